@@ -1,5 +1,7 @@
 #include "app/controls/ZKRulers.h"
 
+#include "model/NumberText.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -237,9 +239,9 @@ QString TVRuler::FormatLabel(double x) {
             const QString digits = exp.mid(1);
             s = mant + 'E' + sign + digits.rightJustified(5, '0');
         }
-        return s;
+        return s.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator));
     }
-    return QString::number(x, 'f', std::max(0, fDecimals));
+    return QString::fromStdString(FloatToTextFixed(x, 15, std::max(0, fDecimals)));
 }
 
 double TVRuler::AutomaticStep(double t) {
