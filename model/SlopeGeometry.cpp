@@ -3,6 +3,10 @@
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
+#if __has_include("model/GlobalsSoil.h")
+#include "model/GlobalsSoil.h"  // TotalStressAtDepth
+#define STRATAVON_HAS_SOIL_PROFILE 1
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -609,9 +613,28 @@ double VerticalStressInSlope(tD2Point P) {
         }
         return stress;
     }
-    double stress = TotalStressAtDepth(-P.Y) - TotalStressAtDepth(-yB);
-    for (int i = 1; i < n; ++i)
-        stress += (S[Index(i)].p.Y - S[Index(i - 1)].p.Y) * FillAt(S[Index(i)].FillLine - 1).TotalUnitWeight;
+    // P in the layered profile: the profile's stress from the existing ground
+    // down to P, plus the fill column above the existing ground. The column
+    // is summed from yB upwards, so a point exactly on the existing ground
+    // (where line 1 is not a crossing strictly above P) still carries its
+    // lowest fill.
+    double stress = 0.0;
+    if (P.Y < yB) {
+#ifdef STRATAVON_HAS_SOIL_PROFILE
+        stress = TotalStressAtDepth(-P.Y) - TotalStressAtDepth(-yB);
+#else
+        // Built without the layer computations: the stress in the layered
+        // profile is not available.
+        RaiseProgramError("THE STRESS IN THE LAYERED PROFILE IS NOT AVAILABLE");
+#endif
+    }
+    double bottom = yB;
+    for (int i = 0; i < n; ++i) {
+        const tD2PointAndFill& top = S[Index(i)];
+        if (!(top.p.Y > bottom)) continue;
+        stress += (top.p.Y - bottom) * FillAt(top.FillLine - 1).TotalUnitWeight;
+        bottom = top.p.Y;
+    }
     return stress;
 }
 
@@ -655,13 +678,13 @@ void BuildGroundSurface(TSlopeLineObjArray& Lines) {
 }
 
 bool RebuildPhreaticSpline() {
+    if (PhreaticPointCount > 0 && PhreaticPoints.size() < Index(PhreaticPointCount + 1))
+        RaiseProgramError("THE PHREATIC SURFACE HOLDS FEWER POINTS THAN ITS COUNT");
     PhreaticSpline.reset();
     if (PhreaticPointCount <= 0) {
         PhreaticPointCount = 0;
         return true;
     }
-    if (PhreaticPoints.size() < Index(PhreaticPointCount + 1))
-        RaiseProgramError("THE PHREATIC SURFACE HOLDS FEWER POINTS THAN ITS COUNT");
     tD2PolyLine points(PhreaticPoints.begin(), PhreaticPoints.begin() + PhreaticPointCount + 1);
     PhreaticSpline = std::make_unique<TSpline>(points, 5 * (PhreaticPointCount - 1));
     // points[0] is left as it was; the kept points come back sorted at 1 .. n.
