@@ -2,11 +2,8 @@
 
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
+#include "model/GlobalsSoil.h"
 #include "model/ProgramError.h"
-#if __has_include("model/GlobalsSoil.h")
-#include "model/GlobalsSoil.h"  // TotalStressAtDepth
-#define STRATAVON_HAS_SOIL_PROFILE 1
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -619,15 +616,7 @@ double VerticalStressInSlope(tD2Point P) {
     // (where line 1 is not a crossing strictly above P) still carries its
     // lowest fill.
     double stress = 0.0;
-    if (P.Y < yB) {
-#ifdef STRATAVON_HAS_SOIL_PROFILE
-        stress = TotalStressAtDepth(-P.Y) - TotalStressAtDepth(-yB);
-#else
-        // Built without the layer computations: the stress in the layered
-        // profile is not available.
-        RaiseProgramError("THE STRESS IN THE LAYERED PROFILE IS NOT AVAILABLE");
-#endif
-    }
+    if (P.Y < yB) stress = TotalStressAtDepth(-P.Y) - TotalStressAtDepth(-yB);
     double bottom = yB;
     for (int i = 0; i < n; ++i) {
         const tD2PointAndFill& top = S[Index(i)];

@@ -481,7 +481,6 @@ TEST_F(SlopeModelFixture, VerticalStressInTheFills) {
     EXPECT_DOUBLE_EQ(VerticalStressInSlope({20, 0}), 1100.0);
 }
 
-#if __has_include("model/GlobalsSoil.h")
 TEST_F(SlopeModelFixture, VerticalStressBelowTheExistingGround) {
     BuildFillSection();
     // One layer, 0..20 ft, total unit weight 110: 4 ft below the ground add 440.
@@ -495,7 +494,6 @@ TEST_F(SlopeModelFixture, VerticalStressBelowTheExistingGround) {
     EXPECT_DOUBLE_EQ(VerticalStressInSlope({20, -4}), 4 * 110.0 + 1100.0);
     EXPECT_DOUBLE_EQ(VerticalStressInSlope({60, -4}), 4 * 110.0);  // no fill above
 }
-#endif
 
 TEST_F(SlopeModelFixture, GroundSurfaceIsTheUpperEnvelope) {
     SlopeIsFill = true;
