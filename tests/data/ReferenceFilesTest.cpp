@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -55,6 +56,14 @@ std::int32_t Int32At(const std::vector<std::uint8_t>& b, std::size_t at) {
     std::uint32_t u = 0;
     for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(b.at(at + i)) << (8 * i);
     return static_cast<std::int32_t>(u);
+}
+
+// A number of a CSV source, whatever the C library's locale.
+double Num(const std::string& text) {
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    EXPECT_TRUE(ec == std::errc() && ptr == text.data() + text.size()) << "\"" << text << "\"";
+    return v;
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -117,7 +126,7 @@ TEST_F(ReferenceFiles, MaterialsFileHoldsTheSourceList) {
     std::vector<std::string> names(1), symbols(1);
     for (const auto& row : ReadCsv(kDataDir + "materials_classification.csv")) {
         auto& list = row.at("kind") == "MATERIAL" ? names : symbols;
-        ASSERT_EQ(std::stoi(row.at("index")), static_cast<int>(list.size()));
+        ASSERT_EQ(static_cast<int>(Num(row.at("index"))), static_cast<int>(list.size()));
         list.push_back(row.at("text"));
     }
     EXPECT_EQ(f.names, names);
@@ -192,7 +201,7 @@ TEST_F(ReferenceFiles, HPTableHoldsTheStandardSeries) {
             {e.WebThickness, "WebThickness"}, {e.FlangeThickness, "FlangeThickness"}, {e.Ix, "Ix"}, {e.Sx, "Sx"},
             {e.Zx, "Zx"}, {e.rx, "rx"}, {e.Iy, "Iy"}, {e.Sy, "Sy"}, {e.Zy, "Zy"}, {e.ry, "ry"}, {e.J, "J"},
             {e.Cw, "Cw"}};
-        for (const auto& [value, column] : fields) EXPECT_EQ(value, std::stod(r.at(column))) << column;
+        for (const auto& [value, column] : fields) EXPECT_EQ(value, Num(r.at(column))) << column;
     }
 }
 
@@ -230,15 +239,15 @@ TEST_F(ReferenceFiles, HPSectionsAgreeWithTheirPlates) {
         // mass in kg/m (1 lb/ft = 1.48816 kg/m).
         const std::size_t x = e.USAName.find('X');
         ASSERT_NE(x, std::string::npos);
-        EXPECT_EQ(std::stod(e.USAName.substr(x + 1)), e.Weight);
+        EXPECT_EQ(Num(e.USAName.substr(x + 1)), e.Weight);
         const std::string series = e.USAName.substr(0, x);
         const std::string metricPrefix = "HP" + std::to_string(metricDepth.at(series)) + "X";
         ASSERT_EQ(e.MetricName.rfind(metricPrefix, 0), 0u) << e.MetricName;
-        EXPECT_NEAR(std::stod(e.MetricName.substr(metricPrefix.size())), e.Weight * 1.48816, 1.0) << e.MetricName;
+        EXPECT_NEAR(Num(e.MetricName.substr(metricPrefix.size())), e.Weight * 1.48816, 1.0) << e.MetricName;
         EXPECT_LE(e.USAName.size(), 10u);
         EXPECT_LE(e.MetricName.size(), 10u);
         // Nominal depth: within an inch of the series depth.
-        EXPECT_NEAR(d, std::stod(series.substr(2)), 1.0);
+        EXPECT_NEAR(d, Num(series.substr(2)), 1.0);
     }
 }
 
@@ -256,8 +265,8 @@ TEST_F(ReferenceFiles, SheetPileTableHoldsThirteenSectionsThenStiffAndCustom) {
         EXPECT_EQ(e.ID, i);
         EXPECT_EQ(e.USAName, rows[i].at("Name"));
         EXPECT_LE(e.USAName.size(), 6u);
-        EXPECT_EQ(e.Sx, std::stod(rows[i].at("Sx")));
-        EXPECT_EQ(e.Ix, std::stod(rows[i].at("Ix")));
+        EXPECT_EQ(e.Sx, Num(rows[i].at("Sx")));
+        EXPECT_EQ(e.Ix, Num(rows[i].at("Ix")));
     }
     EXPECT_EQ(SheetPiles[13].USAName, "STIFF");
     EXPECT_EQ(SheetPiles[14].USAName, "CUSTOM");
@@ -266,14 +275,14 @@ TEST_F(ReferenceFiles, SheetPileTableHoldsThirteenSectionsThenStiffAndCustom) {
 TEST_F(ReferenceFiles, SheetPileSectionsAgreeWithTheirDepth) {
     for (const auto& r : ReadCsv(kDataDir + "sheet_piles.csv")) {
         SCOPED_TRACE(r.at("Name"));
-        const double depth = std::stod(r.at("Depth")), sx = std::stod(r.at("Sx")), ix = std::stod(r.at("Ix"));
+        const double depth = Num(r.at("Depth")), sx = Num(r.at("Sx")), ix = Num(r.at("Ix"));
         // Symmetric about the wall axis: the extreme fibre lies half the depth out.
         EXPECT_NEAR((ix / sx) / (depth / 2), 1.0, 0.05);
         // Sections published in metric units: the per-foot values are their conversions.
         if (!r.at("DepthMM").empty()) {
-            EXPECT_NEAR(depth, std::stod(r.at("DepthMM")) / 25.4, 0.01);
-            EXPECT_NEAR(sx, std::stod(r.at("SxCm3PerM")) * 0.0186000, 0.06);
-            EXPECT_NEAR(ix, std::stod(r.at("IxCm4PerM")) * 0.00732285, 0.06);
+            EXPECT_NEAR(depth, Num(r.at("DepthMM")) / 25.4, 0.01);
+            EXPECT_NEAR(sx, Num(r.at("SxCm3PerM")) * 0.0186000, 0.06);
+            EXPECT_NEAR(ix, Num(r.at("IxCm4PerM")) * 0.00732285, 0.06);
         }
     }
 }
