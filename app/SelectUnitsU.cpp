@@ -16,7 +16,7 @@
 namespace {
 QLabel* CentredLabel(QWidget& parent, const QString& text, int top) {
     auto* l = new QLabel(text, &parent);
-    l->setFont(window_look::BoldFont(13));
+    l->setFont(window_look::BoldFont(12));
     l->setAlignment(Qt::AlignCenter);
     l->setGeometry(0, top, TfrmSelectUnits::kClientWidth, 20);
     return l;
@@ -35,7 +35,7 @@ TfrmSelectUnits::TfrmSelectUnits(QWidget* parent) : QDialog(parent) {
 
     RGUnits = new platform::TRadioGroup(QStringLiteral("UNITS"), this);
     RGUnits->setObjectName(QStringLiteral("RGUnits"));
-    RGUnits->setFont(window_look::BoldFont(13));
+    RGUnits->setFont(window_look::BoldFont(12));
     RGUnits->SetItems({QStringLiteral("Traditional USA"), QStringLiteral("Metric")});
     RGUnits->SetItemIndex(0);
     RGUnits->setGeometry(24, 92, 185, 76);
@@ -43,7 +43,7 @@ TfrmSelectUnits::TfrmSelectUnits(QWidget* parent) : QDialog(parent) {
 
     BBTNOK = new QPushButton(this);
     BBTNOK->setObjectName(QStringLiteral("BBTNOK"));
-    BBTNOK->setFont(window_look::BoldFont(13));
+    BBTNOK->setFont(window_look::BoldFont(12));
     BBTNOK->setGeometry(24, 178, 105, 36);
     platform::SetButtonKind(*BBTNOK, platform::TModalResult::OK, *this, [this] { BBTNOKClick(); });
 

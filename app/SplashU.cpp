@@ -68,6 +68,7 @@ TFRMSplash::TFRMSplash(QWidget* parent) : QDialog(parent) {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(TermsOfUse());
     Memo1->setGeometry(24, 150, kClientWidth - 48, 240);
 
