@@ -14,7 +14,8 @@
 // Events, in the order the grid raises them when the current cell moves
 // (mouse press, arrow keys, Tab, or code setting Col/Row):
 //   1. OnCellLeft(old cell) when the cell that is left was entered or edited;
-//   2. OnSelectCell(new cell, CanSelect): the handler may refuse the move;
+//   2. OnSelectCell(new cell, CanSelect): the handler may refuse the move
+//      (the old cell stays current, its editor closed);
 //   3. the move itself;
 //   4. OnClick: at the release of the mouse button for a mouse selection
 //      (every click in the grid raises it, also on the cell that is already
@@ -25,7 +26,8 @@
 //
 // Editing (option goEditing): a printable key opens the in-place editor with
 // that character in place of the cell's text; F2, Enter, a double click or a
-// click on the current cell open it on the text as it stands. Every change of
+// click on the current cell open it on the text as it stands. OnKeyDown sees
+// every key press first and swallows it by setting Key to 0. Every change of
 // the editor's text is written into the cell at once, so OnKeyUp, raised at
 // the release of every key (also those typed into the editor), reads the
 // text as typed so far through Cells(). Enter and Escape close the editor and

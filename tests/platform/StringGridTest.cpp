@@ -226,6 +226,12 @@ TEST_F(StringGridTest, EditingOffLeavesTheCellAlone) {
     TypeText(grid, "4");
     grid->SetCells(3, 2, " ");
     EXPECT_EQ(grid->InplaceEditor()->text(), " ");
+    // A key swallowed by the key-down handler changes nothing.
+    grid->OnKeyDown = [](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_X) key = 0;
+    };
+    TypeKey(grid, Qt::Key_X, "x");
+    EXPECT_EQ(grid->Cells(3, 2), " ");
 }
 
 TEST(StringGridCells, CellsKeepTheirTextsThroughCountChanges) {
