@@ -40,7 +40,6 @@ struct TStringGrid::CallbackScope {
 };
 
 TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
-    cells_.assign(rowCount_, std::vector<QString>(colCount_));
     colWidths_.assign(colCount_, defaultColWidth_);
     rowHeights_.assign(rowCount_, defaultRowHeight_);
     setFocusPolicy(Qt::StrongFocus);
@@ -64,16 +63,36 @@ bool TStringGrid::SelectableCell(int c, int r) const {
 
 bool TStringGrid::HasSelectableCells() const { return colCount_ > fixedCols_ && rowCount_ > fixedRows_; }
 
+namespace {
+// Cells are kept wherever they were written; this bounds a mistaken index.
+constexpr int MaxCellIndex = 1000000;
+}  // namespace
+
 QString TStringGrid::Cells(int c, int r) const {
-    if (!ValidCell(c, r)) return {};
+    if (c < 0 || r < 0 || r >= int(cells_.size()) || c >= int(cells_[r].size())) return {};
     return cells_[r][c];
+}
+
+void TStringGrid::StoreCell(int c, int r, const QString& text) {
+    if (r >= int(cells_.size())) {
+        if (text.isEmpty()) return;
+        cells_.resize(r + 1);
+    }
+    auto& row = cells_[r];
+    if (c >= int(row.size())) {
+        if (text.isEmpty()) return;
+        row.resize(c + 1);
+    }
+    row[c] = text;
 }
 
 std::string TStringGrid::CellsStd(int c, int r) const { return Cells(c, r).toStdString(); }
 
 void TStringGrid::SetCells(int c, int r, const QString& text) {
-    if (!ValidCell(c, r)) Refuse("GRID CELL " + CellName(c, r) + " IS OUTSIDE THE GRID");
-    cells_[r][c] = text;
+    if (c < 0 || r < 0 || c > MaxCellIndex || r > MaxCellIndex) {
+        Refuse("GRID CELL " + CellName(c, r) + " IS OUTSIDE THE GRID");
+    }
+    StoreCell(c, r, text);
     if (editorMode_ && editor_ && c == col_ && r == row_ && editor_->text() != text) {
         editor_->setText(text);
     }
@@ -86,34 +105,44 @@ void TStringGrid::SetCells(int c, int r, const char* text) { SetCells(c, r, QStr
 
 QStringList TStringGrid::RowTexts(int r) const {
     QStringList list;
-    if (r < 0 || r >= rowCount_) return list;
-    for (int c = 0; c < colCount_; ++c) list << cells_[r][c];
+    for (int c = 0; c < colCount_; ++c) list << Cells(c, r);
     return list;
 }
 
 void TStringGrid::SetRowTexts(int r, const QStringList& texts) {
-    if (r < 0 || r >= rowCount_) Refuse("GRID ROW " + std::to_string(r) + " IS OUTSIDE THE GRID");
     for (int c = 0; c < colCount_; ++c) SetCells(c, r, c < texts.size() ? texts[c] : QString());
 }
 
 QStringList TStringGrid::ColTexts(int c) const {
     QStringList list;
-    if (c < 0 || c >= colCount_) return list;
-    for (int r = 0; r < rowCount_; ++r) list << cells_[r][c];
+    for (int r = 0; r < rowCount_; ++r) list << Cells(c, r);
     return list;
 }
 
 void TStringGrid::SetColTexts(int c, const QStringList& texts) {
-    if (c < 0 || c >= colCount_) Refuse("GRID COLUMN " + std::to_string(c) + " IS OUTSIDE THE GRID");
     for (int r = 0; r < rowCount_; ++r) SetCells(c, r, r < texts.size() ? texts[r] : QString());
 }
 
-void TStringGrid::ClearRow(int r) { SetRowTexts(r, {}); }
+void TStringGrid::ClearRow(int r) {
+    if (r < 0) Refuse("GRID ROW " + std::to_string(r) + " IS OUTSIDE THE GRID");
+    if (r < int(cells_.size())) cells_[r].clear();
+    if (editorMode_ && editor_ && r == row_) editor_->setText(QString());
+    viewport()->update();
+}
 
-void TStringGrid::ClearCol(int c) { SetColTexts(c, {}); }
+void TStringGrid::ClearCol(int c) {
+    if (c < 0) Refuse("GRID COLUMN " + std::to_string(c) + " IS OUTSIDE THE GRID");
+    for (auto& row : cells_) {
+        if (c < int(row.size())) row[c].clear();
+    }
+    if (editorMode_ && editor_ && c == col_) editor_->setText(QString());
+    viewport()->update();
+}
 
 void TStringGrid::ClearCells() {
-    for (int r = 0; r < rowCount_; ++r) SetRowTexts(r, {});
+    cells_.clear();
+    if (editorMode_ && editor_) editor_->setText(QString());
+    viewport()->update();
 }
 
 // ----------------------------------------------------------------------------------
@@ -123,7 +152,6 @@ void TStringGrid::SetColCount(int count) {
     if (count < 0) Refuse("THE COLUMN COUNT OF A GRID CANNOT BE NEGATIVE");
     if (count == colCount_) return;
     if (editorMode_ && col_ >= count) CloseEditor();
-    for (auto& row : cells_) row.resize(count);
     colWidths_.resize(count, defaultColWidth_);
     colCount_ = count;
     if (fixedCols_ >= colCount_) fixedCols_ = std::max(0, colCount_ - 1);
@@ -134,7 +162,6 @@ void TStringGrid::SetRowCount(int count) {
     if (count < 0) Refuse("THE ROW COUNT OF A GRID CANNOT BE NEGATIVE");
     if (count == rowCount_) return;
     if (editorMode_ && row_ >= count) CloseEditor();
-    cells_.resize(count, std::vector<QString>(colCount_));
     rowHeights_.resize(count, defaultRowHeight_);
     rowCount_ = count;
     if (fixedRows_ >= rowCount_) fixedRows_ = std::max(0, rowCount_ - 1);
@@ -616,17 +643,17 @@ void TStringGrid::ShowEditor(const QString* replaceWith, bool selectAll) {
         editor_->hide();
         editor_->installEventFilter(this);
         connect(editor_, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (editorMode_ && ValidCell(col_, row_) && cells_[row_][col_] != text) {
-                cells_[row_][col_] = text;
+            if (editorMode_ && ValidCell(col_, row_) && Cells(col_, row_) != text) {
+                StoreCell(col_, row_, text);
                 viewport()->update();
             }
         });
     }
-    if (replaceWith) cells_[row_][col_] = *replaceWith;
+    if (replaceWith) StoreCell(col_, row_, *replaceWith);
     editorMode_ = true;
     pendingLeave_ = true;
     editor_->setAlignment(editorAlignment_);
-    editor_->setText(cells_[row_][col_]);
+    editor_->setText(Cells(col_, row_));
     if (selectAll) {
         editor_->selectAll();
     } else {
@@ -992,7 +1019,7 @@ void TStringGrid::DrawCell(QPainter& p, int c, int r, const QRect& rect) {
         p.fillRect(rect, background);
         p.setPen(text);
         p.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   cells_[r][c]);
+                   Cells(c, r));
         if (current && !fixed && FocusWithin() && !editorMode_) {
             QPen focusPen(QColor(60, 60, 60));
             focusPen.setStyle(Qt::DotLine);

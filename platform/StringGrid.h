@@ -6,10 +6,16 @@
 // included. The fixed rows are the top rows and the fixed columns the left
 // columns; they do not scroll and cannot become the current cell.
 //
+// A cell keeps its text wherever it was written: the row and column counts
+// only decide what the grid shows. A cell may be written before the grid has
+// grown to it, and a cell cut off by a smaller count shows its text again when
+// the grid grows back, unless it was cleared.
+//
 // Events, in the order the grid raises them when the current cell moves
 // (mouse press, arrow keys, Tab, or code setting Col/Row):
 //   1. OnCellLeft(old cell) when the cell that is left was entered or edited;
-//   2. OnSelectCell(new cell, CanSelect): the handler may refuse the move;
+//   2. OnSelectCell(new cell, CanSelect): the handler may refuse the move
+//      (the old cell stays current, its editor closed);
 //   3. the move itself;
 //   4. OnClick: at the release of the mouse button for a mouse selection
 //      (every click in the grid raises it, also on the cell that is already
@@ -20,7 +26,8 @@
 //
 // Editing (option goEditing): a printable key opens the in-place editor with
 // that character in place of the cell's text; F2, Enter, a double click or a
-// click on the current cell open it on the text as it stands. Every change of
+// click on the current cell open it on the text as it stands. OnKeyDown sees
+// every key press first and swallows it by setting Key to 0. Every change of
 // the editor's text is written into the cell at once, so OnKeyUp, raised at
 // the release of every key (also those typed into the editor), reads the
 // text as typed so far through Cells(). Enter and Escape close the editor and
@@ -87,27 +94,30 @@ public:
     ~TStringGrid() override;
 
     // --- cells -----------------------------------------------------------------
-    // Text of a cell; a cell outside the grid reads as empty.
+    // Text of a cell; a cell never written reads as empty.
     QString Cells(int ACol, int ARow) const;
     std::string CellsStd(int ACol, int ARow) const;  // UTF-8
     // Writes a cell (also the cell being edited: the editor shows the text).
-    // A cell outside the grid raises EControlError.
+    // A negative index raises EControlError.
     void SetCells(int ACol, int ARow, const QString& text);
     void SetCells(int ACol, int ARow, const std::string& text);  // UTF-8
     void SetCells(int ACol, int ARow, const char* text);
-    // Whole rows and columns (missing entries read as empty texts).
+    // Whole rows (ColCount texts) and columns (RowCount texts); missing
+    // entries of a list written read as empty texts.
     QStringList RowTexts(int ARow) const;
     void SetRowTexts(int ARow, const QStringList& texts);
     QStringList ColTexts(int ACol) const;
     void SetColTexts(int ACol, const QStringList& texts);
+    // Empty every cell of a row, of a column, or of the grid (fixed ones and
+    // those beyond the counts included).
     void ClearRow(int ARow);
     void ClearCol(int ACol);
-    void ClearCells();  // every cell, fixed ones included
+    void ClearCells();
 
     // --- size --------------------------------------------------------------------
-    // Changing a count keeps the text of every cell that remains; cells cut off
-    // are gone. A row count at or below the fixed row count lowers the fixed
-    // row count to one less (the same for columns).
+    // Changing a count keeps the text of every cell. A row count at or below
+    // the fixed row count lowers the fixed row count to one less (the same for
+    // columns).
     int ColCount() const { return colCount_; }
     void SetColCount(int count);
     int RowCount() const { return rowCount_; }
@@ -223,6 +233,7 @@ private:
     enum class MoveSource { Mouse, Keyboard, Code };
 
     bool ValidCell(int ACol, int ARow) const;
+    void StoreCell(int ACol, int ARow, const QString& text);
     bool SelectableCell(int ACol, int ARow) const;
     bool HasSelectableCells() const;
     void ClampCurrent();

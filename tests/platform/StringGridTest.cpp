@@ -226,9 +226,15 @@ TEST_F(StringGridTest, EditingOffLeavesTheCellAlone) {
     TypeText(grid, "4");
     grid->SetCells(3, 2, " ");
     EXPECT_EQ(grid->InplaceEditor()->text(), " ");
+    // A key swallowed by the key-down handler changes nothing.
+    grid->OnKeyDown = [](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_X) key = 0;
+    };
+    TypeKey(grid, Qt::Key_X, "x");
+    EXPECT_EQ(grid->Cells(3, 2), " ");
 }
 
-TEST(StringGridCells, FixedCellsAndCountChangesKeepTheTexts) {
+TEST(StringGridCells, CellsKeepTheirTextsThroughCountChanges) {
     TStringGrid grid;
     grid.SetColCount(4);
     grid.SetRowCount(3);
@@ -245,19 +251,24 @@ TEST(StringGridCells, FixedCellsAndCountChangesKeepTheTexts) {
     EXPECT_EQ(grid.Cells(0, 0), "Start Depth");
     EXPECT_EQ(grid.Cells(3, 2), "x");
     EXPECT_EQ(grid.Cells(6, 5), "");
-    // Shrinking cuts the cells off for good.
+    // A smaller count hides cells; they show again when the grid grows back.
     grid.SetRowCount(2);
     EXPECT_EQ(grid.FixedRows(), 1);  // lowered with the row count
+    EXPECT_EQ(grid.RowTexts(1), (QStringList{"", "ft.", "", "", "", "", ""}));
     grid.SetRowCount(3);
+    EXPECT_EQ(grid.Cells(3, 2), "x");
+    grid.ClearRow(2);
     EXPECT_EQ(grid.Cells(3, 2), "");
-    EXPECT_EQ(grid.Cells(1, 1), "ft.");
 
-    // Outside the grid: reads are empty, writes are refused.
-    EXPECT_EQ(grid.Cells(7, 0), "");
+    // A row may be written before the grid grows to it (a new layer count
+    // blanks its rows first, then resizes the grid).
+    grid.SetCells(1, 4, "0");
+    EXPECT_EQ(grid.Cells(1, 4), "0");
+    grid.SetRowCount(5);
+    EXPECT_EQ(grid.Cells(1, 4), "0");
     EXPECT_EQ(grid.Cells(-1, 0), "");
-    EXPECT_THROW(grid.SetCells(7, 0, "y"), EControlError);
-    EXPECT_THROW(grid.SetCells(0, 3, "y"), EControlError);
-    EXPECT_THROW(grid.SetFixedRows(3), EControlError);
+    EXPECT_THROW(grid.SetCells(-1, 0, "y"), EControlError);
+    EXPECT_THROW(grid.SetFixedRows(5), EControlError);
     grid.SetFixedRows(2);
     EXPECT_EQ(grid.FixedRows(), 2);
 
