@@ -34,11 +34,23 @@ class QRect;
 class QGridLayout;
 class TStringGrid;
 class TVRuler;
+namespace platform {
 class TRadioGroup;
+}
+class TElasticForm;
 class TLayerPanel;
 class TSoilPicture;
 class TLayerLabel;
 class TLayerStripPanel;
+
+// Hints of single controls: the text a control shows as its hint, and whether
+// it shows it now.
+void SetControlHint(QWidget* control, const QString& text);
+void ShowControlHint(QWidget* control, bool show);
+
+// Whether a page of PageControl1 belongs to a part of the program that is
+// built; the tabs of the others are shown disabled.
+bool MainPageAvailable(int index);
 
 // Width in pixels of a text drawn in a font, measured on the screen.
 int MeasureTextWidth(const QString& Text, const QFont& Font);
@@ -96,6 +108,9 @@ public:
     void ReadRawCPTData1Click();
     void CBWaterTableClick();
     void EDTWaterTableDepthChange();
+    // The water-table depth as its edit holds it; Final once the edit is left
+    // (a text that is not a number then becomes "0").
+    void WaterTableDepthInput(bool Final);
     void CBSPTMouseMove();
     void CBCPTMouseMove();
     void CBCPTFullMouseMove();
@@ -223,7 +238,7 @@ public:
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;
     QWidget* Panel5 = nullptr;
-    TRadioGroup* RGUnits = nullptr;
+    platform::TRadioGroup* RGUnits = nullptr;
     QCheckBox* CBRefreshData = nullptr;
     QCheckBox* CBShowHints = nullptr;
     QCheckBox* CBShowLayers = nullptr;
@@ -261,10 +276,10 @@ public:
     QLabel* LBLProfileStatus = nullptr;  // says which layer keeps the profile from being complete
 
     // Strength Parameters
-    TRadioGroup* RGGranularAggressiveness = nullptr;
-    TRadioGroup* RGFinesAggressiveness = nullptr;
-    TRadioGroup* RGFinesStrength = nullptr;
-    TRadioGroup* RGGranularStrength = nullptr;
+    platform::TRadioGroup* RGGranularAggressiveness = nullptr;
+    platform::TRadioGroup* RGFinesAggressiveness = nullptr;
+    platform::TRadioGroup* RGFinesStrength = nullptr;
+    platform::TRadioGroup* RGGranularStrength = nullptr;
     TStringGrid* SGrdStrength = nullptr;
 
     // Shallow Bearing Capacity
@@ -317,7 +332,7 @@ public:
     QLabel* LBLFY = nullptr;
     QLabel* LBLFYSubscript = nullptr;
     QComboBox* CBHPPiles = nullptr;
-    TRadioGroup* RGPileMaterial = nullptr;
+    platform::TRadioGroup* RGPileMaterial = nullptr;
     QCheckBox* CBPileGroup = nullptr;
     QPushButton* BBTNDefinePileGroup = nullptr;
     QPushButton* BBTNPileAxialDesign = nullptr;
@@ -416,16 +431,22 @@ public:
     QLabel* Label182 = nullptr;
     QLabel* Label184 = nullptr;
 
+    // Scaling of the window's fonts with its size; runs the after-resize rules.
+    TElasticForm* ElasticForm1 = nullptr;
+
     // Run-time fields of the window.
     QString fdefaultStyleName;
     int FlashFootingTimer = 0;
     int FlashSheetPileWallTimer = 0;
     // Scale factor of the window's fonts (the elastic form's resize factor).
-    double fResize = 1.0;
+    double fResize() const;
+    // The application's help file (program folder + "StratavonHelp.chm").
+    QString HelpFile;
     // Help context of the window (by the page shown).
     int HelpContext = 110;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -446,6 +467,19 @@ private:
     void BuildGravityWallsPage();
     void ConnectUserActions();
     void WriteDefaultInputs();
+    // The settings file read by the window's creation: the first read, and the
+    // second with its later effects (first-run units, tested values).
+    void ReadSettingsIntoState(bool SecondRead);
+    // Reads the three reference files; false when one is missing or damaged
+    // (its window has been shown).
+    bool ReadReferenceFiles();
+    void OpenUsersManual();
+    // The pile-group results are no longer valid: flags cleared, tabs hidden.
+    void ClearPileGroupResults();
+    // The water levels of the flexible wall follow the water table.
+    void WaterTableChangedForWalls();
+    void FreeSlopeObjects();
+    void WriteSettingsOnClose();
     // Shows the missing-file window of a reference file and marks the creation failed.
     void ReferenceFileFailed(int Which);
     void ApplyLayerGridColumnWidths(int FirstColumnWidth);
@@ -462,15 +496,6 @@ private:
     void RebuildLayerStrip();
     void CenterLayerLabel(int i);
     void StripResized();
-
-    // Runs a user action: its error is shown and ends the action.
-    void RunUserAction(const std::function<void()>& action);
-    // Sets a check box from code and runs its handler when the state changes.
-    void SetCheckRunning(QCheckBox* box, bool checked, void (TFRMMain::*handler)());
-    // Sets a radio group from code and runs its handler when the index changes.
-    void SetRadioRunning(TRadioGroup* group, int index, void (TFRMMain::*handler)());
-    // Writes an edit from code; its change handler runs when the text changes.
-    void SetEditRunning(QLineEdit* edit, const QString& text, void (TFRMMain::*handler)());
 
     bool fCreatedOK = true;
     bool fClosing = false;            // the close handler has run
