@@ -91,6 +91,13 @@ protected:
         DecimalSeparator = '.';
     }
 
+    // The program state at load, in this test's program folder.
+    void ResetState() {
+        SetGlobalsToLoadValues();
+        ProgramFolder = Folder->Folder();
+        platform::ClearTerminate();
+    }
+
     void CopyReferenceFiles() {
         namespace fs = std::filesystem;
         for (const char* name : {"MATERIALS CLASSIFICATION.zkc", "AISC Shapes Database v14.1-HP.zkc",
