@@ -4,12 +4,14 @@
 #include "app/Settings.h"
 #include "app/SplashU.h"
 #include "model/Globals.h"
+#include "model/NumberText.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMainWindow>
 
 namespace {
@@ -107,5 +109,7 @@ int ProgramMain(int argc, char** argv) {
     platform::TApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Stratavon"));
     ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    // Numbers are shown and read with the system's decimal separator.
+    DecimalSeparator = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
     return RunProgram(app);
 }
