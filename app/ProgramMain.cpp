@@ -7,6 +7,7 @@
 #include "model/NumberText.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Guard.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ TProgramWindows CreateProgramWindows() {
 
 int RunProgram(QApplication& app) {
     platform::ClearTerminate();
+    platform::InstallControlErrorHandler();
     TQuitRule quitRule(app);
 
     // 1. One instance at a time.

@@ -1,5 +1,6 @@
 #include "platform/Guard.h"
 
+#include "platform/ControlErrors.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,12 @@ void ShowException(const std::exception& error) noexcept {
 }
 
 void ShowUnknownException() noexcept { Report(QStringLiteral("UNKNOWN ERROR")); }
+
+void ShowErrorText(const QString& text) noexcept { Report(text); }
+
+void InstallControlErrorHandler() {
+    stratavon::platform::SetControlErrorHandler([](const QString& message) { Report(message); });
+}
 
 bool GuardedNotify(const std::function<bool()>& deliver) noexcept {
     try {

@@ -11,6 +11,8 @@
 //
 // A handler that code must run is called directly (not through a guard), so
 // its error ends the outer action, as it would have ended the user's action.
+#include <QString>
+
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -23,6 +25,14 @@ namespace platform {
 // logged, so that an error in painting cannot pile up boxes.
 void ShowException(const std::exception& error) noexcept;
 void ShowUnknownException() noexcept;
+// Shows an error's text the same way.
+void ShowErrorText(const QString& text) noexcept;
+
+// Makes the visual controls (platform/ControlErrors.h), which catch the
+// errors of their callbacks at their own event handlers, show them through
+// the same message box. The application object and the start-up routine
+// install it; tests that drive controls on their own may call it.
+void InstallControlErrorHandler();
 
 // Runs fn; an exception is shown and swallowed. Returns true when fn finished.
 template <class F>
