@@ -55,15 +55,4 @@ void InstallControlErrorHandler() {
     stratavon::platform::SetControlErrorHandler([](const QString& message) { Report(message); });
 }
 
-bool GuardedNotify(const std::function<bool()>& deliver) noexcept {
-    try {
-        return deliver();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    } catch (...) {
-        ShowUnknownException();
-    }
-    return false;
-}
-
 }  // namespace platform

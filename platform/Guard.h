@@ -14,7 +14,6 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -79,6 +78,16 @@ auto Guarded(T* obj, R (T::*method)(A...)) {
 // Delivers an event (the call of the base notify) inside the guard: an error
 // is shown and the event counts as not handled. The application's notify uses
 // it as the last resort for events whose handlers have no guard of their own.
-bool GuardedNotify(const std::function<bool()>& deliver) noexcept;
+template <class F>
+bool GuardedNotify(F&& deliver) noexcept {
+    try {
+        return std::forward<F>(deliver)();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowUnknownException();
+    }
+    return false;
+}
 
 }  // namespace platform
