@@ -4,12 +4,15 @@
 #include "app/Settings.h"
 #include "app/SplashU.h"
 #include "model/Globals.h"
+#include "model/NumberText.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Guard.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMainWindow>
 
 namespace {
@@ -54,6 +57,7 @@ TProgramWindows CreateProgramWindows() {
 
 int RunProgram(QApplication& app) {
     platform::ClearTerminate();
+    platform::InstallControlErrorHandler();
     TQuitRule quitRule(app);
 
     // 1. One instance at a time.
@@ -107,5 +111,7 @@ int ProgramMain(int argc, char** argv) {
     platform::TApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Stratavon"));
     ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    // Numbers are shown and read with the system's decimal separator.
+    DecimalSeparator = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
     return RunProgram(app);
 }

@@ -68,17 +68,13 @@ void TfrmSelectUnits::RGUnitsClick() {
     FirstRunUnitChoice = std::uint8_t(index);
     UnitSystem = std::uint8_t(index);
     if (index == 0) {
-#if __has_include("model/GlobalsPages.h")  // TEMPORARY until the page state is merged
         GroupHorizontalLoad = 20000;
         GroupVerticalLoad = 200000;
-#endif
         FootingConcreteStrength = 4000;
         FootingRebarYield = 60000;
     } else {
-#if __has_include("model/GlobalsPages.h")  // TEMPORARY until the page state is merged
         GroupHorizontalLoad = 90;
         GroupVerticalLoad = 900;
-#endif
         FootingConcreteStrength = 30;
         FootingRebarYield = 450;
     }

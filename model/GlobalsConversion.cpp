@@ -53,6 +53,11 @@ TUnitConversionFactors UnitConversionFactorsInto(uint8_t System) {
 
 void ConvertDataToUnitSystem() {
     const TUnitConversionFactors f = UnitConversionFactorsInto(UnitSystem);
+    // The spline is rebuilt at the end; refuse before anything changes when
+    // its points are not all there.
+    if (PhreaticSpline && PhreaticPointCount > 0 &&
+        PhreaticPoints.size() < static_cast<std::size_t>(PhreaticPointCount) + 1)
+        RaiseProgramError("THE PHREATIC SURFACE HOLDS FEWER POINTS THAN ITS COUNT");
     const double L = f.Length, S = f.SmallLength, G = f.UnitWeight, P = f.Pressure, M = f.Strength, F = f.Force,
                  T = f.Moment, K = f.KipMoment;
 

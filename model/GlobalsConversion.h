@@ -27,5 +27,6 @@ TUnitConversionFactors UnitConversionFactorsInto(uint8_t System);
 // value, when the user asked for the data to be converted; a second call
 // converts again) and rebuilds the phreatic spline when one exists. Derived
 // layer values are not converted: the caller recomputes them. Raises
-// EProgramError, converting nothing, when UnitSystem is neither 0 nor 1.
+// EProgramError, converting nothing, when UnitSystem is neither 0 nor 1 or
+// the phreatic points are fewer than PhreaticPointCount.
 void ConvertDataToUnitSystem();

@@ -44,7 +44,7 @@ private:
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { InstallControlErrorHandler(); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     return GuardedNotify([&] { return QApplication::notify(receiver, event); });

@@ -1,5 +1,6 @@
 #include "platform/Guard.h"
 
+#include "platform/ControlErrors.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -48,15 +49,10 @@ void ShowException(const std::exception& error) noexcept {
 
 void ShowUnknownException() noexcept { Report(QStringLiteral("UNKNOWN ERROR")); }
 
-bool GuardedNotify(const std::function<bool()>& deliver) noexcept {
-    try {
-        return deliver();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    } catch (...) {
-        ShowUnknownException();
-    }
-    return false;
+void ShowErrorText(const QString& text) noexcept { Report(text); }
+
+void InstallControlErrorHandler() {
+    stratavon::platform::SetControlErrorHandler([](const QString& message) { Report(message); });
 }
 
 }  // namespace platform

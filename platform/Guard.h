@@ -11,8 +11,9 @@
 //
 // A handler that code must run is called directly (not through a guard), so
 // its error ends the outer action, as it would have ended the user's action.
+#include <QString>
+
 #include <exception>
-#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -23,6 +24,14 @@ namespace platform {
 // logged, so that an error in painting cannot pile up boxes.
 void ShowException(const std::exception& error) noexcept;
 void ShowUnknownException() noexcept;
+// Shows an error's text the same way.
+void ShowErrorText(const QString& text) noexcept;
+
+// Makes the visual controls (platform/ControlErrors.h), which catch the
+// errors of their callbacks at their own event handlers, show them through
+// the same message box. The application object and the start-up routine
+// install it; tests that drive controls on their own may call it.
+void InstallControlErrorHandler();
 
 // Runs fn; an exception is shown and swallowed. Returns true when fn finished.
 template <class F>
@@ -69,6 +78,16 @@ auto Guarded(T* obj, R (T::*method)(A...)) {
 // Delivers an event (the call of the base notify) inside the guard: an error
 // is shown and the event counts as not handled. The application's notify uses
 // it as the last resort for events whose handlers have no guard of their own.
-bool GuardedNotify(const std::function<bool()>& deliver) noexcept;
+template <class F>
+bool GuardedNotify(F&& deliver) noexcept {
+    try {
+        return std::forward<F>(deliver)();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowUnknownException();
+    }
+    return false;
+}
 
 }  // namespace platform

@@ -415,3 +415,15 @@ TEST_F(SettingsFile, DefaultsAndThemeNames) {
     EXPECT_EQ(StyleNames[31], "Windows");
     EXPECT_EQ(StyleNames[14], "");
 }
+
+TEST_F(SettingsFile, SettingsThatCannotBeOpenedAreUnusableAndNotDeleted) {
+    // A folder in the place of the file: it exists but cannot be read as one.
+    std::filesystem::create_directory(Path());
+    StyleIndex = 5;
+    EXPECT_FALSE(ReadSettingsAtStart());
+    EXPECT_EQ(StyleIndex, 5);
+    EXPECT_TRUE(std::filesystem::is_directory(Path()));
+    EXPECT_FALSE(ReadSettingsFile());
+    EXPECT_FALSE(TryWriteSettingsFile()) << "nothing replaces a folder";
+    EXPECT_TRUE(std::filesystem::is_directory(Path()));
+}

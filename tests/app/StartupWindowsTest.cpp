@@ -190,25 +190,19 @@ TEST_F(StartupWindows, UnitWindowCentresItsControlsAndSetsMetricDefaults) {
     });
     EXPECT_EQ(FirstRunUnitChoice, 1);
     EXPECT_EQ(UnitSystem, 1);
-#if __has_include("model/GlobalsPages.h")  // TEMPORARY until the page state is merged
     EXPECT_EQ(GroupVerticalLoad, 900);
     EXPECT_EQ(GroupHorizontalLoad, 90);
-#endif
     EXPECT_EQ(FootingConcreteStrength, 30);
     EXPECT_EQ(FootingRebarYield, 450);
 }
 
 TEST_F(StartupWindows, UnitWindowConfirmedUntouchedKeepsUsUnits) {
-#if __has_include("model/GlobalsPages.h")  // TEMPORARY until the page state is merged
     GroupVerticalLoad = 123;  // marks that nothing is set
-#endif
     TfrmSelectUnits units;
     EXPECT_EQ(ShowAndInspect<TfrmSelectUnits>(units, [](TfrmSelectUnits&) {}), TModalResult::OK);
     EXPECT_EQ(FirstRunUnitChoice, 0);
     EXPECT_EQ(UnitSystem, 0);
-#if __has_include("model/GlobalsPages.h")  // TEMPORARY until the page state is merged
     EXPECT_EQ(GroupVerticalLoad, 123);
-#endif
 
     // Back to US after Metric restores the US values.
     TfrmSelectUnits again;
@@ -217,10 +211,8 @@ TEST_F(StartupWindows, UnitWindowConfirmedUntouchedKeepsUsUnits) {
         u.RGUnits->Button(0)->click();
     });
     EXPECT_EQ(UnitSystem, 0);
-#if __has_include("model/GlobalsPages.h")  // TEMPORARY until the page state is merged
     EXPECT_EQ(GroupHorizontalLoad, 20000);
     EXPECT_EQ(GroupVerticalLoad, 200000);
-#endif
     EXPECT_EQ(FootingConcreteStrength, 4000);
     EXPECT_EQ(FootingRebarYield, 60000);
 }

@@ -365,10 +365,16 @@ TEST_F(ConversionFixture, LoadsFillsAndCircles) {
     EXPECT_DOUBLE_EQ(SurfacePressures[1].DistanceToWall, 6 * kFt);
 }
 
-TEST_F(ConversionFixture, UnknownUnitSystemConvertsNothing) {
+TEST_F(ConversionFixture, RefusedConversionsChangeNothing) {
     const std::vector<double> before = Snapshot();
     UnitSystem = 2;
     EXPECT_THROW(ConvertDataToUnitSystem(), EProgramError);
+    EXPECT_EQ(Snapshot(), before);
+    // A phreatic count beyond the stored points.
+    PhreaticPointCount = 4;
+    UnitSystem = 1;
+    EXPECT_THROW(ConvertDataToUnitSystem(), EProgramError);
+    PhreaticPointCount = 3;
     EXPECT_EQ(Snapshot(), before);
 }
 

@@ -2,6 +2,7 @@
 // or an event handler is shown in an error message box and ends that action.
 #include "model/ProgramError.h"
 #include "tests/platform/QtPrinters.h"
+#include "platform/ControlErrors.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 
@@ -193,4 +194,14 @@ TEST(PlatformGuard, ErrorWhileAnErrorIsShownIsOnlyLogged) {
     closer.stop();
     EXPECT_TRUE(secondRan);
     EXPECT_EQ(boxesSeen, QStringList{"FIRST"});
+}
+
+TEST(PlatformGuard, ErrorsCaughtByTheControlsAreShownTheSameWay) {
+    InstallControlErrorHandler();
+    TDialogScript script;
+    script.Then(AnswerMessage(TModalResult::OK, "CELL OUTSIDE THE GRID"));
+    stratavon::platform::GuardControlEvent([] { throw EControlError("CELL OUTSIDE THE GRID"); });
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Type, TMsgDlgType::Error);
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
 }
