@@ -81,8 +81,8 @@ TFRMMain::TFRMMain(QWidget* parent) : QMainWindow(parent) {
     BuildHelicalPage();
     BuildGravityWallsPage();
 
-    // Errors raised by the controls' own event handlers are shown like any other.
-    stratavon::platform::SetControlErrorHandler([](const QString& message) { platform::ShowErrorMessage(message); });
+    // Errors raised by the controls' own event handlers are shown by the handler the
+    // application object installs.
 
     ElasticForm1 = new TElasticForm(this);
     ElasticForm1->SetDesignSize(QSize(1260, 740));
