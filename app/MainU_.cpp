@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +86,7 @@ TFRMMain::TFRMMain(QWidget* parent) : QMainWindow(parent) {
     // application object installs.
 
     ElasticForm1 = new TElasticForm(this);
-    ElasticForm1->SetDesignSize(QSize(1260, 740));
+    ElasticForm1->SetDesignSize(QSize(1470, 890));
     ElasticForm1->OnAfterResize = [this] { ElasticForm1AfterResize(); };
 
     ConnectUserActions();
@@ -197,7 +198,6 @@ void TFRMMain::BuildFrame() {
     RGUnits = new platform::TRadioGroup(QStringLiteral("UNITS"), top);
     RGUnits->setObjectName(QStringLiteral("RGUnits"));
     RGUnits->SetItems({QStringLiteral("Traditional USA"), QStringLiteral("Metric")});
-    RGUnits->SetColumns(2);
     RGUnits->setEnabled(false);  // the unit switch comes with its own part
     row->addWidget(RGUnits);
 
@@ -205,29 +205,30 @@ void TFRMMain::BuildFrame() {
     CBRefreshData->setChecked(true);
     SetControlHint(CBRefreshData, QStringLiteral("If checked, convert data and dimensions when changing units"));
     CBRefreshData->setEnabled(false);
-    row->addWidget(CBRefreshData);
+    row->addWidget(CBRefreshData, 0, Qt::AlignBottom);
     row->addWidget(VerticalRule(top));
 
     auto* water = new QGroupBox(QStringLiteral("WATER TABLE"), top);
-    auto* wl = new QHBoxLayout(water);
+    auto* wl = new QGridLayout(water);
     wl->setContentsMargins(8, 2, 8, 4);
+    wl->setVerticalSpacing(2);
     CBWaterTable = new QCheckBox(QStringLiteral("Water Table Defined"), water);
-    wl->addWidget(CBWaterTable);
-    wl->addSpacing(6);
-    wl->addWidget(new QLabel(QStringLiteral("Depth"), water));
+    wl->addWidget(CBWaterTable, 0, 0, 1, 3);
+    wl->addWidget(new QLabel(QStringLiteral("Depth"), water), 1, 0);
     EDTWaterTableDepth = new QLineEdit(QStringLiteral("0"), water);
     EDTWaterTableDepth->setEnabled(false);
     EDTWaterTableDepth->setFixedWidth(70);
     EDTWaterTableDepth->setAlignment(Qt::AlignRight);
-    wl->addWidget(EDTWaterTableDepth);
+    wl->addWidget(EDTWaterTableDepth, 1, 1);
     LBL01 = new QLabel(water);
     LBL01->setMinimumWidth(30);
-    wl->addWidget(LBL01);
+    wl->addWidget(LBL01, 1, 2);
     row->addWidget(water);
 
     auto* data = new QGroupBox(QStringLiteral("DATA"), top);
-    auto* dl = new QHBoxLayout(data);
+    auto* dl = new QGridLayout(data);
     dl->setContentsMargins(8, 2, 8, 4);
+    dl->setVerticalSpacing(2);
     CBSPT = new QCheckBox(QStringLiteral("SPT Data Available"), data);
     SetControlHint(CBSPT, QStringLiteral("WHEN CHECKED SPT DATA CAN BE PROVIDED FOR EACH LAYER"));
     CBCPT = new QCheckBox(QStringLiteral("CPT Avg Data Available"), data);
@@ -236,21 +237,23 @@ void TFRMMain::BuildFrame() {
     CBCPTFull = new QCheckBox(QStringLiteral("CPT Full Data Available"), data);
     SetControlHint(CBCPTFull, QStringLiteral("IF CHECKED, THEN RAW CPT DATA, POINT BY POINT, CAN BE READ FROM A FILE "));
     CBCPTFull->setEnabled(false);  // the automatic CPT layering comes with its own part
-    for (QCheckBox* b : {CBSPT, CBCPT, CBCPTFull}) {
-        b->setToolTipDuration(8000);
-        dl->addWidget(b);
-    }
+    dl->addWidget(CBSPT, 0, 0);
+    dl->addWidget(CBCPT, 1, 0);
+    dl->addWidget(CBCPTFull, 0, 1);
     row->addWidget(data);
     row->addStretch(1);
 
+    auto* commands = new QGridLayout();
+    commands->setVerticalSpacing(4);
     CBShowHints = new QCheckBox(QStringLiteral("SHOW HINTS"), top);
-    row->addWidget(CBShowHints);
+    commands->addWidget(CBShowHints, 0, 0, 1, 2, Qt::AlignRight);
     BBTNClearData = new QPushButton(QStringLiteral("&Clear Data"), top);
     BBTNClearData->setEnabled(false);  // comes with the project document
-    row->addWidget(BBTNClearData);
+    commands->addWidget(BBTNClearData, 1, 0);
     BBTNExit = new QPushButton(QStringLiteral("Exit"), top);
     BBTNExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    row->addWidget(BBTNExit);
+    commands->addWidget(BBTNExit, 1, 1);
+    row->addLayout(commands);
     outer->addWidget(top);
 
     // --- body: the layer column and the pages ------------------------------------
@@ -263,7 +266,7 @@ void TFRMMain::BuildFrame() {
     left->setObjectName(QStringLiteral("Panel5"));
     left->setFrameShape(QFrame::StyledPanel);
     left->setMouseTracking(true);
-    left->setFixedWidth(190);
+    left->setFixedWidth(172);
     auto* ll = new QVBoxLayout(left);
     ll->setContentsMargins(4, 4, 4, 4);
     ll->setSpacing(4);
@@ -329,6 +332,7 @@ void TFRMMain::BuildFrame() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(false);
     PageControl1->tabBar()->setExpanding(false);
+    PageControl1->setUsesScrollButtons(true);
     QWidget** pages[9] = {&TSGeotechnicalData, &TSStrengthParameters, &TSShallowBC,
                           &TSPileBearingCapacity, &TSExpansive, &TSFlexibleWalls,
                           &TSSlopeStability, &TSHelicalPiles, &TSGravityCantileverWalls};
@@ -603,6 +607,8 @@ void TFRMMain::ElasticForm1AfterResize() {
             if (size() != target) resize(target);
         }
     }
+    // The layer column follows the scaled font.
+    Panel5->setFixedWidth(std::max(150, RoundInt(172 * fResize())));
     // Rows follow the scaled font.
     for (TStringGrid* g : {SGrdProperties, SGrdStrength, SGrdShallowBC, SGRDSettlements, SGRDPileAxialBC,
                            SGRDPileAxialGroupBC, SGRDSelectPile, SGRDSelectPileGroup, SGRDTransversePile,

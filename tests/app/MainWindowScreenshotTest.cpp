@@ -39,3 +39,11 @@ TEST_F(MainWindowTest, ScreenshotWithATwoLayerProfile) {
     Save(w, "mainwindow-strength.png");
 }
 
+
+// The window fits a screen of 1280 x 800 pixels.
+TEST_F(MainWindowTest, FitsASmallScreen) {
+    TFRMMain& w = Open();
+    const QSize min = w.minimumSizeHint();
+    EXPECT_LE(min.width(), 1200) << min.width();
+    EXPECT_LE(min.height(), 700) << min.height();
+}
