@@ -361,6 +361,8 @@ void TFRMMain::ConnectUserActions() {
         CBWaterTableClick();
     });
     ConnectUserEdit(*EDTWaterTableDepth, this, [this] { EDTWaterTableDepthChange(); });
+    // Once the edit is left its text is judged: not a number becomes "0".
+    connect(EDTWaterTableDepth, &QLineEdit::editingFinished, this, Guarded([this] { WaterTableDepthInput(true); }));
     ConnectClick(*CBSPT, this, [this] { CBSPTClick(); });
     ConnectClick(*CBCPT, this, [this] { CBCPTClick(); });
     ConnectClick(*CBCPTFull, this, [this] { CBCPTFullClick(); });

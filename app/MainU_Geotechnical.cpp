@@ -419,7 +419,10 @@ void TFRMMain::EDTWaterTableDepthChange() { WaterTableDepthInput(false); }
 
 void TFRMMain::WaterTableDepthInput(bool Final) {
     double v = 0;
-    if (ParseTypedReal(EDTWaterTableDepth->text(), v)) {
+    const bool number = ParseTypedReal(EDTWaterTableDepth->text(), v);
+    // A number was stored while it was typed: leaving the edit changes nothing.
+    if (Final && number) return;
+    if (number) {
         WaterTableDepth = v;
     } else {
         WaterTableDepth = 0;

@@ -131,7 +131,8 @@ protected:
     // A click on a cell of the layer grid, as the user selects it.
     void ClickCell(int c, int r) {
         TStringGrid& g = Grid();
-        if (g.CellRect(c, r).isEmpty()) {
+        const QRect rect = g.CellRect(c, r);
+        if (rect.isEmpty() || rect.right() >= g.viewport()->width() || rect.bottom() >= g.viewport()->height()) {
             g.SetLeftCol(std::max(g.FixedCols(), std::min(c, g.ColCount() - 1)));
             g.SetTopRow(std::max(g.FixedRows(), std::min(r, g.RowCount() - 1)));
         }
@@ -144,6 +145,9 @@ protected:
     // Selects a cell and types the text key by key; the cell stays the current one.
     void TypeInto(int c, int r, const QString& text) {
         ClickCell(c, r);
+        // A click on the cell that is already current opens its editor on the
+        // text as it stands: the typing replaces it, as after selecting it all.
+        if (Grid().EditorMode() && Grid().InplaceEditor()) Grid().InplaceEditor()->selectAll();
         for (QChar ch : text) TypeChar(&Grid(), ch);
     }
 
