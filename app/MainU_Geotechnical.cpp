@@ -78,6 +78,8 @@ void TFRMMain::SGrdPropertiesDataInput() {
         case 4:
         case 5:
         case 8:
+            // These columns are filled from their pick lists, never typed.
+            g->SetOption(TStringGrid::goEditing, false);
             OpenPickList(col);
             return;
         case 6:
@@ -176,18 +178,23 @@ void TFRMMain::RecomputeLayerTable() {
     for (int i = 1; i <= n; ++i) {
         TLayer& L = Layers[static_cast<std::size_t>(i)];
         L.Length = L.EndDepth - L.StartDepth;
+        // Depths far apart enough to overflow give no thickness at all.
+        if (!std::isfinite(L.Length)) L.Length = 0;
         if (i + 1 < g->RowCount())
             g->SetCells(3, i + 1, L.Length > 0 ? QString::fromStdString(FloatToTextFixed(L.Length, 6, 2)) : QString());
     }
     // The profile is complete when every layer has a positive thickness and
     // each starts where the one above ends.
     fProfileProblem.clear();
+    bool onlyMissing = false;  // the first problem is an end depth not given yet
     const QString unit = QString::fromStdString(LengthUnitLabel());
     for (int i = 1; i <= n && fProfileProblem.isEmpty(); ++i) {
         const TLayer& L = Layers[static_cast<std::size_t>(i)];
         if (!(L.Length > 0)) {
-            fProfileProblem =
-                QStringLiteral("LAYER %1: THE END DEPTH MUST BE GREATER THAN THE START DEPTH").arg(i);
+            onlyMissing = !L.bLayerDefined && L.EndDepth == 0;
+            fProfileProblem = onlyMissing
+                                  ? QStringLiteral("LAYER %1: PLEASE PROVIDE ITS END DEPTH").arg(i)
+                                  : QStringLiteral("LAYER %1: THE END DEPTH MUST BE GREATER THAN THE START DEPTH").arg(i);
         } else if (i > 1 && !SameFloat(L.StartDepth, Layers[static_cast<std::size_t>(i - 1)].EndDepth)) {
             fProfileProblem = QStringLiteral("LAYER %1 MUST START WHERE LAYER %2 ENDS (%3 %4)")
                                   .arg(i)
@@ -213,7 +220,7 @@ void TFRMMain::RecomputeLayerTable() {
         EvaluateCompatibility();
     } else {
         LayerGeometryDefined = false;
-        LBLProfileStatus->setStyleSheet(QStringLiteral("color: #b00000;"));
+        LBLProfileStatus->setStyleSheet(onlyMissing ? QStringLiteral("color: #3c3c3c;") : QStringLiteral("color: #b00000;"));
         LBLProfileStatus->setText(QStringLiteral("PROFILE NOT COMPLETE: ") + fProfileProblem);
     }
 }

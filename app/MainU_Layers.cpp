@@ -156,8 +156,19 @@ void TFRMMain::EdtLayersChange() {
     // keeps its values in its row too, so that the grid and the layer table
     // never disagree.
     if (old >= 2) {
-        SaveDataTemp(old, n);
-        ReadDataTemp(old, n);
+        try {
+            SaveDataTemp(old, n);
+            ReadDataTemp(old, n);
+        } catch (...) {
+            // The layers are still in memory: the grids show them, and the
+            // failure of the snapshot file is reported.
+            std::error_code ec;
+            std::filesystem::remove(SnapshotPath(), ec);
+            for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
+            RecomputeLayerTable();
+            EdtLayersApply->setText(EdtLayers->text());
+            throw;
+        }
     } else if (old == 1 && n >= 1 && LayerHoldsData(Layers[1])) {
         RefillLayerRow(1);
     }
@@ -239,7 +250,7 @@ void TFRMMain::LayOutLayersByThickness() {
     if (n < 1) return;
     double total = 0;
     for (int i = 1; i <= n; ++i) total += Layers[static_cast<std::size_t>(i)].Length;
-    if (!(total > 0)) return;
+    if (!(total > 0) || !std::isfinite(total)) return;
     VRDepth->SetYMax(CeilToMultiple(total, 1));
     VRDepth->SetYDiv(RoundToMultiple(total / 10, 5));
     VRDepth->show();
@@ -360,14 +371,7 @@ void TFRMMain::ReadDataTemp(int OldSize, int NewSize) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     TMainSection s;
-    try {
-        s = DecodeMainSection(ReadWholeFile(path), TMainSectionKind::Snapshot);
-    } catch (...) {
-        // The layers are still in memory: show them and report the file.
-        std::filesystem::remove(path, ec);
-        for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
-        throw;
-    }
+    s = DecodeMainSection(ReadWholeFile(path), TMainSectionKind::Snapshot);
     // Reading the snapshot back changes neither the caption, the data folder
     // nor whether the data were modified.
     const bool modified = DataModified;

@@ -421,3 +421,23 @@ TEST_F(MainWindowTest, CPTColumnShowsItsCaptionAndIsNotTypedOver) {
     ClickCell(10, 2);
     EXPECT_TRUE(Grid().HasOption(TStringGrid::goEditing));
 }
+
+TEST_F(MainWindowTest, SelectionColumnsAreNotTyped) {
+    Open();
+    for (int c : {4, 5, 8}) {
+        ClickCell(c, 2);
+        EXPECT_FALSE(Grid().HasOption(TStringGrid::goEditing)) << c;
+        TypeChar(&Grid(), 'S');
+        EXPECT_TRUE(Grid().Cells(c, 2).isEmpty()) << c;
+    }
+    EXPECT_TRUE(Layers[1].SoilType.empty());
+}
+
+TEST_F(MainWindowTest, DepthsTooFarApartGiveNoInfiniteThickness) {
+    TFRMMain& w = Open();
+    Enter(1, 2, "-1E308");
+    Enter(2, 2, "1E308");
+    EXPECT_TRUE(Grid().Cells(3, 2).isEmpty());
+    EXPECT_FALSE(LayerGeometryDefined);
+    EXPECT_FALSE(w.LBLProfileStatus->text().contains(QStringLiteral("INF")));
+}

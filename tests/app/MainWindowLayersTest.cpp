@@ -272,3 +272,21 @@ TEST_F(MainWindowTest, PointerOverTheLeftPanelsShowsTheStripAgain) {
     EXPECT_TRUE(w.CBShowLayers->isChecked());
     EXPECT_TRUE(w.PNLLayers->isVisible());
 }
+
+TEST_F(MainWindowTest, ASnapshotThatCannotBeWrittenLosesNoLayer) {
+    TFRMMain& w = Open();
+    ApplyLayers(2);
+    Enter(2, 2, "3");
+    Enter(2, 3, "8");
+    Enter(7, 3, "9");
+    // Something in the way of the snapshot's temporary file.
+    std::filesystem::create_directory(Folder->Path() / "tempsave.writing");
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("CANNOT BE CREATED")));
+    ApplyLayers(3);
+    EXPECT_EQ(LayerCount, 3);
+    EXPECT_DOUBLE_EQ(Layers[2].EndDepth, 8);
+    EXPECT_DOUBLE_EQ(Layers[3].StartDepth, 8);
+    ExpectGridMatchesLayers(Grid(), *w.SGrdStrength);
+    EXPECT_EQ(Grid().Cells(7, 3), QStringLiteral("9"));
+    EXPECT_FALSE(std::filesystem::exists(Folder->Path() / "tempsave"));
+}
