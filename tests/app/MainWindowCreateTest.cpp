@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QScreen>
 #include <cmath>
 #include <fstream>
 
@@ -407,4 +408,18 @@ TEST_F(MainWindowTest, ChangedDataAskForEveryWayOfClosing) {
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(LayerCount, 0);
+}
+
+TEST_F(MainWindowTest, RestoringFromMaximisedTakesMostOfTheScreen) {
+    TFRMMain& w = Open();
+    ASSERT_TRUE(w.isMaximized());
+    w.showNormal();
+    QApplication::processEvents();
+    QScreen* s = w.screen();
+    ASSERT_NE(s, nullptr);
+    // 95 % of the screen's width (the test screen may be narrower than the
+    // window's smallest layout), 90 % of its work area's height.
+    EXPECT_EQ(w.width(), std::max(static_cast<int>(std::lround(0.95 * s->geometry().width())),
+                                  w.minimumSizeHint().width()));
+    EXPECT_EQ(w.height(), static_cast<int>(std::lround(0.9 * s->availableGeometry().height())));
 }
