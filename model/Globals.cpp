@@ -1,0 +1,527 @@
+#include "model/Globals.h"
+
+#include "model/ProgramError.h"
+
+#include <algorithm>
+#include <cstring>
+
+// ---------------------------------------------------------------------------
+// TStr20
+// ---------------------------------------------------------------------------
+
+void TStr20::Assign(std::string_view text) {
+    const std::size_t n = std::min(text.size(), MaxLength);
+    Chars.fill('\0');
+    if (n > 0) std::memcpy(Chars.data(), text.data(), n);
+    Length = static_cast<std::uint8_t>(n);
+}
+
+void TStr20::WriteTo(std::uint8_t* dest) const {
+    dest[0] = Length;
+    std::memset(dest + 1, 0, MaxLength);
+    if (Length > 0) std::memcpy(dest + 1, Chars.data(), Length);
+}
+
+void TStr20::AppendTo(std::vector<std::uint8_t>& buffer) const {
+    const std::size_t at = buffer.size();
+    buffer.resize(at + StoredSize);
+    WriteTo(buffer.data() + at);
+}
+
+std::array<std::uint8_t, TStr20::StoredSize> TStr20::ToBytes() const {
+    std::array<std::uint8_t, StoredSize> bytes{};
+    WriteTo(bytes.data());
+    return bytes;
+}
+
+TStr20 TStr20::ReadFrom(const std::uint8_t* src, std::size_t size) {
+    if (src == nullptr || size < StoredSize) RaiseProgramError("TEXT FIELD IS INCOMPLETE: THE FILE IS DAMAGED");
+    const std::size_t n = src[0];
+    if (n > MaxLength) RaiseProgramError("TEXT FIELD IS LONGER THAN 20 CHARACTERS: THE FILE IS DAMAGED");
+    return TStr20(std::string_view(reinterpret_cast<const char*>(src + 1), n));
+}
+
+// ---------------------------------------------------------------------------
+// Global program state
+// ---------------------------------------------------------------------------
+
+// Unit system, version and run state
+uint8_t UnitSystem = 0;
+int32_t SettingsVersion = 1094;
+std::string VersionText = "1.0.9.4";
+bool FirstRun = false;
+uint8_t FirstRunUnitChoice = 0;
+bool FirstShowPending = true;
+bool EditHandlersActive = true;
+bool DataModified = false;
+int SmallLengthDecimals = 2;
+double ConeAreaRatio = 0.8;
+
+// Files and folders
+std::string ProgramFolder;
+std::string DataFolder;
+std::string CurrentDataFile;
+std::string LastDataFileName;
+std::string TempFootingBCPath;
+std::string TempFootingStructuralDesignPath;
+std::string TempPilePath;
+std::string TempPile2Path;
+std::string TempPile3Path;
+std::string TempPileGroupAxialPath;
+std::string TempGroupAxialDeformationPath;
+std::string TransversePileGroupPath;
+std::string TempFileFWPath;
+
+// Soil profile and reference lists
+int32_t LayerCount = 0;
+std::vector<TLayer> Layers;
+bool LayerGeometryDefined = false;
+bool WaterTableDefined = false;
+double WaterTableDepth = 0.0;
+std::vector<TStr20> MaterialNames;
+int32_t MaterialNameCount = 0;
+std::vector<TStr20> USCSSymbols;
+int32_t USCSSymbolCount = 0;
+std::vector<TStr20> USCSGravelSymbols;
+std::vector<TStr20> USCSSandSymbols;
+std::vector<TStr20> USCSSiltSymbols;
+std::vector<TStr20> USCSClaySymbols;
+std::vector<std::string> StiffnessNames;
+
+// SPT and CPT settings
+double SPTFactorCE = 1.0;
+double SPTFactorCB = 1.0;
+double SPTFactorCS = 1.0;
+double SPTFactorCR = 1.0;
+uint8_t SPTDataType = 0;
+bool SPTFormOnCheck = false;
+uint8_t CPTTipUnits = 0;
+uint8_t CPTTipWaterUnits = 2;
+uint8_t CPTSideUnits = 0;
+uint8_t CPTSideWaterUnits = 2;
+uint8_t CPTAutoUnitSystem = 0;
+bool CPTLayersStored = false;
+
+// Strength settings
+uint8_t GranularStrengthSource = 0;
+uint8_t FinesStrengthSource = 0;
+uint8_t GranularConservatism = 0;
+uint8_t FinesConservatism = 0;
+bool ManualStrengthInput = false;
+bool ManualInputWarning = true;
+bool CcEstimateMissing = false;
+
+// Site-data grids, pick lists and page navigation
+int SelectedLayer = 0;
+int GridEditRow = 0;
+int GridEditCol = 0;
+int GridPointedRow = 0;
+int GridPointedCol = 0;
+int LastHintCol = 0;
+std::vector<int> PropertiesGridColWidths;
+std::vector<int> PropertiesGridRowHeights;
+int PropertiesGridRowHeight = 0;
+std::vector<int> StrengthGridColWidths;
+std::vector<int> StrengthGridRowHeights;
+int StrengthGridRowHeight = 0;
+bool CellSelectHandled = false;
+bool StrengthCellSelectHandled = false;
+int PickListLeft = 0;
+int PickListTop = 0;
+bool MaterialPicked = false;
+bool USCSPicked = false;
+bool StiffnessPicked = false;
+int SelectedMaterialIndex = 0;
+int SelectedUSCSIndex = 0;
+int SelectedStiffness = 0;
+bool FoundationPageVisited = false;
+bool ShallowPageVisited = false;
+bool PilePageVisited = false;
+int PreviousPageIndex = 0;
+int ExpansivePageIndex = 0;
+
+// Hints and themes
+bool ShowHintsGeotechnical = false;
+bool ShowHintsStrength = false;
+bool ShowHintsShallow = false;
+bool ShowHintsPiles = false;
+bool ShowHintsHelical = false;
+bool ShowHintsExpansive = false;
+bool ShowHintsFlexibleWalls = false;
+bool ShowHintsGravityWalls = false;
+bool ShowHintsSlope = false;
+std::vector<std::string> LayerGridHints;
+std::vector<std::string> StrengthGridHints;
+std::vector<std::string> ShallowGridHints;
+std::string PileCurveHint;
+std::vector<std::string> SurfaceLoadGridHints;
+std::vector<std::string> HelixGridHints;
+std::array<std::string, 32> StyleNames;
+int32_t StyleIndex = 0;
+
+// Shallow foundations
+TFootingShape FootingShape = TFootingShape::SquareFooting;
+double MinFootingDepth = 0.0;
+double MaxFootingDepth = 0.0;
+double FootingDepth = 0.0;
+double OverburdenThickness = 0.0;
+double MinFootingWidth = 0.0;
+double MaxFootingWidth = 0.0;
+double FootingWidth = 0.0;
+double FootingLength = 0.0;
+double FootingLBRatio = 0.0;
+double LoadInclinationB = 0.0;
+double LoadInclinationL = 0.0;
+double LoadEccentricityB = 0.0;
+double LoadEccentricityL = 0.0;
+double ShallowFoundationFS = 0.0;
+bool FullOverburden = true;
+bool SettlementsReliable = false;
+double FootingWidthStep = 0.0;
+double DepthStep = 0.0;
+int ResultRowCount = 0;
+double MaxAllowedSettlement = 0.0;
+TSelectedFooting SelectedFooting;
+
+// Footing structural design
+uint8_t ConcreteCode = 0;
+double FootingConcreteStrength = 4000.0;
+double FootingRebarYield = 60000.0;
+uint8_t FootingMetricChoice = 0;
+uint8_t MinimumReinforcementBasis = 0;
+bool FootingLoadsEdited = false;
+
+// Expansive soils
+double ActiveDepth = 0.0;
+double AcceptableSwell = 0.0;
+int WaterContentRangePoints = 0;
+DArray WaterContentRangeValues;
+DArray WaterContentRangeDepths;
+double ExpansiveXi = 0.0;
+std::vector<bool> ExpansiveShallowWarnings;
+std::vector<bool> ExpansivePileWarnings;
+
+// Section tables
+std::vector<THPPile> HPPiles;
+int32_t HPPileCount = 0;
+int32_t SelectedHPPile = -1;
+std::vector<TSheetPile> SheetPiles;
+int32_t SheetPileCount = 0;
+int32_t SelectedSheetPile = -1;
+
+// ---------------------------------------------------------------------------
+// Life cycle
+// ---------------------------------------------------------------------------
+
+namespace {
+
+bool GlobalsInitialized = false;
+
+// Left and right double quotation marks in Windows-1252.
+constexpr const char* LeftQuote = "\x93";
+constexpr const char* RightQuote = "\x94";
+
+void SetTextLists() {
+    StiffnessNames = {"VERY LOOSE", "LOOSE", "MEDIUM DENSE", "DENSE", "VERY DENSE", "VERY SOFT",
+                      "SOFT",       "FIRM",  "STIFF",        "VERY STIFF", "HARD"};
+
+    LayerGridHints = {
+        "IT IS PREFERABLE AND MORE ACCURATE IF YOU DEFINE A LAYER FOR EVERY SPT MEASUREMENT THAT YOU HAVE",
+        "THE DEPTH OF THE TOP BOUNDARY OF THE LAYER",
+        "THE DEPTH OF THE BOTTOM BOUNDARY OF THE LAYER-MUST BE GREATER THAN THE DEPTH OF THE TOP BOUNDARY",
+        "LAYER THICKNESS IS CALCULATED AUTOMATICALLY",
+        "SOIL TYPE IS SELECTED FROM A DROP MENU",
+        "THE USCS CLASSIFICATION IS SELECTED FROM A DROP MENU",
+        "DRY UNIT WEIGHT IS DESIRABLE BUT RARELY AVAILABLE.  SKIP IF YOU DO NOT HAVE A VALUE",
+        "STANDARD PENETRATION TEST (SPT) BLOW COUNT",
+        "DENSITY FOR GRANULAR MATERIAL OR STIFFNESS FOR FINES IS SELECTED FROM A DROP MENU",
+        std::string("PROVIDE ANY INFORMATION THAT YOU MAY HAVE FOR CONE PENETRATION TESTING.  YOU MUST CHECK THE ") +
+            LeftQuote + "CPT DATA AVAILABLE" + RightQuote + " CHECKBOX TO THE LEFT OF THE SCREEN",
+        "WATER CONTENT IN PER CENT",
+        "PLASTICITY INDEX IN PER CENT",
+        "LIQUID LIMIT IN PER CENT",
+        "FOR FINE GRAINED MATERIALS COMPATIBILITY OF SPT BLOWCOUNT, PI, AND LI",
+    };
+
+    StrengthGridHints = {
+        "PRESENTATION OF EVALUATED STRENGTH",
+        "SELECT DRAINED BEHAVIOR FOR SANDS AND GRAVELS.  SANDS AND SILTS CAN BE DRAINED OR UNDRAINED",
+        "CORRECTED BLOW-COUNTS FOR ENERGY",
+        "EFFECTIVE UNIT WEIGHT - BUOYANT IF UNDER WATER HORIZON",
+        "EFFECTIVE OVERBURDEN AT MIDDLE ELEVATION OF LAYER",
+        "CORRECTED BLOW-COUNTS FOR ENERGY AND OVERBURDEN",
+        "COHESION - EVALUATED FOR UNDRAINED RESPONSE OR USER INPUT",
+        "FRICTION ANGLE IN DEGREES - EVALUATED FOR DRAINED RESPONSE OR USER INPUT",
+        "OVERCONSOLIDATION RATIO ESTIMATE",
+        "COMPRESSION INDEX FOR NORMALLY CONSOLIDATED SOIL",
+        "RECOMPRESSION INDEX FOR OVERCONSOLIDATED SOIL",
+    };
+
+    ShallowGridHints = {
+        "DEPTH OF EMBEDMENT",
+        "WIDTH OF THE FOUNDATION - SHORTER DIMENSION",
+        "MAXIMUM ALLOWED PRESSURE BASED ON THE DEFINED FACTOR OF SAFETY",
+        "FOOTING SETTLEMENT BASED ON MAXIMUM ALLOWED PRESSURE",
+        "FOOTING INCLINATION IN THE SHORT DIRECTION DUE TO ECCENTRICITY IN THE SHORT DIRECTION - BASED ON MAXIMUM "
+        "ALLOWED PRESSURE",
+        "FOOTING INCLINATION IN THE LONG DIRECTION DUE TO ECCENTRICITY IN THE LONG DIRECTION - BASED ON MAXIMUM "
+        "ALLOWED PRESSURE",
+        "FACTOR OF SAFETY",
+    };
+
+    PileCurveHint = "CLICK ON ANY LINE OF THE SPREADSHEET TO SEE THE LOAD-DEFORMATION RELATION OF THAT PILE";
+
+    SurfaceLoadGridHints = {
+        "ID NUMBER OF SURFACE LOAD",
+        "X COORDINATE OF THE LEFT POINT OF THE SURFACE LOAD",
+        "X COORDINATE OF THE RIGHT POINT OF THE SURFACE LOAD",
+        "MAGNITUDE OF THE LEFT END PRESSURE OF THE SURFACE LOAD",
+        "MANGITUDE OF THE RIGHT END PRESSURE OF THE SURFACE LOAD",
+        "SELECT ORIENTATION OF THE LOAD FROM A SET OF OPTIONS, SUCH AS VERTICAL, HORIZONTAL, NORMAL, ETC",
+        "DEFINE ANGLE OF THE ORIENTATION OF THE LOAD IF THE ORIENTATION SELECTION IS \"ANGLE\"",
+    };
+
+    HelixGridHints = {
+        "ORDER OF HELIX STARTING FROM TOP",
+        "DIAMETER OF EACH HELIX.  NUMBER ONE HELIX IS THE TOP HELIX",
+        "DEPTH OF EACH HELIX. NUMBER ONE HELIX IS THE TOP HELIX",
+        "BEARING CAPACITY OF HELIX",
+        "SIDE RESISTANCE OF SOIL CYLINDER BETWEEN HELIXES",
+    };
+}
+
+}  // namespace
+
+void InitializeGlobals() {
+    if (GlobalsInitialized) return;
+    GlobalsInitialized = true;
+    SetGlobalsToLoadValues();
+}
+
+void SetGlobalsToLoadValues() {
+    // Unit system, version and run state
+    UnitSystem = 0;
+    SettingsVersion = 1094;
+    VersionText = "1.0.9.4";
+    FirstRun = false;
+    FirstRunUnitChoice = 0;
+    FirstShowPending = true;
+    EditHandlersActive = true;
+    DataModified = false;
+    SmallLengthDecimals = 2;
+    ConeAreaRatio = 0.8;
+
+    // Files and folders
+    ProgramFolder.clear();
+    DataFolder.clear();
+    CurrentDataFile.clear();
+    LastDataFileName.clear();
+    TempFootingBCPath.clear();
+    TempFootingStructuralDesignPath.clear();
+    TempPilePath.clear();
+    TempPile2Path.clear();
+    TempPile3Path.clear();
+    TempPileGroupAxialPath.clear();
+    TempGroupAxialDeformationPath.clear();
+    TransversePileGroupPath.clear();
+    TempFileFWPath.clear();
+
+    // Soil profile and reference lists
+    LayerCount = 0;
+    Layers.clear();
+    LayerGeometryDefined = false;
+    WaterTableDefined = false;
+    WaterTableDepth = 0.0;
+    MaterialNames.clear();
+    MaterialNameCount = 0;
+    USCSSymbols.clear();
+    USCSSymbolCount = 0;
+    USCSGravelSymbols.clear();
+    USCSSandSymbols.clear();
+    USCSSiltSymbols.clear();
+    USCSClaySymbols.clear();
+
+    // SPT and CPT settings
+    SPTFactorCE = 1.0;
+    SPTFactorCB = 1.0;
+    SPTFactorCS = 1.0;
+    SPTFactorCR = 1.0;
+    SPTDataType = 0;
+    SPTFormOnCheck = false;
+    CPTTipUnits = 0;
+    CPTTipWaterUnits = 2;
+    CPTSideUnits = 0;
+    CPTSideWaterUnits = 2;
+    CPTAutoUnitSystem = 0;
+    CPTLayersStored = false;
+
+    // Strength settings
+    GranularStrengthSource = 0;
+    FinesStrengthSource = 0;
+    GranularConservatism = 0;
+    FinesConservatism = 0;
+    ManualStrengthInput = false;
+    ManualInputWarning = true;
+    CcEstimateMissing = false;
+
+    // Site-data grids, pick lists and page navigation
+    SelectedLayer = 0;
+    GridEditRow = 0;
+    GridEditCol = 0;
+    GridPointedRow = 0;
+    GridPointedCol = 0;
+    LastHintCol = 0;
+    PropertiesGridColWidths.clear();
+    PropertiesGridRowHeights.clear();
+    PropertiesGridRowHeight = 0;
+    StrengthGridColWidths.clear();
+    StrengthGridRowHeights.clear();
+    StrengthGridRowHeight = 0;
+    CellSelectHandled = false;
+    StrengthCellSelectHandled = false;
+    PickListLeft = 0;
+    PickListTop = 0;
+    MaterialPicked = false;
+    USCSPicked = false;
+    StiffnessPicked = false;
+    SelectedMaterialIndex = 0;
+    SelectedUSCSIndex = 0;
+    SelectedStiffness = 0;
+    FoundationPageVisited = false;
+    ShallowPageVisited = false;
+    PilePageVisited = false;
+    PreviousPageIndex = 0;
+    ExpansivePageIndex = 0;
+
+    // Hints and themes
+    ShowHintsGeotechnical = false;
+    ShowHintsStrength = false;
+    ShowHintsShallow = false;
+    ShowHintsPiles = false;
+    ShowHintsHelical = false;
+    ShowHintsExpansive = false;
+    ShowHintsFlexibleWalls = false;
+    ShowHintsGravityWalls = false;
+    ShowHintsSlope = false;
+    for (std::string& name : StyleNames) name.clear();
+    StyleIndex = 0;
+
+    // Shallow foundations
+    FootingShape = TFootingShape::SquareFooting;
+    MinFootingDepth = 0.0;
+    MaxFootingDepth = 0.0;
+    FootingDepth = 0.0;
+    OverburdenThickness = 0.0;
+    MinFootingWidth = 0.0;
+    MaxFootingWidth = 0.0;
+    FootingWidth = 0.0;
+    FootingLength = 0.0;
+    FootingLBRatio = 0.0;
+    LoadInclinationB = 0.0;
+    LoadInclinationL = 0.0;
+    LoadEccentricityB = 0.0;
+    LoadEccentricityL = 0.0;
+    ShallowFoundationFS = 0.0;
+    FullOverburden = true;
+    SettlementsReliable = false;
+    FootingWidthStep = 0.0;
+    DepthStep = 0.0;
+    ResultRowCount = 0;
+    MaxAllowedSettlement = 0.0;
+    SelectedFooting = TSelectedFooting{};
+
+    // Footing structural design (US values: psi)
+    ConcreteCode = 0;
+    FootingConcreteStrength = 4000.0;
+    FootingRebarYield = 60000.0;
+    FootingMetricChoice = 0;
+    MinimumReinforcementBasis = 0;
+    FootingLoadsEdited = false;
+
+    // Expansive soils
+    ActiveDepth = 0.0;
+    AcceptableSwell = 0.0;
+    WaterContentRangePoints = 0;
+    WaterContentRangeValues.clear();
+    WaterContentRangeDepths.clear();
+    ExpansiveXi = 0.0;
+    ExpansiveShallowWarnings.clear();
+    ExpansivePileWarnings.clear();
+
+    // Section tables
+    HPPiles.clear();
+    HPPileCount = 0;
+    SelectedHPPile = -1;
+    SheetPiles.clear();
+    SheetPileCount = 0;
+    SelectedSheetPile = -1;
+
+    SetTextLists();
+
+#if __has_include("model/GlobalsPages.h")
+    SetGlobalsPagesToLoadValues();
+#endif
+}
+
+void FinalizeGlobals() {
+    VersionText.clear();
+    ProgramFolder.clear();
+    DataFolder.clear();
+    CurrentDataFile.clear();
+    LastDataFileName.clear();
+    TempFootingBCPath.clear();
+    TempFootingStructuralDesignPath.clear();
+    TempPilePath.clear();
+    TempPile2Path.clear();
+    TempPile3Path.clear();
+    TempPileGroupAxialPath.clear();
+    TempGroupAxialDeformationPath.clear();
+    TransversePileGroupPath.clear();
+    TempFileFWPath.clear();
+
+    Layers.clear();
+    MaterialNames.clear();
+    USCSSymbols.clear();
+    USCSGravelSymbols.clear();
+    USCSSandSymbols.clear();
+    USCSSiltSymbols.clear();
+    USCSClaySymbols.clear();
+    StiffnessNames.clear();
+
+    PropertiesGridColWidths.clear();
+    PropertiesGridRowHeights.clear();
+    StrengthGridColWidths.clear();
+    StrengthGridRowHeights.clear();
+
+    LayerGridHints.clear();
+    StrengthGridHints.clear();
+    ShallowGridHints.clear();
+    PileCurveHint.clear();
+    SurfaceLoadGridHints.clear();
+    HelixGridHints.clear();
+    for (std::string& name : StyleNames) name.clear();
+
+    WaterContentRangeValues.clear();
+    WaterContentRangeDepths.clear();
+    ExpansiveShallowWarnings.clear();
+    ExpansivePileWarnings.clear();
+
+    HPPiles.clear();
+    SheetPiles.clear();
+
+#if __has_include("model/GlobalsPages.h")
+    FinalizeGlobalsPages();
+#endif
+}
+
+void AddLayerBelow(int N) {
+    if (N < 1 || static_cast<std::size_t>(N) >= Layers.size())
+        RaiseProgramError("LAYER INDEX OUT OF RANGE");
+    TLayer& layer = Layers[static_cast<std::size_t>(N)];
+    const TLayer& above = Layers[static_cast<std::size_t>(N - 1)];
+    if (N > 1) layer = above;
+    layer.StartDepth = above.EndDepth;
+    layer.EndDepth = layer.StartDepth + 5.0;
+    layer.AverageDepth = (layer.StartDepth + layer.EndDepth) / 2.0;
+    layer.Length = layer.EndDepth - layer.StartDepth;
+}
