@@ -1,0 +1,61 @@
+#pragma once
+// Unit captions, physical constants and the scale factors by which a
+// correlation written in one unit system runs in the current one. Functions
+// of the module Globals; they read `UnitSystem` (0 US customary, 1 SI) or take
+// a unit system as argument (defaulting to the current one).
+#include "model/Globals.h"
+
+#include <cstdint>
+#include <string>
+
+// ---------------------------------------------------------------------------
+// Unit captions: US customary for 0, SI for 1, the empty text for any other.
+// ---------------------------------------------------------------------------
+std::string LengthUnitLabel(uint8_t System = UnitSystem);            // "ft." / "m"
+// "in." / "mm"; also sets SmallLengthDecimals to 2 (US) or 1 (SI).
+std::string SmallLengthUnitLabel(uint8_t System = UnitSystem);
+std::string UnitWeightUnitLabel(uint8_t System = UnitSystem);        // "pcf" / "kN/m^3"
+std::string PerLengthUnitLabel(uint8_t System = UnitSystem);         // "per/ft." / "per/30cm"
+std::string BlowCountUnitLabel(uint8_t System = UnitSystem);         // "Blows per ft." / "Blows per 30 cm"
+std::string PressureUnitLabel(uint8_t System = UnitSystem);          // "psf" / "kPa"
+std::string StressUnitLabel(uint8_t System = UnitSystem);            // "psi" / "MPa"
+std::string ForceUnitLabel(uint8_t System = UnitSystem);             // "kips" / "kN"
+std::string MomentUnitLabel(uint8_t System = UnitSystem);            // "k-ft" / "kNm"
+std::string AreaUnitLabel(uint8_t System = UnitSystem);              // "ft^2" / "m^2"
+std::string InertiaUnitLabel(uint8_t System = UnitSystem);           // "in^4" / "cm^4"
+std::string LargeInertiaUnitLabel(uint8_t System = UnitSystem);      // "ft^4" / "m^4"
+std::string SectionModulusUnitLabel(uint8_t System = UnitSystem);    // "in^3" / "cm^3"
+std::string DistributedLoadUnitLabel(uint8_t System = UnitSystem);   // "k/ft^2" / "kN/m^2"
+std::string LineLoadUnitLabel(uint8_t System = UnitSystem);          // "lb/ft" / "kN/m"
+std::string MomentPerLengthUnitLabel(uint8_t System = UnitSystem);   // "lb-ft/ft" / "kN m/m"
+
+// ---------------------------------------------------------------------------
+// Constants of the current unit system (a system other than 1 counts as US).
+// ---------------------------------------------------------------------------
+// 62.4 pcf or 9.81 kN/m^3: layer unit weights and stresses, void ratio, walls.
+double WaterUnitWeight();
+// 62.4 pcf or 9.8 kN/m^3 (not 9.81): phreatic water pressures, slope grids,
+// CPT layering.
+double WaterUnitWeightOf(uint8_t System);
+// 32.18503937007874 ft/s^2 (9.81 / 0.3048) or 9.81 m/s^2.
+double GravityAcceleration();
+// 2116.22 psf or 101.325 kPa.
+double AtmosphericPressure();
+
+// ---------------------------------------------------------------------------
+// Correlation scale factors: multiply a result written in the named unit.
+// ---------------------------------------------------------------------------
+double DensityUnitFactor();            // kN/m^3 -> current unit weight: 6.366 US, 1 SI
+double UnitWeightConversionFactor();   // pcf -> current unit weight: 1 US, 0.15708451146716934 SI
+double KPaToPressureUnitFactor();      // kPa -> current pressure: 20.885434273034566 US, 1 SI
+double PsfToPressureUnitFactor();      // psf -> current pressure: 1 US, 0.0478802588889 SI
+
+// ---------------------------------------------------------------------------
+// CPT sounding units
+// ---------------------------------------------------------------------------
+// Factor from the depth unit the depths are held in (0 feet, else metres) to
+// the other one: 0.3048 for 0, 3.2808398950131235 otherwise.
+double FeetMetreFactor(int DepthUnit);
+// Factor from CPT pressure unit From to unit To (0 tsf, 1 psf, 2 psi, 3 MPa,
+// 4 kPa). Equal units, or a unit outside 0..4, give 1 (the value is kept).
+double CPTPressureFactor(int From, int To);

@@ -1,0 +1,301 @@
+#include "model/MATHLIBf.h"
+
+#include "model/ProgramError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void RaiseIndexError(const char* routine, long long index) {
+    RaiseProgramError(std::string(routine) + ": INDEX " + std::to_string(index) + " IS OUTSIDE THE ARRAY");
+}
+
+// Element i of a vector, or the program's error when it does not exist.
+template <typename V>
+auto& At(V& v, long long i, const char* routine) {
+    if (i < 0 || i >= static_cast<long long>(v.size())) RaiseIndexError(routine, i);
+    return v[static_cast<std::size_t>(i)];
+}
+
+void RequireRows(const Array2D& A, int rows, int columns, const char* routine) {
+    if (static_cast<long long>(A.size()) < rows + 1LL) RaiseIndexError(routine, rows);
+    for (int i = 1; i <= rows; ++i)
+        if (static_cast<long long>(A[i].size()) < columns + 1LL) RaiseIndexError(routine, columns);
+}
+
+// The quicksort shared by the three sorts.
+template <typename Array, typename Key>
+void QuickSort(Array& a, int lo, int hi, Key key) {
+    const double pivot = key(a[static_cast<std::size_t>((lo + hi) / 2)]);
+    int i = lo;
+    int j = hi;
+    do {
+        while (key(a[static_cast<std::size_t>(i)]) < pivot) ++i;
+        while (key(a[static_cast<std::size_t>(j)]) > pivot) --j;
+        if (i <= j) {
+            std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j) QuickSort(a, lo, j, key);
+    if (i < hi) QuickSort(a, i, hi, key);
+}
+
+template <typename Array>
+bool CheckSortRange(const Array& a, int lo, int hi, const char* routine) {
+    if (lo >= hi) return false;  // nothing to sort
+    if (lo < 0) RaiseIndexError(routine, lo);
+    if (hi >= static_cast<long long>(a.size())) RaiseIndexError(routine, hi);
+    return true;
+}
+
+double CheckedMultiple(double value, double step, double (*whole)(double)) {
+    if (step <= 0) return 0.0;
+    const double q = value / step;
+    if (!std::isfinite(q)) RaiseProgramError("THE ROUNDING STEP IS TOO SMALL FOR THE VALUE");
+    return step * whole(q);
+}
+
+double RoundHalfEven(double q) {
+    const double r = std::round(q);  // halves away from zero
+    if (std::fabs(q - std::trunc(q)) == 0.5) return 2.0 * std::round(q / 2.0);
+    return r;
+}
+
+}  // namespace
+
+void SolveBandedSystem(Array2D& A, DArray& B, int Mode, int N, int HalfBand) {
+    const char* routine = "BANDED EQUATION SOLVER";
+    if (N < 1 || HalfBand < 1)
+        RaiseProgramError("BANDED EQUATION SOLVER: THE SYSTEM HAS NO UNKNOWNS OR NO BAND");
+    if (static_cast<long long>(A.size()) < N + 1LL) RaiseIndexError(routine, N);
+    if (static_cast<long long>(B.size()) < N + 1LL) RaiseIndexError(routine, N);
+    for (int i = 1; i <= N; ++i) {
+        const int used = std::min(HalfBand, N - i + 1);
+        if (static_cast<long long>(A[i].size()) < used + 1LL) RaiseIndexError(routine, used);
+    }
+    auto pivotAt = [&](int i) {
+        const double p = A[i][1];
+        if (p == 0.0 || !std::isfinite(p))
+            RaiseProgramError("THE BANDED EQUATION SYSTEM IS SINGULAR: ZERO PIVOT AT UNKNOWN " +
+                              std::to_string(i));
+        return p;
+    };
+
+    for (int i = 1; i <= N - 1; ++i) {
+        const int L = std::min(HalfBand, N - i + 1);
+        double* rowI = A[i].data();
+        if (Mode == 1) {
+            const double pivot = pivotAt(i);
+            for (int j = 2; j <= L; ++j) {
+                double* rowR = A[i + j - 1].data();
+                const double g = rowI[j] / pivot;
+                for (int l = j; l <= L; ++l) rowR[l - j + 1] -= rowI[l] * g;
+                rowI[j] = g;
+            }
+        }
+        const double bi = B[i];
+        for (int j = 2; j <= L; ++j) B[i + j - 1] -= bi * rowI[j];
+    }
+
+    B[N] /= pivotAt(N);
+    for (int i = N - 1; i >= 1; --i) {
+        const double* rowI = A[i].data();
+        double bi = B[i] / pivotAt(i);
+        const int L = std::min(HalfBand, N - i + 1);
+        for (int k = 2; k <= L; ++k) bi -= rowI[k] * B[i + k - 1];
+        B[i] = bi;
+    }
+    for (int i = 1; i <= N; ++i)
+        if (!std::isfinite(B[i]))
+            RaiseProgramError("THE BANDED EQUATION SYSTEM IS SINGULAR: THE SOLUTION IS NOT FINITE");
+}
+
+void GaussElimination(int N, int NRHS, Array2D& A, double Tolerance) {
+    if (N < 1) return;
+    RequireRows(A, N, N + NRHS, "GAUSSIAN ELIMINATION");
+    const int lastColumn = N + NRHS;
+    // A zero pivot is singular whatever the tolerance.
+    auto tooSmall = [&](double magnitude) { return magnitude < Tolerance || magnitude == 0.0; };
+
+    bool singular = false;
+    for (int i = 1; i <= N - 1; ++i) {
+        int e = i;
+        double c = std::fabs(A[i][i]);
+        for (int j = i + 1; j <= N; ++j) {
+            if (std::fabs(A[j][i]) > c) {
+                e = j;
+                c = std::fabs(A[j][i]);
+            }
+        }
+        if (e != i && !singular)
+            for (int k = i; k <= lastColumn; ++k) std::swap(A[i][k], A[e][k]);
+        if (tooSmall(c)) singular = true;
+        if (!singular) {
+            for (int j = i + 1; j <= N; ++j) {
+                const double f = A[j][i] / A[i][i];
+                for (int k = i + 1; k <= lastColumn; ++k) A[j][k] -= f * A[i][k];
+            }
+        }
+    }
+    if (tooSmall(std::fabs(A[N][N]))) singular = true;
+    if (singular) RaiseProgramError("The Matrix is Singular.  Gaussian Elimination cannot be performed.");
+
+    for (int c = N + 1; c <= lastColumn; ++c) {
+        A[N][c] /= A[N][N];
+        for (int i = N - 1; i >= 1; --i) {
+            double sum = A[i][c];
+            for (int k = i + 1; k <= N; ++k) sum -= A[i][k] * A[k][c];
+            A[i][c] = sum / A[i][i];
+        }
+    }
+    for (int i = 1; i <= N; ++i)
+        for (int c = N + 1; c <= lastColumn; ++c)
+            if (!std::isfinite(A[i][c]))
+                RaiseProgramError("The Matrix is Singular.  Gaussian Elimination cannot be performed.");
+}
+
+void PolynomialLeastSquares(int NPoints, int Degree, int Start, const DArray& Xs, const DArray& Ys,
+                            DArray& Coefficients) {
+    const char* routine = "POLYNOMIAL LEAST SQUARES";
+    if (Degree < 0) RaiseProgramError("POLYNOMIAL LEAST SQUARES: THE DEGREE IS NEGATIVE");
+    const int m = Degree;
+    DArray S(static_cast<std::size_t>(2 * m + 1), 0.0);
+    DArray T(static_cast<std::size_t>(m + 1), 0.0);
+    for (int t = 1; t <= NPoints; ++t) {
+        const double x = At(Xs, Start + t - 1LL, routine);
+        const double y = At(Ys, Start + t - 1LL, routine);
+        double p = 1.0;
+        for (int k = 0; k <= 2 * m; ++k) {
+            S[k] += p;
+            if (k <= m) T[k] += y * p;
+            p *= x;
+        }
+    }
+    const int n = m + 1;
+    Array2D A(static_cast<std::size_t>(n + 1), DArray(static_cast<std::size_t>(n + 2), 0.0));
+    for (int j = 1; j <= n; ++j) {
+        for (int k = 1; k <= n; ++k) A[j][k] = S[j + k - 2];
+        A[j][n + 1] = T[j - 1];
+    }
+    GaussElimination(n, 1, A, 1e-8);
+    if (static_cast<int>(Coefficients.size()) < n + 1) Coefficients.resize(static_cast<std::size_t>(n + 1), 0.0);
+    for (int j = 1; j <= n; ++j) Coefficients[j] = A[j][n + 1];
+}
+
+double MeanOfRange(int Count, int Start, const DArray& Values) {
+    if (Count <= 0) return 0.0;
+    double sum = 0.0;
+    for (int k = 0; k < Count; ++k) sum += At(Values, static_cast<long long>(Start) + k, "MEAN OF RANGE");
+    return sum / Count;
+}
+
+double InterpolateAscending(const DArray& Xs, const DArray& Ys, int Count, double X) {
+    const char* routine = "INTERPOLATION";
+    if (Count > static_cast<long long>(Xs.size())) RaiseIndexError(routine, Count);
+    int i = 0;
+    while (i < Count && X >= Xs[i]) ++i;
+    if (i == 0) return At(Ys, 0, routine);
+    if (i >= Count) return 0.0;
+    const double y0 = At(Ys, i - 1, routine);
+    const double y1 = At(Ys, i, routine);
+    return y0 + (X - Xs[i - 1]) * (y1 - y0) / (Xs[i] - Xs[i - 1]);
+}
+
+double InterpolateDescending(const DArray& Xs, const DArray& Ys, int Count, double X) {
+    const char* routine = "INTERPOLATION";
+    const long long last = static_cast<long long>(Xs.size()) - 1;
+    int i = 0;
+    while (At(Xs, i, routine) >= X && i < last) {
+        if (std::fabs(X - Xs[i]) < 1e-7) return At(Ys, i, routine);
+        ++i;
+    }
+    if (i == 0) return At(Ys, 0, routine);
+    if (i >= Count) return 0.0;
+    const double dx = Xs[i] - Xs[i - 1];
+    if (dx == 0.0) RaiseProgramError("INTERPOLATION: THE TABLE HOLDS TWO EQUAL ABSCISSAE");
+    const double y0 = At(Ys, i - 1, routine);
+    const double y1 = At(Ys, i, routine);
+    return y0 + (X - Xs[i - 1]) * (y1 - y0) / dx;
+}
+
+double InterpolateAscendingRow(const Array2D& Xs, const Array2D& Ys, int Row, int Count, double X) {
+    return InterpolateAscending(At(Xs, Row, "INTERPOLATION"), At(Ys, Row, "INTERPOLATION"), Count, X);
+}
+
+void SortRowsByColumn(TMatrix& Rows, int ColumnCount, int SortColumn, int Lo, int Hi) {
+    const char* routine = "SORT";
+    if (!CheckSortRange(Rows, Lo, Hi, routine)) return;
+    for (int r = Lo; r <= Hi; ++r) At(Rows[r], SortColumn, routine);
+    QuickSort(Rows, Lo, Hi, [SortColumn](const DArray& row) { return row[SortColumn]; });
+}
+
+void SortPointsByAxis(tD2PolyLine& Points, int Axis, int Lo, int Hi) {
+    if (!CheckSortRange(Points, Lo, Hi, "SORT")) return;
+    if (Axis == 1)
+        QuickSort(Points, Lo, Hi, [](const tD2Point& p) { return p.X; });
+    else
+        QuickSort(Points, Lo, Hi, [](const tD2Point& p) { return p.Y; });
+}
+
+void SortPointAndFillByY(tD2PointAndFillArray& Items, int Lo, int Hi) {
+    if (!CheckSortRange(Items, Lo, Hi, "SORT")) return;
+    QuickSort(Items, Lo, Hi, [](const tD2PointAndFill& item) { return item.p.Y; });
+}
+
+bool SameFloat(double A, double B) { return std::fabs(B - A) < 1e-10; }
+
+bool WithinTolerance(double X, double Y, double Tol) { return Tol > std::fabs(Y - X); }
+
+bool IsBetween(double A, double B, double X) {
+    if (A < B) {
+        const double h = (B - A) * 1e-5;
+        return A - h <= X && X <= B + h;
+    }
+    const double h = (A - B) * 1e-5;
+    return B - h <= X && X <= A + h;
+}
+
+bool IsPointOnLine(tD2Point P, tD2Point A, tD2Point B) {
+    if (SameFloat(A.X, B.X)) return SameFloat(A.X, P.X);
+    if (SameFloat(A.Y, B.Y)) return SameFloat(A.Y, P.Y);
+    return SameFloat((P.Y - A.Y) / (B.Y - A.Y), (P.X - A.X) / (B.X - A.X));
+}
+
+double FloorToMultiple(double Value, double Step) {
+    return CheckedMultiple(Value, Step, [](double q) { return std::floor(q); });
+}
+
+double CeilToMultiple(double Value, double Step) {
+    return CheckedMultiple(Value, Step, [](double q) { return std::ceil(q); });
+}
+
+double RoundToMultiple(double Value, double Step) { return CheckedMultiple(Value, Step, RoundHalfEven); }
+
+double RadiansToDegrees(double X) { return X * 57.29577951; }
+
+double DegreesToRadians(double X) { return X * 0.017453293; }
+
+double DecimalLog(double X) {
+    if (!(X > 0.0)) RaiseProgramError("THE LOGARITHM OF A NUMBER THAT IS NOT POSITIVE IS UNDEFINED");
+    return std::log(X) / std::log(10.0);
+}
+
+double ClampValue(double X, double Lo, double Hi) {
+    if (Lo > X) return Lo;
+    if (X > Hi) return Hi;
+    return X;
+}
+
+double AverageOfTwo(double A, double B) { return (A + B) / 2.0; }
+
+std::string StripWhitespace(const std::string& Text) {
+    std::string result;
+    result.reserve(Text.size());
+    for (char c : Text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') result.push_back(c);
+    return result;
+}

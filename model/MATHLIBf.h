@@ -1,0 +1,93 @@
+#pragma once
+// Numerical helpers shared by every analysis: the banded solver of the beam
+// models, Gaussian elimination, least-squares polynomials, table
+// interpolation, in-place sorts, tolerant comparisons of reals, rounding to a
+// step and a few one-line helpers. All are pure functions of their arguments
+// or work in place on the arrays they are given.
+//
+// The solvers and the polynomial fit are 1-based: element 0 of every vector
+// and row 0 and column 0 of every matrix exist but are not used (a caller
+// allocates n + 1 for n unknowns). The interpolation routines are 0-based.
+//
+// Where the arithmetic cannot go on (a zero pivot, an index outside an array)
+// the routines raise EProgramError; no infinity or NaN is returned.
+#include "model/Globals.h"
+
+#include <string>
+
+// Solves K x = b for a symmetric, positive definite banded K of N unknowns by
+// elimination without pivoting (U'DU), in place. Row i of A holds A[i][1] =
+// K(i,i) and A[i][j] = K(i, i+j-1) for j = 2..HalfBand (coefficients past the
+// end of the matrix are never read); B[1..N] holds b and receives x.
+// Mode 1 factorises A (A receives the factorisation) and solves; any other
+// Mode reuses a factorisation left in A by an earlier call with Mode 1.
+// Works in O(N HalfBand^2) without allocating. Raises EProgramError on a zero
+// pivot, on arrays too small for N and HalfBand, and when the solution is not
+// finite.
+void SolveBandedSystem(Array2D& A, DArray& B, int Mode, int N, int HalfBand);
+
+// Gaussian elimination with partial pivoting on the augmented matrix A
+// (rows 1..N, columns 1..N+NRHS; the right-hand sides in columns N+1..).
+// The solutions replace the right-hand-side columns. A pivot whose magnitude
+// is below Tolerance (or zero) raises EProgramError "The Matrix is Singular.
+// Gaussian Elimination cannot be performed." and leaves A partly reduced.
+void GaussElimination(int N, int NRHS, Array2D& A, double Tolerance);
+
+// Least-squares polynomial y = c1 + c2 x + ... + c(Degree+1) x^Degree through
+// the points (Xs[Start+t-1], Ys[Start+t-1]), t = 1..NPoints, by the normal
+// equations solved with GaussElimination (tolerance 1e-8). Coefficients[1..
+// Degree+1] receive the result (the array is lengthened when it is shorter).
+void PolynomialLeastSquares(int NPoints, int Degree, int Start, const DArray& Xs, const DArray& Ys,
+                            DArray& Coefficients);
+
+// The mean of Values[Start .. Start+Count-1]; 0 for an empty range.
+double MeanOfRange(int Count, int Start, const DArray& Values);
+
+// Linear interpolation in a table of increasing abscissae Xs[0..Count-1]:
+// Ys[0] before the first point, 0 at or beyond the last counted point.
+double InterpolateAscending(const DArray& Xs, const DArray& Ys, int Count, double X);
+// Linear interpolation in a table of decreasing abscissae: the ordinate of an
+// abscissa within 1e-7 of X during the scan, Ys[0] before the first point, 0
+// when the scan passes Count points, else the segment where the scan stopped
+// (extrapolating along the last segment beyond the last point).
+double InterpolateDescending(const DArray& Xs, const DArray& Ys, int Count, double X);
+// InterpolateAscending on row Row of both matrices.
+double InterpolateAscendingRow(const Array2D& Xs, const Array2D& Ys, int Row, int Count, double X);
+
+// In-place quicksorts of elements Lo..Hi, ascending by the key; not stable.
+// Rows are swapped whole (ColumnCount is the caller's count of used columns
+// and does not limit the swap).
+void SortRowsByColumn(TMatrix& Rows, int ColumnCount, int SortColumn, int Lo, int Hi);
+// By X when Axis = 1, else by Y.
+void SortPointsByAxis(tD2PolyLine& Points, int Axis, int Lo, int Hi);
+void SortPointAndFillByY(tD2PointAndFillArray& Items, int Lo, int Hi);
+
+// abs(B - A) < 1e-10.
+bool SameFloat(double A, double B);
+// Tol > abs(Y - X).
+bool WithinTolerance(double X, double Y, double Tol);
+// Argument order is (A, B, X): is X between the bounds A and B (in either
+// order), the interval widened by 1e-5 of its length on both sides? All three
+// are reals, so a call in another order compiles: keep the value tested last.
+bool IsBetween(double A, double B, double X);
+// P lies on the straight line through A and B (not necessarily between them).
+bool IsPointOnLine(tD2Point P, tD2Point A, tD2Point B);
+
+// Step times the floor, ceiling or nearest whole number (halves to even) of
+// Value / Step; 0 when Step <= 0.
+double FloorToMultiple(double Value, double Step);
+double CeilToMultiple(double Value, double Step);
+double RoundToMultiple(double Value, double Step);
+
+// X * 57.29577951 and X * 0.017453293: these decimal constants, not the exact
+// 180/pi and pi/180, are what the program's tables are computed with.
+double RadiansToDegrees(double X);
+double DegreesToRadians(double X);
+// ln X / ln 10; raises EProgramError when X is not positive.
+double DecimalLog(double X);
+// Lo when Lo > X, else Hi when X > Hi, else X.
+double ClampValue(double X, double Lo, double Hi);
+double AverageOfTwo(double A, double B);
+// Text with every white-space character (blank, tab, line breaks, form and
+// vertical tab) removed.
+std::string StripWhitespace(const std::string& Text);
