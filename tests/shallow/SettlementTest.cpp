@@ -107,8 +107,7 @@ TEST(ShallowImmediateSettlement, NetPressureWithoutFullOverburden) {
     // s = 0.934783 x 1.339794 x 2760 x 3.626667 / 280000 x 12 = 0.537265 in.
     OverburdenThickness = 1.0;
     EXPECT_NEAR(FootingImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.537265, 1e-6);
-    // 2 ft of overburden and q = 200 psf: dq = 200 - 240 < 0, no settlement.
-    OverburdenThickness = 2.0;
+    // 1 ft of overburden and q = 200 psf: dq = 200 - 240 < 0, no settlement.
     EXPECT_EQ(FootingImmediateSettlement(5.0, 5.0, 3.0, 200.0), 0.0);
     EXPECT_EQ(FootingConsolidationSettlement(5.0, 5.0, 3.0, 200.0), 0.0);
 }

@@ -62,7 +62,7 @@ TEST(ShallowBearingFactors, TenDegreesSwitchesToThePassiveCoefficientForms) {
     const TShallowFoundation f = SandFooting(5.0, 5.0, 0.0, 0.0, 0.0, 0.0);
     // phi = 10: Kp = tan^2(50) = 1.420276; B/L = 1, Df/B = 0.5.
     const double ten = 10.0 * kD2R;
-    const double kp10 = std::pow(std::tan(50.0 * kD2R), 2);
+    const double kp10 = std::pow(std::tan(M_PI / 4.0 + ten / 2.0), 2);
     EXPECT_NEAR(f.Kp(ten), 1.420276, 1e-6);
     EXPECT_NEAR(f.MSc(ten, 1.0, 1.0), 1.0 + 0.2 * kp10, 1e-12);
     EXPECT_NEAR(f.MSq(ten, 1.0, 1.0), 1.0 + 0.1 * kp10, 1e-12);
@@ -259,10 +259,10 @@ TEST(ShallowFoundationCapacity, FactorOfSafetyInForceAtEachEvaluation) {
     }
 }
 
-TEST(ShallowFoundationCapacity, FrictionAngleOfNinetyDegreesIsRefused) {
-    // tan(90) overflows the bearing factors; the engine stops with a message
-    // rather than return an infinite capacity.
+TEST(ShallowFoundationCapacity, OverflowingBearingFactorsAreRefused) {
+    // At 89.99 degrees e^(pi tan phi) = e^18000 overflows the bearing factors;
+    // the engine stops with a message rather than return an infinite capacity.
     UniformSandUS();
-    EXPECT_THROW(TShallowFoundation(5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 90.0, 0.0, 120.0, 120.0),
+    EXPECT_THROW(TShallowFoundation(5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 89.99, 0.0, 120.0, 120.0),
                  EProgramError);
 }
