@@ -7,13 +7,13 @@
 
 namespace {
 
-class UnitsTest : public ::testing::Test {
+class GlobalsUnitsTest : public ::testing::Test {
 protected:
     void SetUp() override { SetGlobalsToLoadValues(); }
     void TearDown() override { SetGlobalsToLoadValues(); }
 };
 
-TEST_F(UnitsTest, CaptionsOfBothSystems) {
+TEST_F(GlobalsUnitsTest, CaptionsOfBothSystems) {
     using Label = std::string (*)(uint8_t);
     struct Case { Label label; const char* us; const char* si; } cases[] = {
         {LengthUnitLabel, "ft.", "m"},
@@ -46,7 +46,7 @@ TEST_F(UnitsTest, CaptionsOfBothSystems) {
     EXPECT_EQ(PressureUnitLabel(), "psf");
 }
 
-TEST_F(UnitsTest, SmallLengthCaptionSetsItsDecimals) {
+TEST_F(GlobalsUnitsTest, SmallLengthCaptionSetsItsDecimals) {
     EXPECT_EQ(SmallLengthDecimals, 2);  // load value
     EXPECT_EQ(SmallLengthUnitLabel(1), "mm");
     EXPECT_EQ(SmallLengthDecimals, 1);
@@ -58,7 +58,7 @@ TEST_F(UnitsTest, SmallLengthCaptionSetsItsDecimals) {
     EXPECT_EQ(SmallLengthDecimals, 2);
 }
 
-TEST_F(UnitsTest, ConstantsAndFactorsOfBothSystems) {
+TEST_F(GlobalsUnitsTest, ConstantsAndFactorsOfBothSystems) {
     struct Case { double (*f)(); double us, si; } cases[] = {
         {WaterUnitWeight, 62.4, 9.81},
         {GravityAcceleration, 32.18503937007874, 9.81},
@@ -85,7 +85,7 @@ TEST_F(UnitsTest, ConstantsAndFactorsOfBothSystems) {
     EXPECT_DOUBLE_EQ(WaterUnitWeightOf(0), 62.4);
 }
 
-TEST_F(UnitsTest, CPTFactors) {
+TEST_F(GlobalsUnitsTest, CPTFactors) {
     EXPECT_DOUBLE_EQ(FeetMetreFactor(0), 0.3048);
     EXPECT_DOUBLE_EQ(FeetMetreFactor(1), 3.2808398950131235);
     EXPECT_DOUBLE_EQ(CPTPressureFactor(4, 3), 0.001);

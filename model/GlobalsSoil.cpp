@@ -1,0 +1,778 @@
+#include "model/GlobalsSoil.h"
+
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/ProgramError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool IsGranular(const TLayer& layer) {
+    return layer.MaterialType == TMaterial::Gravel || layer.MaterialType == TMaterial::Sand;
+}
+
+// Checks that the layer table holds layers 1..LayerCount.
+void RequireProfile() {
+    if (LayerCount < 0 || static_cast<long long>(Layers.size()) < LayerCount + 1LL)
+        RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
+}
+
+// Where a layer stands against the water table.
+enum class WaterPosition { Above, Straddling, Below };
+
+WaterPosition PositionOf(const TLayer& layer) {
+    if (!WaterTableDefined) return WaterPosition::Above;
+    if (WaterTableDepth <= layer.StartDepth) return WaterPosition::Below;
+    if (layer.StartDepth < WaterTableDepth && WaterTableDepth < layer.EndDepth) return WaterPosition::Straddling;
+    return WaterPosition::Above;
+}
+
+// The part of a straddling layer that lies above the water table.
+double ShareAboveWater(const TLayer& layer) {
+    if (!(layer.Length > 0.0))
+        RaiseProgramError(
+            "LAYER THICKNESS IS ZERO: PLEASE DEFINE THE GEOMETRY OF EACH LAYER (START DEPTH, AND END DEPTH)");
+    return (WaterTableDepth - layer.StartDepth) / layer.Length;
+}
+
+double AtLeastMinimumUnitWeight(double unitWeight) { return unitWeight < 0.01 ? 0.01 : unitWeight; }
+
+int ConservatismRow(uint8_t conservatism) { return conservatism == 1 || conservatism == 2 ? conservatism : 0; }
+
+// Moist unit weight from the blow count N1,60 (pcf, scaled to the current unit).
+double MoistUnitWeightFromBlowCount(const TLayer& layer) {
+    const double n = layer.SPTN1_60;
+    double pcf;
+    if (layer.MaterialIndex <= 5)
+        pcf = n <= 12 ? -0.012 * n * n * n + 0.0142 * n * n + 4.5829 * n + 85.447 : std::min(0.5 * n + 116.0, 141.0);
+    else
+        pcf = n <= 12 ? 0.0133 * n * n * n - 0.3827 * n * n + 4.7275 * n + 100.87 : 130.3;
+    return pcf * UnitWeightConversionFactor();
+}
+
+// Effective unit weight of a moist unit weight gamma by the layer's position:
+// buoyant below the water table, mixed by share when straddling.
+double ByWaterPosition(const TLayer& layer, double gamma) {
+    const double gw = WaterUnitWeight();
+    switch (PositionOf(layer)) {
+        case WaterPosition::Below: return gamma - gw;
+        case WaterPosition::Straddling: {
+            const double h = ShareAboveWater(layer);
+            return (gamma - gw) * (1.0 - h) + gamma * h;
+        }
+        case WaterPosition::Above: break;
+    }
+    return gamma;
+}
+
+// Water content (per cent) of a saturated soil of dry unit weight gammaD:
+// w = e0 / Gs with e0 = gw Gs / gammaD - 1.
+double SaturatedWaterContent(const TLayer& layer, double gammaD) {
+    if (!(gammaD > 0.0)) return 0.0;
+    const double gs = SpecificGravityOfMaterial(layer);
+    const double e0 = std::max(WaterUnitWeight() * gs / gammaD - 1.0, 0.0);
+    return 100.0 * e0 / gs;
+}
+
+// Default water content for an estimate from a typed dry unit weight.
+double WaterContentOrDefault(const TLayer& layer) {
+    if (layer.WaterContentAvailable) return layer.WaterContent;
+    return PositionOf(layer) == WaterPosition::Above ? 15.0 : 20.0;
+}
+
+// The unit weight (copy of the layer) from a dry unit weight and a water
+// content: steps shared by the USCS and SPT estimates.
+double UnitWeightFromDry(const TLayer& layer, double gammaD, double w) {
+    return ByWaterPosition(layer, (1.0 + w / 100.0) * gammaD);
+}
+
+// Dry unit weight (pcf) of a USCS group symbol; false for another symbol.
+bool DryUnitWeightOfSymbol(const std::string& symbol, double& pcf) {
+    struct Entry { const char* symbol; double pcf; };
+    static const Entry table[] = {{"GW", 120}, {"GP", 110}, {"GM", 114}, {"GC", 110}, {"SW", 105},
+                                  {"SP", 90},  {"SM", 104}, {"SC", 101}, {"ML", 94},  {"CL", 94},
+                                  {"OL", 81},  {"MH", 70},  {"CH", 81},  {"OH", 70}};
+    const std::string head = symbol.substr(0, 2);
+    for (const Entry& e : table) {
+        if (head == e.symbol) {
+            pcf = e.pcf;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Corrected tip resistance qt = qc + u (1 - a), each reading only when given.
+double TipResistance(const TLayer& layer) { return layer.CPTTipAvailable ? layer.CPTTip : 0.0; }
+double TipWaterPressure(const TLayer& layer) { return layer.CPTTipWaterAvailable ? layer.CPTTipWater : 0.0; }
+double CorrectedTip(const TLayer& layer) {
+    return TipResistance(layer) + TipWaterPressure(layer) * (1.0 - ConeAreaRatio);
+}
+
+// A depth outside the layer is replaced by its mid-depth.
+double DepthInLayer(const TLayer& layer, double depth) {
+    if (layer.StartDepth <= depth && depth <= layer.EndDepth) return depth;
+    return (layer.StartDepth + layer.EndDepth) / 2.0;
+}
+
+double StressAtDepth(double depth, bool total) {
+    RequireProfile();
+    if (LayerCount < 1) return 0.0;
+    if (total && depth == 0.0) return 0.0;
+    auto weight = [total](const TLayer& l) { return total ? l.TotalUnitWeight : l.UnitWeight; };
+    int k = LayerCount;
+    for (int i = 1; i <= LayerCount; ++i) {
+        if (Layers[i].EndDepth > depth) {
+            k = i;
+            break;
+        }
+    }
+    if (k == 1) return depth * weight(Layers[1]);
+    double sum = 0.0;
+    for (int i = 1; i < k; ++i) sum += Layers[i].Length * weight(Layers[i]);
+    return sum + (depth - Layers[k].StartDepth) * weight(Layers[k]);
+}
+
+// Thickness-weighted mean of value(layer) between two depths.
+template <typename Value>
+double WeightedMean(double top, double bottom, Value value) {
+    RequireProfile();
+    const int kTop = LayerIndexAtDepth(top);
+    const int kBottom = LayerIndexAtDepth(bottom);
+    if (kTop == kBottom) return value(Layers[kTop]);
+    if (bottom == top) return value(Layers[kBottom]);
+    double sum = 0.0;
+    double upper = top;
+    for (int k = kTop; k < kBottom; ++k) {
+        const double lower = Layers[k].EndDepth;
+        sum += (lower - upper) * value(Layers[k]);
+        upper = lower;
+    }
+    sum += (bottom - upper) * value(Layers[kBottom]);
+    return sum / (bottom - top);
+}
+
+double Power10(double exponent) {
+    if (exponent > 308.0) return std::numeric_limits<double>::infinity();
+    return std::pow(10.0, exponent);
+}
+
+// One zone boundary: 10^(c0 + c1 L + c2 L^2) with L = log10 of X limited to 0.1..10.
+double Boundary(double x, double c0, double c1, double c2) {
+    if (!std::isfinite(x)) return -1.0;
+    const double l = std::log10(std::clamp(x, 0.1, 10.0));
+    const double v = Power10(c0 + c1 * l + c2 * l * l);
+    return std::isfinite(v) ? v : -1.0;
+}
+
+int RoundedBlowCount(double value) {
+    // Nearest whole number, halves to the even one.
+    const double halfEven =
+        std::fabs(value - std::trunc(value)) == 0.5 ? 2.0 * std::round(value / 2.0) : std::round(value);
+    if (!std::isfinite(halfEven) || halfEven > 2147483647.0 || halfEven < -2147483648.0)
+        RaiseProgramError("A CORRECTED SPT BLOW COUNT IS OUTSIDE THE INTEGER RANGE");
+    return static_cast<int>(halfEven);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Profile routines
+// ---------------------------------------------------------------------------
+
+void SetDefaultDryUnitWeights() {
+    RequireProfile();
+    const double f = DensityUnitFactor();
+    for (int i = 1; i <= LayerCount; ++i) {
+        TLayer& layer = Layers[i];
+        if (!layer.DryUnitWeightAvailable) {
+            switch (layer.MaterialType) {
+                case TMaterial::Gravel:
+                case TMaterial::Sand: layer.DryUnitWeight = f * 16.0; break;
+                case TMaterial::Silt:
+                case TMaterial::Clay: layer.DryUnitWeight = f * 15.0; break;
+                case TMaterial::Organic: layer.DryUnitWeight = f * 10.0; break;
+            }
+        }
+        if (!WaterTableDefined || layer.MaterialType == TMaterial::Organic) continue;
+        const int m = static_cast<int>(layer.MaterialType);
+        static const double moist[4] = {21.0, 19.0, 21.0, 18.0};
+        static const double buoyant[4] = {11.19, 9.19, 11.19, 8.19};
+        switch (PositionOf(layer)) {
+            case WaterPosition::Below:
+                layer.UnitWeight = f * buoyant[m];
+                layer.TotalUnitWeight = layer.UnitWeight + f * 9.81;
+                break;
+            case WaterPosition::Straddling: {
+                const double h = ShareAboveWater(layer);
+                layer.UnitWeight = f * moist[m] * h + f * buoyant[m] * (1.0 - h);
+                layer.TotalUnitWeight = layer.UnitWeight + f * 9.81 * (1.0 - h);
+                break;
+            }
+            case WaterPosition::Above:
+                layer.UnitWeight = f * moist[m];
+                layer.TotalUnitWeight = layer.UnitWeight;
+                break;
+        }
+    }
+}
+
+void ComputeLayerUnitWeights() {
+    RequireProfile();
+    const double gw = WaterUnitWeight();
+    for (int i = 1; i <= LayerCount; ++i) {
+        TLayer& layer = Layers[i];
+        const WaterPosition position = PositionOf(layer);
+        if (layer.DryUnitWeightAvailable) {
+            if (!layer.WaterContentAvailable)
+                layer.WaterContent = position == WaterPosition::Below ? 25.0
+                                     : position == WaterPosition::Straddling ? 20.0 : 15.0;
+            const double moist = (1.0 + layer.WaterContent / 100.0) * layer.DryUnitWeight;
+            switch (position) {
+                case WaterPosition::Below:
+                    layer.UnitWeight = moist - gw;
+                    layer.TotalUnitWeight = moist;
+                    break;
+                case WaterPosition::Straddling: {
+                    const double h = ShareAboveWater(layer);
+                    layer.UnitWeight = (moist - gw) * (1.0 - h) + moist * h;
+                    layer.TotalUnitWeight = layer.UnitWeight + gw * (1.0 - h);
+                    break;
+                }
+                case WaterPosition::Above:
+                    layer.UnitWeight = moist;
+                    layer.TotalUnitWeight = moist;
+                    break;
+            }
+        } else if (layer.SPTDataAvailable) {
+            layer.UnitWeight = MoistUnitWeightFromBlowCount(layer);
+            layer.TotalUnitWeight = layer.UnitWeight;
+            if (position == WaterPosition::Below) {
+                layer.UnitWeight -= gw;
+                layer.TotalUnitWeight = layer.UnitWeight + gw;
+            } else if (position == WaterPosition::Straddling) {
+                const double h = ShareAboveWater(layer);
+                layer.UnitWeight = (layer.UnitWeight - gw) * (1.0 - h) + layer.UnitWeight * h;
+                layer.TotalUnitWeight = layer.UnitWeight + gw * (1.0 - h);
+            }
+        }
+        layer.UnitWeight = AtLeastMinimumUnitWeight(layer.UnitWeight);
+    }
+}
+
+void ComputeLayerOverburdens() {
+    RequireProfile();
+    if (LayerCount < 1) return;
+    TLayer& first = Layers[1];
+    first.AverageDepth = (first.StartDepth + first.EndDepth) / 2.0;
+    first.TopOverburden = 0.0;
+    first.AverageOverburden = first.AverageDepth * first.UnitWeight;
+    first.BottomOverburden = first.EndDepth * first.UnitWeight;
+    first.TotalTopOverburden = 0.0;
+    first.TotalAverageOverburden = first.AverageDepth * first.TotalUnitWeight;
+    first.TotalBottomOverburden = first.EndDepth * first.TotalUnitWeight;
+    for (int i = 2; i <= LayerCount; ++i) {
+        TLayer& layer = Layers[i];
+        const TLayer& above = Layers[i - 1];
+        layer.AverageDepth = (layer.StartDepth + layer.EndDepth) / 2.0;
+        layer.TopOverburden = above.BottomOverburden;
+        layer.AverageOverburden = layer.TopOverburden + layer.Length / 2.0 * layer.UnitWeight;
+        layer.BottomOverburden = layer.TopOverburden + layer.Length * layer.UnitWeight;
+        layer.TotalTopOverburden = above.TotalBottomOverburden;
+        layer.TotalAverageOverburden = layer.TotalTopOverburden + layer.Length / 2.0 * layer.TotalUnitWeight;
+        layer.TotalBottomOverburden = layer.TotalTopOverburden + layer.Length * layer.TotalUnitWeight;
+    }
+}
+
+double EffectiveStressAtDepth(double Depth) { return StressAtDepth(Depth, false); }
+
+double TotalStressAtDepth(double Depth) { return StressAtDepth(Depth, true); }
+
+int LayerIndexAtDepth(double Depth) {
+    RequireProfile();
+    for (int i = 1; i <= LayerCount; ++i)
+        if (Layers[i].StartDepth <= Depth && Depth <= Layers[i].EndDepth) return i;
+    return LayerCount;
+}
+
+double AverageUnitWeight(double TopDepth, double BottomDepth) {
+    return WeightedMean(TopDepth, BottomDepth, [](const TLayer& l) { return l.UnitWeight; });
+}
+
+double AverageCohesion(double TopDepth, double BottomDepth) {
+    return WeightedMean(TopDepth, BottomDepth, [](const TLayer& l) { return l.cohesion; });
+}
+
+double AverageFrictionAngle(double TopDepth, double BottomDepth) {
+    RequireProfile();
+    const int kTop = LayerIndexAtDepth(TopDepth);
+    if (kTop == LayerIndexAtDepth(BottomDepth)) return Layers[kTop].FrictionAngle;
+    const double meanTan = WeightedMean(TopDepth, BottomDepth, [](const TLayer& l) {
+        return std::tan(DegreesToRadians(l.FrictionAngle));
+    });
+    return RadiansToDegrees(std::atan(meanTan));
+}
+
+void FitOCRProfile() {
+    RequireProfile();
+    std::vector<int> members;
+    std::vector<double> xs, ys;
+    for (int i = 1; i <= LayerCount; ++i) {
+        const TLayer& layer = Layers[i];
+        const double mid = (layer.StartDepth + layer.EndDepth) / 2.0;
+        // ln of the mid-depth: a layer at the surface with no depth cannot join the fit.
+        if (layer.OCR > 0.5 && mid > 0.0) {
+            members.push_back(i);
+            xs.push_back(std::log(mid));
+            ys.push_back(std::log(layer.OCR));
+        }
+    }
+    if (members.size() <= 2) return;
+    const double n = static_cast<double>(members.size());
+    double xMean = 0.0, yMean = 0.0;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        xMean += xs[k];
+        yMean += ys[k];
+    }
+    xMean /= n;
+    yMean /= n;
+    double sxy = 0.0, sxx = 0.0;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        sxy += (xs[k] - xMean) * (ys[k] - yMean);
+        sxx += (xs[k] - xMean) * (xs[k] - xMean);
+    }
+    if (!(sxx > 0.0)) return;  // every layer at one depth: no line to fit
+    const double s = sxy / sxx;
+    const double b = yMean - s * xMean;
+    for (std::size_t k = 0; k < members.size(); ++k) Layers[members[k]].OCR = std::exp(s * xs[k] + b);
+}
+
+// ---------------------------------------------------------------------------
+// Per-layer estimates
+// ---------------------------------------------------------------------------
+
+double EstimateUnitWeightByUSCS(TLayer Layer) {
+    double result;
+    if (Layer.DryUnitWeightAvailable) {
+        result = UnitWeightFromDry(Layer, Layer.DryUnitWeight, WaterContentOrDefault(Layer));
+    } else {
+        double gammaD = Layer.DryUnitWeight;
+        double pcf = 0.0;
+        if (DryUnitWeightOfSymbol(Layer.USCSClassification.str(), pcf)) gammaD = pcf * UnitWeightConversionFactor();
+        const WaterPosition position = PositionOf(Layer);
+        const double w = Layer.WaterContent;
+        if (Layer.WaterContentAvailable || position == WaterPosition::Above) {
+            result = UnitWeightFromDry(Layer, gammaD, w);
+        } else {
+            // No water content: below the water table the soil is saturated.
+            const double gw = WaterUnitWeight();
+            const double submerged = (1.0 + SaturatedWaterContent(Layer, gammaD) / 100.0) * gammaD - gw;
+            if (position == WaterPosition::Below) {
+                result = submerged;
+            } else {
+                const double h = ShareAboveWater(Layer);
+                result = submerged * (1.0 - h) + (1.0 + w / 100.0) * gammaD * h;
+            }
+        }
+    }
+    return AtLeastMinimumUnitWeight(result);
+}
+
+double EstimateUnitWeightBySPT(TLayer Layer) {
+    double result;
+    if (Layer.DryUnitWeightAvailable)
+        result = UnitWeightFromDry(Layer, Layer.DryUnitWeight, WaterContentOrDefault(Layer));
+    else
+        result = ByWaterPosition(Layer, MoistUnitWeightFromBlowCount(Layer));
+    return AtLeastMinimumUnitWeight(result);
+}
+
+double SpecificGravityOfMaterial(const TLayer& Layer) {
+    switch (Layer.MaterialType) {
+        case TMaterial::Gravel: return 2.67;
+        case TMaterial::Sand: return 2.65;
+        case TMaterial::Silt: return 2.64;
+        case TMaterial::Clay: return 2.7;
+        case TMaterial::Organic: return 2.62;
+    }
+    return 2.65;
+}
+
+TStiffness StiffnessFromSPT(const TLayer& Layer) {
+    const int n = Layer.SPTN_60;
+    if (IsGranular(Layer)) {
+        if (n <= 4) return TStiffness::Very_Loose;
+        if (n <= 10) return TStiffness::Loose;
+        if (n <= 30) return TStiffness::Medium_Dense;
+        if (n <= 50) return TStiffness::Dense;
+        return TStiffness::Very_Dense;
+    }
+    // Silt, clay and organic soil: consistency classes.
+    if (n <= 2) return TStiffness::Very_Soft;
+    if (n <= 4) return TStiffness::Soft;
+    if (n <= 8) return TStiffness::Firm;
+    if (n <= 16) return TStiffness::Stiff;
+    if (n <= 32) return TStiffness::Very_Stiff;
+    return TStiffness::Hard;
+}
+
+double InitialVoidRatio(TLayer Layer) {
+    double e0 = 0.0;
+    switch (Layer.MaterialType) {
+        case TMaterial::Gravel: e0 = 0.46; break;
+        case TMaterial::Sand: e0 = 0.55; break;
+        case TMaterial::Silt: e0 = 1.0; break;
+        case TMaterial::Clay: e0 = 1.1; break;
+        case TMaterial::Organic: e0 = 1.6; break;
+    }
+    const double gw = WaterUnitWeight();
+    const double gs = SpecificGravityOfMaterial(Layer);
+    if (Layer.DryUnitWeight > 1.0) e0 = gw * gs / Layer.DryUnitWeight - 1.0;
+    if (Layer.TotalUnitWeight > 1.0 && Layer.WaterContentAvailable)
+        e0 = gw * gs * (1.0 + Layer.WaterContent / 100.0) / Layer.TotalUnitWeight - 1.0;
+    return e0;
+}
+
+double CompressionIndexEstimate(TLayer Layer) {
+    const double e0 = InitialVoidRatio(Layer);
+    const double gs = SpecificGravityOfMaterial(Layer);
+    const double ll = Layer.LiquidLimit, w = Layer.WaterContent, pi = Layer.PlasticityIndex;
+    const bool hasLL = Layer.LLAvailable, hasW = Layer.WaterContentAvailable, hasPI = Layer.PIAvailable;
+    double sum = 0.0;
+    int count = 0;
+    if (hasLL) {
+        sum += 0.009 * (ll - 10.0);
+        ++count;
+    }
+    if (hasLL && hasW) {
+        sum += 0.37 * (e0 + 0.003 * ll + 0.0004 * w - 0.34);
+        ++count;
+    }
+    if (hasW && 1.0 + e0 > 0.0) {
+        sum += 0.141 * std::pow(gs, 1.2) * std::pow((1.0 + e0) / gs, 2.4);
+        ++count;
+    }
+    if (hasPI) {
+        sum += 0.046 + 0.0104 * pi;
+        ++count;
+    }
+    if (hasW && hasLL) {
+        sum += 0.009 * w + 0.005 * ll;
+        ++count;
+    }
+    if (count == 0) {
+        CcEstimateMissing = true;
+        return 0.0;
+    }
+    return sum / count;
+}
+
+double RecompressionIndexEstimate(TLayer Layer) {
+    const double gs = SpecificGravityOfMaterial(Layer);
+    double a = 0.0, c = 0.0;
+    int n = 0;
+    if (Layer.LLAvailable) {
+        a = 0.000463 * Layer.LiquidLimit * gs;
+        ++n;
+    }
+    if (Layer.PIAvailable) {
+        c = 0.00194 * (Layer.PlasticityIndex - 4.6);
+        ++n;
+    }
+    const double cc = CompressionIndexEstimate(Layer);
+    return (a + c + 0.05 * cc) / (n + 1);
+}
+
+double OCRFromSPT(TLayer Layer, double Depth) {
+    const double depth = DepthInLayer(Layer, Depth);
+    const double pa = UnitSystem == 1 ? 100.0 : 2088.54563;
+    const double n60 = Layer.SPTN_60;
+    const double sigma = EffectiveStressAtDepth(depth);
+    double ocr;
+    if (!(n60 > 0.0)) {
+        ocr = 0.0;  // no blows: the lower limit applies
+    } else if (!(sigma > 0.0)) {
+        ocr = 12.0;  // no overburden: the ratio grows without bound
+    } else {
+        ocr = 0.94309905 * std::pow(n60 / (sigma / pa), 0.689);
+    }
+    return std::clamp(ocr, 1.0, 12.0);
+}
+
+double OCRFromCPT(TLayer Layer, double Depth) {
+    const double depth = DepthInLayer(Layer, Depth);
+    const double sigmaTotal = TotalStressAtDepth(depth);
+    const double sigmaEff = EffectiveStressAtDepth(depth);
+    const double qc = TipResistance(Layer);
+    if (!(qc > sigmaTotal)) return 1.0;  // outside the correlation's domain
+    if (!(sigmaEff > 0.0)) return 10.0;  // no effective overburden: the upper limit
+    const double qt = (qc - sigmaTotal) / sigmaEff;
+    return std::min(0.25 * std::pow(0.37 * qt, 1.25), 10.0);
+}
+
+double UndrainedStrengthRatioFromPI(double X) { return -0.0355 * X * X + 0.8449 * X; }
+
+double FrictionAngleFromSPT(uint8_t Conservatism, double N) {
+    static const double a[3] = {21.796, 24.187, 26.531};
+    static const double b[3] = {0.1408, 0.1299, 0.1228};
+    static const double lo[3] = {25.0, 27.0, 29.0};
+    static const double hi[3] = {43.0, 45.0, 47.0};
+    const int r = ConservatismRow(Conservatism);
+    const double phi = N > 0.0 ? a[r] * std::pow(N, b[r]) : 0.0;
+    return std::clamp(phi, lo[r], hi[r]);
+}
+
+bool CPTFrictionAngleApplies(const TLayer& Layer) {
+    const double sigmaTotal = Layer.TotalAverageOverburden;
+    const double sigmaEff = Layer.AverageOverburden;
+    const double qt = CorrectedTip(Layer);
+    if (!(qt > sigmaTotal) || !(sigmaEff > 0.0)) return false;
+    const double u0 = sigmaTotal - sigmaEff;
+    const double bq = (TipWaterPressure(Layer) - u0) / (qt - sigmaTotal);
+    return bq >= 0.1 || TipResistance(Layer) > 0.0;
+}
+
+double FrictionAngleFromCPT(uint8_t Conservatism, TLayer Layer) {
+    ComputeLayerOverburdens();
+    if (!CPTFrictionAngleApplies(Layer)) return FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
+    const double sigmaTotal = Layer.TotalAverageOverburden;
+    const double sigmaEff = Layer.AverageOverburden;
+    const double u0 = sigmaTotal - sigmaEff;
+    const double qt = CorrectedTip(Layer);
+    const double bq = (TipWaterPressure(Layer) - u0) / (qt - sigmaTotal);
+    const double normalisedTip = (qt - sigmaTotal) / sigmaEff;
+    double phi;
+    if (bq >= 0.1) {
+        phi = 29.5 * std::pow(bq, 0.121) * (0.256 + 0.336 * bq + std::log10(normalisedTip));
+    } else {
+        const double pa = AtmosphericPressure();
+        phi = 17.6 + 11.0 * std::log10((TipResistance(Layer) / pa) / std::sqrt(sigmaEff / pa));
+    }
+    return std::min(phi, 45.0);
+}
+
+double CohesionFromSPT(uint8_t Conservatism, double N) {
+    const double n = std::max(N, 0.0);
+    const double root = std::sqrt(n);
+    const int r = ConservatismRow(Conservatism);
+    if (UnitSystem == 1) {
+        static const double a[3] = {0.02615, 0.042055, 0.05796};
+        static const double b[3] = {2.662881, 3.814256, 4.965632};
+        static const double c[3] = {0.459368, 2.835825, 5.212283};
+        return a[r] * root + b[r] * n + c[r];
+    }
+    static const double a[3] = {0.5462, 0.8783, 1.2105};
+    static const double b[3] = {55.616, 79.663, 103.71};
+    static const double c[3] = {9.5941, 59.228, 108.86};
+    return a[r] * root + b[r] * n + c[r];
+}
+
+double CohesionFromCPT(uint8_t Conservatism, TLayer Layer) {
+    static const double nkt[3] = {32.1, 23.3, 11.9};
+    const double excess = CorrectedTip(Layer) - Layer.TotalAverageOverburden;
+    if (!(excess > 0.0)) return 0.0;  // outside the correlation's domain
+    return excess / nkt[ConservatismRow(Conservatism)];
+}
+
+double CohesionFactorFromPI(uint8_t Conservatism, const TLayer& Layer) {
+    static const double factor[3] = {0.9, 1.0, 1.05};
+    return (0.11 + 0.0037 * Layer.PlasticityIndex) * EffectiveStressAtDepth(Layer.AverageDepth) *
+           factor[ConservatismRow(Conservatism)];
+}
+
+double LiquidityIndexOfLayer(const TLayer& Layer) {
+    if (!Layer.LLAvailable || !Layer.PIAvailable) return -1e6;
+    if (Layer.PlasticityIndex > Layer.LiquidLimit) return -2000.0;
+    if (!Layer.WaterContentAvailable) return -1e6;
+    const double ll = Layer.LiquidLimit;
+    const double pl = std::max(ll - Layer.PlasticityIndex, 5.0);
+    const double w = Layer.WaterContent;
+    // The logarithms need positive ratios and a liquid limit apart from the
+    // plastic limit (a soil of no plasticity has no liquidity index).
+    if (!(w > 0.0) || !(ll > 0.0)) return -1e6;
+    const double denominator = std::log(ll / pl);
+    if (denominator == 0.0) return -1e6;
+    const double li = std::log(w / pl) / denominator;
+    return std::isfinite(li) ? li : -1e6;
+}
+
+double CohesionFromIndexProperties(TLayer Layer) {
+    const double plastic = Layer.LiquidLimit - Layer.PlasticityIndex;
+    if (Layer.WaterContentAvailable && Layer.WaterContent < plastic) Layer.WaterContent = plastic;
+    const double li = LiquidityIndexOfLayer(Layer);
+    if (!(li > -1000.0)) return 0.0;
+    const double exponent = (1.0 - li) * std::log(83.5);
+    if (exponent > 600.0)
+        RaiseProgramError(
+            "THE UNDRAINED STRENGTH FROM THE LIQUIDITY INDEX IS OUT OF RANGE: PLEASE CHECK THE WATER CONTENT, PI AND LL");
+    return 1.7 * std::exp(exponent) * KPaToPressureUnitFactor();
+}
+
+void ComputeLayerStrength(uint8_t Conservatism, uint8_t GranularSource, uint8_t FinesSource, TLayer& Layer) {
+    if (Layer.Drained) {
+        double phi;
+        if (GranularSource == 0)
+            phi = FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
+        else if (GranularSource == 1)
+            phi = Layer.CPTTipAvailable ? FrictionAngleFromCPT(Conservatism, Layer)
+                                        : FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
+        else
+            return;
+        Layer.FrictionAngle = phi;
+        Layer.ClayDrainedFrictionAngle = phi;
+        Layer.cohesion = 0.0;
+        return;
+    }
+    switch (FinesSource) {
+        case 0: Layer.cohesion = CohesionFromSPT(Conservatism, Layer.SPTN_60); break;
+        case 1: {
+            Layer.FrictionAngle = 0.0;
+            Layer.cohesion = CohesionFromCPT(Conservatism, Layer);
+            break;
+        }
+        case 2: {
+            Layer.FrictionAngle = 0.0;
+            Layer.cohesion = CohesionFactorFromPI(Conservatism, Layer) * UndrainedStrengthRatioFromPI(Layer.OCR);
+            break;
+        }
+        case 3: {
+            Layer.FrictionAngle = 0.0;
+            Layer.cohesion = CohesionFromIndexProperties(Layer);
+            break;
+        }
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// SPT correction factors
+// ---------------------------------------------------------------------------
+
+double SPTEnergyCorrection(uint8_t Hammer, double EnergyRatio) {
+    if (EnergyRatio > 0.0) return EnergyRatio / 60.0;
+    switch (Hammer) {
+        case 0: return 0.75;
+        case 1: return 0.95;
+        case 2: return 1.25;
+        default: return 0.0;
+    }
+}
+
+double SPTBoreholeCorrection(double Diameter) {
+    if (UnitSystem == 1) {
+        if (Diameter <= 115.001) return 1.0;
+        if (Diameter < 150.0001) return 1.05;
+        if (Diameter < 200.0001) return 1.15;
+        return 1.0;
+    }
+    if (Diameter <= 4.5001) return 1.0;
+    if (Diameter < 6.0001) return 1.05;
+    if (Diameter < 8.0001) return 1.15;
+    return 1.0;
+}
+
+double SPTSamplerCorrection(uint8_t NonStandard) { return NonStandard == 1 ? 1.2 : 1.0; }
+
+double SPTRodLengthCorrection(double RodLength) {
+    if (UnitSystem == 1) {
+        if (RodLength <= 4.0001) return 0.75;
+        if (RodLength <= 6.0001) return 0.85;
+        if (RodLength <= 10.0001) return 0.95;
+        return 1.0;
+    }
+    if (RodLength <= 13.0001) return 0.75;
+    if (RodLength <= 20.0001) return 0.85;
+    if (RodLength <= 33.0001) return 0.95;
+    return 1.0;
+}
+
+double SPTOverburdenCorrection(double Stress) {
+    const bool si = UnitSystem == 1;
+    const double floor = si ? 2.394012944445 : 50.0;
+    const double k1 = si ? 2.325855 : 3.130255;
+    const double k2 = si ? 4.412146 : 8.012751;
+    const double s = Stress > floor ? Stress : floor;
+    const double l = std::log10(s);
+    const double cn = 0.304733 * l * l - k1 * l + k2;
+    // The parabola dips just below zero around 137,000 psf (6,550 kPa).
+    return cn > 0.0 ? cn : 0.0;
+}
+
+void ComputeCorrectedBlowCounts() {
+    RequireProfile();
+    for (int i = 1; i <= LayerCount; ++i) {
+        TLayer& layer = Layers[i];
+        if (!layer.SPTDataAvailable) continue;
+        const int n = layer.SPTBlowCount;
+        switch (SPTDataType) {
+            case 0:
+            case 1:
+                layer.SPTN = n;
+                layer.SPTN_60 = SPTDataType == 0
+                                    ? RoundedBlowCount(n * SPTFactorCE * SPTFactorCB * SPTFactorCS * SPTFactorCR)
+                                    : n;
+                layer.SPTTermCN = SPTOverburdenCorrection(layer.AverageOverburden);
+                layer.SPTN1_60 = RoundedBlowCount(layer.SPTN_60 * layer.SPTTermCN);
+                break;
+            case 2:
+                layer.SPTN1_60 = n;
+                layer.SPTN_60 = n;
+                break;
+            default: break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// CPT soil-behaviour zones
+// ---------------------------------------------------------------------------
+
+double AtmosphericPressureInCPTUnits(int Unit) {
+    switch (Unit) {
+        case 0: return 1.0581094315227508;
+        case 1: return 2116.22;
+        case 2: return 14.6959;
+        case 3: return 0.101325;
+        case 4: return 101.325;
+        default: return 0.0;
+    }
+}
+
+double SBTBoundary1(double X) { return Boundary(X, 0.416, -1.4, -0.82); }
+double SBTBoundary2(double X) { return Boundary(X, 0.0078648776, -0.110619472, -0.947852635608554); }
+double SBTBoundary3(double X) { return Boundary(X, 0.7350026996, 0.5018289872, 1.037285125); }
+double SBTBoundary4(double X) { return Boundary(X, 1.188106936, 0.8691081462, 0.694064444); }
+double SBTBoundary5(double X) { return Boundary(X, 1.814027607, 0.9696850042, 0.570630745); }
+double SBTBoundary6(double X) { return Boundary(X, 2.941634552, 1.65369407, 0.916553001); }
+double SBTBoundary7(double X) { return Boundary(X, 3.452638034, -3.405842342, 1.684786683); }
+double SBTBoundary8(double X) { return Boundary(X, 23.17254313, -74.78257157, 65.69979643); }
+
+int SoilBehaviourTypeZone(double FrictionRatio, double NormalisedTip) {
+    const double x = FrictionRatio, q = NormalisedTip;
+    if (!std::isfinite(x) || !std::isfinite(q)) return 0;
+    const double b7 = SBTBoundary7(x);
+    if (x < 1.8 && q <= SBTBoundary1(x)) return 1;
+    if (x > 1.6 && q <= SBTBoundary2(x)) return 2;
+    if (x > 0.7 && q <= SBTBoundary3(x) && q <= b7) return 3;
+    if (x > 0.3 && q <= SBTBoundary4(x) && q <= b7) return 4;
+    if (q <= SBTBoundary5(x) && q <= b7) return 5;
+    const double b6 = SBTBoundary6(x);
+    if (q <= b6 && q <= b7) return 6;
+    if (x < 1.1 && q > b6) return 7;
+    const double b8 = SBTBoundary8(x);
+    if (q >= b7 && q > b8) return 8;
+    if (q >= b7 && q < b8) return 9;
+    return 0;
+}
+
+bool IsAboveSBTBoundary(double FrictionRatio, double NormalisedTip) {
+    if (!(FrictionRatio > 0.0) || !std::isfinite(FrictionRatio) || !std::isfinite(NormalisedTip)) return false;
+    const double l = std::log10(FrictionRatio);
+    const double exponent =
+        1.44112764 - 0.91144011 * l - 0.372344502 * l * l + 0.62488294 * l * l * l + 0.48881901 * l * l * l * l;
+    return Power10(exponent) < NormalisedTip;
+}

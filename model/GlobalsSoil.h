@@ -1,0 +1,155 @@
+#pragma once
+// Soil-layer computations, strength correlations, SPT correction factors and
+// CPT soil-behaviour zones. Functions of the module Globals working on the
+// profile `Layers` 1..`LayerCount` and the water table.
+//
+// Correlations are written in one unit system and scaled to the current one
+// by the factors of model/GlobalsUnits.h. Angles in degrees; water content,
+// plasticity index and liquid limit in per cent. The corrected cone tip
+// resistance is qt = qc + u (1 - ConeAreaRatio).
+//
+// Conservatism: 0 conservative, 1 average, 2 aggressive (another value counts
+// as 0). Routines that take a TLayer by value work on a copy and change
+// nothing of it.
+//
+// Where the arithmetic cannot go on (a layer with no thickness at the water
+// table, a layer table shorter than LayerCount) the routines raise
+// EProgramError; no infinity or NaN is returned.
+#include "model/Globals.h"
+
+#include <cstdint>
+
+// ---------------------------------------------------------------------------
+// Profile routines
+// ---------------------------------------------------------------------------
+
+// Default dry unit weight of every layer without a typed one: 16 kN/m^3 for
+// gravel and sand, 15 for silt and clay, 10 for organic soil (scaled by
+// DensityUnitFactor); the flag stays clear. With a water table, also the first
+// estimate of UnitWeight and TotalUnitWeight of the mineral layers.
+void SetDefaultDryUnitWeights();
+// UnitWeight and TotalUnitWeight of every layer from its dry unit weight (a
+// default water content of 25, 20 or 15 per cent is written into layers
+// without one) or from its blow count; other layers keep the first estimate.
+// A result below 0.01 becomes 0.01.
+void ComputeLayerUnitWeights();
+// AverageDepth and the effective and total overburden at the top, middle and
+// bottom of every layer.
+void ComputeLayerOverburdens();
+// Vertical effective / total stress at a depth (depths below the last layer
+// are loaded with its weight); 0 for an empty profile.
+double EffectiveStressAtDepth(double Depth);
+double TotalStressAtDepth(double Depth);
+// The first layer with StartDepth <= Depth <= EndDepth (a boundary belongs to
+// the upper layer); LayerCount for a depth outside every layer.
+int LayerIndexAtDepth(double Depth);
+// Thickness-weighted means between two depths (the layer's own value when both
+// lie in one layer). The friction angle is averaged through its tangent.
+double AverageUnitWeight(double TopDepth, double BottomDepth);
+double AverageFrictionAngle(double TopDepth, double BottomDepth);
+double AverageCohesion(double TopDepth, double BottomDepth);
+// Smooths the OCR of the layers whose OCR exceeds 0.5 by a least-squares line
+// of ln OCR against ln mid-depth; with two such layers or fewer nothing
+// changes.
+void FitOCRProfile();
+
+// ---------------------------------------------------------------------------
+// Per-layer estimates
+// ---------------------------------------------------------------------------
+
+// Unit weight (effective: buoyant below the water table) from the dry unit
+// weight or the USCS symbol. Below the water table a layer without a water
+// content is taken as saturated. A result below 0.01 becomes 0.01.
+double EstimateUnitWeightByUSCS(TLayer Layer);
+// Unit weight from the dry unit weight or the blow count N1,60.
+double EstimateUnitWeightBySPT(TLayer Layer);
+// Gs: 2.67 gravel, 2.65 sand, 2.64 silt, 2.7 clay, 2.62 organic.
+double SpecificGravityOfMaterial(const TLayer& Layer);
+// Density (gravel, sand) or consistency (silt, clay, organic) class from N60.
+TStiffness StiffnessFromSPT(const TLayer& Layer);
+// e0 from the dry unit weight, or from the total unit weight and the water
+// content when the layer has one; else a default by material.
+double InitialVoidRatio(TLayer Layer);
+// Compression index: the mean of the estimates whose data exist; 0 and
+// CcEstimateMissing set when none does.
+double CompressionIndexEstimate(TLayer Layer);
+double RecompressionIndexEstimate(TLayer Layer);
+// OCR from N60 at a depth (a depth outside the layer is replaced by its
+// mid-depth), limited to 1..12.
+double OCRFromSPT(TLayer Layer, double Depth);
+// OCR from the cone tip resistance at a depth, limited to at most 10; 1 when
+// the tip resistance does not exceed the total overburden.
+double OCRFromCPT(TLayer Layer, double Depth);
+// -0.0355 X^2 + 0.8449 X.
+double UndrainedStrengthRatioFromPI(double X);
+// Friction angle from N1,60.
+double FrictionAngleFromSPT(uint8_t Conservatism, double N);
+// Friction angle from the cone, at most 45. Recomputes the overburdens of the
+// profile first but works on the layer as it was passed. Where the cone data
+// lie outside the correlation's domain (qt not above the total overburden, no
+// effective overburden, no tip resistance) it gives FrictionAngleFromSPT of
+// the layer's N1,60 instead.
+double FrictionAngleFromCPT(uint8_t Conservatism, TLayer Layer);
+// True when the cone data of the layer lie inside the domain of the friction
+// angle correlation (so FrictionAngleFromCPT does not fall back to the SPT).
+bool CPTFrictionAngleApplies(const TLayer& Layer);
+// Undrained cohesion from N60.
+double CohesionFromSPT(uint8_t Conservatism, double N);
+// Undrained cohesion (qt - total overburden) / Nkt; 0 when qt does not exceed
+// the total overburden.
+double CohesionFromCPT(uint8_t Conservatism, TLayer Layer);
+// (0.11 + 0.0037 PI) times the effective stress at mid-depth, times 0.9, 1.0
+// or 1.05 by conservatism.
+double CohesionFactorFromPI(uint8_t Conservatism, const TLayer& Layer);
+// Undrained cohesion from the liquidity index, 0 without one.
+double CohesionFromIndexProperties(TLayer Layer);
+// Logarithmic liquidity index; -1e6 when LL, PI or the water content is
+// missing or the logarithms are undefined (PI 0), -2000 when PI > LL.
+double LiquidityIndexOfLayer(const TLayer& Layer);
+// FrictionAngle, ClayDrainedFrictionAngle and cohesion of a drained layer, or
+// the cohesion of an undrained one, by the chosen sources.
+void ComputeLayerStrength(uint8_t Conservatism, uint8_t GranularSource, uint8_t FinesSource, TLayer& Layer);
+
+// ---------------------------------------------------------------------------
+// SPT correction factors
+// ---------------------------------------------------------------------------
+
+// EnergyRatio / 60 when the ratio is positive; else 0.75 donut (0), 0.95
+// safety (1), 1.25 automatic hammer (2), 0 for another hammer.
+double SPTEnergyCorrection(uint8_t Hammer, double EnergyRatio);
+// Borehole diameter in mm (SI) or in (US).
+double SPTBoreholeCorrection(double Diameter);
+// 1.2 for a non-standard sampler (1), else 1.0.
+double SPTSamplerCorrection(uint8_t NonStandard);
+// Rod length in m (SI) or ft (US).
+double SPTRodLengthCorrection(double RodLength);
+// CN from the effective vertical stress (floor 50 psf or 2.394012944445 kPa);
+// never negative.
+double SPTOverburdenCorrection(double Stress);
+// SPTN, SPTN_60, SPTN1_60 and SPTTermCN of every layer with SPT data, by
+// SPTDataType; rounding to the nearest whole number, halves to even. A value
+// outside the 32-bit range raises EProgramError.
+void ComputeCorrectedBlowCounts();
+
+// ---------------------------------------------------------------------------
+// CPT soil-behaviour zones
+// ---------------------------------------------------------------------------
+
+// 1.0581094315227508 tsf, 2116.22 psf, 14.6959 psi, 0.101325 MPa, 101.325 kPa
+// for units 0..4; 0 for another unit.
+double AtmosphericPressureInCPTUnits(int Unit);
+// The zone boundaries at friction ratio X (per cent, limited to 0.1..10) in
+// the plane of normalised tip resistance; -1 when they cannot be computed.
+double SBTBoundary1(double X);
+double SBTBoundary2(double X);
+double SBTBoundary3(double X);
+double SBTBoundary4(double X);
+double SBTBoundary5(double X);
+double SBTBoundary6(double X);
+double SBTBoundary7(double X);
+double SBTBoundary8(double X);
+// Zone 1..9 of a point, 0 when no rule holds.
+int SoilBehaviourTypeZone(double FrictionRatio, double NormalisedTip);
+// True when the normalised tip resistance lies above the separating curve at
+// the friction ratio (false for a friction ratio that is not positive).
+bool IsAboveSBTBoundary(double FrictionRatio, double NormalisedTip);
