@@ -21,17 +21,11 @@ QString QtFileName(const std::string& name) { return QFile::decodeName(QByteArra
 std::string ModelFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 // DataFolder := the folder of the chosen name with its trailing separator,
-// kept to 255 bytes (without cutting a character in two).
+// kept to 255 characters.
 void RememberDataFolder(const QString& chosen) {
     QString folder = QFileInfo(chosen).absolutePath();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    std::string bytes = ModelFileName(folder);
-    if (bytes.size() > 255) {
-        std::size_t cut = 255;
-        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
-        bytes.resize(cut);
-    }
-    DataFolder = bytes;
+    DataFolder = ModelFileName(folder.left(255));
 }
 
 // The save dialog and the overwrite question: false when the user cancels or
