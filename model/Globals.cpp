@@ -458,9 +458,7 @@ void SetGlobalsToLoadValues() {
 
     SetTextLists();
 
-#if __has_include("model/GlobalsPages.h")
     SetGlobalsPagesToLoadValues();
-#endif
 }
 
 void FinalizeGlobals() {
@@ -509,9 +507,7 @@ void FinalizeGlobals() {
     HPPiles.clear();
     SheetPiles.clear();
 
-#if __has_include("model/GlobalsPages.h")
     FinalizeGlobalsPages();
-#endif
 }
 
 void AddLayerBelow(int N) {

@@ -588,6 +588,4 @@ void AddLayerBelow(int N);
 // The page state of the piles, walls and slope. That header declares
 //   void SetGlobalsPagesToLoadValues();  // called by SetGlobalsToLoadValues
 //   void FinalizeGlobalsPages();         // called by FinalizeGlobals
-#if __has_include("model/GlobalsPages.h")
 #include "model/GlobalsPages.h"
-#endif

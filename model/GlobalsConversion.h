@@ -1,0 +1,32 @@
+#pragma once
+// Conversion of every stored input between the unit systems. Part of the
+// module Globals.
+#include "model/Globals.h"
+
+// Factors by which a stored value of each kind is multiplied when the data
+// are converted into the unit system `System` (0 US customary, 1 SI). Each
+// pair is exact: the factor into US customary is the reciprocal of the factor
+// into SI, so converting there and back returns every value unchanged to the
+// last few bits.
+struct TUnitConversionFactors {
+    double Length;          // ft <-> m
+    double SmallLength;     // in <-> mm
+    double UnitWeight;      // pcf <-> kN/m^3
+    double Pressure;        // psf <-> kPa
+    double Strength;        // psi <-> MPa (material strengths)
+    double Force;           // lb <-> kN
+    double Moment;          // lb-ft <-> kNm
+    double KipMoment;       // kip-ft <-> kNm
+};
+
+// Raises EProgramError for a unit system other than 0 or 1.
+TUnitConversionFactors UnitConversionFactorsInto(uint8_t System);
+
+// Rescales every stored input from the other unit system into the current
+// `UnitSystem` (called by the unit switch after UnitSystem holds the new
+// value, when the user asked for the data to be converted; a second call
+// converts again) and rebuilds the phreatic spline when one exists. Derived
+// layer values are not converted: the caller recomputes them. Raises
+// EProgramError, converting nothing, when UnitSystem is neither 0 nor 1 or
+// the phreatic points are fewer than PhreaticPointCount.
+void ConvertDataToUnitSystem();

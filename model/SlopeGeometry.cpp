@@ -1,0 +1,683 @@
+#include "model/SlopeGeometry.h"
+
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/GlobalsSoil.h"
+#include "model/ProgramError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Offset by which Reorder moves a vertex that shares its X (within 1e-10) with
+// the vertex before it: far above that tolerance and far below any drawn
+// dimension, so the line becomes a function of X without a visible change.
+constexpr double kReorderXOffset = 1e-6;
+
+double Distance(tD2Point a, tD2Point b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+// ===========================================================================
+// TSlopeLineObj
+// ===========================================================================
+
+void TSlopeLineObj::RequireTwoPoints(const char* operation) const {
+    if (SLPoints.size() < 2)
+        RaiseProgramError(std::string("A SLOPE LINE NEEDS AT LEAST TWO POINTS (") + operation + ")");
+}
+
+void TSlopeLineObj::AddPoint(tD2Point D2Point) { SLPoints.push_back(D2Point); }
+
+void TSlopeLineObj::InsertPoint(tD2Point D2Point, int Pos) {
+    if (Pos < 0 || Pos > SLPointsCounter()) RaiseProgramError("SLOPE POINT POSITION OUT OF RANGE");
+    SLPoints.insert(SLPoints.begin() + Pos, D2Point);
+}
+
+void TSlopeLineObj::DeletePoint(int Pos) {
+    if (Pos < 0 || Pos >= SLPointsCounter()) RaiseProgramError("SLOPE POINT POSITION OUT OF RANGE");
+    SLPoints.erase(SLPoints.begin() + Pos);
+}
+
+bool TSlopeLineObj::XIncreases() const {
+    RequireTwoPoints("XIncreases");
+    return SLPoints[1].X > SLPoints[0].X;
+}
+
+void TSlopeLineObj::Reorder() {
+    RequireTwoPoints("Reorder");
+    if (!XIncreases()) std::reverse(SLPoints.begin(), SLPoints.end());
+    const int n = SLPointsCounter();
+    for (int i = 0; i + 1 < n; ++i) {
+        if (SameFloat(SLPoints[Index(i + 1)].X, SLPoints[Index(i)].X))
+            SLPoints[Index(i + 1)].X = SLPoints[Index(i)].X + kReorderXOffset;
+    }
+    const double dx = SLPoints[Index(n - 1)].X - SLPoints[0].X;
+    const double dy = SLPoints[Index(n - 1)].Y - SLPoints[0].Y;
+    // A line that comes back to the X it started from has no chord slope.
+    if (dx == 0.0) RaiseProgramError("A SLOPE LINE ENDS AT THE SAME X AS IT STARTS");
+    bPositiveSlope = dy / dx > 0.0;
+}
+
+double TSlopeLineObj::yOfx(double xo) const {
+    const int n = SLPointsCounter();
+    if (n == 0) return NoElevation;
+    const tD2Point& first = SLPoints.front();
+    const tD2Point& last = SLPoints.back();
+    const double X0 = first.X;
+    const double Xn = last.X;
+    if (IsBetween(X0, Xn, xo)) {
+        if (n == 1) return first.Y;
+        int i = 0;
+        if (SLPoints[1].X < X0) {
+            while (i < n && xo < SLPoints[Index(i)].X) ++i;
+        } else {
+            while (i < n && xo >= SLPoints[Index(i)].X) ++i;
+        }
+        if (i == 0) return first.Y;
+        if (i == n) return last.Y;
+        const tD2Point& a = SLPoints[Index(i - 1)];
+        const tD2Point& b = SLPoints[Index(i)];
+        // The scan stops where the X of a and b differ, so b.X - a.X is not 0.
+        return a.Y + (xo - a.X) * (b.Y - a.Y) / (b.X - a.X);
+    }
+    if (!bGround) return NoElevation;
+    if (X0 < Xn) return xo < X0 ? first.Y : last.Y;
+    return xo > X0 ? first.Y : last.Y;
+}
+
+double TSlopeLineObj::Slope(int index) const {
+    if (index < 0) RaiseProgramError("SLOPE SEGMENT INDEX OUT OF RANGE");
+    if (index >= SLPointsCounter() - 1) return 0.0;
+    const tD2Point& a = SLPoints[Index(index)];
+    const tD2Point& b = SLPoints[Index(index + 1)];
+    const double dy = b.Y - a.Y;
+    if (SameFloat(b.X, a.X)) return dy > 0 ? 1e10 : (dy < 0 ? -1e10 : 0.0);
+    return dy / (b.X - a.X);
+}
+
+double TSlopeLineObj::Slopex(double X) const {
+    for (int i = 0; i + 1 < SLPointsCounter(); ++i) {
+        if (SLPoints[Index(i)].X <= X && X <= SLPoints[Index(i + 1)].X) return Slope(i);
+    }
+    return 1e50;
+}
+
+int TSlopeLineObj::IndexOfFirstSteepestSlope() const {
+    RequireTwoPoints("IndexOfFirstSteepestSlope");
+    double steepest = 0.0;
+    int result = 0;
+    for (int i = 0; i <= SLPointsCounter() - 2; ++i) {
+        const double s = std::fabs(Slope(i));
+        if (s > steepest) {
+            steepest = s;
+            result = i;
+        }
+    }
+    return result;
+}
+
+int TSlopeLineObj::IndexOfLastSteepestSlope() const {
+    RequireTwoPoints("IndexOfLastSteepestSlope");
+    double steepest = 0.0;
+    int result = SLPointsCounter() - 2;
+    for (int i = SLPointsCounter() - 2; i >= 0; --i) {
+        const double s = std::fabs(Slope(i));
+        if (s > steepest) {
+            steepest = s;
+            result = i;
+        }
+    }
+    return result;
+}
+
+int TSlopeLineObj::IndexOfFirstSlopeSteeperThan(double s) const {
+    RequireTwoPoints("IndexOfFirstSlopeSteeperThan");
+    const int n = SLPointsCounter();
+    auto t = [&](int i) { return bLeft ? Slope(i) : -Slope(i); };
+    int i = 0;
+    while (!(t(i) >= s) && i < n - 1) ++i;
+    return t(i) >= s ? i : -1;
+}
+
+int TSlopeLineObj::IndexOfLastSlopeSteeperThan(double s) const {
+    RequireTwoPoints("IndexOfLastSlopeSteeperThan");
+    auto t = [&](int i) { return bLeft ? Slope(i) : -Slope(i); };
+    int i = SLPointsCounter() - 2;
+    while (!(t(i) >= s) && i > 0) --i;
+    return t(i) >= s ? i : -1;
+}
+
+double TSlopeLineObj::HighestY() const {
+    RequireTwoPoints("HighestY");
+    double y = SLPoints[0].Y;
+    for (const tD2Point& p : SLPoints) y = std::max(y, p.Y);
+    return y;
+}
+
+double TSlopeLineObj::LowestY() const {
+    RequireTwoPoints("LowestY");
+    double y = SLPoints[0].Y;
+    for (const tD2Point& p : SLPoints) y = std::min(y, p.Y);
+    return y;
+}
+
+double TSlopeLineObj::AverageSlope() const {
+    RequireTwoPoints("AverageSlope");
+    const int n = SLPointsCounter();
+    double sumA = 0.0;  // sum of L s^2
+    double sumB = 0.0;  // sum of L s
+    for (int i = 0; i + 1 < n; ++i) {
+        const tD2Point& a = SLPoints[Index(i)];
+        const tD2Point& b = SLPoints[Index(i + 1)];
+        const double s = b.X == a.X ? 1e10 : (b.Y - a.Y) / (b.X - a.X);
+        const double L = std::fabs(b.X - a.X);
+        if (bLeft ? s > 0 : s < 0) {
+            sumA += L * s * s;
+            sumB += L * s;
+        }
+    }
+    if (sumB != 0.0) return sumA / sumB;
+    const tD2Point& first = SLPoints.front();
+    const tD2Point& last = SLPoints.back();
+    if (last.X == first.X) return 1000.0;
+    return (last.Y - first.Y) / (last.X - first.X);
+}
+
+double TSlopeLineObj::XofAverageY() const {
+    RequireTwoPoints("XofAverageY");
+    const double yAverage = (HighestY() + LowestY()) / 2.0;
+    const double h = (SLPoints.back().X - SLPoints.front().X) / 500.0;
+    auto crosses = [&](double x) { return (yOfx(x) - yAverage) * (yOfx(x + h) - yAverage) <= 0.0; };
+    double x = bLeft ? SLPoints.front().X : SLPoints.back().X;
+    for (int step = 1; step <= 499; ++step) {
+        if (crosses(x) || step == 499) break;
+        x = bLeft ? x + h : x - h;
+    }
+    return x;
+}
+
+tD2Point TSlopeLineObj::CenterOfFirstTrialCircle() const {
+    const double xo = XofAverageY();
+    const double yo = yOfx(xo);
+    const double s = AverageSlope();
+    if (s + 1e-4 == 0.0) RaiseProgramError("THE AVERAGE SLOPE OF THE GROUND LINE GIVES NO FIRST TRIAL CENTRE");
+    const double m = -1.0 / (s + 1e-4);
+    const double Yc = LowestY() + 1.2 * (HighestY() - LowestY());
+    const double d = (Yc - yo) / m;
+    double Xc = xo + d;
+    Xc = s > 0 ? Xc + 0.2 * std::fabs(d) : Xc - 0.2 * std::fabs(d);
+    return {Xc, Yc};
+}
+
+double TSlopeLineObj::Rmin(double cx, double cy) const {
+    RequireTwoPoints("Rmin");
+    const int n = SLPointsCounter();
+    const tD2Point centre{cx, cy};
+    for (int i = 0; i + 1 < n; ++i) {
+        const tD2Point& a = SLPoints[Index(i)];
+        const tD2Point& b = SLPoints[Index(i + 1)];
+        const double m = SameFloat(b.X, a.X) ? 1000.0 : (b.Y - a.Y) / (b.X - a.X);
+        // Foot of the perpendicular from the centre on the segment's line;
+        // |m + 1/m| >= 2, so the denominator is never 0.
+        const double foot = m == 0.0 ? cx : (m * a.X + cx / m + cy - a.Y) / (m + 1.0 / m);
+        if (IsBetween(a.X, b.X, foot)) return Distance(centre, {foot, yOfx(foot)});
+    }
+    double nearest = Distance(centre, SLPoints[0]);
+    for (const tD2Point& p : SLPoints) nearest = std::min(nearest, Distance(centre, p));
+    return nearest;
+}
+
+double TSlopeLineObj::MaxDistanceFromEnds(tD2Point pc, bool bExpand) {
+    RequireTwoPoints("MaxDistanceFromEnds");
+    const double d0 = Distance(pc, SLPoints.front());
+    const double dN = Distance(pc, SLPoints.back());
+    const bool rising = AverageSlope() > 0;
+    const double result = rising ? d0 : dN;
+    if (!bExpand || SameFloat(dN, d0)) return result;
+    // Each move of 0.1 brings the moved end farther out once it has passed the
+    // centre, so the loop ends; the cap only guards against absurd input.
+    tD2Point& end = rising ? SLPoints.back() : SLPoints.front();
+    const double step = rising ? 0.1 : -0.1;
+    for (long moves = 0;; ++moves) {
+        if (moves > 100000000L) RaiseProgramError("THE SLOPE LINE CANNOT BE LENGTHENED TO THE TRIAL CIRCLE");
+        end.X += step;
+        if (Distance(pc, end) >= result) break;
+    }
+    return result;
+}
+
+int TSlopeLineObj::ClosestSLPoint(tD2Point p, double& Distance_) const {
+    Distance_ = 1e50;
+    int result = 0;
+    for (int i = 0; i < SLPointsCounter(); ++i) {
+        const double d = Distance(p, SLPoints[Index(i)]);
+        if (d < Distance_) {
+            Distance_ = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+int TSlopeLineObj::ClosestSLLine(tD2Point p, double& Distance_) const {
+    Distance_ = 1e50;
+    int result = 0;
+    for (int i = 0; i + 1 < SLPointsCounter(); ++i) {
+        const double d = (Distance(p, SLPoints[Index(i)]) + Distance(p, SLPoints[Index(i + 1)])) / 2.0;
+        if (d < Distance_) {
+            Distance_ = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+// ===========================================================================
+// TFailureSurface
+// ===========================================================================
+
+namespace {
+
+// Polar angle of p about pc, in [0, 2 pi).
+double PolarAngle(tD2Point pc, tD2Point p) {
+    const double dx = p.X - pc.X;
+    const double dy = p.Y - pc.Y;
+    const double a = dx == 0.0 ? kPi / 2.0 : std::atan(std::fabs(dy) / std::fabs(dx));
+    if (dx >= 0 && dy >= 0) return a;
+    if (dx < 0 && dy >= 0) return kPi - a;
+    if (dx <= 0 && dy < 0) return kPi + a;
+    return 2.0 * kPi - a;
+}
+
+}  // namespace
+
+TFailureSurface::TFailureSurface(tD2Point pc, tD2Point p1, tD2Point p2, TFailureSurfaceShape myFailureSurfaceShape,
+                                 double R1, double R2, int N)
+    : FSPointsCounter(N), FailureSurfaceShape(myFailureSurfaceShape), pCenter(pc), pStart(p1), pEnd(p2) {
+    if (N < 1) RaiseProgramError("A FAILURE SURFACE NEEDS AT LEAST ONE SEGMENT");
+    if (myFailureSurfaceShape == TFailureSurfaceShape::fsCircle) Radius = R1;
+    const double A = PolarAngle(pc, p1);
+    const double B = PolarAngle(pc, p2);
+    const double step = B > A ? (B - A) / N : (B + 2.0 * kPi - A) / N;
+    FSPoints.resize(Index(N + 1));
+    for (int i = 0; i <= N; ++i) {
+        const double angle = A + i * step;
+        FSPoints[Index(i)] = {pc.X + R1 * std::cos(angle), pc.Y + R1 * std::sin(angle)};
+    }
+}
+
+double TFailureSurface::LowestY() const {
+    double y = 1e10;
+    for (int i = 0; i < FSPointsCounter && Index(i) < FSPoints.size(); ++i) y = std::min(y, FSPoints[Index(i)].Y);
+    return y;
+}
+
+double TFailureSurface::HighestY() const {
+    double y = -1e10;
+    for (int i = 0; i < FSPointsCounter && Index(i) < FSPoints.size(); ++i) y = std::max(y, FSPoints[Index(i)].Y);
+    return y;
+}
+
+bool TFailureSurface::BelowSlope(const TSlopeLineObj& mySlope) const {
+    for (int i = 0; i < FSPointsCounter && Index(i) < FSPoints.size(); ++i) {
+        const tD2Point& p = FSPoints[Index(i)];
+        if (!(p.Y <= mySlope.yOfx(p.X) + 1e-7)) return false;
+    }
+    return true;
+}
+
+// ===========================================================================
+// TSlopeSurfaceLoad
+// ===========================================================================
+
+TSlopeSurfaceLoad::TSlopeSurfaceLoad(double q1, double q2, double angle, TSlopeLoadOrientation orientation,
+                                     tD2Point p1, tD2Point p2)
+    : pStart(p1), pEnd(p2), qStart(q1), qEnd(q2), LoadOrientation(orientation) {
+    switch (orientation) {
+        case TSlopeLoadOrientation::sloVerticalD: OrientationAngle = 0.0; break;
+        case TSlopeLoadOrientation::sloVerticalU: OrientationAngle = kPi; break;
+        case TSlopeLoadOrientation::sloHorizontalR: OrientationAngle = kPi / 2.0; break;
+        case TSlopeLoadOrientation::sloHorizontalL: OrientationAngle = 3.0 * kPi / 2.0; break;
+        case TSlopeLoadOrientation::sloNormal:
+        case TSlopeLoadOrientation::sloAngle: OrientationAngle = angle; break;
+    }
+    // The points go left to right; the intensities keep their order.
+    if (pStart.X > pEnd.X) std::swap(pStart, pEnd);
+    bDefined = true;
+}
+
+double TSlopeSurfaceLoad::IntensityAt(tD2Point p) const {
+    double f = 0.0;
+    if (SameFloat(pEnd.X, pStart.X)) {
+        // A vertical strip: the position along it is measured by Y.
+        if (!IsBetween(pStart.Y, pEnd.Y, p.Y)) return 0.0;
+        // A strip of no length carries its start intensity at its one point.
+        if (pEnd.Y != pStart.Y) f = (p.Y - pStart.Y) / (pEnd.Y - pStart.Y);
+    } else {
+        if (!IsBetween(pStart.X, pEnd.X, p.X)) return 0.0;
+        f = (p.X - pStart.X) / (pEnd.X - pStart.X);
+    }
+    return (1.0 - f) * qStart + f * qEnd;
+}
+
+double TSlopeSurfaceLoad::qXatPoint(tD2Point p) const { return std::sin(OrientationAngle) * IntensityAt(p); }
+
+double TSlopeSurfaceLoad::qYatPoint(tD2Point p) const {
+    const double q = std::cos(OrientationAngle) * IntensityAt(p);
+    return std::fabs(q) < 1e-5 ? 0.0 : q;
+}
+
+// ===========================================================================
+// TSpline
+// ===========================================================================
+
+TSpline::TSpline(tD2PolyLine& CreatorPoints, int NrOfSplinePoints) {
+    if (CreatorPoints.empty()) CreatorPoints.resize(1);  // element 0 holds nothing
+    int n = static_cast<int>(CreatorPoints.size()) - 1;
+    if (n > 1) SortPointsByAxis(CreatorPoints, 1, 1, n);
+    fCreatorPoints = CreatorPoints;
+    fCreatorPointsCount = n;
+    fDataValid = Valid();
+    n = fCreatorPointsCount;
+    for (int i = 1; i <= n; ++i) CreatorPoints[Index(i)] = fCreatorPoints[Index(i)];
+    CreatorPoints.resize(Index(n + 1));
+
+    fSplinePointsCount = std::max(NrOfSplinePoints, 0);
+    fSplinePoints.assign(Index(fSplinePointsCount + 2), tD2Point{});
+    fSurfacePressureArray.assign(Index(fSplinePointsCount + 1), 0.0);
+    A.assign(Index(n + 1), 0.0);
+    B.assign(Index(n + 1), 0.0);
+    c.assign(Index(n + 1), 0.0);
+    D.assign(Index(n + 1), 0.0);
+    if (n > 2) CreateContants();
+    CreateSplinePoints();
+}
+
+bool TSpline::Valid() {
+    bool valid = true;
+    int n = fCreatorPointsCount;
+    int i = 2;
+    while (i <= n) {
+        if (fCreatorPoints[Index(i)].X <= fCreatorPoints[Index(i - 1)].X) {
+            fCreatorPoints.erase(fCreatorPoints.begin() + i);
+            --n;
+            valid = false;
+        } else {
+            ++i;
+        }
+    }
+    fCreatorPoints.resize(Index(n + 1));
+    fCreatorPointsCount = n;
+    return valid;
+}
+
+bool TSpline::Gaus1(int N, int M, int ND, TMatrix& A, double Delt) {
+    if (N < 1) return true;
+    auto at = [&](int r, int col) -> double& { return A[Index(r)][Index(col)]; };
+    if (A.size() < Index(N + 1)) RaiseProgramError("SPLINE EQUATIONS: MATRIX TOO SMALL");
+    for (int r = 1; r <= N; ++r)
+        if (A[Index(r)].size() < Index(N + M + 1)) RaiseProgramError("SPLINE EQUATIONS: MATRIX TOO SMALL");
+    bool singular = false;
+    for (int i = 1; i <= N - 1 && !singular; ++i) {
+        int pivotRow = i;
+        for (int r = i + 1; r <= N; ++r)
+            if (std::fabs(at(r, i)) > std::fabs(at(pivotRow, i))) pivotRow = r;
+        if (pivotRow != i)
+            for (int k = i; k <= N + M; ++k) std::swap(at(i, k), at(pivotRow, k));
+        if (std::fabs(at(i, i)) < Delt) {
+            singular = true;
+            break;
+        }
+        for (int j = i + 1; j <= N; ++j) {
+            const double factor = at(j, i) / at(i, i);
+            for (int k = i + 1; k <= N + M; ++k) at(j, k) -= factor * at(i, k);
+        }
+    }
+    if (singular || std::fabs(at(N, N)) < Delt) return false;
+    for (int rhs = 1; rhs <= M; ++rhs) {
+        at(N, N + rhs) /= at(N, N);
+        for (int i = N - 1; i >= 1; --i) {
+            double sum = at(i, N + rhs);
+            for (int k = i + 1; k <= N; ++k) sum -= at(i, k) * at(k, N + rhs);
+            at(i, N + rhs) = sum / at(i, i);
+        }
+    }
+    return true;
+}
+
+void TSpline::CreateContants() {
+    const int n = fCreatorPointsCount;
+    if (n < 3) return;
+    const tD2PolyLine& P = fCreatorPoints;
+    DArray h(Index(n + 1), 0.0), s(Index(n + 1), 0.0);
+    for (int j = 1; j <= n - 1; ++j) {
+        h[Index(j)] = P[Index(j + 1)].X - P[Index(j)].X;  // > 0: Valid keeps X strictly increasing
+        s[Index(j)] = (P[Index(j + 1)].Y - P[Index(j)].Y) / h[Index(j)];
+        A[Index(j)] = P[Index(j)].Y;
+    }
+    // Unknowns c[2] .. c[n-1]; row k holds the equation of c[k+1].
+    const int N = n - 2;
+    TMatrix M(Index(n + 2), DArray(Index(n + 3), 0.0));
+    for (int k = 1; k <= n - 2; ++k) {
+        M[Index(k)][Index(k)] = 2.0 * (h[Index(k)] + h[Index(k + 1)]);
+        M[Index(k)][Index(n - 1)] = 3.0 * (s[Index(k + 1)] - s[Index(k)]);
+    }
+    for (int k = 2; k <= n - 2; ++k) {
+        M[Index(k)][Index(k - 1)] = h[Index(k)];
+        M[Index(k - 1)][Index(k)] = h[Index(k)];
+    }
+    std::fill(c.begin(), c.end(), 0.0);
+    // Should the system be singular (points closer in X than about 1e-7), the
+    // curvatures stay 0: the curve then joins the points by straight lines.
+    if (Gaus1(N, 1, 100, M, 1e-7)) {
+        for (int k = 1; k <= n - 2; ++k) c[Index(k + 1)] = M[Index(k)][Index(n - 1)];
+    }
+    c[1] = 0.0;
+    c[Index(n)] = 0.0;
+    for (int j = 1; j <= n - 1; ++j) {
+        B[Index(j)] = s[Index(j)] - (2.0 * c[Index(j)] + c[Index(j + 1)]) * h[Index(j)] / 3.0;
+        D[Index(j)] = (c[Index(j + 1)] - c[Index(j)]) / (3.0 * h[Index(j)]);
+    }
+}
+
+void TSpline::CreateSplinePoints() {
+    const int m = fSplinePointsCount;
+    const int n = fCreatorPointsCount;
+    if (m < 1 || n < 1) return;
+    const tD2PolyLine& P = fCreatorPoints;
+    fSplinePoints[1] = P[1];
+    for (int i = 2; i <= m; ++i) {
+        const double x = fSplinePoints[Index(i - 1)].X + (P[Index(n)].X - P[1].X) / (m - 1);
+        fSplinePoints[Index(i)] = p(x);
+    }
+    fSplinePoints[Index(m)] = P[Index(n)];
+    const TSlopeLineObj* ground = SlopeLines.empty() ? nullptr : SlopeLines[0];
+    const double gammaW = WaterUnitWeightOf(UnitSystem);
+    for (int i = 1; i <= m; ++i) {
+        const tD2Point& sample = fSplinePoints[Index(i)];
+        double pressure = 0.0;
+        if (ground != nullptr) {
+            pressure = (sample.Y - ground->yOfx(sample.X)) * gammaW;
+            if (pressure < 0.0 || pressure > 1e40) pressure = 0.0;
+        }
+        fSurfacePressureArray[Index(i)] = pressure;
+    }
+}
+
+tD2Point TSpline::p(double T) const {
+    const int n = fCreatorPointsCount;
+    const tD2PolyLine& P = fCreatorPoints;
+    if (n < 1 || !IsBetween(P[1].X, P[Index(n)].X, T)) return {T, NoElevation};
+    if (n == 1) return {T, P[1].Y};
+    if (n == 2) return {T, P[1].Y + (T - P[1].X) * (P[2].Y - P[1].Y) / (P[2].X - P[1].X)};
+    if (n == 3) {
+        double y = 0.0;
+        for (int k = 1; k <= 3; ++k) {
+            double term = P[Index(k)].Y;
+            for (int j = 1; j <= 3; ++j)
+                if (j != k) term *= (T - P[Index(j)].X) / (P[Index(k)].X - P[Index(j)].X);
+            y += term;
+        }
+        return {T, y};
+    }
+    int i = 2;
+    while (T > P[Index(i)].X && i < n) ++i;
+    const int j = i - 1;
+    const double d = T - P[Index(j)].X;
+    return {T, A[Index(j)] + B[Index(j)] * d + c[Index(j)] * d * d + D[Index(j)] * d * d * d};
+}
+
+double TSpline::SurfacePressure(double X) const {
+    if (SlopeLines.empty() || SlopeLines[0] == nullptr) return 0.0;
+    const double pressure = (p(X).Y - SlopeLines[0]->yOfx(X)) * WaterUnitWeightOf(UnitSystem);
+    return pressure < 0.0 || pressure > 1e40 ? 0.0 : pressure;
+}
+
+double TSpline::SurfacePressureH(double X, double theta) const { return std::sin(theta) * SurfacePressure(X); }
+
+double TSpline::SurfacePressureV(double X, double theta) const { return std::cos(theta) * SurfacePressure(X); }
+
+// ===========================================================================
+// Queries on the whole section
+// ===========================================================================
+
+namespace {
+
+const TSlopeLineObj& LineAt(const TSlopeLineObjArray& lines, int k) {
+    if (k < 0 || Index(k) >= lines.size() || lines[Index(k)] == nullptr)
+        RaiseProgramError("SLOPE LINE " + std::to_string(k) + " DOES NOT EXIST");
+    return *lines[Index(k)];
+}
+
+const TFill& FillAt(int k) {
+    if (k < 1 || Index(k) >= Fills.size()) RaiseProgramError("FILL " + std::to_string(k) + " DOES NOT EXIST");
+    return Fills[Index(k)];
+}
+
+}  // namespace
+
+int FillIndexAtPoint(tD2Point P) {
+    if (SlopeLineCount < 2) RaiseProgramError("A FILL SLOPE NEEDS AT LEAST TWO SLOPE LINES");
+    for (int k = 2; k <= SlopeLineCount; ++k) {
+        if (P.Y <= LineAt(SlopeLines, k).yOfx(P.X)) return k - 1;
+    }
+    return SlopeLineCount - 1;
+}
+
+tD2Point SurfaceLoadsAtPoint(const TSlopeSurfaceLoadList& Loads, tD2Point P) {
+    for (const auto& load : Loads) {
+        if (load && IsBetween(load->pStart.X, load->pEnd.X, P.X)) return {load->qXatPoint(P), load->qYatPoint(P)};
+    }
+    return {0.0, 0.0};
+}
+
+void VerticalSectionThroughSlope(tD2Point P, tD2PointAndFillArray& Section, const TSlopeLineObjArray& Lines,
+                                 int& Count, int LineCount) {
+    Count = 0;
+    for (int i = 1; i <= LineCount; ++i) {
+        const double y = LineAt(Lines, i).yOfx(P.X);
+        if (y > P.Y) {
+            ++Count;
+            if (Section.size() < Index(Count)) Section.resize(Index(Count));
+            Section[Index(Count - 1)] = {{P.X, y}, i};
+        }
+    }
+    if (Count > 1) SortPointAndFillByY(Section, 0, Count - 1);
+}
+
+double VerticalStressInSlope(tD2Point P) {
+    int n = 0;
+    VerticalSectionThroughSlope(P, SectionPoints, SlopeLines, n, SlopeLineCount);
+    const double yB = LineAt(SlopeLines, 1).yOfx(P.X);
+    const tD2PointAndFillArray& S = SectionPoints;
+    if (P.Y > yB) {
+        double stress = 0.0;
+        double bottom = P.Y;
+        for (int i = 0; i < n; ++i) {
+            const tD2PointAndFill& top = S[Index(i)];
+            const TFill& fill = FillAt(top.FillLine - 1);
+            const bool underWater = PhreaticSpline && PhreaticSpline->p(P.X).Y > top.p.Y;
+            stress += (top.p.Y - bottom) * (underWater ? fill.SaturatedUnitWeight : fill.TotalUnitWeight);
+            bottom = top.p.Y;
+        }
+        return stress;
+    }
+    // P in the layered profile: the profile's stress from the existing ground
+    // down to P, plus the fill column above the existing ground. The column
+    // is summed from yB upwards, so a point exactly on the existing ground
+    // (where line 1 is not a crossing strictly above P) still carries its
+    // lowest fill.
+    double stress = 0.0;
+    if (P.Y < yB) stress = TotalStressAtDepth(-P.Y) - TotalStressAtDepth(-yB);
+    double bottom = yB;
+    for (int i = 0; i < n; ++i) {
+        const tD2PointAndFill& top = S[Index(i)];
+        if (!(top.p.Y > bottom)) continue;
+        stress += (top.p.Y - bottom) * FillAt(top.FillLine - 1).TotalUnitWeight;
+        bottom = top.p.Y;
+    }
+    return stress;
+}
+
+void BuildGroundSurface(TSlopeLineObjArray& Lines) {
+    if (Lines.empty()) Lines.resize(1, nullptr);
+    delete Lines[0];
+    Lines[0] = nullptr;
+    Lines[0] = new TSlopeLineObj(0);
+    TSlopeLineObj& ground = *Lines[0];
+
+    tD2PolyLine vertices;
+    for (std::size_t k = 1; k < Lines.size(); ++k)
+        if (Lines[k] != nullptr) vertices.insert(vertices.end(), Lines[k]->SLPoints.begin(), Lines[k]->SLPoints.end());
+    if (vertices.size() > 1) SortPointsByAxis(vertices, 1, 0, static_cast<int>(vertices.size()) - 1);
+
+    const int lastLine = std::min(SlopeLineCount, static_cast<int>(Lines.size()) - 1);
+    for (const tD2Point& v : vertices) {
+        double y = -1e10;
+        for (int k = 1; k <= lastLine; ++k)
+            if (Lines[Index(k)] != nullptr) y = std::max(y, Lines[Index(k)]->yOfx(v.X));
+        ground.AddPoint({v.X, y});
+    }
+
+    // Drop vertices that repeat the X of the one before them.
+    int i = 0;
+    while (i < ground.SLPointsCounter() - 1) {
+        if (SameFloat(ground.SLPoints[Index(i + 1)].X, ground.SLPoints[Index(i)].X))
+            ground.DeletePoint(i + 1);
+        else
+            ++i;
+    }
+    if (ground.SLPointsCounter() < 3) return;
+    // Drop middle vertices that lie on the line through their neighbours.
+    int j = 0;
+    while (j < ground.SLPointsCounter() - 2) {
+        if (IsPointOnLine(ground.SLPoints[Index(j + 1)], ground.SLPoints[Index(j)], ground.SLPoints[Index(j + 2)]))
+            ground.DeletePoint(j + 1);
+        else
+            ++j;
+    }
+}
+
+bool RebuildPhreaticSpline() {
+    if (PhreaticPointCount > 0 && PhreaticPoints.size() < Index(PhreaticPointCount + 1))
+        RaiseProgramError("THE PHREATIC SURFACE HOLDS FEWER POINTS THAN ITS COUNT");
+    PhreaticSpline.reset();
+    if (PhreaticPointCount <= 0) {
+        PhreaticPointCount = 0;
+        return true;
+    }
+    tD2PolyLine points(PhreaticPoints.begin(), PhreaticPoints.begin() + PhreaticPointCount + 1);
+    PhreaticSpline = std::make_unique<TSpline>(points, 5 * (PhreaticPointCount - 1));
+    // points[0] is left as it was; the kept points come back sorted at 1 .. n.
+    PhreaticPoints.assign(points.begin(), points.end());
+    PhreaticPointCount = PhreaticSpline->nCreatorPoints();
+    return PhreaticSpline->DataValid();
+}

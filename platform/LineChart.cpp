@@ -1,0 +1,452 @@
+// Line chart on Qt Charts.
+#include "platform/LineChart.h"
+
+#include "platform/ControlErrors.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QImage>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using stratavon::platform::GuardControlEvent;
+
+namespace {
+
+QColor Rgb(std::uint32_t rgb) {
+    return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+std::uint32_t ToRgb(const QColor& c) {
+    return (std::uint32_t(c.red()) << 16) | (std::uint32_t(c.green()) << 8) | std::uint32_t(c.blue());
+}
+
+void RequireFinite(double v, const char* what) {
+    if (!std::isfinite(v)) throw EControlError(std::string(what) + " IS NOT A FINITE NUMBER");
+}
+
+// A tick spacing of 1, 2 or 5 times a power of ten giving about five intervals.
+double NiceStep(double range) {
+    if (!(range > 0)) return 1;
+    const double raw = range / 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double f = raw / magnitude;
+    const double nice = f < 1.5 ? 1 : f < 3.5 ? 2 : f < 7.5 ? 5 : 10;
+    return nice * magnitude;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------
+// series
+
+void TLineSeries::AddXY(double x, double y) {
+    RequireFinite(x, "A CHART X VALUE");
+    RequireFinite(y, "A CHART Y VALUE");
+    xs_.push_back(x);
+    ys_.push_back(y);
+    series_->append(x, y);
+    chart_.DataChanged();
+}
+
+void TLineSeries::Clear() {
+    xs_.clear();
+    ys_.clear();
+    series_->clear();
+    chart_.DataChanged();
+}
+
+double TLineSeries::XValue(int index) const {
+    if (index < 0 || index >= Count()) throw EControlError("CHART POINT " + std::to_string(index) + " DOES NOT EXIST");
+    return xs_[index];
+}
+
+double TLineSeries::YValue(int index) const {
+    if (index < 0 || index >= Count()) throw EControlError("CHART POINT " + std::to_string(index) + " DOES NOT EXIST");
+    return ys_[index];
+}
+
+QString TLineSeries::Title() const { return series_->name(); }
+
+void TLineSeries::SetTitle(const QString& title) { series_->setName(title); }
+
+std::uint32_t TLineSeries::Color() const { return ToRgb(series_->color()); }
+
+void TLineSeries::SetColor(std::uint32_t rgb) { series_->setColor(Rgb(rgb)); }
+
+int TLineSeries::PenWidth() const { return series_->pen().width(); }
+
+void TLineSeries::SetPenWidth(int width) {
+    QPen pen = series_->pen();
+    pen.setWidth(std::max(0, width));
+    series_->setPen(pen);
+}
+
+bool TLineSeries::Visible() const { return series_->isVisible(); }
+
+void TLineSeries::SetVisible(bool on) {
+    series_->setVisible(on);
+    chart_.DataChanged();
+}
+
+bool TLineSeries::PointerVisible() const { return series_->pointsVisible(); }
+
+void TLineSeries::SetPointerVisible(bool on) { series_->setPointsVisible(on); }
+
+// ------------------------------------------------------------------------------------
+// axes
+
+QString TChartAxis::Title() const { return axis_->titleText(); }
+
+void TChartAxis::SetTitle(const QString& title) { axis_->setTitleText(title); }
+
+void TChartAxis::SetTitleFont(int pointSize, bool bold) {
+    QFont font = axis_->titleFont();
+    font.setPointSize(std::max(1, pointSize));
+    font.setBold(bold);
+    axis_->setTitleFont(font);
+}
+
+void TChartAxis::SetLabelsFontSize(int pointSize) {
+    QFont font = axis_->labelsFont();
+    font.setPointSize(std::max(1, pointSize));
+    axis_->setLabelsFont(font);
+}
+
+void TChartAxis::SetAutomatic(bool on) {
+    automatic_ = on;
+    chart_.DataChanged();
+}
+
+void TChartAxis::SetMinMax(double minimum, double maximum) {
+    RequireFinite(minimum, "AN AXIS MINIMUM");
+    RequireFinite(maximum, "AN AXIS MAXIMUM");
+    automatic_ = false;
+    minimum_ = minimum;
+    maximum_ = maximum;
+    chart_.DataChanged();
+}
+
+void TChartAxis::SetMinimum(double minimum) { SetMinMax(minimum, automatic_ ? Maximum() : maximum_); }
+
+void TChartAxis::SetMaximum(double maximum) { SetMinMax(automatic_ ? Minimum() : minimum_, maximum); }
+
+void TChartAxis::SetIncrement(double increment) {
+    RequireFinite(increment, "AN AXIS INCREMENT");
+    increment_ = std::max(0.0, increment);
+    chart_.DataChanged();
+}
+
+double TChartAxis::Minimum() const {
+    chart_.EnsureAxes();
+    return automatic_ ? autoMinimum_ : minimum_;
+}
+
+double TChartAxis::Maximum() const {
+    chart_.EnsureAxes();
+    return automatic_ ? autoMaximum_ : maximum_;
+}
+
+bool TChartAxis::Inverted() const { return axis_->isReverse(); }
+
+void TChartAxis::SetInverted(bool on) { axis_->setReverse(on); }
+
+// ------------------------------------------------------------------------------------
+// chart
+
+TLineChart::TLineChart(QWidget* parent) : QChartView(new QChart, parent) {
+    QChart* chart = this->chart();
+    setRenderHint(QPainter::Antialiasing);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    setBackgroundBrush(Qt::white);
+    chart->legend()->setVisible(true);
+    auto* bottom = new QValueAxis;
+    auto* left = new QValueAxis;
+    chart->addAxis(bottom, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+    bottom_.reset(new TChartAxis(*this, bottom, true));
+    left_.reset(new TChartAxis(*this, left, false));
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    EnsureAxes();
+}
+
+TLineChart::~TLineChart() = default;
+
+TLineSeries* TLineChart::AddSeries(const QString& title) {
+    auto* qs = new QLineSeries;
+    qs->setName(title);
+    chart()->addSeries(qs);
+    qs->attachAxis(bottom_->axis_);
+    qs->attachAxis(left_->axis_);
+    series_.push_back(std::unique_ptr<TLineSeries>(new TLineSeries(*this, qs)));
+    DataChanged();
+    return series_.back().get();
+}
+
+void TLineChart::RemoveSeries(TLineSeries* series) {
+    const int i = IndexOfSeries(series);
+    if (i < 0) throw EControlError("THE SERIES DOES NOT BELONG TO THIS CHART");
+    chart()->removeSeries(series->series_);
+    delete series->series_;
+    series_.erase(series_.begin() + i);
+    DataChanged();
+}
+
+void TLineChart::RemoveAllSeries() {
+    for (auto& s : series_) {
+        chart()->removeSeries(s->series_);
+        delete s->series_;
+    }
+    series_.clear();
+    DataChanged();
+}
+
+TLineSeries* TLineChart::Series(int index) const {
+    if (index < 0 || index >= SeriesCount()) throw EControlError("CHART SERIES " + std::to_string(index) + " DOES NOT EXIST");
+    return series_[index].get();
+}
+
+int TLineChart::IndexOfSeries(const TLineSeries* series) const {
+    for (int i = 0; i < SeriesCount(); ++i) {
+        if (series_[i].get() == series) return i;
+    }
+    return -1;
+}
+
+void TLineChart::SetTitle(const QString& title) {
+    title_ = title;
+    UpdateTitle();
+}
+
+void TLineChart::SetSubTitle(const QString& text) {
+    subTitle_ = text;
+    UpdateTitle();
+}
+
+void TLineChart::UpdateTitle() {
+    QString text = title_;
+    if (!subTitle_.trimmed().isEmpty()) text += "\n" + subTitle_;
+    chart()->setTitle(text);
+}
+
+void TLineChart::SetTitleFont(int pointSize, bool bold) {
+    QFont font = chart()->titleFont();
+    font.setPointSize(std::max(1, pointSize));
+    font.setBold(bold);
+    chart()->setTitleFont(font);
+}
+
+bool TLineChart::LegendVisible() const { return chart()->legend()->isVisible(); }
+
+void TLineChart::SetLegendVisible(bool on) { chart()->legend()->setVisible(on); }
+
+void TLineChart::SetBackgroundColor(std::uint32_t rgb) { chart()->setBackgroundBrush(Rgb(rgb)); }
+
+void TLineChart::SetHint(const QString& text) {
+    hint_ = text;
+    UpdateToolTip();
+}
+
+void TLineChart::SetShowHint(bool on) {
+    showHint_ = on;
+    UpdateToolTip();
+}
+
+void TLineChart::UpdateToolTip() { setToolTip(showHint_ ? hint_ : QString()); }
+
+void TLineChart::SetMousePointerHidden(bool hidden) {
+    if (hidden) {
+        viewport()->setCursor(Qt::BlankCursor);
+    } else {
+        viewport()->unsetCursor();
+    }
+}
+
+void TLineChart::DataChanged() {
+    axesDirty_ = true;
+    if (updateQueued_) return;
+    updateQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            updateQueued_ = false;
+            GuardControlEvent([this] { EnsureAxes(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void TLineChart::ApplyAxis(TChartAxis& axis, double lo, double hi) {
+    // The range shown: a maximum not above the minimum shows one unit.
+    if (!(hi > lo)) hi = lo + 1;
+    axis.axis_->setRange(lo, hi);
+    double step = axis.increment_;
+    if (!(step > 0) || (hi - lo) / step > 1000) step = NiceStep(hi - lo);
+    axis.axis_->setTickType(QValueAxis::TicksDynamic);
+    axis.axis_->setTickAnchor(std::ceil(lo / step) * step);
+    axis.axis_->setTickInterval(step);
+    const int decimals = std::clamp(int(-std::floor(std::log10(step) + 1e-9)), 0, 10);
+    axis.axis_->setLabelFormat(QString("%.%1f").arg(decimals));
+}
+
+void TLineChart::EnsureAxes() {
+    if (!axesDirty_) return;
+    axesDirty_ = false;
+    double xmin = std::numeric_limits<double>::infinity(), xmax = -xmin, ymin = xmin, ymax = -xmin;
+    for (const auto& s : series_) {
+        if (!s->Visible()) continue;
+        for (std::size_t i = 0; i < s->xs_.size(); ++i) {
+            xmin = std::min(xmin, s->xs_[i]);
+            xmax = std::max(xmax, s->xs_[i]);
+            ymin = std::min(ymin, s->ys_[i]);
+            ymax = std::max(ymax, s->ys_[i]);
+        }
+    }
+    auto automatic = [](double lo, double hi, double& outLo, double& outHi) {
+        if (!std::isfinite(lo)) {  // no points
+            outLo = 0;
+            outHi = 1;
+        } else if (hi > lo) {
+            outLo = lo;
+            outHi = hi;
+        } else {  // a single value gets a margin
+            const double m = lo == 0 ? 1 : std::abs(lo) * 0.1;
+            outLo = lo - m;
+            outHi = hi + m;
+        }
+    };
+    automatic(xmin, xmax, bottom_->autoMinimum_, bottom_->autoMaximum_);
+    automatic(ymin, ymax, left_->autoMinimum_, left_->autoMaximum_);
+    for (TChartAxis* axis : {bottom_.get(), left_.get()}) {
+        if (axis->automatic_) {
+            ApplyAxis(*axis, axis->autoMinimum_, axis->autoMaximum_);
+        } else {
+            ApplyAxis(*axis, axis->minimum_, axis->maximum_);
+        }
+    }
+    if (chart()->layout()) chart()->layout()->activate();
+}
+
+QRectF TLineChart::PlotArea() {
+    EnsureAxes();
+    if (chart()->layout()) chart()->layout()->activate();
+    const QRectF plot = chart()->plotArea();
+    const QPointF topLeft = mapFromScene(chart()->mapToScene(plot.topLeft()));
+    const QPointF bottomRight = mapFromScene(chart()->mapToScene(plot.bottomRight()));
+    return QRectF(topLeft, bottomRight);
+}
+
+double TLineChart::BottomAxisValue(int x) {
+    const QRectF p = PlotArea();
+    const double lo = bottom_->axis_->min(), hi = bottom_->axis_->max();
+    if (p.width() <= 0) return lo;
+    const double t = (x - p.left()) / p.width();
+    return bottom_->Inverted() ? hi - t * (hi - lo) : lo + t * (hi - lo);
+}
+
+double TLineChart::LeftAxisValue(int y) {
+    const QRectF p = PlotArea();
+    const double lo = left_->axis_->min(), hi = left_->axis_->max();
+    if (p.height() <= 0) return lo;
+    const double t = (p.bottom() - y) / p.height();
+    return left_->Inverted() ? hi - t * (hi - lo) : lo + t * (hi - lo);
+}
+
+int TLineChart::BottomAxisPixel(double value) {
+    RequireFinite(value, "AN AXIS VALUE");
+    const QRectF p = PlotArea();
+    const double lo = bottom_->axis_->min(), hi = bottom_->axis_->max();
+    double t = (value - lo) / (hi - lo);
+    if (bottom_->Inverted()) t = 1 - t;
+    return int(std::lround(std::clamp(p.left() + t * p.width(), -1e6, 1e6)));
+}
+
+int TLineChart::LeftAxisPixel(double value) {
+    RequireFinite(value, "AN AXIS VALUE");
+    const QRectF p = PlotArea();
+    const double lo = left_->axis_->min(), hi = left_->axis_->max();
+    double t = (value - lo) / (hi - lo);
+    if (left_->Inverted()) t = 1 - t;
+    return int(std::lround(std::clamp(p.bottom() - t * p.height(), -1e6, 1e6)));
+}
+
+bool TLineChart::NearestPoint(QPoint clientPos, int& seriesIndex, int& pointIndex) {
+    seriesIndex = -1;
+    pointIndex = -1;
+    const QRectF p = PlotArea();
+    const double xlo = bottom_->axis_->min(), xhi = bottom_->axis_->max();
+    const double ylo = left_->axis_->min(), yhi = left_->axis_->max();
+    double best = double(readoutRadius_) * readoutRadius_;
+    for (int s = 0; s < SeriesCount(); ++s) {
+        const TLineSeries& series = *series_[s];
+        if (!series.Visible()) continue;
+        for (int i = 0; i < series.Count(); ++i) {
+            double tx = (series.xs_[i] - xlo) / (xhi - xlo);
+            double ty = (series.ys_[i] - ylo) / (yhi - ylo);
+            if (bottom_->Inverted()) tx = 1 - tx;
+            if (left_->Inverted()) ty = 1 - ty;
+            const double dx = p.left() + tx * p.width() - clientPos.x();
+            const double dy = p.bottom() - ty * p.height() - clientPos.y();
+            const double d = dx * dx + dy * dy;
+            if (d <= best) {
+                best = d;
+                seriesIndex = s;
+                pointIndex = i;
+            }
+        }
+    }
+    return seriesIndex >= 0;
+}
+
+void TLineChart::Render(QPainter& painter, const QRectF& target) {
+    EnsureAxes();
+    if (chart()->size().isEmpty()) chart()->resize(target.size());
+    if (chart()->layout()) chart()->layout()->activate();
+    scene()->render(&painter, target, chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
+}
+
+QImage TLineChart::ToImage(const QSize& size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+void TLineChart::mouseMoveEvent(QMouseEvent* e) {
+    QChartView::mouseMoveEvent(e);
+    GuardControlEvent([&] {
+        const QPoint pos = e->position().toPoint();
+        if (OnMouseMove) OnMouseMove(e->modifiers(), pos.x(), pos.y());
+        if (OnReadout) {
+            int s, i;
+            if (NearestPoint(pos, s, i)) {
+                OnReadout(s, i, series_[s]->xs_[i], series_[s]->ys_[i]);
+            } else {
+                OnReadout(-1, -1, BottomAxisValue(pos.x()), LeftAxisValue(pos.y()));
+            }
+        }
+    });
+}
+
+void TLineChart::leaveEvent(QEvent* e) {
+    QChartView::leaveEvent(e);
+    GuardControlEvent([&] {
+        if (OnMouseLeave) OnMouseLeave();
+    });
+}
+
+void TLineChart::resizeEvent(QResizeEvent* e) {
+    QChartView::resizeEvent(e);
+    axesDirty_ = true;
+}

@@ -1,0 +1,147 @@
+// Line chart: series made at run time, axis ranges, pixel conversions and the
+// read-out of the point under the mouse pointer.
+#include "platform/LineChart.h"
+
+#include "platform/ControlErrors.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+void MoveMouse(TLineChart& chart, QPoint pos) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(pos), QPointF(chart.viewport()->mapToGlobal(pos)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart.viewport(), &e);
+}
+
+// Two series as a bearing-capacity run leaves them: one per embedment depth.
+class LineChartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chart.resize(600, 400);
+        deep = chart.AddSeries("Embedment= 5.0 ft.");
+        deep->AddXY(1, 10);
+        deep->AddXY(2, 30);
+        deep->AddXY(3, 20);
+        shallow = chart.AddSeries("Embedment= 4.0 ft.");
+        shallow->AddXY(0.5, 5);
+        shallow->SetPenWidth(2);
+        chart.show();
+        QApplication::processEvents();
+    }
+    TLineChart chart;
+    TLineSeries* deep = nullptr;
+    TLineSeries* shallow = nullptr;
+};
+
+TEST_F(LineChartTest, SeriesHoldTheirPointsAndLegendTexts) {
+    EXPECT_EQ(chart.SeriesCount(), 2);
+    EXPECT_EQ(chart.Series(0), deep);
+    EXPECT_EQ(deep->Count(), 3);
+    EXPECT_EQ(deep->XValue(1), 2);
+    EXPECT_EQ(deep->YValue(1), 30);
+    EXPECT_EQ(shallow->Title(), "Embedment= 4.0 ft.");
+    EXPECT_EQ(shallow->PenWidth(), 2);
+    shallow->SetColor(0xFF8C00);
+    EXPECT_EQ(shallow->Color(), 0xFF8C00u);
+    EXPECT_THROW(deep->XValue(3), EControlError);
+    // No NaN or infinity reaches a chart.
+    EXPECT_THROW(deep->AddXY(std::nan(""), 1), EControlError);
+    EXPECT_THROW(deep->AddXY(1, std::numeric_limits<double>::infinity()), EControlError);
+    EXPECT_EQ(deep->Count(), 3);
+    deep->Clear();
+    EXPECT_EQ(deep->Count(), 0);
+    chart.RemoveAllSeries();
+    EXPECT_EQ(chart.SeriesCount(), 0);
+    EXPECT_THROW(chart.Series(0), EControlError);
+}
+
+TEST_F(LineChartTest, AxisRangesAreAutomaticOrSetByHand) {
+    // Automatic: the extremes of the visible points.
+    EXPECT_DOUBLE_EQ(chart.BottomAxis().Minimum(), 0.5);
+    EXPECT_DOUBLE_EQ(chart.BottomAxis().Maximum(), 3);
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().Minimum(), 5);
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().Maximum(), 30);
+    shallow->SetVisible(false);
+    EXPECT_DOUBLE_EQ(chart.BottomAxis().Minimum(), 1);
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().Minimum(), 10);
+    // By hand, as the design run sets it: 0 to 1.05 x the largest value 30.
+    chart.LeftAxis().SetMinMax(0, 1.05 * 30);
+    EXPECT_FALSE(chart.LeftAxis().Automatic());
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().Minimum(), 0);
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().Maximum(), 31.5);
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().QtAxis()->max(), 31.5);
+    // A range from 0 to 0 (every footing skipped) is kept but shows one unit.
+    chart.LeftAxis().SetMinMax(0, 0);
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().Maximum(), 0);
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().QtAxis()->max(), 1);
+    EXPECT_THROW(chart.LeftAxis().SetMinMax(0, std::nan("")), EControlError);
+    // A single point gets a margin of a tenth of its value.
+    chart.RemoveAllSeries();
+    chart.AddSeries()->AddXY(2, 4);
+    EXPECT_DOUBLE_EQ(chart.BottomAxis().Minimum(), 1.8);
+    EXPECT_DOUBLE_EQ(chart.BottomAxis().Maximum(), 2.2);
+}
+
+TEST_F(LineChartTest, PixelsAndAxisValuesConvertBothWays) {
+    const QRectF plot = chart.PlotArea();
+    ASSERT_GT(plot.width(), 100);
+    ASSERT_GT(plot.height(), 100);
+    EXPECT_EQ(chart.BottomAxisPixel(0.5), std::lround(plot.left()));
+    EXPECT_EQ(chart.BottomAxisPixel(3), std::lround(plot.right()));
+    EXPECT_EQ(chart.LeftAxisPixel(5), std::lround(plot.bottom()));
+    // Half way along the plot is half way along the range: (0.5 + 3) / 2.
+    const int mid = int(std::lround(plot.left() + plot.width() / 2));
+    EXPECT_NEAR(chart.BottomAxisValue(mid), 1.75, 2.5 / plot.width());
+    // An inverted left axis (depth growing downwards) puts its minimum on top.
+    chart.LeftAxis().SetInverted(true);
+    EXPECT_EQ(chart.LeftAxisPixel(5), std::lround(plot.top()));
+    EXPECT_NEAR(chart.LeftAxisValue(chart.LeftAxisPixel(20)), 20, 25 / plot.height());
+}
+
+TEST_F(LineChartTest, ReadoutGivesThePointUnderThePointer) {
+    int seriesIndex = -2, pointIndex = -2;
+    double x = 0, y = 0;
+    chart.OnReadout = [&](int s, int i, double vx, double vy) {
+        seriesIndex = s;
+        pointIndex = i;
+        x = vx;
+        y = vy;
+    };
+    const QPoint onPoint(chart.BottomAxisPixel(2), chart.LeftAxisPixel(30));
+    MoveMouse(chart, onPoint + QPoint(3, -2));  // within the read-out radius
+    EXPECT_EQ(seriesIndex, 0);
+    EXPECT_EQ(pointIndex, 1);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 30);
+    // Far from every point: no point, the axis values under the pointer.
+    const QPoint empty(chart.BottomAxisPixel(2.5), chart.LeftAxisPixel(8));
+    MoveMouse(chart, empty);
+    EXPECT_EQ(seriesIndex, -1);
+    EXPECT_NEAR(x, 2.5, 0.02);
+    EXPECT_NEAR(y, 8, 0.2);
+}
+
+TEST_F(LineChartTest, RendersForPrinting) {
+    chart.SetTitle("ALLOWED BEARING PRESSURE");
+    chart.SetSubTitle("  ");
+    EXPECT_EQ(chart.Title(), "ALLOWED BEARING PRESSURE");
+    chart.BottomAxis().SetTitle("FOOTING WIDTH B (FT)");
+    const QImage image = chart.ToImage(QSize(300, 200));
+    ASSERT_EQ(image.size(), QSize(300, 200));
+    int dark = 0;
+    for (int yy = 0; yy < image.height(); ++yy) {
+        for (int xx = 0; xx < image.width(); ++xx) dark += qGray(image.pixel(xx, yy)) < 128;
+    }
+    EXPECT_GT(dark, 100) << "axes, labels and lines were drawn";
+}
+
+}  // namespace
