@@ -610,7 +610,7 @@ void TFRMMain::ElasticForm1AfterResize() {
         }
     }
     // The layer column follows the scaled font.
-    Panel5->setFixedWidth(std::max(150, RoundInt(172 * fResize())));
+    Panel5->setFixedWidth(std::max({150, RoundInt(172 * fResize()), EdtLayersApply->parentWidget()->sizeHint().width() + 10}));
     // Rows follow the scaled font.
     for (TStringGrid* g : {SGrdProperties, SGrdStrength, SGrdShallowBC, SGRDSettlements, SGRDPileAxialBC,
                            SGRDPileAxialGroupBC, SGRDSelectPile, SGRDSelectPileGroup, SGRDTransversePile,

@@ -256,9 +256,13 @@ void TFRMMain::LayOutLayersByThickness() {
     VRDepth->show();
     const QRect client = PNLLayers->contentsRect();
     if (PNLLayerArray[0]) PNLLayerArray[0]->setGeometry(client);
+    // Each panel after the first stands one pixel below the one above: those
+    // gaps are taken from the height shared out, so the last panel ends at
+    // the bottom of the strip.
+    const int shared = std::max(n, client.height() - (n - 1));
     int top = 0, previousHeight = 0;
     for (int i = 1; i <= n; ++i) {
-        const int h = static_cast<int>(std::lround(client.height() * Layers[static_cast<std::size_t>(i)].Length / total));
+        const int h = static_cast<int>(std::lround(shared * Layers[static_cast<std::size_t>(i)].Length / total));
         if (i > 1) top = top + previousHeight + 1;
         PlaceLayerPanel(PNLLayerArray[static_cast<std::size_t>(i)], IMGLayerArray[static_cast<std::size_t>(i)],
                         LBLLayerArray[static_cast<std::size_t>(i)], client, top, h);

@@ -199,8 +199,9 @@ TEST_F(MainWindowTest, StripPanelsTakeHeightsInProportionToTheThicknesses) {
     Enter(2, 2, "3");
     Enter(2, 3, "8");
     ASSERT_TRUE(LayerGeometryDefined);
-    const int h1 = static_cast<int>(std::lround(h * 3.0 / 8.0));
-    const int h2 = static_cast<int>(std::lround(h * 5.0 / 8.0));
+    // The height less the one-pixel gap between the panels, shared by thickness.
+    const int h1 = static_cast<int>(std::lround((h - 1) * 3.0 / 8.0));
+    const int h2 = static_cast<int>(std::lround((h - 1) * 5.0 / 8.0));
     EXPECT_EQ(w.PNLLayerArray[1]->height(), h1);
     EXPECT_EQ(w.PNLLayerArray[2]->height(), h2);
     EXPECT_EQ(w.PNLLayerArray[2]->y() - w.PNLLayerArray[1]->y(), h1 + 1);

@@ -47,3 +47,14 @@ TEST_F(MainWindowTest, FitsASmallScreen) {
     EXPECT_LE(min.width(), 1200) << min.width();
     EXPECT_LE(min.height(), 700) << min.height();
 }
+
+TEST_F(MainWindowTest, ScreenshotOfManyLayersInSI) {
+    DecimalSeparator = ',';
+    TFRMMain& w = Open(1);
+    ApplyLayers(12);
+    for (int i = 1; i <= 12; ++i) {
+        Enter(2, i + 1, QString::number(1.5 * i).replace('.', ','));
+        Enter(7, i + 1, QString::number(5 + 3 * i));
+    }
+    Save(w, "mainwindow-si.png");
+}
