@@ -87,7 +87,7 @@ TFRMMain::TFRMMain(QWidget* parent) : QMainWindow(parent) {
 
     ElasticForm1 = new TElasticForm(this);
     ElasticForm1->SetDesignSize(QSize(1470, 890));
-    ElasticForm1->OnAfterResize = [this] { ElasticForm1AfterResize(); };
+    ElasticForm1->OnAfterResize = [this] { platform::Guard([this] { ElasticForm1AfterResize(); }); };
 
     ConnectUserActions();
     FormCreate();
@@ -323,7 +323,7 @@ void TFRMMain::BuildFrame() {
     sl->addWidget(VRDepth);
     PNLLayers = new TLayerStripPanel(stripArea);
     PNLLayers->setObjectName(QStringLiteral("PNLLayers"));
-    PNLLayers->OnResize = [this] { StripResized(); };
+    PNLLayers->OnResize = [this] { platform::Guard([this] { StripResized(); }); };
     sl->addWidget(PNLLayers, 1);
     ll->addWidget(stripArea, 1);
     body->addWidget(left);
