@@ -64,7 +64,7 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
 
 // Whether a page's part of the program is built: the tabs of the others are shown disabled.
 bool MainPageAvailable(int index) {
-    return index == pgGeotechnicalData || index == pgStrengthParameters;
+    return index == pgGeotechnicalData || index == pgStrengthParameters || index == pgShallowBC;
 }
 
 TFRMMain::TFRMMain(QWidget* parent) : QMainWindow(parent) {

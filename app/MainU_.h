@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ class TLayerPanel;
 class TSoilPicture;
 class TLayerLabel;
 class TLayerStripPanel;
+class TLineChart;
+class TLineSeries;
+struct TFootingDesignInput;
+struct TFootingDesignResult;
 
 // Hints of single controls: the text a control shows as its hint, and whether
 // it shows it now.
@@ -156,6 +161,74 @@ public:
     void CBShowHintsClick();
     void ShowHints();
     void PageControl1Change(QObject* Sender);
+    void PageControl1MouseMove();
+    // The help context of a page (Gravity Walls by its sub-page; -1 when
+    // neither sub-page is shown).
+    int PageHelpContext(int Page) const;
+
+    // ======================= Shallow Bearing Capacity ======================
+    // (shallow/ui/MainU_Shallow.cpp)
+    // The design run over the embedment and width ranges.
+    void BBTNFoundationDesignClick();
+    // Enter (13) in the button or in an input of the page runs the design.
+    void BBTNFoundationDesignKeyPress(int Key);
+    void EDTMinDepthKeyPress(int Key);
+    void EDTMaxDepthKeyPress(int Key);
+    void EDTMinFootWidthKeyPress(int Key);
+    void EDTMaxFootWidthKeyPress(int Key);
+    void EDTLBRatioKeyPress(int Key);
+    void EDTLoadInclinationBKeyPress(int Key);
+    void EDTLoadInclinationLKeyPress(int Key);
+    void EDTLoadEccentricityBKeyPress(int Key);
+    void EDTLoadEccentricityLKeyPress(int Key);
+    void EDTFSKeyPress(int Key);
+    void EDTMaxSettlementKeyPress(int Key);
+    // Edits: show the update button (the range edits only while
+    // EditHandlersActive is set); the eccentricities also store their value.
+    void EDTMinDepthChange();
+    void EDTMaxDepthChange();
+    void EDTMinFootWidthChange();
+    void EDTMaxFootWidthChange();
+    void EDTFSChange();
+    void EDTLBRatioChange();
+    void EDTLoadInclinationBChange();
+    void EDTLoadInclinationLChange();
+    void EDTLoadEccentricityBChange();
+    void EDTLoadEccentricityLChange();
+    // Hints of the inputs follow ShowHintsShallow as the pointer moves over them.
+    void EDTMinDepthMouseMove();
+    void EDTMaxDepthMouseMove();
+    void EDTMinFootWidthMouseMove();
+    void EDTMaxFootWidthMouseMove();
+    void EDTLBRatioMouseMove();
+    void EDTLoadInclinationBMouseMove();
+    void EDTLoadInclinationLMouseMove();
+    void EDTLoadEccentricityBMouseMove();
+    void EDTLoadEccentricityLMouseMove();
+    void EDTFSMouseMove();
+    void CBBearingLoadMouseMove();
+    void CBFactorOfSafetyClick();
+    void CBMaxAllowedSettlementClick();
+    void CBMaxAllowedPressureClick();
+    void CBBearingLoadClick();
+    void CBOverburdenClick();
+    void RGFootingShapeClick();
+    // Opens the illustration of when the overburden acts.
+    void BitBtn1Click();
+    void BBTNSaveShallowBCClick();
+    void SaveBearingCapacityData1Click();
+    void SGrdShallowBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRDSettlementsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // A right click on a footing row of either grid fills SelectedFooting.
+    void SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                              int Y);
+    // The settlement grid and chart from the rows of the last run.
+    void EvaluateSettlements();
+    // Shows "UPDATE DESIGN" and moves the mouse pointer onto it.
+    void ShowFoundationDesignButton();
+    // Fills SelectedFooting from a data row (2, 3, ...) of the last run;
+    // false when the row holds no footing.
+    bool SelectFootingOfRow(int Row);
 
     // ======================= hooks of later parts (app/MainU_Hooks.cpp) ====
     // Each does what can be done before its part is built; none is reachable
@@ -282,12 +355,20 @@ public:
     platform::TRadioGroup* RGGranularStrength = nullptr;
     TStringGrid* SGrdStrength = nullptr;
 
-    // Shallow Bearing Capacity
+    // Shallow Bearing Capacity (shallow/ui/MainU_Shallow.cpp)
     QLineEdit* EDTMinDepth = nullptr;
     QLineEdit* EDTMaxDepth = nullptr;
     QLineEdit* EDTMinFootWidth = nullptr;
     QLineEdit* EDTMaxFootWidth = nullptr;
     QLineEdit* EDTMaxSettlement = nullptr;
+    QLineEdit* EDTLBRatio = nullptr;
+    QLineEdit* EDTLoadInclinationB = nullptr;
+    QLineEdit* EDTLoadInclinationL = nullptr;
+    QLineEdit* EDTLoadEccentricityB = nullptr;
+    QLineEdit* EDTLoadEccentricityL = nullptr;
+    QLineEdit* EDTFS = nullptr;
+    QLineEdit* EDTMaxAllowedPressure = nullptr;
+    QLineEdit* EDTOverburdenThickness = nullptr;
     QLabel* LBL02 = nullptr;
     QLabel* LBL03 = nullptr;
     QLabel* LBL04 = nullptr;
@@ -297,10 +378,28 @@ public:
     QLabel* LblMaxAllowedPressure = nullptr;
     QLabel* LBLEccentricityB = nullptr;
     QLabel* LBLEccentricityL = nullptr;
+    platform::TRadioGroup* RGFootingShape = nullptr;
+    QCheckBox* CBFactorOfSafety = nullptr;
+    QCheckBox* CBMaxAllowedSettlement = nullptr;
+    QCheckBox* CBMaxAllowedPressure = nullptr;
     QCheckBox* CBBearingLoad = nullptr;
+    QCheckBox* CBOverburden = nullptr;
+    QWidget* PNLOverburdenThickness = nullptr;
+    QWidget* PNLFlash01 = nullptr;
+    QPushButton* BBTNFoundationDesign = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BBTNSaveShallowBC = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* TSBearingCapacity = nullptr;
+    QWidget* TSSettlements = nullptr;
+    TLineChart* TCBearingCapacity = nullptr;
+    TLineChart* TCFootingSettlement = nullptr;
     TStringGrid* SGrdShallowBC = nullptr;
     TStringGrid* SGRDSettlements = nullptr;
-    QWidget* Panel10 = nullptr;
+    QWidget* Panel10 = nullptr;  // the inputs of the page
+    // The line series of the two charts, one per embedment depth (owned by the charts).
+    std::vector<TLineSeries*> LinesArray;
+    std::vector<TLineSeries*> SettlementsArray;
 
     // Pile Bearing Capacity
     QLineEdit* EdtDepthOfPileTop = nullptr;
@@ -459,6 +558,11 @@ private:
     void BuildGeotechnicalPage();
     void BuildStrengthPage();
     void BuildShallowPage();
+    void ConnectShallowPage();
+    // The run's inputs from the page's edits and check boxes, validated with
+    // the page's messages; false when the run must not go on.
+    bool ReadShallowInputs(TFootingDesignInput& Input);
+    void ApplyShallowChartFonts(TLineChart* Chart);
     void BuildPilePage();
     void BuildExpansivePage();
     void BuildFlexibleWallsPage();
@@ -506,4 +610,10 @@ private:
     QString fProfileProblem;
     TSPTWindowSettings fSPTSettings;  // settings held until the SPT window exists
     QGridLayout* fStripLayout = nullptr;
+    // Shallow Bearing Capacity: the last complete run, and the column the
+    // pointer was last in on each grid.
+    std::shared_ptr<TFootingDesignResult> fFootingDesign;
+    int fShallowHintCol = -1;
+    int fSettlementHintCol = -1;
+    bool fInPageEntry = false;
 };

@@ -139,23 +139,7 @@ void TFRMMain::BuildStrengthPage() {
 // Analysis pages
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildShallowPage() {
-    PendingControls p(TSShallowBC);
-    EDTMinDepth = p.Edit("EDTMinDepth", &LBL02, "LBL02");
-    EDTMaxDepth = p.Edit("EDTMaxDepth", &LBL03, "LBL03");
-    EDTMinFootWidth = p.Edit("EDTMinFootWidth", &LBL04, "LBL04");
-    EDTMaxFootWidth = p.Edit("EDTMaxFootWidth", &LBL05, "LBL05");
-    EDTMaxSettlement = p.Edit("EDTMaxSettlement", &LBL06, "LBL06");
-    LBLOverburdenUnits = p.Label("LBLOverburdenUnits");
-    LblMaxAllowedPressure = p.Label("LblMaxAllowedPressure");
-    LBLEccentricityB = p.Label("LBLEccentricityB");
-    LBLEccentricityL = p.Label("LBLEccentricityL");
-    CBBearingLoad = p.Add(new QCheckBox(p.box));
-    CBBearingLoad->setObjectName(QStringLiteral("CBBearingLoad"));
-    Panel10 = p.Add(new QWidget(p.box));
-    SGrdShallowBC = p.Add(NewGrid(p.box, "SGrdShallowBC", 7, 3, 2, 0));
-    SGRDSettlements = p.Add(NewGrid(p.box, "SGRDSettlements", 5, 3, 2, 0));
-}
+// The Shallow Bearing Capacity page is built in shallow/ui/MainU_Shallow.cpp.
 
 void TFRMMain::BuildPilePage() {
     PendingControls p(TSPileBearingCapacity);

@@ -7,6 +7,7 @@
 #include <QGraphicsLayout>
 #include <QImage>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
@@ -249,6 +250,42 @@ void TLineChart::SetTitleFont(int pointSize, bool bold) {
 bool TLineChart::LegendVisible() const { return chart()->legend()->isVisible(); }
 
 void TLineChart::SetLegendVisible(bool on) { chart()->legend()->setVisible(on); }
+
+void TLineChart::SetLegendTitle(const QString& title) {
+    legendTitle_ = title;
+    QChart* c = chart();
+    if (title.isEmpty()) {
+        if (legendTitleSeries_) {
+            c->removeSeries(legendTitleSeries_);
+            delete legendTitleSeries_;
+            legendTitleSeries_ = nullptr;
+        }
+        c->legend()->setAlignment(Qt::AlignTop);
+        return;
+    }
+    if (!legendTitleSeries_) {
+        // The heading is the legend's first entry: the series of the chart
+        // are added again after it.
+        legendTitleSeries_ = new QLineSeries;
+        for (auto& s : series_) c->removeSeries(s->series_);
+        c->addSeries(legendTitleSeries_);
+        for (auto& s : series_) {
+            c->addSeries(s->series_);
+            s->series_->attachAxis(bottom_->axis_);
+            s->series_->attachAxis(left_->axis_);
+        }
+    }
+    legendTitleSeries_->setName(title);
+    c->legend()->setAlignment(Qt::AlignRight);
+    for (QLegendMarker* m : c->legend()->markers(legendTitleSeries_)) {
+        m->setBrush(Qt::NoBrush);
+        m->setPen(Qt::NoPen);
+        m->setShape(QLegend::MarkerShapeRectangle);
+        QFont f = m->font();
+        f.setBold(true);
+        m->setFont(f);
+    }
+}
 
 void TLineChart::SetBackgroundColor(std::uint32_t rgb) { chart()->setBackgroundBrush(Rgb(rgb)); }
 

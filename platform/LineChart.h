@@ -117,6 +117,10 @@ public:
     void SetTitleFont(int pointSize, bool bold);
     bool LegendVisible() const;
     void SetLegendVisible(bool on);
+    // A heading shown as the first entry of the legend, without a line (empty:
+    // none). The legend then stands at the right of the plot.
+    QString LegendTitle() const { return legendTitle_; }
+    void SetLegendTitle(const QString& title);
     void SetBackgroundColor(std::uint32_t rgb);
     TChartAxis& BottomAxis() { return *bottom_; }
     TChartAxis& LeftAxis() { return *left_; }
@@ -174,6 +178,8 @@ private:
     QString title_;
     QString subTitle_;
     QString hint_;
+    QString legendTitle_;
+    QLineSeries* legendTitleSeries_ = nullptr;  // carries the legend heading; no points
     bool showHint_ = false;
     bool axesDirty_ = true;
     bool updateQueued_ = false;

@@ -236,13 +236,14 @@ TEST_F(MainWindowTest, PagesAndMenus) {
         EXPECT_EQ(w.PageControl1->tabText(i), QString::fromUtf8(captions[i]));
         EXPECT_EQ(w.PageControl1->widget(i), pages[i]);
         EXPECT_TRUE(w.PageControl1->isTabVisible(i));
-        EXPECT_EQ(w.PageControl1->isTabEnabled(i), i <= 1) << i;
+        EXPECT_EQ(w.PageControl1->isTabEnabled(i), i <= 2) << i;
     }
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     EXPECT_EQ(w.PageControl3->currentIndex(), 0);
     // Only what is built is offered.
     EXPECT_TRUE(w.Exit1->isEnabled());
-    for (QAction* a : {w.ReadData1, w.SaveData1, w.ReadRawCPTData1, w.SaveSlopeData1, w.SaveBearingCapacityData1,
+    EXPECT_TRUE(w.SaveBearingCapacityData1->isEnabled());
+    for (QAction* a : {w.ReadData1, w.SaveData1, w.ReadRawCPTData1, w.SaveSlopeData1,
                        w.SaveStrengthDataandParameters1, w.PrintGeotechnicalData1, w.PrintBCGraph1,
                        w.PrintSlopeStabilityGraph1, w.AmethystKamriBrown1, w.Windows1, w.UsersManual1,
                        w.AboutStratavon1})
@@ -353,9 +354,11 @@ TEST_F(MainWindowTest, SelectingAPageFromCodeRunsNoPageEntry) {
     ClickAt(bar, bar->tabRect(pgStrengthParameters).center());
     QApplication::processEvents();
     EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
+    EXPECT_EQ(script->Shown().size(), 1u);
     // A disabled page cannot be chosen.
-    ClickAt(bar, bar->tabRect(pgShallowBC).center());
+    ClickAt(bar, bar->tabRect(pgPileBearingCapacity).center());
     EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
+    EXPECT_EQ(script->Shown().size(), 1u);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,1034 @@
+// The Shallow Bearing Capacity page of the main window: its inputs, the
+// footing design run with its grid, chart and result file, the settlement
+// table and chart, and the right click that selects a footing.
+#include "app/MainU_.h"
+
+#include "app/ResultFileCommands.h"
+#include "model/Globals.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/ResultFile.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/LineChart.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+#include "shallow/FootingDesignRun.h"
+#include "shallow/ui/OverburdenU.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Fixed(double v, int precision, int digits) { return Q(FloatToTextFixed(v, precision, digits)); }
+// A value written back into an edit where no format is prescribed: all its digits.
+QString Plain(double v) { return Q(FloatToTextGeneral(v, 10, 2)); }
+QString Normalized(const char* text) { return Q(NormalizeDecimalSeparator(text)); }
+
+const std::uint32_t kWindowColour = 0xFFFFFF;
+const QColor k3DLight(227, 227, 227);  // the colour of a disabled input
+
+// Events of the page's controls that Qt delivers as events rather than
+// signals (pointer moves over the inputs, Enter on the update button), each
+// passed to its handler inside the guard.
+class TShallowEventFilter : public QObject {
+public:
+    using THandler = std::function<void(QObject*, QEvent*)>;
+    TShallowEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        platform::Guard([&] { Handler_(watched, e); });
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    THandler Handler_;
+};
+
+TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows) {
+    auto* g = new TStringGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->SetColCount(cols);
+    g->SetRowCount(rows);
+    g->SetFixedRows(fixedRows);
+    g->SetFixedCols(0);
+    g->SetOptions(TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine |
+                  TStringGrid::goHorzLine | TStringGrid::goRangeSelect | TStringGrid::goRowSelect);
+    g->setToolTipDuration(8000);
+    return g;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const char* hint) {
+    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAlignment(Qt::AlignRight);
+    e->setMaximumWidth(90);
+    e->setMouseTracking(true);
+    if (hint) SetControlHint(e, QString::fromLatin1(hint));
+    return e;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QGroupBox* NewGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
+    auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
+    grid = new QGridLayout(g);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    return g;
+}
+
+QCheckBox* NewCheck(QWidget* parent, const char* name, const char* caption, bool checked) {
+    auto* c = new QCheckBox(QString::fromLatin1(caption), parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setChecked(checked);
+    c->setMouseTracking(true);
+    return c;
+}
+
+// An edit that accepts input is white, one that does not is drawn in the
+// light 3-D colour.
+void SetInputColour(QLineEdit* e, bool enabled) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, enabled ? QColor(QRgb(kWindowColour)) : k3DLight);
+    e->setPalette(p);
+}
+
+// A small copy of the overburden picture for the button that opens it.
+QIcon OverburdenIcon() {
+    QPixmap pm(112, 46);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    TOverburdenPicture::Draw(p, QRectF(0, 0, 112, 46));
+    return QIcon(pm);
+}
+
+double ParsedOr(const QLineEdit* e, bool& ok) {
+    double v = 0.0;
+    ok = TryTextToFloat(e->text().toStdString(), v);
+    return v;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction of the page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildShallowPage() {
+    auto* page = new QHBoxLayout(TSShallowBC);
+    page->setContentsMargins(4, 6, 4, 4);
+    page->setSpacing(6);
+
+    // --- the inputs, in a column that scrolls when the window is small ------------------
+    auto* scroll = new QScrollArea(TSShallowBC);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    Panel10 = new QWidget(scroll);
+    Panel10->setObjectName(QStringLiteral("Panel10"));
+    auto* column = new QVBoxLayout(Panel10);
+    column->setContentsMargins(0, 0, 4, 0);
+    column->setSpacing(4);
+
+    QGridLayout* g = nullptr;
+    auto* range = NewGroup(Panel10, "RANGE OF FOOTINGS", g);
+    auto addRange = [&](int row, const char* caption, QLineEdit*& edit, const char* name, const char* text,
+                        const char* hint, QLabel*& unit, const char* unitName) {
+        g->addWidget(NewLabel(range, nullptr, QString::fromLatin1(caption)), row, 0);
+        edit = NewEdit(range, name, text, hint);
+        g->addWidget(edit, row, 1);
+        unit = NewLabel(range, unitName);
+        unit->setMinimumWidth(28);
+        g->addWidget(unit, row, 2);
+    };
+    addRange(0, "Minimum Depth of Embedment", EDTMinDepth, "EDTMinDepth", "3",
+             "DEFINE THE RANGE OF DEPTH OF EMBEDMENT", LBL02, "LBL02");
+    addRange(1, "Maximum Depth of Embedment", EDTMaxDepth, "EDTMaxDepth", "5",
+             "DEFINE THE RANGE OF DEPTH OF EMBEDMENT", LBL03, "LBL03");
+    addRange(2, "Minimum Footing Width", EDTMinFootWidth, "EDTMinFootWidth", "3", "DEFINE THE RANGE OF FOOTING WIDTH",
+             LBL04, "LBL04");
+    addRange(3, "Maximum Footing Width", EDTMaxFootWidth, "EDTMaxFootWidth", "6", "DEFINE THE RANGE OF FOOTING WIDTH",
+             LBL05, "LBL05");
+    column->addWidget(range);
+
+    // Shape, with the L/B ratio of a rectangular footing beside it.
+    auto* shapeRow = new QHBoxLayout;
+    RGFootingShape = new platform::TRadioGroup(QStringLiteral("Footing Shape"), Panel10);
+    RGFootingShape->setObjectName(QStringLiteral("RGFootingShape"));
+    RGFootingShape->SetItems(
+        {QStringLiteral("Square Footing"), QStringLiteral("Rectangular Footing"), QStringLiteral("Long Footing")});
+    RGFootingShape->SetItemIndex(0);
+    shapeRow->addWidget(RGFootingShape, 1);
+    auto* rect = NewGroup(Panel10, "FOOTING SHAPE", g);
+    g->addWidget(NewLabel(rect, nullptr, QStringLiteral("RECTANGULAR")), 0, 0);
+    g->addWidget(NewLabel(rect, nullptr, QStringLiteral("L/B RATIO")), 1, 0);
+    EDTLBRatio = NewEdit(rect, "EDTLBRatio", "2", "LENGTH OVER WIDTH RATIO OF FOOTING");
+    EDTLBRatio->setMaximumWidth(60);
+    EDTLBRatio->setEnabled(false);
+    SetInputColour(EDTLBRatio, false);
+    g->addWidget(EDTLBRatio, 2, 0);
+    shapeRow->addWidget(rect);
+    column->addLayout(shapeRow);
+
+    auto* incl = NewGroup(Panel10, "LOAD INCLICATION", g);
+    g->addWidget(NewLabel(incl, nullptr, QStringLiteral("ANGLE IN B (DEGREES)")), 0, 0);
+    EDTLoadInclinationB = NewEdit(incl, "EDTLoadInclinationB", "0",
+                                  "DEFINE THE ANGLE OF FOOTING LOAD INCLINATION IN THE SHORT DIRECTION OF THE FOOTING "
+                                  "IN DEGREES");
+    g->addWidget(EDTLoadInclinationB, 0, 1);
+    g->addWidget(NewLabel(incl, nullptr, QStringLiteral("ANGLE IN L (DEGREES)")), 1, 0);
+    EDTLoadInclinationL = NewEdit(incl, "EDTLoadInclinationL", "0",
+                                  "DEFINE THE ANGLE OF FOOTING LOAD INCLINATION IN THE LONG DIRECTION OF THE FOOTING "
+                                  "IN DEGREES");
+    g->addWidget(EDTLoadInclinationL, 1, 1);
+    column->addWidget(incl);
+
+    auto* ecc = NewGroup(Panel10, "LOAD ECCENTRICITY", g);
+    LBLEccentricityB = NewLabel(ecc, "LBLEccentricityB");
+    g->addWidget(LBLEccentricityB, 0, 0);
+    EDTLoadEccentricityB = NewEdit(ecc, "EDTLoadEccentricityB", "0",
+                                   "DEFINE THE LOAD ECCENTRICITY IN THE SHORT DIRECTION OF THE FOOTING (TYPICALLY M/P)");
+    g->addWidget(EDTLoadEccentricityB, 0, 1);
+    LBLEccentricityL = NewLabel(ecc, "LBLEccentricityL");
+    g->addWidget(LBLEccentricityL, 1, 0);
+    EDTLoadEccentricityL = NewEdit(ecc, "EDTLoadEccentricityL", "0",
+                                   "DEFINE THE LOAD ECCENTRICITY IN THE LONG DIRECTION OF THE FOOTING (TYPICALLY M/P)");
+    g->addWidget(EDTLoadEccentricityL, 1, 1);
+    column->addWidget(ecc);
+
+    auto* criteria = NewGroup(Panel10, "DESIGN CRITERIA", g);
+    CBFactorOfSafety = NewCheck(criteria, "CBFactorOfSafety", "FACTOR OF SAFETY", true);
+    g->addWidget(CBFactorOfSafety, 0, 0);
+    EDTFS = NewEdit(criteria, "EDTFS", "3", "FACTOR OF SAFETY OF FOOTING.  COMMONLY 3 FOR SHALLOW FOOTINGS");
+    g->addWidget(EDTFS, 0, 1);
+    CBMaxAllowedSettlement = NewCheck(criteria, "CBMaxAllowedSettlement", "MAX ALLOWED SETTLEMENT", true);
+    g->addWidget(CBMaxAllowedSettlement, 1, 0);
+    EDTMaxSettlement = NewEdit(criteria, "EDTMaxSettlement", "1",
+                               "DEFINE MAXIMUM ALLOWED SETTLEMENT OR LEAVE BLANC IF YOU DO NOT HAVE SUCH RESTRICTION");
+    g->addWidget(EDTMaxSettlement, 1, 1);
+    LBL06 = NewLabel(criteria, "LBL06");
+    LBL06->setMinimumWidth(28);
+    g->addWidget(LBL06, 1, 2);
+    CBMaxAllowedPressure = NewCheck(criteria, "CBMaxAllowedPressure", "MAX ALLOWED PRESSURE", false);
+    g->addWidget(CBMaxAllowedPressure, 2, 0);
+    EDTMaxAllowedPressure = NewEdit(criteria, "EDTMaxAllowedPressure", "",
+                                    "DEFINE MAXIMUM ALLOWED SETTLEMENT OR LEAVE BLANC IF YOU DO NOT HAVE SUCH RESTRICTION");
+    g->addWidget(EDTMaxAllowedPressure, 2, 1);
+    LblMaxAllowedPressure = NewLabel(criteria, "LblMaxAllowedPressure");
+    g->addWidget(LblMaxAllowedPressure, 2, 2);
+    CBBearingLoad = NewCheck(criteria, "CBBearingLoad", "SHOW BEARING LOAD (KIPS)", false);
+    SetControlHint(CBBearingLoad, QStringLiteral("Select to Show Bearing Pressure OR Bearing Load"));
+    g->addWidget(CBBearingLoad, 3, 0, 1, 3);
+    column->addWidget(criteria);
+
+    auto* overburden = NewGroup(Panel10, "OVERBURDEN", g);
+    CBOverburden = NewCheck(overburden, "CBOverburden", "Full Overburden Applicable", true);
+    g->addWidget(CBOverburden, 0, 0);
+    BitBtn1 = new QPushButton(overburden);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setIcon(OverburdenIcon());
+    BitBtn1->setIconSize(QSize(112, 46));
+    BitBtn1->setToolTip(QStringLiteral("ILLUSTRATION OF OVERBURDEN PRESSURE"));
+    g->addWidget(BitBtn1, 0, 1, 2, 1);
+    PNLOverburdenThickness = new QWidget(overburden);
+    PNLOverburdenThickness->setObjectName(QStringLiteral("PNLOverburdenThickness"));
+    auto* ol = new QHBoxLayout(PNLOverburdenThickness);
+    ol->setContentsMargins(0, 0, 0, 0);
+    ol->addWidget(NewLabel(PNLOverburdenThickness, nullptr, QStringLiteral("Overburden Thickness")));
+    EDTOverburdenThickness =
+        NewEdit(PNLOverburdenThickness, "EDTOverburdenThickness", "2", "DEFINE THE RANGE OF FOOTING WIDTH");
+    EDTOverburdenThickness->setMaximumWidth(60);
+    ol->addWidget(EDTOverburdenThickness);
+    LBLOverburdenUnits = NewLabel(PNLOverburdenThickness, "LBLOverburdenUnits");
+    ol->addWidget(LBLOverburdenUnits);
+    g->addWidget(PNLOverburdenThickness, 1, 0);
+    PNLOverburdenThickness->hide();
+    column->addWidget(overburden);
+
+    BBTNFoundationDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), Panel10);
+    BBTNFoundationDesign->setObjectName(QStringLiteral("BBTNFoundationDesign"));
+    SetControlHint(BBTNFoundationDesign, QStringLiteral("THIS BUTTON MUST BE PRESSED TO UPDATE ALLOWED BEARING PRESSURES"));
+    {
+        QFont f = BBTNFoundationDesign->font();
+        f.setBold(true);
+        BBTNFoundationDesign->setFont(f);
+        BBTNFoundationDesign->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        BBTNFoundationDesign->setMinimumHeight(34);
+    }
+    column->addWidget(BBTNFoundationDesign);
+    BBTNSaveShallowBC = new QPushButton(QStringLiteral("SAVE OUTCOME"), Panel10);
+    BBTNSaveShallowBC->setObjectName(QStringLiteral("BBTNSaveShallowBC"));
+    SetControlHint(BBTNSaveShallowBC, QStringLiteral("PRESS TO SAVE BEARING CAPACITY DESIGNS"));
+    column->addWidget(BBTNSaveShallowBC);
+    column->addStretch(1);
+    scroll->setWidget(Panel10);
+    scroll->setMinimumWidth(Panel10->sizeHint().width() + 12);
+    scroll->setMaximumWidth(Panel10->sizeHint().width() + 40);
+    page->addWidget(scroll);
+
+    // --- results: the invitation to right-click, the two tabs ------------------------------
+    auto* results = new QVBoxLayout;
+    PNLFlash01 = new QLabel(QStringLiteral("RIGHT-CLICK ON ANY FOOTING BELOW TO PRODUCE ITS STRUCTURAL DESIGN"),
+                            TSShallowBC);
+    PNLFlash01->setObjectName(QStringLiteral("PNLFlash01"));
+    PNLFlash01->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    PNLFlash01->hide();  // the structural design of a footing is not offered yet
+    results->addWidget(PNLFlash01);
+    PageControl2 = new QTabWidget(TSShallowBC);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto tab = [&](QWidget*& sheet, const char* name, const char* caption, TLineChart*& chart, const char* chartName,
+                   TStringGrid*& grid, const char* gridName) {
+        sheet = new QWidget(PageControl2);
+        sheet->setObjectName(QString::fromLatin1(name));
+        auto* l = new QVBoxLayout(sheet);
+        l->setContentsMargins(2, 2, 2, 2);
+        auto* split = new QSplitter(Qt::Vertical, sheet);
+        chart = new TLineChart(split);
+        chart->setObjectName(QString::fromLatin1(chartName));
+        chart->setMinimumHeight(200);
+        grid = NewGrid(split, gridName, 7, 3, 2);
+        grid->setMinimumHeight(120);
+        split->addWidget(chart);
+        split->addWidget(grid);
+        split->setStretchFactor(0, 3);
+        split->setStretchFactor(1, 2);
+        l->addWidget(split);
+        PageControl2->addTab(sheet, QString::fromLatin1(caption));
+    };
+    tab(TSBearingCapacity, "TSBearingCapacity", "Bearing Capacity", TCBearingCapacity, "TCBearingCapacity",
+        SGrdShallowBC, "SGrdShallowBC");
+    tab(TSSettlements, "TSSettlements", "Settlements", TCFootingSettlement, "TCFootingSettlement", SGRDSettlements,
+        "SGRDSettlements");
+    results->addWidget(PageControl2, 1);
+    page->addLayout(results, 1);
+
+    // The page's own state at creation.
+    FootingLBRatio = 2.0;
+    FullOverburden = true;
+    ConnectShallowPage();
+}
+
+void TFRMMain::ConnectShallowPage() {
+    using namespace platform;
+    ConnectClick(*BBTNFoundationDesign, this, [this] { BBTNFoundationDesignClick(); });
+    const std::pair<QLineEdit*, std::function<void(int)>> enter[] = {
+        {EDTMinDepth, [this](int k) { EDTMinDepthKeyPress(k); }},
+        {EDTMaxDepth, [this](int k) { EDTMaxDepthKeyPress(k); }},
+        {EDTMinFootWidth, [this](int k) { EDTMinFootWidthKeyPress(k); }},
+        {EDTMaxFootWidth, [this](int k) { EDTMaxFootWidthKeyPress(k); }},
+        {EDTOverburdenThickness, [this](int k) { EDTMaxFootWidthKeyPress(k); }},
+        {EDTLBRatio, [this](int k) { EDTLBRatioKeyPress(k); }},
+        {EDTLoadInclinationB, [this](int k) { EDTLoadInclinationBKeyPress(k); }},
+        {EDTLoadInclinationL, [this](int k) { EDTLoadInclinationLKeyPress(k); }},
+        {EDTLoadEccentricityB, [this](int k) { EDTLoadEccentricityBKeyPress(k); }},
+        {EDTLoadEccentricityL, [this](int k) { EDTLoadEccentricityLKeyPress(k); }},
+        {EDTFS, [this](int k) { EDTFSKeyPress(k); }},
+        {EDTMaxSettlement, [this](int k) { EDTMaxSettlementKeyPress(k); }},
+        {EDTMaxAllowedPressure, [this](int k) { EDTMaxSettlementKeyPress(k); }},
+    };
+    for (const auto& [edit, handler] : enter)
+        connect(edit, &QLineEdit::returnPressed, this, Guarded([h = handler] { h(13); }));
+    const std::pair<QLineEdit*, THandler> change[] = {
+        {EDTMinDepth, [this] { EDTMinDepthChange(); }},
+        {EDTMaxDepth, [this] { EDTMaxDepthChange(); }},
+        {EDTMinFootWidth, [this] { EDTMinFootWidthChange(); }},
+        {EDTMaxFootWidth, [this] { EDTMaxFootWidthChange(); }},
+        {EDTOverburdenThickness, [this] { EDTMaxFootWidthChange(); }},
+        {EDTFS, [this] { EDTFSChange(); }},
+        {EDTMaxSettlement, [this] { EDTFSChange(); }},
+        {EDTMaxAllowedPressure, [this] { EDTFSChange(); }},
+        {EDTLBRatio, [this] { EDTLBRatioChange(); }},
+        {EDTLoadInclinationB, [this] { EDTLoadInclinationBChange(); }},
+        {EDTLoadInclinationL, [this] { EDTLoadInclinationLChange(); }},
+        {EDTLoadEccentricityB, [this] { EDTLoadEccentricityBChange(); }},
+        {EDTLoadEccentricityL, [this] { EDTLoadEccentricityLChange(); }},
+    };
+    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, this, handler);
+
+    ConnectClick(*CBFactorOfSafety, this, [this] { CBFactorOfSafetyClick(); });
+    ConnectClick(*CBMaxAllowedSettlement, this, [this] { CBMaxAllowedSettlementClick(); });
+    ConnectClick(*CBMaxAllowedPressure, this, [this] { CBMaxAllowedPressureClick(); });
+    ConnectClick(*CBBearingLoad, this, [this] { CBBearingLoadClick(); });
+    ConnectClick(*CBOverburden, this, [this] { CBOverburdenClick(); });
+    ConnectUserRadioClick(*RGFootingShape, this, [this] { RGFootingShapeClick(); });
+    ConnectClick(*BitBtn1, this, [this] { BitBtn1Click(); });
+    ConnectClick(*BBTNSaveShallowBC, this, [this] { BBTNSaveShallowBCClick(); });
+    SaveBearingCapacityData1->setEnabled(true);
+    connect(SaveBearingCapacityData1, &QAction::triggered, this, Guarded([this] { SaveBearingCapacityData1Click(); }));
+
+    for (TStringGrid* grid : {SGrdShallowBC, SGRDSettlements}) {
+        grid->OnMouseUp = [this, grid](Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) {
+            SGrdShallowBCMouseUp(grid, b, shift, x, y);
+        };
+    }
+    SGrdShallowBC->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGrdShallowBCMouseMove(s, x, y); };
+    SGRDSettlements->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGRDSettlementsMouseMove(s, x, y); };
+
+    // Pointer moves over the inputs set their hints; Enter on the button runs the design.
+    std::map<QObject*, std::function<void()>> moves = {
+        {EDTMinDepth, [this] { EDTMinDepthMouseMove(); }},
+        {EDTMaxDepth, [this] { EDTMaxDepthMouseMove(); }},
+        {EDTMinFootWidth, [this] { EDTMinFootWidthMouseMove(); }},
+        {EDTMaxFootWidth, [this] { EDTMaxFootWidthMouseMove(); }},
+        {EDTOverburdenThickness, [this] { EDTMaxFootWidthMouseMove(); }},
+        {EDTLBRatio, [this] { EDTLBRatioMouseMove(); }},
+        {EDTLoadInclinationB, [this] { EDTLoadInclinationBMouseMove(); }},
+        {EDTLoadInclinationL, [this] { EDTLoadInclinationLMouseMove(); }},
+        {EDTLoadEccentricityB, [this] { EDTLoadEccentricityBMouseMove(); }},
+        {EDTLoadEccentricityL, [this] { EDTLoadEccentricityLMouseMove(); }},
+        {EDTFS, [this] { EDTFSMouseMove(); }},
+        {EDTMaxSettlement, [this] { EDTFSMouseMove(); }},
+        {EDTMaxAllowedPressure, [this] { EDTFSMouseMove(); }},
+        {CBBearingLoad, [this] { CBBearingLoadMouseMove(); }},
+        {PageControl1, [this] { PageControl1MouseMove(); }},
+    };
+    auto* filter = new TShallowEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+            const auto it = moves.find(watched);
+            if (it != moves.end()) it->second();
+        } else if (e->type() == QEvent::KeyPress && watched == BBTNFoundationDesign) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) BBTNFoundationDesignKeyPress(13);
+        }
+    });
+    PageControl1->setMouseTracking(true);
+    for (const auto& entry : moves) entry.first->installEventFilter(filter);
+    BBTNFoundationDesign->installEventFilter(filter);
+}
+
+// ---------------------------------------------------------------------------
+// The update button
+// ---------------------------------------------------------------------------
+
+void TFRMMain::ShowFoundationDesignButton() {
+    BBTNFoundationDesign->show();
+    // The button's place is known once its layout has placed it.
+    if (QLayout* l = Panel10->layout()) l->activate();
+    platform::SetCursorPos(BBTNFoundationDesign->mapToGlobal(BBTNFoundationDesign->rect().center()));
+}
+
+void TFRMMain::BBTNFoundationDesignKeyPress(int Key) {
+    if (Key == 13) BBTNFoundationDesignClick();
+}
+void TFRMMain::EDTMinDepthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTMaxDepthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTMinFootWidthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTMaxFootWidthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTLBRatioKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTLoadInclinationBKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTLoadInclinationLKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTLoadEccentricityBKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTLoadEccentricityLKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTFSKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TFRMMain::EDTMaxSettlementKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+
+void TFRMMain::EDTMinDepthChange() {
+    if (EditHandlersActive) ShowFoundationDesignButton();
+}
+void TFRMMain::EDTMaxDepthChange() { EDTMinDepthChange(); }
+void TFRMMain::EDTMinFootWidthChange() { EDTMinDepthChange(); }
+void TFRMMain::EDTMaxFootWidthChange() { EDTMinDepthChange(); }
+void TFRMMain::EDTFSChange() { ShowFoundationDesignButton(); }
+void TFRMMain::EDTLBRatioChange() { ShowFoundationDesignButton(); }
+void TFRMMain::EDTLoadInclinationBChange() { ShowFoundationDesignButton(); }
+void TFRMMain::EDTLoadInclinationLChange() { ShowFoundationDesignButton(); }
+
+void TFRMMain::EDTLoadEccentricityBChange() {
+    ShowFoundationDesignButton();
+    double v = 0.0;
+    if (TryTextToFloat(EDTLoadEccentricityB->text().toStdString(), v)) LoadEccentricityB = v;
+}
+
+void TFRMMain::EDTLoadEccentricityLChange() {
+    ShowFoundationDesignButton();
+    double v = 0.0;
+    if (TryTextToFloat(EDTLoadEccentricityL->text().toStdString(), v)) LoadEccentricityL = v;
+}
+
+void TFRMMain::EDTMinDepthMouseMove() { ShowControlHint(EDTMinDepth, ShowHintsShallow); }
+void TFRMMain::EDTMaxDepthMouseMove() { ShowControlHint(EDTMaxDepth, ShowHintsShallow); }
+void TFRMMain::EDTMinFootWidthMouseMove() { ShowControlHint(EDTMinFootWidth, ShowHintsShallow); }
+void TFRMMain::EDTMaxFootWidthMouseMove() { ShowControlHint(EDTMaxFootWidth, ShowHintsShallow); }
+void TFRMMain::EDTLBRatioMouseMove() { ShowControlHint(EDTLBRatio, ShowHintsShallow); }
+void TFRMMain::EDTLoadInclinationBMouseMove() { ShowControlHint(EDTLoadInclinationB, ShowHintsShallow); }
+void TFRMMain::EDTLoadInclinationLMouseMove() { ShowControlHint(EDTLoadInclinationL, ShowHintsShallow); }
+void TFRMMain::EDTLoadEccentricityBMouseMove() { ShowControlHint(EDTLoadEccentricityB, ShowHintsShallow); }
+void TFRMMain::EDTLoadEccentricityLMouseMove() { ShowControlHint(EDTLoadEccentricityL, ShowHintsShallow); }
+void TFRMMain::EDTFSMouseMove() { ShowControlHint(EDTFS, ShowHintsShallow); }
+void TFRMMain::CBBearingLoadMouseMove() { ShowControlHint(CBBearingLoad, ShowHintsShallow); }
+
+// ---------------------------------------------------------------------------
+// Mode check boxes and shape
+// ---------------------------------------------------------------------------
+
+void TFRMMain::CBFactorOfSafetyClick() {
+    platform::SetChecked(*CBMaxAllowedPressure, false, [this] { CBMaxAllowedPressureClick(); });
+    ShowFoundationDesignButton();
+}
+
+void TFRMMain::CBMaxAllowedSettlementClick() {
+    if (CBMaxAllowedSettlement->isChecked()) {
+        platform::SetChecked(*CBMaxAllowedPressure, false, [this] { CBMaxAllowedPressureClick(); });
+        double v = 0.0;
+        if (TryTextToFloat(EDTMaxSettlement->text().toStdString(), v))
+            MaxAllowedSettlement = v;
+        else
+            platform::ShowErrorMessage(QStringLiteral("PREASE PROVIDE A VALID POSITIVE VALUE FOR MAXIMUM ALLOWED SETTLEMENT"));
+    }
+    ShowFoundationDesignButton();
+}
+
+void TFRMMain::CBMaxAllowedPressureClick() {
+    if (!CBMaxAllowedPressure->isChecked()) return;
+    platform::SetChecked(*CBMaxAllowedSettlement, false, [this] { CBMaxAllowedSettlementClick(); });
+    platform::SetChecked(*CBFactorOfSafety, false, [this] { CBFactorOfSafetyClick(); });
+    platform::SetChecked(*CBMaxAllowedPressure, true, [this] { CBMaxAllowedPressureClick(); });
+    ShowFoundationDesignButton();
+}
+
+void TFRMMain::CBBearingLoadClick() {
+    if (CBBearingLoad->isChecked()) {
+        CBMaxAllowedPressure->setText(QStringLiteral("Max Allowed Load"));
+        LblMaxAllowedPressure->setText(Q(ForceUnitLabel()));
+    } else {
+        CBMaxAllowedPressure->setText(QStringLiteral("Max Allowed Pressure"));
+        LblMaxAllowedPressure->setText(Q(PressureUnitLabel()));
+    }
+    if (CBMaxAllowedPressure->isChecked()) {
+        EDTMaxAllowedPressure->setFocus();
+        if (ShowHintsShallow)
+            platform::ShowInformationMessage(CBBearingLoad->isChecked()
+                                                 ? QStringLiteral("Please define desired allowed load")
+                                                 : QStringLiteral("Please define desired allowed pressure"));
+    } else {
+        BBTNFoundationDesignClick();
+    }
+}
+
+void TFRMMain::CBOverburdenClick() {
+    FullOverburden = CBOverburden->isChecked();
+    PNLOverburdenThickness->setVisible(!FullOverburden);
+    BBTNFoundationDesignClick();
+}
+
+void TFRMMain::RGFootingShapeClick() {
+    const bool rectangular = RGFootingShape->ItemIndex() == static_cast<int>(TFootingShape::RectangularFooting);
+    EDTLBRatio->setEnabled(rectangular);
+    SetInputColour(EDTLBRatio, rectangular);
+    BBTNFoundationDesign->show();
+    BBTNFoundationDesign->setFocus();
+    BBTNFoundationDesignClick();
+}
+
+void TFRMMain::BitBtn1Click() {
+    TFRMOverburden w(this);
+    platform::ExecModal(w);
+}
+
+void TFRMMain::BBTNSaveShallowBCClick() { SaveBearingCapacityData(); }
+void TFRMMain::SaveBearingCapacityData1Click() { SaveBearingCapacityData(); }
+
+// ---------------------------------------------------------------------------
+// The design run
+// ---------------------------------------------------------------------------
+
+bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
+    auto put = [](QLineEdit* e, const QString& text) { e->setText(text); };
+    auto error = [](const char* text) { platform::ShowErrorMessage(QString::fromLatin1(text)); };
+    auto info = [](const QString& text) { platform::ShowInformationMessage(text); };
+    auto old = [](double v) { return Fixed(v, 3, 1); };
+    bool ok = false;
+    double v = 0.0;
+
+    // Factor of safety: validated whether or not its box is checked, since the
+    // run leaves its value in force at the end.
+    const bool fsOn = CBFactorOfSafety->isChecked();
+    const double fsOld = ShallowFoundationFS >= 1e-5 && std::isfinite(ShallowFoundationFS) ? ShallowFoundationFS : 1.0;
+    double fs = ParsedOr(EDTFS, ok);
+    if (!ok) {
+        error("Please provide a valid number for the factor of safety");
+        put(EDTFS, old(fsOld));
+        fs = fsOld;
+    } else if (fs < 1e-5) {
+        fs = 1.0;
+        put(EDTFS, QStringLiteral("1"));
+    }
+    ShallowFoundationFS = fsOn ? fs : 1.0;
+    In.FactorOfSafety = fs;
+    In.FactorOfSafetyOn = fsOn;
+
+    // Settlement limit.
+    MaxAllowedSettlement = 1.0e6;
+    put(EDTMaxSettlement, Q(StripWhitespace(EDTMaxSettlement->text().toStdString())));
+    if (CBMaxAllowedSettlement->isChecked() && !EDTMaxSettlement->text().isEmpty()) {
+        v = ParsedOr(EDTMaxSettlement, ok);
+        if (!ok) {
+            error("Please provide a valid number for Max Allowed Settlement");
+            put(EDTMaxSettlement, QString());
+        } else {
+            MaxAllowedSettlement = v;
+            if (!fsOn) ShallowFoundationFS = 1.0;
+            if (v < 0.001) {
+                MaxAllowedSettlement = 0.001;
+                put(EDTMaxSettlement, Normalized("0.001"));
+                info(QStringLiteral("Max Allowed Settlements < 0.001 are taken as ") + Normalized("0.001"));
+            }
+        }
+    }
+
+    // Prescribed pressure or load: a text that is no number stops the run.
+    In.PressureMode = CBMaxAllowedPressure->isChecked();
+    In.BearingLoad = CBBearingLoad->isChecked();
+    if (In.PressureMode) {
+        v = ParsedOr(EDTMaxAllowedPressure, ok);
+        if (!In.BearingLoad) {
+            if (!ok) {
+                error("Please provide a valid number for Max Allowed Pressure");
+                put(EDTMaxAllowedPressure, QString());
+                MaxAllowedPressure = 1.0;
+                return false;
+            }
+            MaxAllowedPressure = v;
+            if (v < 1.0) {
+                MaxAllowedPressure = 1.0;
+                put(EDTMaxAllowedPressure, Normalized("1.0"));
+                info(QStringLiteral("Max Allowed Pressure < ") + Normalized("1.0") + QStringLiteral("is taken as ") +
+                     Normalized("1.0"));
+            }
+        } else {
+            if (!ok) {
+                error("Please provide a valid number for Max Allowed Load");
+                put(EDTMaxAllowedPressure, QString());
+                MaxAllowedLoad = 0.1;
+                return false;
+            }
+            MaxAllowedLoad = v;
+            if (v < 0.1) {
+                MaxAllowedLoad = 0.1;
+                put(EDTMaxAllowedPressure, Normalized("0.1"));
+                info(QStringLiteral("Max Allowed Load < ") + Normalized("0.1") + QStringLiteral("is taken as ") +
+                     Normalized("0.1"));
+            }
+            // Entered in kips (held in lb) or in kN.
+            MaxAllowedLoad *= UnitSystem == 1 ? 1.0 : 1000.0;
+        }
+        In.AllowedPressure = MaxAllowedPressure;
+        In.AllowedLoad = MaxAllowedLoad;
+    }
+
+    // Embedment range; no footing above the top of the profile.
+    const double top = Layers.size() > 1 ? Layers[1].StartDepth : 0.0;
+    v = ParsedOr(EDTMinDepth, ok);
+    if (!ok) {
+        error("Please provide a valid number for Min Depth Of Embedment");
+        put(EDTMinDepth, old(MinFootingDepth));
+        v = MinFootingDepth;
+    }
+    MinFootingDepth = v;
+    if (top > MinFootingDepth) {
+        MinFootingDepth = top;
+        put(EDTMinDepth, Plain(top));
+    }
+    v = ParsedOr(EDTMaxDepth, ok);
+    if (!ok) {
+        error("Please provide a valid number for Max Depth Of Embedment");
+        put(EDTMaxDepth, old(MaxFootingDepth));
+        v = MaxFootingDepth;
+    }
+    MaxFootingDepth = v;
+    if (top > MaxFootingDepth) {
+        MaxFootingDepth = top;
+        put(EDTMaxDepth, Plain(top));
+    }
+    FootingDepth = MaxFootingDepth;
+
+    // Overburden thickness of footings without the full overburden.
+    In.OverburdenThickness = 0.0;
+    if (!PNLOverburdenThickness->isHidden()) {
+        v = ParsedOr(EDTOverburdenThickness, ok);
+        if (!ok) {
+            error("Please provide a valid number for the Overburden Thickness");
+            put(EDTOverburdenThickness, QStringLiteral("0"));
+            v = 0.0;
+        } else if (v < 0.0) {
+            error("Please provide a positive number or zero for the Overburden Thickness");
+            put(EDTOverburdenThickness, QStringLiteral("0"));
+            v = 0.0;
+        }
+        OverburdenThickness = v;
+        In.OverburdenThickness = v;
+        if (MinFootingDepth < OverburdenThickness)
+            info(QStringLiteral("The Defined Overburden Thickness is greatert than the minimum Thickness.  Consider "
+                                "reduding the Overburden Thickness"));
+    }
+
+    // Width range.
+    v = ParsedOr(EDTMinFootWidth, ok);
+    if (!ok) {
+        error("Please provide a valid number for Min Footing Width");
+        put(EDTMinFootWidth, old(MinFootingWidth));
+        v = MinFootingWidth;
+    }
+    MinFootingWidth = v;
+    if (MinFootingWidth < 0.001) {
+        MinFootingWidth = 0.001;
+        put(EDTMinFootWidth, old(MinFootingWidth));
+    }
+    v = ParsedOr(EDTMaxFootWidth, ok);
+    if (!ok) {
+        error("Please provide a valid number for Max Footing Width");
+        put(EDTMaxFootWidth, old(MaxFootingWidth));
+        v = MaxFootingWidth;
+    }
+    MaxFootingWidth = v;
+    if (MaxFootingWidth < MinFootingWidth) {
+        MaxFootingWidth = MinFootingWidth;
+        put(EDTMaxFootWidth, Plain(MaxFootingWidth));
+    }
+    FootingWidth = MinFootingWidth;
+
+    // L/B ratio: the value is the one its text shows.
+    v = ParsedOr(EDTLBRatio, ok);
+    if (!ok) {
+        error("Please provide a valid number for Footing Length to Width ratio");
+        put(EDTLBRatio, old(FootingLBRatio));
+        v = FootingLBRatio;
+    }
+    FootingLBRatio = v;
+    if (FootingLBRatio < 1.0) {
+        FootingLBRatio = 1.0;
+        put(EDTLBRatio, QStringLiteral("1"));
+    }
+    v = ParsedOr(EDTLBRatio, ok);
+    if (ok) FootingLBRatio = std::max(1.0, v);
+
+    // Inclinations: a load at 90 degrees or more has no bearing capacity.
+    auto inclination = [&](QLineEdit* e, double& value, const char* parseMessage, const char* rangeMessage) {
+        double x = ParsedOr(e, ok);
+        const double previous = std::fabs(value) < 90.0 ? std::fabs(value) : 0.0;
+        if (!ok) {
+            error(parseMessage);
+            put(e, old(previous));
+            x = previous;
+        } else if (std::fabs(x) >= 90.0) {
+            error(rangeMessage);
+            put(e, old(previous));
+            x = previous;
+        }
+        value = std::fabs(x);
+    };
+    inclination(EDTLoadInclinationB, LoadInclinationB, "Please provide a valid number for Load Inclination in B",
+                "Please provide a Load Inclination in B smaller than 90 degrees");
+    inclination(EDTLoadInclinationL, LoadInclinationL, "Please provide a valid number for Load Inclination in L",
+                "Please provide a Load Inclination in L smaller than 90 degrees");
+    auto eccentricity = [&](QLineEdit* e, double& value, const char* message) {
+        double x = ParsedOr(e, ok);
+        if (!ok) {
+            error(message);
+            put(e, old(value));
+            x = value;
+        }
+        value = std::fabs(x);
+    };
+    eccentricity(EDTLoadEccentricityB, LoadEccentricityB, "Please provide a valid number for Load Eccentricity in B");
+    eccentricity(EDTLoadEccentricityL, LoadEccentricityL, "Please provide a valid number for Load Eccentricity in L");
+
+    In.Shape = FootingShape;
+    In.MinDepth = MinFootingDepth;
+    In.MaxDepth = MaxFootingDepth;
+    In.MinWidth = MinFootingWidth;
+    In.MaxWidth = MaxFootingWidth;
+    In.LBRatio = FootingLBRatio;
+    In.EccentricityB = LoadEccentricityB;
+    In.EccentricityL = LoadEccentricityL;
+    In.InclinationB = LoadInclinationB;
+    In.InclinationL = LoadInclinationL;
+    In.SettlementLimit = MaxAllowedSettlement;
+    In.DepthStep = DepthStep;
+    In.WidthStep = FootingWidthStep;
+    return true;
+}
+
+void TFRMMain::ApplyShallowChartFonts(TLineChart* Chart) {
+    const double f = fResize();
+    Chart->SetTitleFont(std::max(1, static_cast<int>(std::lround(12 * f))), true);
+    for (TChartAxis* axis : {&Chart->BottomAxis(), &Chart->LeftAxis()}) {
+        axis->SetTitleFont(std::max(1, static_cast<int>(std::lround(10 * f))), true);
+        axis->SetLabelsFontSize(std::max(1, static_cast<int>(std::lround(10 * f))));
+    }
+}
+
+void TFRMMain::BBTNFoundationDesignClick() {
+    const bool si = UnitSystem == 1;
+    // 1.
+    FootingShape = static_cast<TFootingShape>(std::clamp(RGFootingShape->ItemIndex(), 0, 2));
+    PerformMaterialsStrengthCalculations();
+    // 2.
+    TFootingDesignInput input;
+    if (!ReadShallowInputs(input)) return;
+    FullOverburden = CBOverburden->isChecked();
+
+    // The footings, then the result file; the page shows the run only when both succeeded.
+    auto run = std::make_shared<TFootingDesignResult>(RunFootingDesign(input));
+    TempFootingBCPath = ProgramFolder + "tempFootingBC";
+    WriteResultFile(TempFootingBCPath, FootingBearingCapacityFileText(*run));
+    fFootingDesign = run;
+
+    // 3. Chart.
+    TLineChart* chart = TCBearingCapacity;
+    chart->RemoveAllSeries();
+    LinesArray.clear();
+    chart->SetBackgroundColor(0xFFFFFF);
+    chart->SetTitle(QStringLiteral("ALLOWED BEARING PRESSURE"));
+    chart->SetHint(QStringLiteral(
+        "EVALUATION OF BEARING CAPACITY OF FOOTINGS BASED ON WIDTH, DEPTH OF EMBEDMENT, AND FACTOR OF SAFETY"));
+    chart->SetShowHint(ShowHintsShallow);
+    chart->SetSubTitle(QStringLiteral("  "));
+    chart->BottomAxis().SetTitle(si ? QStringLiteral("FOOTING WIDTH B (m)") : QStringLiteral("FOOTING WIDTH B (FT)"));
+    const bool longFooting = FootingShape == TFootingShape::LongFooting;
+    QString left;
+    if (!input.BearingLoad)
+        left = si ? QStringLiteral("ALLOWED BEARING PRESSURE (kPA)") : QStringLiteral("ALLOWED BEARING PRESSURE (PSF)");
+    else if (longFooting)
+        left = si ? QStringLiteral("ALLOWED BEARING LOAD (kN/m)") : QStringLiteral("ALLOWED BEARING LOAD (KIPS/FT)");
+    else
+        left = si ? QStringLiteral("ALLOWED BEARING LOAD (kN)") : QStringLiteral("ALLOWED BEARING LOAD (KIPS)");
+    chart->LeftAxis().SetTitle(left);
+    chart->SetLegendTitle(QStringLiteral("Depth of Embedment"));
+    chart->SetLegendVisible(true);
+    ApplyShallowChartFonts(chart);
+
+    // 4. Grid: the header rows, then one row per footing.
+    TStringGrid* grid = SGrdShallowBC;
+    for (int r = 2; r < std::max(grid->RowCount(), 2 + run->RowCount); ++r) grid->ClearRow(r);
+    grid->SetRowCount(2);
+    grid->SetFixedRows(1);
+    const QString unit = si ? QStringLiteral(" m") : QStringLiteral(" ft.");
+    int row = 2;
+    for (const TFootingDesignDepth& depth : run->Depths) {
+        TLineSeries* series = chart->AddSeries(QStringLiteral("Embedment= ") + Fixed(depth.Df, 4, 1) + unit);
+        series->SetPenWidth(2);
+        LinesArray.push_back(series);
+        for (const TFootingDesignRow& r : depth.Rows) {
+            series->AddXY(r.B, r.ChartValue);
+            grid->SetRowCount(row + 1);
+            grid->SetFixedRows(2);
+            grid->SetCells(0, row, Fixed(r.Df, 6, 2));
+            grid->SetCells(1, row, Fixed(r.B, 6, 2));
+            grid->SetCells(2, row, Fixed(r.GridValue, 6, 1));
+            grid->SetCells(3, row, Fixed(r.Settlement, 6, SmallLengthDecimals));
+            grid->SetCells(4, row, Fixed(r.TiltB, 6, 4));
+            grid->SetCells(5, row, Fixed(r.TiltL, 6, 4));
+            grid->SetCells(6, row, Fixed(r.FactorOfSafety, 6, 2));
+            ++row;
+        }
+    }
+    // 11.
+    if (chart->SeriesCount() == 1) chart->SetLegendVisible(false);
+    chart->LeftAxis().SetMinMax(0.0, 1.05 * run->MaxY);
+    // 12.
+    if (input.BearingLoad) {
+        grid->SetCells(2, 0, "MAX LOAD");
+        grid->SetCells(2, 1, Q(ForceUnitLabel()));
+    } else {
+        grid->SetCells(2, 0, "MAX PRESSURE");
+        grid->SetCells(2, 1, Q(PressureUnitLabel()));
+    }
+    // 13.
+    BBTNFoundationDesign->hide();
+    EvaluateSettlements();
+    // 14.
+    if (run->Skipped) {
+        if (run->AllSkipped)
+            platform::ShowErrorMessage(QStringLiteral(
+                "No Bearing Capacity and Settlement Calculations were performed because of exessive eccentricity"));
+        else
+            platform::ShowInformationMessage(QStringLiteral(
+                "Some Bearing Capacity and Settlement Calculations were not performed because of exessive "
+                "eccentricity"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Settlement table and chart
+// ---------------------------------------------------------------------------
+
+void TFRMMain::EvaluateSettlements() {
+    const bool si = UnitSystem == 1;
+    // 1. A copy of the bearing-capacity grid.
+    TStringGrid* from = SGrdShallowBC;
+    TStringGrid* to = SGRDSettlements;
+    to->ClearCells();
+    to->SetColCount(from->ColCount());
+    to->SetRowCount(from->RowCount());
+    to->SetFixedRows(from->FixedRows());
+    for (int r = 0; r < from->RowCount(); ++r)
+        for (int c = 0; c < from->ColCount(); ++c) to->SetCells(c, r, from->Cells(c, r));
+    for (int c = 0; c < from->ColCount(); ++c) to->SetColWidths(c, from->ColWidths(c));
+
+    // 2. The footing state as the run's ranges give it.
+    FootingDepth = MaxFootingDepth;
+    OverburdenThickness = FullOverburden || !fFootingDesign ? FootingDepth : fFootingDesign->EnteredOverburden;
+    FootingWidth = MinFootingWidth;
+
+    // 3. Chart.
+    TLineChart* chart = TCFootingSettlement;
+    chart->RemoveAllSeries();
+    SettlementsArray.clear();
+    chart->SetBackgroundColor(0xFFFFFF);
+    const bool reliable = !fFootingDesign || fFootingDesign->SettlementsReliable;
+    if (reliable) {
+        chart->SetTitle(QStringLiteral("FOOTING SETTLEMENT"));
+        chart->SetSubTitle(QStringLiteral("  "));
+        chart->SetHint(QStringLiteral(
+            "SETTLEMENTS ARE EVALUATED FOR THE ALLOWED CAPACITY.  SETTLEMENTS FOR SMALLER LOADS ARE PROPORTIONAL"));
+        chart->SetShowHint(ShowHintsShallow);
+    } else {
+        chart->SetTitle(QStringLiteral("FOOTING SETTLEMENTS ARE NOT RELIABLE"));
+        chart->SetSubTitle(QStringLiteral("THEY INCLUDE CLAY LAYERS WITH UNKNOWN COMPRESSIBILITY"));
+        chart->SetShowHint(false);
+    }
+    chart->BottomAxis().SetTitle(si ? QStringLiteral("FOOTING WIDTH B (m)") : QStringLiteral("FOOTING WIDTH B (FT)"));
+    chart->LeftAxis().SetTitle(si ? QStringLiteral("FOOTING SETTLEMENT (MM)") : QStringLiteral("FOOTING SETTLEMENT (IN)"));
+    chart->SetLegendTitle(QStringLiteral("Depth of Embedment"));
+    chart->SetLegendVisible(true);
+    ApplyShallowChartFonts(chart);
+
+    // 4. One series per embedment depth of the run, from its rows.
+    double largest = 0.0;
+    const QString unit = si ? QStringLiteral(" m") : QStringLiteral(" ft.");
+    if (fFootingDesign) {
+        for (const TFootingDesignDepth& depth : fFootingDesign->Depths) {
+            TLineSeries* series = chart->AddSeries(QStringLiteral("Embedment= ") + Fixed(depth.Df, 4, 1) + unit);
+            series->SetPenWidth(2);
+            SettlementsArray.push_back(series);
+            for (const TFootingDesignRow& r : depth.Rows) {
+                series->AddXY(r.B, r.Settlement);
+                largest = std::max(largest, r.Settlement);
+            }
+        }
+    }
+    // 5.
+    if (chart->SeriesCount() == 1) chart->SetLegendVisible(false);
+    chart->LeftAxis().SetMinMax(0.0, 1.05 * largest);
+}
+
+// ---------------------------------------------------------------------------
+// Hints of the grids and the right click
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SGrdShallowBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+    int c = -1, r = -1;
+    SGrdShallowBC->MouseToCell(X, Y, c, r);
+    if (c < 0 || c > 6 || c >= static_cast<int>(ShallowGridHints.size())) return;
+    SGrdShallowBC->SetHint(Q(ShallowGridHints[static_cast<std::size_t>(c)]));
+    SGrdShallowBC->SetShowHint(CBShowHints->isChecked() && c == fShallowHintCol);
+    fShallowHintCol = c;
+}
+
+void TFRMMain::SGRDSettlementsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+    int c = -1, r = -1;
+    SGRDSettlements->MouseToCell(X, Y, c, r);
+    if (c < 0 || c > 6 || c >= static_cast<int>(ShallowGridHints.size())) return;
+    SGRDSettlements->SetHint(Q(ShallowGridHints[static_cast<std::size_t>(c)]));
+    SGRDSettlements->SetShowHint(CBShowHints->isChecked() && c == fSettlementHintCol);
+    fSettlementHintCol = c;
+}
+
+void TFRMMain::SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                    int Y) {
+    if (Button != Qt::RightButton) return;
+    int c = -1, r = -1;
+    Sender->MouseToCell(X, Y, c, r);
+    // The structural design of the selected footing comes with its own window;
+    // until then the selection is all a right click does.
+    SelectFootingOfRow(r);
+}
+
+bool TFRMMain::SelectFootingOfRow(int Row) {
+    if (UnitSystem > 1) RaiseProgramError("Error 10016 - Please Report this Error to Zelkor Engineering");
+    if (!fFootingDesign) return false;
+    const std::vector<const TFootingDesignRow*> rows = fFootingDesign->Rows();
+    const int index = Row - 2;
+    if (index < 0 || index >= static_cast<int>(rows.size())) return false;
+    const TFootingDesignRow& row = *rows[static_cast<std::size_t>(index)];
+    const TFootingDesignResult& run = *fFootingDesign;
+
+    // Unit constants: load factor, column concrete strength, area to side,
+    // rounding step of the column sides, minimum side.
+    const bool si = UnitSystem == 1;
+    const double loadFactor = si ? 1.0 : 1000.0;
+    const double columnStrength = si ? 30000.0 : 4000.0;
+    const double areaToSide = si ? 1000.0 : 1.0;
+    const double step = si ? 50.0 : 2.0;
+    const double minimumSide = si ? 200.0 : 8.0;
+
+    TSelectedFooting f;
+    f.Df = row.Df;
+    f.B = row.B;
+    f.Shape = run.Shape;
+    f.EccentricityB = run.EccentricityB;
+    f.EccentricityL = run.EccentricityL;
+    const bool longFooting = run.Shape == TFootingShape::LongFooting;
+    switch (run.Shape) {
+        case TFootingShape::SquareFooting:
+            f.LBRatio = 1.0;
+            f.L = f.B;
+            break;
+        case TFootingShape::RectangularFooting:
+            f.LBRatio = run.LBRatio;
+            f.L = f.B * f.LBRatio;
+            break;
+        case TFootingShape::LongFooting:
+            f.LBRatio = 2.0;
+            f.L = 2.0 * f.B;
+            break;
+    }
+    if (run.BearingLoad) {
+        f.Load = row.GridValue * loadFactor;
+        f.Pressure = longFooting ? f.Load / f.B : f.Load / (f.B * f.L);
+    } else {
+        f.Pressure = row.GridValue;
+        f.Load = longFooting ? f.Pressure * f.B : f.Pressure * f.B * f.L;
+    }
+    // Column estimate from the load and a column concrete strength.
+    const double area = 1.4 * f.Load / columnStrength;
+    double side = longFooting ? CeilToMultiple(si ? area * 1000.0 : area / 12.0, step)
+                              : CeilToMultiple(std::sqrt(area / f.LBRatio) * areaToSide, step);
+    side = std::max(side, minimumSide);
+    f.ColumnWidthX = side;
+    f.ColumnWidthY = longFooting ? f.L : CeilToMultiple(side * f.LBRatio, step);
+    SelectedFooting = f;
+    return true;
+}
