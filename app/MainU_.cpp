@@ -633,6 +633,7 @@ void TFRMMain::ElasticForm1AfterResize() {
             for (int c : {3, 4})
                 if (c < g->ColCount()) g->SetColWidths(c, RoundInt(0.9 * g->ColWidths(c)));
         }
+        FitShallowGridHeadings();
     }
     // 6. Axial pile grids.
     for (TStringGrid* g : {SGRDPileAxialBC, SGRDPileAxialGroupBC})

@@ -563,6 +563,9 @@ private:
     // the page's messages; false when the run must not go on.
     bool ReadShallowInputs(TFootingDesignInput& Input);
     void ApplyShallowChartFonts(TLineChart* Chart);
+    // Widens the columns of the bearing-capacity and settlement grids that
+    // are narrower than their headings (after the resize rules).
+    void FitShallowGridHeadings();
     void BuildPilePage();
     void BuildExpansivePage();
     void BuildFlexibleWallsPage();

@@ -4,6 +4,7 @@
 #include "platform/ControlErrors.h"
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QImage>
 #include <QLegend>
@@ -77,7 +78,10 @@ double TLineSeries::YValue(int index) const {
 
 QString TLineSeries::Title() const { return series_->name(); }
 
-void TLineSeries::SetTitle(const QString& title) { series_->setName(title); }
+void TLineSeries::SetTitle(const QString& title) {
+    series_->setName(title);
+    chart_.UpdateLegendWidth();
+}
 
 std::uint32_t TLineSeries::Color() const { return ToRgb(series_->color()); }
 
@@ -190,6 +194,7 @@ TLineSeries* TLineChart::AddSeries(const QString& title) {
     qs->attachAxis(bottom_->axis_);
     qs->attachAxis(left_->axis_);
     series_.push_back(std::unique_ptr<TLineSeries>(new TLineSeries(*this, qs)));
+    UpdateLegendWidth();
     DataChanged();
     return series_.back().get();
 }
@@ -235,9 +240,13 @@ void TLineChart::SetSubTitle(const QString& text) {
 }
 
 void TLineChart::UpdateTitle() {
-    QString text = title_;
-    if (!subTitle_.trimmed().isEmpty()) text += "\n" + subTitle_;
-    chart()->setTitle(text);
+    // The sub-title goes on a line of its own, in a plain smaller font.
+    if (subTitle_.trimmed().isEmpty()) {
+        chart()->setTitle(title_);
+        return;
+    }
+    chart()->setTitle(title_.toHtmlEscaped() + QStringLiteral("<br><span style=\"font-weight:normal; font-size:small\">") +
+                      subTitle_.toHtmlEscaped() + QStringLiteral("</span>"));
 }
 
 void TLineChart::SetTitleFont(int pointSize, bool bold) {
@@ -276,15 +285,28 @@ void TLineChart::SetLegendTitle(const QString& title) {
         }
     }
     legendTitleSeries_->setName(title);
+    legendTitleSeries_->setColor(Qt::transparent);
     c->legend()->setAlignment(Qt::AlignRight);
     for (QLegendMarker* m : c->legend()->markers(legendTitleSeries_)) {
-        m->setBrush(Qt::NoBrush);
-        m->setPen(Qt::NoPen);
-        m->setShape(QLegend::MarkerShapeRectangle);
+        m->setBrush(QBrush(Qt::transparent));
+        m->setPen(QPen(Qt::transparent));
         QFont f = m->font();
         f.setBold(true);
         m->setFont(f);
     }
+    UpdateLegendWidth();
+}
+
+void TLineChart::UpdateLegendWidth() {
+    // A legend at the right is as wide as its longest text, so that no entry
+    // is cut short.
+    QLegend* legend = chart()->legend();
+    if (!legendTitleSeries_) return;
+    QFont bold = legend->font();
+    bold.setBold(true);
+    int widest = QFontMetrics(bold).horizontalAdvance(legendTitle_);
+    for (const auto& s : series_) widest = std::max(widest, QFontMetrics(legend->font()).horizontalAdvance(s->Title()));
+    legend->setMinimumWidth(widest + 2 * legend->font().pointSizeF() + 36);
 }
 
 void TLineChart::SetBackgroundColor(std::uint32_t rgb) { chart()->setBackgroundBrush(Rgb(rgb)); }
@@ -325,12 +347,21 @@ void TLineChart::DataChanged() {
 void TLineChart::ApplyAxis(TChartAxis& axis, double lo, double hi) {
     // The range shown: a maximum not above the minimum shows one unit.
     if (!(hi > lo)) hi = lo + 1;
-    axis.axis_->setRange(lo, hi);
     double step = axis.increment_;
     if (!(step > 0) || (hi - lo) / step > 1000) step = NiceStep(hi - lo);
     axis.axis_->setTickType(QValueAxis::TicksDynamic);
-    axis.axis_->setTickAnchor(std::ceil(lo / step) * step);
-    axis.axis_->setTickInterval(step);
+    // The axis lays out its ticks at every change: a wider range is set after
+    // the wider tick spacing, a narrower one before the narrower spacing, so
+    // that the old spacing never spans the new range with thousands of ticks.
+    if (step > axis.axis_->tickInterval()) {
+        axis.axis_->setTickInterval(step);
+        axis.axis_->setTickAnchor(std::ceil(lo / step) * step);
+        axis.axis_->setRange(lo, hi);
+    } else {
+        axis.axis_->setRange(lo, hi);
+        axis.axis_->setTickAnchor(std::ceil(lo / step) * step);
+        axis.axis_->setTickInterval(step);
+    }
     const int decimals = std::clamp(int(-std::floor(std::log10(step) + 1e-9)), 0, 10);
     axis.axis_->setLabelFormat(QString("%.%1f").arg(decimals));
 }

@@ -171,6 +171,7 @@ private:
     void ApplyAxis(TChartAxis& axis, double lo, double hi);
     void UpdateTitle();
     void UpdateToolTip();
+    void UpdateLegendWidth();
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
     std::unique_ptr<TChartAxis> bottom_;

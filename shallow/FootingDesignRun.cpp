@@ -21,6 +21,8 @@ namespace {
 // settlement functions can give for a positive pressure.
 constexpr int kCoarseRoundLimit = 1000;
 constexpr int kBisectionRounds = 101;
+// Rounding noise allowed on the last width of the range.
+constexpr double kRangeTolerance = 1e-9;
 
 void RequireFinite(double Value, const char* What) {
     if (!std::isfinite(Value)) RaiseProgramError(std::string("THE FOOTING DESIGN CANNOT RUN: ") + What);
@@ -162,9 +164,14 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
     const double loadUnit = UnitSystem == 1 ? 1.0 : 1000.0;  // lb to kips, kN as kN
     bool anyPoint = false;
 
+    // Depths and widths are counted in steps from the start of their range
+    // (not summed step by step), so that a width or depth lands on the value
+    // it is shown as; the last width may exceed the maximum by rounding noise.
+    int depthIndex = 0;
     double Df = In.MaxDepth;
     do {
         R.Depths.push_back(TFootingDesignDepth{Df, {}});
+        int widthIndex = 0;
         double B = In.MinWidth;
         do {
             TTrialFooting f(In, Df, B);
@@ -237,9 +244,9 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                 ++R.RowCount;
                 ResultRowCount = R.RowCount;
             }
-            B += In.WidthStep;
-        } while (B <= In.MaxWidth);
-        Df -= In.DepthStep;
+            B = In.MinWidth + ++widthIndex * In.WidthStep;
+        } while (B <= In.MaxWidth + kRangeTolerance * std::max(1.0, std::fabs(In.MaxWidth)));
+        Df = In.MaxDepth - ++depthIndex * In.DepthStep;
         if (std::fabs(Df - In.MinDepth) < 1e-5) Df = In.MinDepth + 1e-5;
     } while (Df >= In.MinDepth && Df >= 0.0);
 

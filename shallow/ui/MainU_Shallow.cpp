@@ -24,6 +24,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,7 +34,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -87,7 +87,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const ch
     auto* e = new QLineEdit(QString::fromLatin1(text), parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(90);
+    e->setMaximumWidth(72);
     e->setMouseTracking(true);
     if (hint) SetControlHint(e, QString::fromLatin1(hint));
     return e;
@@ -313,17 +313,13 @@ void TFRMMain::BuildShallowPage() {
         sheet->setObjectName(QString::fromLatin1(name));
         auto* l = new QVBoxLayout(sheet);
         l->setContentsMargins(2, 2, 2, 2);
-        auto* split = new QSplitter(Qt::Vertical, sheet);
-        chart = new TLineChart(split);
+        chart = new TLineChart(sheet);
         chart->setObjectName(QString::fromLatin1(chartName));
         chart->setMinimumHeight(200);
-        grid = NewGrid(split, gridName, 7, 3, 2);
+        grid = NewGrid(sheet, gridName, 7, 3, 2);
         grid->setMinimumHeight(120);
-        split->addWidget(chart);
-        split->addWidget(grid);
-        split->setStretchFactor(0, 3);
-        split->setStretchFactor(1, 2);
-        l->addWidget(split);
+        l->addWidget(chart, 3);
+        l->addWidget(grid, 2);
         PageControl2->addTab(sheet, QString::fromLatin1(caption));
     };
     tab(TSBearingCapacity, "TSBearingCapacity", "Bearing Capacity", TCBearingCapacity, "TCBearingCapacity",
@@ -854,6 +850,7 @@ void TFRMMain::BBTNFoundationDesignClick() {
             ++row;
         }
     }
+    grid->SetLeftCol(0);
     // 11.
     if (chart->SeriesCount() == 1) chart->SetLegendVisible(false);
     chart->LeftAxis().SetMinMax(0.0, 1.05 * run->MaxY);
@@ -896,6 +893,7 @@ void TFRMMain::EvaluateSettlements() {
     for (int r = 0; r < from->RowCount(); ++r)
         for (int c = 0; c < from->ColCount(); ++c) to->SetCells(c, r, from->Cells(c, r));
     for (int c = 0; c < from->ColCount(); ++c) to->SetColWidths(c, from->ColWidths(c));
+    to->SetLeftCol(0);
 
     // 2. The footing state as the run's ranges give it.
     FootingDepth = MaxFootingDepth;
@@ -942,6 +940,17 @@ void TFRMMain::EvaluateSettlements() {
     // 5.
     if (chart->SeriesCount() == 1) chart->SetLegendVisible(false);
     chart->LeftAxis().SetMinMax(0.0, 1.05 * largest);
+}
+
+void TFRMMain::FitShallowGridHeadings() {
+    // No column is narrower than its heading or its unit.
+    for (TStringGrid* g : {SGrdShallowBC, SGRDSettlements}) {
+        const QFontMetrics m(g->font());
+        for (int c = 0; c < g->ColCount(); ++c) {
+            const int need = std::max(m.horizontalAdvance(g->Cells(c, 0)), m.horizontalAdvance(g->Cells(c, 1))) + 10;
+            if (g->ColWidths(c) < need) g->SetColWidths(c, need);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,936 @@
+// The Shallow Bearing Capacity page driven in the real main window: a profile
+// entered on the Geotechnical Data page, the page entered by its tab, inputs
+// typed into the edits, and every message answered from the dialog script.
+#include "tests/app/MainWindowFixture.h"
+
+#include "model/GlobalsSoil.h"
+#include "model/MATHLIBf.h"
+#include "platform/Cursor.h"
+#include "platform/LineChart.h"
+#include "platform/RadioGroup.h"
+#include "shallow/FootingDesignRun.h"
+#include "shallow/Settlement.h"
+#include "shallow/ui/OverburdenU.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+using namespace mainwindow_test;
+using platform::TModalResult;
+
+namespace {
+
+const QString kGeometryMessage = QStringLiteral(
+    "PLEASE DEFINE THE GEOMETRY OF EACH LAYER (START DEPTH, AND END DEPTH) IN THE GEOTECHNICAL DATA TO SEE THE "
+    "STRENGTH PARAMETERS AND BEARING CAPACITY");
+
+double Num(const QString& text) { return TextToFloat(text.toStdString()); }
+
+class ShallowPageTest : public MainWindowTest {
+protected:
+    TFRMMain& W() { return *Window; }
+    TStringGrid& BC() { return *Window->SGrdShallowBC; }
+
+    // A clay layer from 0 to 30 ft (or m) without further data.
+    void ClayProfile() {
+        PickMaterial(1, TMaterial::Clay, "CLAY", 11);
+        Enter(2, 2, "30");
+    }
+    // A sand layer from 0 to 30 ft (or m) with a blow count.
+    void SandProfile(const char* blows) {
+        PickMaterial(1, TMaterial::Sand, "SAND", 4);
+        Enter(2, 2, "30");
+        Enter(7, 2, blows);
+    }
+
+    void ClickTab(int page) {
+        QTabBar* bar = Window->PageControl1->tabBar();
+        ClickAt(bar, bar->tabRect(page).center());
+        QApplication::processEvents();
+    }
+    void EnterPage() { ClickTab(pgShallowBC); }
+
+    // Types a text into an edit as the user does (it replaces the text).
+    void Type(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(e, &press);
+        }
+        for (QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, KeyOf(ch), Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(e, &press);
+            QKeyEvent release(QEvent::KeyRelease, KeyOf(ch), Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(e, &release);
+        }
+    }
+    void PressEnter(QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(w, &release);
+        QApplication::processEvents();
+    }
+    // Types a value and presses Enter: the design runs.
+    void TypeAndRun(QLineEdit* e, const QString& text) {
+        Type(e, text);
+        PressEnter(e);
+    }
+
+    void RightClickRow(TStringGrid& g, int row) {
+        g.SetTopRow(std::max(g.FixedRows(), std::min(row, g.RowCount() - 1)));
+        const QPoint p = g.CellRect(1, row).center();
+        Mouse(g.viewport(), QEvent::MouseButtonPress, p, Qt::RightButton);
+        Mouse(g.viewport(), QEvent::MouseButtonRelease, p, Qt::RightButton);
+    }
+
+    std::vector<std::string> FileLines(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+            lines.push_back(bytes.substr(start, at - start));
+        EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
+        return lines;
+    }
+
+    // Row r (2, 3, ...) of the bearing-capacity grid.
+    QStringList Row(int r) { return BC().RowTexts(r); }
+
+    platform::TCursorRecorder cursor;
+};
+
+// Bearing capacity of an undrained clay footing by hand (Meyerhof), with the
+// floor of 0.001 degrees the run puts on the friction angle:
+//   Nc = pi + 2 (phi <= 0.1 rad), Nq = e^(pi tan phi) tan^2(45 + phi/2),
+//   N_gamma term 0 (phi < 0.001 rad gives i_gamma = 0);
+//   phi < 10 degrees: sc = 1 + 0.2 B/L, dc = 1 + 0.2 Df/B (Df/B <= 2), sq = dq = 1;
+//   q = [c Nc sc dc + gamma Df Nq] / FS, the surcharge gamma Df with no water table.
+double ClayCapacityByHand(double c, double gamma, double Df, double B, double L, double FS) {
+    const double phi = 0.001 * 3.14159265358979323846 / 180.0;
+    const double Nq = std::exp(3.14159265358979323846 * std::tan(phi)) *
+                      std::pow(std::tan(3.14159265358979323846 / 4 + phi / 2), 2);
+    const double Nc = 3.14159265358979323846 + 2.0;
+    const double sc = 1 + 0.2 * B / L;
+    const double dc = 1 + 0.2 * std::min(Df / B, 2.0);
+    return (c * Nc * sc * dc + gamma * Df * Nq) / FS;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entering the page
+// ---------------------------------------------------------------------------
+
+TEST_F(ShallowPageTest, EntryIsRefusedUntilEveryLayerHasItsGeometry) {
+    TFRMMain& w = Open();
+    ApplyLayers(2);
+    Enter(2, 2, "5");  // layer 2 has no end depth yet
+    ASSERT_FALSE(LayerGeometryDefined);
+    script->Then(platform::AnswerMessage(TModalResult::OK, kGeometryMessage));
+    EnterPage();
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
+    ASSERT_EQ(script->Shown().size(), 1u);
+    EXPECT_EQ(script->Shown()[0].Text, kGeometryMessage);
+    // Nothing ran: no result file, the page not visited, the help context unchanged.
+    EXPECT_TRUE(TempFootingBCPath.empty());
+    EXPECT_FALSE(ShallowPageVisited);
+    EXPECT_EQ(w.HelpContext, 110);
+    EXPECT_EQ(BC().RowCount(), 3);
+
+    Enter(2, 3, "30");
+    ASSERT_TRUE(LayerGeometryDefined);
+    EnterPage();
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgShallowBC);
+    EXPECT_TRUE(ShallowPageVisited);
+    EXPECT_TRUE(FoundationPageVisited);
+    EXPECT_EQ(PreviousPageIndex, 2);
+    EXPECT_EQ(w.HelpContext, 130);
+    EXPECT_EQ(BC().RowCount(), 23);
+}
+
+// The default ranges: the run starts at the deepest embedment and the
+// narrowest width; the last depth lands within 1e-5 of the minimum and is
+// moved just below it (shown as the minimum).
+struct DefaultRangeCase {
+    int Units;
+    const char* Depths[3];
+    const char* Widths[7];
+    const char* LengthUnit;
+    const char* PressureUnit;
+    const char* SmallUnit;
+    const char* BottomTitle;
+    const char* LeftTitle;
+    const char* Legend;
+};
+
+class DefaultRangeTest : public ShallowPageTest, public ::testing::WithParamInterface<DefaultRangeCase> {};
+
+TEST_P(DefaultRangeTest, TheGridHasOneRowPerFootingInRunOrder) {
+    const DefaultRangeCase& k = GetParam();
+    TFRMMain& w = Open(k.Units);
+    SandProfile("20");
+    EnterPage();
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgShallowBC);
+    // 3 depths x 7 widths, after the two header rows.
+    ASSERT_EQ(BC().RowCount(), 2 + 21);
+    EXPECT_EQ(BC().FixedRows(), 2);
+    EXPECT_EQ(ResultRowCount, 21);
+    EXPECT_EQ(Row(0), (QStringList{"EMBEDMENT", "FOOT WIDTH", "MAX PRESSURE", "SETTLEMENT", "SLOPE IN B",
+                                   "SLOPE IN L", "SAFETY FACT."}));
+    const QString S = QString::fromLatin1(k.SmallUnit);
+    EXPECT_EQ(Row(1), (QStringList{k.LengthUnit, k.LengthUnit, k.PressureUnit, S, S + "/" + S, S + "/" + S, ""}));
+    for (int d = 0; d < 3; ++d)
+        for (int b = 0; b < 7; ++b) {
+            const int r = 2 + 7 * d + b;
+            EXPECT_EQ(BC().Cells(0, r), QString::fromLatin1(k.Depths[d])) << r;
+            EXPECT_EQ(BC().Cells(1, r), QString::fromLatin1(k.Widths[b])) << r;
+            EXPECT_GT(Num(BC().Cells(2, r)), 0.0) << r;
+            EXPECT_GE(Num(BC().Cells(6, r)), 3.0) << r;
+        }
+    // The chart: one series per depth, the width along the bottom.
+    TLineChart& chart = *w.TCBearingCapacity;
+    ASSERT_EQ(chart.SeriesCount(), 3);
+    EXPECT_EQ(chart.Series(0)->Title(), QString::fromUtf8(k.Legend));
+    EXPECT_EQ(chart.Series(0)->Count(), 7);
+    EXPECT_DOUBLE_EQ(chart.Series(0)->XValue(0), Num(k.Widths[0]));
+    EXPECT_EQ(chart.Title(), QStringLiteral("ALLOWED BEARING PRESSURE"));
+    EXPECT_EQ(chart.BottomAxis().Title(), QString::fromLatin1(k.BottomTitle));
+    EXPECT_EQ(chart.LeftAxis().Title(), QString::fromLatin1(k.LeftTitle));
+    EXPECT_EQ(chart.LegendTitle(), QStringLiteral("Depth of Embedment"));
+    EXPECT_TRUE(chart.LegendVisible());
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().Minimum(), 0.0);
+    double largest = 0;
+    for (int r = 2; r < BC().RowCount(); ++r) largest = std::max(largest, chart.Series((r - 2) / 7)->YValue((r - 2) % 7));
+    EXPECT_NEAR(chart.LeftAxis().Maximum(), 1.05 * largest, 1e-9);
+    // The settlement grid is a copy; its chart plots column 3 by width.
+    EXPECT_EQ(w.SGRDSettlements->RowCount(), 23);
+    EXPECT_EQ(w.SGRDSettlements->ColCount(), 7);
+    EXPECT_EQ(w.SGRDSettlements->RowTexts(9), Row(9));
+    TLineChart& settle = *w.TCFootingSettlement;
+    ASSERT_EQ(settle.SeriesCount(), 3);
+    EXPECT_EQ(settle.Title(), QStringLiteral("FOOTING SETTLEMENT"));
+    EXPECT_EQ(settle.BottomAxis().Title(), QString::fromLatin1(k.BottomTitle));
+    EXPECT_EQ(settle.LeftAxis().Title(),
+              k.Units == 1 ? QStringLiteral("FOOTING SETTLEMENT (MM)") : QStringLiteral("FOOTING SETTLEMENT (IN)"));
+    EXPECT_NEAR(settle.Series(1)->YValue(2), Num(BC().Cells(3, 2 + 7 + 2)), 0.006);
+    // The update button is hidden after the run; the invitation to right-click stays hidden.
+    EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
+    EXPECT_TRUE(w.PNLFlash01->isHidden());
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
+    EXPECT_EQ(w.EDTFS->text(), QStringLiteral("3.0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothUnitSystems, DefaultRangeTest,
+    ::testing::Values(DefaultRangeCase{0,
+                                       {"5.00", "4.00", "3.00"},
+                                       {"3.00", "3.50", "4.00", "4.50", "5.00", "5.50", "6.00"},
+                                       "ft.", "psf", "in.", "FOOTING WIDTH B (FT)",
+                                       "ALLOWED BEARING PRESSURE (PSF)", "Embedment= 5.0 ft."},
+                      DefaultRangeCase{1,
+                                       {"1.60", "1.30", "1.00"},
+                                       {"1.00", "1.15", "1.30", "1.45", "1.60", "1.75", "1.90"},
+                                       "m", "kPa", "mm", "FOOTING WIDTH B (m)",
+                                       "ALLOWED BEARING PRESSURE (kPA)", "Embedment= 1.6 m"}));
+
+// ---------------------------------------------------------------------------
+// Values worked out by hand
+// ---------------------------------------------------------------------------
+
+TEST_F(ShallowPageTest, ClayRowsAgreeWithTheCapacityWorkedOutByHand) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    ASSERT_EQ(BC().RowCount(), 23);
+    // The layer's strength as the strength parameters give it: a clay without
+    // blow count has the SPT cohesion of N = 0, 0.8783 sqrt(0) + 79.663 0 + 59.228
+    // = 59.228 psf (average conservatism), and no friction angle.
+    const double c = Layers[1].cohesion;
+    const double gamma = Layers[1].UnitWeight;
+    ASSERT_NEAR(c, 59.228, 1e-9);
+    ASSERT_DOUBLE_EQ(Layers[1].FrictionAngle, 0.0);
+    // Df = 5 ft, B = L = 3 ft, FS = 3, gamma = 95.49 pcf:
+    //   c term  59.228 x 5.14159 x 1.2 x (1 + 0.2 x 5/3) = 487.24 psf
+    //   surcharge 95.49 x 5 x 1.00009 = 477.49 psf
+    //   q = (487.24 + 477.49) / 3 = 321.58 psf.
+    EXPECT_NEAR(gamma, 95.49, 0.01);
+    EXPECT_EQ(BC().Cells(2, 2), QStringLiteral("321.6"));
+    EXPECT_NEAR(ClayCapacityByHand(c, gamma, 5, 3, 3, 3), 321.58, 0.01);
+    // Every row against the formula (the last depth is 3 + 1e-5).
+    for (int r = 2; r < 23; ++r) {
+        const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(BC().Cells(0, r));
+        const double B = Num(BC().Cells(1, r));
+        EXPECT_NEAR(Num(BC().Cells(2, r)), ClayCapacityByHand(c, gamma, Df, B, B, 3.0), 0.051) << r;
+        EXPECT_EQ(BC().Cells(6, r), QStringLiteral("3.00"));
+    }
+    // Df = 3, B = 6: (59.228 x 5.14159 x 1.2 x 1.1 + 95.49 x 3 x 1.00009) / 3 = 229.48 psf.
+    EXPECT_EQ(BC().Cells(2, 22), QStringLiteral("229.5"));
+    // No compression index is known for the clay: the settlement chart says so.
+    EXPECT_EQ(w.TCFootingSettlement->Title(), QStringLiteral("FOOTING SETTLEMENTS ARE NOT RELIABLE"));
+    EXPECT_EQ(w.TCFootingSettlement->SubTitle(), QStringLiteral("THEY INCLUDE CLAY LAYERS WITH UNKNOWN COMPRESSIBILITY"));
+    EXPECT_FALSE(w.SGrdShallowBC->ShowHint());
+
+    // Without the factor-of-safety box the rows are ultimate pressures (FS 1),
+    // and the factor of safety entered stays in force afterwards.
+    w.CBFactorOfSafety->click();
+    PressEnter(w.EDTFS);
+    EXPECT_EQ(BC().Cells(6, 2), QStringLiteral("1.00"));
+    EXPECT_NEAR(Num(BC().Cells(2, 2)), ClayCapacityByHand(c, gamma, 5, 3, 3, 1.0), 0.051);
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
+}
+
+TEST_F(ShallowPageTest, RectangularAndLongFootingsUseTheirLength) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    const double c = Layers[1].cohesion, gamma = Layers[1].UnitWeight;
+    // Rectangular, L/B = 2: sc = 1 + 0.2 / 2 = 1.1.
+    w.RGFootingShape->Button(1)->click();
+    EXPECT_TRUE(w.EDTLBRatio->isEnabled());
+    EXPECT_NEAR(Num(BC().Cells(2, 2)), ClayCapacityByHand(c, gamma, 5, 3, 6, 3), 0.051);
+    // Long: L = 20 B, sc = 1.01; the file gives L = 60 ft for B = 3 ft.
+    w.RGFootingShape->Button(2)->click();
+    EXPECT_FALSE(w.EDTLBRatio->isEnabled());
+    EXPECT_NEAR(Num(BC().Cells(2, 2)), ClayCapacityByHand(c, gamma, 5, 3, 60, 3), 0.051);
+    const auto lines = FileLines(TempFootingBCPath);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[5].substr(0, 16), "5.0;5.0;3.0;60.0");
+}
+
+// ---------------------------------------------------------------------------
+// Settlement limit
+// ---------------------------------------------------------------------------
+
+TEST_F(ShallowPageTest, TheSettlementLimitRaisesTheFactorOfSafety) {
+    TFRMMain& w = Open();
+    SandProfile("6");
+    EnterPage();
+    // Without a limit: factor 3 everywhere, the widest footings settle most.
+    w.CBMaxAllowedSettlement->click();
+    PressEnter(w.EDTFS);
+    ASSERT_FALSE(w.CBMaxAllowedSettlement->isChecked());
+    const QStringList free = Row(8);  // Df 5, B 6
+    EXPECT_EQ(free[6], QStringLiteral("3.00"));
+    const double freeSettlement = Num(free[3]);
+    ASSERT_GT(freeSettlement, 0.6);
+
+    // A limit of 0.5 in: the factor grows until the settlement is within 0.001 of it.
+    w.CBMaxAllowedSettlement->click();
+    TypeAndRun(w.EDTMaxSettlement, QStringLiteral("0.5"));
+    EXPECT_DOUBLE_EQ(MaxAllowedSettlement, 0.5);
+    int raised = 0;
+    for (int r = 2; r < BC().RowCount(); ++r) {
+        const QStringList row = Row(r);
+        const double fs = Num(row[6]);
+        const double s = Num(row[3]);
+        EXPECT_LE(s, 0.5 + 0.006) << r;
+        if (fs > 3.0) {
+            ++raised;
+            EXPECT_NEAR(s, 0.5, 0.006) << r;
+        }
+    }
+    EXPECT_GT(raised, 0);
+    const QStringList limited = Row(8);
+    EXPECT_GT(Num(limited[6]), 3.0);
+    EXPECT_EQ(limited[3], QStringLiteral("0.50"));
+    // The capacity went down by the ratio of the factors.
+    EXPECT_NEAR(Num(limited[2]), Num(free[2]) * 3.0 / Num(limited[6]), 0.2);
+    // The settlement at the row's pressure is the limit (checked with the
+    // settlement functions at the footing's own pressure).
+    const double q = Num(limited[2]);
+    EXPECT_NEAR(FootingImmediateSettlement(6, 6, 5, q) + FootingConsolidationSettlement(6, 6, 5, q), 0.5, 0.002);
+    // After the run the entered factor is in force again.
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
+
+    // A limit below 0.001 is taken as 0.001, with the message.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Max Allowed Settlements < 0.001 are taken as 0.001")));
+    TypeAndRun(w.EDTMaxSettlement, QStringLiteral("0.0005"));
+    EXPECT_EQ(w.EDTMaxSettlement->text(), QStringLiteral("0.001"));
+    EXPECT_DOUBLE_EQ(MaxAllowedSettlement, 0.001);
+    EXPECT_NEAR(Num(Row(2)[3]), 0.0, 0.006);
+    // An empty limit means no limit.
+    TypeAndRun(w.EDTMaxSettlement, QString());
+    EXPECT_DOUBLE_EQ(MaxAllowedSettlement, 1.0e6);
+    EXPECT_EQ(Row(8)[6], QStringLiteral("3.00"));
+}
+
+// ---------------------------------------------------------------------------
+// Pressure and load modes
+// ---------------------------------------------------------------------------
+
+TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
+    TFRMMain& w = Open();
+    SandProfile("15");
+    EnterPage();
+    // Loads instead of pressures: the run starts when the box changes.
+    w.CBBearingLoad->click();
+    EXPECT_EQ(w.LblMaxAllowedPressure->text(), QStringLiteral("kips"));
+    EXPECT_EQ(Row(0)[2], QStringLiteral("MAX LOAD"));
+    EXPECT_EQ(Row(1)[2], QStringLiteral("kips"));
+    EXPECT_EQ(w.TCBearingCapacity->LeftAxis().Title(), QStringLiteral("ALLOWED BEARING LOAD (KIPS)"));
+    const QStringList capacity = Row(2);  // Df 5, B 3: the allowed load q B^2 / 1000
+    // A prescribed load of 50 kips: the settlement and tilt come from the
+    // pressure 50000 / B^2, the factor of safety is capacity over load.
+    w.CBMaxAllowedPressure->click();
+    EXPECT_FALSE(w.CBFactorOfSafety->isChecked());
+    EXPECT_FALSE(w.CBMaxAllowedSettlement->isChecked());
+    EXPECT_TRUE(w.CBMaxAllowedPressure->isChecked());
+    EXPECT_EQ(w.CBMaxAllowedPressure->text(), QStringLiteral("Max Allowed Load"));
+    TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("50"));
+    EXPECT_DOUBLE_EQ(MaxAllowedLoad, 50000.0);
+    for (int r = 2; r < BC().RowCount(); ++r) {
+        const QStringList row = Row(r);
+        const double B = Num(row[1]);
+        // The grid keeps the capacity (at factor 1 now: three times the allowed load).
+        EXPECT_NEAR(Num(row[6]), Num(row[2]) / 50.0, 0.006) << r;
+        const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(row[0]);
+        const double p = 50000.0 / (B * B);
+        EXPECT_NEAR(Num(row[3]), FootingImmediateSettlement(B, B, Df, p) + FootingConsolidationSettlement(B, B, Df, p),
+                    0.006)
+            << r;
+    }
+    EXPECT_GT(Num(Row(2)[2]), 3.0 * Num(capacity[2]));  // the limit had raised the factor above 3
+    // The chart and the file carry the prescribed load.
+    EXPECT_DOUBLE_EQ(w.TCBearingCapacity->Series(0)->YValue(0), 50.0);
+    auto lines = FileLines(TempFootingBCPath);
+    ASSERT_EQ(lines.size(), 5u + 21u);
+    EXPECT_EQ(lines[4], "ft. ; ft. ; ft. ; ft. ; kips ; in. ; in./in.;in./in.");
+    EXPECT_EQ(lines[5].substr(0, 22), "5.0;5.0;3.0;3.0;50.00;");
+
+    // A long footing: a load of 10 kips per foot gives the pressure 10000 / B.
+    w.RGFootingShape->Button(2)->click();
+    TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("10"));
+    EXPECT_EQ(w.TCBearingCapacity->LeftAxis().Title(), QStringLiteral("ALLOWED BEARING LOAD (KIPS/FT)"));
+    for (int r = 2; r < BC().RowCount(); ++r) {
+        const QStringList row = Row(r);
+        const double B = Num(row[1]);
+        const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(row[0]);
+        const double p = 10000.0 / B;
+        EXPECT_NEAR(Num(row[3]),
+                    FootingImmediateSettlement(B, 20 * B, Df, p) + FootingConsolidationSettlement(B, 20 * B, Df, p),
+                    0.006)
+            << r;
+        EXPECT_NEAR(Num(row[6]), Num(row[2]) / 10.0, 0.006) << r;
+    }
+    lines = FileLines(TempFootingBCPath);
+    EXPECT_EQ(lines[5].substr(0, 23), "5.0;5.0;3.0;60.0;10.00;");
+
+    // A text that is no number stops the run after its message: the grid keeps the last run.
+    const QStringList before = Row(2);
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Please provide a valid number for Max Allowed Load")));
+    TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("x"));
+    EXPECT_TRUE(w.EDTMaxAllowedPressure->text().isEmpty());
+    EXPECT_EQ(Row(2), before);
+    EXPECT_FALSE(w.BBTNFoundationDesign->isHidden());
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Please provide a valid number for Max Allowed Load")));
+    PressEnter(w.EDTMaxAllowedPressure);
+    EXPECT_EQ(Row(2), before);
+}
+
+TEST_F(ShallowPageTest, PressureModeAboveTheCapacityGivesAFactorBelowOne) {
+    TFRMMain& w = Open(1);
+    SandProfile("15");
+    EnterPage();
+    w.CBMaxAllowedPressure->click();
+    TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("5000"));
+    EXPECT_EQ(w.CBMaxAllowedPressure->text(), QStringLiteral("MAX ALLOWED PRESSURE"));
+    for (int r = 2; r < BC().RowCount(); ++r) {
+        const QStringList row = Row(r);
+        // The grid shows the capacity, the factor is capacity over 5000 kPa.
+        EXPECT_LT(Num(row[6]), 1.0) << r;
+        EXPECT_NEAR(Num(row[6]), Num(row[2]) / 5000.0, 0.006) << r;
+    }
+    EXPECT_DOUBLE_EQ(w.TCBearingCapacity->Series(0)->YValue(0), 5000.0);
+    // A pressure below 1 is taken as 1.0.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Max Allowed Pressure < 1.0is taken as 1.0")));
+    TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("0.5"));
+    EXPECT_EQ(w.EDTMaxAllowedPressure->text(), QStringLiteral("1.0"));
+    EXPECT_DOUBLE_EQ(MaxAllowedPressure, 1.0);
+    // Back to the factor of safety: the pressure mode is left.
+    w.CBFactorOfSafety->click();
+    EXPECT_FALSE(w.CBMaxAllowedPressure->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// Result file
+// ---------------------------------------------------------------------------
+
+TEST_F(ShallowPageTest, TheResultFileLineByLine) {
+    DecimalSeparator = ',';
+    TFRMMain& w = Open(1);
+    ClayProfile();
+    EnterPage();
+    ASSERT_EQ(TempFootingBCPath, ProgramFolder + "tempFootingBC");
+    const auto lines = FileLines(TempFootingBCPath);
+    ASSERT_EQ(lines.size(), 5u + 21u);
+    EXPECT_EQ(lines[0], "sep=;");
+    EXPECT_EQ(lines[1], "BEARING CAPACITY OF FOOTING");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "DEPTH OF EMBEDMENT;OVERBURDEN THICKNESS;FOOTING WIDTH;FOOTING LENGTH;ALLOWED PRESSURE;"
+                        "SETTLEMENT; INCLINATION IN B;INCLINATION IN L;FACTOR OF SAFETY");
+    EXPECT_EQ(lines[4], "m ; m ; m ; m ; kPa ; mm ; mm/mm;mm/mm");
+    // Each footing: Df;Ob;B;L (1 decimal); pressure; settlement (2); tilts (8); FS (4),
+    // with the decimal comma, in the order of the grid.
+    const double c = Layers[1].cohesion, gamma = Layers[1].UnitWeight;
+    for (int i = 0; i < 21; ++i) {
+        const QStringList grid = Row(2 + i);
+        const double Df = i / 7 == 2 ? 1.00001 : Num(grid[0]);
+        const double B = Num(grid[1]);
+        const std::string q = FloatToTextFixed(ClayCapacityByHand(c, gamma, Df, B, B, 3.0), 10, 2);
+        const std::string expected = FloatToTextFixed(Df, 10, 1) + ";" + FloatToTextFixed(Df, 10, 1) + ";" +
+                                     FloatToTextFixed(B, 10, 1) + ";" + FloatToTextFixed(B, 10, 1) + ";" + q +
+                                     ";0,00;0,00000000;0,00000000;3,0000";
+        EXPECT_EQ(lines[5 + i], expected) << i;
+    }
+    EXPECT_EQ(lines[5], "1,6;1,6;1,0;1,0;" + FloatToTextFixed(ClayCapacityByHand(c, gamma, 1.6, 1, 1, 3), 10, 2) +
+                            ";0,00;0,00000000;0,00000000;3,0000");
+
+    // "Save Bearing Capacity Calcs" copies it.
+    const std::string copy = Folder->File("saved.csv");
+    script->Then(platform::AnswerFile(QString::fromStdString(copy)));
+    w.SaveBearingCapacityData1->trigger();
+    std::ifstream a(TempFootingBCPath, std::ios::binary), b(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+}
+
+TEST_F(ShallowPageTest, NoTemporaryFileIsLeftAfterClosing) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    ASSERT_TRUE(std::filesystem::exists(Folder->Path() / "tempFootingBC"));
+    script->Then(platform::AnswerMessage(TModalResult::No,
+                                         QStringLiteral("WOULD YOU LIKE TO SAVE YOUR GEOTECHNICAL DATA BEFORE YOU EXIT?")));
+    w.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    for (const auto& entry : std::filesystem::directory_iterator(Folder->Path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.size() > 4 && name.substr(name.size() - 4) == ".zkc") << name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The footing selection
+// ---------------------------------------------------------------------------
+
+TEST_F(ShallowPageTest, ARightClickSelectsTheFootingAsTheRunProducedIt) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    SelectedFooting = TSelectedFooting{};
+    // A left click selects nothing, nor does a right click on a header row.
+    ClickAt(BC().viewport(), BC().CellRect(1, 3).center());
+    RightClickRow(BC(), 1);
+    EXPECT_EQ(SelectedFooting, TSelectedFooting{});
+
+    RightClickRow(BC(), 3);  // Df 5, B 3.5
+    const double q = Num(Row(3)[2]);
+    EXPECT_DOUBLE_EQ(SelectedFooting.Df, 5.0);
+    EXPECT_DOUBLE_EQ(SelectedFooting.B, 3.5);
+    EXPECT_DOUBLE_EQ(SelectedFooting.L, 3.5);
+    EXPECT_DOUBLE_EQ(SelectedFooting.LBRatio, 1.0);
+    EXPECT_EQ(SelectedFooting.Shape, TFootingShape::SquareFooting);
+    EXPECT_NEAR(SelectedFooting.Pressure, q, 0.05);
+    EXPECT_NEAR(SelectedFooting.Load, SelectedFooting.Pressure * 3.5 * 3.5, 1e-9);
+    // Column: 1.4 x 3868 lb / 4000 psi = 1.35 in^2, side 1.16 in, up to 2 in,
+    // then the minimum side of 8 in.
+    EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthX, 8.0);
+    EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthY, 8.0);
+
+    // Rectangular, L/B 3, loads in kips: inputs edited afterwards do not
+    // change what the row stands for.
+    w.RGFootingShape->Button(1)->click();
+    Type(w.EDTLBRatio, QStringLiteral("3"));
+    w.CBBearingLoad->click();
+    w.CBMaxAllowedPressure->click();
+    TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("40"));
+    Type(w.EDTLBRatio, QStringLiteral("2"));
+    Type(w.EDTLoadEccentricityB, QStringLiteral("0.5"));
+    w.CBBearingLoad->setChecked(false);  // not through its handler: no run
+    w.PageControl2->setCurrentIndex(1);
+    QApplication::processEvents();
+    RightClickRow(*w.SGRDSettlements, 2);  // the settlement grid selects the same rows
+    const double load = Num(Row(2)[2]) * 1000.0;
+    EXPECT_DOUBLE_EQ(SelectedFooting.B, 3.0);
+    EXPECT_DOUBLE_EQ(SelectedFooting.LBRatio, 3.0);
+    EXPECT_DOUBLE_EQ(SelectedFooting.L, 9.0);
+    EXPECT_DOUBLE_EQ(SelectedFooting.EccentricityB, 0.0);
+    EXPECT_EQ(SelectedFooting.Shape, TFootingShape::RectangularFooting);
+    EXPECT_NEAR(SelectedFooting.Load, load, 50.0);
+    EXPECT_NEAR(SelectedFooting.Pressure, SelectedFooting.Load / 27.0, 1e-9);
+    const double side = std::max(8.0, CeilToMultiple(std::sqrt(1.4 * SelectedFooting.Load / 4000.0 / 3.0), 2.0));
+    EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthX, side);
+    EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthY, CeilToMultiple(side * 3.0, 2.0));
+    // Nothing else happens: the page stays, no window opens.
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgShallowBC);
+    EXPECT_EQ(w.HelpContext, 130);
+}
+
+TEST_F(ShallowPageTest, ALongFootingSelectionInSI) {
+    TFRMMain& w = Open(1);
+    ClayProfile();
+    EnterPage();
+    w.RGFootingShape->Button(2)->click();
+    RightClickRow(BC(), 2);  // Df 1.6, B 1.0
+    EXPECT_DOUBLE_EQ(SelectedFooting.LBRatio, 2.0);
+    EXPECT_DOUBLE_EQ(SelectedFooting.L, 2.0);
+    EXPECT_NEAR(SelectedFooting.Pressure, Num(Row(2)[2]), 0.05);
+    EXPECT_NEAR(SelectedFooting.Load, SelectedFooting.Pressure * 1.0, 1e-9);
+    // The wall thickness 1.4 P / 30000 kPa in mm, up to 50 mm, at least 200 mm.
+    EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthX,
+                     std::max(200.0, CeilToMultiple(1.4 * SelectedFooting.Load / 30000.0 * 1000.0, 50.0)));
+    EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthY, 2.0);
+}
+
+// ---------------------------------------------------------------------------
+// The update button and the inputs
+// ---------------------------------------------------------------------------
+
+TEST_F(ShallowPageTest, AnEditShowsTheUpdateButtonUnderThePointerAndEnterRuns) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    ASSERT_TRUE(w.BBTNFoundationDesign->isHidden());
+    cursor.Clear();
+    Type(w.EDTFS, QStringLiteral("2"));
+    EXPECT_FALSE(w.BBTNFoundationDesign->isHidden());
+    ASSERT_FALSE(cursor.Moves().empty());
+    const QPoint centre = w.BBTNFoundationDesign->mapToGlobal(w.BBTNFoundationDesign->rect().center());
+    EXPECT_EQ(cursor.Moves().back(), centre);
+    // Typing did not run the design.
+    EXPECT_EQ(Row(2)[6], QStringLiteral("3.00"));
+    // Enter in the button runs it.
+    PressEnter(w.BBTNFoundationDesign);
+    EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
+    EXPECT_EQ(Row(2)[6], QStringLiteral("2.00"));
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.0);
+    // The button runs it too.
+    const QString centred = Row(2)[2];
+    Type(w.EDTLoadEccentricityB, QStringLiteral("-0.25"));
+    EXPECT_DOUBLE_EQ(LoadEccentricityB, -0.25);  // stored as typed
+    w.BBTNFoundationDesign->click();
+    EXPECT_DOUBLE_EQ(LoadEccentricityB, 0.25);  // the run takes its size
+    EXPECT_EQ(w.EDTLoadEccentricityB->text(), QStringLiteral("-0.25"));
+    EXPECT_LT(Num(Row(2)[2]), Num(centred));  // a smaller effective footing
+
+    // The range edits show the button only while the change handlers are active.
+    cursor.Clear();
+    EditHandlersActive = false;
+    Type(w.EDTMinDepth, QStringLiteral("4"));
+    EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
+    EXPECT_TRUE(cursor.Moves().empty());
+    EditHandlersActive = true;
+    Type(w.EDTMinDepth, QStringLiteral("3"));
+    EXPECT_FALSE(w.BBTNFoundationDesign->isHidden());
+    EXPECT_EQ(cursor.Moves().size(), 1u);
+}
+
+struct BadInputCase {
+    const char* Edit;
+    const char* Text;
+    const char* Message;
+    const char* TextAfter;
+};
+
+class BadInputTest : public ShallowPageTest, public ::testing::WithParamInterface<BadInputCase> {};
+
+// A text that is no number gets the field's message and its last valid value;
+// the run goes on with it.
+TEST_P(BadInputTest, GivesTheFieldsMessageAndKeepsTheLastValue) {
+    const BadInputCase& k = GetParam();
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    const QStringList before = Row(2);
+    auto* edit = w.findChild<QLineEdit*>(QString::fromLatin1(k.Edit));
+    ASSERT_NE(edit, nullptr);
+    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(k.Message)));
+    TypeAndRun(edit, QString::fromLatin1(k.Text));
+    EXPECT_EQ(script->Shown().back().Text, QString::fromLatin1(k.Message));
+    EXPECT_EQ(edit->text(), QString::fromLatin1(k.TextAfter));
+    EXPECT_EQ(Row(2), before);
+    EXPECT_EQ(BC().RowCount(), 23);
+    EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadInputTest,
+    ::testing::Values(
+        BadInputCase{"EDTFS", "x", "Please provide a valid number for the factor of safety", "3.0"},
+        BadInputCase{"EDTMaxSettlement", "1..", "Please provide a valid number for Max Allowed Settlement", ""},
+        BadInputCase{"EDTMinDepth", "-", "Please provide a valid number for Min Depth Of Embedment", "3.0"},
+        BadInputCase{"EDTMaxDepth", "five", "Please provide a valid number for Max Depth Of Embedment", "5.0"},
+        BadInputCase{"EDTMinFootWidth", "3ft", "Please provide a valid number for Min Footing Width", "3.0"},
+        BadInputCase{"EDTMaxFootWidth", "nan", "Please provide a valid number for Max Footing Width", "6.0"},
+        BadInputCase{"EDTLoadInclinationB", "a", "Please provide a valid number for Load Inclination in B", "0.0"},
+        BadInputCase{"EDTLoadInclinationL", "a", "Please provide a valid number for Load Inclination in L", "0.0"},
+        BadInputCase{"EDTLoadInclinationB", "90", "Please provide a Load Inclination in B smaller than 90 degrees",
+                     "0.0"},
+        BadInputCase{"EDTLoadInclinationL", "-120", "Please provide a Load Inclination in L smaller than 90 degrees",
+                     "0.0"},
+        BadInputCase{"EDTLoadEccentricityB", "e", "Please provide a valid number for Load Eccentricity in B", "0.0"},
+        BadInputCase{"EDTLoadEccentricityL", "e", "Please provide a valid number for Load Eccentricity in L",
+                     "0.0"}));
+
+TEST_F(ShallowPageTest, ValuesOutOfRangeAreCorrected) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    // A factor of 0 becomes 1 without a message.
+    w.CBMaxAllowedSettlement->click();
+    TypeAndRun(w.EDTFS, QStringLiteral("0"));
+    EXPECT_EQ(w.EDTFS->text(), QStringLiteral("1"));
+    EXPECT_EQ(Row(2)[6], QStringLiteral("1.00"));
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 1.0);
+    // A minimum width of 0 becomes 0.001, shown with one decimal.
+    TypeAndRun(w.EDTMinFootWidth, QStringLiteral("0"));
+    EXPECT_EQ(w.EDTMinFootWidth->text(), QStringLiteral("0.0"));
+    EXPECT_DOUBLE_EQ(MinFootingWidth, 0.001);
+    EXPECT_EQ(Row(2)[1], QStringLiteral("0.00"));
+    // A maximum width below the minimum becomes the minimum: one width per depth.
+    TypeAndRun(w.EDTMinFootWidth, QStringLiteral("4"));
+    TypeAndRun(w.EDTMaxFootWidth, QStringLiteral("2"));
+    EXPECT_EQ(w.EDTMaxFootWidth->text(), QStringLiteral("4"));
+    EXPECT_EQ(BC().RowCount(), 2 + 3);
+    // A maximum embedment below the minimum: only the maximum depth is visited,
+    // and a single series hides the legend.
+    TypeAndRun(w.EDTMaxDepth, QStringLiteral("2"));
+    ASSERT_EQ(BC().RowCount(), 2 + 1);
+    EXPECT_EQ(Row(2)[0], QStringLiteral("2.00"));
+    EXPECT_FALSE(w.TCBearingCapacity->LegendVisible());
+    EXPECT_FALSE(w.TCFootingSettlement->LegendVisible());
+    // An L/B ratio below 1 becomes 1.
+    w.RGFootingShape->Button(1)->click();
+    TypeAndRun(w.EDTLBRatio, QStringLiteral("0.5"));
+    EXPECT_EQ(w.EDTLBRatio->text(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(FootingLBRatio, 1.0);
+}
+
+TEST_F(ShallowPageTest, OverburdenThicknessWithoutTheFullOverburden) {
+    TFRMMain& w = Open();
+    SandProfile("15");
+    EnterPage();
+    w.CBMaxAllowedSettlement->click();  // no settlement limit: the capacities compare directly
+    PressEnter(w.EDTFS);
+    const QStringList full = Row(2);
+    // Unchecking the full overburden shows the thickness and runs at once.
+    w.CBOverburden->click();
+    EXPECT_FALSE(FullOverburden);
+    EXPECT_FALSE(w.PNLOverburdenThickness->isHidden());
+    auto lines = FileLines(TempFootingBCPath);
+    EXPECT_EQ(lines[5].substr(0, 8), "5.0;2.0;");
+    EXPECT_LT(Num(Row(2)[2]), Num(full[2]));  // less surcharge, less capacity
+    // Thicker than the minimum embedment: the message, and each footing uses
+    // at most its own embedment.
+    script->Then(platform::AnswerMessage(TModalResult::OK,
+                                         QStringLiteral("The Defined Overburden Thickness is greatert than the minimum "
+                                                        "Thickness.  Consider reduding the Overburden Thickness")));
+    TypeAndRun(w.EDTOverburdenThickness, QStringLiteral("10"));
+    lines = FileLines(TempFootingBCPath);
+    EXPECT_EQ(lines[5].substr(0, 8), "5.0;5.0;");
+    EXPECT_EQ(lines[5 + 14].substr(0, 8), "3.0;3.0;");
+    EXPECT_EQ(Row(2)[2], full[2]);
+    // A negative thickness is refused and taken as 0.
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK, QStringLiteral("Please provide a positive number or zero for the Overburden Thickness")));
+    TypeAndRun(w.EDTOverburdenThickness, QStringLiteral("-1"));
+    EXPECT_EQ(w.EDTOverburdenThickness->text(), QStringLiteral("0"));
+    lines = FileLines(TempFootingBCPath);
+    EXPECT_EQ(lines[5].substr(0, 8), "5.0;0.0;");
+    // Back to the full overburden.
+    w.CBOverburden->click();
+    EXPECT_TRUE(w.PNLOverburdenThickness->isHidden());
+    EXPECT_EQ(Row(2), full);
+}
+
+TEST_F(ShallowPageTest, ExcessiveEccentricitySkipsFootings) {
+    TFRMMain& w = Open();
+    SandProfile("15");
+    EnterPage();
+    // eB = 2 ft rules out B <= 4 ft: 3 depths x 4 widths remain.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral(
+        "Some Bearing Capacity and Settlement Calculations were not performed because of exessive eccentricity")));
+    TypeAndRun(w.EDTLoadEccentricityB, QStringLiteral("2"));
+    ASSERT_EQ(BC().RowCount(), 2 + 12);
+    EXPECT_EQ(Row(2)[1], QStringLiteral("4.50"));
+    // The tilt: Be = 1.5 B - 3 eB (eB > B/6), theta = 12 eB (s/k) / (Be^2 12),
+    // k = B / (B - 2 eB).
+    const double B = 4.5, s = Num(Row(2)[3]), k = B / (B - 4.0), Be = 1.5 * B - 6.0;
+    const double theta = 12 * 2.0 * (s / k) / (Be * Be * 12);  // s read with 2 decimals
+    EXPECT_NEAR(Num(Row(2)[4]), theta, 0.005 / s * theta + 0.0001);
+    EXPECT_EQ(Row(2)[5], QStringLiteral("0.0000"));
+    EXPECT_EQ(w.TCFootingSettlement->Series(0)->Count(), 4);
+    // eB = 3 ft rules out every width: no row, empty series, the error message.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral(
+        "No Bearing Capacity and Settlement Calculations were performed because of exessive eccentricity")));
+    TypeAndRun(w.EDTLoadEccentricityB, QStringLiteral("3"));
+    EXPECT_EQ(BC().RowCount(), 2);
+    EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error);
+    ASSERT_EQ(w.TCFootingSettlement->SeriesCount(), 3);
+    EXPECT_EQ(w.TCFootingSettlement->Series(0)->Count(), 0);
+    EXPECT_DOUBLE_EQ(w.TCFootingSettlement->LeftAxis().Maximum(), 0.0);
+    EXPECT_EQ(FileLines(TempFootingBCPath).size(), 5u);
+    // A right click on the empty grid selects nothing.
+    SelectedFooting = TSelectedFooting{};
+    RightClickRow(BC(), 1);
+    EXPECT_EQ(SelectedFooting, TSelectedFooting{});
+}
+
+// ---------------------------------------------------------------------------
+// Navigation, help contexts and hints
+// ---------------------------------------------------------------------------
+
+TEST_F(ShallowPageTest, EachPageSetsItsHelpContextAndHintBox) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    ShowHintsGeotechnical = true;
+    ShowHintsStrength = false;
+    ShowHintsShallow = true;
+    ClickTab(pgStrengthParameters);
+    EXPECT_EQ(w.HelpContext, 120);
+    EXPECT_EQ(PreviousPageIndex, 1);
+    EXPECT_FALSE(w.CBShowHints->isChecked());
+    EnterPage();
+    EXPECT_EQ(w.HelpContext, 130);
+    EXPECT_TRUE(w.CBShowHints->isChecked());
+    EXPECT_TRUE(w.SGrdShallowBC->ShowHint() == SettlementsReliable);
+    EXPECT_TRUE(w.TCBearingCapacity->ShowHint());
+    // The box follows the page's flag: off on this page keeps the others.
+    w.CBShowHints->click();
+    EXPECT_FALSE(ShowHintsShallow);
+    EXPECT_TRUE(ShowHintsGeotechnical);
+    EXPECT_FALSE(w.TCBearingCapacity->ShowHint());
+    // The settings file holds the flags (field 3 is the Shallow page's).
+    {
+        std::ifstream in(Folder->File("Settings.zkc"), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_EQ(bytes.size(), 316u);
+        EXPECT_EQ(bytes[4 + 2 * 4], 0);
+        EXPECT_EQ(bytes[4], 1);
+    }
+    ClickTab(pgGeotechnicalData);
+    EXPECT_EQ(w.HelpContext, 110);
+    EXPECT_EQ(PreviousPageIndex, 0);
+    EXPECT_TRUE(w.CBShowHints->isChecked());
+    // The tabs of pages not built are disabled.
+    for (int page = pgPileBearingCapacity; page <= pgGravityCantileverWalls; ++page) {
+        EXPECT_FALSE(w.PageControl1->isTabEnabled(page)) << page;
+        ClickTab(page);
+        EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
+    }
+    EXPECT_TRUE(script->Shown().empty());
+    // The hint of the settlement limit follows the page's flag.
+    ShowHintsShallow = true;
+    w.PageControl1MouseMove();
+    EXPECT_FALSE(w.EDTMaxSettlement->toolTip().isEmpty());
+    ShowHintsShallow = false;
+    w.PageControl1MouseMove();
+    EXPECT_TRUE(w.EDTMaxSettlement->toolTip().isEmpty());
+}
+
+TEST_F(ShallowPageTest, ExpansiveSoilIsRefusedUntilAFoundationPageWasEntered) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    ClickTab(pgStrengthParameters);
+    const int help = w.HelpContext;
+    // (The Expansive Soil tab is not offered yet: its entry is run as the tab would run it.)
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral(
+        "YOU MUST DEFINE SHALLOW OR PILE FOUNDATIONS BEFORE YOU ACCESS THE EXPANSIVE SOILS PAGE")));
+    w.SelectPage(pgExpansive);
+    w.PageControl1Change(w.PageControl1);
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgStrengthParameters);
+    EXPECT_EQ(w.HelpContext, help);
+    EXPECT_EQ(PreviousPageIndex, 1);
+    EnterPage();
+    ClickTab(pgGeotechnicalData);
+    w.SelectPage(pgExpansive);
+    w.PageControl1Change(w.PageControl1);
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+    EXPECT_EQ(w.HelpContext, 150);
+}
+
+TEST_F(ShallowPageTest, ColumnHintsShowOnlyAfterTwoMovesInOneColumn) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    ASSERT_TRUE(w.CBShowHints->isChecked());
+    for (TStringGrid* g : {w.SGrdShallowBC, w.SGRDSettlements}) {
+        w.PageControl2->setCurrentIndex(g == w.SGrdShallowBC ? 0 : 1);
+        QApplication::processEvents();
+        Mouse(g->viewport(), QEvent::MouseMove, g->CellRect(3, 2).center());
+        EXPECT_EQ(g->Hint(), QString::fromStdString(ShallowGridHints[3]));
+        EXPECT_FALSE(g->ShowHint());
+        Mouse(g->viewport(), QEvent::MouseMove, g->CellRect(3, 3).center());
+        EXPECT_TRUE(g->ShowHint());
+        Mouse(g->viewport(), QEvent::MouseMove, g->CellRect(0, 3).center());
+        EXPECT_EQ(g->Hint(), QStringLiteral("DEPTH OF EMBEDMENT"));
+        EXPECT_FALSE(g->ShowHint());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Overburden illustration, screenshot
+// ---------------------------------------------------------------------------
+
+TEST_F(ShallowPageTest, TheOverburdenIllustration) {
+    TFRMMain& w = Open();
+    bool checked = false;
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMOverburden"), [&](QDialog& d) {
+        checked = true;
+        auto& o = dynamic_cast<TFRMOverburden&>(d);
+        EXPECT_EQ(o.windowTitle(), QStringLiteral("ILLUSTRATION OF OVERBURDEN PRESSURE"));
+        EXPECT_FALSE(o.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(o.windowFlags() & Qt::WindowMaximizeButtonHint);
+        o.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(o.isMaximized());
+        EXPECT_EQ(o.Image1->heightForWidth(1122), 457);
+        ClickAt(o.Image1, o.Image1->rect().center());
+        if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
+            o.grab().save(QString::fromLocal8Bit(dir) + "/overburden.png");
+        o.BitBtn1->click();
+    }));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral(
+        "YOU CANNOT SELECT AN OPTION HERE.  THIS PICTURE IS ONLY INTENDED TO CLARIFY IF OVERBURDEN SHOULD BE "
+        "SELECTED OR NOT")));
+    w.BitBtn1->click();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(ShallowPageTest, ScreenshotAfterARun) {
+    TFRMMain& w = Open();
+    ApplyLayers(3);
+    PickMaterial(1, TMaterial::Sand, "SILTY SAND", 5);
+    PickMaterial(2, TMaterial::Clay, "CLAY", 11);
+    PickMaterial(3, TMaterial::Gravel, "SANDY GRAVEL", 2);
+    Enter(2, 2, "6");
+    Enter(7, 2, "12");
+    Enter(2, 3, "14");
+    Enter(7, 3, "8");
+    Enter(10, 3, "28");
+    Enter(11, 3, "25");
+    Enter(12, 3, "50");
+    Enter(2, 4, "40");
+    Enter(7, 4, "35");
+    EnterPage();
+    ASSERT_EQ(BC().RowCount(), 23);
+    auto save = [&](const char* name) {
+        QApplication::processEvents();
+        const QPixmap pm = w.grab();
+        EXPECT_FALSE(pm.isNull());
+        if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
+            pm.save(QString::fromLocal8Bit(dir) + "/" + name);
+    };
+    save("shallow-bearing-capacity.png");
+    w.PageControl2->setCurrentIndex(1);
+    save("shallow-settlements.png");
+}
