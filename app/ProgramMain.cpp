@@ -1,12 +1,117 @@
 #include "app/ProgramMain.h"
 
+#include "app/SelectUnitsU.h"
+#include "app/Settings.h"
+#include "app/SplashU.h"
+#include "model/Globals.h"
+#include "model/NumberText.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/SingleInstance.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
 #include <QMainWindow>
 
+namespace {
+
+inline constexpr const char* kMainCaption = "Stratavon by Zelkor Engineering";
+
+// The guard of this run: the lock file in the program folder, or, when the
+// program folder cannot hold one, in the system's temporary folder.
+std::unique_ptr<platform::TSingleInstance> TakeInstanceLock() {
+    auto lock = std::make_unique<platform::TSingleInstance>(
+        platform::InstanceLockFile(QString::fromStdString(ProgramFolder)));
+    if (!lock->Holds() && !lock->AnotherInstanceRuns())
+        lock = std::make_unique<platform::TSingleInstance>(platform::InstanceLockFile(QDir::tempPath()));
+    return lock;
+}
+
+// Restores the application's own quit rule when the run ends.
+class TQuitRule {
+public:
+    explicit TQuitRule(QApplication& app) : App_(app), Was_(app.quitOnLastWindowClosed()) {
+        // The program ends when the main window closes, and only then.
+        App_.setQuitOnLastWindowClosed(false);
+    }
+    ~TQuitRule() { App_.setQuitOnLastWindowClosed(Was_); }
+
+private:
+    QApplication& App_;
+    bool Was_;
+};
+
+}  // namespace
+
+TProgramWindows CreateProgramWindows() {
+    TProgramWindows windows;
+    auto main = std::make_unique<QMainWindow>();
+    main->setObjectName(QStringLiteral("StartupMainWindow"));
+    main->setWindowTitle(QString::fromLatin1(kMainCaption));
+    main->resize(640, 400);
+    windows.MainWindow = std::move(main);
+    return windows;
+}
+
+int RunProgram(QApplication& app) {
+    platform::ClearTerminate();
+    platform::InstallControlErrorHandler();
+    TQuitRule quitRule(app);
+
+    // 1. One instance at a time.
+    const auto instance = TakeInstanceLock();
+    if (instance->AnotherInstanceRuns()) {
+        platform::MessageDlg(QString::fromLatin1(platform::kOnlyOneInstanceMessage), platform::TMsgDlgType::Error,
+                             platform::mbOK);
+        return 0;
+    }
+
+    // 2. The names of the visual themes. Applying the saved theme (its name is
+    // StyleNames[StyleIndex - 1]) comes with the themes; until then the
+    // program keeps the platform's own look.
+    FillStyleNames();
+
+    // 3. The settings file. Without a usable one this is a first run: the
+    // defaults are set in memory and written. When they cannot be written
+    // (a read-only program folder) the run goes on with them in memory.
+    if (!ReadSettingsAtStart()) {
+        FirstRun = true;
+        SetDefaultSettings();
+        TryWriteSettingsFile();
+    }
+
+    // 6. The splash window with the terms of use: Cancel ends the program.
+    {
+        TFRMSplash splash;
+        platform::ExecModal(splash);
+    }
+    if (platform::Terminated()) return 0;
+
+    // 7. The unit system of a first run.
+    if (FirstRun) {
+        TfrmSelectUnits units;
+        platform::ExecModal(units);
+        if (platform::Terminated()) return 0;
+    }
+
+    // 8. The program's windows; the first is the main window.
+    TProgramWindows windows = CreateProgramWindows();
+    if (!windows.MainWindow || platform::Terminated()) return 0;
+
+    // 9. The main loop, until the main window closes.
+    platform::QuitWhenClosed(*windows.MainWindow);
+    windows.MainWindow->show();
+    return platform::RunMainLoop(app);
+}
+
 int ProgramMain(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Stratavon by Zelkor Engineering");
-    w.show();
-    return app.exec();
+    InitializeGlobals();
+    platform::TApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Stratavon"));
+    ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    // Numbers are shown and read with the system's decimal separator.
+    DecimalSeparator = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    return RunProgram(app);
 }

@@ -1,0 +1,7 @@
+#pragma once
+#include "app/MissingFileWindow.h"
+
+class TFRMSheetPilesMissing : public TMissingFileWindow {
+public:
+    explicit TFRMSheetPilesMissing(QWidget* parent = nullptr);
+};

@@ -1,0 +1,535 @@
+#include "platform/Dialogs.h"
+
+#include "platform/Guard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVariant>
+#include <QtGlobal>
+
+namespace platform {
+
+namespace {
+
+const char* const kModalResultProperty = "stratavonModalResult";
+
+std::function<void(const QString&)>& FailureHandler() {
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+TDialogScript*& ActiveScript() {
+    static TDialogScript* active = nullptr;
+    return active;
+}
+
+struct TButtonInfo {
+    TMsgDlgButton Button;
+    TModalResult Result;
+    QMessageBox::StandardButton Standard;
+};
+
+const TButtonInfo kButtons[] = {
+    {mbYes, TModalResult::Yes, QMessageBox::Yes},
+    {mbNo, TModalResult::No, QMessageBox::No},
+    {mbOK, TModalResult::OK, QMessageBox::Ok},
+    {mbCancel, TModalResult::Cancel, QMessageBox::Cancel},
+    {mbAbort, TModalResult::Abort, QMessageBox::Abort},
+    {mbRetry, TModalResult::Retry, QMessageBox::Retry},
+    {mbIgnore, TModalResult::Ignore, QMessageBox::Ignore},
+    {mbClose, TModalResult::Close, QMessageBox::Close},
+};
+
+QString DefaultCaption(TMsgDlgType type) {
+    switch (type) {
+        case TMsgDlgType::Warning: return QStringLiteral("Warning");
+        case TMsgDlgType::Error: return QStringLiteral("Error");
+        case TMsgDlgType::Information: return QStringLiteral("Information");
+        case TMsgDlgType::Confirmation: return QStringLiteral("Confirm");
+        case TMsgDlgType::Custom: break;
+    }
+    return QCoreApplication::applicationName();
+}
+
+QString TypeName(TMsgDlgType type) {
+    switch (type) {
+        case TMsgDlgType::Warning: return QStringLiteral("warning");
+        case TMsgDlgType::Error: return QStringLiteral("error");
+        case TMsgDlgType::Information: return QStringLiteral("information");
+        case TMsgDlgType::Confirmation: return QStringLiteral("confirmation");
+        case TMsgDlgType::Custom: break;
+    }
+    return QStringLiteral("plain");
+}
+
+// The answer that ends a message box without a decision: Cancel, else No,
+// else OK, else the first button offered.
+TModalResult CancellingResult(TMsgDlgButtons buttons) {
+    if (buttons & mbCancel) return TModalResult::Cancel;
+    if (buttons & mbNo) return TModalResult::No;
+    if (buttons & mbOK) return TModalResult::OK;
+    if (buttons & mbClose) return TModalResult::Close;
+    for (const auto& b : kButtons)
+        if (buttons & b.Button) return b.Result;
+    return TModalResult::Cancel;
+}
+
+QString ButtonsText(TMsgDlgButtons buttons) {
+    QStringList names;
+    for (const auto& b : kButtons)
+        if (buttons & b.Button) names << ModalResultName(b.Result);
+    return names.join('/');
+}
+
+QString Describe(const TDialogRecord& r) {
+    switch (r.Kind) {
+        case TDialogKind::Message:
+            return QStringLiteral("%1 message box \"%2\" [%3] (caption \"%4\")")
+                .arg(TypeName(r.Type), r.Text, ButtonsText(r.Buttons), r.Caption);
+        case TDialogKind::OpenFile:
+        case TDialogKind::SaveFile:
+            return QStringLiteral("%1 dialog \"%2\"").arg(DialogKindName(r.Kind), r.Caption);
+        case TDialogKind::Window:
+            return QStringLiteral("window %1 (caption \"%2\")").arg(r.Name, r.Caption);
+    }
+    return {};
+}
+
+QString TargetName(TScriptedAnswer::TTarget t) {
+    switch (t) {
+        case TScriptedAnswer::TTarget::Message: return QStringLiteral("message box");
+        case TScriptedAnswer::TTarget::File: return QStringLiteral("file dialog");
+        case TScriptedAnswer::TTarget::Window: return QStringLiteral("window");
+    }
+    return {};
+}
+
+bool Fits(const TScriptedAnswer& a, const TDialogRecord& r) {
+    if (a.Expect.isEmpty()) return true;
+    switch (a.Target) {
+        case TScriptedAnswer::TTarget::Message:
+            return r.Text.contains(a.Expect) || r.Caption == a.Expect;
+        case TScriptedAnswer::TTarget::File: return r.Caption.contains(a.Expect);
+        case TScriptedAnswer::TTarget::Window: return r.Name == a.Expect || r.Caption == a.Expect;
+    }
+    return false;
+}
+
+QString WithDefaultExt(const QString& name, const QString& defaultExt) {
+    if (name.isEmpty() || defaultExt.isEmpty()) return name;
+    if (!QFileInfo(name).suffix().isEmpty()) return name;
+    return name + '.' + defaultExt;
+}
+
+// Glyphs of the button kinds, drawn here.
+QIcon KindGlyph(TModalResult result) {
+    QPixmap pm(18, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (result) {
+        case TModalResult::OK:
+        case TModalResult::Yes: {
+            QPen pen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            p.setPen(pen);
+            QPainterPath tick;
+            tick.moveTo(3, 9);
+            tick.lineTo(7, 14);
+            tick.lineTo(15, 4);
+            p.drawPath(tick);
+            break;
+        }
+        case TModalResult::Cancel:
+        case TModalResult::No:
+        case TModalResult::Abort: {
+            QPen pen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap);
+            p.setPen(pen);
+            p.drawLine(4, 4, 14, 14);
+            p.drawLine(14, 4, 4, 14);
+            break;
+        }
+        case TModalResult::Close: {
+            p.setPen(QPen(QColor(90, 60, 20), 1.5));
+            p.setBrush(QColor(160, 110, 50));
+            p.drawRect(QRectF(4, 2, 10, 14));
+            p.setBrush(QColor(230, 200, 60));
+            p.drawEllipse(QPointF(11.5, 9.5), 1.3, 1.3);
+            break;
+        }
+        default: return {};
+    }
+    p.end();
+    return QIcon(pm);
+}
+
+QString KindCaption(TModalResult result) {
+    switch (result) {
+        case TModalResult::OK: return QStringLiteral("OK");
+        case TModalResult::Cancel: return QStringLiteral("Cancel");
+        case TModalResult::Close: return QStringLiteral("&Close");
+        case TModalResult::Yes: return QStringLiteral("&Yes");
+        case TModalResult::No: return QStringLiteral("&No");
+        case TModalResult::Abort: return QStringLiteral("Abort");
+        case TModalResult::Retry: return QStringLiteral("&Retry");
+        case TModalResult::Ignore: return QStringLiteral("&Ignore");
+        case TModalResult::None: break;
+    }
+    return {};
+}
+
+QAbstractButton* FindKindButton(QDialog& window, TModalResult result) {
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (ButtonModalResult(*b) == result && b->isVisibleTo(&window) && b->isEnabled()) return b;
+    return nullptr;
+}
+
+// Escape presses the window's visible Cancel-kind button (running its handler)
+// and does nothing in a window without one.
+class TEscapeToCancel : public QObject {
+public:
+    explicit TEscapeToCancel(QDialog& window) : QObject(&window), Window_(window) {
+        setObjectName(QStringLiteral("stratavonEscapeToCancel"));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &Window_ && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            if (QAbstractButton* cancel = FindKindButton(Window_, TModalResult::Cancel)) cancel->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QDialog& Window_;
+};
+
+TModalResult ResultOfCode(int code) {
+    if (code <= 0 || code > int(TModalResult::Close)) return TModalResult::Cancel;
+    return TModalResult(code);
+}
+
+bool RunFileDialog(bool save, const TFileDialogOptions& o, QString& chosen) {
+    TDialogRecord rec;
+    rec.Kind = save ? TDialogKind::SaveFile : TDialogKind::OpenFile;
+    rec.Caption = o.Title;
+    rec.Text = o.Filter;
+    if (TDialogScript* script = TDialogScript::Active()) {
+        TScriptedAnswer answer;
+        bool ok = script->Next(TScriptedAnswer::TTarget::File, rec, answer);
+        QString name = ok ? WithDefaultExt(answer.FileName, o.DefaultExt) : QString();
+        rec.FileName = name;
+        rec.Result = name.isEmpty() ? TModalResult::Cancel : TModalResult::OK;
+        script->Record(rec);
+        if (name.isEmpty()) return false;
+        chosen = QFileInfo(name).isRelative() && !o.StartFolder.isEmpty()
+                     ? QFileInfo(o.StartFolder + '/' + name).absoluteFilePath()
+                     : QFileInfo(name).absoluteFilePath();
+        return true;
+    }
+    QFileDialog dlg(QApplication::activeWindow(), o.Title, o.StartFolder);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!o.Filter.isEmpty()) dlg.setNameFilter(QtFilterOf(o.Filter));
+    if (!o.DefaultExt.isEmpty()) dlg.setDefaultSuffix(o.DefaultExt);
+    if (!o.FileName.isEmpty()) dlg.selectFile(o.FileName);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    const QStringList files = dlg.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return false;
+    chosen = files.front();
+    return true;
+}
+
+}  // namespace
+
+TMsgDlgButton ButtonOfResult(TModalResult result) {
+    for (const auto& b : kButtons)
+        if (b.Result == result) return b.Button;
+    return TMsgDlgButton(0);
+}
+
+QString ModalResultName(TModalResult result) {
+    switch (result) {
+        case TModalResult::None: return QStringLiteral("None");
+        case TModalResult::OK: return QStringLiteral("OK");
+        case TModalResult::Cancel: return QStringLiteral("Cancel");
+        case TModalResult::Abort: return QStringLiteral("Abort");
+        case TModalResult::Retry: return QStringLiteral("Retry");
+        case TModalResult::Ignore: return QStringLiteral("Ignore");
+        case TModalResult::Yes: return QStringLiteral("Yes");
+        case TModalResult::No: return QStringLiteral("No");
+        case TModalResult::Close: return QStringLiteral("Close");
+    }
+    return {};
+}
+
+QString DialogKindName(TDialogKind kind) {
+    switch (kind) {
+        case TDialogKind::Message: return QStringLiteral("message");
+        case TDialogKind::OpenFile: return QStringLiteral("open");
+        case TDialogKind::SaveFile: return QStringLiteral("save");
+        case TDialogKind::Window: return QStringLiteral("window");
+    }
+    return {};
+}
+
+// ---- message boxes ----------------------------------------------------------
+
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                        TModalResult defaultButton, const QString& caption) {
+    if (buttons == 0) buttons = mbOK;
+    TDialogRecord rec;
+    rec.Kind = TDialogKind::Message;
+    rec.Type = type;
+    rec.Caption = caption.isEmpty() ? DefaultCaption(type) : caption;
+    rec.Text = text;
+    rec.Buttons = buttons;
+
+    if (TDialogScript* script = TDialogScript::Active()) {
+        TScriptedAnswer answer;
+        TModalResult result = CancellingResult(buttons);
+        if (script->Next(TScriptedAnswer::TTarget::Message, rec, answer)) {
+            if (buttons & ButtonOfResult(answer.Button))
+                result = answer.Button;
+            else
+                script->Fail(QStringLiteral("scripted answer %1 is not a button of the %2")
+                                 .arg(ModalResultName(answer.Button), Describe(rec)));
+        }
+        rec.Result = result;
+        script->Record(rec);
+        return result;
+    }
+
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (type) {
+        case TMsgDlgType::Warning: icon = QMessageBox::Warning; break;
+        case TMsgDlgType::Error: icon = QMessageBox::Critical; break;
+        case TMsgDlgType::Information: icon = QMessageBox::Information; break;
+        case TMsgDlgType::Confirmation: icon = QMessageBox::Question; break;
+        case TMsgDlgType::Custom: break;
+    }
+    QMessageBox::StandardButtons standard;
+    for (const auto& b : kButtons)
+        if (buttons & b.Button) standard |= b.Standard;
+    QMessageBox box(icon, rec.Caption, text, standard, QApplication::activeWindow());
+    for (const auto& b : kButtons)
+        if (b.Result == defaultButton && (buttons & b.Button)) box.setDefaultButton(b.Standard);
+    const int pressed = box.exec();
+    for (const auto& b : kButtons)
+        if (pressed == b.Standard) return b.Result;
+    return CancellingResult(buttons);
+}
+
+void ShowMessage(const QString& text) { MessageDlg(text, TMsgDlgType::Custom, mbOK); }
+void ShowErrorMessage(const QString& text) { MessageDlg(text, TMsgDlgType::Error, mbOK); }
+void ShowInformationMessage(const QString& text) { MessageDlg(text, TMsgDlgType::Information, mbOK); }
+void ShowWarningMessage(const QString& text) { MessageDlg(text, TMsgDlgType::Warning, mbOK); }
+
+// ---- file dialogs -----------------------------------------------------------
+
+bool OpenFileDialog(const TFileDialogOptions& options, QString& chosen) {
+    return RunFileDialog(false, options, chosen);
+}
+
+bool SaveFileDialog(const TFileDialogOptions& options, QString& chosen) {
+    return RunFileDialog(true, options, chosen);
+}
+
+QString QtFilterOf(const QString& classicFilter) {
+    const QStringList parts = classicFilter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ');
+        // A description that already shows its pattern in brackets would
+        // confuse Qt's parser, which takes the last bracket pair as patterns.
+        if (description.endsWith(')') && description.contains('(')) {
+            description = description.left(description.lastIndexOf('(')).trimmed();
+        }
+        filters << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+    if (parts.size() % 2 == 1 && !parts.back().isEmpty() && filters.isEmpty()) filters << parts.back();
+    return filters.join(QStringLiteral(";;"));
+}
+
+// ---- modal windows ----------------------------------------------------------
+
+QString WindowName(const QWidget& window) {
+    if (!window.objectName().isEmpty()) return window.objectName();
+    return QString::fromLatin1(window.metaObject()->className());
+}
+
+TModalResult ButtonModalResult(const QAbstractButton& button) {
+    const QVariant v = button.property(kModalResultProperty);
+    return v.isValid() ? TModalResult(v.toInt()) : TModalResult::None;
+}
+
+void SetButtonKind(QAbstractButton& button, TModalResult result, QDialog& window, std::function<void()> onClick) {
+    button.setText(KindCaption(result));
+    const QIcon glyph = KindGlyph(result);
+    if (!glyph.isNull()) button.setIcon(glyph);
+    button.setProperty(kModalResultProperty, int(result));
+    if (auto* push = qobject_cast<QPushButton*>(&button)) {
+        push->setAutoDefault(false);
+        if (result == TModalResult::OK || result == TModalResult::Yes) push->setDefault(true);
+    }
+    if (!window.findChild<QObject*>(QStringLiteral("stratavonEscapeToCancel"), Qt::FindDirectChildrenOnly))
+        new TEscapeToCancel(window);
+    QPointer<QDialog> target(&window);
+    QObject::connect(&button, &QAbstractButton::clicked, &window,
+                     Guarded([target, result, onClick = std::move(onClick)] {
+                         if (onClick) onClick();
+                         if (target) target->done(int(result));
+                     }));
+}
+
+TModalResult ExecModal(QDialog& window) {
+    TDialogRecord rec;
+    rec.Kind = TDialogKind::Window;
+    rec.Name = WindowName(window);
+    rec.Caption = window.windowTitle();
+
+    TDialogScript* script = TDialogScript::Active();
+    if (!script) return ResultOfCode(window.exec());
+
+    TScriptedAnswer answer;
+    if (!script->Next(TScriptedAnswer::TTarget::Window, rec, answer)) {
+        rec.Result = TModalResult::Cancel;
+        script->Record(rec);
+        return TModalResult::Cancel;  // not shown at all: nothing waits
+    }
+    const std::size_t index = script->Shown().size();
+    script->Record(rec);
+
+    QPointer<QDialog> target(&window);
+    QTimer::singleShot(0, &window, [target, answer, script, name = rec.Name] {
+        if (!target || !target->isVisible()) return;
+        if (answer.Action) {
+            Guard([&] { answer.Action(*target); });
+        } else if (QAbstractButton* button = FindKindButton(*target, answer.Button)) {
+            button->click();
+        } else {
+            script->Fail(QStringLiteral("window %1 has no visible %2 button for its scripted answer")
+                             .arg(name, ModalResultName(answer.Button)));
+        }
+        if (target && target->isVisible()) {
+            script->Fail(QStringLiteral("window %1 is still open after its scripted answer").arg(name));
+            target->done(int(TModalResult::Cancel));
+        }
+    });
+    const TModalResult result = ResultOfCode(window.exec());
+    if (TDialogScript::Active() == script && index < script->Shown().size()) {
+        script->SetResult(index, result);
+    }
+    return result;
+}
+
+// ---- scripting --------------------------------------------------------------
+
+TScriptedAnswer AnswerMessage(TModalResult button, const QString& expectText) {
+    TScriptedAnswer a;
+    a.Target = TScriptedAnswer::TTarget::Message;
+    a.Button = button;
+    a.Expect = expectText;
+    return a;
+}
+
+TScriptedAnswer AnswerWindow(const QString& windowName, TModalResult button) {
+    TScriptedAnswer a;
+    a.Target = TScriptedAnswer::TTarget::Window;
+    a.Expect = windowName;
+    a.Button = button;
+    return a;
+}
+
+TScriptedAnswer AnswerWindow(const QString& windowName, std::function<void(QDialog&)> action) {
+    TScriptedAnswer a = AnswerWindow(windowName, TModalResult::None);
+    a.Action = std::move(action);
+    return a;
+}
+
+TScriptedAnswer AnswerFile(const QString& fileName, const QString& expectTitle) {
+    TScriptedAnswer a;
+    a.Target = TScriptedAnswer::TTarget::File;
+    a.Expect = expectTitle;
+    a.FileName = fileName;
+    a.Button = fileName.isEmpty() ? TModalResult::Cancel : TModalResult::OK;
+    return a;
+}
+
+TScriptedAnswer CancelFile(const QString& expectTitle) { return AnswerFile(QString(), expectTitle); }
+
+TDialogScript::TDialogScript() : Outer_(ActiveScript()) { ActiveScript() = this; }
+
+TDialogScript::~TDialogScript() {
+    if (ActiveScript() == this) ActiveScript() = Outer_;
+}
+
+TDialogScript* TDialogScript::Active() { return ActiveScript(); }
+
+TDialogScript& TDialogScript::Then(TScriptedAnswer answer) {
+    Queue_.push_back(std::move(answer));
+    return *this;
+}
+
+void TDialogScript::SetFailureHandler(std::function<void(const QString&)> handler) {
+    FailureHandler() = std::move(handler);
+}
+
+void TDialogScript::Fail(const QString& text) {
+    Failures_ << text;
+    qWarning("dialog script: %s", qPrintable(text));
+    if (FailureHandler()) FailureHandler()(text);
+}
+
+bool TDialogScript::Next(TScriptedAnswer::TTarget target, const TDialogRecord& about, TScriptedAnswer& answer) {
+    if (Queue_.empty()) {
+        Fail(QStringLiteral("unexpected %1: no scripted answer left").arg(Describe(about)));
+        return false;
+    }
+    const TScriptedAnswer& next = Queue_.front();
+    if (next.Target != target || !Fits(next, about)) {
+        Fail(QStringLiteral("unexpected %1: the next scripted answer is for a %2%3")
+                 .arg(Describe(about), TargetName(next.Target),
+                      next.Expect.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(next.Expect)));
+        return false;
+    }
+    answer = next;
+    Queue_.erase(Queue_.begin());
+    return true;
+}
+
+QString TDialogScript::Problems() const {
+    QStringList problems = Failures_;
+    for (const auto& a : Queue_)
+        problems << QStringLiteral("scripted answer never used: %1%2")
+                        .arg(TargetName(a.Target),
+                             a.Expect.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(a.Expect));
+    if (problems.isEmpty()) return {};
+    return problems.join('\n') + QStringLiteral("\nshown:\n") + Transcript();
+}
+
+QString TDialogScript::Transcript() const {
+    QStringList lines;
+    for (const auto& r : Shown_) lines << QStringLiteral("  %1 -> %2").arg(Describe(r), ModalResultName(r.Result));
+    return lines.join('\n');
+}
+
+}  // namespace platform

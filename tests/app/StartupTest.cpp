@@ -1,0 +1,303 @@
+// The start-up sequence: single instance, settings, splash, first-run unit
+// window, main window and main loop, each window answered by script.
+#include "app/ProgramMain.h"
+#include "app/Settings.h"
+#include "model/Globals.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
+#include "tests/common/TestFolder.h"
+#include "tests/platform/QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+const char* const kMainCaption = "Stratavon by Zelkor Engineering";
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+std::int32_t Int32Of(const std::vector<std::uint8_t>& b, std::size_t off) {
+    return std::int32_t(std::uint32_t(b[off]) | std::uint32_t(b[off + 1]) << 8 | std::uint32_t(b[off + 2]) << 16 |
+                        std::uint32_t(b[off + 3]) << 24);
+}
+
+// Watches for the main window once the main loop runs: records it, runs
+// OnShown (by default: closes it). Ends the loop after 30 s in any case, so a
+// test fails instead of waiting.
+class TMainWindowWatcher {
+public:
+    std::function<void(QWidget&)> OnShown;
+    bool Seen = false;
+    QString Title;
+    bool TimedOut = false;
+
+    TMainWindowWatcher() {
+        Clock_.start();
+        Timer_.setInterval(10);
+        QObject::connect(&Timer_, &QTimer::timeout, [this] { Check(); });
+        Timer_.start();
+    }
+
+private:
+    void Check() {
+        if (!MainLoopRunning()) return;
+        if (Clock_.elapsed() > 30000) {
+            TimedOut = true;
+            QuitMainLoop();
+            return;
+        }
+        if (Seen) return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {
+                Seen = true;
+                Title = w->windowTitle();
+                if (OnShown)
+                    OnShown(*w);
+                else
+                    w->close();
+                return;
+            }
+        }
+    }
+
+    QTimer Timer_;
+    QElapsedTimer Clock_;
+};
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetGlobalsToLoadValues();
+        Folder = std::make_unique<TestProgramFolder>();
+    }
+    void TearDown() override { Folder.reset(); }
+
+    std::string SettingsPath() const { return Folder->File("Settings.zkc"); }
+
+    // A usable settings file of the given unit system.
+    void PutSettings(std::int32_t version = 1094) {
+        SetDefaultSettings();
+        WriteSettingsFile();
+        auto b = FileBytes(SettingsPath());
+        b[0] = std::uint8_t(version & 0xFF);
+        b[1] = std::uint8_t((version >> 8) & 0xFF);
+        std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        SetGlobalsToLoadValues();
+        ProgramFolder = Folder->Folder();
+    }
+
+    static std::vector<QString> Names(const TDialogScript& s) {
+        std::vector<QString> names;
+        for (const auto& r : s.Shown()) names.push_back(r.Kind == TDialogKind::Window ? r.Name : r.Text);
+        return names;
+    }
+
+    std::unique_ptr<TestProgramFolder> Folder;
+};
+
+}  // namespace
+
+TEST_F(Startup, FirstRunWritesDefaultsThenShowsSplashUnitsAndMainWindow) {
+    TDialogScript script;
+    script.Then(AnswerWindow("FRMSplash", TModalResult::OK)).Then(AnswerWindow("frmSelectUnits", TModalResult::OK));
+    TMainWindowWatcher watcher;
+
+    EXPECT_EQ(RunProgram(*qApp), 0);
+
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    EXPECT_EQ(Names(script), (std::vector<QString>{"FRMSplash", "frmSelectUnits"}));
+    EXPECT_TRUE(watcher.Seen);
+    EXPECT_FALSE(watcher.TimedOut);
+    EXPECT_EQ(watcher.Title, kMainCaption);
+    EXPECT_TRUE(FirstRun);
+    EXPECT_EQ(UnitSystem, 0);
+
+    // The default file: version 1094, nine flags 1, theme 14, units 0,
+    // series 0, factor of safety 3.0 (0x4008000000000000), the program folder.
+    const auto b = FileBytes(SettingsPath());
+    ASSERT_EQ(b.size(), 316u);
+    EXPECT_EQ(Int32Of(b, 0), 1094);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(Int32Of(b, 4 + 4 * i), 1) << "flag " << i;
+    EXPECT_EQ(Int32Of(b, 40), 14);
+    EXPECT_EQ(Int32Of(b, 44), 0);
+    EXPECT_EQ(Int32Of(b, 48), 0);
+    const std::uint8_t three[8] = {0, 0, 0, 0, 0, 0, 0x08, 0x40};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(b[52 + i], three[i]);
+    const std::string folder = Folder->Folder();
+    EXPECT_EQ(b[60], folder.size());
+    EXPECT_EQ(std::string(b.begin() + 61, b.begin() + 61 + long(folder.size())), folder);
+    // And in memory.
+    EXPECT_EQ(StyleIndex, 14);
+    EXPECT_EQ(ShallowFoundationFS, 3.0);
+    EXPECT_EQ(DataFolder, folder);
+    EXPECT_TRUE(ShowHintsGeotechnical && ShowHintsSlope);
+}
+
+TEST_F(Startup, CancelOnTheSplashEndsTheProgramAndKeepsTheDefaultFile) {
+    TDialogScript script;
+    script.Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+    TMainWindowWatcher watcher;
+
+    EXPECT_EQ(RunProgram(*qApp), 0);
+
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    EXPECT_EQ(Names(script), std::vector<QString>{"FRMSplash"}) << "no unit window";
+    EXPECT_FALSE(watcher.Seen) << "no main window";
+    EXPECT_EQ(FileBytes(SettingsPath()).size(), 316u);
+    EXPECT_TRUE(Terminated());
+}
+
+TEST_F(Startup, UsableSettingsGiveNoFirstRun) {
+    PutSettings();
+    TDialogScript script;
+    script.Then(AnswerWindow("FRMSplash", TModalResult::OK));
+    TMainWindowWatcher watcher;
+    EXPECT_EQ(RunProgram(*qApp), 0);
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    EXPECT_EQ(Names(script), std::vector<QString>{"FRMSplash"});
+    EXPECT_TRUE(watcher.Seen);
+    EXPECT_FALSE(FirstRun);
+}
+
+TEST_F(Startup, OtherVersionIsOverwrittenWithDefaultsAndIsAFirstRun) {
+    PutSettings(1093);
+    TDialogScript script;
+    script.Then(AnswerWindow("FRMSplash", TModalResult::OK)).Then(AnswerWindow("frmSelectUnits", TModalResult::OK));
+    TMainWindowWatcher watcher;
+    EXPECT_EQ(RunProgram(*qApp), 0);
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    EXPECT_TRUE(FirstRun);
+    EXPECT_EQ(Int32Of(FileBytes(SettingsPath()), 0), 1094);
+}
+
+TEST_F(Startup, MetricChosenOnTheFirstRun) {
+    TDialogScript script;
+    script.Then(AnswerWindow("FRMSplash", TModalResult::OK)).Then(AnswerWindow("frmSelectUnits", [](QDialog& d) {
+        auto* metric = d.findChild<QWidget*>("RGUnits")->findChildren<QAbstractButton*>().at(1);
+        metric->click();
+        d.findChild<QAbstractButton*>("BBTNOK")->click();
+    }));
+    TMainWindowWatcher watcher;
+    EXPECT_EQ(RunProgram(*qApp), 0);
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    EXPECT_EQ(FirstRunUnitChoice, 1);
+    EXPECT_EQ(UnitSystem, 1);
+    EXPECT_EQ(FootingConcreteStrength, 30);
+}
+
+TEST_F(Startup, MainLoopEndsWhenTheMainWindowClosesWithAModelessWindowOpen) {
+    PutSettings();
+    TDialogScript script;
+    script.Then(AnswerWindow("FRMSplash", TModalResult::OK));
+    TMainWindowWatcher watcher;
+    std::unique_ptr<QDialog> modeless;
+    watcher.OnShown = [&](QWidget& main) {
+        modeless = std::make_unique<QDialog>();
+        modeless->setWindowTitle("ANCHORS");
+        modeless->show();  // beside the main window, not modal
+        main.close();
+    };
+    EXPECT_EQ(RunProgram(*qApp), 0);
+    EXPECT_TRUE(watcher.Seen);
+    EXPECT_FALSE(watcher.TimedOut) << "the loop must end with the main window";
+    ASSERT_TRUE(modeless);
+    EXPECT_TRUE(modeless->isVisible()) << "the modeless window did not have to be closed first";
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+}
+
+TEST_F(Startup, SecondInstanceIsRefusedAndReadsOrWritesNothing) {
+    TSingleInstance first(InstanceLockFile(QString::fromStdString(Folder->Folder())));
+    ASSERT_TRUE(first.Holds());
+    TDialogScript script;
+    script.Then(AnswerMessage(TModalResult::OK, kOnlyOneInstanceMessage));
+    EXPECT_EQ(RunProgram(*qApp), 0);
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Type, TMsgDlgType::Error);
+    EXPECT_EQ(script.Shown()[0].Text, kOnlyOneInstanceMessage);
+    EXPECT_EQ(script.Shown()[0].Buttons, unsigned(mbOK));
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+    EXPECT_FALSE(FirstRun);
+}
+
+TEST_F(Startup, RunningProgramRefusesASecondStartAndAKilledOneDoesNot) {
+    // The real program, copied into this test's folder so that its program
+    // folder (and so its lock and settings) is this one.
+    const QString exe = QString::fromStdString(Folder->File("stratavon"));
+    ASSERT_TRUE(QFile::copy(STRATAVON_EXE, exe));
+    QFile::setPermissions(exe, QFile::permissions(exe) | QFileDevice::ExeOwner);
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    first.start(exe, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    // It holds the lock once it has written its first-run settings file (and
+    // then waits at its splash window).
+    QElapsedTimer clock;
+    clock.start();
+    while (FileBytes(SettingsPath()).size() != 316 && clock.elapsed() < 30000 && first.state() == QProcess::Running)
+        QThread::msleep(20);
+    ASSERT_EQ(FileBytes(SettingsPath()).size(), 316u) << "the program did not start";
+    const auto written = FileBytes(SettingsPath());
+
+    {
+        TDialogScript script;
+        script.Then(AnswerMessage(TModalResult::OK, kOnlyOneInstanceMessage));
+        EXPECT_EQ(RunProgram(*qApp), 0);
+        EXPECT_EQ(script.Problems(), "") << script.Transcript();
+        EXPECT_EQ(script.Shown().size(), 1u) << "no splash for the second start";
+        EXPECT_EQ(FileBytes(SettingsPath()), written);
+        EXPECT_EQ(first.state(), QProcess::Running) << "the first instance is untouched";
+    }
+
+    first.kill();  // SIGKILL: the program cannot clean up
+    ASSERT_TRUE(first.waitForFinished(10000));
+
+    {
+        TDialogScript script;
+        script.Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+        EXPECT_EQ(RunProgram(*qApp), 0);
+        EXPECT_EQ(script.Problems(), "") << script.Transcript();
+        EXPECT_EQ(Names(script), std::vector<QString>{"FRMSplash"}) << "the next start goes on";
+        EXPECT_FALSE(FirstRun) << "the killed program's settings file is read";
+    }
+}
+
+TEST_F(Startup, DefaultsThatCannotBeWrittenLeaveTheRunGoingOnWithThemInMemory) {
+    // The program folder does not exist: neither lock nor settings can be
+    // written there.
+    ProgramFolder = Folder->Folder() + "missing/";
+    TDialogScript script;
+    script.Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+    EXPECT_EQ(RunProgram(*qApp), 0);
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    EXPECT_TRUE(FirstRun);
+    EXPECT_EQ(StyleIndex, 14);
+    EXPECT_EQ(ShallowFoundationFS, 3.0);
+    ProgramFolder = Folder->Folder();
+}

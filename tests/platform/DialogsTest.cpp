@@ -1,0 +1,256 @@
+// The dialog layer: scripted answers, the record of what was shown, and clear
+// failures (instead of a wait) for a dialog the script did not expect.
+#include "model/ProgramError.h"
+#include "tests/platform/QtPrinters.h"
+#include "platform/Dialogs.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// A small window of the program's kind: an OK and a Cancel button whose
+// handlers count their runs.
+class TSampleWindow : public QDialog {
+public:
+    int OKRuns = 0, CancelRuns = 0;
+    QPushButton* BBTNOK;
+    QPushButton* BBTNCancel;
+    TSampleWindow() {
+        setObjectName("frmSample");
+        setWindowTitle("SAMPLE");
+        auto* l = new QVBoxLayout(this);
+        BBTNOK = new QPushButton(this);
+        BBTNCancel = new QPushButton(this);
+        l->addWidget(BBTNOK);
+        l->addWidget(BBTNCancel);
+        SetButtonKind(*BBTNOK, TModalResult::OK, *this, [this] { ++OKRuns; });
+        SetButtonKind(*BBTNCancel, TModalResult::Cancel, *this, [this] { ++CancelRuns; });
+    }
+};
+
+}  // namespace
+
+TEST(PlatformDialogs, MessagesTakeScriptedAnswersInOrderAndAreRecorded) {
+    TDialogScript script;
+    script.Then(AnswerMessage(TModalResult::No, "SAVE"))
+        .Then(AnswerMessage(TModalResult::Yes))
+        .Then(AnswerMessage(TModalResult::OK, "DONE"));
+    EXPECT_EQ(MessageDlg("WOULD YOU LIKE TO SAVE?", TMsgDlgType::Confirmation, mbYesNoCancel), TModalResult::No);
+    EXPECT_EQ(MessageDlg("SURE?", TMsgDlgType::Warning, mbYesNo, TModalResult::No, "Caption"), TModalResult::Yes);
+    ShowInformationMessage("DONE");
+
+    ASSERT_EQ(script.Shown().size(), 3u);
+    const auto& first = script.Shown()[0];
+    EXPECT_EQ(first.Kind, TDialogKind::Message);
+    EXPECT_EQ(first.Type, TMsgDlgType::Confirmation);
+    EXPECT_EQ(first.Caption, "Confirm");
+    EXPECT_EQ(first.Text, "WOULD YOU LIKE TO SAVE?");
+    EXPECT_EQ(first.Buttons, unsigned(mbYes | mbNo | mbCancel));
+    EXPECT_EQ(first.Result, TModalResult::No);
+    EXPECT_EQ(script.Shown()[1].Caption, "Caption");
+    EXPECT_EQ(script.Shown()[2].Type, TMsgDlgType::Information);
+    EXPECT_EQ(script.Shown()[2].Caption, "Information");
+    EXPECT_EQ(script.Problems(), "");
+}
+
+TEST(PlatformDialogs, UnexpectedMessageFailsAtOnceWithItsCancellingAnswer) {
+    struct TCase {
+        TMsgDlgButtons Buttons;
+        TModalResult Expected;
+    };
+    const TCase cases[] = {
+        {mbYesNoCancel, TModalResult::Cancel},
+        {mbYesNo, TModalResult::No},
+        {mbOK, TModalResult::OK},
+        {mbRetry, TModalResult::Retry},
+    };
+    for (const auto& c : cases) {
+        TDialogScript script;  // empty: nothing is expected
+        EXPECT_EQ(MessageDlg("SURPRISE", TMsgDlgType::Error, c.Buttons), c.Expected);
+        ASSERT_EQ(script.Failures().size(), 1);
+        EXPECT_TRUE(script.Failures()[0].contains("SURPRISE")) << script.Failures()[0].toStdString();
+        EXPECT_EQ(script.Shown().size(), 1u);
+    }
+}
+
+TEST(PlatformDialogs, AnswerThatDoesNotFitIsAFailure) {
+    {
+        TDialogScript script;
+        script.Then(AnswerMessage(TModalResult::Yes));
+        EXPECT_EQ(MessageDlg("ONLY OK", TMsgDlgType::Error, mbOK), TModalResult::OK);
+        EXPECT_NE(script.Problems(), "");
+    }
+    {
+        TDialogScript script;
+        script.Then(AnswerMessage(TModalResult::OK, "ANOTHER TEXT"));
+        ShowMessage("THIS TEXT");
+        EXPECT_EQ(script.Failures().size(), 1);
+        EXPECT_EQ(script.Pending(), 1) << "an unfitting answer stays for the dialog it was meant for";
+        EXPECT_NE(script.Problems(), "");
+    }
+    {
+        TDialogScript script;
+        script.Then(AnswerWindow("frmSample"));
+        ShowMessage("A MESSAGE, NOT A WINDOW");
+        EXPECT_EQ(script.Failures().size(), 1);
+    }
+}
+
+TEST(PlatformDialogs, LeftOverAnswersAreReported) {
+    TDialogScript script;
+    script.Then(AnswerMessage(TModalResult::OK, "NEVER SHOWN"));
+    const QString problems = script.Problems();
+    EXPECT_TRUE(problems.contains("never used")) << problems.toStdString();
+    EXPECT_TRUE(problems.contains("NEVER SHOWN"));
+}
+
+TEST(PlatformDialogs, ScriptsNestAndTheInnermostAnswers) {
+    TDialogScript outer;
+    outer.Then(AnswerMessage(TModalResult::OK, "OUTER"));
+    {
+        TDialogScript inner;
+        inner.Then(AnswerMessage(TModalResult::OK, "INNER"));
+        ShowMessage("INNER");
+        EXPECT_EQ(inner.Problems(), "");
+    }
+    ShowMessage("OUTER");
+    EXPECT_EQ(outer.Problems(), "");
+    EXPECT_EQ(TDialogScript::Active(), &outer);
+}
+
+TEST(PlatformDialogs, WindowButtonPressRunsItsHandlerAndClosesWithItsResult) {
+    {
+        TDialogScript script;
+        script.Then(AnswerWindow("frmSample", TModalResult::OK));
+        TSampleWindow w;
+        EXPECT_EQ(ExecModal(w), TModalResult::OK);
+        EXPECT_EQ(w.OKRuns, 1);
+        EXPECT_EQ(w.CancelRuns, 0);
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_EQ(script.Shown().size(), 1u);
+        EXPECT_EQ(script.Shown()[0].Kind, TDialogKind::Window);
+        EXPECT_EQ(script.Shown()[0].Name, "frmSample");
+        EXPECT_EQ(script.Shown()[0].Caption, "SAMPLE");
+        EXPECT_EQ(script.Shown()[0].Result, TModalResult::OK);
+        EXPECT_EQ(script.Problems(), "");
+    }
+    {
+        TDialogScript script;
+        script.Then(AnswerWindow("SAMPLE", TModalResult::Cancel));  // by caption
+        TSampleWindow w;
+        EXPECT_EQ(ExecModal(w), TModalResult::Cancel);
+        EXPECT_EQ(w.CancelRuns, 1);
+        EXPECT_EQ(script.Problems(), "");
+    }
+}
+
+TEST(PlatformDialogs, WindowHandlerErrorKeepsTheWindowOpen) {
+    // An error in the OK handler ends the click before the window closes; the
+    // script then reports the window as still open and closes it.
+    TDialogScript script;
+    script.Then(AnswerWindow("frmFailing", TModalResult::OK)).Then(AnswerMessage(TModalResult::OK, "NOT CLOSED"));
+    QDialog w;
+    w.setObjectName("frmFailing");
+    auto* ok = new QPushButton(&w);
+    SetButtonKind(*ok, TModalResult::OK, w, [] { RaiseProgramError("NOT CLOSED"); });
+    EXPECT_EQ(ExecModal(w), TModalResult::Cancel);
+    ASSERT_EQ(script.Failures().size(), 1);
+    EXPECT_TRUE(script.Failures()[0].contains("still open"));
+}
+
+TEST(PlatformDialogs, WindowActionAndMissingButton) {
+    {
+        TDialogScript script;
+        script.Then(AnswerWindow("frmSample", [](QDialog& d) {
+            static_cast<TSampleWindow&>(d).BBTNCancel->click();
+        }));
+        TSampleWindow w;
+        EXPECT_EQ(ExecModal(w), TModalResult::Cancel);
+        EXPECT_EQ(w.CancelRuns, 1);
+        EXPECT_EQ(script.Problems(), "");
+    }
+    {
+        TDialogScript script;
+        script.Then(AnswerWindow("frmSample", TModalResult::Close));  // it has no Close button
+        TSampleWindow w;
+        EXPECT_EQ(ExecModal(w), TModalResult::Cancel);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_GE(script.Failures().size(), 1);
+    }
+    {
+        TDialogScript script;  // an unexpected window is not shown at all
+        TSampleWindow w;
+        EXPECT_EQ(ExecModal(w), TModalResult::Cancel);
+        EXPECT_EQ(w.OKRuns + w.CancelRuns, 0);
+        EXPECT_EQ(script.Failures().size(), 1);
+    }
+}
+
+TEST(PlatformDialogs, HiddenButtonIsNotPressed) {
+    TDialogScript script;
+    script.Then(AnswerWindow("frmSample", TModalResult::OK));
+    TSampleWindow w;
+    w.BBTNOK->hide();
+    EXPECT_EQ(ExecModal(w), TModalResult::Cancel);
+    EXPECT_EQ(w.OKRuns, 0);
+    EXPECT_NE(script.Problems(), "");
+}
+
+TEST(PlatformDialogs, ButtonKindsGiveCaptionsAndResults) {
+    QDialog w;
+    QPushButton ok(&w), cancel(&w), close(&w), plain(&w);
+    SetButtonKind(ok, TModalResult::OK, w);
+    SetButtonKind(cancel, TModalResult::Cancel, w);
+    SetButtonKind(close, TModalResult::Close, w);
+    EXPECT_EQ(ok.text(), "OK");
+    EXPECT_EQ(cancel.text(), "Cancel");
+    EXPECT_EQ(close.text(), "&Close");
+    EXPECT_FALSE(ok.icon().isNull());
+    EXPECT_TRUE(ok.isDefault());
+    EXPECT_EQ(ButtonModalResult(ok), TModalResult::OK);
+    EXPECT_EQ(ButtonModalResult(close), TModalResult::Close);
+    EXPECT_EQ(ButtonModalResult(plain), TModalResult::None);
+}
+
+TEST(PlatformDialogs, FileDialogsTakeScriptedNames) {
+    TDialogScript script;
+    const QString folder = QDir::tempPath();
+    script.Then(AnswerFile(folder + "/project.zkd", "OPEN"))
+        .Then(AnswerFile(folder + "/result", "SAVE"))
+        .Then(CancelFile());
+    TFileDialogOptions open{"OPEN DATA", folder, "Stratavon files|*.zkd", "zkd", {}};
+    TFileDialogOptions save{"SAVE RESULTS", folder, "MS EXCEL comma delimited documents|*.csv", "csv", {}};
+    QString chosen;
+    ASSERT_TRUE(OpenFileDialog(open, chosen));
+    EXPECT_EQ(chosen, QDir(folder).absoluteFilePath("project.zkd"));
+    ASSERT_TRUE(SaveFileDialog(save, chosen));
+    EXPECT_EQ(chosen, QDir(folder).absoluteFilePath("result.csv")) << "the default extension is added";
+    QString untouched = "keep";
+    EXPECT_FALSE(SaveFileDialog(save, untouched));
+    EXPECT_EQ(untouched, "keep");
+
+    ASSERT_EQ(script.Shown().size(), 3u);
+    EXPECT_EQ(script.Shown()[0].Kind, TDialogKind::OpenFile);
+    EXPECT_EQ(script.Shown()[0].Caption, "OPEN DATA");
+    EXPECT_EQ(script.Shown()[1].Kind, TDialogKind::SaveFile);
+    EXPECT_EQ(script.Shown()[1].Text, "MS EXCEL comma delimited documents|*.csv");
+    EXPECT_EQ(script.Shown()[2].Result, TModalResult::Cancel);
+    EXPECT_EQ(script.Problems(), "");
+}
+
+TEST(PlatformDialogs, ClassicFiltersBecomeQtFilters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"MS EXCEL comma delimited documents|*.csv", "MS EXCEL comma delimited documents (*.csv)"},
+        {"Text files (*.txt)|*.TXT|Any file (*.*)|*.*", "Text files (*.TXT);;Any file (*.*)"},
+        {"Graphics Files|*.jpg", "Graphics Files (*.jpg)"},
+        {"Pictures|*.bmp;*.jpg", "Pictures (*.bmp *.jpg)"},
+    };
+    for (const auto& [classic, qt] : cases) EXPECT_EQ(QtFilterOf(classic), qt) << classic;
+}
