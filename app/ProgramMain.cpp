@@ -1,5 +1,6 @@
 #include "app/ProgramMain.h"
 
+#include "app/MainU_.h"
 #include "app/SelectUnitsU.h"
 #include "app/Settings.h"
 #include "app/SplashU.h"
@@ -47,11 +48,8 @@ private:
 
 TProgramWindows CreateProgramWindows() {
     TProgramWindows windows;
-    auto main = std::make_unique<QMainWindow>();
-    main->setObjectName(QStringLiteral("StartupMainWindow"));
-    main->setWindowTitle(QString::fromLatin1(kMainCaption));
-    main->resize(640, 400);
-    windows.MainWindow = std::move(main);
+    auto main = std::make_unique<TFRMMain>();
+    if (main->CreatedOK()) windows.MainWindow = std::move(main);
     return windows;
 }
 

@@ -91,6 +91,10 @@ protected:
     void SetUp() override {
         SetGlobalsToLoadValues();
         Folder = std::make_unique<TestProgramFolder>();
+        // The main window reads the reference files of the program folder.
+        for (const char* name : {"MATERIALS CLASSIFICATION.zkc", "AISC Shapes Database v14.1-HP.zkc",
+                                 "Standard Sheet Piles.zkc"})
+            std::filesystem::copy_file(std::filesystem::path(STRATAVON_PROGRAM_DIR) / name, Folder->Path() / name);
     }
     void TearDown() override { Folder.reset(); }
 

@@ -1,0 +1,340 @@
+#include "app/LayerSnapshot.h"
+
+#include "model/ProgramError.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+class Writer {
+public:
+    std::vector<std::uint8_t> bytes;
+    void Int32(int32_t v) {
+        const uint32_t u = static_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+    }
+    void Flag(bool v) { Int32(v ? 1 : 0); }
+    void Double(double v) {
+        const uint64_t u = std::bit_cast<uint64_t>(v);
+        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+    }
+    // A fixed text field of `width` bytes: the length (at most width) and the
+    // first width - 1 characters; unused bytes are zero.
+    void Text(const std::string& s, std::size_t width) {
+        const std::size_t len = std::min(s.size(), width);
+        bytes.push_back(static_cast<std::uint8_t>(len));
+        for (std::size_t i = 0; i < width - 1; ++i)
+            bytes.push_back(i < s.size() && i < len ? static_cast<std::uint8_t>(s[i]) : 0);
+    }
+};
+
+class Reader {
+public:
+    Reader(const std::vector<std::uint8_t>& b) : b(b) {}
+    std::size_t Left() const { return b.size() - at; }
+    bool AtEnd() const { return at >= b.size(); }
+    std::size_t Position() const { return at; }
+    void SkipToEnd() { at = b.size(); }
+
+    int32_t Int32(const char* what) {
+        Need(4, what);
+        const uint32_t u = static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
+                           (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+        at += 4;
+        return static_cast<int32_t>(u);
+    }
+    bool Flag(const char* what) { return (Int32(what) & 0xFF) != 0; }
+    double Double(const char* what) {
+        Need(8, what);
+        uint64_t u = 0;
+        for (int i = 7; i >= 0; --i) u = (u << 8) | b[at + static_cast<std::size_t>(i)];
+        at += 8;
+        const double v = std::bit_cast<double>(u);
+        if (!std::isfinite(v))
+            RaiseProgramError(std::string("THE DATA FILE IS DAMAGED: ") + what + " IS NOT A NUMBER");
+        return v;
+    }
+    std::string Text(std::size_t width, const char* what) {
+        Need(width, what);
+        const std::size_t len = std::min<std::size_t>(b[at], width - 1);
+        std::string s(reinterpret_cast<const char*>(b.data() + at + 1), len);
+        at += width;
+        return s;
+    }
+
+private:
+    void Need(std::size_t n, const char* what) {
+        if (Left() < n) RaiseProgramError(std::string("THE DATA FILE ENDS TOO EARLY: ") + what + " IS MISSING");
+    }
+    const std::vector<std::uint8_t>& b;
+    std::size_t at = 0;
+};
+
+void EncodeLayer(Writer& w, const TLayer& L) {
+    w.Double(L.StartDepth);
+    w.Double(L.EndDepth);
+    w.Text(L.SoilType.str(), 20);
+    w.Int32(static_cast<int32_t>(L.MaterialType));
+    w.Int32(L.MaterialIndex);
+    w.Flag(L.USCSAvailable);
+    if (L.USCSAvailable) {
+        w.Text(L.USCSClassification.str(), 20);
+        w.Int32(L.ClassificationIndex);
+    }
+    w.Flag(L.DryUnitWeightAvailable);
+    if (L.DryUnitWeightAvailable) w.Double(L.DryUnitWeight);
+    w.Flag(L.bStiffnessAvailable);
+    if (L.bStiffnessAvailable) w.Int32(static_cast<int32_t>(L.Stiffness));
+    w.Flag(L.SPTDataAvailable);
+    if (L.SPTDataAvailable) {
+        w.Int32(L.SPTBlowCount);
+        w.Int32(L.SPTN_60);
+    }
+    w.Flag(L.CPTTipAvailable);
+    if (L.CPTTipAvailable) w.Double(L.CPTTip);
+    w.Flag(L.CPTTipWaterAvailable);
+    if (L.CPTTipWaterAvailable) w.Double(L.CPTTipWater);
+    w.Flag(L.CPTSideAvailable);
+    if (L.CPTSideAvailable) w.Double(L.CPTSide);
+    w.Flag(L.CPTSideWaterAvailable);
+    if (L.CPTSideWaterAvailable) w.Double(L.CPTSideWater);
+    w.Flag(L.WaterContentAvailable);
+    if (L.WaterContentAvailable) w.Double(L.WaterContent);
+    w.Flag(L.PIAvailable);
+    if (L.PIAvailable) w.Double(L.PlasticityIndex);
+    w.Flag(L.LLAvailable);
+    if (L.LLAvailable) w.Double(L.LiquidLimit);
+}
+
+TLayer DecodeLayer(Reader& r) {
+    TLayer L;
+    L.StartDepth = r.Double("THE START DEPTH OF A LAYER");
+    L.EndDepth = r.Double("THE END DEPTH OF A LAYER");
+    L.SoilType = r.Text(20, "THE SOIL TYPE OF A LAYER");
+    const int material = r.Int32("THE MATERIAL OF A LAYER") & 0xFF;
+    if (material > static_cast<int>(TMaterial::Organic))
+        RaiseProgramError("THE DATA FILE IS DAMAGED: A LAYER HAS AN UNKNOWN MATERIAL");
+    L.MaterialType = static_cast<TMaterial>(material);
+    L.MaterialIndex = r.Int32("THE MATERIAL INDEX OF A LAYER");
+    L.USCSAvailable = r.Flag("THE USCS FLAG OF A LAYER");
+    if (L.USCSAvailable) {
+        L.USCSClassification = r.Text(20, "THE USCS CLASSIFICATION OF A LAYER");
+        L.ClassificationIndex = r.Int32("THE USCS INDEX OF A LAYER");
+    }
+    L.DryUnitWeightAvailable = r.Flag("THE DRY UNIT WEIGHT FLAG OF A LAYER");
+    if (L.DryUnitWeightAvailable) L.DryUnitWeight = r.Double("THE DRY UNIT WEIGHT OF A LAYER");
+    L.bStiffnessAvailable = r.Flag("THE DENSITY/STIFFNESS FLAG OF A LAYER");
+    if (L.bStiffnessAvailable) {
+        const int s = r.Int32("THE DENSITY/STIFFNESS OF A LAYER") & 0xFF;
+        if (s > static_cast<int>(TStiffness::Hard))
+            RaiseProgramError("THE DATA FILE IS DAMAGED: A LAYER HAS AN UNKNOWN DENSITY/STIFFNESS");
+        L.Stiffness = static_cast<TStiffness>(s);
+    }
+    L.SPTDataAvailable = r.Flag("THE SPT FLAG OF A LAYER");
+    if (L.SPTDataAvailable) {
+        L.SPTBlowCount = r.Int32("THE SPT BLOW COUNT OF A LAYER");
+        L.SPTN_60 = r.Int32("THE N60 OF A LAYER");
+    }
+    L.CPTTipAvailable = r.Flag("THE CPT TIP FLAG OF A LAYER");
+    if (L.CPTTipAvailable) L.CPTTip = r.Double("THE CPT TIP RESISTANCE OF A LAYER");
+    L.CPTTipWaterAvailable = r.Flag("THE CPT TIP WATER FLAG OF A LAYER");
+    if (L.CPTTipWaterAvailable) L.CPTTipWater = r.Double("THE CPT TIP WATER PRESSURE OF A LAYER");
+    L.CPTSideAvailable = r.Flag("THE CPT SIDE FLAG OF A LAYER");
+    if (L.CPTSideAvailable) L.CPTSide = r.Double("THE CPT SIDE FRICTION OF A LAYER");
+    L.CPTSideWaterAvailable = r.Flag("THE CPT SIDE WATER FLAG OF A LAYER");
+    if (L.CPTSideWaterAvailable) L.CPTSideWater = r.Double("THE CPT SIDE WATER PRESSURE OF A LAYER");
+    L.WaterContentAvailable = r.Flag("THE WATER CONTENT FLAG OF A LAYER");
+    if (L.WaterContentAvailable) L.WaterContent = r.Double("THE WATER CONTENT OF A LAYER");
+    L.PIAvailable = r.Flag("THE PLASTICITY INDEX FLAG OF A LAYER");
+    if (L.PIAvailable) L.PlasticityIndex = r.Double("THE PLASTICITY INDEX OF A LAYER");
+    L.LLAvailable = r.Flag("THE LIQUID LIMIT FLAG OF A LAYER");
+    if (L.LLAvailable) L.LiquidLimit = r.Double("THE LIQUID LIMIT OF A LAYER");
+    return L;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeMainSection(const TMainSection& s, bool writeStrengths) {
+    if (static_cast<std::size_t>(s.LayerCount) != s.LayerBlocks.size())
+        RaiseProgramError("THE LAYER COUNT DOES NOT MATCH THE LAYERS TO BE WRITTEN");
+    if (writeStrengths && s.Strengths.size() != s.LayerBlocks.size())
+        RaiseProgramError("THE STRENGTHS DO NOT MATCH THE LAYERS TO BE WRITTEN");
+    Writer w;
+    w.Int32(s.LayerCount);
+    w.Flag(s.SPTAvailable);
+    if (s.SPTAvailable) {
+        w.Int32(s.SPT.SPTType);
+        w.Int32(s.SPT.EnergyEquipment);
+        w.Text(s.SPT.CE, 10);
+        w.Int32(s.SPT.BoreholeDiameter);
+        w.Text(s.SPT.CB, 10);
+        w.Int32(s.SPT.SamplingMethod);
+        w.Text(s.SPT.CS, 10);
+        w.Int32(s.SPT.RodLength);
+        w.Text(s.SPT.CR, 10);
+    }
+    w.Flag(s.CPTAvailable);
+    w.Flag(s.WaterTableDefined);
+    if (s.WaterTableDefined) w.Double(s.WaterTableDepth);
+    for (const TLayer& L : s.LayerBlocks) EncodeLayer(w, L);
+    w.Int32(s.UnitSystemValue);
+    w.Double(s.FactorOfSafety);
+    if (writeStrengths) {
+        w.Int32(1);
+        for (const TLayerStrengths& t : s.Strengths) {
+            w.Double(t.cohesion);
+            w.Double(t.FrictionAngle);
+            w.Double(t.OCR);
+            w.Double(t.Cc);
+            w.Double(t.Cr);
+        }
+    }
+    return std::move(w.bytes);
+}
+
+TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSectionKind kind) {
+    Reader r(bytes);
+    TMainSection s;
+    const int32_t n = r.Int32("THE NUMBER OF LAYERS");
+    if (n == std::numeric_limits<int32_t>::min()) RaiseProgramError("THE DATA FILE IS DAMAGED: BAD NUMBER OF LAYERS");
+    s.LayerCount = n < 0 ? -n : n;
+    s.SPTAvailable = r.Flag("THE SPT FLAG");
+    if (s.SPTAvailable) {
+        s.SPT.SPTType = r.Int32("THE SPT TYPE") & 0xFF;
+        s.SPT.EnergyEquipment = r.Int32("THE HAMMER TYPE") & 0xFF;
+        s.SPT.CE = r.Text(10, "THE FACTOR CE");
+        s.SPT.BoreholeDiameter = r.Int32("THE BOREHOLE DIAMETER") & 0xFF;
+        s.SPT.CB = r.Text(10, "THE FACTOR CB");
+        s.SPT.SamplingMethod = r.Int32("THE SAMPLING METHOD") & 0xFF;
+        s.SPT.CS = r.Text(10, "THE FACTOR CS");
+        s.SPT.RodLength = r.Int32("THE ROD LENGTH") & 0xFF;
+        s.SPT.CR = r.Text(10, "THE FACTOR CR");
+    }
+    s.CPTAvailable = r.Flag("THE CPT FLAG");
+    s.WaterTableDefined = r.Flag("THE WATER TABLE FLAG");
+    if (s.WaterTableDefined) s.WaterTableDepth = r.Double("THE WATER TABLE DEPTH");
+    // A block needs at least 88 bytes: a count the file cannot hold is refused
+    // before anything is allocated for it.
+    if (static_cast<std::size_t>(s.LayerCount) > r.Left() / 88)
+        RaiseProgramError("THE DATA FILE ENDS TOO EARLY: IT DOES NOT HOLD ITS LAYERS");
+    s.LayerBlocks.reserve(static_cast<std::size_t>(s.LayerCount));
+    for (int32_t i = 0; i < s.LayerCount; ++i) s.LayerBlocks.push_back(DecodeLayer(r));
+
+    if (r.AtEnd()) return s;
+    s.HasUnitSystem = true;
+    s.UnitSystemValue = r.Int32("THE UNIT SYSTEM");
+    if (r.AtEnd()) return s;
+    if (r.Left() < 8) {  // a factor of safety cut short is ignored
+        r.SkipToEnd();
+        return s;
+    }
+    s.HasFactorOfSafety = true;
+    s.FactorOfSafety = r.Double("THE FACTOR OF SAFETY");
+    if (r.AtEnd()) return s;
+
+    s.HasValueAfterFS = true;
+    s.ValueAfterFS = r.Int32("THE STRENGTH MARKER");
+    bool readStrengths;
+    if (kind == TMainSectionKind::Snapshot) {
+        readStrengths = !r.AtEnd();
+    } else {
+        if (s.ValueAfterFS == SlopeSectionMarker) {
+            s.HasSlopeSection = true;
+            s.SlopeSectionOffset = r.Position();
+            return s;
+        }
+        readStrengths = s.ValueAfterFS > 0;
+    }
+    if (readStrengths) {
+        s.StrengthsPresent = true;
+        s.Strengths.resize(static_cast<std::size_t>(s.LayerCount));
+        for (TLayerStrengths& t : s.Strengths) {
+            t.cohesion = r.Double("THE COHESION OF A LAYER");
+            t.FrictionAngle = r.Double("THE FRICTION ANGLE OF A LAYER");
+            t.OCR = r.Double("THE OCR OF A LAYER");
+            t.Cc = r.Double("THE CC OF A LAYER");
+            t.Cr = r.Double("THE CR OF A LAYER");
+        }
+    }
+    if (kind == TMainSectionKind::Document && !r.AtEnd()) {
+        s.HasValueAfterStrengths = true;
+        s.ValueAfterStrengths = r.Int32("THE SLOPE MARKER");
+        if (s.ValueAfterStrengths == SlopeSectionMarker) {
+            s.HasSlopeSection = true;
+            s.SlopeSectionOffset = r.Position();
+        }
+    }
+    return s;
+}
+
+void ApplyLayerBlock(const TLayer& b, TLayer& L) {
+    L.StartDepth = b.StartDepth;
+    L.EndDepth = b.EndDepth;
+    L.SoilType = b.SoilType;
+    L.MaterialType = b.MaterialType;
+    L.MaterialIndex = b.MaterialIndex;
+    L.USCSAvailable = b.USCSAvailable;
+    if (b.USCSAvailable) {
+        L.USCSClassification = b.USCSClassification;
+        L.ClassificationIndex = b.ClassificationIndex;
+    }
+    L.DryUnitWeightAvailable = b.DryUnitWeightAvailable;
+    if (b.DryUnitWeightAvailable) L.DryUnitWeight = b.DryUnitWeight;
+    L.bStiffnessAvailable = b.bStiffnessAvailable;
+    if (b.bStiffnessAvailable) L.Stiffness = b.Stiffness;
+    L.SPTDataAvailable = b.SPTDataAvailable;
+    if (b.SPTDataAvailable) {
+        L.SPTBlowCount = b.SPTBlowCount;
+        L.SPTN_60 = b.SPTN_60;
+    }
+    L.CPTTipAvailable = b.CPTTipAvailable;
+    if (b.CPTTipAvailable) L.CPTTip = b.CPTTip;
+    L.CPTTipWaterAvailable = b.CPTTipWaterAvailable;
+    if (b.CPTTipWaterAvailable) L.CPTTipWater = b.CPTTipWater;
+    L.CPTSideAvailable = b.CPTSideAvailable;
+    if (b.CPTSideAvailable) L.CPTSide = b.CPTSide;
+    L.CPTSideWaterAvailable = b.CPTSideWaterAvailable;
+    if (b.CPTSideWaterAvailable) L.CPTSideWater = b.CPTSideWater;
+    L.WaterContentAvailable = b.WaterContentAvailable;
+    if (b.WaterContentAvailable) L.WaterContent = b.WaterContent;
+    L.PIAvailable = b.PIAvailable;
+    if (b.PIAvailable) L.PlasticityIndex = b.PlasticityIndex;
+    L.LLAvailable = b.LLAvailable;
+    if (b.LLAvailable) L.LiquidLimit = b.LiquidLimit;
+}
+
+void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const std::string temp = path + ".writing";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) RaiseProgramError("THE FILE CANNOT BE CREATED: " + temp);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            RaiseProgramError("THE FILE CANNOT BE WRITTEN: " + temp);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::remove(temp.c_str());
+        RaiseProgramError("THE FILE CANNOT BE REPLACED: " + path);
+    }
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) RaiseProgramError("THE FILE CANNOT BE OPENED: " + path);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) RaiseProgramError("THE FILE CANNOT BE READ: " + path);
+    return bytes;
+}

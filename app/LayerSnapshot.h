@@ -1,0 +1,93 @@
+#pragma once
+// Byte layout of the main section of the project document, shared by the
+// layer snapshot "tempsave" (written and read back when the number of layers
+// changes) and the project document.
+//
+// Little-endian, no header or version: 32-bit counts, flags and choices (a
+// reader keeps the low byte of flags and choices), IEEE doubles, texts as fixed
+// 10- or 20-byte fields of a length byte and the first 9 or 19 characters.
+#include "model/Globals.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// File name of the layer snapshot in the program folder.
+inline constexpr const char* LayerSnapshotFileName = "tempsave";
+
+// The slope marker that may follow the main section of a document.
+inline constexpr int32_t SlopeSectionMarker = -1326;
+
+// The settings of the SPT window as the main section stores them (fields 3 to 11).
+struct TSPTWindowSettings {
+    int32_t SPTType = 0;           // item of the SPT type choice
+    int32_t EnergyEquipment = 0;   // item of the hammer choice
+    std::string CE = "1.0";        // text of the CE edit (8-bit)
+    int32_t BoreholeDiameter = 0;  // item of the borehole choice
+    std::string CB = "1.0";
+    int32_t SamplingMethod = 0;    // item of the sampler choice
+    std::string CS = "1.0";
+    int32_t RodLength = 0;         // item of the rod length choice
+    std::string CR = "1.0";
+    bool operator==(const TSPTWindowSettings&) const = default;
+};
+
+// Strengths of one layer as typed in by hand (field 19).
+struct TLayerStrengths {
+    double cohesion = 0, FrictionAngle = 0, OCR = 0, Cc = 0, Cr = 0;
+    bool operator==(const TLayerStrengths&) const = default;
+};
+
+// Content of a main section. Layer k of the section is LayerBlocks[k - 1]; a
+// block carries the stored fields of TLayer only (see ApplyLayerBlock).
+struct TMainSection {
+    int32_t LayerCount = 0;   // field 1; decoding gives its absolute value
+    bool SPTAvailable = false;
+    TSPTWindowSettings SPT;   // fields 3..11, present when SPTAvailable
+    bool CPTAvailable = false;
+    bool WaterTableDefined = false;
+    double WaterTableDepth = 0;  // present when WaterTableDefined
+    std::vector<TLayer> LayerBlocks;
+    bool HasUnitSystem = false;  // field 16 present
+    int32_t UnitSystemValue = 0;
+    bool HasFactorOfSafety = false;  // field 17 present
+    double FactorOfSafety = 0;
+    bool HasValueAfterFS = false;   // a 32-bit value follows field 17
+    int32_t ValueAfterFS = 0;       // 1 before typed strengths; the slope marker; or another value
+    bool StrengthsPresent = false;  // field 19 present
+    std::vector<TLayerStrengths> Strengths;  // one per layer
+    bool HasValueAfterStrengths = false;
+    int32_t ValueAfterStrengths = 0;
+    // Offset of the slope section (just after the marker) when the document has one.
+    bool HasSlopeSection = false;
+    std::size_t SlopeSectionOffset = 0;
+};
+
+enum class TMainSectionKind {
+    Document,  // after field 17: a marker 1 before the strengths, or the slope marker
+    Snapshot   // after field 17: the manual-strength flag, then the strengths while the file goes on
+};
+
+// Encodes fields 1 to 17 and, when `writeStrengths`, the marker 1 and the
+// strengths of every layer. LayerCount must equal LayerBlocks.size() and
+// Strengths must hold one entry per layer when written.
+std::vector<std::uint8_t> EncodeMainSection(const TMainSection& section, bool writeStrengths);
+
+// Decodes a main section. Raises EProgramError for a file that ends inside
+// the fixed part, a layer block or the strengths, and for a material or
+// density/stiffness choice outside its list; nothing is changed then.
+TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSectionKind kind);
+
+// Copies the stored fields of a decoded layer block into a layer: depths,
+// soil type, material and its index, and each optional datum with its flag
+// (the value only when its flag is set, as the file holds it only then). The
+// other fields of the layer keep their values.
+void ApplyLayerBlock(const TLayer& block, TLayer& layer);
+
+// Writes bytes to a file through a temporary file in the same folder that
+// replaces the target only when complete. Raises EProgramError on failure.
+void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// Reads a whole file. Raises EProgramError when it cannot be read.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path);

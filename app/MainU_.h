@@ -1,0 +1,509 @@
+#pragma once
+// The main window of the program, TFRMMain: the frame (menus, the site
+// switches, the layer count with the layer strip and depth ruler, the page
+// control) and the pages of every analysis. It is one class shared by the
+// subsystems: each declares its controls and handlers here and defines the
+// handlers in its own source file (app/MainU_*.cpp for the frame and the site
+// data pages, shallow/ui/, piles/ui/, walls/ui/, slope/ui/ for the analyses).
+//
+// Handler names are those of the program's design. A handler that code must
+// run ("the change runs its handler") is called directly, on the caller's
+// stack; user actions reach the handlers through the guarded connections made
+// in the constructor (see ConnectUser*).
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/LayerSnapshot.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QWidget;
+class QFont;
+class QPainter;
+class QRect;
+class QGridLayout;
+class TStringGrid;
+class TVRuler;
+namespace platform {
+class TRadioGroup;
+}
+class TElasticForm;
+class TLayerPanel;
+class TSoilPicture;
+class TLayerLabel;
+class TLayerStripPanel;
+
+// Hints of single controls: the text a control shows as its hint, and whether
+// it shows it now.
+void SetControlHint(QWidget* control, const QString& text);
+void ShowControlHint(QWidget* control, bool show);
+
+// Whether a page of PageControl1 belongs to a part of the program that is
+// built; the tabs of the others are shown disabled.
+bool MainPageAvailable(int index);
+
+// Width in pixels of a text drawn in a font, measured on the screen.
+int MeasureTextWidth(const QString& Text, const QFont& Font);
+
+// Page indexes of PageControl1 (the order is used in code).
+enum TMainPage : int {
+    pgGeotechnicalData = 0,
+    pgStrengthParameters = 1,
+    pgShallowBC = 2,
+    pgPileBearingCapacity = 3,
+    pgExpansive = 4,
+    pgFlexibleWalls = 5,
+    pgSlopeStability = 6,
+    pgHelicalPiles = 7,
+    pgGravityCantileverWalls = 8,
+};
+
+// The largest number of layers of a profile.
+inline constexpr int MaxLayerCount = 200;
+
+class TFRMMain : public QMainWindow {
+public:
+    explicit TFRMMain(QWidget* parent = nullptr);
+    ~TFRMMain() override;
+
+    // False when a reference file was missing or damaged: its window has been
+    // shown and the program is to end without showing this window.
+    bool CreatedOK() const { return fCreatedOK; }
+
+    // ======================= frame (app/MainU_.cpp) =========================
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void Exit1Click();
+    void BBTNExitClick();
+    void ElasticForm1AfterResize();
+    void FormResize();
+    // Selects a page from code: the page-entry routine does not run.
+    void SelectPage(int index);
+    // Selects a pile result sub-page from code (no handler).
+    void SelectPileSubPage(int index);
+
+    // ======================= site switches and layer grid ==================
+    // (app/MainU_Geotechnical.cpp)
+    void SGrdPropertiesDataInput();
+    void SGrdPropertiesSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGrdPropertiesClick();
+    void SGrdPropertiesKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGrdPropertiesCellLeft(int ACol, int ARow);
+    void SGrdPropertiesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGrdPropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
+    void CBSPTClick();
+    void CBCPTClick();
+    void CBCPTFullClick();
+    void ReadRawCPTData1Click();
+    void CBWaterTableClick();
+    void EDTWaterTableDepthChange();
+    // The water-table depth as its edit holds it; Final once the edit is left
+    // (a text that is not a number then becomes "0").
+    void WaterTableDepthInput(bool Final);
+    void CBSPTMouseMove();
+    void CBCPTMouseMove();
+    void CBCPTFullMouseMove();
+    // The profile's thicknesses, contiguity and, when complete, the strip,
+    // ruler, strength parameters and compatibility column (the recomputation
+    // after an input, without the depth chaining).
+    void RecomputeLayerTable();
+    // Compatibility of the SPT, plasticity and liquidity data of every layer.
+    void EvaluateCompatibility();
+    // Text that says why the profile is not complete (empty when it is).
+    QString ProfileProblem() const { return fProfileProblem; }
+
+    // ======================= layer count and strip (app/MainU_Layers.cpp) ==
+    void BBTNApplyChangeOfLayersNumberClick();
+    void EdtLayersApplyKeyPress(int Key);
+    void EdtLayersChange();
+    void LayOutLayersByThickness();
+    void LayOutLayersEqually();
+    void ValidateID(TLayerPanel* Sender);
+    void CBShowLayersClick();
+    void Panel2MouseMove();
+    void Panel5MouseMove();
+    void EdtLayersApplyMouseMove();
+    void BBTNApplyChangeOfLayersNumberMouseMove();
+    // Layer snapshot through "tempsave" in the program folder.
+    void SaveDataTemp(int OldSize, int NewSize);
+    void ReadDataTemp(int OldSize, int NewSize);
+    // Writes row `Layer` + 1 of both grids and the layer's picture from Layers.
+    void RefillLayerRow(int Layer);
+
+    // ======================= strength core (app/MainU_Strength.cpp) ========
+    void PerformMaterialsStrengthCalculations();
+    void RGGranularAggressivenessClick();
+    void RGFinesAggressivenessClick();
+    void RGGranularStrengthClick();
+    void RGFinesStrengthClick();
+
+    // ======================= unit captions (app/MainU_Labels.cpp) ==========
+    void SetLabels();
+
+    // ======================= hints and page entry ==========================
+    // (app/MainU_Hints.cpp, app/MainU_PageEntry.cpp)
+    void CBShowHintsClick();
+    void ShowHints();
+    void PageControl1Change(QObject* Sender);
+
+    // ======================= hooks of later parts (app/MainU_Hooks.cpp) ====
+    // Each does what can be done before its part is built; none is reachable
+    // by a user action that would pretend to work.
+    void RGUnitsClick();
+    void CBPileGroupClick();
+    void CBSheetPilesSelect(QObject* Sender);
+    void EDTDownstreamWaterHwdChange();
+    void PageControl3Change(QObject* Sender);
+    void PageControl5Change(QObject* Sender);
+    void CPTData();
+    void BBTNClearDataClick();
+    void SaveData1Click();
+    // Shows the SPT window (modeless) for the settings of the blow counts.
+    void ShowSPTWindow();
+    // The SPT window's settings (fields 3..11 of the document) and the press of
+    // its close button, which stores the four factors and the SPT type.
+    TSPTWindowSettings SPTWindowSettings() const;
+    void SetSPTWindowSettings(const TSPTWindowSettings& Settings);
+    void CloseSPTWindowStoringFactors();
+    // Opens the pick list of a layer grid column (4 materials, 5 USCS, 8 class).
+    void OpenPickList(int Column);
+    // True once the project document can be saved (File > Save Geotechnical Data).
+    bool DocumentSaveAvailable() const;
+
+    // ======================= controls =======================================
+    // Menus
+    QMenu* File1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* Selectatheme1 = nullptr;
+    QMenu* SlopeStabilityOptions1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* ReadData1 = nullptr;
+    QAction* SaveData1 = nullptr;
+    QAction* ReadRawCPTData1 = nullptr;
+    QAction* SaveSlopeData1 = nullptr;
+    QAction* SaveBearingCapacityData1 = nullptr;
+    QAction* SaveStructuralDesignofFooting1 = nullptr;
+    QAction* SaveAxialPileBearingCapacityCalcs1 = nullptr;
+    QAction* SaveAxialPilesLoadDeformation1 = nullptr;
+    QAction* SaveCurrentTransversePile1 = nullptr;
+    QAction* SaveAxialBearingCapacityofPileGroup1 = nullptr;
+    QAction* SaveAxialLoadDeformationofPileGroup1 = nullptr;
+    QAction* SaveCurrentTranvsersePileGroup1 = nullptr;
+    QAction* SaveDataforSolvedFlexibleWall1 = nullptr;
+    QAction* SaveStrengthDataandParameters1 = nullptr;
+    QAction* PrintGeotechnicalData1 = nullptr;
+    QAction* PrintStrengthParameters = nullptr;
+    QAction* PrintBCSheet1 = nullptr;
+    QAction* PrintBCGraph1 = nullptr;
+    QAction* PrintSettlementGraph = nullptr;
+    QAction* SaveSlopeStabilityGraph1 = nullptr;
+    QAction* PrintSlopeStabilityGraph1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* AmethystKamri1 = nullptr;
+    QAction* Aqua1 = nullptr;
+    QAction* Auric1 = nullptr;
+    QAction* CyanDusk1 = nullptr;
+    QAction* CyanNight1 = nullptr;
+    QAction* Glossy1 = nullptr;
+    QAction* GoldenGraphite1 = nullptr;
+    QAction* IcebergClassico1 = nullptr;
+    QAction* Obsidian1 = nullptr;
+    QAction* RubyGraphite1 = nullptr;
+    QAction* SmokeyQuartzKamri1 = nullptr;
+    QAction* MetropolisUIBlue1 = nullptr;
+    QAction* MetropolisUIGreen1 = nullptr;
+    QAction* AmethystKamriBrown1 = nullptr;
+    QAction* Windows1 = nullptr;
+    QAction* QuickStart1 = nullptr;
+    QAction* OpenHelpFile1 = nullptr;
+    QAction* GetHelponCurrentPage1 = nullptr;
+    QAction* BasisofCalculations1 = nullptr;
+    QAction* UsersManual1 = nullptr;
+    QAction* AboutStratavon1 = nullptr;
+
+    // Frame: Panel1 holds everything below the menu: the panel of the site
+    // switches Panel2 at the top, the layer column Panel5 at the left and the
+    // page control.
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel5 = nullptr;
+    platform::TRadioGroup* RGUnits = nullptr;
+    QCheckBox* CBRefreshData = nullptr;
+    QCheckBox* CBShowHints = nullptr;
+    QCheckBox* CBShowLayers = nullptr;
+    QPushButton* BBTNClearData = nullptr;
+    QPushButton* BBTNExit = nullptr;
+    QCheckBox* CBWaterTable = nullptr;
+    QLineEdit* EDTWaterTableDepth = nullptr;
+    QLabel* LBL01 = nullptr;
+    QCheckBox* CBSPT = nullptr;
+    QCheckBox* CBCPT = nullptr;
+    QCheckBox* CBCPTFull = nullptr;
+    QLineEdit* EdtLayersApply = nullptr;
+    QPushButton* BBTNApplyChangeOfLayersNumber = nullptr;
+    QLineEdit* EdtLayers = nullptr;
+    TVRuler* VRDepth = nullptr;
+    TLayerStripPanel* PNLLayers = nullptr;
+    // Layer strip, index 1..LayerCount (panels from 0: the white background).
+    std::vector<TLayerPanel*> PNLLayerArray;
+    std::vector<TSoilPicture*> IMGLayerArray;
+    std::vector<TLayerLabel*> LBLLayerArray;
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TSGeotechnicalData = nullptr;
+    QWidget* TSStrengthParameters = nullptr;
+    QWidget* TSShallowBC = nullptr;
+    QWidget* TSPileBearingCapacity = nullptr;
+    QWidget* TSExpansive = nullptr;
+    QWidget* TSFlexibleWalls = nullptr;
+    QWidget* TSSlopeStability = nullptr;
+    QWidget* TSHelicalPiles = nullptr;
+    QWidget* TSGravityCantileverWalls = nullptr;
+
+    // Geotechnical Data
+    TStringGrid* SGrdProperties = nullptr;
+    QLabel* LBLProfileStatus = nullptr;  // says which layer keeps the profile from being complete
+
+    // Strength Parameters
+    platform::TRadioGroup* RGGranularAggressiveness = nullptr;
+    platform::TRadioGroup* RGFinesAggressiveness = nullptr;
+    platform::TRadioGroup* RGFinesStrength = nullptr;
+    platform::TRadioGroup* RGGranularStrength = nullptr;
+    TStringGrid* SGrdStrength = nullptr;
+
+    // Shallow Bearing Capacity
+    QLineEdit* EDTMinDepth = nullptr;
+    QLineEdit* EDTMaxDepth = nullptr;
+    QLineEdit* EDTMinFootWidth = nullptr;
+    QLineEdit* EDTMaxFootWidth = nullptr;
+    QLineEdit* EDTMaxSettlement = nullptr;
+    QLabel* LBL02 = nullptr;
+    QLabel* LBL03 = nullptr;
+    QLabel* LBL04 = nullptr;
+    QLabel* LBL05 = nullptr;
+    QLabel* LBL06 = nullptr;
+    QLabel* LBLOverburdenUnits = nullptr;
+    QLabel* LblMaxAllowedPressure = nullptr;
+    QLabel* LBLEccentricityB = nullptr;
+    QLabel* LBLEccentricityL = nullptr;
+    QCheckBox* CBBearingLoad = nullptr;
+    TStringGrid* SGrdShallowBC = nullptr;
+    TStringGrid* SGRDSettlements = nullptr;
+    QWidget* Panel10 = nullptr;
+
+    // Pile Bearing Capacity
+    QLineEdit* EdtDepthOfPileTop = nullptr;
+    QLineEdit* EDTMinPileDepth = nullptr;
+    QLineEdit* EDTMaxPileDepth = nullptr;
+    QLineEdit* EdtPileWidth = nullptr;
+    QLineEdit* EDTPileWallThickness = nullptr;
+    QLineEdit* EDTFcp = nullptr;
+    QLineEdit* EDTFY = nullptr;
+    QLineEdit* EDTFp = nullptr;
+    QLineEdit* EDTTopHLoad = nullptr;
+    QLineEdit* EDTTopMLoad = nullptr;
+    QLabel* LBL07 = nullptr;
+    QLabel* LBL08 = nullptr;
+    QLabel* LBL09 = nullptr;
+    QLabel* LBL10 = nullptr;
+    QLabel* LBL11 = nullptr;
+    QLabel* LBL12 = nullptr;
+    QLabel* LBL13 = nullptr;
+    QLabel* LBL14 = nullptr;
+    QLabel* LBL20 = nullptr;
+    QLabel* LBL40 = nullptr;
+    QLabel* LBL41 = nullptr;
+    QLabel* LBL42 = nullptr;
+    QLabel* LBL48 = nullptr;
+    QLabel* LBL49 = nullptr;
+    QLabel* LBL50 = nullptr;
+    QLabel* LBLFixedTopDisplacement = nullptr;
+    QLabel* LBLFY = nullptr;
+    QLabel* LBLFYSubscript = nullptr;
+    QComboBox* CBHPPiles = nullptr;
+    platform::TRadioGroup* RGPileMaterial = nullptr;
+    QCheckBox* CBPileGroup = nullptr;
+    QPushButton* BBTNDefinePileGroup = nullptr;
+    QPushButton* BBTNPileAxialDesign = nullptr;
+    QPushButton* BBTNTransversePileDesign = nullptr;
+    QWidget* PNLSteelStrength = nullptr;
+    QWidget* PNLTimberStrength = nullptr;
+    QWidget* PNLConcreteStrength = nullptr;
+    QTabWidget* PageControl3 = nullptr;
+    QWidget* TSAxialPile = nullptr;
+    QWidget* TSTransversePile = nullptr;
+    QWidget* TSAxialPileGroup = nullptr;
+    QWidget* TSLateralPileGroup = nullptr;
+    TStringGrid* SGRDPileAxialBC = nullptr;
+    TStringGrid* SGRDPileAxialGroupBC = nullptr;
+    TStringGrid* SGRDSelectPile = nullptr;
+    TStringGrid* SGRDSelectPileGroup = nullptr;
+    TStringGrid* SGRDTransversePile = nullptr;
+    TStringGrid* SGRDLateralPileGroup = nullptr;
+
+    // Expansive Soil
+    QLineEdit* EDTActiveDepth = nullptr;
+    QLineEdit* EDTAcceptableSwell = nullptr;
+    QLabel* LBL27 = nullptr;
+    QLabel* LBL34 = nullptr;
+    TStringGrid* sGRDExpansivePiles = nullptr;
+
+    // Flexible Walls
+    QLineEdit* EdtMaxFlexWallDeflectionAB = nullptr;
+    QLineEdit* EDTHorizontalAnchorSpacingAB = nullptr;
+    QLineEdit* EDTFixedAnchorMovement = nullptr;
+    QLineEdit* EDTDownstreamWaterHwd = nullptr;
+    QComboBox* CBSheetPiles = nullptr;
+    QLabel* LBL53 = nullptr;
+    QLabel* LBL54 = nullptr;
+    QLabel* LBL55 = nullptr;
+    QLabel* LBL56 = nullptr;
+    QLabel* LBL57 = nullptr;
+    QLabel* LBL58 = nullptr;
+    QLabel* LBL60 = nullptr;
+    QLabel* LBL61 = nullptr;
+    QLabel* LBL62 = nullptr;
+    QLabel* LBL63 = nullptr;
+    QLabel* LBL64 = nullptr;
+    QLabel* LBL65 = nullptr;
+    QLabel* Lbl66 = nullptr;
+    QLabel* LBL70 = nullptr;
+    QLabel* LBL101 = nullptr;
+    QLabel* LBL102 = nullptr;
+    QLabel* LBL103 = nullptr;
+    QLabel* LBLUpstreamWater = nullptr;
+    QLabel* LBLUpstreamWaterSubscript = nullptr;
+    QLabel* LBLDownstreamWater = nullptr;
+    QLabel* LBLDownstreamWaterSubscript = nullptr;
+    QWidget* PNLEvaluateFS = nullptr;
+    QTimer* TTmrFlashSheetPileWall = nullptr;
+
+    // Slope Stability
+    QLineEdit* EDTMinSlopeDepth = nullptr;
+    QLineEdit* EDTSlopeGridSpacing = nullptr;
+    QLabel* LblFailureCircleXYR = nullptr;
+    QLabel* LBL100 = nullptr;
+    QLabel* LBL105 = nullptr;
+    QLabel* LBL106 = nullptr;
+    QLabel* LBL107 = nullptr;
+    QLabel* LBL108 = nullptr;
+
+    // Helical Piles
+    QLabel* LblHelixShaftLengthUnits = nullptr;
+    QLabel* LblHelixShaftDiameterUnits = nullptr;
+    QLabel* LblHelixShaftThicknessUnits = nullptr;
+    QLabel* Label124 = nullptr;
+    QLabel* Label120 = nullptr;
+    QLabel* LBLHelicalTensionUnits = nullptr;
+    QLabel* LBLHelicalCompressionUnits = nullptr;
+    QLabel* LBL133 = nullptr;
+    TStringGrid* SGRHelixData = nullptr;
+
+    // Gravity Walls
+    QTabWidget* PageControl5 = nullptr;
+    QWidget* TSGravityWall = nullptr;
+    QWidget* TSCantileverWall = nullptr;
+    QLabel* Label142 = nullptr;
+    QLabel* Label174 = nullptr;
+    QLabel* Label175 = nullptr;
+    QLabel* Label143 = nullptr;
+    QLabel* Label161 = nullptr;
+    QLabel* Label168 = nullptr;
+    QLabel* Label154 = nullptr;
+    QLabel* Label150 = nullptr;
+    QLabel* Label159 = nullptr;
+    QLabel* Label166 = nullptr;
+    QLabel* Label152 = nullptr;
+    QLabel* LblGWEarthPressure = nullptr;
+    QLabel* Label179 = nullptr;
+    QLabel* Label186 = nullptr;
+    QLabel* Label182 = nullptr;
+    QLabel* Label184 = nullptr;
+
+    // Scaling of the window's fonts with its size; runs the after-resize rules.
+    TElasticForm* ElasticForm1 = nullptr;
+
+    // Run-time fields of the window.
+    QString fdefaultStyleName;
+    int FlashFootingTimer = 0;
+    int FlashSheetPileWallTimer = 0;
+    // Scale factor of the window's fonts (the elastic form's resize factor).
+    double fResize() const;
+    // The application's help file (program folder + "StratavonHelp.chm").
+    QString HelpFile;
+    // Help context of the window (by the page shown).
+    int HelpContext = 110;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    // --- construction of the frame and pages (app/MainU_.cpp, app/MainU_Pages.cpp)
+    void BuildMenus();
+    void BuildFrame();
+    void BuildGeotechnicalPage();
+    void BuildStrengthPage();
+    void BuildShallowPage();
+    void BuildPilePage();
+    void BuildExpansivePage();
+    void BuildFlexibleWallsPage();
+    void BuildSlopePage();
+    void BuildHelicalPage();
+    void BuildGravityWallsPage();
+    void ConnectUserActions();
+    void WriteDefaultInputs();
+    // The settings file read by the window's creation: the first read, and the
+    // second with its later effects (first-run units, tested values).
+    void ReadSettingsIntoState(bool SecondRead);
+    // Reads the three reference files; false when one is missing or damaged
+    // (its window has been shown).
+    bool ReadReferenceFiles();
+    void OpenUsersManual();
+    // The pile-group results are no longer valid: flags cleared, tabs hidden.
+    void ClearPileGroupResults();
+    // The water levels of the flexible wall follow the water table.
+    void WaterTableChangedForWalls();
+    void FreeSlopeObjects();
+    void WriteSettingsOnClose();
+    // Shows the missing-file window of a reference file and marks the creation failed.
+    void ReferenceFileFailed(int Which);
+    void ApplyLayerGridColumnWidths(int FirstColumnWidth);
+    void ApplyStrengthGridColumnWidths(int FirstColumnWidth);
+
+    // Whether closing may go on: asks to save changed data (Yes, No, Cancel).
+    bool ConfirmClose();
+
+    // --- grid input helpers (app/MainU_Geotechnical.cpp)
+    void DepthChaining(int Layer);
+    void RefreshGridHint(int ACol, int ARow);
+
+    // --- layer strip (app/MainU_Layers.cpp)
+    void RebuildLayerStrip();
+    void CenterLayerLabel(int i);
+    void StripResized();
+
+    bool fCreatedOK = true;
+    bool fClosing = false;            // the close handler has run
+    bool fCloseConfirmed = false;     // the close question was answered (Exit)
+    bool fInAfterResize = false;
+    bool fGridTyping = false;         // the layer grid input runs for a key typed into a cell
+    bool fGridTabsOff = false;        // Tab moves the focus out of the layer grid from now on
+    QString fProfileProblem;
+    TSPTWindowSettings fSPTSettings;  // settings held until the SPT window exists
+    QGridLayout* fStripLayout = nullptr;
+};

@@ -1,0 +1,303 @@
+// Creation of the main window: settings, reference files, grid headings and
+// the default inputs of every page in the current unit system.
+#include "app/MainU_.h"
+
+#include "app/AnsiText.h"
+#include "app/HPPilesMissingU.h"
+#include "app/MaterialsFile.h"
+#include "app/MaterialsMissingU.h"
+#include "app/Settings.h"
+#include "app/SheetPilesMissingU.h"
+#include "model/Globals.h"
+#include "model/NumberText.h"
+#include "model/StandardShapesU.h"
+#include "platform/Application.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTabWidget>
+#include <cmath>
+
+namespace {
+
+int RoundInt(double v) { return static_cast<int>(std::lround(v)); }
+
+void Headings(TStringGrid* g, std::initializer_list<const char*> texts, int row = 0) {
+    int c = 0;
+    for (const char* t : texts) {
+        if (c < g->ColCount()) g->SetCells(c, row, t);
+        ++c;
+    }
+}
+
+// The text of an edit default: a decimal point becomes the system's separator.
+QString Default(const char* text) { return QString::fromStdString(NormalizeDecimalSeparator(text)); }
+
+}  // namespace
+
+void TFRMMain::FormCreate() {
+    // 1. Every page has its tab; those whose part is not built are disabled.
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        PageControl1->setTabVisible(i, true);
+        PageControl1->setTabEnabled(i, MainPageAvailable(i));
+    }
+    // 2.
+    fdefaultStyleName = QApplication::style() ? QApplication::style()->name() : QString();
+    // 3. The program folder is the folder of the program file (tests and the
+    // start-up routine may have set it already).
+    if (ProgramFolder.empty())
+        ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    // 4. Settings, first read.
+    ReadSettingsIntoState(false);
+    FootingWidthStep = UnitSystem == 1 ? 0.15 : 0.5;
+    DepthStep = UnitSystem == 1 ? 0.3 : 1.0;
+
+    // 5. Layer table.
+    platform::SetEditText(*EdtLayers, QStringLiteral("1"), [this] { EdtLayersChange(); });
+    LayerCount = 1;
+    TStringGrid* g = SGrdProperties;
+    g->SetRowCount(3);
+    g->SetFixedRows(2);
+    Headings(g, {"", "Start Depth", "End Depth", "Thickness", "Soil Type          ", "USCS Classification",
+                 "Dry Unit Weight", "SPT Blows", "Density/Stiffness", "CPT Resistance", "W", "PI", "LL",
+                 "Data Compatibil."});
+    Headings(g, {"", "", "", "", "SELECTION", "SELECTION", "", "", "SELECTION", " ", "%", "%", "%", ""}, 1);
+    g->SetCells(0, 2, "Layer 1  ");
+    g->SetCells(1, 2, "0");
+    ApplyLayerGridColumnWidths(MeasureTextWidth(QStringLiteral("Layer 1000"), g->font()) + 2);
+
+    // 6. Strength grid.
+    Headings(SGrdStrength, {"", "DRAINAGE CONDITIONS", "       N_60       ", "UNIT WEIGHT", "AV. OVERBURDEN",
+                            "       N1_60      ", "COHESION", "FRICTION ANGLE", " OCR ", "  Cc  ", "  Cr  "});
+    SGrdStrength->SetCells(1, 1, "SELECTION");
+    SGrdStrength->SetCells(0, 2, "Layer 1  ");
+    ApplyStrengthGridColumnWidths(MeasureTextWidth(QStringLiteral("Layer 100000"), SGrdStrength->font()));
+
+    // 7.
+    SelectPage(pgGeotechnicalData);
+    SelectPileSubPage(0);
+
+    // 8. Bearing-capacity and settlement grids.
+    Headings(SGrdShallowBC, {"EMBEDMENT", "FOOT WIDTH", "ALL. PRESSURE", "SETTLEMENT", "SLOPE IN B", "SLOPE IN L",
+                             "SAFETY FACT."});
+    {
+        const int w = SGrdShallowBC->ClientWidth() / 5;
+        for (int c = 0; c < SGrdShallowBC->ColCount(); ++c) SGrdShallowBC->SetColWidths(c, w);
+        for (int c : {0, 1}) SGrdShallowBC->SetColWidths(c, RoundInt(0.95 * w));
+        SGrdShallowBC->SetColWidths(2, RoundInt(1.1 * w));
+        for (int c : {4, 5, 6}) SGrdShallowBC->SetColWidths(c, w - 10);
+        for (int c = 0; c < SGRDSettlements->ColCount(); ++c)
+            SGRDSettlements->SetColWidths(c, SGrdShallowBC->ColWidths(c));
+    }
+
+    // 9. Pile grids.
+    Headings(SGRDPileAxialBC, {"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD"});
+    Headings(SGRDPileAxialGroupBC,
+             {"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD", "EFFICIENCY"});
+    Headings(SGRDSelectPile, {"PILE LENGTH"});
+    Headings(SGRDSelectPileGroup, {"PILE LENGTH", "PILE DEFL."});
+    for (TStringGrid* t : {SGRDTransversePile, SGRDLateralPileGroup})
+        Headings(t, {"DEPTH", "WIDTH", "I", "K", "DEFL.", "SHEAR", "MOMENT"});
+
+    // 10, 11. Reference files and the USCS group lists.
+    if (!ReadReferenceFiles()) return;
+
+    // 12. Settings, second read, with its later effects.
+    ReadSettingsIntoState(true);
+    if (FirstRun) {
+        UnitSystem = FirstRunUnitChoice;
+        RGUnits->SetItemIndex(FirstRunUnitChoice);
+    }
+    FootingConcreteStrength = UnitSystem == 1 ? 30 : 4000;
+    FootingRebarYield = UnitSystem == 1 ? 420 : 60000;
+    GroupAxialDone = false;
+    GroupLateralDone = false;
+    CBPileGroupClick();
+    platform::SetChecked(*CBShowHints, ShowHintsGeotechnical, [this] { CBShowHintsClick(); });
+
+    // 13.
+    SetLabels();
+
+    // 14. Defaults of every page, with the edits' change handlers idle.
+    EditHandlersActive = false;
+    WriteDefaultInputs();
+
+    // 15.
+    PNLSteelStrength->hide();
+    PNLTimberStrength->hide();
+    PNLConcreteStrength->show();
+    SelectPage(pgGeotechnicalData);
+    EditHandlersActive = true;
+
+    // 16. Strength choices.
+    GranularStrengthSource = 0;
+    RGGranularStrength->SetItemIndex(0);
+    FinesStrengthSource = 0;
+    RGFinesStrength->SetItemIndex(0);
+    GranularConservatism = 1;
+    RGGranularAggressiveness->SetItemIndex(1);
+    FinesConservatism = 1;
+    RGFinesAggressiveness->SetItemIndex(1);
+    SPTFormOnCheck = true;
+    SGrdProperties->SetShowHint(ShowHintsGeotechnical);
+
+    // 17.
+    HelpContext = 110;
+    // 18.
+    FoundationPageVisited = false;
+    ShallowPageVisited = false;
+    PilePageVisited = false;
+    RGUnits->SetItemIndex(UnitSystem);
+    // 19.
+    HelpFile = QString::fromStdString(ProgramFolder) + QStringLiteral("StratavonHelp.chm");
+    // 20. Panel1 is the central widget and takes the window's width.
+    RecomputeLayerTable();
+}
+
+void TFRMMain::ReadSettingsIntoState(bool SecondRead) { ReadSettingsFile(); }
+
+void TFRMMain::WriteSettingsOnClose() { WriteSettingsFile(); }
+
+bool TFRMMain::ReadReferenceFiles() {
+    // Each file inside its own guard: a missing or damaged one shows its
+    // window and ends the program.
+    try {
+        ReadMaterialsFile(ProgramFolder + MaterialsFileName);
+    } catch (const std::exception&) {
+        ReferenceFileFailed(0);
+        return false;
+    }
+    try {
+        LoadHPPileTable();
+        CBHPPiles->clear();
+        for (int i = 0; i < HPPileCount && i < static_cast<int>(HPPiles.size()); ++i)
+            CBHPPiles->addItem(FromAnsi(HPPiles[static_cast<std::size_t>(i)].USAName));
+        platform::SetComboText(*CBHPPiles, QStringLiteral("SELECT HP PILE"));
+        CBHPPiles->setEnabled(RGPileMaterial->ItemIndex() == 0);
+    } catch (const std::exception&) {
+        ReferenceFileFailed(1);
+        return false;
+    }
+    try {
+        LoadSheetPileTable();
+        CBSheetPiles->clear();
+        for (int i = 0; i < SheetPileCount && i < static_cast<int>(SheetPiles.size()); ++i)
+            CBSheetPiles->addItem(FromAnsi(SheetPiles[static_cast<std::size_t>(i)].USAName));
+        platform::SetComboText(*CBSheetPiles, QStringLiteral("SELECT SHEET PILE"));
+        CBSheetPiles->setEnabled(true);
+    } catch (const std::exception&) {
+        ReferenceFileFailed(2);
+        return false;
+    }
+    // 11.
+    try {
+        FillUSCSGroupLists();
+    } catch (const std::exception&) {
+        ReferenceFileFailed(0);
+        return false;
+    }
+    return true;
+}
+
+void TFRMMain::ReferenceFileFailed(int Which) {
+    fCreatedOK = false;
+    switch (Which) {
+        case 0: {
+            TFRMMaterialsMissing w;
+            platform::ExecModal(w);
+            break;
+        }
+        case 1: {
+            TFRMHPPilesMissing w;
+            platform::ExecModal(w);
+            break;
+        }
+        default: {
+            TFRMSheetPilesMissing w;
+            platform::ExecModal(w);
+            break;
+        }
+    }
+    platform::RequestTerminate();
+}
+
+void TFRMMain::WriteDefaultInputs() {
+    const bool si = UnitSystem == 1;
+    auto put = [](QLineEdit* e, const char* us, const char* metric, bool si) { e->setText(Default(si ? metric : us)); };
+    // Shallow Bearing Capacity
+    put(EDTMinDepth, "3", "1", si);
+    MinFootingDepth = si ? 1 : 3;
+    put(EDTMaxDepth, "5", "1.6", si);
+    MaxFootingDepth = si ? 1.5 : 5;
+    put(EDTMinFootWidth, "3", "1", si);
+    MinFootingWidth = si ? 1 : 3;
+    put(EDTMaxFootWidth, "6", "2", si);
+    MaxFootingWidth = si ? 2 : 6;
+    put(EDTMaxSettlement, "1", "25", si);
+    // Pile Bearing Capacity
+    put(EdtDepthOfPileTop, "0", "0", si);
+    PileTopDepth = 0;
+    put(EDTMinPileDepth, "25", "8", si);
+    MinPileDepth = si ? 8 : 25;
+    put(EDTMaxPileDepth, "30", "10", si);
+    MaxPileDepth = si ? 10 : 30;
+    put(EdtPileWidth, "1.5", "0.45", si);
+    PileWidth = si ? 0.45 : 1.5;
+    put(EDTPileWallThickness, "0.5", "12", si);
+    PileWallThickness = si ? 12 : 0.5;
+    put(EDTFcp, "3000", "20", si);
+    PileConcreteStrength = si ? 20 : 3000;
+    put(EDTFY, "50000", "350", si);
+    PileSteelStrength = si ? 350 : 50000;
+    put(EDTFp, "1000", "7", si);
+    PileTimberStrength = si ? 7 : 1000;
+    put(EDTTopHLoad, "20", "80", si);
+    PileTopHLoad = si ? 80 : 20000;
+    put(EDTTopMLoad, "0", "0", si);
+    PileTopMLoad = 0;
+    // Expansive Soil
+    put(EDTActiveDepth, "10", "3", si);
+    ActiveDepth = si ? 3 : 10;
+    put(EDTAcceptableSwell, "0.75", "20", si);
+    AcceptableSwell = si ? 20 : 0.75;
+    // Pile group
+    PileCapXMax = si ? 6 : 20;
+    PileCapYMax = si ? 6 : 20;
+    PileCapWidth = PileCapXMax;
+    PileCapLength = PileCapYMax;
+    GroupHorizontalLoad = si ? 90 : 20000;
+    GroupVerticalLoad = si ? 900 : 200000;
+    // Flexible Walls
+    WallTopDepth = 0;
+    FlexWallRetainedHeight = si ? 5 : 15;
+    FlexWallEmbedmentDepth = si ? 8 : 25;
+    UpstreamWaterDepth = si ? 30 : 100;
+    DownstreamWaterDepth = si ? 30 : 100;
+    WallSteelStrength = si ? 250 : 36000;
+    WallConcreteStrength = si ? 20 : 3000;
+    WallTimberStrength = si ? 7 : 1000;
+    MaxAnchorForce = si ? 45 : 10000;
+    MinAnchorAngle = 20;
+    AnchorHorizontalSpacing = si ? 3 : 10;
+    AnchorDiameter = si ? 25 : 1;
+    AnchorLength = si ? 12 : 40;
+    FlexWallMaxDeflection = si ? 25 : 1;
+    FailureDeflection = si ? 1000 : 40;
+    put(EdtMaxFlexWallDeflectionAB, "1", "25", si);
+    put(EDTHorizontalAnchorSpacingAB, "10", "3", si);
+    put(EDTFixedAnchorMovement, "1.0", "12", si);
+    // Slope Stability
+    put(EDTMinSlopeDepth, "0.5", "0.15", si);
+    put(EDTSlopeGridSpacing, "1", "0.5", si);
+    LblFailureCircleXYR->setText(QString());
+}

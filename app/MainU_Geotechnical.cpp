@@ -1,0 +1,450 @@
+// Geotechnical Data page: the layer grid's input routine with depth chaining,
+// the thicknesses and completeness of the profile, the compatibility column,
+// the grid's hints and drawing, and the site switches (water table, SPT, CPT).
+#include "app/MainU_.h"
+
+#include "app/AnsiText.h"
+#include "app/InputText.h"
+#include "model/Globals.h"
+#include "model/GlobalsSoil.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "platform/ControlHelpers.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTabWidget>
+#include <cmath>
+
+namespace {
+
+const QString InvalidAtterberg = QStringLiteral("INVALID: PI>LL");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Cell input
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SGrdPropertiesDataInput() {
+    TStringGrid* g = SGrdProperties;
+    const int col = GridEditCol, row = GridEditRow;
+    if (row < 2 || col < 1) return;
+    const int layer = row - 1;
+    if (row >= g->RowCount() || col >= g->ColCount() || layer > LayerCount ||
+        static_cast<std::size_t>(layer) >= Layers.size())
+        return;
+    g->SetOption(TStringGrid::goEditing, true);
+    const QString text = g->Cells(col, row);
+    TLayer& L = Layers[static_cast<std::size_t>(layer)];
+    // A text that is not a value becomes a blank only once the cell is left:
+    // while it is being typed (".", "-", "2.") it stays as it is.
+    auto blank = [&] {
+        if (!fGridTyping) g->SetCells(col, row, " ");
+    };
+    double v = 0;
+    switch (col) {
+        case 1:
+            if (ParseTypedReal(text, v)) {
+                L.StartDepth = v;
+                g->SetCells(1, row, text);
+                DataModified = true;
+            } else {
+                blank();
+            }
+            break;
+        case 2:
+            if (ParseTypedReal(text, v)) {
+                L.EndDepth = v;
+                if (v > L.StartDepth)
+                    DataModified = true;
+                else
+                    L.Length = 0;
+                L.bLayerDefined = true;
+            } else {
+                blank();
+            }
+            break;
+        case 3:
+            // From the first input of the thickness on, Tab leaves the grid.
+            fGridTabsOff = true;
+            g->SetOption(TStringGrid::goTabs, false);
+            break;
+        case 4:
+        case 5:
+        case 8:
+            // These columns are filled from their pick lists, never typed.
+            g->SetOption(TStringGrid::goEditing, false);
+            OpenPickList(col);
+            return;
+        case 6:
+            // A dry unit weight of 0 or less is no dry unit weight.
+            if (ParseTypedReal(text, v) && v > 0) {
+                L.DryUnitWeight = v;
+                L.DryUnitWeightAvailable = true;
+                DataModified = true;
+            } else {
+                L.DryUnitWeightAvailable = false;
+                blank();
+            }
+            break;
+        case 7: {
+            int n = 0;
+            // A negative blow count is no blow count.
+            if (ParseTypedInteger(text, n) && n >= 0) {
+                L.SPTBlowCount = n;
+                L.SPTDataAvailable = true;
+                DataModified = true;
+                ComputeCorrectedBlowCounts();
+            } else {
+                blank();
+                L.SPTDataAvailable = false;
+            }
+            if (!CBSPT->isChecked()) platform::SetChecked(*CBSPT, true, [this] { CBSPTClick(); });
+            if (L.SPTDataAvailable) {
+                L.Stiffness = static_cast<TStiffness>(StiffnessFromSPT(L));
+                const auto k = static_cast<std::size_t>(L.Stiffness);
+                if (k < StiffnessNames.size()) g->SetCells(8, row, FromAnsi(StiffnessNames[k]));
+                L.bStiffnessAvailable = true;
+            }
+            break;
+        }
+        case 9:
+            g->SetCells(9, row, "CPT Data");
+            g->SetOption(TStringGrid::goEditing, false);
+            CPTData();
+            DataModified = true;
+            break;
+        case 10:
+            if (ParseTypedReal(text, v) && v >= 0) {
+                L.WaterContent = v;
+                L.WaterContentAvailable = true;
+                DataModified = true;
+            } else {
+                L.WaterContentAvailable = false;
+                blank();
+            }
+            break;
+        case 11:
+            if (ParseTypedReal(text, v) && v >= 0) {
+                L.PlasticityIndex = v;
+                L.PIAvailable = true;
+                DataModified = true;
+                L.bAtterbergValid = L.LiquidLimit - L.PlasticityIndex > 0;
+            } else {
+                L.PIAvailable = false;
+                L.bAtterbergValid = false;
+                blank();
+            }
+            break;
+        case 12:
+            if (ParseTypedReal(text, v) && v >= 0) {
+                L.LiquidLimit = v;
+                L.LLAvailable = true;
+                DataModified = true;
+                L.bAtterbergValid = L.LiquidLimit - L.PlasticityIndex > 0;
+            } else {
+                L.LLAvailable = false;
+                L.bAtterbergValid = false;
+                blank();
+            }
+            break;
+        default:
+            return;
+    }
+    if (col == 1 || col == 2) DepthChaining(layer);
+    RecomputeLayerTable();
+}
+
+void TFRMMain::DepthChaining(int layer) {
+    TStringGrid* g = SGrdProperties;
+    const int row = layer + 1;
+    if (layer < LayerCount && static_cast<std::size_t>(layer + 1) < Layers.size()) {
+        Layers[static_cast<std::size_t>(layer + 1)].StartDepth = Layers[static_cast<std::size_t>(layer)].EndDepth;
+        if (row + 1 < g->RowCount()) g->SetCells(1, row + 1, g->Cells(2, row));
+    }
+    double v = 0;
+    if (ParseTypedReal(g->Cells(1, row), v)) Layers[static_cast<std::size_t>(layer)].StartDepth = v;
+}
+
+void TFRMMain::RecomputeLayerTable() {
+    TStringGrid* g = SGrdProperties;
+    const int n = std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        TLayer& L = Layers[static_cast<std::size_t>(i)];
+        L.Length = L.EndDepth - L.StartDepth;
+        // Depths far apart enough to overflow give no thickness at all.
+        if (!std::isfinite(L.Length)) L.Length = 0;
+        if (i + 1 < g->RowCount())
+            g->SetCells(3, i + 1, L.Length > 0 ? QString::fromStdString(FloatToTextFixed(L.Length, 6, 2)) : QString());
+    }
+    // The profile is complete when every layer has a positive thickness and
+    // each starts where the one above ends.
+    fProfileProblem.clear();
+    bool onlyMissing = false;  // the first problem is an end depth not given yet
+    const QString unit = QString::fromStdString(LengthUnitLabel());
+    for (int i = 1; i <= n && fProfileProblem.isEmpty(); ++i) {
+        const TLayer& L = Layers[static_cast<std::size_t>(i)];
+        if (!(L.Length > 0)) {
+            onlyMissing = !L.bLayerDefined && L.EndDepth == 0;
+            fProfileProblem = onlyMissing
+                                  ? QStringLiteral("LAYER %1: PLEASE PROVIDE ITS END DEPTH").arg(i)
+                                  : QStringLiteral("LAYER %1: THE END DEPTH MUST BE GREATER THAN THE START DEPTH").arg(i);
+        } else if (i > 1 && !SameFloat(L.StartDepth, Layers[static_cast<std::size_t>(i - 1)].EndDepth)) {
+            fProfileProblem = QStringLiteral("LAYER %1 MUST START WHERE LAYER %2 ENDS (%3 %4)")
+                                  .arg(i)
+                                  .arg(i - 1)
+                                  .arg(QString::fromStdString(
+                                      FloatToTextFixed(Layers[static_cast<std::size_t>(i - 1)].EndDepth, 10, 2)))
+                                  .arg(unit);
+        }
+    }
+    if (n < 1 && fProfileProblem.isEmpty()) fProfileProblem = QStringLiteral("THE PROFILE HAS NO LAYER");
+    if (fProfileProblem.isEmpty()) {
+        LayerGeometryDefined = true;
+        LBLProfileStatus->setStyleSheet(QStringLiteral("color: #1d5e20;"));
+        LBLProfileStatus->setText(
+            QStringLiteral("PROFILE COMPLETE: %1 %2 FROM %3 TO %4 %5")
+                .arg(n)
+                .arg(n == 1 ? QStringLiteral("LAYER") : QStringLiteral("LAYERS"))
+                .arg(QString::fromStdString(FloatToTextFixed(Layers[1].StartDepth, 10, 2)))
+                .arg(QString::fromStdString(FloatToTextFixed(Layers[static_cast<std::size_t>(n)].EndDepth, 10, 2)))
+                .arg(unit));
+        LayOutLayersByThickness();
+        PerformMaterialsStrengthCalculations();
+        EvaluateCompatibility();
+    } else {
+        LayerGeometryDefined = false;
+        LBLProfileStatus->setStyleSheet(onlyMissing ? QStringLiteral("color: #3c3c3c;") : QStringLiteral("color: #b00000;"));
+        LBLProfileStatus->setText(QStringLiteral("PROFILE NOT COMPLETE: ") + fProfileProblem);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Compatibility of the SPT, plasticity and liquidity data
+// ---------------------------------------------------------------------------
+
+void TFRMMain::EvaluateCompatibility() {
+    TStringGrid* g = SGrdProperties;
+    const int n = std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        TLayer& L = Layers[static_cast<std::size_t>(i)];
+        const int row = i + 1;
+        if (row >= g->RowCount()) break;
+        const bool fine = L.MaterialType == TMaterial::Silt || L.MaterialType == TMaterial::Clay;
+        if (L.SPTDataAvailable && L.bAtterbergValid && fine) {
+            const bool keptDrained = L.Drained;
+            const double keptCohesion = L.cohesion, keptFriction = L.FrictionAngle;
+            L.Drained = false;
+            ComputeLayerStrength(1, 0, 0, L);
+            const double c1 = L.cohesion;
+            ComputeLayerStrength(1, 0, 2, L);
+            const double c2 = L.cohesion;
+            ComputeLayerStrength(1, 0, 3, L);
+            const double c3 = L.cohesion;
+            // The means are formed of positive cohesions only; a zero one
+            // leaves the level as it was.
+            if (c1 > 0 && c2 > 0 && c3 > 0) {
+                const double r1 = (c1 + c2) * 0.5 / std::sqrt(c1 * c2);
+                const double r2 = (c1 + c3) * 0.5 / std::sqrt(c1 * c3);
+                if (r1 > 1.16 || r2 > 1.16)
+                    L.CompatibilityLevel = TCompatibilityLevel::CLLow;
+                else if (r1 > 1.02 || r2 > 1.02)
+                    L.CompatibilityLevel = TCompatibilityLevel::CLMedium;
+                else
+                    L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
+            }
+            switch (L.CompatibilityLevel) {
+                case TCompatibilityLevel::CLHigh: g->SetCells(13, row, "GOOD"); break;
+                case TCompatibilityLevel::CLMedium: g->SetCells(13, row, "WEAK"); break;
+                case TCompatibilityLevel::CLLow: g->SetCells(13, row, "V. WEAK"); break;
+                case TCompatibilityLevel::CLInvalid: break;
+            }
+            L.Drained = keptDrained;
+            L.cohesion = keptCohesion;
+            L.FrictionAngle = keptFriction;
+        } else {
+            if (L.PlasticityIndex > L.LiquidLimit && IsFloatText(g->Cells(12, row).toStdString()) &&
+                IsFloatText(g->Cells(11, row).toStdString())) {
+                L.CompatibilityLevel = TCompatibilityLevel::CLInvalid;
+                g->SetCells(13, row, InvalidAtterberg);
+            } else {
+                g->SetCells(13, row, "");
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Grid events
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SGrdPropertiesSelectCell(int ACol, int ARow, bool& CanSelect) {
+    GridEditCol = GridPointedCol = ACol;
+    GridEditRow = GridPointedRow = ARow;
+    SelectedLayer = ARow - 1;
+    SGrdPropertiesDataInput();
+    CellSelectHandled = true;
+    CanSelect = true;
+}
+
+void TFRMMain::SGrdPropertiesClick() {
+    if (CellSelectHandled) {
+        CellSelectHandled = false;
+        return;
+    }
+    GridEditCol = SGrdProperties->Col();
+    GridEditRow = SGrdProperties->Row();
+    SGrdPropertiesDataInput();
+}
+
+void TFRMMain::SGrdPropertiesKeyUp(int& Key, Qt::KeyboardModifiers Shift) {
+    // While the cell's editor is open the key was typed into the cell: its text
+    // so far is stored, but not yet judged.
+    fGridTyping = SGrdProperties->EditorMode();
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{fGridTyping};
+    GridEditCol = SGrdProperties->Col();
+    GridEditRow = SGrdProperties->Row();
+    SGrdPropertiesDataInput();
+    SGrdProperties->viewport()->update();
+    if (GridPointedCol == 12 || GridPointedCol == 13) RefreshGridHint(GridPointedCol, GridPointedRow);
+}
+
+void TFRMMain::SGrdPropertiesCellLeft(int ACol, int ARow) {
+    // The rules that wait for the end of typing: a value that is not a number
+    // (or out of range) becomes a blank.
+    switch (ACol) {
+        case 1:
+        case 2:
+        case 6:
+        case 7:
+        case 10:
+        case 11:
+        case 12:
+            break;
+        default:
+            return;
+    }
+    if (ARow < 2) return;
+    fGridTyping = false;
+    GridEditCol = ACol;
+    GridEditRow = ARow;
+    SGrdPropertiesDataInput();
+}
+
+void TFRMMain::RefreshGridHint(int ACol, int ARow) {
+    if (ACol < 0 || ACol >= static_cast<int>(LayerGridHints.size())) return;
+    QString hint = FromAnsi(LayerGridHints[static_cast<std::size_t>(ACol)]);
+    if ((ACol == 12 || ACol == 13) && SGrdProperties->Cells(13, ARow) == InvalidAtterberg)
+        hint = QStringLiteral("PI CANNOT BE GREATER THAN THE LL");
+    SGrdProperties->SetHint(hint);
+}
+
+void TFRMMain::SGrdPropertiesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+    if (!CBShowLayers->isChecked()) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
+    int c = -1, r = -1;
+    SGrdProperties->MouseToCell(X, Y, c, r);
+    if (c < 0 || c > 13) return;
+    GridPointedCol = c;
+    GridPointedRow = r;
+    RefreshGridHint(c, r);
+    // A column's hint shows only once the pointer has moved within it twice.
+    SGrdProperties->SetShowHint(CBShowHints->isChecked() && c == LastHintCol);
+    LastHintCol = c;
+}
+
+void TFRMMain::SGrdPropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State) {
+    if (ACol != 13 || ARow < 2) return;
+    const int layer = ARow - 1;
+    if (layer > LayerCount || static_cast<std::size_t>(layer) >= Layers.size()) return;
+    QColor colour;
+    switch (Layers[static_cast<std::size_t>(layer)].CompatibilityLevel) {
+        case TCompatibilityLevel::CLLow:
+        case TCompatibilityLevel::CLInvalid: colour = QColor(255, 0, 0); break;
+        case TCompatibilityLevel::CLMedium: colour = QColor(255, 140, 0); break;
+        default: return;
+    }
+    Canvas.fillRect(Rect, Canvas.brush());
+    QFont f = Canvas.font();
+    f.setBold(true);
+    Canvas.setFont(f);
+    Canvas.setPen(colour);
+    Canvas.drawText(Rect.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignVCenter, SGrdProperties->Cells(ACol, ARow));
+}
+
+// ---------------------------------------------------------------------------
+// Site switches
+// ---------------------------------------------------------------------------
+
+void TFRMMain::CBSPTClick() {
+    DataModified = true;
+    if (CBSPT->isChecked() && SPTFormOnCheck) ShowSPTWindow();
+}
+
+void TFRMMain::CBCPTClick() {
+    DataModified = true;
+    if (CBCPT->isChecked()) platform::SetChecked(*CBCPTFull, false, [this] { CBCPTFullClick(); });
+}
+
+void TFRMMain::CBCPTFullClick() {
+    if (CBCPTFull->isChecked()) {
+        // The box works as a command: the layering of a CPT sounding comes
+        // with its own part; until then the box is not offered.
+        platform::SetChecked(*CBCPTFull, false, [this] { CBCPTFullClick(); });
+        return;
+    }
+    const bool sptOnly = CBSPT->isChecked() && !CBCPT->isChecked();
+    if (sptOnly && RGGranularStrength->ItemIndex() != 2)
+        platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
+    if (sptOnly && RGFinesStrength->ItemIndex() != 4)
+        platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
+    DataModified = false;
+    FoundationPageVisited = false;
+    ShallowPageVisited = false;
+    PilePageVisited = false;
+    ClearPileGroupResults();
+}
+
+void TFRMMain::ReadRawCPTData1Click() { platform::SetChecked(*CBCPTFull, true, [this] { CBCPTFullClick(); }); }
+
+void TFRMMain::CBWaterTableClick() {
+    EDTWaterTableDepth->setEnabled(CBWaterTable->isChecked());
+    WaterTableDefined = CBWaterTable->isChecked();
+    DataModified = true;
+    PageControl1Change(CBWaterTable);
+}
+
+void TFRMMain::EDTWaterTableDepthChange() { WaterTableDepthInput(false); }
+
+void TFRMMain::WaterTableDepthInput(bool Final) {
+    double v = 0;
+    const bool number = ParseTypedReal(EDTWaterTableDepth->text(), v);
+    // A number was stored while it was typed: leaving the edit changes nothing.
+    if (Final && number) return;
+    if (number) {
+        WaterTableDepth = v;
+    } else {
+        WaterTableDepth = 0;
+        // Only once the edit is left: typing ".5" or "-" is not destroyed half-way.
+        if (Final) {
+            EDTWaterTableDepth->blockSignals(true);
+            EDTWaterTableDepth->setText(QStringLiteral("0"));
+            EDTWaterTableDepth->blockSignals(false);
+        }
+    }
+    DataModified = true;
+    WaterTableChangedForWalls();
+    if (PageControl1->currentIndex() != 0) PageControl1Change(EDTWaterTableDepth);
+}
+
+void TFRMMain::CBSPTMouseMove() { ShowControlHint(CBSPT, ShowHintsGeotechnical); }
+void TFRMMain::CBCPTMouseMove() { ShowControlHint(CBCPT, ShowHintsGeotechnical); }
+void TFRMMain::CBCPTFullMouseMove() { ShowControlHint(CBCPTFull, ShowHintsGeotechnical); }

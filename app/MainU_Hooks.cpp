@@ -1,0 +1,91 @@
+// Services of the main window that the frame and the site-data pages call and
+// whose own parts are built elsewhere. Each does here what can be done before
+// its part exists; none is reachable by a user action that would pretend to work.
+#include "app/MainU_.h"
+
+#include "model/Globals.h"
+#include "model/NumberText.h"
+#include "model/SlopeGeometry.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Desktop.h"
+#include "platform/StringGrid.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QLineEdit>
+
+// Unit switch: the radio group is not offered until the conversion of the
+// stored inputs exists.
+void TFRMMain::RGUnitsClick() {}
+
+void TFRMMain::CBPileGroupClick() {
+    const bool group = CBPileGroup->isChecked();
+    BBTNDefinePileGroup->setVisible(group);
+    PageControl3->setTabVisible(2, group && GroupAxialDone);
+    PageControl3->setTabVisible(3, group && GroupLateralDone);
+}
+
+// Redisplay of the chosen sheet pile in the units shown: the section grid
+// comes with the Flexible Walls page.
+void TFRMMain::CBSheetPilesSelect(QObject* Sender) {}
+
+void TFRMMain::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
+
+void TFRMMain::PageControl3Change(QObject* Sender) {}
+void TFRMMain::PageControl5Change(QObject* Sender) {}
+
+// The CPT values window of a layer comes with its own part.
+void TFRMMain::CPTData() {}
+
+// Clear Data and the project document come with their own part; their
+// controls are not offered until then.
+void TFRMMain::BBTNClearDataClick() {}
+void TFRMMain::SaveData1Click() {}
+bool TFRMMain::DocumentSaveAvailable() const { return false; }
+
+// The SPT window comes with its own part; until then its settings are kept here.
+void TFRMMain::ShowSPTWindow() {}
+TSPTWindowSettings TFRMMain::SPTWindowSettings() const { return fSPTSettings; }
+void TFRMMain::SetSPTWindowSettings(const TSPTWindowSettings& Settings) { fSPTSettings = Settings; }
+void TFRMMain::CloseSPTWindowStoringFactors() {}
+
+// The pick lists come with their own part: the columns they fill are then
+// filled by them.
+void TFRMMain::OpenPickList(int Column) {}
+
+void TFRMMain::OpenUsersManual() {
+    platform::OpenDocument(QString::fromStdString(ProgramFolder) + QStringLiteral("UsersManual.pdf"));
+}
+
+void TFRMMain::FreeSlopeObjects() {
+    if (SlopeLineCount > 0) FreeSlopeLines();
+    SlopeLines.clear();
+    SlopeLineCount = 0;
+    FailureSurface.reset();
+    FailureSurfaceDefined = false;
+    PhreaticSpline.reset();
+    SlopeSurfaceLoads.clear();
+    SurfaceLoadCount = 0;
+}
+
+void TFRMMain::ClearPileGroupResults() {
+    GroupAxialDone = false;
+    GroupLateralDone = false;
+    SlopePlotted = false;
+    PageControl3->setTabVisible(2, false);
+    PageControl3->setTabVisible(3, false);
+}
+
+void TFRMMain::WaterTableChangedForWalls() {
+    UpstreamWaterDepth = WaterTableDepth;
+    QString text;
+    if (FlexWallRetainedHeight > UpstreamWaterDepth) {
+        DownstreamWaterDepth = 0;
+        text = QStringLiteral("0");
+    } else {
+        DownstreamWaterDepth = UpstreamWaterDepth - FlexWallRetainedHeight;
+        text = QString::fromStdString(FloatToTextFixed(DownstreamWaterDepth, 10, 2));
+    }
+    platform::SetEditText(*EDTDownstreamWaterHwd, text, [this] { EDTDownstreamWaterHwdChange(); });
+}

@@ -1,0 +1,454 @@
+// Layer count, layer strip and the layer snapshot "tempsave" through which
+// the layers keep their data when their number changes.
+#include "app/MainU_.h"
+
+#include "app/AnsiText.h"
+#include "app/InputText.h"
+#include "app/LayerSnapshot.h"
+#include "app/controls/LayerStrip.h"
+#include "app/controls/ZKRulers.h"
+#include "model/Globals.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/ElasticForm.h"
+#include "platform/Guard.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+QString LayerCaption(int i) { return QStringLiteral("Layer ") + QString::number(i); }
+
+QString StripLabelCaption(int i, const TLayer& L) {
+    if (L.USCSAvailable) return LayerCaption(i) + QLatin1Char(' ') + FromAnsi(L.USCSClassification.str());
+    return LayerCaption(i);
+}
+
+// The picture a layer shows before a material is picked for it: by position.
+QString PictureByPosition(int i) {
+    switch (i % 4) {
+        case 1: return QStringLiteral("sand300");
+        case 2: return QStringLiteral("gravel300");
+        case 3: return QStringLiteral("silt300");
+        default: return QStringLiteral("clay300");
+    }
+}
+
+std::string SnapshotPath() { return ProgramFolder + LayerSnapshotFileName; }
+
+// Whether a layer holds anything given by the user or read from a file.
+bool LayerHoldsData(const TLayer& L) {
+    return L.bLayerDefined || !L.SoilType.empty() || (L.USCSAvailable && !L.USCSClassification.empty()) ||
+           L.DryUnitWeightAvailable ||
+           L.bStiffnessAvailable || L.SPTDataAvailable || L.CPTTipAvailable || L.CPTTipWaterAvailable ||
+           L.CPTSideAvailable || L.CPTSideWaterAvailable || L.WaterContentAvailable || L.PIAvailable ||
+           L.LLAvailable || L.StartDepth != 0 || L.EndDepth != 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Applying a new count
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BBTNApplyChangeOfLayersNumberClick() {
+    int n = 0;
+    if (!ParseTypedInteger(EdtLayersApply->text(), n) || n <= 0) {
+        EdtLayersApply->setText(QString::number(LayerCount));
+        RaiseProgramError("PLEASE PROVIDE A POSITIVE INTEGER NUMBER OF LAYERS");
+    }
+    if (n > MaxLayerCount) {
+        EdtLayersApply->setText(QString::number(LayerCount));
+        RaiseProgramError("PLEASE PROVIDE A NUMBER OF LAYERS BETWEEN 1 AND 200");
+    }
+    platform::SetEditText(*EdtLayers, EdtLayersApply->text(), [this] { EdtLayersChange(); });
+}
+
+void TFRMMain::EdtLayersApplyKeyPress(int Key) {
+    if (Key == 13) BBTNApplyChangeOfLayersNumberClick();
+}
+
+void TFRMMain::EdtLayersChange() {
+    // 1. The new count.
+    const int old = LayerCount;
+    const QString text = EdtLayers->text();
+    int n = 0;
+    if (!ParseTypedInteger(text, n)) {
+        if (!text.isEmpty()) {
+            platform::ShowInformationMessage(QStringLiteral("Number of Layers must an a posite integer Number"));
+            platform::SetEditText(*EdtLayers, QString(), [this] { EdtLayersChange(); });
+        }
+        n = LayerCount;
+    } else if (n < 0 || n > MaxLayerCount) {
+        platform::ShowInformationMessage(QStringLiteral("PLEASE PROVIDE A NUMBER OF LAYERS BETWEEN 1 AND 200"));
+        EdtLayers->blockSignals(true);
+        EdtLayers->setText(QString::number(LayerCount));
+        EdtLayers->blockSignals(false);
+        EdtLayersApply->setText(QString::number(LayerCount));
+        return;
+    }
+    LayerCount = n;
+
+    // 3. The layer table keeps the layers that existed.
+    Layers.resize(static_cast<std::size_t>(n) + 1);
+
+    // 2, 4. Both grids get a row per layer; the rows are emptied.
+    for (TStringGrid* g : {SGrdProperties, SGrdStrength}) {
+        g->SetRowCount(n + 2);
+        if (n >= 1) g->SetFixedRows(2);
+    }
+    for (int r = 2; r <= n + 1; ++r)
+        for (int c = 1; c <= 13; ++c) SGrdProperties->SetCells(c, r, "");
+    if (n >= 1) SGrdProperties->SetCells(1, 2, "0");
+    for (int r = 2; r <= n + 1; ++r)
+        for (int c = 1; c < SGrdStrength->ColCount(); ++c) SGrdStrength->SetCells(c, r, "");
+
+    // 5.
+    for (int r = 2; r <= n + 1; ++r) SGrdProperties->SetCells(9, r, "CPT Data");
+
+    // 6-8. The strip.
+    RebuildLayerStrip();
+
+    // 9, 10.
+    for (int r = 2; r <= n + 1; ++r) {
+        SGrdProperties->SetCells(3, r, " ");
+        SGrdProperties->SetCells(0, r, LayerCaption(r - 1));
+        SGrdStrength->SetCells(0, r, LayerCaption(r - 1));
+        SGrdStrength->SetCells(1, r, "DRAINED");
+        Layers[static_cast<std::size_t>(r - 1)].Drained = true;
+    }
+
+    // 11. The layers added.
+    for (int i = old + 1; i <= n; ++i) {
+        TLayer& L = Layers[static_cast<std::size_t>(i)];
+        L.SPTDataAvailable = false;
+        L.DryUnitWeightAvailable = false;
+        L.WaterContentAvailable = false;
+        L.CPTTipAvailable = false;
+        L.CPTSideAvailable = false;
+        L.bStiffnessAvailable = false;
+        L.CPTTipWater = 0;
+        L.CPTSideWater = 0;
+        L.USCSAvailable = true;
+        L.UnitWeight = 100;
+        L.cohesion = 0;
+        L.FrictionAngle = 1;
+        L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
+        L.bAtterbergValid = true;
+    }
+
+    // 12. The grids follow the window's scale.
+    if (ElasticForm1) {
+        ElasticForm1->Rescale(SGrdProperties);
+        ElasticForm1->Rescale(SGrdStrength);
+    }
+
+    // 13. The layers that existed come back into both grids. A single layer
+    // keeps its values in its row too, so that the grid and the layer table
+    // never disagree.
+    if (old >= 2) {
+        try {
+            SaveDataTemp(old, n);
+            ReadDataTemp(old, n);
+        } catch (...) {
+            // The layers are still in memory: the grids show them, and the
+            // failure of the snapshot file is reported.
+            std::error_code ec;
+            std::filesystem::remove(SnapshotPath(), ec);
+            for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
+            RecomputeLayerTable();
+            EdtLayersApply->setText(EdtLayers->text());
+            throw;
+        }
+    } else if (old == 1 && n >= 1 && LayerHoldsData(Layers[1])) {
+        RefillLayerRow(1);
+    }
+    // The profile is judged again with its new layers.
+    RecomputeLayerTable();
+
+    // 14.
+    EdtLayersApply->setText(EdtLayers->text());
+}
+
+// ---------------------------------------------------------------------------
+// The strip
+// ---------------------------------------------------------------------------
+
+void TFRMMain::RebuildLayerStrip() {
+    const int n = LayerCount;
+    for (TLayerPanel* p : PNLLayerArray) delete p;  // with the pictures and labels inside
+    PNLLayerArray.assign(static_cast<std::size_t>(n) + 2, nullptr);
+    IMGLayerArray.assign(static_cast<std::size_t>(n) + 2, nullptr);
+    LBLLayerArray.assign(static_cast<std::size_t>(n) + 2, nullptr);
+
+    const QRect client = PNLLayers->contentsRect();
+    auto* background = new TLayerPanel(PNLLayers);
+    background->setAutoFillBackground(true);
+    QPalette pal = background->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    background->setPalette(pal);
+    background->setFrameShape(QFrame::NoFrame);
+    background->setGeometry(client);
+    background->show();
+    PNLLayerArray[0] = background;
+
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    labelFont.setPointSize(std::max(6, static_cast<int>(std::lround(10 * fResize()))));
+    for (int i = 1; i <= n; ++i) {
+        auto* panel = new TLayerPanel(PNLLayers);
+        panel->Caption = LayerCaption(i);
+        panel->setFrameShape(QFrame::Box);
+        panel->setLineWidth(1);
+        panel->OnClick = [this](TLayerPanel* p) { platform::Guard([&] { ValidateID(p); }); };
+        auto* picture = new TSoilPicture(panel);
+        picture->LoadFromResourceName(PictureByPosition(i));
+        auto* label = new TLayerLabel(picture);
+        label->setFont(labelFont);
+        label->SetCaption(StripLabelCaption(i, Layers[static_cast<std::size_t>(i)]));
+        PNLLayerArray[static_cast<std::size_t>(i)] = panel;
+        IMGLayerArray[static_cast<std::size_t>(i)] = picture;
+        LBLLayerArray[static_cast<std::size_t>(i)] = label;
+        panel->show();
+    }
+    LayOutLayersEqually();
+}
+
+// Places panel i at (top, height) and fits its picture and label into it.
+static void PlaceLayerPanel(TLayerPanel* panel, TSoilPicture* picture, TLayerLabel* label, const QRect& client,
+                            int top, int height) {
+    panel->setGeometry(client.x(), client.y() + top, client.width(), std::max(1, height));
+    const QRect inside = panel->contentsRect();
+    picture->setGeometry(inside);
+    const int lh = label->TextHeight() + 2;
+    label->setGeometry(1, (inside.height() - lh) / 2, std::max(1, inside.width() - 2), lh);
+}
+
+void TFRMMain::LayOutLayersEqually() {
+    const QRect client = PNLLayers->contentsRect();
+    if (!PNLLayerArray.empty() && PNLLayerArray[0]) PNLLayerArray[0]->setGeometry(client);
+    const int n = std::min<int>(LayerCount, static_cast<int>(PNLLayerArray.size()) - 2);
+    if (n < 1) return;
+    const int h = client.height() / n;
+    for (int i = 1; i <= n; ++i)
+        PlaceLayerPanel(PNLLayerArray[static_cast<std::size_t>(i)], IMGLayerArray[static_cast<std::size_t>(i)],
+                        LBLLayerArray[static_cast<std::size_t>(i)], client, (i - 1) * h, h);
+}
+
+void TFRMMain::LayOutLayersByThickness() {
+    const int n = std::min<int>(LayerCount, static_cast<int>(PNLLayerArray.size()) - 2);
+    if (n < 1) return;
+    double total = 0;
+    for (int i = 1; i <= n; ++i) total += Layers[static_cast<std::size_t>(i)].Length;
+    if (!(total > 0) || !std::isfinite(total)) return;
+    VRDepth->SetYMax(CeilToMultiple(total, 1));
+    VRDepth->SetYDiv(RoundToMultiple(total / 10, 5));
+    VRDepth->show();
+    const QRect client = PNLLayers->contentsRect();
+    if (PNLLayerArray[0]) PNLLayerArray[0]->setGeometry(client);
+    // Each panel after the first stands one pixel below the one above: those
+    // gaps are taken from the height shared out, so the last panel ends at
+    // the bottom of the strip.
+    const int shared = std::max(n, client.height() - (n - 1));
+    int top = 0, previousHeight = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int h = static_cast<int>(std::lround(shared * Layers[static_cast<std::size_t>(i)].Length / total));
+        if (i > 1) top = top + previousHeight + 1;
+        PlaceLayerPanel(PNLLayerArray[static_cast<std::size_t>(i)], IMGLayerArray[static_cast<std::size_t>(i)],
+                        LBLLayerArray[static_cast<std::size_t>(i)], client, top, h);
+        previousHeight = h;
+    }
+}
+
+void TFRMMain::StripResized() {
+    if (LayerGeometryDefined)
+        LayOutLayersByThickness();
+    else
+        LayOutLayersEqually();
+}
+
+void TFRMMain::ValidateID(TLayerPanel* Sender) {
+    if (!Sender) return;
+    const QString caption = Sender->Caption;
+    if (!caption.startsWith(QStringLiteral("Layer "))) return;
+    int n = 0;
+    if (!ParseTypedInteger(caption.mid(6), n) || n < 1 || n > LayerCount ||
+        static_cast<std::size_t>(n) >= Layers.size())
+        return;
+    static const char* const families[] = {"Gravel", "Sand", "Silt", "Clay", "Organic"};
+    const int m = static_cast<int>(Layers[static_cast<std::size_t>(n)].MaterialType);
+    if (m >= 0 && m <= 4) platform::ShowMessage(QString::fromLatin1(families[m]));
+}
+
+void TFRMMain::CBShowLayersClick() { PNLLayers->setVisible(CBShowLayers->isChecked()); }
+
+void TFRMMain::Panel2MouseMove() {
+    if (!CBShowLayers->isChecked()) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
+}
+
+void TFRMMain::Panel5MouseMove() { Panel2MouseMove(); }
+
+void TFRMMain::EdtLayersApplyMouseMove() { ShowControlHint(EdtLayersApply, CBShowHints->isChecked()); }
+
+void TFRMMain::BBTNApplyChangeOfLayersNumberMouseMove() {
+    ShowControlHint(BBTNApplyChangeOfLayersNumber, CBShowHints->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// Refilling a layer's rows from the layer table
+// ---------------------------------------------------------------------------
+
+void TFRMMain::RefillLayerRow(int i) {
+    if (i < 1 || i > LayerCount || static_cast<std::size_t>(i) >= Layers.size()) return;
+    TStringGrid* g = SGrdProperties;
+    const int row = i + 1;
+    auto fixed = [](double v, int decimals) { return QString::fromStdString(FloatToTextFixed(v, 15, decimals)); };
+    {
+        const TLayer& L = Layers[static_cast<std::size_t>(i)];
+        g->SetCells(1, row, fixed(L.StartDepth, 2));
+        g->SetCells(2, row, fixed(L.EndDepth, 2));
+    }
+    // The thicknesses and, once complete, the strength parameters.
+    GridEditCol = 3;
+    GridEditRow = row;
+    SGrdPropertiesDataInput();
+    TLayer& L = Layers[static_cast<std::size_t>(i)];
+    g->SetCells(4, row, FromAnsi(L.SoilType.str()));
+    L.Drained = L.MaterialType == TMaterial::Gravel || L.MaterialType == TMaterial::Sand;
+    if (row < SGrdStrength->RowCount()) SGrdStrength->SetCells(1, row, L.Drained ? "DRAINED" : "UNDRAINED");
+    const QString picture = SoilPatternNameOfMaterial(static_cast<int>(L.MaterialType));
+    if (!picture.isEmpty() && static_cast<std::size_t>(i) < IMGLayerArray.size() && IMGLayerArray[static_cast<std::size_t>(i)])
+        IMGLayerArray[static_cast<std::size_t>(i)]->LoadFromResourceName(picture);
+    if (static_cast<std::size_t>(i) < LBLLayerArray.size() && LBLLayerArray[static_cast<std::size_t>(i)])
+        LBLLayerArray[static_cast<std::size_t>(i)]->SetCaption(StripLabelCaption(i, L));
+    g->SetCells(5, row, L.USCSAvailable ? FromAnsi(L.USCSClassification.str()) : QString());
+    g->SetCells(6, row, L.DryUnitWeightAvailable ? fixed(L.DryUnitWeight, 2) : QString());
+    const auto k = static_cast<std::size_t>(L.Stiffness);
+    g->SetCells(8, row, L.bStiffnessAvailable && k < StiffnessNames.size() ? FromAnsi(StiffnessNames[k]) : QString());
+    g->SetCells(7, row, L.SPTDataAvailable ? QString::number(L.SPTBlowCount) : QString());
+    g->SetCells(10, row, L.WaterContentAvailable ? fixed(L.WaterContent, 1) : QString());
+    g->SetCells(11, row, L.PIAvailable ? fixed(L.PlasticityIndex, 0) : QString());
+    g->SetCells(12, row, L.LLAvailable ? fixed(L.LiquidLimit, 0) : QString());
+}
+
+// ---------------------------------------------------------------------------
+// Layer snapshot
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SaveDataTemp(int OldSize, int NewSize) {
+    // The layers added below the old ones repeat the layer above them.
+    for (int i = OldSize + 1; i <= NewSize; ++i) {
+        if (Layers.size() < static_cast<std::size_t>(i) + 1) Layers.resize(static_cast<std::size_t>(i) + 1);
+        AddLayerBelow(i);
+    }
+    TMainSection s;
+    s.LayerCount = LayerCount;
+    s.SPTAvailable = CBSPT->isChecked();
+    s.SPT = SPTWindowSettings();
+    s.CPTAvailable = CBCPT->isChecked();
+    s.WaterTableDefined = WaterTableDefined;
+    s.WaterTableDepth = WaterTableDepth;
+    for (int i = 1; i <= NewSize; ++i) s.LayerBlocks.push_back(Layers[static_cast<std::size_t>(i)]);
+    s.UnitSystemValue = UnitSystem;
+    s.FactorOfSafety = ShallowFoundationFS;
+    if (ManualStrengthInput) {
+        for (int i = 1; i <= LayerCount; ++i) {
+            const TLayer& L = Layers[static_cast<std::size_t>(i)];
+            s.Strengths.push_back({L.cohesion, L.FrictionAngle, L.OCR, L.Cc, L.Cr});
+        }
+    }
+    WriteFileReplacing(SnapshotPath(), EncodeMainSection(s, ManualStrengthInput));
+}
+
+void TFRMMain::ReadDataTemp(int OldSize, int NewSize) {
+    const std::string path = SnapshotPath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    TMainSection s;
+    s = DecodeMainSection(ReadWholeFile(path), TMainSectionKind::Snapshot);
+    // Reading the snapshot back changes neither the caption, the data folder
+    // nor whether the data were modified.
+    const bool modified = DataModified;
+    struct Restore {
+        bool value;
+        ~Restore() { DataModified = value; }
+    } restore{modified};
+
+    if (CBSPT->isChecked() != s.SPTAvailable)
+        platform::SetChecked(*CBSPT, s.SPTAvailable, [this] { CBSPTClick(); });
+    if (s.SPTAvailable) {
+        SetSPTWindowSettings(s.SPT);
+        CloseSPTWindowStoringFactors();
+    }
+    if (CBCPT->isChecked() != s.CPTAvailable)
+        platform::SetChecked(*CBCPT, s.CPTAvailable, [this] { CBCPTClick(); });
+    platform::SetItemIndex(*RGGranularStrength, s.CPTAvailable ? 1 : 0, [this] { RGGranularStrengthClick(); });
+    platform::SetItemIndex(*RGFinesStrength, s.CPTAvailable ? 1 : 0, [this] { RGFinesStrengthClick(); });
+
+    WaterTableDefined = s.WaterTableDefined;
+    if (CBWaterTable->isChecked() != s.WaterTableDefined)
+        platform::SetChecked(*CBWaterTable, s.WaterTableDefined, [this] { CBWaterTableClick(); });
+    if (s.WaterTableDefined) {
+        platform::SetEditText(*EDTWaterTableDepth, QString::fromStdString(FloatToTextFixed(s.WaterTableDepth, 15, 2)),
+                              [this] { EDTWaterTableDepthChange(); });
+        // The depth itself keeps its full value, not the two decimals shown.
+        WaterTableDepth = s.WaterTableDepth;
+    }
+
+    const int n = std::min<int>(LayerCount, static_cast<int>(s.LayerBlocks.size()));
+    for (int i = 1; i <= n; ++i) {
+        TLayer& L = Layers[static_cast<std::size_t>(i)];
+        ApplyLayerBlock(s.LayerBlocks[static_cast<std::size_t>(i - 1)], L);
+        L.bLayerDefined = true;
+        if (L.USCSAvailable && static_cast<std::size_t>(i) < LBLLayerArray.size() && LBLLayerArray[static_cast<std::size_t>(i)])
+            LBLLayerArray[static_cast<std::size_t>(i)]->SetCaption(StripLabelCaption(i, L));
+    }
+    if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
+    if (s.HasValueAfterFS) {
+        ManualStrengthInput = s.ValueAfterFS != 0;
+        if (ManualStrengthInput) {
+            const bool warning = ManualInputWarning;
+            ManualInputWarning = false;
+            platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
+            platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
+            ManualInputWarning = warning;
+        }
+        if (s.StrengthsPresent) {
+            for (int i = 1; i <= std::min<int>(LayerCount, static_cast<int>(s.Strengths.size())); ++i) {
+                const TLayerStrengths& t = s.Strengths[static_cast<std::size_t>(i - 1)];
+                TLayer& L = Layers[static_cast<std::size_t>(i)];
+                L.cohesion = t.cohesion;
+                L.FrictionAngle = t.FrictionAngle;
+                L.OCR = t.OCR;
+                L.Cc = t.Cc;
+                L.Cr = t.Cr;
+                const int row = i + 1;
+                auto fixed2 = [](double v) { return QString::fromStdString(FloatToTextFixed(v, 15, 2)); };
+                SGrdStrength->SetCells(6, row, fixed2(t.cohesion));
+                SGrdStrength->SetCells(7, row, fixed2(t.FrictionAngle));
+                if (t.OCR >= 1) SGrdStrength->SetCells(8, row, fixed2(t.OCR));
+                if (t.Cc > 0.0001) SGrdStrength->SetCells(9, row, fixed2(t.Cc));
+                if (t.Cr > 0.0001) SGrdStrength->SetCells(10, row, fixed2(t.Cr));
+            }
+        }
+    }
+    for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
+    // Every layer has its drainage now: the last recomputation sees them all.
+    if (LayerCount >= 1) {
+        GridEditCol = 3;
+        GridEditRow = LayerCount + 1;
+        SGrdPropertiesDataInput();
+    }
+    PNLLayers->setVisible(CBShowLayers->isChecked());
+    std::filesystem::remove(path, ec);
+}

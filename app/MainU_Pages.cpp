@@ -1,0 +1,313 @@
+// Construction of the pages of the main window. The two site-data pages are
+// complete; the analysis pages hold the controls that the window's creation,
+// its unit captions and its defaults write, in a plain arrangement that each
+// analysis lays out when its page is built.
+#include "app/MainU_.h"
+
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr TStringGrid::TGridOptions PlainLines = TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine |
+                                                 TStringGrid::goVertLine | TStringGrid::goHorzLine |
+                                                 TStringGrid::goRangeSelect;
+
+TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows, int fixedCols) {
+    auto* g = new TStringGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->SetColCount(cols);
+    g->SetRowCount(rows);
+    g->SetFixedRows(fixedRows);
+    g->SetFixedCols(fixedCols);
+    g->SetOptions(PlainLines);
+    g->setToolTipDuration(8000);
+    return g;
+}
+
+// A container of controls of a page whose analysis is not built yet: it is
+// kept out of sight until that page is laid out.
+struct PendingControls {
+    QWidget* box;
+    QGridLayout* grid;
+    int row = 0;
+    explicit PendingControls(QWidget* page) {
+        auto* layout = new QVBoxLayout(page);
+        box = new QWidget(page);
+        grid = new QGridLayout(box);
+        layout->addWidget(box);
+        layout->addStretch(1);
+        box->hide();
+    }
+    QLineEdit* Edit(const char* name, QLabel** unit = nullptr, const char* unitName = nullptr) {
+        auto* caption = new QLabel(QString::fromLatin1(name), box);
+        auto* e = new QLineEdit(box);
+        e->setObjectName(QString::fromLatin1(name));
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(e, row, 1);
+        if (unit) {
+            *unit = new QLabel(box);
+            (*unit)->setObjectName(QString::fromLatin1(unitName));
+            grid->addWidget(*unit, row, 2);
+        }
+        ++row;
+        return e;
+    }
+    QLabel* Label(const char* name) {
+        auto* l = new QLabel(box);
+        l->setObjectName(QString::fromLatin1(name));
+        grid->addWidget(l, row++, 0, 1, 3);
+        return l;
+    }
+    template <class W>
+    W* Add(W* w) {
+        grid->addWidget(w, row++, 0, 1, 3);
+        return w;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Geotechnical Data
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildGeotechnicalPage() {
+    auto* layout = new QVBoxLayout(TSGeotechnicalData);
+    layout->setContentsMargins(4, 6, 4, 4);
+    layout->setSpacing(4);
+    SGrdProperties = NewGrid(TSGeotechnicalData, "SGrdProperties", 14, 3, 2, 1);
+    SGrdProperties->SetOptions(PlainLines | TStringGrid::goEditing | TStringGrid::goTabs);
+    layout->addWidget(SGrdProperties, 1);
+    LBLProfileStatus = new QLabel(TSGeotechnicalData);
+    LBLProfileStatus->setObjectName(QStringLiteral("LBLProfileStatus"));
+    LBLProfileStatus->setWordWrap(true);
+    QFont f = LBLProfileStatus->font();
+    f.setBold(true);
+    LBLProfileStatus->setFont(f);
+    layout->addWidget(LBLProfileStatus);
+}
+
+// ---------------------------------------------------------------------------
+// Strength Parameters: the radio groups and the grid; their handlers come with
+// the page's own part, until then they only show what the computation gives.
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildStrengthPage() {
+    auto* layout = new QVBoxLayout(TSStrengthParameters);
+    layout->setContentsMargins(4, 6, 4, 4);
+    auto* groups = new QHBoxLayout();
+    auto make = [&](const char* name, const char* caption, const QStringList& items) {
+        auto* g = new platform::TRadioGroup(QString::fromLatin1(caption), TSStrengthParameters);
+        g->setObjectName(QString::fromLatin1(name));
+        g->SetItems(items);
+        g->setEnabled(false);
+        groups->addWidget(g);
+        return g;
+    };
+    const QStringList conservatism{QStringLiteral("Conservative"), QStringLiteral("Average"),
+                                   QStringLiteral("Aggressive")};
+    RGGranularAggressiveness =
+        make("RGGranularAggressiveness", "Calculation Conservatism for Granulars", conservatism);
+    RGFinesAggressiveness = make("RGFinesAggressiveness", "Calculation Conservatism for Fines", conservatism);
+    RGGranularStrength = make("RGGranularStrength", "Drained Strength",
+                              {QStringLiteral("Use SPT data"), QStringLiteral("Use CPT data"),
+                               QStringLiteral("Input Data")});
+    RGFinesStrength = make("RGFinesStrength", "Undrained Strength",
+                           {QStringLiteral("Use SPT data"), QStringLiteral("Use CPT data"),
+                            QStringLiteral("Use PI data"), QStringLiteral("Use LI data"),
+                            QStringLiteral("Input Data")});
+    groups->addStretch(1);
+    layout->addLayout(groups);
+    SGrdStrength = NewGrid(TSStrengthParameters, "SGrdStrength", 11, 3, 2, 1);
+    layout->addWidget(SGrdStrength, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Analysis pages
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildShallowPage() {
+    PendingControls p(TSShallowBC);
+    EDTMinDepth = p.Edit("EDTMinDepth", &LBL02, "LBL02");
+    EDTMaxDepth = p.Edit("EDTMaxDepth", &LBL03, "LBL03");
+    EDTMinFootWidth = p.Edit("EDTMinFootWidth", &LBL04, "LBL04");
+    EDTMaxFootWidth = p.Edit("EDTMaxFootWidth", &LBL05, "LBL05");
+    EDTMaxSettlement = p.Edit("EDTMaxSettlement", &LBL06, "LBL06");
+    LBLOverburdenUnits = p.Label("LBLOverburdenUnits");
+    LblMaxAllowedPressure = p.Label("LblMaxAllowedPressure");
+    LBLEccentricityB = p.Label("LBLEccentricityB");
+    LBLEccentricityL = p.Label("LBLEccentricityL");
+    CBBearingLoad = p.Add(new QCheckBox(p.box));
+    CBBearingLoad->setObjectName(QStringLiteral("CBBearingLoad"));
+    Panel10 = p.Add(new QWidget(p.box));
+    SGrdShallowBC = p.Add(NewGrid(p.box, "SGrdShallowBC", 7, 3, 2, 0));
+    SGRDSettlements = p.Add(NewGrid(p.box, "SGRDSettlements", 5, 3, 2, 0));
+}
+
+void TFRMMain::BuildPilePage() {
+    PendingControls p(TSPileBearingCapacity);
+    EdtDepthOfPileTop = p.Edit("EdtDepthOfPileTop", &LBL07, "LBL07");
+    EDTMinPileDepth = p.Edit("EDTMinPileDepth", &LBL08, "LBL08");
+    EDTMaxPileDepth = p.Edit("EDTMaxPileDepth", &LBL09, "LBL09");
+    EdtPileWidth = p.Edit("EdtPileWidth", &LBL10, "LBL10");
+    LBL11 = p.Label("LBL11");
+    LBL12 = p.Label("LBL12");
+    EDTPileWallThickness = p.Edit("EDTPileWallThickness", &LBL13, "LBL13");
+    LBL14 = p.Label("LBL14");
+    LBL20 = p.Label("LBL20");
+    RGPileMaterial = p.Add(new platform::TRadioGroup(QStringLiteral("Pile Material"), p.box));
+    RGPileMaterial->setObjectName(QStringLiteral("RGPileMaterial"));
+    RGPileMaterial->SetItems({QStringLiteral("Steel"), QStringLiteral("Concrete"), QStringLiteral("Timber")});
+    RGPileMaterial->SetItemIndex(0);
+    CBHPPiles = p.Add(new QComboBox(p.box));
+    CBHPPiles->setObjectName(QStringLiteral("CBHPPiles"));
+    CBHPPiles->setEditable(true);
+
+    auto strengthPanel = [&](const char* name, QLineEdit** edit, const char* editName, QLabel** unit,
+                             const char* unitName) {
+        auto* panel = p.Add(new QFrame(p.box));
+        panel->setObjectName(QString::fromLatin1(name));
+        auto* l = new QHBoxLayout(panel);
+        *edit = new QLineEdit(panel);
+        (*edit)->setObjectName(QString::fromLatin1(editName));
+        *unit = new QLabel(panel);
+        (*unit)->setObjectName(QString::fromLatin1(unitName));
+        if (name == std::string("PNLSteelStrength")) {
+            LBLFY = new QLabel(QStringLiteral("f"), panel);
+            LBLFYSubscript = new QLabel(QStringLiteral("y"), panel);
+            l->addWidget(LBLFY);
+            l->addWidget(LBLFYSubscript);
+        }
+        l->addWidget(*edit);
+        l->addWidget(*unit);
+        return panel;
+    };
+    PNLConcreteStrength = strengthPanel("PNLConcreteStrength", &EDTFcp, "EDTFcp", &LBL40, "LBL40");
+    PNLSteelStrength = strengthPanel("PNLSteelStrength", &EDTFY, "EDTFY", &LBL41, "LBL41");
+    PNLTimberStrength = strengthPanel("PNLTimberStrength", &EDTFp, "EDTFp", &LBL42, "LBL42");
+    EDTTopHLoad = p.Edit("EDTTopHLoad", &LBL48, "LBL48");
+    EDTTopMLoad = p.Edit("EDTTopMLoad", &LBL49, "LBL49");
+    LBL50 = p.Label("LBL50");
+    LBLFixedTopDisplacement = p.Label("LBLFixedTopDisplacement");
+    CBPileGroup = p.Add(new QCheckBox(QStringLiteral("Solve for Pile Group"), p.box));
+    CBPileGroup->setObjectName(QStringLiteral("CBPileGroup"));
+    BBTNDefinePileGroup = p.Add(new QPushButton(QStringLiteral("DEFINE PILE GROUP"), p.box));
+    BBTNDefinePileGroup->setObjectName(QStringLiteral("BBTNDefinePileGroup"));
+    // The transverse design button stands exactly over the axial one.
+    auto* buttons = p.Add(new QWidget(p.box));
+    auto* bl = new QGridLayout(buttons);
+    BBTNPileAxialDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), buttons);
+    BBTNPileAxialDesign->setObjectName(QStringLiteral("BBTNPileAxialDesign"));
+    BBTNTransversePileDesign = new QPushButton(QStringLiteral("BENDING DESIGN"), buttons);
+    BBTNTransversePileDesign->setObjectName(QStringLiteral("BBTNTransversePileDesign"));
+    bl->addWidget(BBTNPileAxialDesign, 0, 0);
+    bl->addWidget(BBTNTransversePileDesign, 0, 0);
+
+    PageControl3 = p.Add(new QTabWidget(p.box));
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    TSAxialPile = new QWidget(PageControl3);
+    TSTransversePile = new QWidget(PageControl3);
+    TSAxialPileGroup = new QWidget(PageControl3);
+    TSAxialPileGroup->setObjectName(QStringLiteral("TSAxialPileGroup"));
+    TSLateralPileGroup = new QWidget(PageControl3);
+    TSLateralPileGroup->setObjectName(QStringLiteral("TSLateralPileGroup"));
+    PageControl3->addTab(TSAxialPile, QStringLiteral("Axially Loaded Pile"));
+    PageControl3->addTab(TSTransversePile, QStringLiteral("Laterally Loaded Pile"));
+    PageControl3->addTab(TSAxialPileGroup, QStringLiteral("Axially Loaded Pile Group"));
+    PageControl3->addTab(TSLateralPileGroup, QStringLiteral("Laterally Loaded Pile Group"));
+    auto onPage = [](QWidget* page, std::initializer_list<QWidget*> children) {
+        auto* l = new QVBoxLayout(page);
+        for (QWidget* c : children) l->addWidget(c);
+    };
+    SGRDPileAxialBC = NewGrid(TSAxialPile, "SGRDPileAxialBC", 5, 3, 2, 0);
+    SGRDSelectPile = NewGrid(TSAxialPile, "SGRDSelectPile", 1, 3, 2, 0);
+    onPage(TSAxialPile, {SGRDPileAxialBC, SGRDSelectPile});
+    SGRDTransversePile = NewGrid(TSTransversePile, "SGRDTransversePile", 7, 3, 2, 0);
+    onPage(TSTransversePile, {SGRDTransversePile});
+    SGRDPileAxialGroupBC = NewGrid(TSAxialPileGroup, "SGRDPileAxialGroupBC", 6, 3, 2, 0);
+    SGRDSelectPileGroup = NewGrid(TSAxialPileGroup, "SGRDSelectPileGroup", 2, 3, 2, 0);
+    onPage(TSAxialPileGroup, {SGRDPileAxialGroupBC, SGRDSelectPileGroup});
+    SGRDLateralPileGroup = NewGrid(TSLateralPileGroup, "SGRDLateralPileGroup", 7, 3, 2, 0);
+    onPage(TSLateralPileGroup, {SGRDLateralPileGroup});
+}
+
+void TFRMMain::BuildExpansivePage() {
+    PendingControls p(TSExpansive);
+    EDTActiveDepth = p.Edit("EDTActiveDepth", &LBL27, "LBL27");
+    EDTAcceptableSwell = p.Edit("EDTAcceptableSwell", &LBL34, "LBL34");
+    sGRDExpansivePiles = p.Add(NewGrid(p.box, "sGRDExpansivePiles", 6, 3, 2, 0));
+}
+
+void TFRMMain::BuildFlexibleWallsPage() {
+    PendingControls p(TSFlexibleWalls);
+    CBSheetPiles = p.Add(new QComboBox(p.box));
+    CBSheetPiles->setObjectName(QStringLiteral("CBSheetPiles"));
+    CBSheetPiles->setEditable(true);
+    for (QLabel** l : {&LBL53, &LBL54, &LBL55, &LBL56, &LBL57, &LBL58, &LBL60, &LBL61, &LBL62, &LBL63, &LBL64,
+                       &LBL65, &Lbl66, &LBL70, &LBL101, &LBL102, &LBL103})
+        *l = p.Label("");
+    // Labels with a subscript: the subscript stands right of its label.
+    auto pair = [&](QLabel** label, const char* text, QLabel** sub, const char* subText) {
+        auto* w = p.Add(new QWidget(p.box));
+        auto* l = new QHBoxLayout(w);
+        l->setSpacing(1);
+        *label = new QLabel(QString::fromLatin1(text), w);
+        *sub = new QLabel(QString::fromLatin1(subText), w);
+        l->addWidget(*label);
+        l->addWidget(*sub, 0, Qt::AlignBottom);
+        l->addStretch(1);
+    };
+    pair(&LBLUpstreamWater, "Upstream Water Table Depth H", &LBLUpstreamWaterSubscript, "wu");
+    pair(&LBLDownstreamWater, "Downstream Water Table Depth H", &LBLDownstreamWaterSubscript, "wd");
+    EDTDownstreamWaterHwd = p.Edit("EDTDownstreamWaterHwd");
+    EdtMaxFlexWallDeflectionAB = p.Edit("EdtMaxFlexWallDeflectionAB");
+    EDTHorizontalAnchorSpacingAB = p.Edit("EDTHorizontalAnchorSpacingAB");
+    EDTFixedAnchorMovement = p.Edit("EDTFixedAnchorMovement");
+    PNLEvaluateFS = p.Add(new QFrame(p.box));
+    PNLEvaluateFS->setObjectName(QStringLiteral("PNLEvaluateFS"));
+    TTmrFlashSheetPileWall = new QTimer(this);
+    TTmrFlashSheetPileWall->setInterval(500);
+}
+
+void TFRMMain::BuildSlopePage() {
+    PendingControls p(TSSlopeStability);
+    EDTMinSlopeDepth = p.Edit("EDTMinSlopeDepth");
+    EDTSlopeGridSpacing = p.Edit("EDTSlopeGridSpacing");
+    LblFailureCircleXYR = p.Label("LblFailureCircleXYR");
+    for (QLabel** l : {&LBL100, &LBL105, &LBL106, &LBL107, &LBL108}) *l = p.Label("");
+}
+
+void TFRMMain::BuildHelicalPage() {
+    PendingControls p(TSHelicalPiles);
+    for (QLabel** l : {&LblHelixShaftLengthUnits, &LblHelixShaftDiameterUnits, &LblHelixShaftThicknessUnits,
+                       &Label124, &Label120, &LBLHelicalTensionUnits, &LBLHelicalCompressionUnits, &LBL133})
+        *l = p.Label("");
+    SGRHelixData = p.Add(NewGrid(p.box, "SGRHelixData", 5, 3, 2, 1));
+}
+
+void TFRMMain::BuildGravityWallsPage() {
+    PendingControls p(TSGravityCantileverWalls);
+    PageControl5 = p.Add(new QTabWidget(p.box));
+    PageControl5->setObjectName(QStringLiteral("PageControl5"));
+    TSGravityWall = new QWidget(PageControl5);
+    TSCantileverWall = new QWidget(PageControl5);
+    PageControl5->addTab(TSGravityWall, QStringLiteral("Gravity Wall"));
+    PageControl5->addTab(TSCantileverWall, QStringLiteral("Cantilever Wall"));
+    for (QLabel** l : {&Label142, &Label174, &Label175, &Label143, &Label161, &Label168, &Label154, &Label150,
+                       &Label159, &Label166, &Label152, &LblGWEarthPressure, &Label179, &Label186, &Label182,
+                       &Label184})
+        *l = p.Label("");
+}

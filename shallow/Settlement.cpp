@@ -1,0 +1,239 @@
+#include "shallow/Settlement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/GlobalsSoil.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/ProgramError.h"
+
+namespace {
+
+constexpr int kImmediateSublayers = 100;
+constexpr int kConsolidationSublayers = 50;
+constexpr double kRigidModulus = 1e30;
+
+bool IsGranular(TMaterial m) { return m == TMaterial::Gravel || m == TMaterial::Sand; }
+
+// Silt, clay and organic soil consolidate.
+bool IsCompressible(TMaterial m) { return !IsGranular(m); }
+
+// ft or m summed over the sublayers into in or mm.
+double SettlementUnitFactor() { return UnitSystem == 1 ? 1000.0 : 12.0; }
+
+void CheckFootingDimensions(double B, double L) {
+    if (!(B > 0.0) || !(L > 0.0) || !std::isfinite(B) || !std::isfinite(L))
+        RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE FOOTING WIDTH AND LENGTH MUST BE GREATER THAN ZERO");
+}
+
+// The layer that a sublayer at this depth takes its properties from.
+const TLayer& SublayerLayer(double Depth, int& Index) {
+    Index = LayerIndexAtDepth(Depth);
+    if (Index < 1 || Index > LayerCount || Index >= static_cast<int>(Layers.size()))
+        RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: NO SOIL LAYER IS DEFINED BELOW THE FOOTING");
+    return Layers[Index];
+}
+
+// Pressure that loads the soil: the gross pressure when the full overburden
+// acts, else net of the overburden above the base.
+double NetPressure(double Df, double q) {
+    if (FullOverburden) return q;
+    return q - EffectiveStressAtDepth(Df - OverburdenThickness);
+}
+
+// Shape of the strain-influence diagram of one footing and load.
+struct TInfluenceDiagram {
+    double zp = 0.0;    // depth of the peak below the base
+    double zmax = 0.0;  // depth of the influence zone
+    double Iz0 = 0.0;   // value at the base
+    double Izp = 0.0;   // peak value
+
+    TInfluenceDiagram(double B, double L, double Df, double q) {
+        const double shape = L / B - 1.0;
+        zp = std::min(B / 2.0 + shape * B / 18.0, B);
+        zmax = std::min(2.0 * B + (2.0 * B / 9.0) * shape, 4.0 * B);
+        Iz0 = std::min(0.1 + shape / 90.0, 0.2);
+        Izp = PeakStrainInfluence(Df, q, zp);
+    }
+
+    double At(double z) const {
+        if (z <= zp) return Iz0 + z * (Izp - Iz0) / zp;
+        if (z <= zmax) return Izp - (z - zp) * Izp / (zmax - zp);
+        return 0.0;
+    }
+};
+
+double ImmediateSettlement(double B, double L, double Df, double q, double DepthOffset) {
+    CheckFootingDimensions(B, L);
+    const double dq = NetPressure(Df, q);
+    if (dq <= 0.0) return 0.0;
+    const double stressAtBase = EffectiveStressAtDepth(Df);
+    // Embedment correction, bounded below at 0.5 as the method publishes it.
+    const double C1 = std::max(0.5, 1.0 - 0.5 * stressAtBase / dq);
+    // Creep correction for a time of five years.
+    const double C2 = 1.0 + 0.2 * DecimalLog(50.0);
+    const double dz = 4.0 * B / kImmediateSublayers;
+    const double LOverB = L / B;
+    const TInfluenceDiagram diagram(B, L, Df, q);
+
+    double sum = 0.0;
+    int lastIndex = -1;
+    double modulus = kRigidModulus;
+    bool granular = false;
+    for (int i = 1; i <= kImmediateSublayers; ++i) {
+        const double z = Df + (i - 0.5) * dz;
+        int index = 0;
+        const TLayer& layer = SublayerLayer(z + DepthOffset, index);
+        if (index != lastIndex) {
+            lastIndex = index;
+            granular = IsGranular(layer.MaterialType);
+            modulus = ImmediateSettlementModulus(layer, LOverB);
+        }
+        if (!granular) continue;  // fine-grained sublayers are rigid here
+        sum += diagram.At(z - Df) / modulus;
+    }
+    return C1 * C2 * dq * sum * dz * SettlementUnitFactor();
+}
+
+// Compressibility of one layer for the consolidation settlement.
+struct TCompressibility {
+    double e0 = 0.0;
+    double Cc = 0.0;
+    double Cr = 0.0;
+};
+
+TCompressibility CompressibilityOf(const TLayer& layer, int index) {
+    TCompressibility c;
+    if (ManualStrengthInput) {
+        c.e0 = layer.eo;
+        c.Cc = layer.Cc;
+        c.Cr = layer.Cr;
+    } else {
+        c.e0 = InitialVoidRatio(layer);
+        c.Cc = CompressionIndexEstimate(layer);
+        c.Cr = RecompressionIndexEstimate(layer);
+    }
+    if (!(1.0 + c.e0 > 0.0))
+        RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE INITIAL VOID RATIO OF LAYER " +
+                          std::to_string(index) + " MUST BE GREATER THAN -1");
+    return c;
+}
+
+double SublayerOCR(const TLayer& layer, double Depth) {
+    if (ManualStrengthInput) return layer.OCR;
+    double ocr = 1.0;
+    if (layer.CPTTipAvailable)
+        ocr = OCRFromCPT(layer, Depth);
+    else if (layer.SPTDataAvailable)
+        ocr = OCRFromSPT(layer, Depth);
+    return std::max(ocr, 1.0);
+}
+
+double ConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset) {
+    CheckFootingDimensions(B, L);
+    const double dq = NetPressure(Df, q);
+    if (dq <= 0.0) return 0.0;
+    const double dz = 4.0 * B / kConsolidationSublayers;
+    const double loadedArea = dq * B * L;
+
+    double sum = 0.0;
+    int lastIndex = -1;
+    TCompressibility c;
+    for (int i = 1; i <= kConsolidationSublayers; ++i) {
+        const double t = (i - 0.5) * dz;
+        const double z = Df + t;
+        int index = 0;
+        const TLayer& layer = SublayerLayer(z + DepthOffset, index);
+        if (!IsCompressible(layer.MaterialType)) continue;
+        if (layer.Cc < 1e-10) SettlementsReliable = false;
+        if (index != lastIndex) {
+            lastIndex = index;
+            c = CompressibilityOf(layer, index);
+        }
+        const double ocr = SublayerOCR(layer, z);
+        const double s0 = EffectiveStressAtDepth(z);
+        if (!(s0 > 0.0))
+            RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE EFFECTIVE STRESS IN LAYER " +
+                              std::to_string(index) + " IS NOT GREATER THAN ZERO");
+        const double sf = s0 + loadedArea / ((B + t) * (L + t));
+        const double sp = s0 * ocr;
+        const double strain = dz / (1.0 + c.e0);
+        if (layer.OCR <= 1.1) {
+            sum += strain * c.Cc * DecimalLog(sf / s0);
+        } else if (sp > sf) {
+            sum += strain * c.Cr * DecimalLog(sf / s0);
+        } else {
+            sum += strain * c.Cr * DecimalLog(sp / s0) + strain * c.Cc * DecimalLog(sf / sp);
+        }
+    }
+    return sum * SettlementUnitFactor();
+}
+
+}  // namespace
+
+// --- moduli and influence factors --------------------------------------------------
+
+double ModulusFromSPT(const TLayer& Layer) {
+    const int n = std::max(Layer.SPTN1_60, 1);
+    const double perBlow = Layer.MaterialType == TMaterial::Gravel ? 24000.0 : 14000.0;  // psf
+    return n * perBlow * PsfToPressureUnitFactor();
+}
+
+double ModulusFromCPT(const TLayer& Layer) { return 2.5 * Layer.CPTTip; }
+
+double ImmediateSettlementModulus(const TLayer& Layer, double LOverB) {
+    if (!IsGranular(Layer.MaterialType)) return kRigidModulus;
+    double modulus = 0.0;
+    if (Layer.SPTDataAvailable) {
+        modulus = ModulusFromSPT(Layer);
+    } else if (Layer.CPTTipAvailable) {
+        const double f = std::min(43.0 / 18.0 + LOverB / 9.0, 3.5);
+        modulus = ModulusFromCPT(Layer) * f / 2.5;
+    } else {
+        // Young's modulus by density class, kPa.
+        static constexpr double kGravel[5] = {30000.0, 80000.0, 90000.0, 120000.0, 200000.0};
+        static constexpr double kSand[5] = {8000.0, 25000.0, 35000.0, 50000.0, 80000.0};
+        const bool gravel = Layer.MaterialType == TMaterial::Gravel;
+        double kPa = gravel ? 100000.0 : 30000.0;
+        const int cls = static_cast<int>(Layer.Stiffness);
+        if (Layer.bStiffnessAvailable && cls >= 0 && cls < 5) kPa = gravel ? kGravel[cls] : kSand[cls];
+        modulus = kPa * KPaToPressureUnitFactor();
+    }
+    if (!(modulus > 0.0))
+        RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE CONE TIP RESISTANCE OF A GRANULAR LAYER BELOW THE FOOTING MUST BE GREATER THAN ZERO");
+    return modulus;
+}
+
+double PeakStrainInfluence(double Df, double q, double zp) {
+    const double dp = q - EffectiveStressAtDepth(Df);
+    if (!(dp > 0.0)) return 0.5;
+    const double svp = EffectiveStressAtDepth(Df + zp);
+    if (!(svp > 0.0))
+        RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE EFFECTIVE STRESS BELOW THE FOOTING IS NOT GREATER THAN ZERO");
+    return 0.5 + 0.1 * std::sqrt(dp / svp);
+}
+
+double StrainInfluenceFactor(double B, double L, double Df, double q, double z) {
+    CheckFootingDimensions(B, L);
+    return TInfluenceDiagram(B, L, Df, q).At(z);
+}
+
+// --- settlements ---------------------------------------------------------------------
+
+double FootingImmediateSettlement(double B, double L, double Df, double q) {
+    return ImmediateSettlement(B, L, Df, q, 0.0);
+}
+
+double FootingConsolidationSettlement(double B, double L, double Df, double q) {
+    return ConsolidationSettlement(B, L, Df, q, 0.0);
+}
+
+double WallBaseImmediateSettlement(double B, double L, double Df, double q, double DepthOffset) {
+    return ImmediateSettlement(B, L, Df, q, DepthOffset);
+}
+
+double WallBaseConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset) {
+    return ConsolidationSettlement(B, L, Df, q, DepthOffset);
+}

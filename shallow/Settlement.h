@@ -1,0 +1,47 @@
+#pragma once
+// Settlement of a loaded rectangular footing on the current soil profile:
+//  - immediate settlement of the granular layers by Schmertmann's
+//    strain-influence method (100 sublayers over 4 B below the base);
+//  - consolidation settlement of the fine-grained and organic layers
+//    (50 sublayers over 4 B, 2:1 stress spread, normally or
+//    over-consolidated branch).
+//
+// B is the width and L the length of the footing (full dimensions, ft or m),
+// Df the depth of the base below the ground surface, q the gross pressure
+// under the footing (psf or kPa). The result is in in (US customary) or mm (SI).
+//
+// The functions read `Layers`, `UnitSystem`, `FullOverburden`,
+// `OverburdenThickness` and `ManualStrengthInput`; the consolidation
+// settlement clears `SettlementsReliable` when a compressible layer within the
+// zone has no compression index. A non-positive net pressure gives 0. Input
+// that would make the result infinite (a non-positive footing dimension, a
+// granular modulus or effective stress of zero, a void ratio of -1 or less)
+// raises EProgramError.
+#include "model/Globals.h"
+
+double FootingImmediateSettlement(double B, double L, double Df, double q);
+double FootingConsolidationSettlement(double B, double L, double Df, double q);
+
+// The same, with the layer of each sublayer (its material, modulus and
+// compressibility) looked up DepthOffset deeper; the stresses, the influence
+// factors and the stress spread use Df and the sublayer depths unchanged.
+double WallBaseImmediateSettlement(double B, double L, double Df, double q, double DepthOffset);
+double WallBaseConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset);
+
+// --- parts of the immediate settlement ------------------------------------------
+
+// Young's modulus of a gravel or sand layer from its N1,60, psf converted into
+// the current pressure unit (a blow count below 1 counts as 1).
+double ModulusFromSPT(const TLayer& Layer);
+// Young's modulus of a square footing's granular layer from its cone tip
+// resistance: 2.5 qc.
+double ModulusFromCPT(const TLayer& Layer);
+// The modulus of the sublayer of the immediate settlement: 1e30 for silt,
+// clay and organic layers (they take no part), else from SPT, CPT or the
+// density class, with the cone modulus scaled for the footing's L/B.
+double ImmediateSettlementModulus(const TLayer& Layer, double LOverB);
+// Peak value of the strain-influence factor, 0.5 + 0.1 sqrt(dp / s'vp), with
+// dp = q - s'(Df) (not below 0) and s'vp the effective stress at Df + zp.
+double PeakStrainInfluence(double Df, double q, double zp);
+// Strain-influence factor at the depth z below the base of the footing.
+double StrainInfluenceFactor(double B, double L, double Df, double q, double z);

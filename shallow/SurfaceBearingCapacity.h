@@ -1,0 +1,85 @@
+#pragma once
+// Bearing capacity of one rectangular footing founded at a depth below the
+// ground surface, on the current soil profile.
+//
+// The general bearing-capacity equation with Meyerhof's bearing-capacity,
+// shape, depth and inclination factors is applied to an effective footing
+// whose width and length are reduced for the load eccentricity, with a
+// reduction of the width term for wide footings. Failure across the width and
+// failure across the length are both evaluated; the smaller pressure governs
+// and is divided by the factor of safety in force (`ShallowFoundationFS`).
+//
+// All lengths, pressures and unit weights are in the current unit system
+// (`UnitSystem`); angles are passed in degrees and kept in radians. The
+// surcharge comes from the layer table (`EffectiveStressAtDepth`), not from
+// the unit weight of the soil above the base.
+#include "model/Globals.h"
+
+class TShallowFoundation {
+public:
+    // Computes the capacity at once (see Mqu1); the result is in
+    // UltimateCapacity. Arguments in order:
+    //   myB, myL            full width (shorter side) and length, ft or m
+    //   myDf                depth of the base below the ground surface
+    //   myOb                thickness of the soil above the base acting as
+    //                       surcharge (myDf when the full overburden acts)
+    //   myEccentricityB/L   load eccentricities, not negative, ft or m
+    //   myBetaB/L           load inclinations, degrees
+    //   myphi1              friction angle above the base (depth factors only)
+    //   myphi2              friction angle below the base, degrees
+    //   myc2                cohesion below the base, psf or kPa
+    //   mygamma1            unit weight above the base (kept, not used)
+    //   mygamma2            effective unit weight below the base
+    TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
+                       double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
+                       double myphi2, double myc2, double mygamma1, double mygamma2);
+
+    // Effective width B' = B - 2 eB and length L' = L - 2 eL, never below 1e-5.
+    double B = 0.0;
+    double L = 0.0;
+    double Df = 0.0;
+    double Ob = 0.0;
+    double BetaB = 0.0;   // radians
+    double BetaL = 0.0;   // radians
+    double phi1 = 0.0;    // radians
+    double phi2 = 0.0;    // radians
+    double c2 = 0.0;
+    double Gamma1 = 0.0;
+    double Gamma2 = 0.0;
+    // The governing pressure divided by the factor of safety in force when
+    // the object was built. A plain field: callers rescale it in place.
+    double UltimateCapacity = 0.0;
+    TBCFailureOrientation FailureOrientation = TBCFailureOrientation::BCFOB;
+    // Declared for callers; the engine neither sets nor reads it.
+    TFootingShape FootingShape = TFootingShape::SquareFooting;
+
+    // Evaluates the capacity with the ShallowFoundationFS in force now, keeps
+    // that factor and the governing direction, and returns the governing
+    // pressure divided by the factor. Raises EProgramError when the factor is
+    // not positive or the soil parameters drive a factor out of range.
+    double Mqu1();
+    // Read-only property: evaluates Mqu1 again (UltimateCapacity unchanged).
+    double MQult1() { return Mqu1(); }
+
+    // Factor functions, angles in radians, without side effects.
+    double Kp(double phi) const;
+    double MNq(double phi) const;
+    double MNc(double phi) const;
+    double MNg(double phi) const;
+    double MSc(double phi, double B, double L) const;
+    double MSq(double phi, double B, double L) const;
+    double MSg(double phi, double B, double L) const;
+    double MDc(double phi, double Df, double B) const;
+    double MDq(double phi, double Df, double B) const;
+    double MDg(double phi, double Df, double B) const;
+    double MIc(double beta) const;
+    double MIq(double beta) const;
+    double MIg(double beta, double phi) const;
+    double rG(double B) const;
+
+private:
+    // Capacity for failure across the first dimension (width term over it).
+    double DirectionCapacity(double Across, double Along, double Beta, double Surcharge) const;
+
+    double FS = 0.0;  // the ShallowFoundationFS of the last evaluation
+};

@@ -1,0 +1,444 @@
+// The Geotechnical Data page driven key by key: values kept while typed and
+// judged when the cell is left, depth chaining and the contiguity of the
+// profile, the compatibility column, the water table, and the ruler and strip
+// laid out by thickness.
+#include "tests/app/MainWindowFixture.h"
+
+#include "app/controls/LayerStrip.h"
+#include "app/controls/ZKRulers.h"
+#include "model/GlobalsPages.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <cmath>
+
+using namespace mainwindow_test;
+using platform::TModalResult;
+
+namespace {
+
+struct TypingCase {
+    char separator;
+    int col;
+    const char* text;
+    const char* cellWhenLeft;  // the cell after it is left
+    bool available;            // the value's flag (or, for depths, whether it was taken)
+    double value;
+};
+
+}  // namespace
+
+// Each key is stored as far as it makes a value; a text is judged (not a
+// number, or out of range, becomes a blank) only when the cell is left.
+TEST_F(MainWindowTest, ValuesTypedKeyByKeyUnderBothSeparators) {
+    const TypingCase cases[] = {
+        {'.', 10, ".5", ".5", true, 0.5},
+        {'.', 10, "0,5", " ", false, 0},
+        {'.', 10, "-1", " ", false, 0},   // a negative water content is no water content
+        {'.', 7, "-1", " ", false, 0},    // nor is a negative blow count
+        {'.', 7, "12", "12", true, 12},
+        {'.', 6, "0", " ", false, 0},     // nor a dry unit weight of 0
+        {'.', 6, "2.", "2.", true, 2},
+        {'.', 2, ".5", ".5", true, 0.5},
+        {',', 10, ".5", " ", false, 0},
+        {',', 10, "0,5", "0,5", true, 0.5},
+        {',', 11, "-1", " ", false, 0},
+        {',', 12, "0,5", "0,5", true, 0.5},
+        {',', 2, "0,5", "0,5", true, 0.5},
+        {',', 2, "0.5", " ", false, 0},
+    };
+    for (const auto& c : cases) {
+        ResetState();
+        DecimalSeparator = c.separator;
+        WriteSettings(0);
+        Window = std::make_unique<TFRMMain>();
+        Window->show();
+        QApplication::processEvents();
+        const std::string what = std::string(1, c.separator) + " col " + std::to_string(c.col) + " \"" + c.text + "\"";
+        const TLayer& L = Layers[1];
+        auto flag = [&]() -> std::pair<bool, double> {
+            switch (c.col) {
+                case 2: return {L.EndDepth != 0, L.EndDepth};
+                case 6: return {L.DryUnitWeightAvailable, L.DryUnitWeight};
+                case 7: return {L.SPTDataAvailable, double(L.SPTBlowCount)};
+                case 10: return {L.WaterContentAvailable, L.WaterContent};
+                case 11: return {L.PIAvailable, L.PlasticityIndex};
+                default: return {L.LLAvailable, L.LiquidLimit};
+            }
+        };
+        ClickCell(c.col, 2);
+        QString typed;
+        for (const char* p = c.text; *p; ++p) {
+            TypeChar(&Grid(), QChar(*p));
+            typed += QChar(*p);
+            // While typing the cell shows exactly what was typed.
+            EXPECT_EQ(Grid().Cells(c.col, 2), typed) << what;
+        }
+        Leave();
+        EXPECT_EQ(Grid().Cells(c.col, 2).toStdString(), c.cellWhenLeft) << what;
+        const auto [available, value] = flag();
+        EXPECT_EQ(available, c.available) << what;
+        if (c.available) {
+            EXPECT_DOUBLE_EQ(value, c.value) << what;
+        }
+        Window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, PartialTextClearsTheFlagUntilItIsAValue) {
+    Open();
+    ClickCell(10, 2);
+    TypeChar(&Grid(), '.');
+    EXPECT_FALSE(Layers[1].WaterContentAvailable);
+    EXPECT_EQ(Grid().Cells(10, 2), QStringLiteral("."));
+    TypeChar(&Grid(), '5');
+    EXPECT_TRUE(Layers[1].WaterContentAvailable);
+    EXPECT_DOUBLE_EQ(Layers[1].WaterContent, 0.5);
+    EXPECT_TRUE(DataModified);
+    // Moving to another cell is leaving it too.
+    ClickCell(11, 2);
+    EXPECT_EQ(Grid().Cells(10, 2), QStringLiteral(".5"));
+    // Selecting an empty value cell clears its flag and blanks it.
+    EXPECT_EQ(Grid().Cells(11, 2), QStringLiteral(" "));
+    EXPECT_FALSE(Layers[1].PIAvailable);
+}
+
+TEST_F(MainWindowTest, BlowCountChecksSPTAndGivesTheClass) {
+    TFRMMain& w = Open();
+    ASSERT_FALSE(w.CBSPT->isChecked());
+    PickMaterial(1, TMaterial::Sand, "SAND", 4);
+    Enter(7, 2, "25");
+    EXPECT_TRUE(w.CBSPT->isChecked());
+    EXPECT_TRUE(Layers[1].SPTDataAvailable);
+    // N60 = 25 with every factor 1: medium dense (10 < N <= 30).
+    EXPECT_EQ(Layers[1].SPTN_60, 25);
+    EXPECT_EQ(Layers[1].Stiffness, TStiffness::Medium_Dense);
+    EXPECT_EQ(Grid().Cells(8, 2), QStringLiteral("MEDIUM DENSE"));
+    EXPECT_TRUE(Layers[1].bStiffnessAvailable);
+}
+
+TEST_F(MainWindowTest, DepthChainingAndTheContiguousProfile) {
+    TFRMMain& w = Open();
+    ApplyLayers(2);
+    Enter(2, 2, "3");
+    // The next layer starts where this one ends, in the grid and in the table.
+    EXPECT_EQ(Grid().Cells(1, 3), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(Layers[2].StartDepth, 3);
+    EXPECT_EQ(Grid().Cells(3, 2), QStringLiteral("3.00"));
+    EXPECT_FALSE(LayerGeometryDefined);
+    EXPECT_TRUE(w.ProfileProblem().contains(QStringLiteral("LAYER 2")));
+    Enter(2, 3, "8");
+    EXPECT_EQ(Grid().Cells(3, 3), QStringLiteral("5.00"));
+    EXPECT_TRUE(LayerGeometryDefined);
+    EXPECT_TRUE(w.ProfileProblem().isEmpty());
+    EXPECT_TRUE(w.LBLProfileStatus->text().startsWith(QStringLiteral("PROFILE COMPLETE")));
+
+    // A start depth that leaves a gap breaks the profile; the layer above keeps its end.
+    Enter(1, 3, "4");
+    EXPECT_DOUBLE_EQ(Layers[2].StartDepth, 4);
+    EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 3);
+    EXPECT_EQ(Grid().Cells(3, 3), QStringLiteral("4.00"));
+    EXPECT_FALSE(LayerGeometryDefined);
+    EXPECT_EQ(w.ProfileProblem(), QStringLiteral("LAYER 2 MUST START WHERE LAYER 1 ENDS (3.00 ft.)"));
+    EXPECT_TRUE(w.LBLProfileStatus->text().contains(w.ProfileProblem()));
+    // The other pages are refused meanwhile.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("PLEASE DEFINE THE GEOMETRY")));
+    w.PageControl1->setCurrentIndex(pgStrengthParameters);
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
+    Enter(1, 3, "3");
+    EXPECT_TRUE(LayerGeometryDefined);
+
+    // An end depth not below the start leaves the thickness empty.
+    Enter(2, 3, "2");
+    EXPECT_TRUE(Grid().Cells(3, 3).isEmpty());
+    EXPECT_FALSE(LayerGeometryDefined);
+    EXPECT_EQ(w.ProfileProblem(), QStringLiteral("LAYER 2: THE END DEPTH MUST BE GREATER THAN THE START DEPTH"));
+    Enter(2, 3, "8");
+
+    // An end depth that is not a number blanks its cell and, through the
+    // chaining, the next start cell; the next layer keeps the end depth stored.
+    Enter(2, 2, "X");
+    EXPECT_EQ(Grid().Cells(2, 2), QStringLiteral(" "));
+    EXPECT_EQ(Grid().Cells(1, 3), QStringLiteral(" "));
+    EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 3);
+    EXPECT_DOUBLE_EQ(Layers[2].StartDepth, 3);
+    EXPECT_TRUE(LayerGeometryDefined);
+}
+
+TEST_F(MainWindowTest, TheLastLayerChainsNothing) {
+    Open();
+    Enter(2, 2, "6");
+    EXPECT_EQ(Grid().RowCount(), 3);
+    EXPECT_TRUE(LayerGeometryDefined);
+    EXPECT_DOUBLE_EQ(Layers[1].Length, 6);
+}
+
+TEST_F(MainWindowTest, RulerScaleFollowsTheTotalThickness) {
+    // Maximum: the total rounded up to a whole unit; divisions: a tenth of the
+    // total rounded to a multiple of 5 (0, the automatic step, when that is 0).
+    struct Case {
+        const char* end;
+        double yMax, yDiv;
+    } cases[] = {{"20", 20, 0}, {"30", 30, 5}, {"80", 80, 10}, {"29.2", 30, 5}};
+    TFRMMain& w = Open();
+    for (const auto& c : cases) {
+        Enter(2, 2, c.end);
+        EXPECT_TRUE(w.VRDepth->isVisible()) << c.end;
+        EXPECT_DOUBLE_EQ(w.VRDepth->YMax(), c.yMax) << c.end;
+        EXPECT_DOUBLE_EQ(w.VRDepth->YDiv(), c.yDiv) << c.end;
+    }
+}
+
+TEST_F(MainWindowTest, StripPanelsTakeHeightsInProportionToTheThicknesses) {
+    TFRMMain& w = Open();
+    ApplyLayers(2);
+    const int h = w.PNLLayers->contentsRect().height();
+    // Equal heights before the profile is complete.
+    EXPECT_EQ(w.PNLLayerArray[1]->height(), h / 2);
+    EXPECT_EQ(w.PNLLayerArray[2]->y() - w.PNLLayers->contentsRect().y(), h / 2);
+    Enter(2, 2, "3");
+    Enter(2, 3, "8");
+    ASSERT_TRUE(LayerGeometryDefined);
+    // The height less the one-pixel gap between the panels, shared by thickness.
+    const int h1 = static_cast<int>(std::lround((h - 1) * 3.0 / 8.0));
+    const int h2 = static_cast<int>(std::lround((h - 1) * 5.0 / 8.0));
+    EXPECT_EQ(w.PNLLayerArray[1]->height(), h1);
+    EXPECT_EQ(w.PNLLayerArray[2]->height(), h2);
+    EXPECT_EQ(w.PNLLayerArray[2]->y() - w.PNLLayerArray[1]->y(), h1 + 1);
+    // The label sits in the middle of its panel.
+    const TLayerLabel* label = w.LBLLayerArray[2];
+    EXPECT_NEAR(label->geometry().center().y(), w.IMGLayerArray[2]->height() / 2, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Compatibility column
+// ---------------------------------------------------------------------------
+
+// One clay layer 0-10 ft, dry unit weight 100 pcf, N = 8 (all SPT factors 1),
+// PI 25, LL 50; no water table. Worked by hand:
+//   unit weight (1 + w/100) x 100 pcf, mid-depth 5 ft, sigma'v = 5 x unit weight;
+//   c1 (SPT, average) = 0.8783 sqrt 8 + 79.663 x 8 + 59.228 = 699.0 psf;
+//   OCR = 0.94309905 (8 / (sigma'v / 2088.54563))^0.689 (no fit with one layer);
+//   c2 (PI) = (0.11 + 0.0037 x 25) sigma'v x (-0.0355 OCR^2 + 0.8449 OCR);
+//   c3 (LI): PL = 25, LI = ln(w / 25) / ln 2, c3 = 1.7 x 83.5^(1 - LI) kPa x 20.885434.
+//   w = 30: sigma' 650, OCR 8.832, c2 617.7, c3 925.8: r1 = 1.0019, r2 = 1.0099 -> GOOD;
+//   w = 28: sigma' 640, OCR 8.927, c2 610.9, c3 1438.1: r1 = 1.0023, r2 = 1.0657 -> WEAK;
+//   w = 25: LI = 0, c3 = 141.95 kPa = 2964.7 psf: r2 = 1.2725 -> V. WEAK.
+// (r = arithmetic over geometric mean of c1 and c2, and of c1 and c3.)
+TEST_F(MainWindowTest, CompatibilityOfAClayLayer) {
+    struct Case {
+        const char* w;
+        const char* text;
+        TCompatibilityLevel level;
+    } cases[] = {{"30", "GOOD", TCompatibilityLevel::CLHigh},
+                 {"28", "WEAK", TCompatibilityLevel::CLMedium},
+                 {"25", "V. WEAK", TCompatibilityLevel::CLLow}};
+    TFRMMain& w = Open();
+    PickMaterial(1, TMaterial::Clay, "CLAY", 11);
+    Enter(2, 2, "10");
+    Enter(6, 2, "100");
+    Enter(7, 2, "8");
+    Enter(11, 2, "25");
+    Enter(12, 2, "50");
+    for (const auto& c : cases) {
+        Enter(10, 2, c.w);
+        EXPECT_EQ(Grid().Cells(13, 2).toStdString(), c.text) << c.w;
+        EXPECT_EQ(Layers[1].CompatibilityLevel, c.level) << c.w;
+    }
+    // The strength parameters were computed on the way: sigma'v = 5 x 125 at w = 25.
+    EXPECT_DOUBLE_EQ(Layers[1].UnitWeight, 125);
+    EXPECT_DOUBLE_EQ(Layers[1].AverageOverburden, 625);
+    EXPECT_EQ(w.SGrdStrength->Cells(4, 2), QStringLiteral("625.00"));
+}
+
+// The profile of the program's start: a sand over a clay, typed key by key.
+// Sand 0-3 ft: dry unit weight 110 pcf, N 12, no water content (15 % assumed):
+// unit weight 1.15 x 110 = 126.5 pcf. Clay 3-10 ft: dry unit weight 100, N 8,
+// w 28, PI 25, LL 50: unit weight 128 pcf. At the clay's mid-depth 6.5 ft
+// sigma'v = 3 x 126.5 + 3.5 x 128 = 827.5 psf. c1 = 699.0 psf (as above);
+// OCR = 0.94309905 (8 / (827.5 / 2088.54563))^0.689 = 7.479, c2 = 0.2025 x 827.5
+// x (-0.0355 x 7.479^2 + 0.8449 x 7.479) = 726.1 psf; c3 = 1438.1 psf (w = 28).
+// r1 = 1.0002, r2 = 1.0657: WEAK.
+TEST_F(MainWindowTest, SandOverClayProfile) {
+    TFRMMain& w = Open();
+    ApplyLayers(2);
+    PickMaterial(1, TMaterial::Sand, "SAND", 4);
+    PickMaterial(2, TMaterial::Clay, "CLAY", 11);
+    Enter(2, 2, "3");
+    Enter(6, 2, "110");
+    Enter(7, 2, "12");
+    Enter(2, 3, "10");
+    Enter(6, 3, "100");
+    Enter(7, 3, "8");
+    Enter(10, 3, "28");
+    Enter(11, 3, "25");
+    Enter(12, 3, "50");
+    EXPECT_EQ(Grid().Cells(1, 3), QStringLiteral("3"));
+    EXPECT_EQ(Grid().Cells(3, 2), QStringLiteral("3.00"));
+    EXPECT_EQ(Grid().Cells(3, 3), QStringLiteral("7.00"));
+    EXPECT_TRUE(LayerGeometryDefined);
+    EXPECT_DOUBLE_EQ(Layers[1].UnitWeight, 126.5);
+    EXPECT_DOUBLE_EQ(Layers[2].UnitWeight, 128);
+    EXPECT_DOUBLE_EQ(Layers[2].AverageOverburden, 827.5);
+    EXPECT_NEAR(Layers[2].OCR, 7.479, 0.001);
+    EXPECT_EQ(Grid().Cells(13, 2), QString());
+    EXPECT_EQ(Grid().Cells(13, 3), QStringLiteral("WEAK"));
+    EXPECT_EQ(Layers[2].CompatibilityLevel, TCompatibilityLevel::CLMedium);
+    EXPECT_TRUE(w.VRDepth->isVisible());
+    EXPECT_DOUBLE_EQ(w.VRDepth->YMax(), 10);
+}
+
+TEST_F(MainWindowTest, PlasticityAboveTheLiquidLimitIsMarked) {
+    TFRMMain& w = Open();
+    Enter(2, 2, "5");
+    // PI typed before LL: the Atterberg limits are not valid yet.
+    Enter(11, 2, "30");
+    EXPECT_FALSE(Layers[1].bAtterbergValid);
+    // Shown only once both cells hold numbers.
+    EXPECT_EQ(Grid().Cells(13, 2), QString());
+    Enter(12, 2, "20");
+    EXPECT_EQ(Grid().Cells(13, 2), QStringLiteral("INVALID: PI>LL"));
+    EXPECT_EQ(Layers[1].CompatibilityLevel, TCompatibilityLevel::CLInvalid);
+    // The hint of the last two columns says why.
+    w.CBShowHints->setChecked(true);
+    const QPoint at = Grid().CellRect(12, 2).center();
+    Mouse(Grid().viewport(), QEvent::MouseMove, at);
+    Mouse(Grid().viewport(), QEvent::MouseMove, at + QPoint(1, 0));
+    EXPECT_EQ(Grid().Hint(), QStringLiteral("PI CANNOT BE GREATER THAN THE LL"));
+    EXPECT_TRUE(Grid().ShowHint());
+    // Drawn red and bold.
+    const QImage img = Grid().viewport()->grab().toImage();
+    const QRect cell = Grid().CellRect(13, 2);
+    bool red = false;
+    for (int x = cell.left(); x < cell.right() && !red; ++x)
+        for (int y = cell.top(); y < cell.bottom() && !red; ++y) {
+            const QColor p = img.pixelColor(x, y);
+            red = p.red() > 200 && p.green() < 80 && p.blue() < 80;
+        }
+    EXPECT_TRUE(red);
+    Enter(12, 2, "50");
+    EXPECT_EQ(Grid().Cells(13, 2), QString());
+    EXPECT_TRUE(Layers[1].bAtterbergValid);
+}
+
+TEST_F(MainWindowTest, ColumnHintShowsOnlyAfterTwoMovesWithinTheColumn) {
+    TFRMMain& w = Open();
+    w.CBShowHints->setChecked(true);
+    Mouse(Grid().viewport(), QEvent::MouseMove, Grid().CellRect(2, 2).center());
+    EXPECT_EQ(Grid().Hint().toStdString(), LayerGridHints[2]);
+    EXPECT_FALSE(Grid().ShowHint());
+    Mouse(Grid().viewport(), QEvent::MouseMove, Grid().CellRect(2, 2).center() + QPoint(2, 0));
+    EXPECT_TRUE(Grid().ShowHint());
+    w.CBShowHints->setChecked(false);
+    Mouse(Grid().viewport(), QEvent::MouseMove, Grid().CellRect(2, 2).center());
+    EXPECT_FALSE(Grid().ShowHint());
+}
+
+// ---------------------------------------------------------------------------
+// Water table and the data switches
+// ---------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, WaterTable) {
+    TFRMMain& w = Open();
+    ASSERT_FALSE(w.EDTWaterTableDepth->isEnabled());
+    w.CBWaterTable->click();
+    EXPECT_TRUE(w.EDTWaterTableDepth->isEnabled());
+    EXPECT_TRUE(WaterTableDefined);
+    EXPECT_TRUE(DataModified);
+    DataModified = false;
+
+    QLineEdit* e = w.EDTWaterTableDepth;
+    e->setFocus();
+    e->selectAll();
+    for (QChar ch : QStringLiteral("4.5")) TypeChar(e, ch);
+    EXPECT_DOUBLE_EQ(WaterTableDepth, 4.5);
+    EXPECT_TRUE(DataModified);
+    // The flexible wall's water levels follow: the retained height 15 ft lies
+    // below the water table, so no water stands downstream.
+    EXPECT_DOUBLE_EQ(UpstreamWaterDepth, 4.5);
+    EXPECT_DOUBLE_EQ(DownstreamWaterDepth, 0);
+    EXPECT_EQ(w.EDTDownstreamWaterHwd->text(), QStringLiteral("0"));
+    e->selectAll();
+    for (QChar ch : QStringLiteral("20")) TypeChar(e, ch);
+    EXPECT_DOUBLE_EQ(DownstreamWaterDepth, 5);
+    EXPECT_EQ(w.EDTDownstreamWaterHwd->text(), QStringLiteral("5.00"));
+
+    // A text that is not a number stays while it is typed and becomes "0" when left.
+    e->selectAll();
+    TypeChar(e, '.');
+    EXPECT_EQ(e->text(), QStringLiteral("."));
+    EXPECT_DOUBLE_EQ(WaterTableDepth, 0);
+    TypeKey(e, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(e->text(), QStringLiteral("0"));
+    e->selectAll();
+    for (QChar ch : QStringLiteral(".5")) TypeChar(e, ch);
+    TypeKey(e, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(e->text(), QStringLiteral(".5"));
+    EXPECT_DOUBLE_EQ(WaterTableDepth, 0.5);
+
+    w.CBWaterTable->click();
+    EXPECT_FALSE(WaterTableDefined);
+    EXPECT_FALSE(w.EDTWaterTableDepth->isEnabled());
+}
+
+TEST_F(MainWindowTest, WaterTableEntersTheUnitWeights) {
+    // Water table at 5 ft; layer 1 from 0 to 4 ft lies above it, layer 2 from
+    // 4 to 7 ft has its mid-depth 5.5 ft below it: its total unit weight is its
+    // effective one plus the unit weight of water, 62.4 pcf.
+    TFRMMain& w = Open();
+    ApplyLayers(2);
+    PickMaterial(1, TMaterial::Clay, "CLAY", 11);
+    PickMaterial(2, TMaterial::Clay, "CLAY", 11);
+    w.CBWaterTable->click();
+    QLineEdit* e = w.EDTWaterTableDepth;
+    e->setFocus();
+    e->selectAll();
+    TypeChar(e, '5');
+    Enter(2, 2, "4");
+    Enter(2, 3, "7");
+    ASSERT_TRUE(LayerGeometryDefined);
+    EXPECT_DOUBLE_EQ(Layers[2].TotalUnitWeight, Layers[2].UnitWeight + 62.4);
+    EXPECT_DOUBLE_EQ(Layers[1].TotalUnitWeight, Layers[1].UnitWeight);
+}
+
+TEST_F(MainWindowTest, DataSwitchesMarkTheDataModified) {
+    TFRMMain& w = Open();
+    ASSERT_FALSE(DataModified);
+    w.CBSPT->click();
+    EXPECT_TRUE(DataModified);
+    DataModified = false;
+    w.CBCPT->click();
+    EXPECT_TRUE(DataModified);
+    EXPECT_FALSE(w.CBCPTFull->isChecked());
+}
+
+TEST_F(MainWindowTest, CPTColumnShowsItsCaptionAndIsNotTypedOver) {
+    Open();
+    ClickCell(9, 2);
+    EXPECT_EQ(Grid().Cells(9, 2), QStringLiteral("CPT Data"));
+    EXPECT_FALSE(Grid().HasOption(TStringGrid::goEditing));
+    TypeChar(&Grid(), '7');
+    EXPECT_EQ(Grid().Cells(9, 2), QStringLiteral("CPT Data"));
+    ClickCell(10, 2);
+    EXPECT_TRUE(Grid().HasOption(TStringGrid::goEditing));
+}
+
+TEST_F(MainWindowTest, SelectionColumnsAreNotTyped) {
+    Open();
+    for (int c : {4, 5, 8}) {
+        ClickCell(c, 2);
+        EXPECT_FALSE(Grid().HasOption(TStringGrid::goEditing)) << c;
+        TypeChar(&Grid(), 'S');
+        EXPECT_TRUE(Grid().Cells(c, 2).isEmpty()) << c;
+    }
+    EXPECT_TRUE(Layers[1].SoilType.empty());
+}
+
+TEST_F(MainWindowTest, DepthsTooFarApartGiveNoInfiniteThickness) {
+    TFRMMain& w = Open();
+    Enter(1, 2, "-1E308");
+    Enter(2, 2, "1E308");
+    EXPECT_TRUE(Grid().Cells(3, 2).isEmpty());
+    EXPECT_FALSE(LayerGeometryDefined);
+    EXPECT_FALSE(w.LBLProfileStatus->text().contains(QStringLiteral("INF")));
+}

@@ -1,0 +1,216 @@
+// The save commands of the result files with scripted dialog answers.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/ResultFileCommands.h"
+#include "model/Globals.h"
+#include "model/NumberText.h"
+#include "model/ResultFile.h"
+#include "platform/Dialogs.h"
+#include "tests/common/TestFolder.h"
+
+namespace {
+
+using platform::AnswerFile;
+using platform::AnswerMessage;
+using platform::CancelFile;
+using platform::TDialogKind;
+using platform::TDialogScript;
+using platform::TModalResult;
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+QString Q(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
+
+// A program folder with a bearing-capacity result file in it and a data
+// folder beside it where the user saves.
+class ResultFileCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetGlobalsToLoadValues();
+        TempFootingBCPath = program.File("tempFootingBC");
+        WriteBytes(TempFootingBCPath, content);
+        data = program.Path() / "data";
+        std::filesystem::create_directory(data);
+        DataFolder = program.Folder();
+    }
+
+    std::string Problems(const TDialogScript& script) {
+        return (script.Problems() + "\n" + script.Transcript()).toStdString();
+    }
+
+    TestProgramFolder program;
+    std::filesystem::path data;
+    const std::string content = "sep=;\r\nBEARING CAPACITY OF FOOTING\r\n\r\n3,0;1,5\r\n";
+};
+
+}  // namespace
+
+TEST_F(ResultFileCommands, CopiesTheTemporaryFileAndRemembersTheFolder) {
+    TDialogScript script;
+    script.Then(AnswerFile(Q(data / "footings"), "SAVE BEARING CAPACITY DATA"));
+    EXPECT_TRUE(SaveBearingCapacityData());
+    EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+    // The dialog: title, start folder, filter; the name gets the extension "csv".
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Kind, TDialogKind::SaveFile);
+    EXPECT_EQ(script.Shown()[0].Caption, "SAVE BEARING CAPACITY DATA IN MS EXCEL FORMAT");
+    EXPECT_EQ(script.Shown()[0].Text, "MS EXCEL comma delimited documents|*.csv");
+    EXPECT_EQ(ReadBytes(data / "footings.csv"), content);
+    EXPECT_EQ(DataFolder, data.string() + "/");
+    // The temporary file stays for later saves.
+    EXPECT_EQ(ReadBytes(TempFootingBCPath), content);
+}
+
+TEST_F(ResultFileCommands, CancelDoesNothing) {
+    TDialogScript script;
+    script.Then(CancelFile());
+    EXPECT_FALSE(SaveBearingCapacityData());
+    EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+    EXPECT_EQ(DataFolder, program.Folder());
+    EXPECT_FALSE(std::filesystem::exists(data / "footings.csv"));
+}
+
+TEST_F(ResultFileCommands, AnExistingFileIsReplacedOnlyAfterYes) {
+    const std::filesystem::path target = data / "old.csv";
+    for (TModalResult answer : {TModalResult::No, TModalResult::Cancel, TModalResult::Yes}) {
+        WriteBytes(target, "old");
+        DataFolder = program.Folder();
+        TDialogScript script;
+        script.Then(AnswerFile(Q(target))).Then(AnswerMessage(answer, "File already exists!  Overwrite?"));
+        EXPECT_EQ(SaveBearingCapacityData(), answer == TModalResult::Yes);
+        EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+        ASSERT_EQ(script.Shown().size(), 2u);
+        EXPECT_EQ(script.Shown()[1].Type, platform::TMsgDlgType::Confirmation);
+        EXPECT_EQ(script.Shown()[1].Buttons, platform::mbYesNoCancel);
+        EXPECT_EQ(ReadBytes(target), answer == TModalResult::Yes ? content : "old");
+        // The folder moves whatever the answer.
+        EXPECT_EQ(DataFolder, data.string() + "/");
+    }
+}
+
+TEST_F(ResultFileCommands, NoResultFileYetSaysSo) {
+    // The analysis has not run: no path, or a path whose file is gone.
+    for (const std::string& path : {std::string(), program.File("temppile")}) {
+        TempPilePath = path;
+        TDialogScript script;
+        script.Then(AnswerMessage(TModalResult::OK, "NO RESULTS TO SAVE"));
+        EXPECT_FALSE(SaveAxialPileBearingCapacityCalcs());
+        EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+        ASSERT_EQ(script.Shown().size(), 1u);
+        EXPECT_EQ(script.Shown()[0].Type, platform::TMsgDlgType::Error);
+    }
+}
+
+TEST_F(ResultFileCommands, AFailedCopySaysSoAndKeepsTheTarget) {
+    // A folder that does not exist.
+    {
+        TDialogScript script;
+        script.Then(AnswerFile(Q(data / "missing" / "footings.csv")))
+            .Then(AnswerMessage(TModalResult::OK, "COULD NOT BE WRITTEN"));
+        EXPECT_FALSE(SaveBearingCapacityData());
+        EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+        EXPECT_EQ(script.Shown().back().Type, platform::TMsgDlgType::Error);
+    }
+    // A target that cannot be replaced (a folder with a file in it) is left alone.
+    const std::filesystem::path target = data / "taken.csv";
+    std::filesystem::create_directory(target);
+    WriteBytes(target / "inside", "kept");
+    {
+        TDialogScript script;
+        script.Then(AnswerFile(Q(target)))
+            .Then(AnswerMessage(TModalResult::Yes, "Overwrite?"))
+            .Then(AnswerMessage(TModalResult::OK, "COULD NOT BE WRITTEN"));
+        EXPECT_FALSE(SaveBearingCapacityData());
+        EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+    }
+    EXPECT_EQ(ReadBytes(target / "inside"), "kept");
+}
+
+TEST_F(ResultFileCommands, EachCommandCopiesItsOwnFile) {
+    struct Command { bool (*run)(); std::string* path; const char* name; const char* title; };
+    const Command commands[] = {
+        {SaveBearingCapacityData, &TempFootingBCPath, "tempFootingBC", resultfiles::BearingCapacityTitle},
+        {SaveStructuralDesignOfFooting, &TempFootingStructuralDesignPath, "TempFootingStructuralDesign",
+         resultfiles::StructuralDesignTitle},
+        {SaveAxialPileBearingCapacityCalcs, &TempPilePath, "temppile", resultfiles::AxialPileTitle},
+        {SaveAxialPilesLoadDeformation, &TempPile2Path, "temppile2", resultfiles::AxialPileCurvesTitle},
+        {SaveCurrentTransversePile, &TempPile3Path, "temppile3", resultfiles::TransversePileTitle},
+        {SaveAxialBearingCapacityOfPileGroup, &TempPileGroupAxialPath, "TempPileGroupAxial",
+         resultfiles::PileGroupAxialTitle},
+        {SaveCurrentTransversePileGroup, &TransversePileGroupPath, "TransversePileGroup",
+         resultfiles::PileGroupDeformationTitle},
+        {SaveDataForSolvedFlexibleWall, &TempFileFWPath, "TempFile_FW", resultfiles::FlexibleWallTitle},
+    };
+    for (const Command& c : commands) {
+        *c.path = program.File(c.name);
+        WriteBytes(*c.path, std::string("sep=;\r\n") + c.name + "\r\n");
+        TDialogScript script;
+        script.Then(AnswerFile(Q(data / (std::string(c.name) + ".csv"))));
+        EXPECT_TRUE(c.run()) << c.name;
+        EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+        ASSERT_EQ(script.Shown().size(), 1u);
+        EXPECT_EQ(script.Shown()[0].Caption, c.title);
+        EXPECT_EQ(ReadBytes(data / (std::string(c.name) + ".csv")), ReadBytes(*c.path)) << c.name;
+    }
+}
+
+TEST_F(ResultFileCommands, PileGroupDeformationIsRecomputedAfterTheNameIsChosen) {
+    TempGroupAxialDeformationPath.clear();
+    int recomputed = 0;
+    auto recompute = [&] {
+        ++recomputed;
+        TempGroupAxialDeformationPath = program.File("TempGroupAxialDeformation");
+        WriteBytes(TempGroupAxialDeformationPath, "sep=;\r\nLOAD VS DEFORMATION OF EACH PILE\r\n");
+    };
+    {
+        TDialogScript script;
+        script.Then(CancelFile());
+        EXPECT_FALSE(SaveAxialLoadDeformationOfPileGroup(recompute));
+        EXPECT_EQ(recomputed, 0);
+    }
+    {
+        TDialogScript script;
+        script.Then(AnswerFile(Q(data / "group.csv")));
+        EXPECT_TRUE(SaveAxialLoadDeformationOfPileGroup(recompute));
+        EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+        EXPECT_EQ(recomputed, 1);
+        EXPECT_EQ(ReadBytes(data / "group.csv"), "sep=;\r\nLOAD VS DEFORMATION OF EACH PILE\r\n");
+    }
+}
+
+TEST_F(ResultFileCommands, StrengthDataFileIsWrittenToTheChosenName) {
+    DecimalSeparator = '.';
+    Layers.assign(2, TLayer{});
+    LayerCount = 1;
+    Layers[1].MaterialType = TMaterial::Sand;
+    Layers[1].SoilType = "SAND";
+    Layers[1].EndDepth = Layers[1].Length = 5.0;
+    Layers[1].UnitWeight = 120.0;
+    Layers[1].AverageOverburden = 300.0;
+    Layers[1].FrictionAngle = 32.0;
+    Layers[1].Drained = true;
+    TDialogScript script;
+    script.Then(AnswerFile(Q(data / "strength.csv"), "SAVE LAYER DATA AND STRENGTH PARAMETERS"));
+    EXPECT_TRUE(SaveStrengthDataAndParameters());
+    EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+    EXPECT_EQ(ReadBytes(data / "strength.csv"), StrengthDataFileText());
+    EXPECT_NE(ReadBytes(data / "strength.csv").find("0;5;5;SAND;120;300;0;32;DRAINED;;;;;\r\n"), std::string::npos);
+    EXPECT_EQ(DataFolder, data.string() + "/");
+    // Cancel writes nothing.
+    TDialogScript cancel;
+    cancel.Then(CancelFile());
+    EXPECT_FALSE(SaveStrengthDataAndParameters());
+}
