@@ -40,3 +40,30 @@ void RemoveTitleBarButtons(QWidget& window) {
 }
 
 }  // namespace site_windows
+
+#include "platform/StringGrid.h"
+
+namespace site_windows {
+
+TStringGrid* NewPickGrid(QWidget* parent, const char* name, int columnWidth) {
+    auto* g = new TStringGrid(parent);
+    g->setObjectName(QLatin1String(name));
+    g->SetColCount(1);
+    g->SetRowCount(1);
+    g->SetFixedCols(0);
+    g->SetFixedRows(0);
+    g->SetOptions(TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine |
+                  TStringGrid::goHorzLine | TStringGrid::goRowSelect);
+    g->SetColWidths(0, columnWidth);
+    g->setMinimumWidth(columnWidth + 24);
+    return g;
+}
+
+void TabOutOf(QWidget& grid) {
+    QWidget* next = grid.nextInFocusChain();
+    while (next && next != &grid && (!next->isEnabled() || !next->isVisible() || !(next->focusPolicy() & Qt::TabFocus)))
+        next = next->nextInFocusChain();
+    if (next && next != &grid) next->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace site_windows

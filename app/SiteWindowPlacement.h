@@ -18,3 +18,13 @@ void MakeCloseButton(QPushButton& button);
 void RemoveTitleBarButtons(QWidget& window);
 
 }  // namespace site_windows
+
+class TStringGrid;
+namespace site_windows {
+// A pick list: one column of the given width, no fixed rows or columns,
+// whole rows selected, read only.
+TStringGrid* NewPickGrid(QWidget* parent, const char* name, int columnWidth);
+// Moves the focus from a grid to the next control, as a Tab key press does
+// when the grid's own Tab navigation is off.
+void TabOutOf(QWidget& grid);
+}  // namespace site_windows
