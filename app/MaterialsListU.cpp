@@ -121,6 +121,9 @@ void TFRMMaterials::FormActivate() {
 void TFRMMaterials::FormClose() {
     Main_.SGrdProperties->setEnabled(true);
     if (SGFillMaterials) SGFillMaterials->setEnabled(true);
+    // The grid was disabled before the click that opened the list ended: the
+    // next click on the cell starts a new input.
+    CellSelectHandled = false;
 }
 
 void TFRMMaterials::SGRDMaterialsSelectCell(int ACol, int ARow, bool& CanSelect) {

@@ -11,6 +11,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -119,6 +120,13 @@ void TFRMStiffness::BitBtn2Click() {
 bool TFRMStiffness::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) platform::Guard([this] { FormActivate(); });
     return QDialog::event(e);
+}
+
+void TFRMStiffness::closeEvent(QCloseEvent* e) {
+    // The grid was disabled before the click that opened the list ended: the
+    // next click on the cell starts a new input.
+    CellSelectHandled = false;
+    e->accept();
 }
 
 void TFRMStiffness::reject() { platform::Guard([this] { BitBtn2Click(); }); }

@@ -12,6 +12,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -164,6 +165,13 @@ void TFRMUSCS::BitBtn2Click() {
 bool TFRMUSCS::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) platform::Guard([this] { FormActivate(); });
     return QDialog::event(e);
+}
+
+void TFRMUSCS::closeEvent(QCloseEvent* e) {
+    // The grid was disabled before the click that opened the list ended: the
+    // next click on the cell starts a new input.
+    CellSelectHandled = false;
+    e->accept();
 }
 
 void TFRMUSCS::reject() { platform::Guard([this] { BitBtn2Click(); }); }

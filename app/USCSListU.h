@@ -31,6 +31,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // Closing only hides the window (Qt's own close of a dialog would cancel it).
+    void closeEvent(QCloseEvent* e) override;
     void reject() override;  // Escape: Cancel
 
 private:
