@@ -273,4 +273,32 @@ TEST_F(PickListsTest, CPTWindowStoresIntoTheLayerItWasOpenedFor) {
     EXPECT_EQ(Grid().Cells(9, 2), QStringLiteral("CPT Data"));
 }
 
+// The layer snapshot written and read back when the layer count changes
+// carries the SPT window's choices and box texts: the typed C_B of 1.10 wins
+// over the borehole class chosen before it.
+TEST_F(PickListsTest, SPTSettingsSurviveALayerCountChange) {
+    TFRMMain& w = OpenAll();
+    w.CBSPT->click();
+    ASSERT_TRUE(SPTForm->isVisible());
+    Choose(*SPTForm->RGEquipmentForEnergy, 2);
+    Choose(*SPTForm->RGBHDiameter, 1);
+    SPTForm->EDTCB->setText(QStringLiteral("1.10"));
+    SPTForm->BBTNSPTClose->click();
+    BackToMain();
+    ASSERT_DOUBLE_EQ(SPTFactorCB, 1.1);
+    Enter(2, 2, "5");
+    Enter(7, 2, "10");
+    ApplyLayers(2);
+    ApplyLayers(3);
+    EXPECT_EQ(SPTForm->RGEquipmentForEnergy->ItemIndex(), 2);
+    EXPECT_EQ(SPTForm->RGBHDiameter->ItemIndex(), 1);
+    EXPECT_EQ(SPTForm->EdtCE->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(SPTForm->EDTCB->text(), QStringLiteral("1.10"));
+    EXPECT_DOUBLE_EQ(SPTFactorCE, 1.25);
+    EXPECT_DOUBLE_EQ(SPTFactorCB, 1.1);
+    EXPECT_FALSE(SPTForm->isVisible());
+    // N60 of the kept layer: round(10 x 1.25 x 1.1) = round(13.75) = 14.
+    EXPECT_EQ(Layers[1].SPTN_60, 14);
+}
+
 }  // namespace
