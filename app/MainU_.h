@@ -153,6 +153,23 @@ public:
     void RGGranularStrengthClick();
     void RGFinesStrengthClick();
 
+    // ======================= Strength Parameters page (app/MainU_Strength.cpp)
+    // The cell input of the strength grid for (GridEditCol, GridEditRow): a
+    // drainage toggle in column 1, the computed columns 2 to 5 rewritten from
+    // the layer, the strengths of columns 6 to 10 typed by hand.
+    void SGRDStrengthData();
+    void SGrdStrengthSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGrdStrengthClick();
+    void SGrdStrengthKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void SGrdStrengthKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    // A typed strength is judged in full (not a number, Cc or Cr not positive)
+    // only when its cell is left.
+    void SGrdStrengthCellLeft(int ACol, int ARow);
+    void SGrdStrengthMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // The text of the current cell changed since the cell was entered or last
+    // read (a key that only moves the selection types nothing).
+    bool StrengthValueTyped = false;
+
     // ======================= unit captions (app/MainU_Labels.cpp) ==========
     void SetLabels();
 
@@ -598,6 +615,13 @@ private:
     // --- grid input helpers (app/MainU_Geotechnical.cpp)
     void DepthChaining(int Layer);
     void RefreshGridHint(int ACol, int ARow);
+
+    // --- Strength Parameters page (app/MainU_Strength.cpp)
+    // The cell input; Final once the cell is left.
+    void StrengthCellInput(bool Final);
+    QString fStrengthCellText;          // the current cell's text when last read
+    bool fStrengthCellEdited = false;   // its text was changed since it was entered
+    bool fStrengthTabbedOut = false;    // a drainage toggle moved the focus out of the grid
 
     // --- layer strip (app/MainU_Layers.cpp)
     void RebuildLayerStrip();

@@ -35,24 +35,14 @@ void TFRMMain::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
 void TFRMMain::PageControl3Change(QObject* Sender) {}
 void TFRMMain::PageControl5Change(QObject* Sender) {}
 
-// The CPT values window of a layer comes with its own part.
-void TFRMMain::CPTData() {}
-
 // Clear Data and the project document come with their own part; their
 // controls are not offered until then.
 void TFRMMain::BBTNClearDataClick() {}
 void TFRMMain::SaveData1Click() {}
 bool TFRMMain::DocumentSaveAvailable() const { return false; }
 
-// The SPT window comes with its own part; until then its settings are kept here.
-void TFRMMain::ShowSPTWindow() {}
-TSPTWindowSettings TFRMMain::SPTWindowSettings() const { return fSPTSettings; }
-void TFRMMain::SetSPTWindowSettings(const TSPTWindowSettings& Settings) { fSPTSettings = Settings; }
-void TFRMMain::CloseSPTWindowStoringFactors() {}
-
-// The pick lists come with their own part: the columns they fill are then
-// filled by them.
-void TFRMMain::OpenPickList(int Column) {}
+// The SPT window, its settings, the pick lists and the CPT values window of a
+// layer: app/MainU_SiteWindows.cpp.
 
 void TFRMMain::OpenUsersManual() {
     platform::OpenDocument(QString::fromStdString(ProgramFolder) + QStringLiteral("UsersManual.pdf"));

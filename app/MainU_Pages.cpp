@@ -100,40 +100,7 @@ void TFRMMain::BuildGeotechnicalPage() {
     layout->addWidget(LBLProfileStatus);
 }
 
-// ---------------------------------------------------------------------------
-// Strength Parameters: the radio groups and the grid; their handlers come with
-// the page's own part, until then they only show what the computation gives.
-// ---------------------------------------------------------------------------
-
-void TFRMMain::BuildStrengthPage() {
-    auto* layout = new QVBoxLayout(TSStrengthParameters);
-    layout->setContentsMargins(4, 6, 4, 4);
-    auto* groups = new QHBoxLayout();
-    auto make = [&](const char* name, const char* caption, const QStringList& items) {
-        auto* g = new platform::TRadioGroup(QString::fromLatin1(caption), TSStrengthParameters);
-        g->setObjectName(QString::fromLatin1(name));
-        g->SetItems(items);
-        g->setEnabled(false);
-        groups->addWidget(g);
-        return g;
-    };
-    const QStringList conservatism{QStringLiteral("Conservative"), QStringLiteral("Average"),
-                                   QStringLiteral("Aggressive")};
-    RGGranularAggressiveness =
-        make("RGGranularAggressiveness", "Calculation Conservatism for Granulars", conservatism);
-    RGFinesAggressiveness = make("RGFinesAggressiveness", "Calculation Conservatism for Fines", conservatism);
-    RGGranularStrength = make("RGGranularStrength", "Drained Strength",
-                              {QStringLiteral("Use SPT data"), QStringLiteral("Use CPT data"),
-                               QStringLiteral("Input Data")});
-    RGFinesStrength = make("RGFinesStrength", "Undrained Strength",
-                           {QStringLiteral("Use SPT data"), QStringLiteral("Use CPT data"),
-                            QStringLiteral("Use PI data"), QStringLiteral("Use LI data"),
-                            QStringLiteral("Input Data")});
-    groups->addStretch(1);
-    layout->addLayout(groups);
-    SGrdStrength = NewGrid(TSStrengthParameters, "SGrdStrength", 11, 3, 2, 1);
-    layout->addWidget(SGrdStrength, 1);
-}
+// The Strength Parameters page is built in app/MainU_Strength.cpp.
 
 // ---------------------------------------------------------------------------
 // Analysis pages

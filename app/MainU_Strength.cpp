@@ -1,15 +1,23 @@
-// Strength parameters of every layer: unit weights, overburdens, corrected
-// blow counts, strengths by the chosen sources, OCR, Cc, Cr and e0, shown in
-// the strength grid. The strength page's own handlers extend this file.
+// The Strength Parameters page: the strength parameters of every layer (unit
+// weights, overburdens, corrected blow counts, strengths by the chosen
+// sources, OCR, Cc, Cr and e0) shown in the strength grid; the radio groups
+// of sources and conservatism; the drainage toggles and the strengths typed
+// by hand; the hints of the grid's columns.
 #include "app/MainU_.h"
 
+#include "app/AnsiText.h"
+#include "app/InputText.h"
+#include "app/SiteWindowPlacement.h"
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <algorithm>
 
@@ -22,6 +30,14 @@ QString Fixed(double v, int precision, int digits) {
 QString Normalized(const char* text) { return QString::fromStdString(NormalizeDecimalSeparator(text)); }
 
 bool IsGranular(const TLayer& L) { return L.MaterialType == TMaterial::Gravel || L.MaterialType == TMaterial::Sand; }
+
+// The part of the layer's thickness that lies below the water table (0 to 1);
+// a layer without thickness counts by its mid-depth.
+double FractionBelowWaterTable(const TLayer& L) {
+    const double thickness = L.EndDepth - L.StartDepth;
+    if (!(thickness > 0)) return L.AverageDepth > WaterTableDepth ? 1.0 : 0.0;
+    return std::clamp((L.EndDepth - WaterTableDepth) / thickness, 0.0, 1.0);
+}
 
 }  // namespace
 
@@ -42,8 +58,9 @@ void TFRMMain::PerformMaterialsStrengthCalculations() {
             TLayer& L = Layers[static_cast<std::size_t>(i)];
             L.UnitWeight = (CBSPT->isChecked() && L.SPTDataAvailable) ? EstimateUnitWeightBySPT(L)
                                                                       : EstimateUnitWeightByUSCS(L);
+            // The weight of the water in the part of the layer below the water table.
             L.TotalUnitWeight = L.UnitWeight;
-            if (WaterTableDefined && L.AverageDepth > WaterTableDepth) L.TotalUnitWeight += WaterUnitWeight();
+            if (WaterTableDefined) L.TotalUnitWeight += WaterUnitWeight() * FractionBelowWaterTable(L);
         }
         ComputeLayerOverburdens();
         ComputeCorrectedBlowCounts();
@@ -100,7 +117,9 @@ void TFRMMain::PerformMaterialsStrengthCalculations() {
         }
     }
 
-    // 6. The OCRs follow their fit over depth, within 1..12 for the fine layers.
+    // 6. The OCRs follow their fit over depth, within 1..12 for the fine layers;
+    // OCRs typed by hand stay as typed.
+    if (ManualStrengthInput) return;
     FitOCRProfile();
     for (int i = 1; i <= n; ++i) {
         TLayer& L = Layers[static_cast<std::size_t>(i)];
@@ -110,8 +129,70 @@ void TFRMMain::PerformMaterialsStrengthCalculations() {
     }
 }
 
-// The radio groups of the page: their full handling comes with the page's own
-// part; these keep the chosen source in the program state and recompute.
+
+// ---------------------------------------------------------------------------
+// The page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildStrengthPage() {
+    auto* layout = new QVBoxLayout(TSStrengthParameters);
+    layout->setContentsMargins(4, 6, 4, 4);
+    auto* groups = new QHBoxLayout();
+    auto make = [&](const char* name, const char* caption, const QStringList& items) {
+        auto* g = new platform::TRadioGroup(QString::fromLatin1(caption), TSStrengthParameters);
+        g->setObjectName(QString::fromLatin1(name));
+        g->SetItems(items);
+        groups->addWidget(g);
+        return g;
+    };
+    const QStringList conservatism{QStringLiteral("Conservative"), QStringLiteral("Average"),
+                                   QStringLiteral("Aggressive")};
+    RGGranularAggressiveness =
+        make("RGGranularAggressiveness", "Calculation Conservatism for Granulars", conservatism);
+    RGFinesAggressiveness = make("RGFinesAggressiveness", "Calculation Conservatism for Fines", conservatism);
+    RGGranularStrength = make("RGGranularStrength", "Drained Strength",
+                              {QStringLiteral("Use SPT data"), QStringLiteral("Use CPT data"),
+                               QStringLiteral("Input Data")});
+    RGFinesStrength = make("RGFinesStrength", "Undrained Strength",
+                           {QStringLiteral("Use SPT data"), QStringLiteral("Use CPT data"),
+                            QStringLiteral("Use PI data"), QStringLiteral("Use LI data"),
+                            QStringLiteral("Input Data")});
+    RGFinesStrength->SetColumns(2);
+    groups->addStretch(1);
+    layout->addLayout(groups);
+
+    SGrdStrength = new TStringGrid(TSStrengthParameters);
+    SGrdStrength->setObjectName(QStringLiteral("SGrdStrength"));
+    SGrdStrength->SetColCount(11);
+    SGrdStrength->SetRowCount(3);
+    SGrdStrength->SetFixedRows(2);
+    SGrdStrength->SetFixedCols(1);
+    // Plain lines, range selection and editing; Tab leaves the grid.
+    SGrdStrength->SetOptions(TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine |
+                             TStringGrid::goHorzLine | TStringGrid::goRangeSelect | TStringGrid::goEditing);
+    SGrdStrength->setToolTipDuration(8000);
+    layout->addWidget(SGrdStrength, 1);
+
+    // User actions.
+    using platform::ConnectUserRadioClick;
+    ConnectUserRadioClick(*RGGranularAggressiveness, this, [this] { RGGranularAggressivenessClick(); });
+    ConnectUserRadioClick(*RGFinesAggressiveness, this, [this] { RGFinesAggressivenessClick(); });
+    ConnectUserRadioClick(*RGGranularStrength, this, [this] { RGGranularStrengthClick(); });
+    ConnectUserRadioClick(*RGFinesStrength, this, [this] { RGFinesStrengthClick(); });
+    SGrdStrength->OnSelectCell = [this](int c, int r, bool& can) { SGrdStrengthSelectCell(c, r, can); };
+    SGrdStrength->OnClick = [this] { SGrdStrengthClick(); };
+    SGrdStrength->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { SGrdStrengthKeyDown(key, shift); };
+    SGrdStrength->OnKeyUp = [this](int& key, Qt::KeyboardModifiers shift) { SGrdStrengthKeyUp(key, shift); };
+    SGrdStrength->OnCellLeft = [this](int c, int r) { SGrdStrengthCellLeft(c, r); };
+    SGrdStrength->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
+        SGrdStrengthMouseMove(shift, x, y);
+    };
+}
+
+// ---------------------------------------------------------------------------
+// Radio groups
+// ---------------------------------------------------------------------------
+
 void TFRMMain::RGGranularAggressivenessClick() {
     GranularConservatism = static_cast<uint8_t>(std::max(0, RGGranularAggressiveness->ItemIndex()));
     if (LayerGeometryDefined) PerformMaterialsStrengthCalculations();
@@ -124,6 +205,8 @@ void TFRMMain::RGFinesAggressivenessClick() {
 
 void TFRMMain::RGGranularStrengthClick() {
     const int index = std::max(0, RGGranularStrength->ItemIndex());
+    // Typing the strengths by hand holds for both groups.
+    if (index == 2) platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
     ManualStrengthInput = index == 2;
     GranularStrengthSource = static_cast<uint8_t>(index);
     if (LayerGeometryDefined) PerformMaterialsStrengthCalculations();
@@ -131,7 +214,204 @@ void TFRMMain::RGGranularStrengthClick() {
 
 void TFRMMain::RGFinesStrengthClick() {
     const int index = std::max(0, RGFinesStrength->ItemIndex());
+    if (index == 4) {
+        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
+        if (ManualInputWarning)
+            platform::ShowInformationMessage(QStringLiteral(
+                "YOU HAVE SELECTED TO INPUT MATERIAL PARAMETERS MANUALLY. COHESION, FRICTION ANGLE, OCR, Cc, AND Cr "
+                "WILL NO LONGER BE UPDATED IN MANUAL EVALUATION"));
+    }
     ManualStrengthInput = index == 4;
     FinesStrengthSource = static_cast<uint8_t>(index);
+    if (index == 1 && !CBCPT->isChecked()) {
+        platform::ShowErrorMessage(QStringLiteral("CPT data are not available"));
+        platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
+    }
     if (LayerGeometryDefined) PerformMaterialsStrengthCalculations();
+}
+
+// ---------------------------------------------------------------------------
+// Cell input
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SGRDStrengthData() { StrengthCellInput(false); }
+
+void TFRMMain::StrengthCellInput(bool Final) {
+    TStringGrid* g = SGrdStrength;
+    const int col = GridEditCol, row = GridEditRow;
+    if (row < 2 || col < 1 || col > 10) return;
+    const int layer = row - 1;
+    if (layer > LayerCount || static_cast<std::size_t>(layer) >= Layers.size() || row >= g->RowCount()) return;
+    TLayer& L = Layers[static_cast<std::size_t>(layer)];
+    const QString text = g->Cells(col, row);
+    double v = 0;
+    const bool number = ParseTypedReal(text, v);
+    auto error = [](const char* message) { platform::ShowErrorMessage(QString::fromLatin1(message)); };
+    // Writes a cell from code; the text is then the cell's text as last read.
+    auto write = [&](const QString& t) {
+        g->SetCells(col, row, t);
+        fStrengthCellText = t;
+    };
+    auto manualFines = [this] { platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); }); };
+    auto manualGranular = [this] {
+        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
+    };
+
+    switch (col) {
+        case 1: {
+            // The drainage toggles; the focus leaves the grid and the page is refreshed.
+            const bool drained = text != QLatin1String("DRAINED");
+            write(drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"));
+            L.Drained = drained;
+            DataModified = true;
+            fStrengthTabbedOut = true;
+            site_windows::TabOutOf(*g);
+            PageControl1Change(SGrdStrength);
+            return;
+        }
+        case 2: write(QString::number(L.SPTN_60)); return;
+        case 3: write(Fixed(L.UnitWeight, 6, 1)); return;
+        case 4: write(Fixed(L.AverageOverburden, 6, 1)); return;
+        case 5: write(QString::number(L.SPTN1_60)); return;
+        default: break;
+    }
+
+    if (!StrengthValueTyped) return;
+    // While a value is typed, a text that is not (yet) a number waits until
+    // the cell is left.
+    if (!number && !Final) return;
+    switch (col) {
+        case 6:
+            if (!number || v < 0) {
+                error("COHESION MUST BE A NON-NEGATIVE NUMBER");
+                L.cohesion = 0;
+                write(QStringLiteral("0"));
+            } else {
+                L.cohesion = v;
+                DataModified = true;
+                manualFines();
+            }
+            break;
+        case 7:
+            if (!number || v < 0) {
+                error("FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER");
+                L.FrictionAngle = 0;
+                write(QStringLiteral("0"));
+            } else {
+                L.FrictionAngle = v;
+                DataModified = true;
+                manualGranular();
+                if (L.FrictionAngle > 50) {
+                    error("FRICTION ANGLES LARGER THAN 50 DEGREES ARE CONSIDERED UNREALISTIC AND ARE NOT ALLOWED");
+                    L.FrictionAngle = 50;
+                    write(QStringLiteral("50"));
+                }
+            }
+            break;
+        case 8:
+            if (!number) {
+                error("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
+                L.OCR = 1;
+                write(Normalized("1.0"));
+            } else {
+                L.OCR = v;
+                DataModified = true;
+                manualFines();
+                if (text.size() >= 2 && std::abs(v) > 0.001 && v < 1) {
+                    error("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
+                    L.OCR = 1;
+                    write(Normalized("1.0"));
+                }
+            }
+            break;
+        case 9:
+        case 10: {
+            double& index = col == 9 ? L.Cc : L.Cr;
+            if (number && v > 0) {
+                index = v;
+                DataModified = true;
+                manualFines();
+            } else if (Final) {
+                // A partial "0" may still become "0.25": judged once the cell is left.
+                error(col == 9 ? "COMPRESSION INDEX MUST BE A POSITIVE NUMBER"
+                               : "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER");
+                index = 0;
+                write(Normalized("0.0"));
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Grid events
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SGrdStrengthSelectCell(int ACol, int ARow, bool& CanSelect) {
+    GridPointedCol = GridEditCol = ACol;
+    GridPointedRow = GridEditRow = ARow;
+    SelectedLayer = ARow - 1;
+    // Entering a cell types nothing.
+    StrengthValueTyped = false;
+    fStrengthCellEdited = false;
+    fStrengthCellText = SGrdStrength->Cells(ACol, ARow);
+    SGRDStrengthData();
+    StrengthCellSelectHandled = true;
+    CanSelect = true;
+}
+
+void TFRMMain::SGrdStrengthClick() {
+    if (StrengthCellSelectHandled) {
+        StrengthCellSelectHandled = false;
+    } else {
+        GridEditCol = SGrdStrength->Col();
+        GridEditRow = SGrdStrength->Row();
+        StrengthValueTyped = false;
+        SGRDStrengthData();
+    }
+    StrengthValueTyped = false;
+}
+
+void TFRMMain::SGrdStrengthKeyDown(int& Key, Qt::KeyboardModifiers Shift) { fStrengthTabbedOut = false; }
+
+void TFRMMain::SGrdStrengthKeyUp(int& Key, Qt::KeyboardModifiers Shift) {
+    // The release of a key whose press toggled the drainage belongs to the
+    // control that took the focus.
+    if (fStrengthTabbedOut) {
+        fStrengthTabbedOut = false;
+        return;
+    }
+    GridEditCol = SGrdStrength->Col();
+    GridEditRow = SGrdStrength->Row();
+    const QString text = SGrdStrength->Cells(GridEditCol, GridEditRow);
+    StrengthValueTyped = text != fStrengthCellText;
+    if (StrengthValueTyped) {
+        fStrengthCellText = text;
+        fStrengthCellEdited = true;
+    }
+    SGRDStrengthData();
+}
+
+void TFRMMain::SGrdStrengthCellLeft(int ACol, int ARow) {
+    if (!fStrengthCellEdited || ACol < 6 || ACol > 10 || ARow < 2) return;
+    fStrengthCellEdited = false;
+    GridEditCol = ACol;
+    GridEditRow = ARow;
+    StrengthValueTyped = true;
+    StrengthCellInput(true);
+    StrengthValueTyped = false;
+}
+
+void TFRMMain::SGrdStrengthMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+    int c = -1, r = -1;
+    SGrdStrength->MouseToCell(X, Y, c, r);
+    if (c < 0 || c > 10) return;
+    GridPointedCol = c;
+    GridPointedRow = r;
+    if (static_cast<std::size_t>(c) < StrengthGridHints.size())
+        SGrdStrength->SetHint(FromAnsi(StrengthGridHints[static_cast<std::size_t>(c)]));
+    // A column's hint shows only once the pointer has moved within it twice.
+    SGrdStrength->SetShowHint(CBShowHints->isChecked() && c == LastHintCol);
+    LastHintCol = c;
 }

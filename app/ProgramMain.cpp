@@ -2,6 +2,7 @@
 
 #include "app/MainU_.h"
 #include "app/SelectUnitsU.h"
+#include "app/SiteDataWindows.h"
 #include "app/Settings.h"
 #include "app/SplashU.h"
 #include "model/Globals.h"
@@ -49,7 +50,10 @@ private:
 TProgramWindows CreateProgramWindows() {
     TProgramWindows windows;
     auto main = std::make_unique<TFRMMain>();
-    if (main->CreatedOK()) windows.MainWindow = std::move(main);
+    if (!main->CreatedOK()) return windows;
+    // The pick lists, the SPT window and the CPT values window live until the end.
+    CreateSiteDataWindows(*main, windows.LongLived);
+    windows.MainWindow = std::move(main);
     return windows;
 }
 

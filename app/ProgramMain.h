@@ -17,8 +17,8 @@ struct TProgramWindows {
 
 // Creates the main window (its creation runs now) and then, in this order,
 // the material, USCS and density/stiffness pick lists, the SPT window and the
-// CPT values window. Until those windows exist the main window is a plain
-// window with the program's caption, and no further window is created.
+// CPT values window. When the main window's creation fails (a missing
+// reference file) no window is returned.
 TProgramWindows CreateProgramWindows();
 
 // The start-up sequence on an existing application object, up to the end of

@@ -383,8 +383,8 @@ TEST_F(MainWindowTest, WaterTable) {
 
 TEST_F(MainWindowTest, WaterTableEntersTheUnitWeights) {
     // Water table at 5 ft; layer 1 from 0 to 4 ft lies above it, layer 2 from
-    // 4 to 7 ft has its mid-depth 5.5 ft below it: its total unit weight is its
-    // effective one plus the unit weight of water, 62.4 pcf.
+    // 4 to 7 ft straddles it with 2 of its 3 ft below: its total unit weight is
+    // its effective one plus 2/3 of the unit weight of water, 62.4 pcf.
     TFRMMain& w = Open();
     ApplyLayers(2);
     PickMaterial(1, TMaterial::Clay, "CLAY", 11);
@@ -397,7 +397,7 @@ TEST_F(MainWindowTest, WaterTableEntersTheUnitWeights) {
     Enter(2, 2, "4");
     Enter(2, 3, "7");
     ASSERT_TRUE(LayerGeometryDefined);
-    EXPECT_DOUBLE_EQ(Layers[2].TotalUnitWeight, Layers[2].UnitWeight + 62.4);
+    EXPECT_NEAR(Layers[2].TotalUnitWeight, Layers[2].UnitWeight + 62.4 * 2.0 / 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(Layers[1].TotalUnitWeight, Layers[1].UnitWeight);
 }
 

@@ -1,0 +1,157 @@
+// The main window's side of the site-data windows: opening the pick lists
+// beside the pointer, the SPT window and its settings, the CPT values window
+// of a layer; and the creation of those windows at start-up.
+#include "app/MainU_.h"
+
+#include "app/AnsiText.h"
+#include "app/CPTUnit.h"
+#include "app/MaterialsListU.h"
+#include "app/SPTUnit.h"
+#include "app/SiteDataWindows.h"
+#include "app/SoilStiffnessListU.h"
+#include "app/USCSListU.h"
+#include "model/Globals.h"
+#include "platform/ControlHelpers.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+void CreateSiteDataWindows(TFRMMain& Main, std::vector<std::unique_ptr<QWidget>>& Windows) {
+    auto materials = std::make_unique<TFRMMaterials>(Main);
+    FRMMaterials = materials.get();
+    Windows.push_back(std::move(materials));
+    auto uscs = std::make_unique<TFRMUSCS>(Main);
+    FRMUSCS = uscs.get();
+    Windows.push_back(std::move(uscs));
+    auto stiffness = std::make_unique<TFRMStiffness>(Main);
+    FRMStiffness = stiffness.get();
+    Windows.push_back(std::move(stiffness));
+    auto spt = std::make_unique<TSPTForm>();
+    SPTForm = spt.get();
+    Windows.push_back(std::move(spt));
+    auto cpt = std::make_unique<TFRMCPTData>();
+    cpt->SetUnitChoice(Main.RGUnits);
+    FRMCPTData = cpt.get();
+    Windows.push_back(std::move(cpt));
+}
+
+// ---------------------------------------------------------------------------
+// Pick lists
+// ---------------------------------------------------------------------------
+
+void TFRMMain::OpenPickList(int Column) {
+    QDialog* list = nullptr;
+    const int layer = GridEditRow - 1;
+    const bool layerExists = layer >= 1 && layer <= LayerCount && layer < static_cast<int>(Layers.size());
+    switch (Column) {
+        case 4: list = FRMMaterials; break;
+        case 5:
+            if (FRMUSCS && layerExists) {
+                int group = -1;
+                switch (Layers[static_cast<std::size_t>(layer)].MaterialType) {
+                    case TMaterial::Gravel: group = 0; break;
+                    case TMaterial::Sand: group = 1; break;
+                    case TMaterial::Silt: group = 2; break;
+                    case TMaterial::Clay: group = 3; break;
+                    case TMaterial::Organic: break;
+                }
+                if (group >= 0)
+                    platform::SetItemIndex(*FRMUSCS->RGUSCSSoilType, group, [] { FRMUSCS->RGUSCSSoilTypeClick(); });
+            }
+            list = FRMUSCS;
+            break;
+        case 8:
+            if (FRMStiffness && layerExists) {
+                int group = -1;
+                switch (Layers[static_cast<std::size_t>(layer)].MaterialType) {
+                    case TMaterial::Gravel:
+                    case TMaterial::Sand: group = 0; break;
+                    case TMaterial::Silt:
+                    case TMaterial::Clay: group = 1; break;
+                    case TMaterial::Organic: break;
+                }
+                if (group >= 0)
+                    platform::SetItemIndex(*FRMStiffness->RGStiffnessList, group,
+                                           [] { FRMStiffness->RGStiffnessListClick(); });
+            }
+            list = FRMStiffness;
+            break;
+        default: return;
+    }
+    if (!list) return;
+    // Beside the pointer, ending at least 50 pixels above the bottom of the screen.
+    const QPoint pointer = QCursor::pos();
+    PickListLeft = pointer.x();
+    PickListTop = pointer.y();
+    QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    if (screen && PickListTop + list->height() > screenHeight - 50) PickListTop = screenHeight - list->height() - 50;
+    list->show();
+    list->raise();
+    list->activateWindow();
+    SGrdProperties->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------
+// SPT window
+// ---------------------------------------------------------------------------
+
+void TFRMMain::ShowSPTWindow() {
+    if (!SPTForm) return;
+    SPTForm->show();
+    SPTForm->raise();
+    SPTForm->activateWindow();
+}
+
+TSPTWindowSettings TFRMMain::SPTWindowSettings() const {
+    if (!SPTForm) return fSPTSettings;
+    TSPTWindowSettings s;
+    s.SPTType = SPTForm->RGSPTType->ItemIndex();
+    s.EnergyEquipment = SPTForm->RGEquipmentForEnergy->ItemIndex();
+    s.CE = ToAnsi(SPTForm->EdtCE->text());
+    s.BoreholeDiameter = SPTForm->RGBHDiameter->ItemIndex();
+    s.CB = ToAnsi(SPTForm->EDTCB->text());
+    s.SamplingMethod = SPTForm->RGSamplingMethod->ItemIndex();
+    s.CS = ToAnsi(SPTForm->EDTCS->text());
+    s.RodLength = SPTForm->RGRodLength->ItemIndex();
+    s.CR = ToAnsi(SPTForm->EDTCR->text());
+    return s;
+}
+
+void TFRMMain::SetSPTWindowSettings(const TSPTWindowSettings& Settings) {
+    fSPTSettings = Settings;
+    TSPTForm* f = SPTForm;
+    if (!f) return;
+    // Each group runs its handler, then its box takes the stored text, so the
+    // stored texts win over the groups' values.
+    platform::SetItemIndex(*f->RGSPTType, Settings.SPTType, [f] { f->RGSPTTypeClick(); });
+    platform::SetItemIndex(*f->RGEquipmentForEnergy, Settings.EnergyEquipment, [f] { f->RGEquipmentForEnergyClick(); });
+    platform::SetEditText(*f->EdtCE, FromAnsi(Settings.CE), [f] { f->EdtCEChange(); });
+    platform::SetItemIndex(*f->RGBHDiameter, Settings.BoreholeDiameter, [f] { f->RGBHDiameterClick(); });
+    platform::SetEditText(*f->EDTCB, FromAnsi(Settings.CB), [f] { f->EDTCBChange(); });
+    platform::SetItemIndex(*f->RGSamplingMethod, Settings.SamplingMethod, [f] { f->RGSamplingMethodClick(); });
+    f->EDTCS->setText(FromAnsi(Settings.CS));
+    platform::SetItemIndex(*f->RGRodLength, Settings.RodLength, [f] { f->RGRodLengthClick(); });
+    f->EDTCR->setText(FromAnsi(Settings.CR));
+}
+
+void TFRMMain::CloseSPTWindowStoringFactors() {
+    if (SPTForm) SPTForm->BBTNSPTCloseClick();
+}
+
+// ---------------------------------------------------------------------------
+// CPT values window
+// ---------------------------------------------------------------------------
+
+void TFRMMain::CPTData() {
+    if (!CBCPT->isChecked() || !FRMCPTData) return;
+    FRMCPTData->SetUnitChoice(RGUnits);
+    FRMCPTData->ShowForLayer(SelectedLayer);
+    FRMCPTData->activateWindow();
+}

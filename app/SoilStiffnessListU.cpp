@@ -1,0 +1,132 @@
+// The density or consistency pick list.
+#include "app/SoilStiffnessListU.h"
+
+#include "app/AnsiText.h"
+#include "app/MainU_.h"
+#include "app/SiteWindowPlacement.h"
+#include "model/Globals.h"
+#include "model/ProgramError.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Guard.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFRMStiffness* FRMStiffness = nullptr;
+
+namespace {
+enum TStiffnessGroup { sgGranulars = 0, sgFines = 1, sgAll = 2 };
+constexpr int FirstFinesName = int(TStiffness::Very_Soft);  // 5
+constexpr int LastName = int(TStiffness::Hard);              // 10
+}  // namespace
+
+TFRMStiffness::TFRMStiffness(TFRMMain& Main, QWidget* parent) : QDialog(parent), Main_(Main) {
+    setObjectName(QStringLiteral("FRMStiffness"));
+    setWindowTitle(QStringLiteral("SOIL DENSITY/STIFFNESS"));
+    site_windows::RemoveTitleBarButtons(*this);
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+    RGStiffnessList = new platform::TRadioGroup(QString(), this);
+    RGStiffnessList->setObjectName(QStringLiteral("RGStiffnessList"));
+    RGStiffnessList->SetItems({QStringLiteral("Granulars"), QStringLiteral("Fines"), QStringLiteral("All")});
+    RGStiffnessList->SetItemIndex(sgAll);
+    layout->addWidget(RGStiffnessList);
+    SGRDStiffness = site_windows::NewPickGrid(this, "SGRDStiffness", 170);
+    layout->addWidget(SGRDStiffness, 1);
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    site_windows::MakeOKButton(*BitBtn1);
+    BitBtn2 = new QPushButton(this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    site_windows::MakeCancelButton(*BitBtn2);
+    layout->addWidget(BitBtn1);
+    layout->addWidget(BitBtn2);
+
+    platform::ConnectUserRadioClick(*RGStiffnessList, this, [this] { RGStiffnessListClick(); });
+    SGRDStiffness->OnSelectCell = [this](int c, int r, bool& can) { SGRDStiffnessSelectCell(c, r, can); };
+    platform::ConnectClick(*BitBtn1, this, [this] { BitBtn1Click(); });
+    platform::ConnectClick(*BitBtn2, this, [this] { BitBtn2Click(); });
+    resize(220, 400);
+    ShowNames(0, LastName);
+}
+
+TFRMStiffness::~TFRMStiffness() {
+    if (FRMStiffness == this) FRMStiffness = nullptr;
+}
+
+void TFRMStiffness::ShowNames(int first, int last) {
+    last = std::min<int>(last, int(StiffnessNames.size()) - 1);
+    fFirstShown = first;
+    SGRDStiffness->ClearCells();
+    SGRDStiffness->SetRowCount(std::max(1, last - first + 1));
+    for (int i = first; i <= last; ++i) SGRDStiffness->SetCells(0, i - first, FromAnsi(StiffnessNames[std::size_t(i)]));
+}
+
+void TFRMStiffness::FormActivate() {
+    move(PickListLeft, PickListTop);
+    // The names follow the layer's material, whatever the group shows.
+    bool granular = true;
+    if (SelectedLayer >= 1 && SelectedLayer < int(Layers.size())) {
+        const TMaterial m = Layers[std::size_t(SelectedLayer)].MaterialType;
+        granular = m == TMaterial::Gravel || m == TMaterial::Sand;
+    }
+    if (granular)
+        ShowNames(0, FirstFinesName - 1);
+    else
+        ShowNames(FirstFinesName, LastName);
+    SelectedStiffness = fFirstShown;
+    SGRDStiffness->SetSelection({0, 0, 0, 0});
+    if (SGRDStiffness->Row() != 0) SGRDStiffness->SetRow(0);
+}
+
+void TFRMStiffness::RGStiffnessListClick() {
+    switch (RGStiffnessList->ItemIndex()) {
+        case sgGranulars: ShowNames(0, FirstFinesName - 1); break;
+        case sgFines: ShowNames(FirstFinesName, LastName); break;
+        default: ShowNames(0, LastName); break;
+    }
+}
+
+void TFRMStiffness::SGRDStiffnessSelectCell(int ACol, int ARow, bool& CanSelect) {
+    CanSelect = true;
+    SelectedStiffness = fFirstShown + ARow;
+}
+
+void TFRMStiffness::BitBtn1Click() {
+    TStringGrid* g = Main_.SGrdProperties;
+    g->setEnabled(true);
+    const int layer = GridEditRow - 1;
+    if (layer < 1 || layer > LayerCount || layer >= int(Layers.size()))
+        RaiseProgramError("THE LAYER OF THIS DENSITY OR STIFFNESS NO LONGER EXISTS");
+    if (SelectedStiffness < 0 || SelectedStiffness >= int(StiffnessNames.size()))
+        RaiseProgramError("PLEASE SELECT A DENSITY OR STIFFNESS FROM THE LIST");
+    TLayer& L = Layers[std::size_t(layer)];
+    L.Stiffness = TStiffness(SelectedStiffness);
+    L.bStiffnessAvailable = true;
+    g->SetCells(GridEditCol, GridEditRow, FromAnsi(StiffnessNames[std::size_t(SelectedStiffness)]));
+    DataModified = true;
+    close();
+}
+
+void TFRMStiffness::BitBtn2Click() {
+    Main_.SGrdProperties->setEnabled(true);
+    close();
+}
+
+bool TFRMStiffness::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) platform::Guard([this] { FormActivate(); });
+    return QDialog::event(e);
+}
+
+void TFRMStiffness::closeEvent(QCloseEvent* e) {
+    // The grid was disabled before the click that opened the list ended: the
+    // next click on the cell starts a new input.
+    CellSelectHandled = false;
+    e->accept();
+}
+
+void TFRMStiffness::reject() { platform::Guard([this] { BitBtn2Click(); }); }

@@ -1,0 +1,177 @@
+// The USCS classification pick list.
+#include "app/USCSListU.h"
+
+#include "app/AnsiText.h"
+#include "app/MainU_.h"
+#include "app/SiteWindowPlacement.h"
+#include "app/controls/LayerStrip.h"
+#include "model/Globals.h"
+#include "model/ProgramError.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Guard.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFRMUSCS* FRMUSCS = nullptr;
+
+namespace {
+
+enum TUSCSGroup { ugGravels = 0, ugSands = 1, ugSilts = 2, ugClays = 3, ugAll = 4 };
+
+// Indexes into USCSSymbols of the silt and clay groups, row by row.
+constexpr int SiltIndexes[5] = {20, 21, 24, 19, 23};
+constexpr int ClayIndexes[5] = {22, 21, 25, 19, 23};
+
+const std::vector<TStr20>& GroupSymbols(int group) {
+    switch (group) {
+        case ugGravels: return USCSGravelSymbols;
+        case ugSands: return USCSSandSymbols;
+        case ugSilts: return USCSSiltSymbols;
+        case ugClays: return USCSClaySymbols;
+        default: return USCSSymbols;
+    }
+}
+
+// The index into USCSSymbols of the group's first entry.
+int FirstIndexOf(int group) {
+    switch (group) {
+        case ugSands: return 10;
+        case ugSilts: return 20;
+        case ugClays: return 22;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+TFRMUSCS::TFRMUSCS(TFRMMain& Main, QWidget* parent) : QDialog(parent), Main_(Main) {
+    setObjectName(QStringLiteral("FRMUSCS"));
+    setWindowTitle(QStringLiteral("USCS CLASSIFICATION"));
+    site_windows::RemoveTitleBarButtons(*this);
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+    RGUSCSSoilType = new platform::TRadioGroup(QString(), this);
+    RGUSCSSoilType->setObjectName(QStringLiteral("RGUSCSSoilType"));
+    RGUSCSSoilType->SetItems({QStringLiteral("Gravels"), QStringLiteral("Sands"), QStringLiteral("Silts"),
+                              QStringLiteral("Clays"), QStringLiteral("ALL")});
+    RGUSCSSoilType->SetItemIndex(ugAll);
+    layout->addWidget(RGUSCSSoilType);
+    SGRDUSCS = site_windows::NewPickGrid(this, "SGRDUSCS", 175);
+    layout->addWidget(SGRDUSCS, 1);
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    site_windows::MakeOKButton(*BitBtn1);
+    BitBtn2 = new QPushButton(this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    site_windows::MakeCancelButton(*BitBtn2);
+    layout->addWidget(BitBtn1);
+    layout->addWidget(BitBtn2);
+
+    platform::ConnectUserRadioClick(*RGUSCSSoilType, this, [this] { RGUSCSSoilTypeClick(); });
+    SGRDUSCS->OnSelectCell = [this](int c, int r, bool& can) { SGRDUSCSSelectCell(c, r, can); };
+    platform::ConnectClick(*BitBtn1, this, [this] { BitBtn1Click(); });
+    platform::ConnectClick(*BitBtn2, this, [this] { BitBtn2Click(); });
+    resize(230, 460);
+    FormCreate();
+}
+
+TFRMUSCS::~TFRMUSCS() {
+    if (FRMUSCS == this) FRMUSCS = nullptr;
+}
+
+void TFRMUSCS::FormCreate() { SelectedUSCSIndex = FirstIndexOf(RGUSCSSoilType->ItemIndex()); }
+
+void TFRMUSCS::FillList() {
+    const int group = RGUSCSSoilType->ItemIndex();
+    const std::vector<TStr20>& symbols = GroupSymbols(group);
+    // The group lists hold their entries from 1 on, as the symbols do.
+    int n = 0;
+    switch (group) {
+        case ugGravels:
+        case ugSands: n = 9; break;
+        case ugSilts:
+        case ugClays: n = 5; break;
+        default: n = USCSSymbolCount; break;
+    }
+    n = std::max(0, std::min<int>(n, int(symbols.size()) - 1));
+    SGRDUSCS->ClearCells();
+    SGRDUSCS->SetRowCount(n + 1);  // the entries, then one empty row
+    for (int r = 0; r < n; ++r) SGRDUSCS->SetCells(0, r, FromAnsi(symbols[std::size_t(r + 1)].str()));
+}
+
+void TFRMUSCS::FormActivate() {
+    move(PickListLeft, PickListTop);
+    FillList();
+    SelectedUSCSIndex = FirstIndexOf(RGUSCSSoilType->ItemIndex());
+    SGRDUSCS->SetSelection({0, 0, 0, 0});
+    if (SGRDUSCS->Row() != 0) SGRDUSCS->SetRow(0);
+}
+
+void TFRMUSCS::RGUSCSSoilTypeClick() { FillList(); }
+
+void TFRMUSCS::SGRDUSCSSelectCell(int ACol, int ARow, bool& CanSelect) {
+    CanSelect = true;
+    switch (RGUSCSSoilType->ItemIndex()) {
+        case ugGravels:
+        case ugAll: SelectedUSCSIndex = ARow + 1; break;
+        case ugSands: SelectedUSCSIndex = ARow + 10; break;
+        case ugSilts:
+            if (ARow >= 0 && ARow < 5) SelectedUSCSIndex = SiltIndexes[ARow];
+            break;
+        case ugClays:
+            if (ARow >= 0 && ARow < 5) SelectedUSCSIndex = ClayIndexes[ARow];
+            break;
+        default: break;
+    }
+}
+
+void TFRMUSCS::BitBtn1Click() {
+    // The empty last row confirms nothing: the list stays open.
+    if (SGRDUSCS->Row() == SGRDUSCS->RowCount() - 1) return;
+    TStringGrid* g = Main_.SGrdProperties;
+    g->setEnabled(true);
+    const int layer = GridEditRow - 1;
+    if (layer < 1 || layer > LayerCount || layer >= int(Layers.size()))
+        RaiseProgramError("THE LAYER OF THIS CLASSIFICATION NO LONGER EXISTS");
+    if (SelectedUSCSIndex < 1 || SelectedUSCSIndex > USCSSymbolCount || SelectedUSCSIndex >= int(USCSSymbols.size()))
+        RaiseProgramError("PLEASE SELECT A CLASSIFICATION FROM THE LIST");
+    TLayer& L = Layers[std::size_t(layer)];
+    L.ClassificationIndex = SelectedUSCSIndex;
+    L.USCSClassification = TStr20(USCSSymbols[std::size_t(SelectedUSCSIndex)].view().substr(0, 20));
+    L.USCSAvailable = true;
+    const QString symbol = FromAnsi(L.USCSClassification.str());
+    g->SetCells(GridEditCol, GridEditRow, symbol);
+    DataModified = true;
+    g->SetOption(TStringGrid::goTabs, false);
+    if (std::size_t(layer) < Main_.LBLLayerArray.size() && Main_.LBLLayerArray[std::size_t(layer)])
+        Main_.LBLLayerArray[std::size_t(layer)]->SetCaption(QStringLiteral("Layer %1 %2").arg(layer).arg(symbol));
+    close();
+    site_windows::TabOutOf(*g);
+}
+
+void TFRMUSCS::BitBtn2Click() {
+    TStringGrid* g = Main_.SGrdProperties;
+    g->setEnabled(true);
+    g->SetOption(TStringGrid::goTabs, false);
+    close();
+    site_windows::TabOutOf(*g);
+}
+
+bool TFRMUSCS::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) platform::Guard([this] { FormActivate(); });
+    return QDialog::event(e);
+}
+
+void TFRMUSCS::closeEvent(QCloseEvent* e) {
+    // The grid was disabled before the click that opened the list ended: the
+    // next click on the cell starts a new input.
+    CellSelectHandled = false;
+    e->accept();
+}
+
+void TFRMUSCS::reject() { platform::Guard([this] { BitBtn2Click(); }); }

@@ -1,0 +1,304 @@
+// The pick lists opened from the layer grid (and the materials list from the
+// slope fills), and the CPT values window opened from the layer grid.
+#include "tests/app/SiteDataPageFixture.h"
+
+#include "app/controls/LayerStrip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "platform/ControlHelpers.h"
+
+using namespace sitedata_test;
+
+namespace {
+
+class PickListsTest : public SiteDataPageTest {};
+
+TEST_F(PickListsTest, MaterialsListWritesTheLayerAndItsFamily) {
+    TFRMMain& w = OpenAll();
+    ApplyLayers(2);
+    // Row r of the list shows entry r + 1 of the materials file.
+    OpenList(4, 1);
+    ASSERT_TRUE(FRMMaterials->isVisible());
+    EXPECT_FALSE(w.SGrdProperties->isEnabled()) << "the grid waits for the list";
+    EXPECT_EQ(FRMMaterials->SGRDMaterials->RowCount(), MaterialNameCount);
+    EXPECT_EQ(FRMMaterials->SGRDMaterials->Cells(0, 1), QStringLiteral("SANDY GRAVEL"));
+    EXPECT_EQ(FRMMaterials->pos(), QPoint(PickListLeft, PickListTop));
+    ClickGridCell(*FRMMaterials->SGRDMaterials, 0, 1);
+    EXPECT_EQ(SelectedMaterialIndex, 2);
+    DataModified = false;
+    FRMMaterials->BitBtn1->click();
+    BackToMain();
+    EXPECT_FALSE(FRMMaterials->isVisible());
+    EXPECT_TRUE(w.SGrdProperties->isEnabled());
+    EXPECT_FALSE(w.SGrdProperties->HasOption(TStringGrid::goTabs));
+    const TLayer& L = Layers[1];
+    EXPECT_EQ(L.MaterialIndex, 2);
+    EXPECT_EQ(L.SoilType.str(), "SANDY GRAVEL");
+    EXPECT_EQ(L.MaterialType, TMaterial::Gravel);
+    EXPECT_TRUE(L.Drained);
+    EXPECT_TRUE(DataModified);
+    EXPECT_EQ(Grid().Cells(4, 2), QStringLiteral("SANDY GRAVEL"));
+
+    // "CLAY": clay and undrained.
+    PickMaterialByList(2, 10);
+    EXPECT_EQ(Layers[2].MaterialType, TMaterial::Clay);
+    EXPECT_FALSE(Layers[2].Drained);
+
+    // Confirming without choosing a row takes the row highlighted at the last use.
+    OpenList(4, 1);
+    EXPECT_EQ(FRMMaterials->SGRDMaterials->Row(), 10);
+    FRMMaterials->BitBtn1->click();
+    BackToMain();
+    EXPECT_EQ(Layers[1].SoilType.str(), "CLAY");
+    EXPECT_EQ(Layers[1].MaterialIndex, 11);
+}
+
+TEST_F(PickListsTest, AnotherEndingKeepsTheFamilyAndOrganicSoilKeepsItsDrainage) {
+    OpenAll();
+    ApplyLayers(2);
+    MaterialNames[13] = "PEAT AND MUCK";
+    Layers[1].MaterialType = TMaterial::Silt;
+    Layers[1].Drained = true;
+    PickMaterialByList(1, 12);
+    EXPECT_EQ(Layers[1].SoilType.str(), "PEAT AND MUCK");
+    EXPECT_EQ(Layers[1].MaterialType, TMaterial::Silt);
+    EXPECT_FALSE(Layers[1].Drained) << "the drainage follows the family kept";
+    Layers[2].MaterialType = TMaterial::Organic;
+    Layers[2].Drained = true;
+    PickMaterialByList(2, 12);
+    EXPECT_EQ(Layers[2].MaterialType, TMaterial::Organic);
+    EXPECT_TRUE(Layers[2].Drained);
+}
+
+TEST_F(PickListsTest, MaterialOfALayerWithBlowsGivesItsClass) {
+    TFRMMain& w = OpenAll();
+    w.CBSPT->click();
+    CloseSPTWindow();
+    Enter(7, 2, "40");
+    // N60 = 40: dense for a sand (30 < N <= 50), hard for a clay (N > 32).
+    PickMaterialByList(1, 3);
+    EXPECT_EQ(Grid().Cells(8, 2), QStringLiteral("DENSE"));
+    EXPECT_EQ(Layers[1].Stiffness, TStiffness::Dense);
+    // A click on the cell that is still the current one opens the list again.
+    PickMaterialByList(1, 10);
+    EXPECT_EQ(Grid().Cells(8, 2), QStringLiteral("HARD"));
+    EXPECT_TRUE(Layers[1].bStiffnessAvailable);
+}
+
+TEST_F(PickListsTest, CancelOnlyGivesTheGridBack) {
+    TFRMMain& w = OpenAll();
+    for (int col : {4, 5, 8}) {
+        OpenList(col, 1);
+        QDialog* list = col == 4 ? static_cast<QDialog*>(FRMMaterials)
+                        : col == 5 ? static_cast<QDialog*>(FRMUSCS)
+                                   : static_cast<QDialog*>(FRMStiffness);
+        ASSERT_TRUE(list->isVisible()) << col;
+        EXPECT_FALSE(w.SGrdProperties->isEnabled());
+        QPushButton* cancel = list->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+        cancel->click();
+        BackToMain();
+        EXPECT_FALSE(list->isVisible()) << col;
+        EXPECT_TRUE(w.SGrdProperties->isEnabled()) << col;
+        EXPECT_TRUE(Grid().Cells(col, 2).isEmpty()) << col;
+    }
+    EXPECT_TRUE(Layers[1].SoilType.empty());
+    EXPECT_TRUE(Layers[1].USCSClassification.empty());
+    EXPECT_FALSE(Layers[1].bStiffnessAvailable);
+}
+
+TEST_F(PickListsTest, USCSListByTheLayersFamily) {
+    TFRMMain& w = OpenAll();
+    PickMaterialByList(1, 10);  // clay
+    OpenList(5, 1);
+    ASSERT_TRUE(FRMUSCS->isVisible());
+    // The clays: symbols 22, 21, 25, 19, 23 and one empty row.
+    EXPECT_EQ(FRMUSCS->RGUSCSSoilType->ItemIndex(), 3);
+    TStringGrid& list = *FRMUSCS->SGRDUSCS;
+    EXPECT_EQ(list.RowCount(), 6);
+    EXPECT_EQ(list.Cells(0, 0), QStringLiteral("CL"));
+    EXPECT_EQ(list.Cells(0, 2), QStringLiteral("CH"));
+    EXPECT_TRUE(list.Cells(0, 5).isEmpty());
+    EXPECT_EQ(SelectedUSCSIndex, 22);
+    EXPECT_EQ(list.Row(), 0);
+
+    // OK on the empty last row does nothing.
+    ClickGridCell(list, 0, 5);
+    FRMUSCS->BitBtn1->click();
+    EXPECT_TRUE(FRMUSCS->isVisible());
+    EXPECT_FALSE(w.SGrdProperties->isEnabled());
+
+    ClickGridCell(list, 0, 2);
+    EXPECT_EQ(SelectedUSCSIndex, 25);
+    DataModified = false;
+    FRMUSCS->BitBtn1->click();
+    BackToMain();
+    EXPECT_FALSE(FRMUSCS->isVisible());
+    EXPECT_TRUE(w.SGrdProperties->isEnabled());
+    const TLayer& L = Layers[1];
+    EXPECT_TRUE(L.USCSAvailable);
+    EXPECT_EQ(L.ClassificationIndex, 25);
+    EXPECT_EQ(L.USCSClassification.str(), "CH");
+    EXPECT_EQ(Grid().Cells(5, 2), QStringLiteral("CH"));
+    EXPECT_TRUE(DataModified);
+    ASSERT_GT(w.LBLLayerArray.size(), 1u);
+    EXPECT_EQ(w.LBLLayerArray[1]->Caption(), QStringLiteral("Layer 1 CH"));
+
+    // Choosing another group refills the list, the choice stays.
+    Choose(*FRMUSCS->RGUSCSSoilType, 4);
+    EXPECT_EQ(list.RowCount(), USCSSymbolCount + 1);
+    EXPECT_EQ(SelectedUSCSIndex, 25);
+    Choose(*FRMUSCS->RGUSCSSoilType, 2);
+    ClickGridCell(list, 0, 0);
+    EXPECT_EQ(SelectedUSCSIndex, 20);
+    ClickGridCell(list, 0, 2);
+    EXPECT_EQ(SelectedUSCSIndex, 24);  // silts: 20, 21, 24, 19, 23
+    Choose(*FRMUSCS->RGUSCSSoilType, 1);
+    ClickGridCell(list, 0, 3);
+    EXPECT_EQ(SelectedUSCSIndex, 13);  // sands: row + 10
+}
+
+TEST_F(PickListsTest, StiffnessListByTheLayersMaterial) {
+    TFRMMain& w = OpenAll();
+    ApplyLayers(2);
+    PickMaterialByList(1, 3);  // sand
+    OpenList(8, 1);
+    ASSERT_TRUE(FRMStiffness->isVisible());
+    EXPECT_EQ(FRMStiffness->RGStiffnessList->ItemIndex(), 0);
+    EXPECT_EQ(FRMStiffness->SGRDStiffness->RowCount(), 5);
+    EXPECT_EQ(SelectedStiffness, 0);
+    ClickGridCell(*FRMStiffness->SGRDStiffness, 0, 3);
+    EXPECT_EQ(SelectedStiffness, 3);
+    FRMStiffness->BitBtn1->click();
+    BackToMain();
+    EXPECT_EQ(Layers[1].Stiffness, TStiffness::Dense);
+    EXPECT_TRUE(Layers[1].bStiffnessAvailable);
+    EXPECT_EQ(Grid().Cells(8, 2), QStringLiteral("DENSE"));
+    EXPECT_TRUE(w.SGrdProperties->isEnabled());
+
+    // An organic layer sees the six fines names even with the group on "All".
+    Layers[2].MaterialType = TMaterial::Organic;
+    platform::SetItemIndex(*FRMStiffness->RGStiffnessList, 2, [] { FRMStiffness->RGStiffnessListClick(); });
+    OpenList(8, 2);
+    ASSERT_TRUE(FRMStiffness->isVisible());
+    EXPECT_EQ(FRMStiffness->RGStiffnessList->ItemIndex(), 2);
+    TStringGrid& list = *FRMStiffness->SGRDStiffness;
+    EXPECT_EQ(list.RowCount(), 6);
+    EXPECT_EQ(list.Cells(0, 0), QStringLiteral("VERY SOFT"));
+    EXPECT_EQ(SelectedStiffness, 5);
+    ClickGridCell(list, 0, 2);
+    EXPECT_EQ(SelectedStiffness, 7);
+    FRMStiffness->BitBtn1->click();
+    BackToMain();
+    EXPECT_EQ(Layers[2].Stiffness, TStiffness::Firm);
+    EXPECT_EQ(Grid().Cells(8, 3), QStringLiteral("FIRM"));
+
+    // The groups of the list itself.
+    Choose(*FRMStiffness->RGStiffnessList, 0);
+    EXPECT_EQ(list.RowCount(), 5);
+    Choose(*FRMStiffness->RGStiffnessList, 2);
+    EXPECT_EQ(list.RowCount(), 11);
+    Choose(*FRMStiffness->RGStiffnessList, 1);
+    EXPECT_EQ(list.RowCount(), 6);
+    ClickGridCell(list, 0, 4);
+    EXPECT_EQ(SelectedStiffness, 9);
+}
+
+TEST_F(PickListsTest, MaterialsListWritesASlopeFill) {
+    TFRMMain& w = OpenAll();
+    Fills.assign(3, TFill{});
+    FillCount = 3;
+    TStringGrid fills;
+    fills.SetColCount(3);
+    fills.SetRowCount(4);
+    FRMMaterials->SGFillMaterials = &fills;
+    w.SelectPage(pgSlopeStability);
+    GridEditCol = 1;
+    GridEditRow = 3;  // fill 2
+    fills.setEnabled(false);
+    FRMMaterials->show();
+    QApplication::processEvents();
+    ClickGridCell(*FRMMaterials->SGRDMaterials, 0, 10);
+    DataModified = false;
+    FRMMaterials->BitBtn1->click();
+    EXPECT_FALSE(FRMMaterials->isVisible());
+    EXPECT_TRUE(fills.isEnabled());
+    EXPECT_EQ(Fills[2].SoilType.str(), "CLAY");
+    EXPECT_EQ(Fills[2].MaterialIndex, 11);
+    EXPECT_EQ(Fills[2].MaterialType, TMaterial::Clay);
+    EXPECT_FALSE(Fills[2].Drained);
+    EXPECT_EQ(fills.Cells(1, 3), QStringLiteral("CLAY"));
+    EXPECT_FALSE(DataModified);
+    EXPECT_TRUE(Layers[1].SoilType.empty()) << "no layer is written";
+    FRMMaterials->SGFillMaterials = nullptr;
+}
+
+TEST_F(PickListsTest, CPTWindowStoresIntoTheLayerItWasOpenedFor) {
+    TFRMMain& w = OpenAll();
+    ApplyLayers(3);
+    const bool unitsEnabled = w.RGUnits->isEnabled();
+    w.CBCPT->click();
+    ASSERT_TRUE(w.CBCPT->isChecked());
+    ClickCell(9, 3);  // layer 2
+    ASSERT_TRUE(FRMCPTData->isVisible());
+    EXPECT_EQ(FRMCPTData->Layer(), 2);
+    EXPECT_EQ(FRMCPTData->CBLayers->currentText(), QStringLiteral("2"));
+    // While it is open the unit choice is disabled.
+    QApplication::processEvents();
+    FRMCPTData->FormActivate();
+    EXPECT_FALSE(w.RGUnits->isEnabled());
+    // Row 4 (layer 3) is selected in the layer grid meanwhile.
+    BackToMain();
+    ClickCell(10, 4);
+    EXPECT_EQ(SelectedLayer, 3);
+    FRMCPTData->EDTCPTTip->setText(QStringLiteral("1.5"));
+    FRMCPTData->EDTCPTSide->setText(QStringLiteral("0.02"));
+    FRMCPTData->EDTCPTTipWater->setText(QStringLiteral("10"));
+    FRMCPTData->EDTCPTSideWater->setText(QStringLiteral("0"));
+    FRMCPTData->BitBtn1->click();
+    EXPECT_FALSE(FRMCPTData->isVisible());
+    EXPECT_DOUBLE_EQ(Layers[2].CPTTip, 3000);
+    EXPECT_DOUBLE_EQ(Layers[2].CPTSide, 40);
+    EXPECT_DOUBLE_EQ(Layers[2].CPTTipWater, 1440);
+    EXPECT_TRUE(Layers[2].CPTTipAvailable);
+    EXPECT_FALSE(Layers[3].CPTTipAvailable);
+    EXPECT_FALSE(Layers[1].CPTTipAvailable);
+    EXPECT_EQ(w.RGUnits->isEnabled(), unitsEnabled) << "closing gives the unit choice its state back";
+
+    // Without "CPT Avg Data Available" the window does not open.
+    w.CBCPT->click();
+    ClickCell(9, 2);
+    EXPECT_FALSE(FRMCPTData->isVisible());
+    EXPECT_EQ(Grid().Cells(9, 2), QStringLiteral("CPT Data"));
+}
+
+// The layer snapshot written and read back when the layer count changes
+// carries the SPT window's choices and box texts: the typed C_B of 1.10 wins
+// over the borehole class chosen before it.
+TEST_F(PickListsTest, SPTSettingsSurviveALayerCountChange) {
+    TFRMMain& w = OpenAll();
+    w.CBSPT->click();
+    ASSERT_TRUE(SPTForm->isVisible());
+    Choose(*SPTForm->RGEquipmentForEnergy, 2);
+    Choose(*SPTForm->RGBHDiameter, 1);
+    SPTForm->EDTCB->setText(QStringLiteral("1.10"));
+    SPTForm->BBTNSPTClose->click();
+    BackToMain();
+    ASSERT_DOUBLE_EQ(SPTFactorCB, 1.1);
+    Enter(2, 2, "5");
+    Enter(7, 2, "10");
+    ApplyLayers(2);
+    ApplyLayers(3);
+    EXPECT_EQ(SPTForm->RGEquipmentForEnergy->ItemIndex(), 2);
+    EXPECT_EQ(SPTForm->RGBHDiameter->ItemIndex(), 1);
+    EXPECT_EQ(SPTForm->EdtCE->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(SPTForm->EDTCB->text(), QStringLiteral("1.10"));
+    EXPECT_DOUBLE_EQ(SPTFactorCE, 1.25);
+    EXPECT_DOUBLE_EQ(SPTFactorCB, 1.1);
+    EXPECT_FALSE(SPTForm->isVisible());
+    // N60 of the kept layer: round(10 x 1.25 x 1.1) = round(13.75) = 14.
+    EXPECT_EQ(Layers[1].SPTN_60, 14);
+}
+
+}  // namespace

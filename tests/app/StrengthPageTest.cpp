@@ -1,0 +1,382 @@
+// The Strength Parameters page driven through the real windows: a US sand over
+// clay profile computed by hand, the conservatism levels, the sources, the
+// drainage toggles, the strengths typed by hand and their refusals, hints, the
+// SPT factors reaching N60 and the total unit weight across the water table.
+#include "tests/app/SiteDataPageFixture.h"
+
+#include <QCheckBox>
+#include <cmath>
+
+using namespace sitedata_test;
+using platform::AnswerMessage;
+using platform::TModalResult;
+
+namespace {
+
+const char* const kManualWarning = "YOU HAVE SELECTED TO INPUT MATERIAL PARAMETERS MANUALLY";
+
+class StrengthPageTest : public SiteDataPageTest {
+protected:
+    TStringGrid& SG() { return *Window->SGrdStrength; }
+    QString Cell(int c, int r) { return SG().Cells(c, r); }
+
+    void ShowStrengthPage() { ClickPage(pgStrengthParameters); }
+
+    void ClickStrength(int c, int r) { ClickGridCell(SG(), c, r); }
+
+    // Selects a strength cell and types the text key by key.
+    void TypeStrength(int c, int r, const QString& text) {
+        ClickStrength(c, r);
+        if (SG().EditorMode() && SG().InplaceEditor()) SG().InplaceEditor()->selectAll();
+        for (QChar ch : text) TypeChar(&SG(), ch);
+    }
+    void LeaveStrength() { TypeKey(&SG(), Qt::Key_Return, QStringLiteral("\r")); }
+};
+
+// Hand working (US units, no water table, SPT factors 1, uncorrected N):
+// Sand 0-10 ft, entry 4 of the materials file (unit weight by the first row of
+// the blow-count table): N60 = 20. With N1,60 = 32 the unit weight is
+// min(0.5 x 32 + 116, 141) = 132 pcf, sigma'v at 5 ft = 660 psf, L = log10 660
+// = 2.81954, CN = 0.304733 L^2 - 3.130255 L + 8.012751 = 1.60943 and N1,60 =
+// round(20 x 1.60943) = 32: the passes settle there (from N1,60 = 71, the value
+// at the 50 psf floor, one pass gives 31 and the next 32).
+// Friction angle (average) 24.187 x 32^0.1299 = 37.94; dilatancy 7.94.
+// e0 = 62.4 x 2.65 / 101.856 - 1 = 0.6235 (default dry unit weight 16 x 6.366).
+// Clay 10-20 ft, entry 11 (second row): N1,60 = 8 gives 0.0133 x 512 - 0.3827 x
+// 64 + 4.7275 x 8 + 100.87 = 121.0068 pcf; sigma'v at 15 ft = 1320 + 605.034 =
+// 1925.034 psf, CN = 1.01894, N1,60 = round(8.1515) = 8 (settled).
+// Cohesion (average) 0.8783 sqrt 8 + 79.663 x 8 + 59.228 = 699.016 psf.
+// OCR = 0.94309905 (8 / (1925.034 / 2088.54563))^0.689 = 4.1800 (one fine layer:
+// no fit). Cc = mean(0.009 (50 - 10), 0.046 + 0.0104 x 25) = mean(0.36, 0.306)
+// = 0.333. Cr = (0.000463 x 50 x 2.7 + 0.00194 (25 - 4.6) + 0.05 x 0.333) / 3 =
+// 0.039577. e0 = 62.4 x 2.7 / 95.49 - 1 = 0.76437.
+TEST_F(StrengthPageTest, SandOverClayComputedThroughThePage) {
+    SandOverClay();
+    EXPECT_EQ(Grid().Cells(4, 2), QStringLiteral("SAND"));
+    EXPECT_EQ(Grid().Cells(4, 3), QStringLiteral("CLAY"));
+    EXPECT_EQ(Grid().Cells(8, 2), QStringLiteral("MEDIUM DENSE"));
+    EXPECT_EQ(Grid().Cells(8, 3), QStringLiteral("FIRM"));
+    ShowStrengthPage();
+    ASSERT_EQ(Window->PageControl1->currentIndex(), int(pgStrengthParameters));
+
+    const QStringList sand{"DRAINED", "20", "132.0", "660.00", "32", "0.0", "37.9", " ", " ", " "};
+    const QStringList clay{"UNDRAINED", "8", "121.0", "1925.03", "8", "699.0", "0.0", "4.2", "0.33", "0.04"};
+    for (int c = 1; c <= 10; ++c) {
+        EXPECT_EQ(Cell(c, 2), sand[c - 1]) << "sand, column " << c;
+        EXPECT_EQ(Cell(c, 3), clay[c - 1]) << "clay, column " << c;
+    }
+    const TLayer& s = Layers[1];
+    const TLayer& k = Layers[2];
+    EXPECT_EQ(s.SPTN_60, 20);
+    EXPECT_EQ(s.SPTN1_60, 32);
+    EXPECT_DOUBLE_EQ(s.UnitWeight, 132);
+    EXPECT_DOUBLE_EQ(s.AverageOverburden, 660);
+    EXPECT_NEAR(s.FrictionAngle, 37.9403, 1e-4);
+    EXPECT_NEAR(s.DilatationAngle, 7.9403, 1e-4);
+    EXPECT_EQ(s.cohesion, 0);
+    EXPECT_NEAR(s.eo, 0.62347, 1e-5);
+    EXPECT_EQ(k.SPTN1_60, 8);
+    EXPECT_NEAR(k.UnitWeight, 121.0068, 1e-9);
+    EXPECT_NEAR(k.AverageOverburden, 1925.034, 1e-9);
+    EXPECT_NEAR(k.cohesion, 699.0162, 1e-4);
+    EXPECT_EQ(k.FrictionAngle, 0);
+    EXPECT_NEAR(k.OCR, 4.18004, 1e-5);
+    EXPECT_NEAR(k.Cc, 0.333, 1e-12);
+    EXPECT_NEAR(k.Cr, 0.039577, 1e-9);
+    EXPECT_NEAR(k.eo, 0.76437, 1e-5);
+    EXPECT_FALSE(ManualStrengthInput);
+}
+
+// Sand: 21.796 x 32^0.1408 = 35.51, 24.187 x 32^0.1299 = 37.94, 26.531 x 32^0.1228
+// = 40.61. Clay: 0.5462 sqrt 8 + 55.616 x 8 + 9.5941 = 456.07, 699.02 (above),
+// 1.2105 sqrt 8 + 103.71 x 8 + 108.86 = 941.96 psf.
+TEST_F(StrengthPageTest, EachConservatismLevel) {
+    SandOverClay();
+    ShowStrengthPage();
+    const char* friction[3] = {"35.5", "37.9", "40.6"};
+    const double dilatancy[3] = {5.5060, 7.9403, 10.6056};
+    const char* cohesion[3] = {"456.1", "699.0", "942.0"};
+    for (int level : {0, 2, 1}) {
+        Choose(*Window->RGGranularAggressiveness, level);
+        EXPECT_EQ(GranularConservatism, level);
+        EXPECT_EQ(Cell(7, 2), friction[level]) << level;
+        EXPECT_NEAR(Layers[1].DilatationAngle, dilatancy[level], 1e-4) << level;
+        EXPECT_EQ(Cell(6, 3), QStringLiteral("699.0")) << "the fines keep their own level";
+    }
+    for (int level : {0, 2, 1}) {
+        Choose(*Window->RGFinesAggressiveness, level);
+        EXPECT_EQ(FinesConservatism, level);
+        EXPECT_EQ(Cell(6, 3), cohesion[level]) << level;
+        EXPECT_EQ(Cell(7, 2), QStringLiteral("37.9"));
+    }
+}
+
+// Dilatancy bounds, with N1,60 typed (SPT data type 2): conservative with
+// N1,60 = 1 gives 21.796 -> the lower limit 25 and a dilatancy of 0; aggressive
+// with N1,60 = 150 gives 26.531 x 150^0.1228 = 49.1 -> the upper limit 47 and
+// 17 lowered to 15.
+TEST_F(StrengthPageTest, DilatancyStaysBetweenZeroAndFifteen) {
+    SandOverClay();
+    SPTForm->show();
+    Choose(*SPTForm->RGSPTType, 2);
+    SPTForm->BBTNSPTClose->click();
+    EXPECT_EQ(SPTDataType, 2);
+    BackToMain();
+    Enter(7, 2, "1");
+    ShowStrengthPage();
+    Choose(*Window->RGGranularAggressiveness, 0);
+    EXPECT_EQ(Cell(7, 2), QStringLiteral("25.0"));
+    EXPECT_EQ(Layers[1].DilatationAngle, 0);
+    ClickPage(pgGeotechnicalData);
+    Enter(7, 2, "150");
+    ShowStrengthPage();
+    Choose(*Window->RGGranularAggressiveness, 2);
+    EXPECT_EQ(Cell(7, 2), QStringLiteral("47.0"));
+    EXPECT_EQ(Layers[1].DilatationAngle, 15);
+}
+
+// Automatic hammer C_E = 1.25 and a non-standard sampler C_S = 1.2: N60 =
+// round(20 x 1.5) = 30 for the sand and round(8 x 1.5) = 12 for the clay.
+TEST_F(StrengthPageTest, SPTFactorsChangeN60) {
+    SandOverClay();
+    Window->ShowSPTWindow();
+    ASSERT_TRUE(SPTForm->isVisible());
+    Choose(*SPTForm->RGEquipmentForEnergy, 2);
+    Choose(*SPTForm->RGSamplingMethod, 1);
+    SPTForm->BBTNSPTClose->click();
+    EXPECT_DOUBLE_EQ(SPTFactorCE, 1.25);
+    EXPECT_DOUBLE_EQ(SPTFactorCS, 1.2);
+    BackToMain();
+    ShowStrengthPage();
+    EXPECT_EQ(Cell(2, 2), QStringLiteral("30"));
+    EXPECT_EQ(Cell(2, 3), QStringLiteral("12"));
+    EXPECT_EQ(Layers[1].SPTN_60, 30);
+    EXPECT_EQ(Layers[2].SPTN_60, 12);
+    // Clay with N60 = 12: 0.8783 sqrt 12 + 79.663 x 12 + 59.228 = 1018.22 psf.
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("1018.2"));
+}
+
+TEST_F(StrengthPageTest, TypedOCRStaysAsTypedThroughRecomputations) {
+    SandOverClay();
+    ShowStrengthPage();
+    DataModified = false;
+    script->Then(AnswerMessage(TModalResult::OK, kManualWarning));
+    TypeStrength(8, 3, "15");
+    EXPECT_EQ(Window->RGFinesStrength->ItemIndex(), 4);
+    EXPECT_EQ(Window->RGGranularStrength->ItemIndex(), 2);
+    EXPECT_TRUE(ManualStrengthInput);
+    EXPECT_TRUE(DataModified);
+    LeaveStrength();
+    EXPECT_EQ(Layers[2].OCR, 15);
+    EXPECT_EQ(Cell(8, 3), QStringLiteral("15"));
+    // Recomputations leave the typed OCR alone (no fit, no limit of 12), and
+    // the typed strengths too; the unit weights are still computed.
+    Choose(*Window->RGGranularAggressiveness, 2);
+    ClickPage(pgGeotechnicalData);
+    ShowStrengthPage();
+    EXPECT_EQ(Layers[2].OCR, 15);
+    EXPECT_EQ(Cell(8, 3), QStringLiteral("15"));
+    EXPECT_EQ(Cell(7, 2), QStringLiteral("37.9"));
+    EXPECT_EQ(Cell(3, 2), QStringLiteral("132.0"));
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+TEST_F(StrengthPageTest, ArrowKeysOverTheValueColumnsTypeNothing) {
+    SandOverClay();
+    ShowStrengthPage();
+    ClickStrength(6, 2);
+    for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left,
+                    Qt::Key_Left, Qt::Key_Up, Qt::Key_Left})
+        TypeKey(&SG(), key);
+    EXPECT_EQ(SG().Col(), 7);
+    EXPECT_EQ(SG().Row(), 2);
+    EXPECT_EQ(Window->RGFinesStrength->ItemIndex(), 0);
+    EXPECT_EQ(Window->RGGranularStrength->ItemIndex(), 0);
+    EXPECT_FALSE(ManualStrengthInput);
+    EXPECT_EQ(Cell(8, 3), QStringLiteral("4.2"));
+    // The mouse reads nothing either.
+    for (int c : {6, 7, 8, 9, 10}) ClickStrength(c, 3);
+    EXPECT_FALSE(ManualStrengthInput);
+}
+
+TEST_F(StrengthPageTest, PartialNumbersWaitUntilTheCellIsLeft) {
+    SandOverClay();
+    ShowStrengthPage();
+    script->Then(AnswerMessage(TModalResult::OK, kManualWarning));
+    // ".5" passes through "." without a message; a Cc of "0.25" through "0".
+    TypeStrength(6, 3, ".5");
+    EXPECT_EQ(Cell(6, 3), QStringLiteral(".5"));
+    EXPECT_DOUBLE_EQ(Layers[2].cohesion, 0.5);
+    LeaveStrength();
+    TypeStrength(9, 3, "0.25");
+    LeaveStrength();
+    EXPECT_DOUBLE_EQ(Layers[2].Cc, 0.25);
+    EXPECT_EQ(Cell(9, 3), QStringLiteral("0.25"));
+}
+
+struct Refusal {
+    int col, row;
+    const char* typed;
+    bool leave;             // the refusal comes when the cell is left
+    bool warningFirst;      // a valid partial value switched to hand input first
+    const char* message;
+    double TLayer::*field;
+    double stored;
+    const char* cell;
+};
+
+TEST_F(StrengthPageTest, EveryRefusalOfATypedStrength) {
+    const Refusal cases[] = {
+        {6, 3, "-5", false, false, "COHESION MUST BE A NON-NEGATIVE NUMBER", &TLayer::cohesion, 0, "0"},
+        {6, 3, "abc", true, false, "COHESION MUST BE A NON-NEGATIVE NUMBER", &TLayer::cohesion, 0, "0"},
+        {7, 2, "-3", false, false, "FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER", &TLayer::FrictionAngle, 0, "0"},
+        {7, 2, "x", true, false, "FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER", &TLayer::FrictionAngle, 0, "0"},
+        {7, 2, "55", false, true,
+         "FRICTION ANGLES LARGER THAN 50 DEGREES ARE CONSIDERED UNREALISTIC AND ARE NOT ALLOWED",
+         &TLayer::FrictionAngle, 50, "50"},
+        {8, 3, "0.5", false, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
+        {8, 3, "x", true, false, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
+        {9, 3, "abc", true, false, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cc, 0, "0.0"},
+        {9, 3, "0", true, false, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cc, 0, "0.0"},
+        {10, 3, "?", true, false, "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cr, 0, "0.0"},
+        {10, 3, "-0.1", true, false, "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cr, 0, "0.0"},
+    };
+    for (const Refusal& c : cases) {
+        const std::string what = std::to_string(c.col) + " \"" + c.typed + "\"";
+        SiteWindows.clear();
+        Window.reset();
+        ResetState();
+        SandOverClay();
+        ShowStrengthPage();
+        platform::TDialogScript local;
+        if (c.warningFirst) local.Then(AnswerMessage(TModalResult::OK, kManualWarning));
+        local.Then(AnswerMessage(TModalResult::OK, c.message));
+        TypeStrength(c.col, c.row, c.typed);
+        if (c.leave) {
+            EXPECT_EQ(local.Pending(), 1) << what << ": nothing is refused while it is typed";
+            LeaveStrength();
+        }
+        EXPECT_EQ(local.Problems(), "") << what << local.Transcript().toStdString();
+        ASSERT_FALSE(local.Shown().empty()) << what;
+        EXPECT_EQ(local.Shown().back().Type, platform::TMsgDlgType::Error) << what;
+        EXPECT_DOUBLE_EQ(Layers[std::size_t(c.row - 1)].*c.field, c.stored) << what;
+        EXPECT_EQ(Cell(c.col, c.row).toStdString(), c.cell) << what;
+    }
+}
+
+TEST_F(StrengthPageTest, InputDataInEitherGroupSelectsTheOther) {
+    SandOverClay();
+    ShowStrengthPage();
+    script->Then(AnswerMessage(TModalResult::OK, kManualWarning));
+    Choose(*Window->RGGranularStrength, 2);
+    EXPECT_EQ(Window->RGFinesStrength->ItemIndex(), 4);
+    EXPECT_TRUE(ManualStrengthInput);
+    EXPECT_EQ(GranularStrengthSource, 2);
+    EXPECT_EQ(FinesStrengthSource, 4);
+    // Back to SPT for both.
+    Choose(*Window->RGGranularStrength, 0);
+    Choose(*Window->RGFinesStrength, 0);
+    EXPECT_FALSE(ManualStrengthInput);
+    // The warning shows each time the undrained strength becomes "Input Data".
+    script->Then(AnswerMessage(TModalResult::OK, kManualWarning));
+    Choose(*Window->RGFinesStrength, 4);
+    EXPECT_EQ(Window->RGGranularStrength->ItemIndex(), 2);
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+TEST_F(StrengthPageTest, CPTStrengthRefusedWithoutCPTData) {
+    SandOverClay();
+    ShowStrengthPage();
+    ASSERT_FALSE(Window->CBCPT->isChecked());
+    script->Then(AnswerMessage(TModalResult::OK, "CPT data are not available"));
+    Choose(*Window->RGFinesStrength, 1);
+    EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error);
+    EXPECT_EQ(Window->RGFinesStrength->ItemIndex(), 0);
+    EXPECT_EQ(FinesStrengthSource, 0);
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("699.0"));
+}
+
+// The PI source: (0.11 + 0.0037 x 25) x 1925.034 x 1.0 = 389.82 psf times
+// -0.0355 OCR^2 + 0.8449 OCR with OCR = 4.18004: 2.91142: 1134.93 psf.
+TEST_F(StrengthPageTest, PlasticityIndexSource) {
+    SandOverClay();
+    ShowStrengthPage();
+    Choose(*Window->RGFinesStrength, 2);
+    EXPECT_EQ(FinesStrengthSource, 2);
+    EXPECT_NEAR(Layers[2].cohesion, 0.2025 * 1925.034 * (-0.0355 * 4.18004 * 4.18004 + 0.8449 * 4.18004), 0.05);
+}
+
+// Clay made drained: 24.187 x 8^0.1299 = 31.69 degrees; back to undrained: 699.0 psf.
+TEST_F(StrengthPageTest, DrainageToggles) {
+    SandOverClay();
+    ShowStrengthPage();
+    DataModified = false;
+    ClickStrength(1, 3);
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("DRAINED"));
+    EXPECT_TRUE(Layers[2].Drained);
+    EXPECT_TRUE(DataModified);
+    EXPECT_EQ(Cell(7, 3), QStringLiteral("31.7"));
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("0.0"));
+    EXPECT_FALSE(SG().hasFocus()) << "the focus leaves the grid";
+    // A click on the same cell toggles it back.
+    ClickStrength(1, 3);
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("UNDRAINED"));
+    EXPECT_FALSE(Layers[2].Drained);
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("699.0"));
+    EXPECT_EQ(Cell(7, 3), QStringLiteral("0.0"));
+    EXPECT_FALSE(ManualStrengthInput);
+}
+
+TEST_F(StrengthPageTest, ComputedColumnsCannotBeTypedOver) {
+    SandOverClay();
+    ShowStrengthPage();
+    TypeStrength(3, 2, "99");
+    EXPECT_EQ(Cell(3, 2), QStringLiteral("132.0"));
+    EXPECT_DOUBLE_EQ(Layers[1].UnitWeight, 132);
+    TypeStrength(2, 3, "5");
+    EXPECT_EQ(Cell(2, 3), QStringLiteral("8"));
+    EXPECT_FALSE(ManualStrengthInput);
+}
+
+TEST_F(StrengthPageTest, ColumnHintShowsAfterTwoMovesWithinTheColumn) {
+    SandOverClay();
+    ShowStrengthPage();
+    Window->CBShowHints->setChecked(true);
+    const QRect a = SG().CellRect(7, 2);
+    const QRect b = SG().CellRect(7, 3);
+    const QRect other = SG().CellRect(8, 2);
+    Mouse(SG().viewport(), QEvent::MouseMove, other.center());
+    Mouse(SG().viewport(), QEvent::MouseMove, a.center());
+    EXPECT_EQ(SG().Hint(),
+              QStringLiteral("FRICTION ANGLE IN DEGREES - EVALUATED FOR DRAINED RESPONSE OR USER INPUT"));
+    EXPECT_FALSE(SG().ShowHint());
+    Mouse(SG().viewport(), QEvent::MouseMove, b.center());
+    EXPECT_TRUE(SG().ShowHint());
+    EXPECT_EQ(GridPointedCol, 7);
+    EXPECT_EQ(GridPointedRow, 3);
+}
+
+// One sand layer 0-10 ft without blow counts or water content, water table at
+// 4 ft. Default dry unit weight 16 x 6.366 = 101.856 pcf, e0 = 62.4 x 2.65 /
+// 101.856 - 1 = 0.62347; below the water the sand is saturated: submerged
+// 101.856 - 62.4 / 1.62347 = 63.4198 pcf. Unit weight 0.6 x 63.4198 + 0.4 x
+// 101.856 = 78.7943 pcf; 6 of its 10 ft lie below the water: total unit weight
+// 78.7943 + 0.6 x 62.4 = 116.2343 pcf (the saturated 125.8198 below, the dry
+// 101.856 above), not 78.7943 + 62.4.
+TEST_F(StrengthPageTest, TotalUnitWeightAcrossTheWaterTable) {
+    TFRMMain& w = OpenAll();
+    w.CBWaterTable->click();
+    w.EDTWaterTableDepth->setFocus();
+    w.EDTWaterTableDepth->selectAll();
+    TypeChar(w.EDTWaterTableDepth, '4');
+    PickMaterialByList(1, 3);
+    Enter(2, 2, "10");
+    ASSERT_TRUE(LayerGeometryDefined);
+    ShowStrengthPage();
+    EXPECT_NEAR(Layers[1].UnitWeight, 78.79426, 1e-5);
+    EXPECT_NEAR(Layers[1].TotalUnitWeight, 116.23426, 1e-5);
+    EXPECT_NEAR(Layers[1].AverageOverburden, 393.97132, 1e-5);
+    EXPECT_EQ(Cell(3, 2), QStringLiteral("78.8"));
+}
+
+}  // namespace
