@@ -101,13 +101,11 @@ void TOverburdenPicture::Draw(QPainter& p, const QRectF& area) {
     {
         QPainterPath soil;
         soil.addRect(QRectF(30, ground, 500, bottom - ground));
-        QPainterPath pit;
-        pit.addRect(QRectF(230, ground, 100, base - ground));
-        Soil(p, soil.subtracted(pit));
+        Soil(p, soil);
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(QPointF(30, ground), QPointF(530, ground));
         Footing(p, 280, base, 100, ground - 30);
-        Surcharge(p, 60, 200, ground + 8, base);
+        Surcharge(p, 90, 210, ground + 8, base);
         Surcharge(p, 360, 500, ground + 8, base);
         p.setFont(text);
         Dimension(p, 40, ground, base, QStringLiteral("Df"));
@@ -128,9 +126,7 @@ void TOverburdenPicture::Draw(QPainter& p, const QRectF& area) {
         soil.addRect(QRectF(x0, ground, 500, bottom - ground));
         QPainterPath basement;
         basement.addRect(QRectF(x0 + 110, ground, 390, floor - ground));
-        QPainterPath pit;
-        pit.addRect(QRectF(x0 + 250, floor, 100, base - floor));
-        Soil(p, soil.subtracted(basement).subtracted(pit));
+        Soil(p, soil.subtracted(basement));
         // The basement: wall and floor slab.
         p.setPen(QPen(Qt::black, 1.5));
         p.setBrush(kConcrete);
@@ -139,14 +135,11 @@ void TOverburdenPicture::Draw(QPainter& p, const QRectF& area) {
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(QPointF(x0, ground), QPointF(x0 + 110, ground));
         Footing(p, x0 + 300, base, 100, floor - 60);
-        Surcharge(p, x0 + 150, x0 + 235, floor + 6, base);
+        Surcharge(p, x0 + 185, x0 + 235, floor + 6, base);
         Surcharge(p, x0 + 365, x0 + 480, floor + 6, base);
         p.setFont(text);
         Dimension(p, x0 + 10, ground, base, QStringLiteral("Df"));
-        Dimension(p, x0 + 140, floor, base, QString());
-        p.setPen(Qt::black);
-        p.drawText(QRectF(x0 + 150, floor + 20, 100, 44), Qt::AlignLeft | Qt::TextWordWrap,
-                   QStringLiteral("Overburden Thickness"));
+        Dimension(p, x0 + 140, floor, base, QStringLiteral("Ob"));
         p.setFont(title);
         p.drawText(QRectF(x0 - 10, 12, 520, 30), Qt::AlignHCenter, QStringLiteral("FULL OVERBURDEN NOT APPLICABLE"));
         p.setFont(text);
@@ -154,7 +147,7 @@ void TOverburdenPicture::Draw(QPainter& p, const QRectF& area) {
                    QStringLiteral("A basement or an excavation beside the footing: only the soil between its "
                                   "floor and the base level acts as surcharge."));
         p.drawText(QRectF(x0, bottom + 2, 500, 22), Qt::AlignHCenter,
-                   QStringLiteral("Uncheck \"Full Overburden Applicable\" and give the thickness"));
+                   QStringLiteral("Overburden Thickness = Ob"));
     }
     p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
     p.drawLine(QPointF(561, 10), QPointF(561, kH - 10));
