@@ -4,12 +4,13 @@
 // B 3 to 6 ft by 0.5 ft; SI: Df 1.6 to 1 m by 0.3 m, B 1 to 2 m by 0.15 m),
 // on a profile of sand over clay over sand with the water table in the clay.
 //
-// BM_ShallowDesignGrid times the whole grid (42 square footings); the
-// "per_footing" counter gives the time of one footing. BM_ShallowDesignGrid-
-// SettlementLimited adds the search of the factor of safety that brings each
-// footing's settlement down to the default limit (1 in or 25 mm): the factor
-// grows by 10 % until the settlement is admissible, then a bisection closes
-// in on the limit within 0.001.
+// Both run the page's design routine (RunFootingDesign). BM_ShallowDesignGrid
+// times the whole grid (42 square footings); the "per_footing" counter gives
+// the time of one footing. BM_ShallowDesignGridSettlementLimited adds the
+// search of the factor of safety that brings each footing's settlement down to
+// the default limit (1 in or 25 mm): the factor grows by 10 % until the
+// settlement is admissible, then a bisection closes in on the limit within
+// 0.001 ("searched" counts the footings whose factor was raised).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,16 +19,9 @@
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "shallow/Settlement.h"
-#include "shallow/SurfaceBearingCapacity.h"
+#include "shallow/FootingDesignRun.h"
 
 namespace {
-
-struct TTrialFooting {
-    uint8_t Units;
-    double Df, B, L;
-    double Phi1, Phi2, C2, Gamma1, Gamma2;
-    double SettlementLimit;
-};
 
 // Sand over clay over sand, water table in the clay, in the given units.
 // Unit weights are those the layer computations give for these data.
@@ -91,89 +85,41 @@ void SetBenchProfile(uint8_t units) {
     LayerGeometryDefined = true;
 }
 
-// The default grid of one unit system, in the order of the design run.
-void AddGrid(uint8_t units, std::vector<TTrialFooting>& out) {
-    SetBenchProfile(units);
+// The page's defaults of one unit system: square footings, factor of safety
+// 3, with or without the default settlement limit (1 in or 25 mm).
+TFootingDesignInput DefaultInput(uint8_t units, bool limited) {
     const bool si = units == 1;
-    const double minDf = si ? 1.0 : 3.0, maxDf = si ? 1.6 : 5.0, depthStep = si ? 0.3 : 1.0;
-    const double minB = si ? 1.0 : 3.0, maxB = si ? 2.0 : 6.0, widthStep = si ? 0.15 : 0.5;
-    double Df = maxDf;
-    do {
-        double B = minB;
-        do {
-            const TLayer& below = Layers[LayerIndexAtDepth(Df + 0.5 * B)];
-            out.push_back({units, Df, B, B, Layers[1].FrictionAngle, std::max(below.FrictionAngle, 0.001),
-                           below.cohesion, Layers[1].UnitWeight, below.UnitWeight, si ? 25.0 : 1.0});
-            B += widthStep;
-        } while (B <= maxB);
-        Df -= depthStep;
-        if (std::fabs(Df - minDf) < 1e-5) Df = minDf + 1e-5;
-    } while (Df >= minDf && Df >= 0.0);
+    TFootingDesignInput in;
+    in.MinDepth = si ? 1.0 : 3.0;
+    in.MaxDepth = si ? 1.6 : 5.0;
+    in.MinWidth = si ? 1.0 : 3.0;
+    in.MaxWidth = si ? 2.0 : 6.0;
+    in.FactorOfSafety = 3.0;
+    in.SettlementLimit = limited ? (si ? 25.0 : 1.0) : 1.0e6;
+    in.DepthStep = si ? 0.3 : 1.0;
+    in.WidthStep = si ? 0.15 : 0.5;
+    return in;
 }
 
-const std::vector<TTrialFooting>& Grid() {
-    static const std::vector<TTrialFooting> grid = [] {
-        SetGlobalsToLoadValues();
-        std::vector<TTrialFooting> g;
-        AddGrid(0, g);
-        AddGrid(1, g);
-        return g;
-    }();
-    return grid;
-}
-
-double Capacity(const TTrialFooting& t) {
-    const TShallowFoundation engine(t.B, t.L, t.Df, t.Df, 0.0, 0.0, 0.0, 0.0, t.Phi1, t.Phi2, t.C2, t.Gamma1,
-                                    t.Gamma2);
-    return engine.UltimateCapacity;
-}
-
-double Settlement(const TTrialFooting& t, double q) {
-    return FootingImmediateSettlement(t.B, t.L, t.Df, q) + FootingConsolidationSettlement(t.B, t.L, t.Df, q);
-}
-
-// One footing of the design run: capacity at the factor of safety of 3 and
-// the settlement under it; with a limit, the factor that meets the limit.
-double EvaluateFooting(const TTrialFooting& t, bool limited, int& searches) {
-    ShallowFoundationFS = 3.0;
-    double q = Capacity(t);
-    double s = Settlement(t, q);
-    if (limited && s > t.SettlementLimit) {
-        ++searches;
-        do {
-            ShallowFoundationFS *= 1.1;
-            q = Capacity(t);
-            s = Settlement(t, q);
-        } while (s > t.SettlementLimit);
-        double low = ShallowFoundationFS / 1.1, high = ShallowFoundationFS;
-        for (int round = 0; round < 101; ++round) {
-            ShallowFoundationFS = (low + high) / 2.0;
-            q = Capacity(t);
-            s = Settlement(t, q);
-            if (s > t.SettlementLimit)
-                low = ShallowFoundationFS;
-            else
-                high = ShallowFoundationFS;
-            if (std::fabs(s - t.SettlementLimit) < 0.001 || s < 1e-6) break;
-        }
-    }
-    return q + s;
-}
-
+// The design run of the page over the default ranges of both unit systems.
 void RunGrid(benchmark::State& state, bool limited) {
-    const std::vector<TTrialFooting>& grid = Grid();
-    int searches = 0;
+    SetGlobalsToLoadValues();
+    int footings = 0;
+    int searched = 0;
     for (auto _ : state) {
-        searches = 0;
-        for (const TTrialFooting& t : grid) {
-            UnitSystem = t.Units;
-            if (&t == &grid.front() || t.Units != (&t - 1)->Units) SetBenchProfile(t.Units);
-            benchmark::DoNotOptimize(EvaluateFooting(t, limited, searches));
+        footings = 0;
+        searched = 0;
+        for (uint8_t units : {uint8_t(0), uint8_t(1)}) {
+            SetBenchProfile(units);
+            const TFootingDesignResult r = RunFootingDesign(DefaultInput(units, limited));
+            footings += r.RowCount;
+            for (const TFootingDesignRow* row : r.Rows()) searched += row->FactorOfSafety > 3.0 ? 1 : 0;
+            benchmark::DoNotOptimize(r.MaxY);
         }
     }
-    state.counters["footings"] = static_cast<double>(grid.size());
-    state.counters["searched"] = searches;
-    state.counters["per_footing"] = benchmark::Counter(static_cast<double>(grid.size()),
+    state.counters["footings"] = footings;
+    state.counters["searched"] = searched;
+    state.counters["per_footing"] = benchmark::Counter(static_cast<double>(footings),
                                                        benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
 }

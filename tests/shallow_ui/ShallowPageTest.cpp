@@ -172,6 +172,8 @@ struct DefaultRangeCase {
     const char* Legend;
 };
 
+void PrintTo(const DefaultRangeCase& k, std::ostream* os) { *os << (k.Units == 1 ? "SI" : "US customary"); }
+
 class DefaultRangeTest : public ShallowPageTest, public ::testing::WithParamInterface<DefaultRangeCase> {};
 
 TEST_P(DefaultRangeTest, TheGridHasOneRowPerFootingInRunOrder) {
@@ -240,7 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"1.60", "1.30", "1.00"},
                                        {"1.00", "1.15", "1.30", "1.45", "1.60", "1.75", "1.90"},
                                        "m", "kPa", "mm", "FOOTING WIDTH B (m)",
-                                       "ALLOWED BEARING PRESSURE (kPA)", "Embedment= 1.6 m"}));
+                                       "ALLOWED BEARING PRESSURE (kPA)", "Embedment= 1.6 m"}),
+    [](const ::testing::TestParamInfo<DefaultRangeCase>& info) {
+        return std::string(info.param.Units == 1 ? "SI" : "USCustomary");
+    });
 
 // ---------------------------------------------------------------------------
 // Values worked out by hand
@@ -641,6 +646,8 @@ struct BadInputCase {
     const char* TextAfter;
 };
 
+void PrintTo(const BadInputCase& k, std::ostream* os) { *os << k.Edit << " \"" << k.Text << "\""; }
+
 class BadInputTest : public ShallowPageTest, public ::testing::WithParamInterface<BadInputCase> {};
 
 // A text that is no number gets the field's message and its last valid value;
@@ -679,7 +686,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "0.0"},
         BadInputCase{"EDTLoadEccentricityB", "e", "Please provide a valid number for Load Eccentricity in B", "0.0"},
         BadInputCase{"EDTLoadEccentricityL", "e", "Please provide a valid number for Load Eccentricity in L",
-                     "0.0"}));
+                     "0.0"}),
+    [](const ::testing::TestParamInfo<BadInputCase>& info) {
+        return std::string(info.param.Edit) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(ShallowPageTest, ValuesOutOfRangeAreCorrected) {
     TFRMMain& w = Open();
@@ -691,6 +701,15 @@ TEST_F(ShallowPageTest, ValuesOutOfRangeAreCorrected) {
     EXPECT_EQ(w.EDTFS->text(), QStringLiteral("1"));
     EXPECT_EQ(Row(2)[6], QStringLiteral("1.00"));
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 1.0);
+    // The factor is validated also while its box is unchecked, since the run
+    // leaves it in force: a text that is no number gets its message.
+    w.CBFactorOfSafety->click();
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Please provide a valid number for the factor of safety")));
+    TypeAndRun(w.EDTFS, QStringLiteral("?"));
+    EXPECT_EQ(w.EDTFS->text(), QStringLiteral("1.0"));
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 1.0);
+    w.CBFactorOfSafety->click();
+    TypeAndRun(w.EDTFS, QStringLiteral("1"));
     // A minimum width of 0 becomes 0.001, shown with one decimal.
     TypeAndRun(w.EDTMinFootWidth, QStringLiteral("0"));
     EXPECT_EQ(w.EDTMinFootWidth->text(), QStringLiteral("0.0"));

@@ -1,0 +1,271 @@
+// The footing design run without the window: ranges, the factor-of-safety
+// search against a settlement limit, pressure and load modes, skipped
+// footings and the result file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "shallow/FootingDesignRun.h"
+#include "shallow/Settlement.h"
+#include "tests/shallow/ShallowProfile.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The page's defaults of one unit system.
+TFootingDesignInput Defaults(uint8_t units) {
+    TFootingDesignInput in;
+    const bool si = units == 1;
+    in.MinDepth = si ? 1.0 : 3.0;
+    in.MaxDepth = si ? 1.6 : 5.0;
+    in.MinWidth = si ? 1.0 : 3.0;
+    in.MaxWidth = si ? 2.0 : 6.0;
+    in.LBRatio = 2.0;
+    in.FactorOfSafety = 3.0;
+    in.SettlementLimit = 1.0e6;
+    in.DepthStep = si ? 0.3 : 1.0;
+    in.WidthStep = si ? 0.15 : 0.5;
+    return in;
+}
+
+// A sand of N1,60 = 8 over its whole depth (immediate settlement only).
+void LooseSand(uint8_t units) {
+    const bool si = units == 1;
+    SetProfile(units, {{TMaterial::Sand, 0.0, si ? 10.0 : 30.0, si ? 18.0 : 115.0}});
+    Layers[1].FrictionAngle = 30.0;
+    Layers[1].SPTDataAvailable = true;
+    Layers[1].SPTN1_60 = 8;
+}
+
+class FootingDesignRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { DecimalSeparator = '.'; }
+    void TearDown() override {
+        SetGlobalsToLoadValues();
+        DecimalSeparator = '.';
+    }
+};
+
+}  // namespace
+
+TEST_F(FootingDesignRunTest, ClayFootingWorkedOutByHand) {
+    // Clay, c = 1000 psf, phi = 0 (floored to 0.001 degrees), 120 pcf, no water.
+    // Df = 4 ft, B = L = 4 ft, FS = 3:
+    //   Nc = pi + 2 = 5.14159; sc = 1 + 0.2 B/L = 1.2; dc = 1 + 0.2 Df/B = 1.2
+    //   Nq = e^(pi tan 0.001 deg) tan^2(45 + 0.0005 deg) = 1.0000548 x 1.0000349 = 1.0000897; sq = dq = 1
+    //   width term 0 (phi < 0.001 rad)
+    //   q = (1000 x 5.14159 x 1.2 x 1.2 + 120 x 4 x 1.0000914) / 3
+    //     = (7403.89 + 480.04) / 3 = 2627.98 psf.
+    SetProfile(0, {{TMaterial::Clay, 0.0, 30.0, 120.0}});
+    Layers[1].cohesion = 1000.0;
+    Layers[1].Cc = 0.0;
+    TFootingDesignInput in = Defaults(0);
+    in.MinDepth = in.MaxDepth = 4.0;
+    in.MinWidth = in.MaxWidth = 4.0;
+    const TFootingDesignResult r = RunFootingDesign(in);
+    ASSERT_EQ(r.RowCount, 1);
+    const TFootingDesignRow& row = r.Depths[0].Rows[0];
+    const double phi = 0.001 * kPi / 180.0;
+    const double Nq = std::exp(kPi * std::tan(phi)) * std::pow(std::tan(kPi / 4 + phi / 2), 2);
+    EXPECT_NEAR(Nq, 1.0000897, 1e-7);
+    EXPECT_NEAR(row.CapacityPressure, (1000.0 * (kPi + 2) * 1.2 * 1.2 + 120.0 * 4 * Nq) / 3.0, 1e-6);
+    EXPECT_NEAR(row.CapacityPressure, 2627.98, 0.01);
+    EXPECT_DOUBLE_EQ(row.GridValue, row.CapacityPressure);
+    EXPECT_DOUBLE_EQ(row.FactorOfSafety, 3.0);
+    EXPECT_DOUBLE_EQ(row.Phi, 0.001);
+    // The clay has no compression index: the settlements are flagged.
+    EXPECT_FALSE(r.SettlementsReliable);
+    EXPECT_FALSE(SettlementsReliable);
+}
+
+TEST_F(FootingDesignRunTest, DefaultRangesInBothUnitSystems) {
+    for (uint8_t units : {uint8_t(0), uint8_t(1)}) {
+        LooseSand(units);
+        const TFootingDesignInput in = Defaults(units);
+        const TFootingDesignResult r = RunFootingDesign(in);
+        ASSERT_EQ(r.Depths.size(), 3u);
+        EXPECT_EQ(r.RowCount, 21);
+        EXPECT_EQ(ResultRowCount, 21);
+        const double depths[2][3] = {{5.0, 4.0, 3.00001}, {1.6, 1.3, 1.00001}};
+        for (int d = 0; d < 3; ++d) {
+            EXPECT_NEAR(r.Depths[d].Df, depths[units][d], 1e-12);
+            ASSERT_EQ(r.Depths[d].Rows.size(), 7u);
+            for (int b = 0; b < 7; ++b) {
+                // Widths counted in steps: 1.75 m is 1.75 exactly, not 1.7499999999999998.
+                EXPECT_DOUBLE_EQ(r.Depths[d].Rows[b].B, in.MinWidth + b * in.WidthStep);
+                EXPECT_DOUBLE_EQ(r.Depths[d].Rows[b].Df, r.Depths[d].Df);
+            }
+        }
+        EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
+    }
+}
+
+TEST_F(FootingDesignRunTest, AMaximumEmbedmentBelowTheMinimumVisitsOnlyIt) {
+    LooseSand(0);
+    TFootingDesignInput in = Defaults(0);
+    in.MaxDepth = 2.0;
+    in.MaxWidth = in.MinWidth;
+    const TFootingDesignResult r = RunFootingDesign(in);
+    ASSERT_EQ(r.RowCount, 1);
+    EXPECT_DOUBLE_EQ(r.Depths[0].Df, 2.0);
+}
+
+TEST_F(FootingDesignRunTest, TheSettlementLimitRaisesTheFactorToMeetIt) {
+    LooseSand(0);
+    TFootingDesignInput in = Defaults(0);
+    const TFootingDesignResult free = RunFootingDesign(in);
+    // A limit between the smallest and the largest free settlement.
+    double smallest = 1e9, largest = 0;
+    for (const TFootingDesignRow* row : free.Rows()) {
+        smallest = std::min(smallest, row->Settlement);
+        largest = std::max(largest, row->Settlement);
+    }
+    ASSERT_LT(smallest, largest);
+    const double limit = 0.5 * (smallest + largest);
+    in.SettlementLimit = limit;
+    const TFootingDesignResult limited = RunFootingDesign(in);
+    ASSERT_EQ(limited.RowCount, 21);
+    int raised = 0;
+    const auto freeRows = free.Rows();
+    const auto rows = limited.Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TFootingDesignRow& a = *freeRows[i];
+        const TFootingDesignRow& b = *rows[i];
+        if (a.Settlement > limit) {
+            ++raised;
+            EXPECT_GT(b.FactorOfSafety, 3.0) << i;
+            EXPECT_LT(std::fabs(b.Settlement - limit), 0.001) << i;
+            // The row's settlement is the one at its own capacity.
+            EXPECT_NEAR(b.Settlement,
+                        FootingImmediateSettlement(b.B, b.L, b.Df, b.CapacityPressure) +
+                            FootingConsolidationSettlement(b.B, b.L, b.Df, b.CapacityPressure),
+                        1e-9);
+            EXPECT_NEAR(b.CapacityPressure, a.CapacityPressure * 3.0 / b.FactorOfSafety, 1e-6 * a.CapacityPressure);
+        } else {
+            EXPECT_DOUBLE_EQ(b.FactorOfSafety, 3.0) << i;
+            EXPECT_DOUBLE_EQ(b.Settlement, a.Settlement) << i;
+        }
+    }
+    EXPECT_GT(raised, 0);
+    EXPECT_LT(raised, 21);
+    // The entered factor is in force after the run.
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
+}
+
+TEST_F(FootingDesignRunTest, LoadModeOfALongFootingIsPerUnitLength) {
+    LooseSand(0);
+    TFootingDesignInput in = Defaults(0);
+    in.Shape = TFootingShape::LongFooting;
+    in.FactorOfSafetyOn = false;
+    in.PressureMode = true;
+    in.BearingLoad = true;
+    in.AllowedLoad = 12000.0;  // 12 kips per ft
+    const TFootingDesignResult r = RunFootingDesign(in);
+    ASSERT_EQ(r.RowCount, 21);
+    for (const TFootingDesignRow* row : r.Rows()) {
+        const double p = 12000.0 / row->B;  // the load over the width, not over 20 B^2
+        EXPECT_DOUBLE_EQ(row->L, 20.0 * row->B);
+        EXPECT_DOUBLE_EQ(row->Area, row->B);
+        EXPECT_DOUBLE_EQ(row->UltimateCapacity, p);
+        EXPECT_DOUBLE_EQ(row->ChartValue, 12.0);
+        EXPECT_NEAR(row->GridValue, row->CapacityPressure * row->B / 1000.0, 1e-9);
+        EXPECT_NEAR(row->FactorOfSafety, row->CapacityPressure / p, 1e-12);
+        EXPECT_NEAR(row->Settlement,
+                    FootingImmediateSettlement(row->B, row->L, row->Df, p) +
+                        FootingConsolidationSettlement(row->B, row->L, row->Df, p),
+                    1e-12);
+    }
+    EXPECT_DOUBLE_EQ(MaxAllowedPressure, 12000.0 / 6.0);
+    EXPECT_DOUBLE_EQ(r.MinY, 12.0);
+    EXPECT_DOUBLE_EQ(r.MaxY, 12.0);
+}
+
+TEST_F(FootingDesignRunTest, EccentricityBeyondTheMiddleHalfSkipsFootings) {
+    LooseSand(1);
+    TFootingDesignInput in = Defaults(1);
+    in.EccentricityB = 0.6;  // rules out B <= 1.2 m
+    TFootingDesignResult r = RunFootingDesign(in);
+    EXPECT_TRUE(r.Skipped);
+    EXPECT_FALSE(r.AllSkipped);
+    EXPECT_EQ(r.RowCount, 3 * 5);
+    EXPECT_DOUBLE_EQ(r.Depths[0].Rows[0].B, 1.3);
+    // e = B/6 keeps the whole width for the tilt; more switches to 1.5 B - 3 e.
+    in.EccentricityB = 1.3 / 6.0;
+    in.MinWidth = in.MaxWidth = 1.3;
+    r = RunFootingDesign(in);
+    const TFootingDesignRow& atSixth = r.Depths[0].Rows[0];
+    const double k = 1.3 / (1.3 - 2 * in.EccentricityB);
+    EXPECT_NEAR(atSixth.TiltB, 12 * in.EccentricityB * (atSixth.Settlement / k) / (1.3 * 1.3 * 1000), 1e-15);
+    // Every width ruled out: no row, empty depths, nothing plotted.
+    in = Defaults(1);
+    in.EccentricityL = 1.0;  // L = B for a square footing: at most 2 m
+    r = RunFootingDesign(in);
+    EXPECT_TRUE(r.AllSkipped);
+    EXPECT_EQ(r.RowCount, 0);
+    ASSERT_EQ(r.Depths.size(), 3u);
+    EXPECT_TRUE(r.Depths[0].Rows.empty());
+    EXPECT_DOUBLE_EQ(r.MaxY, 0.0);
+    const std::string text = FootingBearingCapacityFileText(r);
+    EXPECT_EQ(text, "sep=;\r\nBEARING CAPACITY OF FOOTING\r\n\r\n"
+                    "DEPTH OF EMBEDMENT;OVERBURDEN THICKNESS;FOOTING WIDTH;FOOTING LENGTH;ALLOWED PRESSURE;SETTLEMENT;"
+                    " INCLINATION IN B;INCLINATION IN L;FACTOR OF SAFETY\r\n"
+                    "m ; m ; m ; m ; kPa ; mm ; mm/mm;mm/mm\r\n");
+}
+
+TEST_F(FootingDesignRunTest, AnOverburdenThickerThanTheEmbedmentIsTakenAsTheEmbedment) {
+    LooseSand(0);
+    FullOverburden = false;
+    TFootingDesignInput in = Defaults(0);
+    in.OverburdenThickness = 4.5;
+    const TFootingDesignResult r = RunFootingDesign(in);
+    EXPECT_DOUBLE_EQ(r.Depths[0].Rows[0].Ob, 4.5);
+    EXPECT_DOUBLE_EQ(r.Depths[1].Rows[0].Ob, 4.0);
+    EXPECT_DOUBLE_EQ(r.Depths[2].Rows[0].Ob, 3.00001);
+    EXPECT_DOUBLE_EQ(r.EnteredOverburden, 4.5);
+}
+
+TEST_F(FootingDesignRunTest, TheResultFileLines) {
+    LooseSand(0);
+    TFootingDesignInput in = Defaults(0);
+    in.MinDepth = in.MaxDepth = 4.0;
+    in.MaxWidth = 3.5;
+    in.EccentricityB = 0.25;
+    DecimalSeparator = ',';
+    const TFootingDesignResult r = RunFootingDesign(in);
+    ASSERT_EQ(r.RowCount, 2);
+    auto n = [](double v, int d) { return FloatToTextFixed(v, 10, d); };
+    std::string expected = "sep=;\r\nBEARING CAPACITY OF FOOTING\r\n\r\n"
+                           "DEPTH OF EMBEDMENT;OVERBURDEN THICKNESS;FOOTING WIDTH;FOOTING LENGTH;ALLOWED PRESSURE;"
+                           "SETTLEMENT; INCLINATION IN B;INCLINATION IN L;FACTOR OF SAFETY\r\n"
+                           "ft. ; ft. ; ft. ; ft. ; psf ; in. ; in./in.;in./in.\r\n";
+    for (const TFootingDesignRow* row : r.Rows())
+        expected += "4,0;4,0;" + n(row->B, 1) + ";" + n(row->B, 1) + ";" + n(row->UltimateCapacity, 2) + ";" +
+                    n(row->Settlement, 2) + ";" + n(row->TiltB, 8) + ";0,00000000;3,0000\r\n";
+    EXPECT_EQ(FootingBearingCapacityFileText(r), expected);
+    EXPECT_NE(r.Depths[0].Rows[0].TiltB, 0.0);
+}
+
+TEST_F(FootingDesignRunTest, AFailedRunLeavesTheEnteredFactorInForce) {
+    // A friction angle typed beyond 90 degrees: the failure zone cannot be found.
+    SetProfile(0, {{TMaterial::Sand, 0.0, 30.0, 115.0}});
+    Layers[1].FrictionAngle = 100.0;
+    TFootingDesignInput in = Defaults(0);
+    in.FactorOfSafety = 2.5;
+    ShallowFoundationFS = 7.0;
+    EXPECT_THROW(RunFootingDesign(in), EProgramError);
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
+    // Inputs the page never passes are refused before anything runs.
+    LooseSand(0);
+    for (auto spoil : {+[](TFootingDesignInput& i) { i.MinWidth = 0.0; },
+                       +[](TFootingDesignInput& i) { i.InclinationB = 90.0; },
+                       +[](TFootingDesignInput& i) { i.FactorOfSafety = 0.0; },
+                       +[](TFootingDesignInput& i) { i.OverburdenThickness = -1.0; },
+                       +[](TFootingDesignInput& i) { i.LBRatio = NAN; }}) {
+        TFootingDesignInput bad = Defaults(0);
+        spoil(bad);
+        EXPECT_THROW(RunFootingDesign(bad), EProgramError);
+    }
+}
