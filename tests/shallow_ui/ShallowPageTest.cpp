@@ -953,3 +953,21 @@ TEST_F(ShallowPageTest, ScreenshotAfterARun) {
     w.PageControl2->setCurrentIndex(1);
     save("shallow-settlements.png");
 }
+
+// The water table is a site datum above the pages: changing it on this page
+// enters the page again, and the footings are designed with it.
+TEST_F(ShallowPageTest, TheWaterTableRerunsTheDesign) {
+    TFRMMain& w = Open();
+    SandProfile("15");
+    EnterPage();
+    w.CBMaxAllowedSettlement->click();
+    PressEnter(w.EDTFS);
+    const double dry = Num(Row(2)[2]);
+    w.CBWaterTable->click();  // at depth 0: the whole profile below water
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgShallowBC);
+    const double submerged = Num(Row(2)[2]);
+    EXPECT_LT(submerged, 0.75 * dry);
+    Type(w.EDTWaterTableDepth, QStringLiteral("40"));  // below the profile
+    EXPECT_EQ(Num(Row(2)[2]), dry);
+    EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
+}
