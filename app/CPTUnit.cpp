@@ -128,12 +128,8 @@ TFRMCPTData::TFRMCPTData(QWidget* parent) : QDialog(parent) {
     }
     layout->addLayout(grid);
 
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    site_windows::MakeOKButton(*BitBtn1);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    site_windows::MakeCancelButton(*BitBtn2);
+    BitBtn1 = site_windows::NewOKButton(this, "BitBtn1");
+    BitBtn2 = site_windows::NewCancelButton(this, "BitBtn2");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BitBtn1);

@@ -35,6 +35,20 @@ void MakeOKButton(QPushButton& button) {
 void MakeCancelButton(QPushButton& button) { Make(button, "Cancel", QStyle::SP_DialogCancelButton); }
 void MakeCloseButton(QPushButton& button) { Make(button, "Close", QStyle::SP_DialogCloseButton); }
 
+QPushButton* NewOKButton(QWidget* parent, const char* name) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    MakeOKButton(*button);
+    return button;
+}
+
+QPushButton* NewCancelButton(QWidget* parent, const char* name) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    MakeCancelButton(*button);
+    return button;
+}
+
 void RemoveTitleBarButtons(QWidget& window) {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }

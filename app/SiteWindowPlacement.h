@@ -13,6 +13,9 @@ void CenterOnMainWindow(QWidget& window);
 void MakeOKButton(QPushButton& button);
 void MakeCancelButton(QPushButton& button);
 void MakeCloseButton(QPushButton& button);
+// A new OK or Cancel button of that look, with the given object name.
+QPushButton* NewOKButton(QWidget* parent, const char* name);
+QPushButton* NewCancelButton(QWidget* parent, const char* name);
 
 // Removes the title-bar buttons (the window keeps its caption).
 void RemoveTitleBarButtons(QWidget& window);

@@ -37,12 +37,8 @@ TFRMStiffness::TFRMStiffness(TFRMMain& Main, QWidget* parent) : QDialog(parent),
     layout->addWidget(RGStiffnessList);
     SGRDStiffness = site_windows::NewPickGrid(this, "SGRDStiffness", 170);
     layout->addWidget(SGRDStiffness, 1);
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    site_windows::MakeOKButton(*BitBtn1);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    site_windows::MakeCancelButton(*BitBtn2);
+    BitBtn1 = site_windows::NewOKButton(this, "BitBtn1");
+    BitBtn2 = site_windows::NewCancelButton(this, "BitBtn2");
     layout->addWidget(BitBtn1);
     layout->addWidget(BitBtn2);
 

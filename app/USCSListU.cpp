@@ -63,12 +63,8 @@ TFRMUSCS::TFRMUSCS(TFRMMain& Main, QWidget* parent) : QDialog(parent), Main_(Mai
     layout->addWidget(RGUSCSSoilType);
     SGRDUSCS = site_windows::NewPickGrid(this, "SGRDUSCS", 175);
     layout->addWidget(SGRDUSCS, 1);
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    site_windows::MakeOKButton(*BitBtn1);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    site_windows::MakeCancelButton(*BitBtn2);
+    BitBtn1 = site_windows::NewOKButton(this, "BitBtn1");
+    BitBtn2 = site_windows::NewCancelButton(this, "BitBtn2");
     layout->addWidget(BitBtn1);
     layout->addWidget(BitBtn2);
 
