@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace stratavon::platform {
+namespace platform {
 
 namespace {
 ControlErrorHandler& Handler() {
@@ -39,4 +39,4 @@ void ReportCurrentControlError() {
     }
 }
 
-}  // namespace stratavon::platform
+}  // namespace platform

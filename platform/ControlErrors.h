@@ -22,7 +22,7 @@ public:
     explicit EControlError(const std::string& message) : std::runtime_error(message) {}
 };
 
-namespace stratavon::platform {
+namespace platform {
 
 using ControlErrorHandler = std::function<void(const QString& message)>;
 
@@ -43,4 +43,4 @@ void GuardControlEvent(F&& f) {
     }
 }
 
-}  // namespace stratavon::platform
+}  // namespace platform

@@ -86,7 +86,7 @@ void TElasticForm::Apply(double factor) {
 
 bool TElasticForm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == form_.data() && e->type() == QEvent::Resize && enabled_ && !applying_) {
-        stratavon::platform::GuardControlEvent([&] {
+        platform::GuardControlEvent([&] {
             RecordTree(form_);  // controls given their own font since the last resize
             const double f = FactorFor(form_->size());
             if (std::abs(f - factor_) > 1e-3) Apply(f);

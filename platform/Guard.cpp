@@ -52,7 +52,7 @@ void ShowUnknownException() noexcept { Report(QStringLiteral("UNKNOWN ERROR")); 
 void ShowErrorText(const QString& text) noexcept { Report(text); }
 
 void InstallControlErrorHandler() {
-    stratavon::platform::SetControlErrorHandler([](const QString& message) { Report(message); });
+    platform::SetControlErrorHandler([](const QString& message) { Report(message); });
 }
 
 }  // namespace platform

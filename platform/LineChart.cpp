@@ -19,7 +19,7 @@
 #include <cmath>
 #include <limits>
 
-using stratavon::platform::GuardControlEvent;
+using platform::GuardControlEvent;
 
 namespace {
 

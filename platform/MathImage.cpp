@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-using stratavon::platform::GuardControlEvent;
+using platform::GuardControlEvent;
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using stratavon::platform::GuardControlEvent;
+using platform::GuardControlEvent;
 
 namespace {
 
@@ -986,7 +986,7 @@ void TStringGrid::paintEvent(QPaintEvent*) {
             } catch (...) {
                 // Report once per paint: a failing handler must not flood the user.
                 drawError = true;
-                stratavon::platform::ReportCurrentControlError();
+                platform::ReportCurrentControlError();
             }
         }
     };

@@ -314,18 +314,18 @@ void TZKLabel::DoMouseLeave() {
 
 void TZKLabel::enterEvent(QEnterEvent* e) {
     QLabel::enterEvent(e);
-    stratavon::platform::GuardControlEvent([&] { DoMouseEnter(); });
+    platform::GuardControlEvent([&] { DoMouseEnter(); });
 }
 
 void TZKLabel::leaveEvent(QEvent* e) {
     QLabel::leaveEvent(e);
-    stratavon::platform::GuardControlEvent([&] { DoMouseLeave(); });
+    platform::GuardControlEvent([&] { DoMouseLeave(); });
 }
 
 void TZKLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
-        stratavon::platform::GuardControlEvent([&] { OnClick(this); });
+        platform::GuardControlEvent([&] { OnClick(this); });
 }
 
 void TZKLabel::changeEvent(QEvent* e) {

@@ -200,7 +200,7 @@ TEST(PlatformGuard, ErrorsCaughtByTheControlsAreShownTheSameWay) {
     InstallControlErrorHandler();
     TDialogScript script;
     script.Then(AnswerMessage(TModalResult::OK, "CELL OUTSIDE THE GRID"));
-    stratavon::platform::GuardControlEvent([] { throw EControlError("CELL OUTSIDE THE GRID"); });
+    platform::GuardControlEvent([] { throw EControlError("CELL OUTSIDE THE GRID"); });
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_EQ(script.Shown()[0].Type, TMsgDlgType::Error);
     EXPECT_EQ(script.Problems(), "") << script.Transcript();

@@ -85,7 +85,7 @@ protected:
         grid->OnClick = [this] { events.push_back("click"); };
         grid->OnCellLeft = [this](int c, int r) { events.push_back("left " + Cell(c, r).toStdString()); };
     }
-    void TearDown() override { stratavon::platform::SetControlErrorHandler({}); }
+    void TearDown() override { platform::SetControlErrorHandler({}); }
 
     std::unique_ptr<QWidget> window;
     TStringGrid* grid = nullptr;
@@ -334,13 +334,13 @@ TEST(StringGridCells, DrawCellPaintsACellInItsOwnColour) {
 
 TEST(StringGridCells, AnErrorInAHandlerRaisedByAKeyIsReported) {
     QString shown;
-    stratavon::platform::SetControlErrorHandler([&](const QString& m) { shown = m; });
+    platform::SetControlErrorHandler([&](const QString& m) { shown = m; });
     TStringGrid grid;
     grid.OnKeyUp = [](int&, Qt::KeyboardModifiers) { throw std::runtime_error("COHESION MUST BE A NON-NEGATIVE NUMBER"); };
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, "5");
     QApplication::sendEvent(&grid, &release);
     EXPECT_EQ(shown, "COHESION MUST BE A NON-NEGATIVE NUMBER");
-    stratavon::platform::SetControlErrorHandler({});
+    platform::SetControlErrorHandler({});
 }
 
 }  // namespace
