@@ -297,10 +297,10 @@ TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
 
         length = In.MaxPileDepth - ++k * In.DepthStep;
         if (std::fabs(length - In.MinPileDepth) < kLengthSnap) length = In.MinPileDepth + kLengthSnap;
-    } while (length >= In.MinPileDepth && length >= 0.0);
+    } while (length >= In.MinPileDepth && length > 0.0);  // a pile of no length carries nothing
     R.NextPileLength = length;
 
-    const TAxisRange axis = AxialCapacityAxis(R.MaxAllowedLoad);
+    const TAxialCapacityAxis axis = AxialCapacityAxis(R.MaxAllowedLoad);
     R.CapacityAxisMaximum = axis.Maximum;
     R.CapacityAxisIncrement = axis.Increment;
     return R;
@@ -366,7 +366,7 @@ std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row) {
             Row.Plugged ? "PLUGGED" : "UNPLUGGED"};
 }
 
-TAxisRange AxialCapacityAxis(double Q) {
+TAxialCapacityAxis AxialCapacityAxis(double Q) {
     const double step = std::nearbyint(Q / 10.0);
     // A small largest load rounds to a step of 0, which would give the axis
     // 0 .. 0: it gets 0 .. 5 instead.

@@ -122,7 +122,13 @@ struct TAxialPileDesignResult {
     double CapacityAxisIncrement = 0.0;
 };
 
-// The design run.
+// The design run: lengths MaxPileDepth - k DepthStep for k = 0, 1, ... (a
+// length within 1e-5 of the minimum is evaluated at the minimum + 1e-5) while
+// a length is at least the minimum and above 0; the first length is always
+// evaluated. Refused: an input that is not a number, no soil layer, a step
+// that is not positive, a maximum length that is not positive, more than
+// MaxAxialPileLengths lengths, a pipe wall of half the width or more, the
+// shape HP without a valid section, a concrete pile without strength.
 TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input);
 
 // Copies a run into the program state: the inputs as used (PileTipFS,
@@ -149,11 +155,11 @@ std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row);
 // CeilToMultiple(Q, Round(Q / 10)) and the increment CeilToMultiple(Q,
 // CeilToMultiple(Q / 5, 5)) / 5; a largest load of 5 or less (whose rounding
 // step is 0) gets the axis 0 .. 5 by 1.
-struct TAxisRange {
+struct TAxialCapacityAxis {
     double Maximum = 0.0;
     double Increment = 0.0;
 };
-TAxisRange AxialCapacityAxis(double MaxAllowedLoad);
+TAxialCapacityAxis AxialCapacityAxis(double MaxAllowedLoad);
 
 // The load-settlement curve of one row (0 = the longest pile) in display
 // units: settlements in in. or mm, loads in kips or kN, and the maximum of

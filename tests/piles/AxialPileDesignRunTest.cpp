@@ -447,7 +447,7 @@ TEST(AxialPileDesignRun, CapacityAxis) {
         {0.0, 5.0, 1.0},
     };
     for (const Case& c : cases) {
-        const TAxisRange a = AxialCapacityAxis(c.Q);
+        const TAxialCapacityAxis a = AxialCapacityAxis(c.Q);
         EXPECT_EQ(c.maximum, a.Maximum) << c.Q;
         EXPECT_EQ(c.increment, a.Increment) << c.Q;
     }
