@@ -1,0 +1,460 @@
+#include "piles/AxialPileDesignRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <system_error>
+
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/ResultFile.h"
+#include "piles/PileSection.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+bool IsSI() { return UnitSystem == 1; }
+// Loads are shown in kips (lb / 1000) or kN.
+double ForceFactor() { return IsSI() ? 1.0 : 1000.0; }
+// Settlements are shown in in. or mm.
+double SmallLengthFactor() { return IsSI() ? 1000.0 : 12.0; }
+// Tip settlement step of the load-settlement curve: 0.05 in. or 1.27 mm.
+double TipSettlementStep() { return IsSI() ? 0.00127 : 1.0 / 240.0; }
+
+// Elastic moduli of the pile materials.
+constexpr double kSteelModulusPsf = 4.176e9;    // 29,000,000 psi
+constexpr double kTimberModulusPsf = 1.44e8;    // 1,000,000 psi
+constexpr double kPsfToKPa = 0.0478802588889;
+constexpr double kConcreteModulusPsi = 57000.0;  // times the square root of f'c in psi
+constexpr double kConcreteModulusKPa = 4.73e6;   // times the square root of f'c in MPa
+constexpr double kPsiToPsf = 144.0;
+
+// Lengths within this distance of the shortest are evaluated at the shortest
+// plus this distance.
+constexpr double kLengthSnap = 1e-5;
+
+// Smallest values the run accepts (the edits are raised to them).
+constexpr double kMinFactorOfSafety = 1e-5;
+constexpr double kMinSize = 0.001;
+constexpr double kMinArea = 0.0001;
+constexpr double kNoSettlementLimit = 1.0e6;
+constexpr double kDefaultTipFS = 3.0;
+constexpr double kDefaultSideFS = 2.0;
+
+constexpr int kMaxCurvePoints = 1000;
+
+void Refuse(const std::string& Why) { RaiseProgramError("THE PILE DESIGN CANNOT RUN: " + Why); }
+
+void RequireFinite(double Value) {
+    if (!std::isfinite(Value)) Refuse("AN INPUT IS NOT A NUMBER");
+}
+
+double PileModulusOf(TPileMaterial Material, double ConcreteStrength) {
+    switch (Material) {
+        case TPileMaterial::Concrete:
+            if (!(ConcreteStrength > 0.0)) Refuse("THE CONCRETE STRENGTH OF THE PILE MUST BE GREATER THAN ZERO");
+            return IsSI() ? kConcreteModulusKPa * std::sqrt(ConcreteStrength)
+                          : kConcreteModulusPsi * std::sqrt(ConcreteStrength) * kPsiToPsf;
+        case TPileMaterial::Timber: return IsSI() ? kTimberModulusPsf * kPsfToKPa : kTimberModulusPsf;
+        default: return IsSI() ? kSteelModulusPsf * kPsfToKPa : kSteelModulusPsf;
+    }
+}
+
+// The number of lengths the result arrays are sized for: one per step of the
+// range and one to spare, or one when the range is empty.
+double ArrayLengthCountOf(const TAxialPileDesignInput& In) {
+    if (!(In.MaxPileDepth > In.MinPileDepth)) return 1.0;
+    return std::nearbyint((In.MaxPileDepth - In.MinPileDepth) / In.DepthStep) + 2.0;
+}
+
+void CheckInput(const TAxialPileDesignInput& In) {
+    for (double v : {In.Width, In.WallThickness, In.Perimeter, In.CrossSectionalArea, In.TipCrossSectionalArea,
+                     In.MinPileDepth, In.MaxPileDepth, In.PileTopDepth, In.PileTipFS, In.PileSideFS,
+                     In.MaxPileSettlement, In.PileConcreteStrength, In.DepthStep})
+        RequireFinite(v);
+    if (LayerCount < 1 || static_cast<int>(Layers.size()) <= LayerCount) Refuse("NO SOIL LAYER IS DEFINED");
+    if (!(In.DepthStep > 0.0)) Refuse("THE STEP OF PILE LENGTHS MUST BE GREATER THAN ZERO");
+    if (In.LoadSettlementPoints < 1 || In.LoadSettlementPoints > kMaxCurvePoints)
+        Refuse("THE LOAD-SETTLEMENT CURVE MUST HAVE 1 TO " + std::to_string(kMaxCurvePoints) + " POINTS");
+    if (!(In.MaxPileDepth > 0.0)) Refuse("THE MAXIMUM DEPTH OF PILE EMBEDMENT MUST BE GREATER THAN ZERO");
+    if (In.PileTopDepth < 0.0) Refuse("THE DEPTH OF THE TOP OF THE EMBEDDED PILE MUST NOT BE NEGATIVE");
+    if (!(In.PileTipFS >= kMinFactorOfSafety) || !(In.PileSideFS >= kMinFactorOfSafety))
+        Refuse("THE FACTORS OF SAFETY MUST BE GREATER THAN ZERO");
+    if (!(In.Width > 0.0)) Refuse("THE PILE WIDTH MUST BE GREATER THAN ZERO");
+    const double lengths = ArrayLengthCountOf(In);
+    if (lengths > MaxAxialPileLengths)
+        Refuse("THE RANGE OF EMBEDMENT DEPTHS HOLDS " + FloatToTextFixed(lengths, 20, 0) +
+               " PILE LENGTHS, MORE THAN " + std::to_string(MaxAxialPileLengths) +
+               "; PLEASE NARROW THE RANGE");
+    if (In.PileShape == TPileShape::Pipe &&
+        !(PileWallThicknessInLengthUnit(In.WallThickness) < In.Width / 2.0))
+        RaiseProgramError("THE PIPE WALL THICKNESS MUST BE LESS THAN HALF THE PILE WIDTH");
+    if (In.PileShape == TPileShape::HP && (In.HPIndex < 0 || In.HPIndex >= static_cast<int>(HPPiles.size())))
+        RaiseProgramError("PLEASE SELECT AN HP PILE SECTION");
+}
+
+// The section the run uses: typed values where they are in force, the rest
+// from the shape and the width, or from the H-pile table.
+void DeriveSection(TAxialPileDesignInput& In) {
+    TPileSection computed{In.Perimeter, In.CrossSectionalArea, In.TipCrossSectionalArea};
+    TUserPileSection typed = In.UserSection;
+    if (In.PileShape == TPileShape::Other) typed = {true, true, true};
+    if (In.PileShape == TPileShape::HP) {
+        computed = HPPileSectionValues(HPPiles[In.HPIndex]).Section;
+        typed.Perimeter = false;  // an H-pile always takes its perimeter from the table
+    } else {
+        PileSectionOfWidth(In.PileShape, In.Width, In.WallThickness, computed);
+    }
+    if (!typed.Perimeter) In.Perimeter = computed.Perimeter;
+    if (!typed.Area) In.CrossSectionalArea = computed.CrossSectionalArea;
+    if (!typed.TipArea) In.TipCrossSectionalArea = computed.TipCrossSectionalArea;
+    if (!(In.Perimeter > 0.0) || !(In.CrossSectionalArea > 0.0) || !(In.TipCrossSectionalArea > 0.0))
+        Refuse("THE PILE PERIMETER AND AREAS MUST BE GREATER THAN ZERO");
+}
+
+// The width that normalises the tip movement: the width of a square or round
+// tip of the tip area. A pipe's shaft area is its steel ring, so its tip width
+// is the outer width unless a tip area was typed.
+double TipWidthOf(const TAxialPileDesignInput& In) {
+    if (In.PileShape == TPileShape::Pipe) {
+        if (!In.UserSection.TipArea) return In.Width;
+        return In.Width * std::sqrt(In.TipCrossSectionalArea / (kPi * In.Width * In.Width / 4.0));
+    }
+    return In.Width * std::sqrt(In.TipCrossSectionalArea / In.CrossSectionalArea);
+}
+
+}  // namespace
+
+TAxialPileDesignInput CurrentAxialPileDesignInput() {
+    TAxialPileDesignInput In;
+    In.PileType = PileType;
+    In.PileMaterial = PileMaterial;
+    In.PileShape = PileShape;
+    In.HPIndex = SelectedHPPile;
+    In.Width = PileWidth;
+    In.WallThickness = PileWallThickness;
+    In.Perimeter = PilePerimeter;
+    In.CrossSectionalArea = PileCrossSectionalArea;
+    In.TipCrossSectionalArea = PileTipCrossSectionalArea;
+    In.UserSection = CurrentUserPileSection();
+    In.MinPileDepth = MinPileDepth;
+    In.MaxPileDepth = MaxPileDepth;
+    In.PileTopDepth = PileTopDepth;
+    In.PileTipFS = PileTipFS;
+    In.PileSideFS = PileSideFS;
+    In.MaxPileSettlement = MaxPileSettlement;
+    In.PileConcreteStrength = PileConcreteStrength;
+    In.DepthStep = DepthStep;
+    In.LoadSettlementPoints = LoadSettlementPoints;
+    return In;
+}
+
+TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& InUse,
+                                                 const TAxialPileEditTexts& Texts) {
+    TAxialPileInputReading R;
+    R.Input = InUse;
+    TAxialPileDesignInput& In = R.Input;
+    TAxialPileEditTexts& Back = R.WriteBack;
+
+    // False, with the message noted, for a text that is not a number; true
+    // (Value set) for a number or for an edit left as the program wrote it.
+    auto read = [&R](const std::optional<std::string>& Text, double& Value, const char* Message) {
+        if (!Text) return true;
+        double v = 0.0;
+        if (TryTextToFloat(NormalizeDecimalSeparator(*Text), v)) {
+            Value = v;
+            return true;
+        }
+        R.Messages.emplace_back(Message);
+        return false;
+    };
+
+    auto factorOfSafety = [&](const std::optional<std::string>& Text, double& Value, double Default,
+                              const char* DefaultText, std::optional<std::string>& WriteBack, const char* Message) {
+        if (!read(Text, Value, Message)) {
+            Value = Default;
+            WriteBack = DefaultText;
+        } else if (Value < kMinFactorOfSafety) {
+            Value = 1.0;
+            WriteBack = "1";
+        }
+    };
+    factorOfSafety(Texts.TipFS, In.PileTipFS, kDefaultTipFS, "3", Back.TipFS,
+                   "Please provide a valid number for the factor of safety for the pile tip resistance");
+    factorOfSafety(Texts.SideFS, In.PileSideFS, kDefaultSideFS, "2", Back.SideFS,
+                   "Please provide a valid number for the factor of safety for the pile side resistance");
+
+    if (!read(Texts.TopDepth, In.PileTopDepth, "Please provide a valid number for the depth of the top of the embedded pile") ||
+        In.PileTopDepth < 0.0) {
+        In.PileTopDepth = 0.0;
+        Back.TopDepth = "0";
+    }
+
+    const bool profile = LayerCount >= 1 && static_cast<int>(Layers.size()) > 1;
+    auto length = [&](const std::optional<std::string>& Text, double& Value, std::optional<std::string>& WriteBack,
+                      const char* Message) {
+        bool rewrite = !read(Text, Value, Message);
+        if (profile && Value < Layers[1].StartDepth) {
+            Value = Layers[1].StartDepth;
+            rewrite = true;
+        }
+        if (rewrite) WriteBack = FloatToTextFixed(Value, 3, 1);
+    };
+    length(Texts.MinDepth, In.MinPileDepth, Back.MinDepth, "Please provide a valid number for Min Depth Of Pile Embedment");
+    length(Texts.MaxDepth, In.MaxPileDepth, Back.MaxDepth, "Please provide a valid number for Max Depth Of Pile Embedment");
+
+    auto atLeast = [&](const std::optional<std::string>& Text, double& Value, double Minimum, int Digits,
+                       std::optional<std::string>& WriteBack, const char* Message) {
+        bool rewrite = !read(Text, Value, Message);
+        if (Value < Minimum) {
+            Value = Minimum;
+            rewrite = true;
+        }
+        if (rewrite) WriteBack = FloatToTextFixed(Value, 3, Digits);
+    };
+    atLeast(Texts.Width, In.Width, kMinSize, 3, Back.Width, "Please provide a valid number for pile width");
+    atLeast(Texts.WallThickness, In.WallThickness, kMinSize, 2, Back.WallThickness,
+            "Please provide a valid number for pile wall thickness");
+
+    if (!read(Texts.Perimeter, In.Perimeter, "Please provide a valid number for the pile perimeter"))
+        Back.Perimeter = FloatToTextFixed(In.Perimeter, 3, 3);
+    if (In.Perimeter < In.Width) In.Perimeter = In.Width;
+
+    auto area = [&](const std::optional<std::string>& Text, double& Value, std::optional<std::string>& WriteBack,
+                    const char* Message) {
+        if (!read(Text, Value, Message)) {
+            WriteBack = FloatToTextFixed(Value, 3, 3);
+        }
+        if (Value < kMinArea) {
+            Value = kMinArea;
+            WriteBack = FloatToTextFixed(kMinArea, 3, 4);
+        }
+    };
+    area(Texts.CrossSectionalArea, In.CrossSectionalArea, Back.CrossSectionalArea,
+         "Please provide a valid number for pile cross-sectional area");
+    area(Texts.TipCrossSectionalArea, In.TipCrossSectionalArea, Back.TipCrossSectionalArea,
+         "Please provide a valid number for pile tip cross-sectional area");
+
+    // An empty edit keeps the value in use; a value that is not a number or
+    // below the limit means no limit, without a message.
+    if (Texts.MaxSettlement && !Texts.MaxSettlement->empty()) {
+        double v = 0.0;
+        In.MaxPileSettlement =
+            TryTextToFloat(NormalizeDecimalSeparator(*Texts.MaxSettlement), v) && v >= kMinSize ? v
+                                                                                                 : kNoSettlementLimit;
+    }
+    return R;
+}
+
+TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
+    TAxialPileDesignResult R;
+    R.Input = Input;
+    if (Input.PileShape == TPileShape::Helical) {
+        R.Helical = true;
+        return R;
+    }
+    CheckInput(Input);
+    TAxialPileDesignInput& In = R.Input;
+    DeriveSection(In);
+    R.PileTipWidth = TipWidthOf(In);
+    R.PilePlugRatio = In.PileShape == TPileShape::HP ? 0.5 : 1.0;
+    R.PileModulus = PileModulusOf(In.PileMaterial, In.PileConcreteStrength);
+    R.ArrayLengthCount = static_cast<int>(ArrayLengthCountOf(In));
+
+    const double F = ForceFactor();
+    const double ds = TipSettlementStep();
+    const int points = In.LoadSettlementPoints;
+
+    // Lengths are counted in steps from the longest, so that each lands on
+    // the value it is shown as.
+    int k = 0;
+    double length = In.MaxPileDepth;
+    do {
+        const TAxialPile pile(In.Width, R.PileTipWidth, length, In.PileTopDepth, In.CrossSectionalArea,
+                              In.TipCrossSectionalArea, In.Perimeter, In.WallThickness, R.PilePlugRatio,
+                              R.PileModulus, In.PileType, In.PileMaterial, In.PileShape, In.HPIndex, 1.0,
+                              In.UserSection);
+        TAxialPileLength row;
+        row.Length = length;
+        row.TipCapacity = pile.UltimateTipCapacity();
+        row.SideCapacity = pile.UltimateSideCapacity();
+        row.AllowedLoad = (row.TipCapacity / In.PileTipFS + row.SideCapacity / In.PileSideFS) / F;
+        row.Plugged = pile.pPlugged();
+        row.Loads.assign(points + 1, 0.0);
+        row.Settlements.assign(points + 1, 0.0);
+        for (int l = 1; l <= points; ++l) {
+            double top = 0.0;
+            row.Loads[l] = pile.MobilizedPileLoad(l * ds, top);
+            row.Settlements[l] = top;
+        }
+        if (!std::isfinite(row.AllowedLoad)) Refuse("THE ALLOWED LOAD IS NOT A NUMBER");
+        R.MaxAllowedLoad = R.Lengths.empty() ? row.AllowedLoad : std::max(R.MaxAllowedLoad, row.AllowedLoad);
+        R.Lengths.push_back(std::move(row));
+
+        length = In.MaxPileDepth - ++k * In.DepthStep;
+        if (std::fabs(length - In.MinPileDepth) < kLengthSnap) length = In.MinPileDepth + kLengthSnap;
+    } while (length >= In.MinPileDepth && length > 0.0);  // a pile of no length carries nothing
+    R.NextPileLength = length;
+
+    const TAxialCapacityAxis axis = AxialCapacityAxis(R.MaxAllowedLoad);
+    R.CapacityAxisMaximum = axis.Maximum;
+    R.CapacityAxisIncrement = axis.Increment;
+    return R;
+}
+
+void CommitAxialPileDesign(const TAxialPileDesignResult& R) {
+    if (R.Helical) return;
+    const TAxialPileDesignInput& In = R.Input;
+    PileTipFS = In.PileTipFS;
+    PileSideFS = In.PileSideFS;
+    PileTopDepth = In.PileTopDepth;
+    MinPileDepth = In.MinPileDepth;
+    MaxPileDepth = In.MaxPileDepth;
+    PileWidth = In.Width;
+    PileWallThickness = In.WallThickness;
+    PilePerimeter = In.Perimeter;
+    PileCrossSectionalArea = In.CrossSectionalArea;
+    PileTipCrossSectionalArea = In.TipCrossSectionalArea;
+    MaxPileSettlement = In.MaxPileSettlement;
+
+    AxialRunMaxPileDepth = In.MaxPileDepth;
+    PileTipWidth = R.PileTipWidth;
+    PilePlugRatio = R.PilePlugRatio;
+    PileModulus = R.PileModulus;
+    PileLength = R.NextPileLength;
+    AxialPile = nullptr;
+    const int n = static_cast<int>(R.Lengths.size());
+    ResultRowCount = n;
+    AxialLengthCount = n;
+    AxialTraceLengths.assign(n, 0.0);
+    AxialTraceLoads.assign(n, 0.0);
+    const std::size_t arrays = static_cast<std::size_t>(std::max(R.ArrayLengthCount, n));
+    const std::size_t entries = static_cast<std::size_t>(In.LoadSettlementPoints) + 2;
+    LoadDeformationLoads.assign(arrays, DArray(entries, 0.0));
+    LoadDeformationSettlements.assign(arrays, DArray(entries, 0.0));
+    for (int k = 0; k < n; ++k) {
+        const TAxialPileLength& row = R.Lengths[k];
+        AxialTraceLengths[k] = row.Length;
+        AxialTraceLoads[k] = row.AllowedLoad;
+        std::copy(row.Loads.begin(), row.Loads.end(), LoadDeformationLoads[k].begin());
+        std::copy(row.Settlements.begin(), row.Settlements.end(), LoadDeformationSettlements[k].begin());
+    }
+    LoadSettlementTraceX.assign(entries, 0.0);
+    LoadSettlementTraceY.assign(entries, 0.0);
+}
+
+TAxialPileEditTexts PileCrossSectionTexts(const TAxialPileDesignResult& R) {
+    const int digits = IsSI() ? 4 : 3;
+    auto text = [digits](double v) { return FloatToTextFixed(v, 8, digits); };
+    TAxialPileEditTexts t;
+    t.Width = text(R.Input.Width);
+    t.Perimeter = text(R.Input.Perimeter);
+    t.WallThickness = text(R.Input.WallThickness);
+    t.CrossSectionalArea = text(R.Input.CrossSectionalArea);
+    t.TipCrossSectionalArea = text(R.Input.TipCrossSectionalArea);
+    return t;
+}
+
+std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row) {
+    const double F = ForceFactor();
+    return {FloatToTextFixed(Row.Length, 6, 2), FloatToTextFixed(Row.TipCapacity / F, 6, 2),
+            FloatToTextFixed(Row.SideCapacity / F, 6, 2), FloatToTextFixed(Row.AllowedLoad, 6, 2),
+            Row.Plugged ? "PLUGGED" : "UNPLUGGED"};
+}
+
+TAxialCapacityAxis AxialCapacityAxis(double Q) {
+    const double step = std::nearbyint(Q / 10.0);
+    // A small largest load rounds to a step of 0, which would give the axis
+    // 0 .. 0: it gets 0 .. 5 instead.
+    if (!(step > 0.0)) return {5.0, 1.0};
+    return {CeilToMultiple(Q, step), CeilToMultiple(Q, CeilToMultiple(Q / 5.0, 5.0)) / 5.0};
+}
+
+double LoadSettlementAxisMaximum(double LargestLoad) {
+    const double y = LargestLoad;
+    if (!(y > 0.0)) return 5.0;
+    // M runs y, y + 1, y + 2, ...: start a few steps below 1.05 y and walk up.
+    double k = std::max(0.0, std::floor(0.05 * y) - 1.0);
+    for (;;) {
+        const double M = y + k;
+        const double top = std::ceil(M);
+        if (std::fmod(top, 5.0) == 0.0 && M >= 1.05 * y) return top;
+        k += 1.0;
+    }
+}
+
+TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& R, int Row) {
+    TLoadSettlementPlot p;
+    if (Row < 0 || Row >= static_cast<int>(R.Lengths.size())) return p;
+    const TAxialPileLength& row = R.Lengths[Row];
+    const double F = ForceFactor();
+    const double S = SmallLengthFactor();
+    double largest = 0.0;
+    for (std::size_t i = 0; i < row.Loads.size(); ++i) {
+        p.X.push_back(row.Settlements[i] * S);
+        p.Y.push_back(row.Loads[i] / F);
+        largest = std::max(largest, p.Y.back());
+    }
+    p.AxisMaximum = LoadSettlementAxisMaximum(largest);
+    return p;
+}
+
+std::string AxialPileCapacityFileText(const TAxialPileDesignResult& R) {
+    const std::string Lu = LengthUnitLabel();
+    const std::string Fu = ForceUnitLabel();
+    const double F = ForceFactor();
+    TResultText t;
+    t.Begin("BEARING CAPACITY OF PILE");
+    t.Line("PILE EMBEDMENT;ULTIMATE TIP RESISTANCE;ULTIMATE SIDE RESISTANCE;ALLOWED LOAD;FS FOR TIP;FS FOR "
+           "SIDE;PLUGGED/UNPLUGGED");
+    t.Row({Lu, Fu, Fu, Fu}, " ; ");
+    for (const TAxialPileLength& row : R.Lengths)
+        t.Row({TResultText::Number(row.Length, 10, 2), TResultText::Number(row.TipCapacity / F, 10, 6),
+               TResultText::Number(row.SideCapacity / F, 10, 6), TResultText::Number(row.AllowedLoad, 10, 6),
+               TResultText::Number(R.Input.PileTipFS, 10, 2), TResultText::Number(R.Input.PileSideFS, 10, 2),
+               row.Plugged ? "PLUGGED" : "UNPLUGGED"});
+    return t.Bytes();
+}
+
+std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& R) {
+    const std::string group = LengthUnitLabel() + " ; " + SmallLengthUnitLabel() + " ; " + ForceUnitLabel();
+    const double F = ForceFactor();
+    const double S = SmallLengthFactor();
+    const std::size_t n = R.Lengths.size();
+    TResultText t;
+    t.Begin("LOAD VS DEFORMATION OF EACH PILE");
+    t.Row(std::vector<std::string>(n, "PILE LENGTH; SETTLEMENT; LOAD"));
+    t.Row(std::vector<std::string>(n, group));
+    for (int i = 0; i <= R.Input.LoadSettlementPoints; ++i) {
+        std::vector<std::string> cells;
+        cells.reserve(3 * n);
+        for (std::size_t l = 0; l < n; ++l) {
+            const TAxialPileLength& row = R.Lengths[l];
+            cells.push_back(
+                TResultText::Number(R.Input.MaxPileDepth - static_cast<double>(l) * R.Input.DepthStep, 10, 2));
+            cells.push_back(TResultText::Number(row.Settlements[i] * S, 10, 6));
+            cells.push_back(TResultText::Number(row.Loads[i] / F, 10, 4));
+        }
+        t.Row(cells);
+    }
+    return t.Bytes();
+}
+
+void RemoveAxialPileResultFiles(const std::string& TempPileFile, const std::string& TempPile2File) {
+    for (const std::string& path : {TempPileFile, TempPile2File}) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (ec) RaiseProgramError("THE FILE " + path + " COULD NOT BE REMOVED: " + ec.message());
+    }
+}
+
+void WriteAxialPileResultFiles(const TAxialPileDesignResult& R, const std::string& TempPileFile,
+                               const std::string& TempPile2File) {
+    if (R.Helical) return;
+    WriteResultFile(TempPileFile, AxialPileCapacityFileText(R));
+    WriteResultFile(TempPile2File, AxialPileLoadSettlementFileText(R));
+}

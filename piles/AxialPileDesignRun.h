@@ -1,0 +1,187 @@
+#pragma once
+// The axial single-pile design of the Pile Bearing Capacity page: one
+// TAxialPile per embedded length from the longest down to the shortest, the
+// allowed load from the tip and side resistances and their factors of safety,
+// and a load-settlement curve per length.
+//
+// A run has three steps, each a plain function:
+//  - ReadAxialPileDesignInputs turns the texts of the page's edits into the
+//    values of the run, with the messages to show for unreadable texts and
+//    the texts to write back into the edits (the run goes on after each);
+//  - RunAxialPileDesign computes every length from an input record and
+//    returns a result record; it writes nothing of the program state and
+//    raises EProgramError for an input it refuses (nothing of an earlier run
+//    is then changed);
+//  - CommitAxialPileDesign copies a result into the program state that the
+//    pile group, the lateral designs and the expansive-soil piles read.
+// The texts of the two result files "temppile" and "temppile2" come from
+// AxialPileCapacityFileText and AxialPileLoadSettlementFileText; a run first
+// removes both files (RemoveAxialPileResultFiles) so that a run that fails
+// never leaves an earlier pile's results to be saved as current.
+//
+// The run reads the soil profile (`Layers`, `LayerCount`, with the strength
+// parameters the page computed before), `UnitSystem`, `HPPiles` and
+// `DecimalSeparator`; every other input comes in its record.
+//
+// Lengths in ft or m, areas in ft^2 or m^2, the wall thickness in in. or mm,
+// forces in lb or kN (allowed loads in kips or kN), settlements in ft or m.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Globals.h"
+#include "piles/AxialPileCapacity.h"
+
+// The most pile lengths one run evaluates.
+inline constexpr int MaxAxialPileLengths = 10000;
+
+struct TAxialPileDesignInput {
+    TPileType PileType = TPileType::Driven;
+    TPileMaterial PileMaterial = TPileMaterial::Steel;
+    TPileShape PileShape = TPileShape::Cylindrical;
+    int HPIndex = -1;  // the section chosen in the H-pile list, for the shape HP
+    double Width = 1.0;
+    double WallThickness = 0.5;
+    // The section in force; the run derives the values that are not typed
+    // (UserSection) from the shape, the width and the H-pile section.
+    double Perimeter = 0.0;
+    double CrossSectionalArea = 0.0;
+    double TipCrossSectionalArea = 0.0;
+    TUserPileSection UserSection;
+    double MinPileDepth = 10.0;
+    double MaxPileDepth = 20.0;
+    double PileTopDepth = 0.0;
+    double PileTipFS = 3.0;
+    double PileSideFS = 2.0;
+    double MaxPileSettlement = 1.0e6;   // in. or mm; no result uses it
+    double PileConcreteStrength = 0.0;  // psi or MPa; read for concrete piles
+    double DepthStep = 1.0;
+    int LoadSettlementPoints = 50;
+};
+
+// The input as the program state holds it now (pile page globals, DepthStep,
+// LoadSettlementPoints, SelectedHPPile).
+TAxialPileDesignInput CurrentAxialPileDesignInput();
+
+// Texts of the page's edits. An empty optional is an edit that the user has
+// not changed since the program last wrote it: its value in use stands, so
+// section values shown with few decimals are never read back.
+struct TAxialPileEditTexts {
+    std::optional<std::string> TipFS;          // EDTFSPileTip
+    std::optional<std::string> SideFS;         // EDTFSPileSide
+    std::optional<std::string> TopDepth;       // EdtDepthOfPileTop
+    std::optional<std::string> MinDepth;       // EDTMinPileDepth
+    std::optional<std::string> MaxDepth;       // EDTMaxPileDepth
+    std::optional<std::string> Width;          // EdtPileWidth
+    std::optional<std::string> WallThickness;  // EDTPileWallThickness
+    std::optional<std::string> Perimeter;      // EDTPilePerimeter
+    std::optional<std::string> CrossSectionalArea;     // EDTPileCrossSectionalArea
+    std::optional<std::string> TipCrossSectionalArea;  // EDTPileTipCrossSectionalArea
+    std::optional<std::string> MaxSettlement;  // EDTMaxPileSettlement
+};
+
+struct TAxialPileInputReading {
+    TAxialPileDesignInput Input;        // the values in use with the texts read and clamped
+    std::vector<std::string> Messages;  // in reading order; each shown in an error box with an OK button
+    TAxialPileEditTexts WriteBack;      // texts to write into the edits (empty: leave the edit)
+};
+
+// Reads the edit texts over the values in use: each text passes
+// NormalizeDecimalSeparator; an unreadable text gives its message
+// ("Please provide a valid number for ...") and the default or the value in
+// use; values below their limits are raised to them.
+TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& InUse,
+                                                 const TAxialPileEditTexts& Texts);
+
+// One evaluated pile length.
+struct TAxialPileLength {
+    double Length = 0.0;
+    double TipCapacity = 0.0;   // ultimate, lb or kN
+    double SideCapacity = 0.0;  // ultimate, lb or kN
+    double AllowedLoad = 0.0;   // (tip / tip FS + side / side FS), kips or kN
+    bool Plugged = true;
+    // LoadSettlementPoints + 1 points, point 0 the origin: top load (lb or kN)
+    // and top settlement (ft or m).
+    DArray Loads;
+    DArray Settlements;
+};
+
+struct TAxialPileDesignResult {
+    bool Helical = false;         // the shape Helical: nothing was computed
+    TAxialPileDesignInput Input;  // the input as the run used it, section values included
+    double PileTipWidth = 0.0;    // width that normalises the tip movement
+    double PilePlugRatio = 1.0;
+    double PileModulus = 0.0;     // psf or kPa
+    double NextPileLength = 0.0;  // the first length below the shortest
+    int ArrayLengthCount = 0;     // lengths the result arrays of the program state are sized for
+    std::vector<TAxialPileLength> Lengths;  // the longest first
+    double MaxAllowedLoad = 0.0;  // kips or kN
+    // Left axis of the capacity chart, from 0.
+    double CapacityAxisMaximum = 0.0;
+    double CapacityAxisIncrement = 0.0;
+};
+
+// The design run: lengths MaxPileDepth - k DepthStep for k = 0, 1, ... (a
+// length within 1e-5 of the minimum is evaluated at the minimum + 1e-5) while
+// a length is at least the minimum and above 0; the first length is always
+// evaluated. Refused: an input that is not a number, no soil layer, a step
+// that is not positive, a maximum length that is not positive, more than
+// MaxAxialPileLengths lengths, a pipe wall of half the width or more, the
+// shape HP without a valid section, a concrete pile without strength.
+TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input);
+
+// Copies a run into the program state: the inputs as used (PileTipFS,
+// PileSideFS, PileTopDepth, MinPileDepth, MaxPileDepth, PileWidth,
+// PileWallThickness, PilePerimeter, PileCrossSectionalArea,
+// PileTipCrossSectionalArea, MaxPileSettlement) and the results
+// (AxialRunMaxPileDepth, PileTipWidth, PilePlugRatio, PileModulus, PileLength,
+// ResultRowCount, AxialLengthCount, AxialTraceLengths, AxialTraceLoads,
+// LoadDeformationLoads, LoadDeformationSettlements, the sizes of
+// LoadSettlementTraceX and LoadSettlementTraceY; AxialPile is null). A
+// Helical result changes nothing.
+void CommitAxialPileDesign(const TAxialPileDesignResult& Result);
+
+// Texts of ShowPileCrossSection for the section the run used: width,
+// perimeter, wall thickness and both areas at precision 8 with 4 decimals in
+// SI and 3 in US customary units.
+TAxialPileEditTexts PileCrossSectionTexts(const TAxialPileDesignResult& Result);
+
+// The cells of a row of the capacity grid: length, Q_tip, Q_side (kips or kN)
+// and the allowed load with precision 6 and 2 decimals, "PLUGGED" or "UNPLUGGED".
+std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row);
+
+// Left axis of the capacity chart for the largest allowed load: the maximum
+// CeilToMultiple(Q, Round(Q / 10)) and the increment CeilToMultiple(Q,
+// CeilToMultiple(Q / 5, 5)) / 5; a largest load of 5 or less (whose rounding
+// step is 0) gets the axis 0 .. 5 by 1.
+struct TAxialCapacityAxis {
+    double Maximum = 0.0;
+    double Increment = 0.0;
+};
+TAxialCapacityAxis AxialCapacityAxis(double MaxAllowedLoad);
+
+// The load-settlement curve of one row (0 = the longest pile) in display
+// units: settlements in in. or mm, loads in kips or kN, and the maximum of
+// the load axis: the first whole number from the largest load up, in steps
+// of 1, that is a multiple of 5 and at least 1.05 times the largest load
+// (5 for a curve without load).
+struct TLoadSettlementPlot {
+    DArray X;
+    DArray Y;
+    double AxisMaximum = 0.0;
+};
+TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& Result, int Row);
+double LoadSettlementAxisMaximum(double LargestLoad);
+
+// The bytes of "temppile" and "temppile2" (Windows-1252, CR LF).
+std::string AxialPileCapacityFileText(const TAxialPileDesignResult& Result);
+std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& Result);
+
+// Removes both result files; a file that does not exist is no error. Raises
+// EProgramError naming a file that exists and cannot be removed.
+void RemoveAxialPileResultFiles(const std::string& TempPileFile, const std::string& TempPile2File);
+// Writes both result files of a run (WriteResultFile); a Helical result
+// writes none.
+void WriteAxialPileResultFiles(const TAxialPileDesignResult& Result, const std::string& TempPileFile,
+                               const std::string& TempPile2File);

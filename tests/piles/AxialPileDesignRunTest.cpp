@@ -1,0 +1,533 @@
+// The single-pile axial design run: reading of the page's inputs, the run
+// over the range of lengths, the copy into the program state and the two
+// result files.
+//
+// Hand numbers of the default pile (driven steel, round, B = 1 ft) in the
+// sand of 100 pcf and 30 degrees (see the engine tests for Nq* and q_lim):
+//   L = 20 ft: tip pi/4 * 35360.6864 = 27772.2181 lb (limited),
+//              side pi * tan 20 * 100 * 20^2 / 2 = 22868.9250 lb,
+//              allowed (27772.2181 / 3 + 22868.9250 / 2) / 1000 = 20.6918685 kips.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <string>
+
+#include "model/Globals.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "piles/AxialPileDesignRun.h"
+#include "tests/common/TestFolder.h"
+#include "tests/piles/PileProfile.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kQLimitPsf = 35360.68637546794;
+constexpr double kQLimitKPa = 1693.0788181466041;
+const double kTan20 = std::tan(20.0 * 0.017453293);
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int LineCount(const std::string& bytes) {
+    int n = 0;
+    for (std::size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2)) ++n;
+    return n;
+}
+
+std::string RefusalOf(const TAxialPileDesignInput& In) {
+    try {
+        RunAxialPileDesign(In);
+    } catch (const EProgramError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+// The default inputs: lengths 20, 19, ..., 11 and the shortest, 10, evaluated
+// at 10.00001; all plugged; allowed loads growing with the length.
+TEST(AxialPileDesignRun, DefaultRunUS) {
+    SetSandProfile(0);
+    const TAxialPileDesignResult R = RunAxialPileDesign(CurrentAxialPileDesignInput());
+    ASSERT_EQ(11u, R.Lengths.size());
+    EXPECT_EQ(12, R.ArrayLengthCount);  // Round(10 / 1) + 2
+    const TAxialPileLength& longest = R.Lengths[0];
+    EXPECT_EQ(20.0, longest.Length);
+    EXPECT_NEAR(kPi / 4.0 * kQLimitPsf, longest.TipCapacity, 1e-6);
+    EXPECT_NEAR(kPi * kTan20 * 100.0 * 200.0, longest.SideCapacity, 1e-6);
+    EXPECT_NEAR(20.69186852780237, longest.AllowedLoad, 1e-9);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(20.0 - k, R.Lengths[k].Length);
+    EXPECT_EQ(10.0 + 1e-5, R.Lengths[10].Length);
+    EXPECT_EQ(9.0, R.NextPileLength);
+    for (std::size_t k = 1; k < R.Lengths.size(); ++k) {
+        EXPECT_LT(R.Lengths[k].AllowedLoad, R.Lengths[k - 1].AllowedLoad);
+        EXPECT_TRUE(R.Lengths[k].Plugged);
+    }
+    EXPECT_EQ(longest.AllowedLoad, R.MaxAllowedLoad);
+    // Axis: step Round(2.069) = 2, maximum CeilToMultiple(20.69, 2) = 22;
+    // increment CeilToMultiple(20.69, CeilToMultiple(4.14, 5) = 5) / 5 = 5.
+    EXPECT_EQ(22.0, R.CapacityAxisMaximum);
+    EXPECT_EQ(5.0, R.CapacityAxisIncrement);
+    EXPECT_EQ(1.0, R.PileTipWidth);
+    EXPECT_EQ(1.0, R.PilePlugRatio);
+    EXPECT_EQ(4.176e9, R.PileModulus);
+
+    // Each curve: 51 points from the origin, loads growing until the tip
+    // moves 10 % of its width (0.1 ft: point 24 at 0.05 in. a step) and the
+    // shaft is fully mobilised; from there on the load is the capacity.
+    for (const TAxialPileLength& row : R.Lengths) {
+        ASSERT_EQ(51u, row.Loads.size());
+        ASSERT_EQ(51u, row.Settlements.size());
+        EXPECT_EQ(0.0, row.Loads[0]);
+        EXPECT_EQ(0.0, row.Settlements[0]);
+        EXPECT_NEAR(row.TipCapacity + row.SideCapacity, row.Loads[50], 1e-9 * row.Loads[50]);
+        for (int i = 1; i <= 50; ++i) {
+            if (i < 24) {
+                EXPECT_GT(row.Loads[i], row.Loads[i - 1]);
+            }
+            EXPECT_GE(row.Loads[i], row.Loads[i - 1]);
+            EXPECT_GT(row.Settlements[i], i / 240.0);  // the top settles more than the tip
+        }
+    }
+
+    const std::array<std::string, 5> cells = AxialPileGridRow(longest);
+    EXPECT_EQ((std::array<std::string, 5>{"20.00", "27.77", "22.87", "20.69", "PLUGGED"}), cells);
+    const TLoadSettlementPlot plot = AxialLoadSettlementPlot(R, 0);
+    ASSERT_EQ(51u, plot.X.size());
+    EXPECT_DOUBLE_EQ(longest.Settlements[50] * 12.0, plot.X[50]);
+    EXPECT_DOUBLE_EQ(longest.Loads[50] / 1000.0, plot.Y[50]);
+}
+
+// SI: B = 0.3 m, lengths 6 m down to 3 m in steps of 0.3 m; the shortest is
+// still evaluated (at 3.00001). L = 6 m:
+//   tip pi 0.15^2 * 1693.07882 = 119.677 kN (Nq* 96 kPa exceeds the limit),
+//   side pi 0.3 tan 20 * 16 * 6^2 / 2 = 98.7917 kN, allowed tip / 3 + side / 2.
+TEST(AxialPileDesignRun, DefaultRunSI) {
+    SetSandProfile(1);
+    TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+    In.Width = 0.3;
+    In.MinPileDepth = 3.0;
+    In.MaxPileDepth = 6.0;
+    const TAxialPileDesignResult R = RunAxialPileDesign(In);
+    ASSERT_EQ(11u, R.Lengths.size());
+    EXPECT_NEAR(3.0 + 1e-5, R.Lengths.back().Length, 1e-12);
+    const double tip = kPi * 0.0225 * kQLimitKPa;
+    const double side = kPi * 0.3 * kTan20 * 16.0 * 18.0;
+    EXPECT_NEAR(tip, R.Lengths[0].TipCapacity, 1e-9);
+    EXPECT_NEAR(side, R.Lengths[0].SideCapacity, 1e-9);
+    EXPECT_NEAR(tip / 3.0 + side / 2.0, R.Lengths[0].AllowedLoad, 1e-9);
+    EXPECT_NEAR(4.176e9 * 0.0478802588889, R.PileModulus, 1e-3);
+    // The run derives the section from the width: pi B and pi B^2 / 4.
+    EXPECT_NEAR(kPi * 0.3, R.Input.Perimeter, 1e-12);
+    EXPECT_NEAR(kPi * 0.0225, R.Input.CrossSectionalArea, 1e-12);
+}
+
+// A maximum below the minimum evaluates exactly one length, the maximum.
+TEST(AxialPileDesignRun, MaximumBelowMinimumGivesOneLength) {
+    SetSandProfile(0);
+    TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+    In.MinPileDepth = 15.0;
+    In.MaxPileDepth = 12.0;
+    const TAxialPileDesignResult R = RunAxialPileDesign(In);
+    ASSERT_EQ(1u, R.Lengths.size());
+    EXPECT_EQ(12.0, R.Lengths[0].Length);
+    EXPECT_EQ(1, R.ArrayLengthCount);
+}
+
+// The pile moduli: concrete 57000 sqrt(4000 psi) * 144 = 5.19117e8 psf, or
+// 4.73e6 sqrt(30 MPa) = 2.59072e7 kPa; timber 1.44e8 psf or 6.89476e6 kPa.
+TEST(AxialPileDesignRun, PileModulusByMaterial) {
+    struct Case {
+        uint8_t units;
+        TPileMaterial material;
+        double strength, modulus;
+    } cases[] = {{0, TPileMaterial::Concrete, 4000.0, 57000.0 * std::sqrt(4000.0) * 144.0},
+                 {1, TPileMaterial::Concrete, 30.0, 4.73e6 * std::sqrt(30.0)},
+                 {0, TPileMaterial::Timber, 0.0, 1.44e8},
+                 {1, TPileMaterial::Timber, 0.0, 1.44e8 * 0.0478802588889}};
+    for (const Case& c : cases) {
+        SetSandProfile(c.units);
+        TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+        In.PileMaterial = c.material;
+        In.PileConcreteStrength = c.strength;
+        In.Width = c.units == 1 ? 0.3 : 1.0;
+        In.MinPileDepth = In.MaxPileDepth = 5.0;
+        EXPECT_NEAR(c.modulus, RunAxialPileDesign(In).PileModulus, 1e-6 * c.modulus);
+    }
+}
+
+// A pipe's tip movement is normalised by its outer width (its shaft area is
+// the steel ring), unless a tip area was typed: then by the width of a
+// round tip of that area. The result does not depend on stale section values.
+TEST(AxialPileDesignRun, PipeTipWidthAndSection) {
+    SetSandProfile(0);
+    TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+    In.PileShape = TPileShape::Pipe;
+    In.Width = 2.0;
+    In.WallThickness = 0.5;
+    In.MinPileDepth = In.MaxPileDepth = 20.0;
+    const TAxialPileDesignResult fresh = RunAxialPileDesign(In);
+    EXPECT_EQ(2.0, fresh.PileTipWidth);
+    EXPECT_FALSE(fresh.Lengths[0].Plugged);
+    EXPECT_NEAR(9064.543419312415, fresh.Lengths[0].TipCapacity, 1e-6);
+    EXPECT_NEAR(67653.90302173723, fresh.Lengths[0].SideCapacity, 1e-6);
+
+    TAxialPileDesignInput stale = In;
+    stale.Perimeter = 1.0;
+    stale.CrossSectionalArea = 7.0;
+    stale.TipCrossSectionalArea = 9.0;
+    const TAxialPileDesignResult again = RunAxialPileDesign(stale);
+    EXPECT_EQ(fresh.Lengths[0].AllowedLoad, again.Lengths[0].AllowedLoad);
+    EXPECT_EQ(fresh.Lengths[0].Loads, again.Lengths[0].Loads);
+
+    // A typed tip area of 4 ft^2: the width of a round tip of 4 ft^2, 2 sqrt(4 / pi).
+    In.UserSection.TipArea = true;
+    In.TipCrossSectionalArea = 4.0;
+    EXPECT_NEAR(2.0 * std::sqrt(4.0 / kPi), RunAxialPileDesign(In).PileTipWidth, 1e-12);
+}
+
+// HP: the section and its plug ratio 0.5 come from the table.
+TEST(AxialPileDesignRun, HPPileRun) {
+    SetSandProfile(0);
+    THPPile h;
+    h.Area = 15.5;
+    h.Depth = 11.8;
+    h.FlangeWidth = 12.0;
+    h.WebThickness = 0.435;
+    HPPiles.assign(1, h);
+    TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+    In.PileShape = TPileShape::HP;
+    In.HPIndex = 0;
+    In.Width = 11.8 / 12.0;
+    In.MinPileDepth = In.MaxPileDepth = 60.0;
+    const TAxialPileDesignResult R = RunAxialPileDesign(In);
+    EXPECT_EQ(0.5, R.PilePlugRatio);
+    EXPECT_NEAR(47.6 / 12.0, R.Input.Perimeter, 1e-12);
+    EXPECT_NEAR(15.5 / 144.0, R.Input.CrossSectionalArea, 1e-12);
+    EXPECT_NEAR(11.8 / 12.0, R.PileTipWidth, 1e-12);
+    EXPECT_TRUE(R.Lengths[0].Plugged);
+    EXPECT_NEAR(11.8 * 12.0 / 144.0 * 0.5 * kQLimitPsf, R.Lengths[0].TipCapacity, 1e-6);
+}
+
+// The shape Helical computes nothing, and a commit changes nothing.
+TEST(AxialPileDesignRun, HelicalComputesNothing) {
+    SetSandProfile(0);
+    TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+    In.PileShape = TPileShape::Helical;
+    const TAxialPileDesignResult R = RunAxialPileDesign(In);
+    EXPECT_TRUE(R.Helical);
+    EXPECT_TRUE(R.Lengths.empty());
+    AxialLengthCount = 7;
+    CommitAxialPileDesign(R);
+    EXPECT_EQ(7, AxialLengthCount);
+}
+
+// Refused inputs: the run raises the program's error with this text.
+TEST(AxialPileDesignRun, RefusedInputs) {
+    struct Case {
+        const char* what;
+        void (*change)(TAxialPileDesignInput&);
+        const char* message;
+    } cases[] = {
+        {"pipe wall of half the width",
+         [](TAxialPileDesignInput& In) {
+             In.PileShape = TPileShape::Pipe;
+             In.WallThickness = 6.0;  // in.: half of 1 ft
+         },
+         "THE PIPE WALL THICKNESS MUST BE LESS THAN HALF THE PILE WIDTH"},
+        {"too many lengths",
+         [](TAxialPileDesignInput& In) {
+             In.MinPileDepth = 0.0;
+             In.MaxPileDepth = 50000.0;
+         },
+         "THE PILE DESIGN CANNOT RUN: THE RANGE OF EMBEDMENT DEPTHS HOLDS 50002 PILE LENGTHS, MORE THAN 10000; "
+         "PLEASE NARROW THE RANGE"},
+        {"no length", [](TAxialPileDesignInput& In) { In.MinPileDepth = In.MaxPileDepth = 0.0; },
+         "THE PILE DESIGN CANNOT RUN: THE MAXIMUM DEPTH OF PILE EMBEDMENT MUST BE GREATER THAN ZERO"},
+        {"no H-pile section",
+         [](TAxialPileDesignInput& In) {
+             In.PileShape = TPileShape::HP;
+             In.HPIndex = -1;
+         },
+         "PLEASE SELECT AN HP PILE SECTION"},
+        {"no concrete strength",
+         [](TAxialPileDesignInput& In) {
+             In.PileMaterial = TPileMaterial::Concrete;
+             In.PileConcreteStrength = 0.0;
+         },
+         "THE PILE DESIGN CANNOT RUN: THE CONCRETE STRENGTH OF THE PILE MUST BE GREATER THAN ZERO"},
+        {"not a number", [](TAxialPileDesignInput& In) { In.Width = std::numeric_limits<double>::quiet_NaN(); },
+         "THE PILE DESIGN CANNOT RUN: AN INPUT IS NOT A NUMBER"},
+        {"no layers", [](TAxialPileDesignInput&) { LayerCount = 0; },
+         "THE PILE DESIGN CANNOT RUN: NO SOIL LAYER IS DEFINED"},
+    };
+    for (const Case& c : cases) {
+        SetSandProfile(0);
+        TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+        c.change(In);
+        EXPECT_EQ(c.message, RefusalOf(In)) << c.what;
+    }
+}
+
+// A refused run leaves the results of the last committed run in place, and
+// its start removes the result files so that none of an earlier pile is left
+// to be saved as current.
+TEST(AxialPileDesignRun, NothingStaleAfterARefusedRun) {
+    SetSandProfile(0);
+    TestProgramFolder folder;
+    const std::string f1 = folder.File("temppile"), f2 = folder.File("temppile2");
+    const TAxialPileDesignResult good = RunAxialPileDesign(CurrentAxialPileDesignInput());
+    CommitAxialPileDesign(good);
+    WriteAxialPileResultFiles(good, f1, f2);
+    ASSERT_FALSE(ReadBytes(f1).empty());
+
+    RemoveAxialPileResultFiles(f1, f2);
+    TAxialPileDesignInput bad = CurrentAxialPileDesignInput();
+    bad.PileShape = TPileShape::Pipe;
+    bad.WallThickness = 8.0;
+    EXPECT_THROW(RunAxialPileDesign(bad), EProgramError);
+    EXPECT_FALSE(std::filesystem::exists(f1));
+    EXPECT_FALSE(std::filesystem::exists(f2));
+    EXPECT_EQ(11, AxialLengthCount);
+    EXPECT_EQ(TPileShape::Cylindrical, PileShape);
+    RemoveAxialPileResultFiles(f1, f2);  // files that do not exist are no error
+}
+
+// The copy into the program state.
+TEST(AxialPileDesignRun, CommitFillsTheProgramState) {
+    SetSandProfile(0);
+    TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+    In.PileTipFS = 2.5;
+    const TAxialPileDesignResult R = RunAxialPileDesign(In);
+    CommitAxialPileDesign(R);
+    EXPECT_EQ(2.5, PileTipFS);
+    EXPECT_EQ(20.0, AxialRunMaxPileDepth);
+    EXPECT_EQ(11, AxialLengthCount);
+    EXPECT_EQ(11, ResultRowCount);
+    EXPECT_EQ(9.0, PileLength);
+    EXPECT_EQ(1.0, PileTipWidth);
+    EXPECT_EQ(1.0, PilePlugRatio);
+    EXPECT_EQ(4.176e9, PileModulus);
+    EXPECT_EQ(nullptr, AxialPile);
+    ASSERT_EQ(11u, AxialTraceLengths.size());
+    EXPECT_EQ(20.0, AxialTraceLengths[0]);
+    EXPECT_EQ(R.Lengths[0].AllowedLoad, AxialTraceLoads[0]);
+    ASSERT_EQ(12u, LoadDeformationLoads.size());
+    ASSERT_EQ(52u, LoadDeformationLoads[0].size());
+    EXPECT_EQ(R.Lengths[3].Loads[50], LoadDeformationLoads[3][50]);
+    EXPECT_EQ(R.Lengths[3].Settlements[50], LoadDeformationSettlements[3][50]);
+    EXPECT_EQ(52u, LoadSettlementTraceX.size());
+}
+
+// Reading the edits: each unreadable text gives its message and the value
+// written back; values below their limits are raised.
+TEST(AxialPileDesignRun, ReadingTheEdits) {
+    SetSandProfile(0);
+    const TAxialPileDesignInput inUse = CurrentAxialPileDesignInput();
+    {
+        TAxialPileEditTexts t;
+        t.TipFS = "x";
+        t.SideFS = "y";
+        t.TopDepth = "z";
+        t.MinDepth = "a";
+        t.MaxDepth = "b";
+        t.Width = "c";
+        t.WallThickness = "d";
+        t.Perimeter = "e";
+        t.CrossSectionalArea = "f";
+        t.TipCrossSectionalArea = "g";
+        t.MaxSettlement = "h";
+        const TAxialPileInputReading r = ReadAxialPileDesignInputs(inUse, t);
+        EXPECT_EQ((std::vector<std::string>{
+                      "Please provide a valid number for the factor of safety for the pile tip resistance",
+                      "Please provide a valid number for the factor of safety for the pile side resistance",
+                      "Please provide a valid number for the depth of the top of the embedded pile",
+                      "Please provide a valid number for Min Depth Of Pile Embedment",
+                      "Please provide a valid number for Max Depth Of Pile Embedment",
+                      "Please provide a valid number for pile width",
+                      "Please provide a valid number for pile wall thickness",
+                      "Please provide a valid number for the pile perimeter",
+                      "Please provide a valid number for pile cross-sectional area",
+                      "Please provide a valid number for pile tip cross-sectional area"}),
+                  r.Messages);
+        EXPECT_EQ(3.0, r.Input.PileTipFS);
+        EXPECT_EQ("3", r.WriteBack.TipFS);
+        EXPECT_EQ(2.0, r.Input.PileSideFS);
+        EXPECT_EQ("2", r.WriteBack.SideFS);
+        EXPECT_EQ("0", r.WriteBack.TopDepth);
+        EXPECT_EQ("10.0", r.WriteBack.MinDepth);
+        EXPECT_EQ("20.0", r.WriteBack.MaxDepth);
+        EXPECT_EQ("1.000", r.WriteBack.Width);
+        EXPECT_EQ("0.50", r.WriteBack.WallThickness);
+        EXPECT_EQ("3.142", r.WriteBack.Perimeter);
+        EXPECT_EQ("0.785", r.WriteBack.CrossSectionalArea);
+        EXPECT_EQ("0.785", r.WriteBack.TipCrossSectionalArea);
+        EXPECT_EQ(1.0e6, r.Input.MaxPileSettlement);  // no message for the settlement
+    }
+    {
+        TAxialPileEditTexts t;
+        t.TipFS = "0";
+        t.SideFS = "0.000001";
+        t.TopDepth = "-2";
+        t.Width = "0";
+        t.WallThickness = "0";
+        t.Perimeter = "0.5";
+        t.CrossSectionalArea = "0";
+        t.TipCrossSectionalArea = "0.00001";
+        t.MaxSettlement = "0.0001";
+        const TAxialPileInputReading r = ReadAxialPileDesignInputs(inUse, t);
+        EXPECT_TRUE(r.Messages.empty());
+        EXPECT_EQ(1.0, r.Input.PileTipFS);
+        EXPECT_EQ("1", r.WriteBack.TipFS);
+        EXPECT_EQ(1.0, r.Input.PileSideFS);
+        EXPECT_EQ(0.0, r.Input.PileTopDepth);
+        EXPECT_EQ("0", r.WriteBack.TopDepth);
+        EXPECT_EQ(0.001, r.Input.Width);
+        EXPECT_EQ("0.001", r.WriteBack.Width);
+        EXPECT_EQ(0.001, r.Input.WallThickness);
+        EXPECT_EQ(0.5, r.Input.Perimeter);  // not below the width of 0.001
+        EXPECT_EQ(0.0001, r.Input.CrossSectionalArea);
+        EXPECT_EQ("0.0001", r.WriteBack.CrossSectionalArea);
+        EXPECT_EQ("0.0001", r.WriteBack.TipCrossSectionalArea);
+        EXPECT_EQ(1.0e6, r.Input.MaxPileSettlement);
+    }
+    {
+        // A perimeter smaller than the width becomes the width; edits left
+        // alone keep the values in use; an empty settlement edit keeps its value.
+        TAxialPileEditTexts t;
+        t.Width = "2";
+        t.Perimeter = "1.5";
+        t.MaxSettlement = "";
+        TAxialPileDesignInput use = inUse;
+        use.MaxPileSettlement = 2.0;
+        const TAxialPileInputReading r = ReadAxialPileDesignInputs(use, t);
+        EXPECT_EQ(2.0, r.Input.Perimeter);
+        EXPECT_EQ(2.0, r.Input.MaxPileSettlement);
+        EXPECT_EQ(use.PileTipFS, r.Input.PileTipFS);
+        EXPECT_FALSE(r.WriteBack.TipFS);
+        EXPECT_FALSE(r.WriteBack.Width);
+    }
+}
+
+// Either decimal separator is read; lengths above the ground are raised to
+// the top of layer 1 and written back.
+TEST(AxialPileDesignRun, ReadingSeparatorsAndLengthLimits) {
+    SetPileProfile(0, {{TMaterial::Sand, 2.0, 100.0, 100.0, 30.0, 0.0, true}});
+    DecimalSeparator = ',';
+    TAxialPileEditTexts t;
+    t.TipFS = "2.5";
+    t.SideFS = "1,5";
+    t.MinDepth = "1";
+    const TAxialPileInputReading r = ReadAxialPileDesignInputs(CurrentAxialPileDesignInput(), t);
+    DecimalSeparator = '.';
+    EXPECT_TRUE(r.Messages.empty());
+    EXPECT_EQ(2.5, r.Input.PileTipFS);
+    EXPECT_EQ(1.5, r.Input.PileSideFS);
+    EXPECT_EQ(2.0, r.Input.MinPileDepth);
+    EXPECT_EQ("2,0", r.WriteBack.MinDepth);
+}
+
+// The capacity axis, including the minimum range for a tiny largest load.
+TEST(AxialPileDesignRun, CapacityAxis) {
+    struct Case {
+        double Q, maximum, increment;
+    } cases[] = {
+        {20.69186852780237, 22.0, 5.0},
+        // step Round(12.34) = 12: CeilToMultiple(123.4, 12) = 132;
+        // CeilToMultiple(24.68, 5) = 25, CeilToMultiple(123.4, 25) / 5 = 25
+        {123.4, 132.0, 25.0},
+        {3.0, 5.0, 1.0},
+        {0.0, 5.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        const TAxialCapacityAxis a = AxialCapacityAxis(c.Q);
+        EXPECT_EQ(c.maximum, a.Maximum) << c.Q;
+        EXPECT_EQ(c.increment, a.Increment) << c.Q;
+    }
+}
+
+// The load axis of the load-settlement chart: from the largest load up by 1
+// until a multiple of 5 is reached at 1.05 times the largest load or more.
+//   20.69: 1.05 y = 21.72; 24.69 rounds up to 25   4.9: 1.05 y = 5.145; 9.9 -> 10
+//   100: 105   1e7: 10500000   0: 5 (no 0 .. 0 axis)
+TEST(AxialPileDesignRun, LoadSettlementAxis) {
+    const double cases[][2] = {{20.69, 25.0}, {4.9, 10.0}, {100.0, 105.0}, {1e7, 10500000.0}, {0.0, 5.0}};
+    for (const auto& c : cases) EXPECT_EQ(c[1], LoadSettlementAxisMaximum(c[0])) << c[0];
+}
+
+// The two result files byte by byte, for a result of two lengths and two
+// curve points set by hand.
+TEST(AxialPileDesignRun, ResultFilesByteByByte) {
+    SetSandProfile(0);
+    TestProgramFolder folder;
+    TAxialPileDesignResult R;
+    R.Input.MaxPileDepth = 20.0;
+    R.Input.DepthStep = 1.0;
+    R.Input.LoadSettlementPoints = 2;
+    R.Input.PileTipFS = 3.0;
+    R.Input.PileSideFS = 2.0;
+    R.Lengths = {{20.0, 12345.6789, 2000.0, 5.1152263, true, {0.0, 1000.0, 2500.0}, {0.0, 1.0 / 240.0, 0.01}},
+                 {19.0, 100.0, 50.5, 0.05858333, false, {0.0, 10.0, 20.25}, {0.0, 0.005, 0.0125}}};
+    WriteAxialPileResultFiles(R, folder.File("temppile"), folder.File("temppile2"));
+    EXPECT_EQ("sep=;\r\nBEARING CAPACITY OF PILE\r\n\r\n"
+              "PILE EMBEDMENT;ULTIMATE TIP RESISTANCE;ULTIMATE SIDE RESISTANCE;ALLOWED LOAD;FS FOR TIP;FS FOR SIDE;"
+              "PLUGGED/UNPLUGGED\r\n"
+              "ft. ; kips ; kips ; kips\r\n"
+              "20.00;12.345679;2.000000;5.115226;3.00;2.00;PLUGGED\r\n"
+              "19.00;0.100000;0.050500;0.058583;3.00;2.00;UNPLUGGED\r\n",
+              ReadBytes(folder.File("temppile")));
+    EXPECT_EQ("sep=;\r\nLOAD VS DEFORMATION OF EACH PILE\r\n\r\n"
+              "PILE LENGTH; SETTLEMENT; LOAD;PILE LENGTH; SETTLEMENT; LOAD\r\n"
+              "ft. ; in. ; kips;ft. ; in. ; kips\r\n"
+              "20.00;0.000000;0.0000;19.00;0.000000;0.0000\r\n"
+              "20.00;0.050000;1.0000;19.00;0.060000;0.0100\r\n"
+              "20.00;0.120000;2.5000;19.00;0.150000;0.0203\r\n",
+              ReadBytes(folder.File("temppile2")));
+
+    // SI captions and a comma decimal separator.
+    UnitSystem = 1;
+    DecimalSeparator = ',';
+    const std::string si = AxialPileLoadSettlementFileText(R);
+    const std::string si1 = AxialPileCapacityFileText(R);
+    DecimalSeparator = '.';
+    EXPECT_NE(std::string::npos, si.find("\r\nm ; mm ; kN;m ; mm ; kN\r\n20,00;0,000000;0,0000;19,00;"));
+    EXPECT_NE(std::string::npos, si1.find("\r\nm ; kN ; kN ; kN\r\n20,00;12345,678900;2000,000000;5,115226;3,00;"));
+}
+
+// The files of a real run: one row per length, one line per curve point.
+TEST(AxialPileDesignRun, ResultFilesOfTheDefaultRun) {
+    SetSandProfile(0);
+    const TAxialPileDesignResult R = RunAxialPileDesign(CurrentAxialPileDesignInput());
+    const std::string f1 = AxialPileCapacityFileText(R);
+    const std::string f2 = AxialPileLoadSettlementFileText(R);
+    EXPECT_EQ(5 + 11, LineCount(f1));
+    EXPECT_EQ(5 + 51, LineCount(f2));
+    EXPECT_NE(std::string::npos, f1.find("\r\n20.00;27.772218;22.868925;20.691869;3.00;2.00;PLUGGED\r\n"));
+    EXPECT_NE(std::string::npos, f1.find("\r\n10.00;"));
+}
+
+// The section texts of ShowPileCrossSection: 3 decimals in US units, 4 in SI.
+TEST(AxialPileDesignRun, CrossSectionTexts) {
+    SetSandProfile(0);
+    TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+    In.MinPileDepth = In.MaxPileDepth = 10.0;
+    TAxialPileEditTexts t = PileCrossSectionTexts(RunAxialPileDesign(In));
+    EXPECT_EQ("1.000", t.Width);
+    EXPECT_EQ("3.142", t.Perimeter);
+    EXPECT_EQ("0.500", t.WallThickness);
+    EXPECT_EQ("0.785", t.CrossSectionalArea);
+    SetSandProfile(1);
+    In = CurrentAxialPileDesignInput();
+    In.Width = 0.3;
+    In.MinPileDepth = In.MaxPileDepth = 3.0;
+    t = PileCrossSectionTexts(RunAxialPileDesign(In));
+    EXPECT_EQ("0.9425", t.Perimeter);
+    EXPECT_EQ("0.0707", t.TipCrossSectionalArea);
+}

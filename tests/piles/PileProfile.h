@@ -1,0 +1,52 @@
+#pragma once
+// Soil profiles for the pile tests, written straight into the global layer
+// table, so that every stress of a hand calculation is a plain sum of
+// thickness times unit weight and every strength is the one stated.
+#include <initializer_list>
+
+#include "model/Globals.h"
+#include "model/NumberText.h"
+
+struct TPileTestLayer {
+    TMaterial Material;
+    double StartDepth;
+    double EndDepth;
+    double UnitWeight;     // effective unit weight, pcf or kN/m^3
+    double FrictionAngle;  // degrees
+    double Cohesion;       // psf or kPa; the undrained shear strength of an undrained layer
+    bool Drained;
+    double OCR = 1.0;
+};
+
+// Resets the program state, selects the unit system and fills Layers 1..n.
+inline void SetPileProfile(uint8_t unitSystem, std::initializer_list<TPileTestLayer> layers) {
+    SetGlobalsToLoadValues();
+    UnitSystem = unitSystem;
+    DecimalSeparator = '.';
+    DepthStep = unitSystem == 1 ? 0.3 : 1.0;
+    Layers.assign(layers.size() + 1, TLayer{});
+    LayerCount = static_cast<int32_t>(layers.size());
+    int i = 1;
+    for (const TPileTestLayer& p : layers) {
+        TLayer& l = Layers[i++];
+        l.bLayerDefined = true;
+        l.MaterialType = p.Material;
+        l.StartDepth = p.StartDepth;
+        l.EndDepth = p.EndDepth;
+        l.Length = p.EndDepth - p.StartDepth;
+        l.AverageDepth = (p.StartDepth + p.EndDepth) / 2.0;
+        l.UnitWeight = p.UnitWeight;
+        l.TotalUnitWeight = p.UnitWeight;
+        l.FrictionAngle = p.FrictionAngle;
+        l.cohesion = p.Cohesion;
+        l.Drained = p.Drained;
+        l.OCR = p.OCR;
+    }
+    LayerGeometryDefined = true;
+}
+
+// A deep sand of friction angle 30 degrees: 100 pcf or 16 kN/m^3.
+inline void SetSandProfile(uint8_t unitSystem) {
+    SetPileProfile(unitSystem, {{TMaterial::Sand, 0.0, unitSystem == 1 ? 60.0 : 200.0,
+                                 unitSystem == 1 ? 16.0 : 100.0, 30.0, 0.0, true}});
+}
