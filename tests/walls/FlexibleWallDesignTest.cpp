@@ -419,3 +419,21 @@ TEST_F(WallDesignUSTest, CommitCopiesTheDesignIntoThePageState) {
     EXPECT_TRUE(FlexWallFSDone);
     EXPECT_DOUBLE_EQ(FlexWallFS.PassiveFS, fs.FactorOfSafety);
 }
+
+// Five prestressed anchors hold the wall at every passive factor when failure
+// is only a top deflection of 1e6 ft: the stepping stops at 20 (1.5, 2.5, ...
+// 19.5 and 20: twenty walls) and reports "> 20".
+TEST_F(WallDesignUSTest, FactorOfSafetySteppingStopsAtTwenty) {
+    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    in.UseAnchors = true;
+    in.MaxDeflection = 0.3;
+    in.FailureDeflection = 1e6;
+    const TFlexWallDesignResult r = RunFlexWallDesign(in);
+    ASSERT_EQ(r.Anchors.size(), 5u);
+    const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, r);
+    EXPECT_TRUE(fs.Capped);
+    EXPECT_TRUE(fs.HasAnchors);
+    EXPECT_EQ(fs.FactorText, "> 20");
+    EXPECT_DOUBLE_EQ(fs.FactorOfSafety, 20.0);
+    EXPECT_EQ(fs.WallsSolved, 20);
+}
