@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"

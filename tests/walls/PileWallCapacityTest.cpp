@@ -368,7 +368,7 @@ TEST_F(SolvedWallTest, MomentCheckAgainstTheAllowable) {
     EXPECT_TRUE(SolveWall(site, 15.0, 25.0, kPZ27Ix, none, false).Wall.MomentExceeded);
 }
 
-// The spec constructor reads the site from the page state and fills the
+// The constructor of the program's signature reads the site from the page state and fills the
 // global result arrays.
 TEST_F(SolvedWallTest, ProgramSignatureFillsTheGlobalResults) {
     UpstreamWaterDepth = DownstreamWaterDepth = 1e6;
