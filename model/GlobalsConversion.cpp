@@ -152,7 +152,7 @@ void ConvertDataToUnitSystem() {
     AnchorHorizontalSpacing *= L;
     AnchorDiameter *= S;
     AnchorLength *= L;
-    FailureDeflection *= S;
+    FailureDeflection *= L;  // held in ft or m (its edit shows in or mm)
     ForEachExisting(SurfacePressures, 1, SurfacePressureCount, [&](TSurfacePressure& q) {
         q.Magnitude *= P;
         q.Width *= L;

@@ -186,7 +186,7 @@ extern double WallStressFS;                // 1.5
 extern double WallAllowableMoment;         // per unit wall length
 extern bool WallMomentExceeded;
 extern TFlexWallFS FlexWallFS;
-extern double FailureDeflection;           // small length
+extern double FailureDeflection;           // ft or m (shown in in or mm)
 extern int AnchorCount;
 extern bool AnchorsFromList;
 extern bool FixedAnchorDisplacement;

@@ -1,0 +1,439 @@
+// The design run of the Flexible Walls page with the page's defaults in both
+// unit systems: the modes, the refused inputs, the factor-of-safety search,
+// the chart data, the anchor list and the result file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/ResultFile.h"
+#include "tests/common/TestFolder.h"
+#include "tests/walls/WallProfile.h"
+#include "walls/FlexibleWallDesign.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+class WallDesignTest : public ::testing::TestWithParam<uint8_t> {
+protected:
+    void SetUp() override {
+        DecimalSeparator = '.';
+        if (Units() == 1)
+            walltest::SetDefaultSandSI();
+        else
+            walltest::SetDefaultSandUS();
+    }
+    uint8_t Units() const { return GetParam(); }
+    TFlexWallDesignInput Defaults() const { return FlexWallDefaultInput(Units(), walltest::PZ27()); }
+};
+
+struct TFileHead {
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+// The default wall without anchors (US 15 + 25 ft, SI 5 + 8 m of PZ27 in dry
+// sand) is accepted at once; the result file starts with the inputs and has
+// one row per node. Section: US Ix 184.2 / 12^4 = 0.008883 ft^4/ft, SI
+// 184.2 x 2.54^4 / 0.3048 cm^4/m = 2.5154e-4 m^4/m; modulus 4.176e9 psf =
+// 29 000 ksi, or x 0.0478802588889 = 199.948 GPa.
+TEST_P(WallDesignTest, DefaultWallWithoutAnchors) {
+    const TFlexWallDesignResult r = RunFlexWallDesign(Defaults());
+    EXPECT_EQ(r.Mode, TFlexWallDesignMode::NoAnchors);
+    EXPECT_EQ(r.Outcome, TFlexWallOutcome::Designed);
+    ASSERT_TRUE(r.Accepted && r.Converged && r.Solved);
+    EXPECT_EQ(r.WallsSolved, 1);
+    EXPECT_TRUE(r.Anchors.empty());
+    EXPECT_GT(r.Wall.Defl[1], 0.0);
+    const std::vector<std::string> lines = Lines(FlexWallResultFileText(r, Units()));
+    const bool si = Units() == 1;
+    const std::vector<std::string> head = {
+        "sep=;",
+        "TRANSVERSELY LOADED WALL",
+        "",
+        si ? "WALL RETAINED HEIGHT;5.00;m" : "WALL RETAINED HEIGHT;15.00;ft.",
+        si ? "TOTAL WALL LENGTH;13.00;m" : "TOTAL WALL LENGTH;40.00;ft.",
+        "WALL MATERIAL;STEEL",
+        "WALL TYPE;SHEET PILE WALL;PZ27",
+        si ? "MATERIAL STRENGTH;250.0;MPa" : "MATERIAL STRENGTH;36000.0;PSI",
+        si ? "MODULUS OF ELASTICITY;199.948;GPa" : "MODULUS OF ELASTICITY;29000.000;KSI",
+        "",
+        "DEPTH;WALL WIDTH; MOMENT OF INERTIA; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL PRESSURE",
+        si ? "m;m;m^4;mm;kN;kNm;kN/M" : "ft.;ft.;ft^4;in.;kips;k-ft;LBS/FT",
+    };
+    ASSERT_EQ(lines.size(), head.size() + 601);
+    for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << i;
+    const std::string ix = si ? "0.000252" : "0.008883";
+    EXPECT_EQ(lines[12].substr(0, 9 + ix.size()), "0.0000;1;" + ix);
+    EXPECT_EQ(lines.back().substr(0, si ? 8 : 8), si ? "13.0000;" : "40.0000;");
+}
+
+// With anchors the search places one anchor at H/2 for the default limit
+// (1 in or 25 mm); the list and the file give its row; its final force is the
+// prestress plus stiffness x movement x spacing.
+TEST_P(WallDesignTest, AnchorSearchFindsOneAnchor) {
+    TFlexWallDesignInput in = Defaults();
+    in.UseAnchors = true;
+    const TFlexWallDesignResult r = RunFlexWallDesign(in);
+    EXPECT_EQ(r.Mode, TFlexWallDesignMode::Search);
+    ASSERT_EQ(r.Outcome, TFlexWallOutcome::Designed);
+    ASSERT_EQ(r.Anchors.size(), 1u);
+    const bool si = Units() == 1;
+    const TAnchor& a = r.Anchors[0];
+    EXPECT_DOUBLE_EQ(a.fDepth, in.RetainedHeight / 2.0);
+    EXPECT_LT(r.Wall.MaxDeflection * FlexWallSmallLengthFactor(Units()), in.MaxDeflection);
+    EXPECT_FALSE(r.Wall.MomentExceeded);
+    ASSERT_EQ(r.AnchorForceTable.size(), 15u);
+    EXPECT_EQ(r.AnchorForceTable[14].size(), 15u);
+
+    const auto rows = FlexWallAnchorListRows(r.Anchors, Units());
+    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<std::string> expected = si ? std::vector<std::string>{"1", "25.00", "12.00", "20.00", "45.00",
+                                                                            "2.50", "3.00"}
+                                                 : std::vector<std::string>{"1", "1.00", "40.00", "20.00", "10.00",
+                                                                            "7.50", "10.00"};
+    for (std::size_t c = 0; c < expected.size(); ++c) EXPECT_EQ(rows[0][c], expected[c]) << c;
+    const double f = FlexWallForceFactor(Units());
+    EXPECT_EQ(rows[0][8], FloatToTextFixed((a.fForce + a.fMovement * a.fStiffness * a.fHSpacing) / f, 6, 2));
+
+    const std::vector<std::string> lines = Lines(FlexWallResultFileText(r, Units()));
+    EXPECT_EQ(lines[9], "NUMBER OF ANCHORS =;1");
+    EXPECT_EQ(lines[10], "ANCHOR #;ANCHOR DIAMETER; ANCHOR LENGTH;ANGLE;PRESTRESS FORCE;DEPTH;HORIZONTAL SPACING;"
+                         "DISPLACEMENT;FINAL FORCE");
+    EXPECT_EQ(lines[11], si ? ";mm;m;DEGREES;kN;m;m;mm;kN" : ";in.;ft.;DEGREES;kips;ft.;ft.;in.;kips");
+    EXPECT_EQ(lines[12].substr(0, si ? 9 : 8), si ? "1;25.000;" : "1;1.000;");
+    EXPECT_EQ(lines[13], "");
+}
+
+// Braces: the default movement (0.5 in or 12 mm) below the default limit;
+// the brace's final force is its computed reaction.
+TEST_P(WallDesignTest, BracedSearch) {
+    TFlexWallDesignInput in = Defaults();
+    in.UseBraces = true;
+    const TFlexWallDesignResult r = RunFlexWallDesign(in);
+    ASSERT_EQ(r.Outcome, TFlexWallOutcome::Designed);
+    ASSERT_FALSE(r.Anchors.empty());
+    const TAnchor& b = r.Anchors[0];
+    EXPECT_TRUE(b.fbMovement);
+    EXPECT_GT(b.fForce, 0.0);
+    const auto rows = FlexWallAnchorListRows(r.Anchors, Units());
+    EXPECT_EQ(rows[0][8], rows[0][4]);
+}
+
+// A generous limit is met without anchors: a notice, no anchor block in the
+// file (line 9 is followed by the blank line). An impossible limit exhausts
+// the search after the unanchored wall and ten arrangements.
+TEST_P(WallDesignTest, SearchOutcomesWithoutAnchors) {
+    TFlexWallDesignInput in = Defaults();
+    in.UseAnchors = true;
+    in.MaxDeflection = 1000.0;
+    const TFlexWallDesignResult met = RunFlexWallDesign(in);
+    EXPECT_EQ(met.Outcome, TFlexWallOutcome::MeetsWithoutAnchors);
+    EXPECT_EQ(met.Notice, "THE WALL MEETS THE DEFLECTION CRITERION WITH NO ANCHORS");
+    EXPECT_TRUE(met.Anchors.empty());
+    const std::vector<std::string> lines = Lines(FlexWallResultFileText(met, Units()));
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(lines[10].substr(0, 6), "DEPTH;");
+
+    in.MaxDeflection = 1e-6;
+    const TFlexWallDesignResult none = RunFlexWallDesign(in);
+    EXPECT_EQ(none.Outcome, TFlexWallOutcome::NoSolution);
+    EXPECT_FALSE(none.Accepted);
+    EXPECT_FALSE(none.Solved);
+    EXPECT_EQ(none.WallsSolved, 11);
+    EXPECT_EQ(none.Notice.substr(0, 45), "NO SOLUTION WAS OBTAINED  WITH UP TO 10ANCHOR");
+}
+
+// List mode re-evaluates the listed anchors: the rows of the accepted design
+// give the same wall; a row deeper than the wall is refused.
+TEST_P(WallDesignTest, ListModeReevaluatesTheAnchors) {
+    TFlexWallDesignInput in = Defaults();
+    in.UseAnchors = true;
+    const TFlexWallDesignResult design = RunFlexWallDesign(in);
+    ASSERT_EQ(design.Anchors.size(), 1u);
+    const TAnchor& a = design.Anchors[0];
+    in.FromList = true;
+    in.AnchorList = {TFlexWallAnchorRow{in.AnchorDiameter, a.fLength, in.MinAnchorAngle, a.fForce, a.fDepth,
+                                        a.fHSpacing, 0.0}};
+    const TFlexWallDesignResult list = RunFlexWallDesign(in);
+    EXPECT_EQ(list.Mode, TFlexWallDesignMode::List);
+    ASSERT_EQ(list.Outcome, TFlexWallOutcome::Designed);
+    EXPECT_NEAR(list.Wall.Defl[1], design.Wall.Defl[1], 1e-9);
+    in.AnchorList[0].Depth = in.RetainedHeight + in.EmbedmentDepth + 0.5;
+    EXPECT_THROW(RunFlexWallDesign(in), EProgramError);
+}
+
+// A retained height too large for its embedment does not converge; the
+// largest height found converges and is 99 % of the last converged trial.
+TEST_P(WallDesignTest, MaxRetainedHeight) {
+    TFlexWallDesignInput in = Defaults();
+    in.RetainedHeight = Units() == 1 ? 8.0 : 26.0;
+    in.EmbedmentDepth = Units() == 1 ? 1.5 : 5.0;
+    const TFlexWallDesignResult r = RunFlexWallDesign(in);
+    ASSERT_EQ(r.Outcome, TFlexWallOutcome::NotConverged);
+    EXPECT_FALSE(r.Accepted);
+    const TFlexWallMaxHeightResult h = FindMaxRetainedHeight(in);
+    EXPECT_EQ(h.WallsSolved, 8);
+    EXPECT_GT(h.MaxRetainedHeight, 0.0);
+    EXPECT_EQ(h.Message, "MAX RETAINED HEIGHT WITHIN 1% IS:  H = " + FloatToTextFixed(h.MaxRetainedHeight, 5, 1));
+    TFlexWallDesignInput at = in;
+    at.RetainedHeight = h.MaxRetainedHeight;
+    EXPECT_TRUE(RunFlexWallDesign(at).Converged);
+    at.RetainedHeight = h.MaxRetainedHeight / 0.99 + 0.005 * in.RetainedHeight;
+    EXPECT_FALSE(RunFlexWallDesign(at).Converged);
+}
+
+// The factor-of-safety search on the default wall: the reported factor held,
+// 0.05 more did not; the file's second line and the chart title carry it.
+TEST_P(WallDesignTest, FactorOfSafetySearch) {
+    TestProgramFolder folder;
+    const TFlexWallDesignInput in = Defaults();
+    const TFlexWallDesignResult design = RunFlexWallDesign(in);
+    ASSERT_TRUE(design.Accepted);
+    const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, design);
+    ASSERT_FALSE(fs.Capped || fs.NoneHeld);
+    EXPECT_GT(fs.FactorOfSafety, 1.0);
+    EXPECT_EQ(fs.FactorText, FloatToTextFixed(fs.FactorOfSafety, 10, 2));
+    EXPECT_FALSE(fs.DefaultFailureDeflectionUsed);
+    TFlexWallDesignInput check = in;
+    check.FSMode = true;
+    check.PassiveFS = fs.FactorOfSafety;
+    EXPECT_TRUE(RunFlexWallDesign(check).Converged);
+    check.PassiveFS = fs.FactorOfSafety + 0.05;
+    EXPECT_FALSE(RunFlexWallDesign(check).Converged);
+
+    const std::string path = folder.File("TempFile_FW");
+    WriteResultFile(path, FlexWallResultFileText(design, Units()));
+    SetFlexWallFileFactorOfSafety(path, fs.FactorText);
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::vector<std::string> lines = Lines(bytes.str());
+    EXPECT_EQ(lines[0], "sep=;");
+    EXPECT_EQ(lines[1], "FACTOR OF SAFETY;" + fs.FactorText);
+    EXPECT_EQ(lines.size(), 613u);
+
+    const TFlexWallPlot plot = FlexWallPlotData(fs.Wall, TFlexWallPlotQuantity::BendingMoment, fs.FactorText, true,
+                                                Units());
+    EXPECT_EQ(plot.Title.substr(plot.Title.size() - fs.FactorText.size() - 20),
+              "  FACTOR OF SAFETY =" + fs.FactorText);
+}
+
+// A negative failure deflection gives the default, 1/24 of the wall length.
+TEST_P(WallDesignTest, DefaultFailureDeflection) {
+    TFlexWallDesignInput in = Defaults();
+    const TFlexWallDesignResult design = RunFlexWallDesign(in);
+    in.FailureDeflection = -1.0;
+    const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, design);
+    EXPECT_TRUE(fs.DefaultFailureDeflectionUsed);
+    EXPECT_DOUBLE_EQ(fs.FailureDeflection, (in.RetainedHeight + in.EmbedmentDepth) / 24.0);
+    TFlexWallDesignResult none;
+    EXPECT_THROW(RunFlexWallFactorOfSafety(in, none), EProgramError);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, WallDesignTest, ::testing::Values(uint8_t(0), uint8_t(1)));
+
+// ---------------------------------------------------------------------------
+
+class WallDesignUSTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DecimalSeparator = '.';
+        walltest::SetDefaultSandUS();
+    }
+};
+
+// Every refused input stops the run with its message.
+TEST_F(WallDesignUSTest, RefusedInputs) {
+    struct Case {
+        const char* message;
+        void (*change)(TFlexWallDesignInput&);
+    };
+    const Case cases[] = {
+        {"Please provide a positive number for the magnitude of the Surface pressure 2",
+         [](TFlexWallDesignInput& in) { in.Surcharges = {{100, 2, 1}, {-1, 2, 1}}; }},
+        {"Please provide a positive number for width B of the Surface pressure 1",
+         [](TFlexWallDesignInput& in) { in.Surcharges = {{100, -2, 1}}; }},
+        {"Please provide a positive number for the Distance to Wall A of the Surface pressure 1",
+         [](TFlexWallDesignInput& in) { in.Surcharges = {{100, 2, -1}}; }},
+        {"PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE YIELD STRENGTH OF STEEL",
+         [](TFlexWallDesignInput& in) { in.SteelStrength = -1; }},
+        {"PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES",
+         [](TFlexWallDesignInput& in) { in.StressFS = 0; }},
+        {"THE ANCHOR DIAMETER CANNOT BE A NEGATIVE NUMBER",
+         [](TFlexWallDesignInput& in) { in.UseAnchors = true; in.AnchorDiameter = -1; }},
+        {"THE ANCHOR LENGTH CANNOT BE A NEGATIVE NUMBER",
+         [](TFlexWallDesignInput& in) { in.UseAnchors = true; in.AnchorLength = -1; }},
+        {"PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH",
+         [](TFlexWallDesignInput& in) { in.UseAnchors = true; in.AnchorLength = 0; }},
+        {"PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING",
+         [](TFlexWallDesignInput& in) { in.UseBraces = true; in.AnchorHorizontalSpacing = 0; }},
+        {"THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER THAN THE FIXED ANCHOR MOVEMENT TO ENABLE "
+         "POSSIBLE SOLUTION",
+         [](TFlexWallDesignInput& in) { in.UseBraces = true; in.FixedAnchorMovement = 0.5 / 12; in.MaxDeflection = 0.55; }},
+        {"PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE MOMENT OF INERTIA Ix OF THE SHEET PILE",
+         [](TFlexWallDesignInput& in) { in.Section.Ix = 0; }},
+    };
+    for (const Case& c : cases) {
+        TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+        c.change(in);
+        try {
+            RunFlexWallDesign(in);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const EProgramError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    // 1.1 x 0.5 in = 0.55 in is refused, 0.56 in passes.
+    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    in.UseBraces = true;
+    in.FixedAnchorMovement = 0.5 / 12;
+    in.MaxDeflection = 0.56;
+    EXPECT_NO_THROW(RunFlexWallDesign(in));
+}
+
+// Factors below 1 are run with an information message each; 1 passes silently.
+TEST_F(WallDesignUSTest, UnconservativeFactorsAreReported) {
+    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    in.StressFS = 1.0;
+    EXPECT_TRUE(RunFlexWallDesign(in).Informations.empty());
+    in.StressFS = 0.99;
+    in.WaterLF = 0.99;
+    const TFlexWallDesignResult r = RunFlexWallDesign(in);
+    ASSERT_EQ(r.Informations.size(), 2u);
+    EXPECT_EQ(r.Informations[0], "FACTORS OF SAFETY FOR THE WALL ALLOWABLE STRESSES THAT ARE LESS THAN 1 ARE "
+                                 "UNCONSERVATIVE.  A MINIMUM FACTOR OF SAFETY = 1.5 IS RECOMMENDED");
+    EXPECT_EQ(r.Informations[1], "LOAD FACTORS FOR WATER PRESSURES THAT ARE LESS THAN 1 ARE UNCONSERVATIVE.  A "
+                                 "MINIMUM LOAD FACTOR = 1 IS RECOMMENDED FOR ASD ANALYSIS");
+    EXPECT_TRUE(r.Accepted);
+}
+
+// Section properties (US, PZ27 with 36 ksi and a factor 1.5): Ix 184.2 in^4/ft,
+// Sx 30.2 in^3/ft, M = 30.2 x 36000 / 12 / 1000 / 1.5 = 60.4 k-ft/ft. SI:
+// Ix 184.2 x 2.54^4 / 0.3048 = 25154 cm^4/m, Sx 30.2 x 2.54^3 / 0.3048 =
+// 1624 cm^3/m, M = 1623.65 x 250 000 x 1e-6 / 1.5 = 270.61 kNm/m. The user
+// section takes the shown values back; values of 0 are refused.
+TEST(WallSections, PropertiesAndUserDefinedSection) {
+    DecimalSeparator = '.';
+    const TFlexWallSection us = FlexWallSectionProperties(walltest::PZ27(), 36000.0 * 144.0, 1.5, 0);
+    EXPECT_EQ(us.IxText, "184.2");
+    EXPECT_EQ(us.SxText, "30.2");
+    EXPECT_EQ(us.MomentText, "60.4");
+    EXPECT_NEAR(us.MomentOfInertia, 184.2 / 20736.0, 1e-12);
+    const TFlexWallSection si = FlexWallSectionProperties(walltest::PZ27(), 250.0 * 1000.0, 1.5, 1);
+    EXPECT_EQ(si.IxText, "25154");
+    EXPECT_EQ(si.SxText, "1624");
+    EXPECT_EQ(si.MomentText, "271");
+    EXPECT_NEAR(si.AllowableMoment, 270.608, 1e-2);
+    const TSheetPile user = UserDefinedSheetPile("CUSTOM", 25154.14, 1623.65, 1);
+    EXPECT_NEAR(user.Ix, 184.2, 1e-3);
+    EXPECT_NEAR(user.Sx, 30.2, 1e-3);
+    EXPECT_THROW(UserDefinedSheetPile("CUSTOM", 0.0, 100.0, 0), EProgramError);
+    EXPECT_THROW(UserDefinedSheetPile("CUSTOM", 1000.0, -1.0, 0), EProgramError);
+
+    std::vector<TSheetPile> table(15);
+    table[0].USAName = "PZ22";
+    table[11].USAName = "STIFF";
+    table[12].USAName = "CUSTOM";
+    EXPECT_EQ(UserDefinedSheetPileIndex(table), 12);
+}
+
+// The chart: titles by quantity, the pressure axis inverted, a deflection axis
+// from 0 when every deflection is positive, a title only for a wall that did
+// not converge.
+TEST_F(WallDesignUSTest, ChartData) {
+    const TFlexWallDesignResult r = RunFlexWallDesign(FlexWallDefaultInput(0, walltest::PZ27()));
+    const TFlexWallPlot d = FlexWallPlotData(r.Wall, TFlexWallPlotQuantity::Deflection, "", false, 0);
+    EXPECT_EQ(d.Title, "WALL DEFLECTION  -  WALL LENGTH = 40.00 ft.");
+    EXPECT_EQ(d.BottomTitle, "WALL DEFLECTION (IN)");
+    EXPECT_EQ(d.LeftTitle, "WALL POINT DEPTH (FT)");
+    EXPECT_FALSE(d.BottomInverted);
+    EXPECT_DOUBLE_EQ(d.Values[1], r.Wall.Defl[1] * 12.0);
+    EXPECT_DOUBLE_EQ(d.Depths[601], 40.0);
+    EXPECT_EQ(d.BottomMinimumAtZero, r.Wall.MinDeflection > 0.0);
+    const TFlexWallPlot p = FlexWallPlotData(r.Wall, TFlexWallPlotQuantity::SoilPressure, "", false, 0);
+    EXPECT_TRUE(p.BottomInverted);
+    EXPECT_EQ(p.Caption, "LATERAL PRESURE ");
+    EXPECT_EQ(p.Units, "lbs/ft");
+    EXPECT_FALSE(p.BottomMinimumAtZero);
+    const TFlexWallPlot v = FlexWallPlotData(r.Wall, TFlexWallPlotQuantity::ShearForce, "", false, 1);
+    EXPECT_EQ(v.BottomTitle, "SHEAR FORCE (kN)");
+    TFlexWallSolvedWall failed = r.Wall;
+    failed.Converged = false;
+    const TFlexWallPlot f = FlexWallPlotData(failed, TFlexWallPlotQuantity::Deflection, "", false, 0);
+    EXPECT_FALSE(f.HasCurve);
+    EXPECT_EQ(f.Title, "SOLUTION DID NOT CONVERGE FOR SELECTED LOAD");
+}
+
+// A missing result file is left missing by the factor-of-safety line.
+TEST(WallResultFile, FactorOfSafetyLineNeedsAFile) {
+    TestProgramFolder folder;
+    SetFlexWallFileFactorOfSafety(folder.File("TempFile_FW"), "2.00");
+    EXPECT_FALSE(std::ifstream(folder.File("TempFile_FW")).good());
+}
+
+// The run leaves the profile as it was and writes no page state; the commit
+// copies the accepted design into it.
+TEST_F(WallDesignUSTest, CommitCopiesTheDesignIntoThePageState) {
+    Layers[1].MaterialType = TMaterial::Silt;
+    Layers[1].Drained = false;
+    const std::vector<TLayer> before = Layers;
+    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    in.UseAnchors = true;
+    const TFlexWallDesignResult r = RunFlexWallDesign(in);
+    EXPECT_EQ(Layers, before);
+    EXPECT_TRUE(WallDeflections.empty());
+    EXPECT_EQ(AnchorCount, 0);
+    ASSERT_TRUE(r.Accepted);
+    FlexWallFSDone = true;
+    CommitFlexWallDesign(in, r);
+    EXPECT_EQ(AnchorCount, static_cast<int>(r.Anchors.size()));
+    EXPECT_EQ(Anchors.size(), r.Anchors.size());
+    EXPECT_EQ(WallDeflections.size(), 602u);
+    EXPECT_EQ(WallPlotValues.size(), 602u);
+    EXPECT_EQ(ElementCount, 600);
+    EXPECT_TRUE(FlexWallSolved);
+    EXPECT_FALSE(FlexWallFSDone);
+    EXPECT_DOUBLE_EQ(FlexWallLength, 40.0);
+    EXPECT_DOUBLE_EQ(PileSteelStress, 36000.0 * 144.0);
+    EXPECT_DOUBLE_EQ(WallAllowableMoment, 60.4);
+    EXPECT_DOUBLE_EQ(MinAnchorAngle, 20.0);  // kept in degrees
+
+    const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, r);
+    FlexWallFSMode = true;
+    CommitFlexWallFactorOfSafety(fs);
+    EXPECT_FALSE(FlexWallFSMode);
+    EXPECT_TRUE(FlexWallFSDone);
+    EXPECT_DOUBLE_EQ(FlexWallFS.PassiveFS, fs.FactorOfSafety);
+}
+
+// Five prestressed anchors hold the wall at every passive factor when failure
+// is only a top deflection of 1e6 ft: the stepping stops at 20 (1.5, 2.5, ...
+// 19.5 and 20: twenty walls) and reports "> 20".
+TEST_F(WallDesignUSTest, FactorOfSafetySteppingStopsAtTwenty) {
+    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    in.UseAnchors = true;
+    in.MaxDeflection = 0.3;
+    in.FailureDeflection = 1e6;
+    const TFlexWallDesignResult r = RunFlexWallDesign(in);
+    ASSERT_EQ(r.Anchors.size(), 5u);
+    const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, r);
+    EXPECT_TRUE(fs.Capped);
+    EXPECT_TRUE(fs.HasAnchors);
+    EXPECT_EQ(fs.FactorText, "> 20");
+    EXPECT_DOUBLE_EQ(fs.FactorOfSafety, 20.0);
+    EXPECT_EQ(fs.WallsSolved, 20);
+}

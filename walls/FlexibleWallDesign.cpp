@@ -1,0 +1,746 @@
+#include "walls/FlexibleWallDesign.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/ResultFile.h"
+
+namespace {
+
+constexpr double kLbPerKip = 1000.0;
+constexpr double kInPerFt = 12.0;
+constexpr double kMmPerM = 1000.0;
+constexpr double kPsiToPsf = 144.0;
+constexpr double kMPaToKPa = 1000.0;
+constexpr double kPsfToKPa = 0.0478802588889;
+constexpr double kSteelModulusPsf = 4.176e9;
+// Half an inch of deflection per foot of wall.
+constexpr double kFailureDeflectionPerLength = 1.0 / 24.0;
+// A fixed anchor movement must stay 10 % below the allowed deflection.
+constexpr double kBraceMovementMargin = 1.1;
+// The retained-height bisection stops within 0.5 % and reports 99 % of it.
+constexpr double kHeightTolerance = 0.005;
+constexpr double kHeightReportShare = 0.99;
+// The factor-of-safety stepping starts below 1.5 and the bisection stops
+// within 0.05.
+constexpr double kFSStart = 0.5;
+constexpr double kFSStep = 1.0;
+constexpr double kFSTolerance = 0.05;
+// Inches per centimetre and feet per metre of the section table.
+constexpr double kCmPerIn = 2.54;
+constexpr double kMPerFt = 0.3048;
+
+bool IsSI(uint8_t Units) { return Units == 1; }
+
+std::string Fixed(double Value, int Precision, int Digits) { return FloatToTextFixed(Value, Precision, Digits); }
+
+void RequireFinite(double Value) {
+    if (!std::isfinite(Value)) RaiseProgramError("THE WALL DESIGN CANNOT RUN: AN INPUT IS NOT A NUMBER");
+}
+
+void CheckInput(const TFlexWallDesignInput& In) {
+    for (double v : {In.WallTopDepth, In.RetainedHeight, In.EmbedmentDepth, In.UpstreamWaterDepth,
+                     In.DownstreamWaterDepth, In.SteelStrength, In.StressFS, In.ActiveLF, In.WaterLF,
+                     In.DistributedLF, In.LinearLF, In.MaxDeflection, In.MaxAnchorForce, In.MinAnchorAngle,
+                     In.AnchorHorizontalSpacing, In.AnchorDiameter, In.AnchorLength, In.FixedAnchorMovement,
+                     In.PassiveFS, In.FailureDeflection})
+        RequireFinite(v);
+    if (In.RetainedHeight < 0.0 || In.EmbedmentDepth < 0.0 || In.WallTopDepth < 0.0)
+        RaiseProgramError("THE WALL DESIGN CANNOT RUN: DEPTHS AND HEIGHTS MUST NOT BE NEGATIVE");
+    if (!(In.RetainedHeight + In.EmbedmentDepth > 0.0))
+        RaiseProgramError("THE WALL DESIGN CANNOT RUN: THE WALL LENGTH MUST BE GREATER THAN ZERO");
+    for (std::size_t i = 0; i < In.Surcharges.size(); ++i) {
+        const TSurfacePressure& q = In.Surcharges[i];
+        const std::string k = std::to_string(i + 1);
+        RequireFinite(q.Magnitude);
+        RequireFinite(q.Width);
+        RequireFinite(q.DistanceToWall);
+        if (q.Magnitude < 0.0)
+            RaiseProgramError("Please provide a positive number for the magnitude of the Surface pressure " + k);
+        if (q.Width < 0.0) RaiseProgramError("Please provide a positive number for width B of the Surface pressure " + k);
+        if (q.DistanceToWall < 0.0)
+            RaiseProgramError("Please provide a positive number for the Distance to Wall A of the Surface pressure " + k);
+    }
+    if (In.SteelStrength < 0.0) RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE YIELD STRENGTH OF STEEL");
+    if (!(In.StressFS > 0.0))
+        RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES");
+    if (In.FSMode && !(In.PassiveFS > 0.0))
+        RaiseProgramError("THE WALL DESIGN CANNOT RUN: THE PASSIVE FACTOR OF SAFETY MUST BE GREATER THAN ZERO");
+    if (In.UseAnchors) {
+        if (In.AnchorDiameter < 0.0) RaiseProgramError("THE ANCHOR DIAMETER CANNOT BE A NEGATIVE NUMBER");
+        if (In.AnchorLength < 0.0) RaiseProgramError("THE ANCHOR LENGTH CANNOT BE A NEGATIVE NUMBER");
+        if (!(In.AnchorLength > 0.0))
+            RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH");
+    }
+    if ((In.UseAnchors || In.UseBraces) && !(In.AnchorHorizontalSpacing > 0.0))
+        RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING");
+    if (In.UseBraces && !In.UseAnchors &&
+        kBraceMovementMargin * In.FixedAnchorMovement >= In.MaxDeflection / FlexWallSmallLengthFactor(UnitSystem))
+        RaiseProgramError("THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER THAN THE FIXED ANCHOR MOVEMENT "
+                          "TO ENABLE POSSIBLE SOLUTION");
+}
+
+void CheckAnchorRows(const std::vector<TFlexWallAnchorRow>& Rows) {
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        const TFlexWallAnchorRow& r = Rows[i];
+        for (double v : {r.Diameter, r.Length, r.Angle, r.Force, r.Depth, r.HSpacing, r.Displacement})
+            RequireFinite(v);
+        const std::string k = std::to_string(i + 1);
+        if (!(r.Length > 0.0))
+            RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH (ANCHOR " + k + ")");
+        if (!(r.HSpacing > 0.0))
+            RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING (ANCHOR " + k +
+                              ")");
+    }
+}
+
+TFlexWallSolvedWall CopyWall(const TPileWall& w, bool Converged) {
+    TFlexWallSolvedWall s;
+    s.RetainedHeight = w.H();
+    s.EmbedmentDepth = w.D();
+    s.Length = w.L();
+    s.TopDepth = w.DepthOfTop();
+    s.NE = w.NE();
+    s.Defl = w.Defl;
+    s.Rot = w.Rot;
+    s.Vp = w.Vp;
+    s.Mp = w.Mp;
+    s.Pr = w.Pr;
+    s.Ix = w.Ix;
+    s.MaxDeflection = w.MaxDeflection();
+    s.MinDeflection = w.MinDeflection();
+    s.MomentExceeded = w.MomentExceeded;
+    s.Converged = Converged;
+    s.Iterations = w.Iterations;
+    return s;
+}
+
+// Everything one run needs to solve its walls.
+class TWallSolver {
+public:
+    TWallSolver(const TFlexWallDesignInput& In, TFlexWallDesignResult& R) : In_(In), R_(R) {
+        for (const TSurfacePressure& q : In.Surcharges) Site_.Surcharges.push_back(q);
+        Site_.UpstreamWaterDepth = In.UpstreamWaterDepth;
+        Site_.DownstreamWaterDepth = In.DownstreamWaterDepth;
+        Site_.AllowableMoment = R.Section.AllowableMoment;
+        Site_.FinesConservatism = In.FinesConservatism;
+        Site_.GranularStrengthSource = In.GranularStrengthSource;
+        Site_.FinesStrengthSource = In.FinesStrengthSource;
+    }
+
+    // Solves a wall; Converged receives the engine's verdict.
+    TPileWall Solve(double RetainedHeight, TAnchorArray& Anchors, bool FixedDisplacement, bool& Converged) {
+        TPileWall w(Site_, FlexWallElementCount, TPileMaterial::Steel, RetainedHeight, In_.EmbedmentDepth,
+                    In_.WallTopDepth, R_.PileSteelStress, R_.WallModulus, R_.Section.MomentOfInertia, R_.Factors,
+                    Anchors, FixedDisplacement, Converged);
+        ++R_.WallsSolved;
+        R_.Iterations += w.Iterations;
+        return w;
+    }
+
+private:
+    const TFlexWallDesignInput& In_;
+    TFlexWallDesignResult& R_;
+    TPileWallSite Site_;
+};
+
+TAnchorArray AnchorsFromRows(const std::vector<TFlexWallAnchorRow>& Rows, bool Braces) {
+    TAnchorArray a;
+    for (const TFlexWallAnchorRow& r : Rows) {
+        const double angle = DegreesToRadians(r.Angle);
+        a.emplace_back(Braces, angle, angle, r.Force, r.Force, r.Displacement, r.Depth, r.HSpacing, r.Diameter,
+                       r.Length);
+    }
+    return a;
+}
+
+double LargestDeflection(const TPileWall& w, double UpToDepth) {
+    double largest = -1e6;
+    for (int i = 1; i <= w.NE() + 1; ++i)
+        if ((i - 1) * w.DL[1] <= UpToDepth) largest = std::max(largest, w.Defl[i]);
+    return largest;
+}
+
+void Accept(TFlexWallDesignResult& R, const TPileWall& w, bool Converged, const TAnchorArray& Anchors,
+            TFlexWallOutcome Outcome) {
+    R.Accepted = true;
+    R.Outcome = Outcome;
+    R.Wall = CopyWall(w, Converged);
+    R.Anchors = Anchors;
+}
+
+}  // namespace
+
+double FlexWallForceFactor(uint8_t Units) { return IsSI(Units) ? 1.0 : kLbPerKip; }
+double FlexWallSmallLengthFactor(uint8_t Units) { return IsSI(Units) ? kMmPerM : kInPerFt; }
+double FlexWallSteelModulus(uint8_t Units) { return kSteelModulusPsf * (IsSI(Units) ? kPsfToKPa : 1.0); }
+double DefaultFailureDeflection(double WallLength) { return kFailureDeflectionPerLength * WallLength; }
+
+// ---------------------------------------------------------------------------
+// Sections
+// ---------------------------------------------------------------------------
+
+namespace {
+struct TSectionFactors {
+    double fI, fS, cI, cS;
+    int Digits;
+};
+TSectionFactors SectionFactors(uint8_t Units) {
+    if (IsSI(Units)) {
+        const double in3 = kCmPerIn * kCmPerIn * kCmPerIn;
+        return {in3 * kCmPerIn / kMPerFt, in3 / kMPerFt, 1e-8, 1e-6, 0};
+    }
+    return {1.0, 1.0, 1.0 / (kInPerFt * kInPerFt * kInPerFt * kInPerFt), 1.0 / (kInPerFt * kInPerFt * kInPerFt) / kLbPerKip,
+            1};
+}
+}  // namespace
+
+TFlexWallSection FlexWallSectionProperties(const TSheetPile& Section, double MaterialStress, double StressFS,
+                                           uint8_t Units) {
+    if (!(Section.Ix > 0.0) || !std::isfinite(Section.Ix))
+        RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE MOMENT OF INERTIA Ix OF THE SHEET PILE");
+    if (!(Section.Sx > 0.0) || !std::isfinite(Section.Sx))
+        RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE SECTION MODULUS Sx OF THE SHEET PILE");
+    if (!(StressFS > 0.0))
+        RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES");
+    const TSectionFactors f = SectionFactors(Units);
+    TFlexWallSection s;
+    s.Name = Section.USAName;
+    s.IxShown = Section.Ix * f.fI;
+    s.SxShown = Section.Sx * f.fS;
+    s.MomentOfInertia = s.IxShown * f.cI;
+    s.SectionModulus = s.SxShown;
+    s.AllowableMoment = s.SectionModulus * MaterialStress * f.cS / StressFS;
+    s.IxText = Fixed(s.IxShown, 8, f.Digits);
+    s.SxText = Fixed(s.SxShown, 8, f.Digits);
+    s.MomentText = Fixed(s.AllowableMoment, 8, f.Digits);
+    return s;
+}
+
+TSheetPile UserDefinedSheetPile(const std::string& Name, double IxShown, double SxShown, uint8_t Units) {
+    if (!(IxShown > 0.0) || !std::isfinite(IxShown))
+        RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE MOMENT OF INERTIA Ix OF THE USER DEFINED "
+                          "SECTION");
+    if (!(SxShown > 0.0) || !std::isfinite(SxShown))
+        RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE SECTION MODULUS Sx OF THE USER DEFINED "
+                          "SECTION");
+    const TSectionFactors f = SectionFactors(Units);
+    TSheetPile p;
+    p.USAName = Name;
+    p.Ix = IxShown / f.fI;
+    p.Sx = SxShown / f.fS;
+    return p;
+}
+
+int UserDefinedSheetPileIndex(const std::vector<TSheetPile>& Table) {
+    for (int i = static_cast<int>(Table.size()) - 1; i >= 0; --i)
+        if (!Table[static_cast<std::size_t>(i)].USAName.empty()) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Inputs
+// ---------------------------------------------------------------------------
+
+TFlexWallDesignInput FlexWallDefaultInput(uint8_t Units, const TSheetPile& Section) {
+    TFlexWallDesignInput in;
+    in.Section = Section;
+    if (IsSI(Units)) {
+        in.RetainedHeight = 5.0;
+        in.EmbedmentDepth = 8.0;
+        in.UpstreamWaterDepth = 30.0;
+        in.DownstreamWaterDepth = 30.0;
+        in.SteelStrength = 250.0;
+        in.MaxDeflection = 25.0;
+        in.MaxAnchorForce = 45.0;
+        in.AnchorHorizontalSpacing = 3.0;
+        in.AnchorDiameter = 25.0;
+        in.AnchorLength = 12.0;
+        in.FixedAnchorMovement = 12.0 / kMmPerM;
+        in.FailureDeflection = 1000.0 / kMmPerM;
+    }
+    return in;
+}
+
+TFlexWallDesignInput FlexWallInputFromGlobals() {
+    TFlexWallDesignInput in;
+    in.WallTopDepth = WallTopDepth;
+    in.RetainedHeight = FlexWallRetainedHeight;
+    in.EmbedmentDepth = FlexWallEmbedmentDepth;
+    in.UpstreamWaterDepth = UpstreamWaterDepth;
+    in.DownstreamWaterDepth = DownstreamWaterDepth;
+    in.Surcharges.clear();
+    for (int k = 1; k <= SurfacePressureCount && k < static_cast<int>(SurfacePressures.size()); ++k)
+        in.Surcharges.push_back(SurfacePressures[k]);
+    in.SteelStrength = WallSteelStrength;
+    in.StressFS = WallStressFS;
+    in.ActiveLF = FlexWallFS.ActiveLF;
+    in.WaterLF = FlexWallFS.WaterLF;
+    in.DistributedLF = FlexWallFS.DistributedLF;
+    in.LinearLF = FlexWallFS.LinearLF;
+    if (SelectedSheetPile >= 0 && SelectedSheetPile < static_cast<int>(SheetPiles.size())) {
+        in.Section = SheetPiles[static_cast<std::size_t>(SelectedSheetPile)];
+        in.UserDefinedSection = SelectedSheetPile == UserDefinedSheetPileIndex(SheetPiles);
+    }
+    in.MaxDeflection = FlexWallMaxDeflection;
+    in.MaxAnchorForce = MaxAnchorForce;
+    in.MinAnchorAngle = MinAnchorAngle;
+    in.AnchorHorizontalSpacing = AnchorHorizontalSpacing;
+    in.AnchorDiameter = AnchorDiameter;
+    in.AnchorLength = AnchorLength;
+    in.FixedAnchorMovement = FixedAnchorMovement;
+    in.FailureDeflection = FailureDeflection;
+    in.FinesConservatism = FinesConservatism;
+    in.GranularStrengthSource = GranularStrengthSource;
+    in.FinesStrengthSource = FinesStrengthSource;
+    return in;
+}
+
+// ---------------------------------------------------------------------------
+// The design run
+// ---------------------------------------------------------------------------
+
+TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
+    CheckInput(In);
+    const uint8_t units = UnitSystem;
+    const double fS = FlexWallSmallLengthFactor(units);
+    TFlexWallDesignResult R;
+
+    R.PileSteelStress = In.SteelStrength * (IsSI(units) ? kMPaToKPa : kPsiToPsf);
+    R.Factors.PassiveFS = In.FSMode ? In.PassiveFS : 1.0;
+    R.Factors.AnchorFS = In.FSMode ? In.PassiveFS : 1.0;
+    R.Factors.StressFS = In.StressFS;
+    R.Factors.ActiveLF = In.ActiveLF;
+    R.Factors.WaterLF = In.WaterLF;
+    R.Factors.DistributedLF = In.DistributedLF;
+    R.Factors.LinearLF = In.LinearLF;
+    if (In.StressFS < 1.0)
+        R.Informations.push_back("FACTORS OF SAFETY FOR THE WALL ALLOWABLE STRESSES THAT ARE LESS THAN 1 ARE "
+                                 "UNCONSERVATIVE.  A MINIMUM FACTOR OF SAFETY = 1.5 IS RECOMMENDED");
+    const std::pair<double, const char*> loadFactors[] = {
+        {In.ActiveLF, "ACTIVE PRESSURES"}, {In.WaterLF, "WATER PRESSURES"},
+        {In.DistributedLF, "DISTRIBUTED LOAD"}, {In.LinearLF, "LINEAR LOAD"}};
+    for (const auto& [value, what] : loadFactors)
+        if (value < 1.0)
+            R.Informations.push_back(std::string("LOAD FACTORS FOR ") + what +
+                                     " THAT ARE LESS THAN 1 ARE UNCONSERVATIVE.  A MINIMUM LOAD FACTOR = 1 IS "
+                                     "RECOMMENDED FOR ASD ANALYSIS");
+    R.Section = FlexWallSectionProperties(In.Section, R.PileSteelStress, In.StressFS, units);
+    R.WallModulus = FlexWallSteelModulus(units);
+
+    TWallSolver solver(In, R);
+    const bool anchored = In.UseAnchors || In.UseBraces;
+    const bool braces = In.UseBraces && !In.UseAnchors;
+
+    if (In.FromList) {
+        R.Mode = TFlexWallDesignMode::List;
+        CheckAnchorRows(In.AnchorList);
+        TAnchorArray anchors = AnchorsFromRows(In.AnchorList, braces);
+        bool converged = false;
+        const TPileWall w = solver.Solve(In.RetainedHeight, anchors, braces, converged);
+        R.Converged = R.Solved = converged;
+        if (converged)
+            Accept(R, w, converged, anchors, TFlexWallOutcome::Designed);
+        else
+            R.Outcome = TFlexWallOutcome::ListNotConverged;
+        return R;
+    }
+
+    if (!anchored) {
+        R.Mode = TFlexWallDesignMode::NoAnchors;
+        TAnchorArray none;
+        bool converged = false;
+        const TPileWall w = solver.Solve(In.RetainedHeight, none, false, converged);
+        if (In.FSMode && w.Defl[1] > In.FailureDeflection) converged = false;
+        R.Converged = R.Solved = converged;
+        if (In.FSMode) {
+            R.Outcome = TFlexWallOutcome::Evaluated;
+            R.Wall = CopyWall(w, converged);
+            return R;
+        }
+        if (converged)
+            Accept(R, w, converged, none, TFlexWallOutcome::Designed);
+        else
+            R.Outcome = TFlexWallOutcome::NotConverged;
+        return R;
+    }
+
+    if (In.FSMode) {
+        R.Mode = TFlexWallDesignMode::Evaluation;
+        CheckAnchorRows(In.AnchorList);
+        TAnchorArray anchors = AnchorsFromRows(In.AnchorList, braces);
+        bool converged = false;
+        const TPileWall w = solver.Solve(In.RetainedHeight, anchors, braces, converged);
+        if (In.FailureDeflection < std::fabs(w.Defl[1])) converged = false;
+        R.Converged = R.Solved = converged;
+        R.Outcome = TFlexWallOutcome::Evaluated;
+        R.Wall = CopyWall(w, converged);
+        R.Anchors = anchors;
+        return R;
+    }
+
+    // The anchor search: first without anchors, then 1, 2, ... anchors at the
+    // centres of equal parts of the retained height.
+    R.Mode = TFlexWallDesignMode::Search;
+    {
+        TAnchorArray none;
+        bool converged = false;
+        const TPileWall w = solver.Solve(In.RetainedHeight, none, braces, converged);
+        R.Converged = R.Solved = converged;
+        R.AnchorForceTable.assign(FlexWallAnchorShareRows, DArray{});
+        R.AnchorPositionTable.assign(FlexWallAnchorShareRows, DArray{});
+        for (int n = 1; n <= FlexWallAnchorShareRows; ++n)
+            w.OptimizeAnchors(n, R.AnchorForceTable[n - 1], R.AnchorPositionTable[n - 1]);
+        if (converged && In.MaxDeflection > LargestDeflection(w, w.L()) * fS) {
+            Accept(R, w, converged, none, TFlexWallOutcome::MeetsWithoutAnchors);
+            R.Notice = "THE WALL MEETS THE DEFLECTION CRITERION WITH NO ANCHORS";
+            return R;
+        }
+    }
+    const double angle = DegreesToRadians(In.MinAnchorAngle);
+    for (int n = 1; n <= FlexWallMaxAnchorsTried; ++n) {
+        TAnchorArray anchors;
+        for (int k = 0; k < n; ++k)
+            anchors.emplace_back(braces, angle, angle, In.MaxAnchorForce, In.MaxAnchorForce, In.FixedAnchorMovement,
+                                 (k + 0.5) / n * In.RetainedHeight, In.AnchorHorizontalSpacing, In.AnchorDiameter,
+                                 In.AnchorLength);
+        bool converged = false;
+        const TPileWall w = solver.Solve(In.RetainedHeight, anchors, braces, converged);
+        R.Converged = R.Solved = converged;
+        if (converged && In.MaxDeflection > LargestDeflection(w, In.RetainedHeight) * fS && !w.MomentExceeded) {
+            Accept(R, w, converged, anchors, TFlexWallOutcome::Designed);
+            return R;
+        }
+        R.Solved = false;
+    }
+    R.Outcome = TFlexWallOutcome::NoSolution;
+    R.Notice = "NO SOLUTION WAS OBTAINED  WITH UP TO " + std::to_string(FlexWallMaxAnchorsTried) +
+               "ANCHORS. NO REALISTIC ANCHORED SOLUTION CAN BE PRODUCED WITH THE CURRENT PARAMETERS. CONSIDER LARGER "
+               "DIAMETER ANCHORS, LARGER PRESTRESSING ANCHOR FORCE, OR A MORE RELAXED CRITERION FOR MAXIMUM WALL "
+               "DEFLECTION";
+    return R;
+}
+
+TFlexWallMaxHeightResult FindMaxRetainedHeight(const TFlexWallDesignInput& Input) {
+    TFlexWallDesignInput in = Input;
+    in.UseAnchors = in.UseBraces = false;
+    in.FromList = false;
+    in.FSMode = false;
+    TFlexWallMaxHeightResult out;
+    double hi = 1.0, lo = 0.0;
+    int halvings = 0;
+    while (hi - lo >= kHeightTolerance) {
+        if (++halvings > FlexWallMaxHalvings)
+            RaiseProgramError("THE MAXIMUM RETAINED HEIGHT WAS NOT FOUND WITHIN " + std::to_string(FlexWallMaxHalvings) +
+                              " HALVINGS");
+        const double lambda = (hi + lo) / 2.0;
+        in.RetainedHeight = lambda * Input.RetainedHeight;
+        bool converged = false;
+        if (in.RetainedHeight + in.EmbedmentDepth > 0.0) {
+            const TFlexWallDesignResult r = RunFlexWallDesign(in);
+            out.WallsSolved += r.WallsSolved;
+            converged = r.Converged;
+        }
+        (converged ? lo : hi) = lambda;
+    }
+    out.MaxRetainedHeight = kHeightReportShare * lo * Input.RetainedHeight;
+    out.Message = "MAX RETAINED HEIGHT WITHIN 1% IS:  H = " + Fixed(out.MaxRetainedHeight, 5, 1);
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Factor of safety
+// ---------------------------------------------------------------------------
+
+TFlexWallFSResult RunFlexWallFactorOfSafety(const TFlexWallDesignInput& Input, const TFlexWallDesignResult& Design) {
+    if (!Design.Accepted)
+        RaiseProgramError("PLEASE DESIGN THE WALL BEFORE EVALUATING ITS FACTOR OF SAFETY");
+    TFlexWallFSResult out;
+    TFlexWallDesignInput in = Input;
+    in.FSMode = true;
+    in.FromList = false;
+    in.AnchorList.clear();
+    out.HasAnchors = !Design.Anchors.empty();
+    if (out.HasAnchors) {
+        const double fS = FlexWallSmallLengthFactor(UnitSystem);
+        for (const TAnchor& a : Design.Anchors)
+            in.AnchorList.push_back(TFlexWallAnchorRow{a.fDiameter * fS, a.fLength, RadiansToDegrees(a.fAngle),
+                                                       a.fForce, a.fDepth, a.fHSpacing, a.fMovement});
+        const bool braces = Design.Anchors.front().fbMovement;
+        in.UseBraces = braces;
+        in.UseAnchors = !braces;
+    } else {
+        in.UseAnchors = in.UseBraces = false;
+    }
+    out.FailureDeflection = Input.FailureDeflection;
+    if (!(out.FailureDeflection >= 0.0)) {
+        out.FailureDeflection = DefaultFailureDeflection(Design.Wall.Length);
+        out.DefaultFailureDeflectionUsed = true;
+    }
+    in.FailureDeflection = out.FailureDeflection;
+
+    bool anyHeld = false;
+    TFlexWallSolvedWall lastWall;
+    auto holds = [&](double factor) {
+        in.PassiveFS = factor;
+        const TFlexWallDesignResult r = RunFlexWallDesign(in);
+        out.WallsSolved += r.WallsSolved;
+        lastWall = r.Wall;
+        if (r.Converged) {
+            anyHeld = true;
+            out.Wall = r.Wall;
+        }
+        return r.Converged;
+    };
+
+    double c = kFSStart;
+    double f = c;
+    for (;;) {
+        f = std::min(c + kFSStep, FlexWallMaxFactorOfSafety);
+        if (!holds(f)) break;
+        c = f;
+        if (c >= FlexWallMaxFactorOfSafety) {
+            out.Capped = true;
+            break;
+        }
+    }
+    if (!out.Capped) {
+        int halvings = 0;
+        while (f - c >= kFSTolerance) {
+            if (++halvings > FlexWallMaxHalvings)
+                RaiseProgramError("THE FACTOR OF SAFETY WAS NOT FOUND WITHIN " + std::to_string(FlexWallMaxHalvings) +
+                                  " HALVINGS");
+            const double g = (f + c) / 2.0;
+            (holds(g) ? c : f) = g;
+        }
+    }
+    out.FactorOfSafety = c;
+    out.NoneHeld = !anyHeld;
+    if (out.Capped)
+        out.FactorText = "> " + Fixed(FlexWallMaxFactorOfSafety, 10, 0);
+    else if (out.NoneHeld)
+        out.FactorText = "< " + Fixed(f, 10, 2);
+    else
+        out.FactorText = Fixed(c, 10, 2);
+    if (!anyHeld) out.Wall = lastWall;
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Presentation
+// ---------------------------------------------------------------------------
+
+std::vector<std::vector<std::string>> FlexWallAnchorListRows(const TAnchorArray& AnchorList, uint8_t Units) {
+    const double fF = FlexWallForceFactor(Units);
+    const double fS = FlexWallSmallLengthFactor(Units);
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t k = 0; k < AnchorList.size(); ++k) {
+        const TAnchor& a = AnchorList[k];
+        rows.push_back({std::to_string(k + 1), Fixed(a.fDiameter * fS, 6, 2), Fixed(a.fLength, 6, 2),
+                        Fixed(RadiansToDegrees(a.fAngle), 6, 2), Fixed(a.fForce / fF, 6, 2), Fixed(a.fDepth, 6, 2),
+                        Fixed(a.fHSpacing, 6, 2), Fixed(a.fMovement * fS, 6, 4), Fixed(a.ResultingForce() / fF, 6, 2)});
+    }
+    return rows;
+}
+
+TFlexWallPlot FlexWallPlotData(const TFlexWallSolvedWall& Wall, TFlexWallPlotQuantity Quantity,
+                               const std::string& FSText, bool Drawn, uint8_t Units) {
+    TFlexWallPlot p;
+    if (!Wall.Converged && !Drawn) {
+        p.Title = "SOLUTION DID NOT CONVERGE FOR SELECTED LOAD";
+        return p;
+    }
+    const bool si = IsSI(Units);
+    const double fF = FlexWallForceFactor(Units);
+    const double fS = FlexWallSmallLengthFactor(Units);
+    std::string title;
+    switch (Quantity) {
+        case TFlexWallPlotQuantity::Deflection:
+            title = "WALL DEFLECTION  -  WALL LENGTH = ";
+            p.BottomTitle = si ? "WALL DEFLECTION (MM)" : "WALL DEFLECTION (IN)";
+            p.Caption = "WALL DEFLECTION ";
+            p.Units = SmallLengthUnitLabel(Units);
+            p.Hint = "DEFLECTION DIAGRAM OF THE WALL";
+            break;
+        case TFlexWallPlotQuantity::ShearForce:
+            title = "WALL SHEAR FORCE DIAGRAM  -  WALL LENGTH = ";
+            p.BottomTitle = si ? "SHEAR FORCE (kN)" : "SHEAR FORCE (KIPS)";
+            p.Caption = "SHEAR FORCE ";
+            p.Units = ForceUnitLabel(Units);
+            p.Hint = "SHEAR FORCE DIAGRAM OF THE WALL";
+            break;
+        case TFlexWallPlotQuantity::BendingMoment:
+            title = "WALL BENDING MOMENT DIAGRAM  -  WALL LENGTH = ";
+            p.BottomTitle = si ? "BENDING MOMENT (kNM)" : "BENDING MOMENT (K-FT)";
+            p.Caption = "BENDING MOMENT ";
+            p.Units = MomentUnitLabel(Units);
+            p.Hint = "BENDING MOMENT DIAGRAM OF THE WALL";
+            break;
+        default:
+            title = "WALL LATERAL PRESSURES  -  WALL LENGTH = ";
+            p.BottomTitle = si ? "LATERAL PRESSURE(kN/M)" : "LATERAL PRESSURE (LBS/FT)";
+            p.Caption = "LATERAL PRESURE ";
+            p.Units = si ? "kN/m" : "lbs/ft";
+            p.Hint = "LATERAL PRESSURE DIAGRAM OF THE WALL";
+            p.BottomInverted = true;
+            break;
+    }
+    p.Title = title + Fixed(Wall.RetainedHeight + Wall.EmbedmentDepth, 8, 2) + " " + LengthUnitLabel(Units);
+    if (!FSText.empty()) p.Title += "  FACTOR OF SAFETY =" + FSText;
+    p.LeftTitle = si ? "WALL POINT DEPTH (M)" : "WALL POINT DEPTH (FT)";
+    p.LeftMaximum = Wall.Length;
+    const int nodes = Wall.NE + 1;
+    p.Values.assign(static_cast<std::size_t>(nodes) + 1, 0.0);
+    p.Depths.assign(static_cast<std::size_t>(nodes) + 1, 0.0);
+    double smallest = 1e300;
+    for (int i = 1; i <= nodes && Wall.NE > 0; ++i) {
+        double x;
+        switch (Quantity) {
+            case TFlexWallPlotQuantity::Deflection: x = Wall.Defl[i] * fS; break;
+            case TFlexWallPlotQuantity::ShearForce: x = Wall.Vp[i] / fF; break;
+            case TFlexWallPlotQuantity::BendingMoment: x = Wall.Mp[i] / fF; break;
+            default: x = Wall.Pr[i]; break;
+        }
+        p.Values[i] = x;
+        p.Depths[i] = (i - 1) * Wall.Length / Wall.NE;
+        smallest = std::min(smallest, Wall.Defl[i]);
+    }
+    p.BottomMinimumAtZero = Quantity == TFlexWallPlotQuantity::Deflection && smallest > 0.0;
+    p.HasCurve = Wall.NE > 0;
+    return p;
+}
+
+std::string FlexWallResultFileText(const TFlexWallDesignResult& R, uint8_t Units) {
+    if (!R.Accepted) RaiseProgramError("THE WALL RESULT FILE NEEDS A SOLVED WALL");
+    const bool si = IsSI(Units);
+    const double fF = FlexWallForceFactor(Units);
+    const double fS = FlexWallSmallLengthFactor(Units);
+    const std::string Lu = LengthUnitLabel(Units);
+    const std::string Su = SmallLengthUnitLabel(Units);
+    const std::string Fu = ForceUnitLabel(Units);
+    const TFlexWallSolvedWall& w = R.Wall;
+    auto N = TResultText::Number;
+    TResultText t;
+    t.Begin("TRANSVERSELY LOADED WALL");
+    t.Row({"WALL RETAINED HEIGHT", N(w.RetainedHeight, 10, 2), Lu});
+    t.Row({"TOTAL WALL LENGTH", N(w.Length, 10, 2), Lu});
+    t.Row({"WALL MATERIAL", "STEEL"});
+    // The section's name comes from the table file: Windows-1252 already.
+    t.Line8Bit("WALL TYPE;SHEET PILE WALL;" + R.Section.Name);
+    t.Row({"MATERIAL STRENGTH", N(R.PileSteelStress / (si ? kMPaToKPa : kPsiToPsf), 10, 1), si ? "MPa" : "PSI"});
+    t.Row({"MODULUS OF ELASTICITY", N(R.WallModulus / (si ? 1.0e6 : kPsiToPsf * kLbPerKip), 15, 3),
+           si ? "GPa" : "KSI"});
+    if (!R.Anchors.empty()) {
+        t.Row({"NUMBER OF ANCHORS =", std::to_string(R.Anchors.size())});
+        t.Line("ANCHOR #;ANCHOR DIAMETER; ANCHOR LENGTH;ANGLE;PRESTRESS FORCE;DEPTH;HORIZONTAL SPACING;DISPLACEMENT;"
+               "FINAL FORCE");
+        t.Row({"", Su, Lu, "DEGREES", Fu, Lu, Lu, Su, Fu});
+        for (std::size_t k = 0; k < R.Anchors.size(); ++k) {
+            const TAnchor& a = R.Anchors[k];
+            t.Row({std::to_string(k + 1), N(a.fDiameter * fS, 10, 3), N(a.fLength, 10, 2),
+                   N(RadiansToDegrees(a.fAngle), 10, 2), N(a.fForce / fF, 10, 3), N(a.fDepth, 10, 3),
+                   N(a.fHSpacing, 10, 3), N(a.fMovement * fS, 10, 4), N(a.ResultingForce() / fF, 6, 2)});
+        }
+    }
+    t.EmptyLine();
+    t.Line("DEPTH;WALL WIDTH; MOMENT OF INERTIA; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL PRESSURE");
+    t.Row({Lu, Lu, LargeInertiaUnitLabel(Units), Su, Fu, MomentUnitLabel(Units), si ? "kN/M" : "LBS/FT"});
+    for (int i = 1; i <= w.NE + 1; ++i)
+        t.Row({N((i - 1) * w.Length / w.NE, 10, 4), "1", N(w.Ix[i], 10, 6), N(w.Defl[i] * fS, 10, 6),
+               N(w.Vp[i] / fF, 10, 4), N(w.Mp[i] / fF, 10, 4), N(w.Pr[i], 10, 4)});
+    return t.Bytes();
+}
+
+void SetFlexWallFileFactorOfSafety(const std::string& Path, const std::string& FactorText) {
+    std::ifstream file(Path, std::ios::binary);
+    if (!file) return;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+    const std::string eol = "\r\n";
+    const std::size_t first = bytes.find(eol);
+    if (first == std::string::npos) return;
+    const std::size_t second = bytes.find(eol, first + eol.size());
+    const std::string rest = second == std::string::npos ? std::string() : bytes.substr(second);
+    WriteResultFile(Path, bytes.substr(0, first + eol.size()) + Utf8ToWindows1252("FACTOR OF SAFETY;" + FactorText) +
+                              rest);
+}
+
+// ---------------------------------------------------------------------------
+// Page state
+// ---------------------------------------------------------------------------
+
+namespace {
+void CommitWallArrays(const TFlexWallSolvedWall& w) {
+    WallDeflections = w.Defl;
+    WallShears = w.Vp;
+    WallMoments = w.Mp;
+    WallPressures = w.Pr;
+    WallMomentExceeded = w.MomentExceeded;
+    const std::size_t size = static_cast<std::size_t>(w.NE) + 2;
+    WallPlotValues.assign(size, 0.0);
+    WallPlotDepths.assign(size, 0.0);
+}
+}  // namespace
+
+void CommitFlexWallDesign(const TFlexWallDesignInput& In, const TFlexWallDesignResult& R) {
+    WallTopDepth = In.WallTopDepth;
+    FlexWallRetainedHeight = In.RetainedHeight;
+    FlexWallEmbedmentDepth = In.EmbedmentDepth;
+    FlexWallLength = In.RetainedHeight + In.EmbedmentDepth;
+    TrialRetainedHeight = In.RetainedHeight;
+    UpstreamWaterDepth = In.UpstreamWaterDepth;
+    DownstreamWaterDepth = In.DownstreamWaterDepth;
+    SurfacePressureCount = static_cast<int>(In.Surcharges.size());
+    if (SurfacePressureCount > 0) {
+        SurfacePressures.assign(1, TSurfacePressure{});
+        SurfacePressures.insert(SurfacePressures.end(), In.Surcharges.begin(), In.Surcharges.end());
+    }
+    WallSteelStrength = In.SteelStrength;
+    PileSteelStress = R.PileSteelStress;
+    WallStressFS = In.StressFS;
+    FlexWallFS = R.Factors;
+    FlexWallMaxDeflection = In.MaxDeflection;
+    if (In.UseAnchors) {
+        MaxAnchorForce = In.MaxAnchorForce;
+        MinAnchorAngle = In.MinAnchorAngle;
+        AnchorDiameter = In.AnchorDiameter;
+        AnchorLength = In.AnchorLength;
+    }
+    if (In.UseAnchors || In.UseBraces) AnchorHorizontalSpacing = In.AnchorHorizontalSpacing;
+    if (In.UseBraces) FixedAnchorMovement = In.FixedAnchorMovement;
+    FixedAnchorDisplacement = In.UseBraces && !In.UseAnchors;
+    ElementCount = FlexWallElementCount;
+    WallMaterial = TPileMaterial::Steel;
+    WallModulus = R.WallModulus;
+    WallMomentOfInertia = R.Section.MomentOfInertia;
+    WallSectionModulus = R.Section.SectionModulus;
+    WallAllowableMoment = R.Section.AllowableMoment;
+    if (!R.AnchorForceTable.empty()) {
+        AnchorForceTable = R.AnchorForceTable;
+        AnchorPositionTable = R.AnchorPositionTable;
+    }
+    FlexWallConverged = R.Converged;
+    FlexWallSolved = R.Solved;
+    FlexWallFSDone = false;
+    AnchorsFromList = false;
+    if (R.Accepted) {
+        CommitWallArrays(R.Wall);
+        Anchors = R.Anchors;
+        AnchorCount = static_cast<int>(R.Anchors.size());
+    }
+}
+
+void CommitFlexWallFactorOfSafety(const TFlexWallFSResult& R) {
+    FailureDeflection = R.FailureDeflection;
+    FlexWallFS.PassiveFS = R.FactorOfSafety;
+    FlexWallFS.AnchorFS = R.FactorOfSafety;
+    CommitWallArrays(R.Wall);
+    FlexWallFSDone = true;
+    FlexWallFSMode = false;
+}
