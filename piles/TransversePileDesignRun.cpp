@@ -321,7 +321,8 @@ void RemoveTransversePileFile(const std::string& Path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::remove(fs::path(Path), ec);
-    if (ec && fs::exists(fs::path(Path)))
+    std::error_code gone;
+    if (ec && fs::exists(fs::path(Path), gone))
         RaiseProgramError("THE FILE " + Path + " COULD NOT BE DELETED: " + ec.message());
 }
 
