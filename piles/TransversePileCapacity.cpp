@@ -263,6 +263,12 @@ void TTransversePile::ElementStiffness(double E, double I, double L, double K, d
 
 void TTransversePile::AssembleStiffnessMatrix(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
                                               const DArray& GenDef, double N, Array2D& Stiffness) {
+    AssembleBand(NrE, E, B, I, L, GenDef, N, Stiffness);
+    NodalSoilResults(NrE, B, L, GenDef);
+}
+
+void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
+                                   const DArray& GenDef, double N, Array2D& Stiffness) const {
     const int n = 2 * NrE + 2;
     for (const DArray* a : {&B, &I, &L}) {
         if (static_cast<int>(a->size()) < NrE + 2) Refuse("THE SECTION ARRAYS ARE SHORTER THAN THE PILE");
@@ -292,7 +298,10 @@ void TTransversePile::AssembleStiffnessMatrix(int NrE, double E, const DArray& B
     }
     if (fbRotTop) Stiffness[2][1] = kPenalty;
     if (fbDeflTop) Stiffness[1][1] = kPenalty;
+}
 
+void TTransversePile::NodalSoilResults(int NrE, const DArray& B, const DArray& L, const DArray& GenDef) {
+    const bool cached = &B == &Bp && &L == &DL && NrE == fNE && !fNodeSoil.empty();
     pr.assign(static_cast<std::size_t>(NrE + 2), 0.0);
     Kr.assign(static_cast<std::size_t>(NrE + 2), 0.0);
     double nodeDepth = fDepthOfTop;
@@ -367,6 +376,7 @@ void TTransversePile::Solve(bool& Converged) {
 
     Array2D stiffness;
     DArray F(static_cast<std::size_t>(n + 1), 0.0);
+    DArray lastAssembled(static_cast<std::size_t>(n + 1), 0.0);
     int iteration = 0;
     bool topBeyondLength = false;
     for (;;) {
@@ -376,12 +386,15 @@ void TTransversePile::Solve(bool& Converged) {
         F[2] = fMpTop;
         if (fbRotTop) F[2] = fRotTop * kPenalty;
         if (fbDeflTop) F[1] = fDeflTop * kPenalty;
-        AssembleStiffnessMatrix(NEl, fEp, Bp, I, DL, GenDeflOld, fNpTop, stiffness);
+        // The soil results of the nodes are needed for the last assembly
+        // only: they are computed once, after the loop, for its displacements.
+        AssembleBand(NEl, fEp, Bp, I, DL, GenDeflOld, fNpTop, stiffness);
+        lastAssembled.swap(GenDeflOld);
         SolveBandedSystem(stiffness, F, 1, n, 4);
         GenDeflNew = F;
         double change = 0.0;
         for (int j = 1; j <= n; j += 2) {
-            const double d = GenDeflNew[j] - GenDeflOld[j];
+            const double d = GenDeflNew[j] - lastAssembled[j];
             change += d * d;
         }
         change = std::sqrt(change);
@@ -390,6 +403,7 @@ void TTransversePile::Solve(bool& Converged) {
         if (change < kChangeTolerance || iteration >= kIterationLimit || topBeyondLength) break;
     }
     fIterations = iteration;
+    NodalSoilResults(NEl, Bp, DL, lastAssembled);
     if (iteration >= kIterationLimit || topBeyondLength) Converged = false;
 
     for (int i = 1; i <= NEl + 1; ++i) {

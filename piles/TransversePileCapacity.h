@@ -123,6 +123,10 @@ private:
     };
 
     void Solve(bool& Converged);
+    // The band matrix alone, and pr and Kr alone, for the displacements GenDef.
+    void AssembleBand(int NrE, double E, const DArray& B, const DArray& I, const DArray& L, const DArray& GenDef,
+                      double N, Array2D& Stiffness) const;
+    void NodalSoilResults(int NrE, const DArray& B, const DArray& L, const DArray& GenDef);
     TSoilPoint SoilPointAt(double depth, double Width) const;
     static double PressureAtPoint(const TSoilPoint& Point, double deflection);
     double Reaction(const TSoilPoint& Point, double depth, double Width, double deflection) const;

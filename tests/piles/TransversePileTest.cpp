@@ -152,6 +152,55 @@ TEST(TransversePileTest, FixedHeadValuesByHand) {
     SetGlobalsToLoadValues();
 }
 
+TEST(TransversePileTest, AxialCompressionSoftensTheBeamOnAnElasticFoundation) {
+    // The long pile of the table above (E I = 2.049890e8 lb ft^2, k = 5e5 psf) under H = 20 kips and
+    // an axial compression P = 5000 kips (a quarter of the critical 2 sqrt(k E I) = 20,245 kips).
+    // E I y'''' + P y'' + k y = 0 gives y = e^(-a x)(A cos b x + B sin b x) with
+    //   a^2 = (sqrt(k/EI) - P/(2 EI)) / 2, b^2 = (sqrt(k/EI) + P/(2 EI)) / 2,
+    // and at the free top y''(0) = 0 and E I y'''(0) + P y'(0) = H (the shear with the axial share):
+    //   (a^2 - b^2) A - 2 a b B = 0,
+    //   with y'(0) = C1 = -a A + b B, C2 = -b A - a B: E I b (-a C2 - b C1) + P C1 = H.
+    SetLayer(0, TMaterial::Sand, true, 100.0, 120.0, 0.0, 30.0);
+    const double EI = 4.176e9 * kPi / 64.0, k = 5.0e5, P = 5.0e6, H = 20000.0;
+    const double a = std::sqrt((std::sqrt(k / EI) - P / (2.0 * EI)) / 2.0);
+    const double b = std::sqrt((std::sqrt(k / EI) + P / (2.0 * EI)) / 2.0);
+    // Eq. 1 gives B = (a^2 - b^2) A / (2 a b); put it into eq. 2, which is linear in A.
+    const double rB = (a * a - b * b) / (2.0 * a * b);
+    const double c1 = -a + b * rB, c2 = -b - a * rB;
+    const double A = H / (EI * b * (-a * c2 - b * c1) + P * c1);
+    bool converged = false;
+    TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, 60.0, 0.0, 0.0, 4.176e9, 1.0, P, H, 0.0,
+                         0.0, 0.0, false, false, converged, Circle(1.0), Winkler(k));
+    ASSERT_TRUE(converged);
+    EXPECT_GT(A, 0.0125715);  // more than without the compression (2 H beta / k)
+    EXPECT_NEAR(pile.Defl[1], A, 0.01 * A);
+    EXPECT_NEAR(pile.Defl[51], std::exp(-a * 5.0) * (A * std::cos(b * 5.0) + rB * A * std::sin(b * 5.0)), 0.01 * A);
+    EXPECT_NEAR(pile.Vp[1], H, 1e-9);
+    SetGlobalsToLoadValues();
+}
+
+TEST(TransversePileTest, SectionOfThePilePage) {
+    // The constructor without a section takes that of the pile page: here an HP section of the table.
+    SetLayer(0, TMaterial::Clay, false, 50.0, 110.0, 1000.0, 0.0);
+    THPPile section;
+    section.Ix = 904.0;
+    section.Iy = 326.0;
+    HPPiles = {THPPile{}, section};
+    SelectedHPPile = 1;
+    PileShape = TPileShape::HP;
+    PileWidth = 14.0 / 12.0;
+    bool converged = false;
+    TTransversePile pile(100, TPileMaterial::Steel, TTransverseDirection::Y, 20.0, 0.0, 0.0, 4.176e9, 1.0, 0.0,
+                         1000.0, 0.0, 0.0, 0.0, false, false, converged);
+    EXPECT_DOUBLE_EQ(pile.Iy[1], 326.0 / 20736.0);
+    EXPECT_DOUBLE_EQ(pile.Bp[1], 14.0 / 12.0);
+    SelectedHPPile = -1;  // none chosen: refused
+    EXPECT_THROW(TTransversePile(100, TPileMaterial::Steel, TTransverseDirection::Y, 20.0, 0.0, 0.0, 4.176e9, 1.0,
+                                 0.0, 1000.0, 0.0, 0.0, 0.0, false, false, converged),
+                 EProgramError);
+    SetGlobalsToLoadValues();
+}
+
 // --- p-y curves -------------------------------------------------------------------
 
 TEST(TransversePileCurvesTest, SoftClayUSCustomary) {
