@@ -160,6 +160,86 @@ double PlotValue(const TTransversePileDesignResult& r, int i) {
 
 }  // namespace
 
+TTransversePileDesignInput TransversePileInputFromProgramState() {
+    CheckUnits();
+    TTransversePileDesignInput in;
+    in.PileLength = SelectedPileLength;
+    in.PileTopDepth = PileTopDepth;
+    in.PileType = PileType;
+    in.Material = PileMaterial;
+    in.Section = TransversePileSectionFromProgramState();
+    in.ConcreteStrength = PileConcreteStrength;
+    in.SteelStrength = PileSteelStrength;
+    in.TimberStrength = PileTimberStrength;
+    in.TopNLoad = PileTopNLoad / ForceFactor();
+    in.TopHLoad = PileTopHLoad / ForceFactor();
+    in.TopMLoad = PileTopMLoad / ForceFactor();
+    in.TopFixedDisplacement = PileTopFixedDisplacement * SmallLengthFactor();
+    in.TopRotationFixed = PileTopRotationFixed;
+    in.TopDisplacementFixed = PileTopDisplacementFixed;
+    in.Direction = GroupLoadOrientation;
+    in.ElementCount = ElementCount;
+    in.ResultRowStride = ResultRowStride;
+    return in;
+}
+
+TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& Texts,
+                                                   TTransversePileDesignInput& Input) {
+    TTransversePileTextReading reading;
+    auto read = [](const std::string& text, double& value) {
+        double v = 0.0;
+        if (!TryTextToFloat(NormalizeDecimalSeparator(text), v)) return false;
+        value = v;
+        return true;
+    };
+
+    double depth = 0.0;
+    if (!read(Texts.PileTopDepth, depth)) {
+        reading.Messages.emplace_back(kPileTopDepthMessage);
+        reading.PileTopDepthReset = true;
+        depth = 0.0;
+    } else if (depth < 0.0) {
+        reading.PileTopDepthReset = true;
+        depth = 0.0;
+    }
+    Input.PileTopDepth = depth;
+
+    // The strengths in the page's order, up to the first text that is not a
+    // number; the chosen material's strength from its own text, and only when
+    // it is not negative.
+    double* held[3] = {&Input.ConcreteStrength, &Input.SteelStrength, &Input.TimberStrength};
+    const std::string* texts[3] = {&Texts.ConcreteStrength, &Texts.SteelStrength, &Texts.TimberStrength};
+    const char* messages[3] = {kConcreteStrengthMessage, kSteelStrengthMessage, kTimberStrengthMessage};
+    const int chosen = Input.Material == TPileMaterial::Concrete ? 0 : (Input.Material == TPileMaterial::Steel ? 1 : 2);
+    for (int m = 0; m < 3; ++m) {
+        double v = 0.0;
+        if (!read(*texts[m], v)) break;
+        if (m != chosen) *held[m] = v;
+    }
+    double strength = 0.0;
+    if (read(*texts[chosen], strength) && strength >= 0.0)
+        *held[chosen] = strength;
+    else
+        reading.Messages.emplace_back(messages[chosen]);
+
+    auto load = [&](const std::string& text, double& value, const char* message) {
+        if (!read(text, value)) reading.Messages.emplace_back(message);
+    };
+    load(Texts.TopNLoad, Input.TopNLoad, kTopAxialLoadMessage);
+    load(Texts.TopHLoad, Input.TopHLoad, kTopLateralLoadMessage);
+    load(Texts.TopMLoad, Input.TopMLoad, kTopMomentMessage);
+
+    if (!read(Texts.TopFixedDisplacement, Input.TopFixedDisplacement)) {
+        if (Input.TopDisplacementFixed) {
+            reading.Messages.emplace_back(kTopDisplacementMessage);
+        } else {
+            Input.TopFixedDisplacement = 0.0;
+            reading.TopFixedDisplacementReset = true;
+        }
+    }
+    return reading;
+}
+
 TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignInput& Input) {
     const TEngineArguments a = EngineArguments(Input);
     TTransversePileDesignResult r;

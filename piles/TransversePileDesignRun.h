@@ -126,6 +126,50 @@ struct TTransversePileDesignResult {
     std::vector<TTransversePileTableRow> TableRows;
 };
 
+// The texts of the page's edits that the run reads.
+struct TTransversePileTexts {
+    std::string PileTopDepth;          // EdtDepthOfPileTop
+    std::string ConcreteStrength;      // EDTFcp
+    std::string SteelStrength;         // EDTFY
+    std::string TimberStrength;        // EDTFp
+    std::string TopNLoad;              // EDTTopNLoad
+    std::string TopHLoad;              // EDTTopHLoad
+    std::string TopMLoad;              // EDTTopMLoad
+    std::string TopFixedDisplacement;  // EDTPileFixedTopDisplacement
+};
+
+// What reading the texts asks of the page: the messages to show (error, OK)
+// in this order, after which the run goes on, and the edits to set to "0".
+struct TTransversePileTextReading {
+    std::vector<std::string> Messages;
+    bool PileTopDepthReset = false;
+    bool TopFixedDisplacementReset = false;
+};
+
+// The inputs held in the program state, in typed units: `SelectedPileLength`,
+// `PileTopDepth`, `PileType`, `PileMaterial`, the section of the pile page,
+// the three strengths, `PileTopNLoad`, `PileTopHLoad`, `PileTopMLoad`,
+// `PileTopFixedDisplacement`, the top conditions, `GroupLoadOrientation`,
+// `ElementCount` and `ResultRowStride` (the diagram and the H-pile name are
+// the page's).
+TTransversePileDesignInput TransversePileInputFromProgramState();
+
+// Reads the texts into Input, which holds the values in use before:
+//   the depth of the pile top: not a number gives kPileTopDepthMessage and 0,
+//     a negative number 0 without a message (the edit is reset either way);
+//   the strengths in the order concrete, steel, timber: a text that is not a
+//     number ends their reading silently, leaving it and the following ones
+//     as they were; then the strength of the chosen material gives that
+//     material's message when it is not a number or negative, and keeps the
+//     value held before (the edit keeps its text);
+//   the loads, each on its own: not a number gives kTopAxialLoadMessage,
+//     kTopLateralLoadMessage or kTopMomentMessage and keeps the value;
+//   the prescribed deflection: not a number gives kTopDisplacementMessage
+//     when the deflection is prescribed (keeping the value), else 0 and the
+//     edit reset.
+TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& Texts,
+                                                   TTransversePileDesignInput& Input);
+
 // The run. Raises EProgramError for a refused input (above) or when the
 // engine cannot evaluate the soil or the section.
 TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignInput& Input);

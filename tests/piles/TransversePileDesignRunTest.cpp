@@ -561,3 +561,192 @@ TEST_F(TransversePileDesignRunTest, ResultFileOnlyAfterASolvedRun) {
     WriteTransversePileFile(path, RunTransversePileDesign(in));
     EXPECT_FALSE(std::filesystem::exists(path)) << "a failed run leaves nothing to save";
 }
+
+// --- reading the page's texts --------------------------------------------------------
+
+namespace {
+
+TTransversePileTexts DefaultTexts() {
+    TTransversePileTexts t;
+    t.PileTopDepth = "0";
+    t.ConcreteStrength = "3000";
+    t.SteelStrength = "50000";
+    t.TimberStrength = "1000";
+    t.TopNLoad = "0";
+    t.TopHLoad = "20";
+    t.TopMLoad = "0";
+    t.TopFixedDisplacement = "0";
+    return t;
+}
+
+// Values in use before the texts are read.
+TTransversePileDesignInput HeldValues() {
+    TTransversePileDesignInput in;
+    in.PileTopDepth = 1.0;
+    in.ConcreteStrength = 4000.0;
+    in.SteelStrength = 36000.0;
+    in.TimberStrength = 800.0;
+    in.TopNLoad = 1.0;
+    in.TopHLoad = 2.0;
+    in.TopMLoad = 3.0;
+    in.TopFixedDisplacement = 0.25;
+    return in;
+}
+
+}  // namespace
+
+TEST_F(TransversePileDesignRunTest, ReadingTheDefaultTexts) {
+    TTransversePileDesignInput in = HeldValues();
+    const TTransversePileTextReading reading = ReadTransversePileTexts(DefaultTexts(), in);
+    EXPECT_TRUE(reading.Messages.empty());
+    EXPECT_FALSE(reading.PileTopDepthReset);
+    EXPECT_FALSE(reading.TopFixedDisplacementReset);
+    EXPECT_EQ(in.PileTopDepth, 0.0);
+    EXPECT_EQ(in.ConcreteStrength, 3000.0);
+    EXPECT_EQ(in.SteelStrength, 50000.0);
+    EXPECT_EQ(in.TimberStrength, 1000.0);
+    EXPECT_EQ(in.TopHLoad, 20.0);
+    EXPECT_EQ(in.TopNLoad, 0.0);
+    EXPECT_EQ(in.TopMLoad, 0.0);
+    EXPECT_EQ(in.TopFixedDisplacement, 0.0);
+    // Either decimal separator is read.
+    TTransversePileTexts t = DefaultTexts();
+    t.TopHLoad = "12,5";
+    t.PileTopDepth = "2.5";
+    ReadTransversePileTexts(t, in);
+    EXPECT_EQ(in.TopHLoad, 12.5);
+    EXPECT_EQ(in.PileTopDepth, 2.5);
+}
+
+TEST_F(TransversePileDesignRunTest, ReadingRefusedTexts) {
+    struct TCase {
+        const char* name;
+        TPileMaterial material;
+        bool displacementFixed;
+        void (*edit)(TTransversePileTexts&);
+        std::vector<std::string> messages;
+        void (*check)(const TTransversePileDesignInput&, const TTransversePileTextReading&);
+    };
+    const TCase cases[] = {
+        {"DepthNotANumber", TPileMaterial::Steel, false, [](TTransversePileTexts& t) { t.PileTopDepth = "abc"; },
+         {kPileTopDepthMessage},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading& r) {
+             EXPECT_EQ(in.PileTopDepth, 0.0);
+             EXPECT_TRUE(r.PileTopDepthReset);
+         }},
+        {"NegativeDepth", TPileMaterial::Steel, false, [](TTransversePileTexts& t) { t.PileTopDepth = "-2"; }, {},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading& r) {
+             EXPECT_EQ(in.PileTopDepth, 0.0);
+             EXPECT_TRUE(r.PileTopDepthReset);
+         }},
+        {"NegativeSteel", TPileMaterial::Steel, false, [](TTransversePileTexts& t) { t.SteelStrength = "-5"; },
+         {kSteelStrengthMessage},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
+             EXPECT_EQ(in.SteelStrength, 36000.0);  // the value held before
+             EXPECT_EQ(in.TimberStrength, 1000.0);  // the following texts are read
+         }},
+        {"SteelNotANumber", TPileMaterial::Steel, false, [](TTransversePileTexts& t) { t.SteelStrength = "x"; },
+         {kSteelStrengthMessage},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
+             EXPECT_EQ(in.SteelStrength, 36000.0);
+             EXPECT_EQ(in.TimberStrength, 800.0);  // reading the strengths stopped at the steel
+         }},
+        {"ConcreteTextStopsTheOthers", TPileMaterial::Steel, false,
+         [](TTransversePileTexts& t) {
+             t.ConcreteStrength = "x";
+             t.SteelStrength = "40000";
+             t.TimberStrength = "900";
+         },
+         {},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
+             EXPECT_EQ(in.ConcreteStrength, 4000.0);
+             EXPECT_EQ(in.SteelStrength, 40000.0);  // the chosen material's own text
+             EXPECT_EQ(in.TimberStrength, 800.0);
+         }},
+        {"NegativeConcrete", TPileMaterial::Concrete, false,
+         [](TTransversePileTexts& t) { t.ConcreteStrength = "-1"; }, {kConcreteStrengthMessage},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
+             EXPECT_EQ(in.ConcreteStrength, 4000.0);
+         }},
+        {"NegativeTimber", TPileMaterial::Timber, false, [](TTransversePileTexts& t) { t.TimberStrength = "-1"; },
+         {kTimberStrengthMessage},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
+             EXPECT_EQ(in.TimberStrength, 800.0);
+         }},
+        {"Loads", TPileMaterial::Steel, false,
+         [](TTransversePileTexts& t) {
+             t.TopNLoad = "n";
+             t.TopHLoad = "h";
+             t.TopMLoad = "m";
+         },
+         {kTopAxialLoadMessage, kTopLateralLoadMessage, kTopMomentMessage},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
+             EXPECT_EQ(in.TopNLoad, 1.0);
+             EXPECT_EQ(in.TopHLoad, 2.0);
+             EXPECT_EQ(in.TopMLoad, 3.0);
+         }},
+        {"FreeDisplacementText", TPileMaterial::Steel, false,
+         [](TTransversePileTexts& t) { t.TopFixedDisplacement = ""; }, {},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading& r) {
+             EXPECT_EQ(in.TopFixedDisplacement, 0.0);
+             EXPECT_TRUE(r.TopFixedDisplacementReset);
+         }},
+        {"PrescribedDisplacementText", TPileMaterial::Steel, true,
+         [](TTransversePileTexts& t) { t.TopFixedDisplacement = "?"; }, {kTopDisplacementMessage},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading& r) {
+             EXPECT_EQ(in.TopFixedDisplacement, 0.25);
+             EXPECT_FALSE(r.TopFixedDisplacementReset);
+         }},
+        {"MessagesInTheRunsOrder", TPileMaterial::Timber, true,
+         [](TTransversePileTexts& t) {
+             t.TopFixedDisplacement = "?";
+             t.TopMLoad = "m";
+             t.TimberStrength = "-3";
+             t.PileTopDepth = "d";
+         },
+         {kPileTopDepthMessage, kTimberStrengthMessage, kTopMomentMessage, kTopDisplacementMessage},
+         [](const TTransversePileDesignInput&, const TTransversePileTextReading&) {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTransversePileDesignInput in = HeldValues();
+        in.Material = c.material;
+        in.TopDisplacementFixed = c.displacementFixed;
+        TTransversePileTexts texts = DefaultTexts();
+        c.edit(texts);
+        const TTransversePileTextReading reading = ReadTransversePileTexts(texts, in);
+        EXPECT_EQ(reading.Messages, c.messages);
+        c.check(in, reading);
+    }
+}
+
+TEST_F(TransversePileDesignRunTest, InputFromTheProgramState) {
+    // Stored lb, lb-ft and ft become the typed kips, k-ft and in.
+    SetGlobalsToLoadValues();
+    SelectedPileLength = 15.0;
+    PileTopHLoad = 20000.0;
+    PileTopMLoad = 5000.0;
+    PileTopNLoad = 100000.0;
+    PileTopFixedDisplacement = 0.5 / 12.0;
+    PileMaterial = TPileMaterial::Timber;
+    PileTimberStrength = 1200.0;
+    GroupLoadOrientation = TTransverseDirection::Y;
+    const TTransversePileDesignInput in = TransversePileInputFromProgramState();
+    EXPECT_EQ(in.PileLength, 15.0);
+    EXPECT_EQ(in.TopHLoad, 20.0);
+    EXPECT_EQ(in.TopMLoad, 5.0);
+    EXPECT_EQ(in.TopNLoad, 100.0);
+    EXPECT_DOUBLE_EQ(in.TopFixedDisplacement, 0.5);
+    EXPECT_EQ(in.Material, TPileMaterial::Timber);
+    EXPECT_EQ(in.TimberStrength, 1200.0);
+    EXPECT_EQ(in.Direction, TTransverseDirection::Y);
+    EXPECT_EQ(in.ElementCount, 600);
+    EXPECT_EQ(in.ResultRowStride, 20);
+    EXPECT_EQ(in.Section.Width, PileWidth);
+    UnitSystem = 1;
+    PileTopHLoad = 90.0;
+    PileTopFixedDisplacement = 0.012;
+    const TTransversePileDesignInput si = TransversePileInputFromProgramState();
+    EXPECT_EQ(si.TopHLoad, 90.0);
+    EXPECT_DOUBLE_EQ(si.TopFixedDisplacement, 12.0);
+}
