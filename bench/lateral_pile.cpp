@@ -4,9 +4,14 @@
 // elements, on a profile of sand over clay over sand with the water table in
 // the clay. Each iteration of the benchmark is one run: the p-y solution by
 // secant iterations (the "iterations" counter: solutions of the 1,202
-// equations), the table and the diagram. BM_LateralPileDefaultFile adds the
-// text of "temppile3"; BM_LateralPileSearch times the search for the largest
-// proportional loads of a pile that fails (eight solutions).
+// equations), the table and the diagram. On this profile the 10 ft (3 m)
+// pile of the defaults fails (the top passes the pile length after some 20
+// solutions, "solved" = 0); BM_LateralPileLongest* run the longest default
+// pile, 20 ft (6 m), which carries the load; BM_LateralPileLongestFile adds
+// the text of "temppile3"; BM_LateralPileSearch times the search for the largest
+// proportional loads of a pile that fails (eight solutions), and
+// BM_LateralPileNearCapacity a pile close to its capacity in a uniform sand
+// (phi 32, 115 pcf), where the secant iterations settle slowly.
 #include <benchmark/benchmark.h>
 
 #include "model/Globals.h"
@@ -85,6 +90,28 @@ void BM_LateralPileLongest(benchmark::State& state) { RunDefault(state, 0, 20.0,
 void BM_LateralPileLongestSI(benchmark::State& state) { RunDefault(state, 1, 6.0, false); }
 void BM_LateralPileLongestFile(benchmark::State& state) { RunDefault(state, 0, 20.0, true); }
 
+void BM_LateralPileNearCapacity(benchmark::State& state) {
+    SetGlobalsToLoadValues();
+    UnitSystem = 0;
+    Layers.assign(2, TLayer{});
+    LayerCount = 1;
+    TLayer& sand = Layers[1];
+    sand.bLayerDefined = true;
+    sand.MaterialType = TMaterial::Sand;
+    sand.Drained = true;
+    sand.EndDepth = sand.Length = 60.0;
+    sand.UnitWeight = sand.TotalUnitWeight = 115.0;
+    sand.FrictionAngle = 32.0;
+    const TTransversePileDesignInput in = DefaultInput(0, 10.0);
+    int iterations = 0;
+    for (auto _ : state) {
+        const TTransversePileDesignResult r = RunTransversePileDesign(in);
+        iterations = r.Iterations;
+        benchmark::DoNotOptimize(r.PlotValues.data());
+    }
+    state.counters["iterations"] = iterations;
+}
+
 void BM_LateralPileSearch(benchmark::State& state) {
     SetGlobalsToLoadValues();
     SetBenchProfile(0);
@@ -106,4 +133,5 @@ BENCHMARK(BM_LateralPileDefaultRunSI)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LateralPileLongest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LateralPileLongestSI)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LateralPileLongestFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateralPileNearCapacity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LateralPileSearch)->Unit(benchmark::kMillisecond);

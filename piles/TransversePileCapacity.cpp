@@ -35,6 +35,9 @@ constexpr double kClayA = 683.999982105131;
 constexpr double kClayB = 14.119467202655;
 constexpr double kClayM = 0.137618848924;
 constexpr double kClayInverseM = 7.266446477489795;
+// r rises monotonically and passes 1 before s = 8.2 (r(8.2) = 1.0037): from
+// there on the reaction is the plateau pu, without evaluating r.
+constexpr double kClayPlateauRatio = 8.2;
 
 const char* const kCannotRun = "THE LATERAL PILE ANALYSIS CANNOT RUN: ";
 
@@ -193,6 +196,7 @@ TTransversePile::TSoilPoint TTransversePile::SoilPointAt(double depth, double Wi
 double TTransversePile::PressureAtPoint(const TSoilPoint& Point, double deflection) {
     if (Point.Cohesive) {
         const double s = deflection / Point.y50;
+        if (s >= kClayPlateauRatio) return Point.pu;
         const double as = kClayA * s;
         const double r = as / std::pow(1.0 + std::pow(as / kClayB, kClayM), kClayInverseM);
         return Point.pu * std::min(r, 1.0);
@@ -275,7 +279,12 @@ void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DAr
     }
     if (static_cast<int>(GenDef.size()) < n + 1) Refuse("THE DISPLACEMENTS ARE SHORTER THAN THE PILE");
     Stiffness.resize(static_cast<std::size_t>(n + 1));
-    for (auto& row : Stiffness) row.assign(5, 0.0);
+    for (auto& row : Stiffness) {
+        if (row.size() == 5)
+            std::fill(row.begin(), row.end(), 0.0);
+        else
+            row.assign(5, 0.0);
+    }
     // The soil terms of this pile's own arrays were computed once; other
     // arrays are evaluated as they come.
     const bool cached = &B == &Bp && &L == &DL && NrE == fNE && !fElementSoil.empty();
@@ -291,9 +300,21 @@ void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DAr
         const TSoilPoint point = cached ? fElementSoil[i] : (fLaw ? TSoilPoint{} : SoilPointAt(depth, width));
         const double K = Reaction(point, depth, width, std::abs(ym)) / std::abs(ym);
         ElementStiffness(E, I[i], L[i], K, N, k);
-        const int r0 = 2 * i - 1;
-        for (int a = 0; a < 4; ++a)
-            for (int b = a; b < 4; ++b) Stiffness[r0 + a][b - a + 1] += k[a][b];
+        const std::size_t r0 = static_cast<std::size_t>(2 * i - 1);
+        double* row1 = Stiffness[r0].data();
+        double* row2 = Stiffness[r0 + 1].data();
+        double* row3 = Stiffness[r0 + 2].data();
+        double* row4 = Stiffness[r0 + 3].data();
+        row1[1] += k[0][0];
+        row1[2] += k[0][1];
+        row1[3] += k[0][2];
+        row1[4] += k[0][3];
+        row2[1] += k[1][1];
+        row2[2] += k[1][2];
+        row2[3] += k[1][3];
+        row3[1] += k[2][2];
+        row3[2] += k[2][3];
+        row4[1] += k[3][3];
         z += 0.5 * L[i];
     }
     if (fbRotTop) Stiffness[2][1] = kPenalty;

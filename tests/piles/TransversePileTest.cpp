@@ -209,7 +209,7 @@ TEST(TransversePileCurvesTest, SoftClayUSCustomary) {
     //   eps50 = 0.36658012 x 500^-0.53590963 = 0.0131149; y50 = 2.5 x 0.0131149 x 1 = 0.0327872 ft
     //   p/pu = r(s), r = 684 s / (1 + (684 s / 14.1195)^0.13762)^7.26645:
     //   r(1) = 0.494126, r(2) = 0.633543, r(4) = 0.800210 (Matlock 0.5 s^(1/3): 0.5, 0.630, 0.794),
-    //   and p = pu from s = 8.1 on.
+    //   r(8) = 0.996140 (p = 3287.262), and p = pu from about s = 8.1 on.
     SetLayer(0, TMaterial::Clay, false, 50.0, 110.0, 500.0, 0.0);
     bool converged = false;
     TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, 20.0, 0.0, 0.0, 4.176e9, 1.0, 0.0, 0.0,
@@ -227,6 +227,8 @@ TEST(TransversePileCurvesTest, SoftClayUSCustomary) {
         const double matlock = 3300.0 * std::min(0.5 * std::cbrt(p.s), 1.0);
         EXPECT_NEAR(pile.TransversePressure(5.0, 1.0, p.s * y50), matlock, 0.04 * matlock);
     }
+    EXPECT_NEAR(pile.TransversePressure(5.0, 1.0, 8.0 * y50), 3287.262, 0.01);
+    EXPECT_DOUBLE_EQ(pile.TransversePressure(5.0, 1.0, 8.2 * y50), 3300.0);
     EXPECT_DOUBLE_EQ(pile.TransversePressure(5.0, 1.0, 0.0), 0.0);
     // With a p-multiplier the plateau drops in proportion.
     TTransversePile group(600, TPileMaterial::Steel, TTransverseDirection::X, 20.0, 0.0, 0.0, 4.176e9, 0.4, 0.0, 0.0,
