@@ -325,9 +325,8 @@ void TTransversePile::NodalSoilResults(int NrE, const DArray& B, const DArray& L
     const bool cached = &B == &Bp && &L == &DL && NrE == fNE && !fNodeSoil.empty();
     pr.assign(static_cast<std::size_t>(NrE + 2), 0.0);
     Kr.assign(static_cast<std::size_t>(NrE + 2), 0.0);
-    double nodeDepth = fDepthOfTop;
     for (int i = 1; i <= NrE + 1; ++i) {
-        const double depth = cached ? fNodeDepth[i] : nodeDepth;
+        const double depth = cached ? fNodeDepth[i] : fDepthOfTop + (i - 1) * L[1];
         const TSoilPoint point = cached ? fNodeSoil[i] : (fLaw ? TSoilPoint{} : SoilPointAt(depth, B[i]));
         const double y = GenDef[2 * i - 1];
         const double magnitude = std::abs(y);
@@ -338,7 +337,6 @@ void TTransversePile::NodalSoilResults(int NrE, const DArray& B, const DArray& L
             // No deflection: the secant modulus of the curve's start.
             Kr[i] = Reaction(point, depth, B[i], kTinyDeflection) / kTinyDeflection;
         }
-        if (i <= NrE) nodeDepth += L[i];
     }
 }
 
@@ -383,11 +381,7 @@ void TTransversePile::Solve(bool& Converged) {
         fElementDepth[i] = z;
         z += 0.5 * DL[i];
     }
-    double nodeDepth = fDepthOfTop;
-    for (int i = 1; i <= NEl + 1; ++i) {
-        fNodeDepth[i] = nodeDepth;
-        if (i <= NEl) nodeDepth += DL[i];
-    }
+    for (int i = 1; i <= NEl + 1; ++i) fNodeDepth[i] = fDepthOfTop + (i - 1) * DL[1];
     fElementSoil.assign(nodes, TSoilPoint{});
     fNodeSoil.assign(nodes, TSoilPoint{});
     if (!fLaw) {

@@ -448,6 +448,39 @@ TEST(TransversePileTest, ElementStiffnessTerms) {
         for (int b = 0; b < 4; ++b) EXPECT_DOUBLE_EQ(k[a][b], k[b][a]);
 }
 
+TEST(TransversePileTest, AssembledBandMatrix) {
+    // Two elements of length 1 with E I = 1 (square B = 12^(1/4), I = B^4/12 = 1) on a spring of
+    // 420 psf: c = 2, e = 1, f = 0, so each element gives
+    //   k11 = 12 + 156 = 168, k12 = 6 + 22 = 28, k13 = -12 + 54 = 42, k14 = 6 - 13 = -7,
+    //   k22 = 4 + 4 = 8, k23 = -6 + 13 = 7, k24 = 2 - 3 = -1, k33 = 168, k34 = -6 - 22 = -28, k44 = 8;
+    // node 2 adds the lower end of element 1 to the upper end of element 2. The held rotation puts
+    // 1e25 on the diagonal of row 2.
+    SetLayer(0, TMaterial::Sand, true, 50.0, 120.0, 0.0, 30.0);
+    TTransversePileSection s;
+    s.Shape = TPileShape::Square;
+    s.Width = std::pow(12.0, 0.25);
+    bool converged = false;
+    TTransversePile pile(2, TPileMaterial::Steel, TTransverseDirection::X, 2.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0,
+                         0.0, 0.0, false, true, converged, s, Winkler(420.0));
+    const DArray G = {0.0, 0.01, 0.0, 0.01, 0.0, 0.01, 0.0};
+    const std::vector<std::vector<double>> expected = {
+        {168, 28, 42, -7}, {1e25, 7, -1}, {336, 0, 42, -7}, {16, 7, -1}, {168, -28}, {8}};
+    // The pile's own arrays (soil terms computed once) and copies of them give the same matrix.
+    const DArray B = pile.Bp, I = pile.Ix, L = pile.DL;
+    for (bool own : {true, false}) {
+        Array2D band;
+        pile.AssembleStiffnessMatrix(2, 1.0, own ? pile.Bp : B, own ? pile.Ix : I, own ? pile.DL : L, G, 0.0, band);
+        ASSERT_EQ(band.size(), 7u);
+        for (std::size_t r = 0; r < expected.size(); ++r)
+            for (std::size_t j = 0; j < expected[r].size(); ++j)
+                EXPECT_NEAR(band[r + 1][j + 1], expected[r][j], 1e-9 * std::max(1.0, std::abs(expected[r][j])))
+                    << "row " << r + 1 << " column " << j + 1;
+        EXPECT_DOUBLE_EQ(pile.pr[1], 4.2);
+        EXPECT_DOUBLE_EQ(pile.Kr[3], 420.0);
+    }
+    SetGlobalsToLoadValues();
+}
+
 TEST(TransversePileTest, RefusedInputs) {
     bool converged = false;
     auto build = [&](double cohesion, double width, double length, int elements) {
