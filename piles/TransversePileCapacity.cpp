@@ -1,0 +1,441 @@
+#include "piles/TransversePileCapacity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "model/GlobalsSoil.h"
+#include "model/MATHLIBf.h"
+#include "model/ProgramError.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Penalty on the diagonal that holds a prescribed top deflection or rotation.
+constexpr double kPenalty = 1e25;
+// Deflections (and ultimate resistances) below this are taken as this value
+// where the curves divide by them.
+constexpr double kTinyDeflection = 1e-7;
+constexpr double kChangeTolerance = 1e-6;
+constexpr int kIterationLimit = 1000;
+constexpr int kMinElements = 2;
+constexpr int kMaxElements = 10000;
+// Friction-angle limits of the granular curve.
+constexpr double kMinUltimatePhi = 20.0;
+constexpr double kMinStiffnessPhi = 26.0;
+constexpr double kMaxStiffnessPhi = 45.0;
+// Inches per foot and per metre; lb/in^3 to pcf and to kN/m^3.
+constexpr double kInchesPerFoot = 12.0;
+constexpr double kInchesPerMetre = 39.37007874015748;
+constexpr double kPciToPcf = 1728.0;
+constexpr double kPciToKNPerM3 = 271.447;
+constexpr double kMillimetresPerMetre = 1000.0;
+// Soft-clay curve p/pu = r(y/y50): r = a s / (1 + (a s / b)^m)^(1/m).
+constexpr double kClayA = 683.999982105131;
+constexpr double kClayB = 14.119467202655;
+constexpr double kClayM = 0.137618848924;
+constexpr double kClayInverseM = 7.266446477489795;
+// r rises monotonically and passes 1 before s = 8.2 (r(8.2) = 1.0037): from
+// there on the reaction is the plateau pu, without evaluating r.
+constexpr double kClayPlateauRatio = 8.2;
+
+const char* const kCannotRun = "THE LATERAL PILE ANALYSIS CANNOT RUN: ";
+
+[[noreturn]] void Refuse(const std::string& Why) { RaiseProgramError(kCannotRun + Why); }
+
+void RequireFinite(double Value) {
+    if (!std::isfinite(Value)) Refuse("AN INPUT IS NOT A NUMBER");
+}
+
+bool IsUndrainedCohesive(const TLayer& Layer) {
+    const bool fine = Layer.MaterialType == TMaterial::Silt || Layer.MaterialType == TMaterial::Clay ||
+                      Layer.MaterialType == TMaterial::Organic;
+    return fine && !Layer.Drained;
+}
+
+double Sign(double X) { return X > 0.0 ? 1.0 : (X < 0.0 ? -1.0 : 0.0); }
+
+}  // namespace
+
+TTransversePileSection TransversePileSectionFromProgramState() {
+    TTransversePileSection s;
+    s.Shape = PileShape;
+    s.Width = PileWidth;
+    s.Area = PileCrossSectionalArea;
+    s.WallThickness = PileWallThickness;
+    if (PileShape == TPileShape::HP) {
+        if (SelectedHPPile < 0 || SelectedHPPile >= static_cast<int32_t>(HPPiles.size()))
+            Refuse("NO H-PILE SECTION IS SELECTED");
+        s.HPIx = HPPiles[static_cast<std::size_t>(SelectedHPPile)].Ix;
+        s.HPIy = HPPiles[static_cast<std::size_t>(SelectedHPPile)].Iy;
+    }
+    return s;
+}
+
+void TransversePileSectionInertia(const TTransversePileSection& Section, uint8_t Units, double& Ix, double& Iy) {
+    const double B = Section.Width;
+    Ix = 0.0;
+    Iy = 0.0;
+    switch (Section.Shape) {
+    case TPileShape::Cylindrical:
+        Ix = kPi * std::pow(B, 4) / 64.0;
+        Iy = Ix;
+        break;
+    case TPileShape::Square:
+        Ix = std::pow(B, 4) / 12.0;
+        Iy = Ix;
+        break;
+    case TPileShape::Pipe: {
+        const double t = Section.WallThickness / (Units == 1 ? kMillimetresPerMetre : kInchesPerFoot);
+        const double Di = B - 2.0 * t;
+        if (t < 0.0 || Di <= 0.0) Refuse("THE PIPE WALL THICKNESS MUST LIE BETWEEN ZERO AND HALF THE PILE WIDTH");
+        Ix = kPi * (std::pow(B, 4) - std::pow(Di, 4)) / 64.0;
+        Iy = Ix;
+        break;
+    }
+    case TPileShape::HP: {
+        const double f = std::pow(Units == 1 ? kInchesPerMetre : kInchesPerFoot, 4);
+        Ix = Section.HPIx / f;
+        Iy = Section.HPIy / f;
+        break;
+    }
+    case TPileShape::Other:
+    case TPileShape::Helical:
+        break;
+    }
+}
+
+TTransversePile::TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransverseDirection MyDirection,
+                                 double myLength, double myDepthOfTop, double myMaterialStrength,
+                                 double myMaterialModulus, double MyPf, double MyTopAxial, double myTopLoad,
+                                 double mytopMoment, double myTopDeflection, double myTopRotation,
+                                 bool bFixedDisplacement, bool bFixedRotation, bool& Converged)
+    : TTransversePile(myNE, myPileMaterial, MyDirection, myLength, myDepthOfTop, myMaterialStrength,
+                      myMaterialModulus, MyPf, MyTopAxial, myTopLoad, mytopMoment, myTopDeflection, myTopRotation,
+                      bFixedDisplacement, bFixedRotation, Converged, TransversePileSectionFromProgramState()) {}
+
+TTransversePile::TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransverseDirection MyDirection,
+                                 double myLength, double myDepthOfTop, double myMaterialStrength,
+                                 double myMaterialModulus, double MyPf, double MyTopAxial, double myTopLoad,
+                                 double mytopMoment, double myTopDeflection, double myTopRotation,
+                                 bool bFixedDisplacement, bool bFixedRotation, bool& Converged,
+                                 const TTransversePileSection& Section, TPYLaw Law)
+    : fL(myLength),
+      fEp(myMaterialModulus),
+      fNE(myNE),
+      fNpTop(MyTopAxial),
+      fVpTop(myTopLoad),
+      fMpTop(mytopMoment),
+      fbDeflTop(bFixedDisplacement),
+      fbRotTop(bFixedRotation),
+      fDeflTop(myTopDeflection),
+      fRotTop(myTopRotation),
+      fDepthOfTop(myDepthOfTop),
+      fpf(MyPf),
+      fDirection(MyDirection),
+      fUnits(UnitSystem),
+      fSection(Section),
+      fLaw(std::move(Law)) {
+    if (myPileMaterial == TPileMaterial::Concrete)
+        fFcp = myMaterialStrength;
+    else
+        fFY = myMaterialStrength;
+    for (double v : {myLength, myDepthOfTop, myMaterialStrength, myMaterialModulus, MyPf, MyTopAxial, myTopLoad,
+                     mytopMoment, myTopDeflection, myTopRotation, Section.Width, Section.Area,
+                     Section.WallThickness, Section.HPIx, Section.HPIy})
+        RequireFinite(v);
+    if (fUnits > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+    if (myNE < kMinElements || myNE > kMaxElements)
+        Refuse("THE PILE IS DIVIDED INTO " + std::to_string(myNE) + " ELEMENTS; " + std::to_string(kMinElements) +
+               " TO " + std::to_string(kMaxElements) + " ARE ALLOWED");
+    if (!(myLength > 0.0)) Refuse("THE PILE LENGTH MUST BE GREATER THAN ZERO");
+    if (myDepthOfTop < 0.0) Refuse("THE DEPTH OF THE PILE TOP MUST NOT BE NEGATIVE");
+    if (!(Section.Width > 0.0)) Refuse("THE PILE WIDTH MUST BE GREATER THAN ZERO");
+    if (myMaterialModulus < 0.0) Refuse("THE MODULUS OF THE PILE MATERIAL MUST NOT BE NEGATIVE");
+    if (MyPf < 0.0) Refuse("THE P-MULTIPLIER MUST NOT BE NEGATIVE");
+    if (!fLaw && (LayerCount < 1 || static_cast<int>(Layers.size()) <= LayerCount))
+        Refuse("NO SOIL LAYER IS DEFINED");
+    Solve(Converged);
+}
+
+const TLayer& TTransversePile::LayerAt(double depth, int& Index) const {
+    Index = LayerIndexAtDepth(depth);
+    if (Index < 0 || Index >= static_cast<int>(Layers.size())) Refuse("NO SOIL LAYER IS DEFINED");
+    return Layers[static_cast<std::size_t>(Index)];
+}
+
+TTransversePile::TSoilPoint TTransversePile::SoilPointAt(double depth, double Width) const {
+    if (!(Width > 0.0)) Refuse("THE PILE WIDTH MUST BE GREATER THAN ZERO");
+    int index = 0;
+    const TLayer& layer = LayerAt(depth, index);
+    const double x = depth - fDepthOfTop;
+    const double ds = EffectiveStressAtDepth(depth) - EffectiveStressAtDepth(fDepthOfTop);
+    TSoilPoint p;
+    if (IsUndrainedCohesive(layer)) {
+        const double c = layer.cohesion;
+        if (!(c > 0.0))
+            Refuse("LAYER " + std::to_string(index) + " IS UNDRAINED BUT HAS NO POSITIVE COHESION");
+        p.Cohesive = true;
+        p.pu = std::min(9.0 * c * Width, Width * c * (3.0 + ds / c + 0.5 * x / Width)) * fpf;
+        const double eps50 = (fUnits == 1 ? 0.07192039 : 0.36658012) * std::pow(c, -0.53590963);
+        p.y50 = 2.5 * eps50 * Width;
+    } else {
+        const double phi = std::max(layer.FrictionAngle, kMinUltimatePhi);
+        const double C1 = 0.00018667 * std::pow(phi, 3) - 0.00908571 * phi * phi + 0.21647619 * phi - 1.44085714;
+        const double C2 = -0.00009333 * std::pow(phi, 3) + 0.01122857 * phi * phi - 0.27438095 * phi + 3.32028571;
+        const double C3 = 0.00061 * std::pow(phi, 4) - 0.06263333 * std::pow(phi, 3) + 2.55575 * phi * phi -
+                          46.43916667 * phi + 318.6;
+        p.pu = std::min((C1 * x + C2 * Width) * ds, C3 * Width * ds) * fpf;
+        if (p.pu == 0.0) p.pu = kTinyDeflection;
+        p.A = std::max(3.0 - 0.8 * x / Width, 0.9);
+        p.kx = InitialStiffness(depth) * x;
+    }
+    return p;
+}
+
+double TTransversePile::PressureAtPoint(const TSoilPoint& Point, double deflection) {
+    if (Point.Cohesive) {
+        const double s = deflection / Point.y50;
+        if (s >= kClayPlateauRatio) return Point.pu;
+        const double as = kClayA * s;
+        const double r = as / std::pow(1.0 + std::pow(as / kClayB, kClayM), kClayInverseM);
+        return Point.pu * std::min(r, 1.0);
+    }
+    const double y = deflection == 0.0 ? kTinyDeflection : deflection;
+    const double plateau = Point.A * Point.pu;
+    return plateau * std::tanh(Point.kx * y / plateau);
+}
+
+double TTransversePile::Reaction(const TSoilPoint& Point, double depth, double Width, double deflection) const {
+    if (fLaw) {
+        const double p = fLaw(depth, Width, deflection);
+        if (!std::isfinite(p)) Refuse("THE SOIL REACTION IS NOT A NUMBER");
+        return p;
+    }
+    return PressureAtPoint(Point, deflection);
+}
+
+double TTransversePile::pult(double depth, double Width) const { return SoilPointAt(depth, Width).pu; }
+
+double TTransversePile::TransversePressure(double depth, double Width, double deflection) const {
+    if (fLaw) return Reaction(TSoilPoint{}, depth, Width, deflection);
+    return PressureAtPoint(SoilPointAt(depth, Width), deflection);
+}
+
+double TTransversePile::InitialStiffness(double depth) const {
+    int index = 0;
+    const TLayer& layer = LayerAt(depth, index);
+    const double phi = ClampValue(layer.FrictionAngle, kMinStiffnessPhi, kMaxStiffnessPhi);
+    double k = 0.0;  // lb/in^3
+    if (phi <= 29.0)
+        k = 0.475 * std::pow(phi, 3) - 37.975 * phi * phi + 1012.0 * phi - 8985.8;
+    else if (WaterTableDefined && depth > WaterTableDepth)
+        k = -0.01006734 * std::pow(phi, 4) + 1.58257576 * std::pow(phi, 3) - 91.54523569 * phi * phi +
+            2326.67070706 * phi - 21950.90909082;
+    else
+        k = -0.00819685 * std::pow(phi, 4) + 1.42943723 * std::pow(phi, 3) - 88.87324254 * phi * phi +
+            2389.73288238 * phi - 23614.92532455;
+    return k * (fUnits == 1 ? kPciToKNPerM3 : kPciToPcf);
+}
+
+double TTransversePile::epsilon50(double depth) const {
+    int index = 0;
+    const double c = LayerAt(depth, index).cohesion;
+    if (!(c > 0.0)) Refuse("LAYER " + std::to_string(index) + " IS UNDRAINED BUT HAS NO POSITIVE COHESION");
+    return (fUnits == 1 ? 0.07192039 : 0.36658012) * std::pow(c, -0.53590963);
+}
+
+void TTransversePile::ElementStiffness(double E, double I, double L, double K, double N, Mat4x4& ElemMatrix) {
+    const double c = 2.0 * E * I / (L * L * L);
+    const double e = K * L / 420.0;
+    const double f = N / (30.0 * L);
+    const double L2 = L * L;
+    Mat4x4& k = ElemMatrix;
+    k[0][0] = 6.0 * c + 156.0 * e - 36.0 * f;
+    k[0][1] = 3.0 * c * L + 22.0 * e * L - 3.0 * f * L;
+    k[0][2] = -6.0 * c + 54.0 * e + 36.0 * f;
+    k[0][3] = 3.0 * c * L - 13.0 * e * L - 3.0 * f * L;
+    k[1][1] = 2.0 * c * L2 + 4.0 * e * L2 - 4.0 * f * L2;
+    k[1][2] = -3.0 * c * L + 13.0 * e * L + 3.0 * f * L;
+    k[1][3] = c * L2 - 3.0 * e * L2 + f * L2;
+    k[2][2] = k[0][0];
+    k[2][3] = -3.0 * c * L - 22.0 * e * L + 3.0 * f * L;
+    k[3][3] = k[1][1];
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < a; ++b) k[a][b] = k[b][a];
+}
+
+void TTransversePile::AssembleStiffnessMatrix(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
+                                              const DArray& GenDef, double N, Array2D& Stiffness) {
+    AssembleBand(NrE, E, B, I, L, GenDef, N, Stiffness);
+    NodalSoilResults(NrE, B, L, GenDef);
+}
+
+void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
+                                   const DArray& GenDef, double N, Array2D& Stiffness) const {
+    const int n = 2 * NrE + 2;
+    for (const DArray* a : {&B, &I, &L}) {
+        if (static_cast<int>(a->size()) < NrE + 2) Refuse("THE SECTION ARRAYS ARE SHORTER THAN THE PILE");
+    }
+    if (static_cast<int>(GenDef.size()) < n + 1) Refuse("THE DISPLACEMENTS ARE SHORTER THAN THE PILE");
+    Stiffness.resize(static_cast<std::size_t>(n + 1));
+    for (auto& row : Stiffness) {
+        if (row.size() == 5)
+            std::fill(row.begin(), row.end(), 0.0);
+        else
+            row.assign(5, 0.0);
+    }
+    // The soil terms of this pile's own arrays were computed once; other
+    // arrays are evaluated as they come.
+    const bool cached = &B == &Bp && &L == &DL && NrE == fNE && !fElementSoil.empty();
+
+    Mat4x4 k{};
+    double z = fDepthOfTop;
+    for (int i = 1; i <= NrE; ++i) {
+        z += 0.5 * L[i];
+        const double width = 0.5 * (B[i] + B[i + 1]);
+        double ym = 0.5 * (GenDef[2 * i - 1] + GenDef[2 * i + 1]);
+        if (std::abs(ym) < kTinyDeflection) ym = kTinyDeflection;
+        const double depth = cached ? fElementDepth[i] : z;
+        const TSoilPoint point = cached ? fElementSoil[i] : (fLaw ? TSoilPoint{} : SoilPointAt(depth, width));
+        const double K = Reaction(point, depth, width, std::abs(ym)) / std::abs(ym);
+        ElementStiffness(E, I[i], L[i], K, N, k);
+        const std::size_t r0 = static_cast<std::size_t>(2 * i - 1);
+        double* row1 = Stiffness[r0].data();
+        double* row2 = Stiffness[r0 + 1].data();
+        double* row3 = Stiffness[r0 + 2].data();
+        double* row4 = Stiffness[r0 + 3].data();
+        row1[1] += k[0][0];
+        row1[2] += k[0][1];
+        row1[3] += k[0][2];
+        row1[4] += k[0][3];
+        row2[1] += k[1][1];
+        row2[2] += k[1][2];
+        row2[3] += k[1][3];
+        row3[1] += k[2][2];
+        row3[2] += k[2][3];
+        row4[1] += k[3][3];
+        z += 0.5 * L[i];
+    }
+    if (fbRotTop) Stiffness[2][1] = kPenalty;
+    if (fbDeflTop) Stiffness[1][1] = kPenalty;
+}
+
+void TTransversePile::NodalSoilResults(int NrE, const DArray& B, const DArray& L, const DArray& GenDef) {
+    const bool cached = &B == &Bp && &L == &DL && NrE == fNE && !fNodeSoil.empty();
+    pr.assign(static_cast<std::size_t>(NrE + 2), 0.0);
+    Kr.assign(static_cast<std::size_t>(NrE + 2), 0.0);
+    for (int i = 1; i <= NrE + 1; ++i) {
+        const double depth = cached ? fNodeDepth[i] : fDepthOfTop + (i - 1) * L[1];
+        const TSoilPoint point = cached ? fNodeSoil[i] : (fLaw ? TSoilPoint{} : SoilPointAt(depth, B[i]));
+        const double y = GenDef[2 * i - 1];
+        const double magnitude = std::abs(y);
+        if (y != 0.0) {
+            pr[i] = Sign(y) * Reaction(point, depth, B[i], magnitude);
+            Kr[i] = std::abs(pr[i]) / std::max(magnitude, kTinyDeflection);
+        } else {
+            // No deflection: the secant modulus of the curve's start.
+            Kr[i] = Reaction(point, depth, B[i], kTinyDeflection) / kTinyDeflection;
+        }
+    }
+}
+
+void TTransversePile::Solve(bool& Converged) {
+    const int NEl = fNE;
+    const int n = 2 * NEl + 2;
+    const std::size_t nodes = static_cast<std::size_t>(NEl + 2);
+    const double delta = fL / NEl;
+
+    DL.assign(nodes, 0.0);
+    for (int i = 1; i <= NEl; ++i) DL[i] = delta;
+    double inertiaX = 0.0;
+    double inertiaY = 0.0;
+    TransversePileSectionInertia(fSection, fUnits, inertiaX, inertiaY);
+    Bp.assign(nodes, 0.0);
+    Ap.assign(nodes, 0.0);
+    Ix.assign(nodes, 0.0);
+    Iy.assign(nodes, 0.0);
+    for (int i = 1; i <= NEl + 1; ++i) {
+        Bp[i] = fSection.Width;
+        Ap[i] = fSection.Area;
+        Ix[i] = inertiaX;
+        Iy[i] = inertiaY;
+    }
+    const DArray& I = BendingInertia();
+    Defl.assign(nodes, 0.0);
+    Rot.assign(nodes, 0.0);
+    Vp.assign(nodes, 0.0);
+    Mp.assign(nodes, 0.0);
+    pr.assign(nodes, 0.0);
+    Kr.assign(nodes, 0.0);
+    GenDeflOld.assign(static_cast<std::size_t>(n + 1), 0.0);
+    GenDeflNew.assign(static_cast<std::size_t>(n + 1), 0.0);
+    Converged = true;
+
+    // The soil terms at the element centres and the nodes, once.
+    fElementDepth.assign(nodes, 0.0);
+    fNodeDepth.assign(nodes, 0.0);
+    double z = fDepthOfTop;
+    for (int i = 1; i <= NEl; ++i) {
+        z += 0.5 * DL[i];
+        fElementDepth[i] = z;
+        z += 0.5 * DL[i];
+    }
+    for (int i = 1; i <= NEl + 1; ++i) fNodeDepth[i] = fDepthOfTop + (i - 1) * DL[1];
+    fElementSoil.assign(nodes, TSoilPoint{});
+    fNodeSoil.assign(nodes, TSoilPoint{});
+    if (!fLaw) {
+        for (int i = 1; i <= NEl; ++i) fElementSoil[i] = SoilPointAt(fElementDepth[i], 0.5 * (Bp[i] + Bp[i + 1]));
+        for (int i = 1; i <= NEl + 1; ++i) fNodeSoil[i] = SoilPointAt(fNodeDepth[i], Bp[i]);
+    }
+
+    Array2D stiffness;
+    DArray F(static_cast<std::size_t>(n + 1), 0.0);
+    DArray lastAssembled(static_cast<std::size_t>(n + 1), 0.0);
+    int iteration = 0;
+    bool topBeyondLength = false;
+    for (;;) {
+        ++iteration;
+        std::fill(F.begin(), F.end(), 0.0);
+        F[1] = fVpTop;
+        F[2] = fMpTop;
+        if (fbRotTop) F[2] = fRotTop * kPenalty;
+        if (fbDeflTop) F[1] = fDeflTop * kPenalty;
+        // The soil results of the nodes are needed for the last assembly
+        // only: they are computed once, after the loop, for its displacements.
+        AssembleBand(NEl, fEp, Bp, I, DL, GenDeflOld, fNpTop, stiffness);
+        lastAssembled.swap(GenDeflOld);
+        SolveBandedSystem(stiffness, F, 1, n, 4);
+        GenDeflNew = F;
+        double change = 0.0;
+        for (int j = 1; j <= n; j += 2) {
+            const double d = GenDeflNew[j] - lastAssembled[j];
+            change += d * d;
+        }
+        change = std::sqrt(change);
+        GenDeflOld = GenDeflNew;
+        topBeyondLength = std::abs(GenDeflNew[1]) > fL;
+        if (change < kChangeTolerance || iteration >= kIterationLimit || topBeyondLength) break;
+    }
+    fIterations = iteration;
+    NodalSoilResults(NEl, Bp, DL, lastAssembled);
+    if (iteration >= kIterationLimit || topBeyondLength) Converged = false;
+
+    for (int i = 1; i <= NEl + 1; ++i) {
+        Defl[i] = GenDeflNew[2 * i - 1];
+        Rot[i] = GenDeflNew[2 * i];
+    }
+    const double d2 = delta * delta;
+    Mp[1] = fMpTop;
+    Mp[NEl + 1] = 0.0;
+    for (int i = 2; i <= NEl; ++i) Mp[i] = -fEp * I[i] * (Defl[i + 1] - 2.0 * Defl[i] + Defl[i - 1]) / d2;
+    if (fbRotTop) Mp[1] = -fEp * I[1] * (-3.0 * Rot[1] + 4.0 * Rot[2] - Rot[3]) / (2.0 * delta);
+
+    const double N = fNpTop;
+    auto reduced = [&](int i) { return Mp[i] - N * Defl[i]; };
+    Vp[1] = fVpTop;
+    Vp[NEl + 1] = 0.0;
+    for (int i = 2; i <= NEl; ++i) Vp[i] = -(reduced(i + 1) - reduced(i - 1)) / (2.0 * delta);
+    if (fbDeflTop) Vp[1] = -(-3.0 * reduced(1) + 4.0 * reduced(2) - reduced(3)) / (2.0 * delta);
+    fVpTop = Vp[1];
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The laterally loaded pile: a column of beam-column finite elements on
+// nonlinear soil springs (p-y curves), loaded at the top by a horizontal
+// force, a moment and an axial compression, with the top deflection and/or
+// rotation optionally prescribed. The nonlinear problem is solved by repeated
+// linear solutions with secant spring moduli; the constructor does the whole
+// computation and leaves the node results in public arrays.
+//
+// Units follow `UnitSystem` (read once, when the pile is built): lengths in ft
+// or m, forces in lb or kN, moments in lb-ft or kN-m, moduli in psf or kPa,
+// soil reactions per unit length in lb/ft or kN/m.
+//
+// Program state read: `UnitSystem`, the soil profile (`Layers`, `LayerCount`,
+// `WaterTableDefined`, `WaterTableDepth`) and, for the constructor without a
+// section, the section of the pile page (`PileShape`, `PileWidth`,
+// `PileCrossSectionalArea`, `PileWallThickness`, `HPPiles`[`SelectedHPPile`]).
+// Nothing is written.
+//
+// Soil undrained without cohesion, a pile without width and similar inputs on
+// which the curves cannot be evaluated raise EProgramError; a solution that
+// does not settle is reported through Converged only.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Globals.h"
+
+// The section of the pile for the lateral analysis.
+struct TTransversePileSection {
+    TPileShape Shape = TPileShape::Cylindrical;
+    double Width = 1.0;          // width or outer diameter B, ft or m
+    double Area = 0.0;           // cross-sectional area, ft^2 or m^2 (kept, not used by the solution)
+    double WallThickness = 0.0;  // wall of a pipe pile, in or mm
+    double HPIx = 0.0;           // H-pile section, in^4 in both unit systems (the table's units)
+    double HPIy = 0.0;
+};
+
+// The section of the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
+// `PileWallThickness` and, for an H-pile, Ix and Iy of `HPPiles`[`SelectedHPPile`]
+// (EProgramError when no section of the table is selected).
+TTransversePileSection TransversePileSectionFromProgramState();
+
+// Moments of inertia (ft^4 or m^4) of a section about its two axes, for the
+// unit system Units: circle pi B^4/64, square B^4/12, pipe pi (B^4 - Di^4)/64,
+// H-pile from the table (in^4 divided by 12^4 or 39.37007874015748^4); zero
+// for the shapes Other and Helical. EProgramError for a pipe whose wall
+// leaves no bore.
+void TransversePileSectionInertia(const TTransversePileSection& Section, uint8_t Units, double& Ix, double& Iy);
+
+// A soil reaction law in place of the p-y curves: the reaction per unit length
+// (not negative) at a depth below the ground surface, for a pile width and a
+// deflection magnitude. Used by tests to put in a linear (Winkler) spring.
+using TPYLaw = std::function<double(double Depth, double Width, double Deflection)>;
+
+class TTransversePile {
+public:
+    // The solution for the section of the pile page.
+    TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransverseDirection MyDirection, double myLength,
+                    double myDepthOfTop, double myMaterialStrength, double myMaterialModulus, double MyPf,
+                    double MyTopAxial, double myTopLoad, double mytopMoment, double myTopDeflection,
+                    double myTopRotation, bool bFixedDisplacement, bool bFixedRotation, bool& Converged);
+    // The same for a given section, optionally with a reaction law of its own
+    // in place of the soil curves.
+    TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransverseDirection MyDirection, double myLength,
+                    double myDepthOfTop, double myMaterialStrength, double myMaterialModulus, double MyPf,
+                    double MyTopAxial, double myTopLoad, double mytopMoment, double myTopDeflection,
+                    double myTopRotation, bool bFixedDisplacement, bool bFixedRotation, bool& Converged,
+                    const TTransversePileSection& Section, TPYLaw Law = {});
+
+    // Inputs as stored (VpTop: after the solution the shear at the top).
+    double L() const { return fL; }
+    double Ep() const { return fEp; }
+    int NE() const { return fNE; }
+    double Fcp() const { return fFcp; }
+    double FY() const { return fFY; }
+    double NpTop() const { return fNpTop; }
+    double VpTop() const { return fVpTop; }
+    double MpTop() const { return fMpTop; }
+    double DeflTop() const { return fDeflTop; }
+    double RotTop() const { return fRotTop; }
+    double DepthOfTop() const { return fDepthOfTop; }
+    double pf() const { return fpf; }
+    bool bDeflTop() const { return fbDeflTop; }
+    bool bRotTop() const { return fbRotTop; }
+    TTransverseDirection Direction() const { return fDirection; }
+    // Solutions computed (1..1000).
+    int Iterations() const { return fIterations; }
+    // The inertia array of the load direction: Iy for Y, Ix for X.
+    const DArray& BendingInertia() const { return fDirection == TTransverseDirection::Y ? Iy : Ix; }
+
+    // Ultimate soil resistance per unit length at a depth for a pile width,
+    // times pf.
+    double pult(double depth, double Width) const;
+    // Soil reaction per unit length (not negative) for a deflection magnitude.
+    double TransversePressure(double depth, double Width, double deflection) const;
+    // Initial modulus of subgrade reaction of the granular curve, pcf or kN/m^3.
+    double InitialStiffness(double depth) const;
+    // Strain at half the peak strength of the (undrained) layer at a depth.
+    double epsilon50(double depth) const;
+    // Stiffness of one element: bending E I, a Winkler foundation of modulus K
+    // (consistent) and the geometric stiffness of an axial compression N.
+    static void ElementStiffness(double E, double I, double L, double K, double N, Mat4x4& ElemMatrix);
+    // Band matrix (half-bandwidth 4) for the displacements GenDef; fills pr and
+    // Kr for the same displacements.
+    void AssembleStiffnessMatrix(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
+                                 const DArray& GenDef, double N, Array2D& Stiffness);
+
+    // Generalised displacements (deflection 2i-1, rotation 2i of node i) of the
+    // previous and of the last solution, 1..2 NE + 2.
+    DArray GenDeflOld, GenDeflNew;
+    // Node results 1..NE + 1 (node 1 the top, NE + 1 the tip); DL 1..NE.
+    DArray DL, Bp, Ap, Ix, Iy, Defl, Rot, Vp, Mp, pr, Kr;
+
+private:
+    // The deflection-independent terms of the soil curve at one depth.
+    struct TSoilPoint {
+        bool Cohesive = false;
+        double pu = 0.0;   // ultimate resistance, times pf (granular: 1e-7 for 0)
+        double y50 = 0.0;  // cohesive: 2.5 eps50 B
+        double A = 0.0;    // granular: max(3 - 0.8 x/B, 0.9)
+        double kx = 0.0;   // granular: k x
+    };
+
+    void Solve(bool& Converged);
+    // The band matrix alone, and pr and Kr alone, for the displacements GenDef.
+    void AssembleBand(int NrE, double E, const DArray& B, const DArray& I, const DArray& L, const DArray& GenDef,
+                      double N, Array2D& Stiffness) const;
+    void NodalSoilResults(int NrE, const DArray& B, const DArray& L, const DArray& GenDef);
+    TSoilPoint SoilPointAt(double depth, double Width) const;
+    static double PressureAtPoint(const TSoilPoint& Point, double deflection);
+    double Reaction(const TSoilPoint& Point, double depth, double Width, double deflection) const;
+    const TLayer& LayerAt(double depth, int& Index) const;
+
+    double fL = 0.0;
+    double fEp = 0.0;
+    int fNE = 0;
+    double fFcp = 0.0;
+    double fFY = 0.0;
+    double fNpTop = 0.0;
+    double fVpTop = 0.0;
+    double fMpTop = 0.0;
+    bool fbDeflTop = false;
+    bool fbRotTop = false;
+    double fDeflTop = 0.0;
+    double fRotTop = 0.0;
+    double fDepthOfTop = 0.0;
+    double fpf = 1.0;
+    TTransverseDirection fDirection = TTransverseDirection::X;
+    uint8_t fUnits = 0;
+    int fIterations = 0;
+    TTransversePileSection fSection;
+    TPYLaw fLaw;
+    // Soil terms at the element centres and nodes, for the section arrays of
+    // this pile (they do not change with the deflections).
+    std::vector<TSoilPoint> fElementSoil, fNodeSoil;
+    DArray fElementDepth, fNodeDepth;
+};

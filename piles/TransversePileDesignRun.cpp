@@ -1,0 +1,413 @@
+#include "piles/TransversePileDesignRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "model/GlobalsUnits.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/ResultFile.h"
+
+namespace {
+
+// Typed forces and moments are kips and k-ft in US customary; small lengths
+// are shown in in or mm.
+constexpr double kForceFactorUS = 1000.0;
+constexpr double kSmallLengthFactorUS = 12.0;
+constexpr double kSmallLengthFactorSI = 1000.0;
+// Moduli of steel and timber, psf (29,000 ksi and 1,000 ksi), and psf to kPa.
+constexpr double kSteelModulusPsf = 4.176e9;
+constexpr double kTimberModulusPsf = 1.44e8;
+constexpr double kPsfToKPa = 0.0478802588889;
+// Concrete: E = 57000 sqrt(f'c) psi, or 4.73 sqrt(f'c) GPa.
+constexpr double kConcreteModulusUS = 57000.0;
+constexpr double kConcreteModulusSI = 4.73e6;
+// Strength units to pressure units: psi to psf, MPa to kPa.
+constexpr double kPsiToPsf = 144.0;
+constexpr double kMPaToKPa = 1000.0;
+// Moduli in the result file: ksi or GPa.
+constexpr double kPsfPerKsi = 144000.0;
+constexpr double kKPaPerGPa = 1.0e6;
+// The search: the bracket is closed to this width; the loads reported are
+// this share of the largest factor that converged.
+constexpr double kSearchWidth = 0.005;
+constexpr double kReportedShare = 0.99;
+constexpr double kPMultiplierSingle = 1.0;
+
+bool IsSI() { return UnitSystem == 1; }
+double ForceFactor() { return IsSI() ? 1.0 : kForceFactorUS; }
+double SmallLengthFactor() { return IsSI() ? kSmallLengthFactorSI : kSmallLengthFactorUS; }
+
+void CheckUnits() {
+    if (UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+}
+
+// The modulus (psf or kPa) and the strength (psf or kPa) of the pile
+// material; a negative strength is refused with the material's message.
+void MaterialValues(const TTransversePileDesignInput& In, double& Modulus, double& Stress) {
+    const bool si = IsSI();
+    double strength = 0.0;
+    switch (In.Material) {
+    case TPileMaterial::Steel:
+        strength = In.SteelStrength;
+        if (!std::isfinite(strength) || strength < 0.0) RaiseProgramError(kSteelStrengthMessage);
+        Modulus = kSteelModulusPsf * (si ? kPsfToKPa : 1.0);
+        break;
+    case TPileMaterial::Concrete:
+        strength = In.ConcreteStrength;
+        if (!std::isfinite(strength) || strength < 0.0) RaiseProgramError(kConcreteStrengthMessage);
+        Modulus = si ? kConcreteModulusSI * std::sqrt(strength) : kConcreteModulusUS * std::sqrt(strength) * kPsiToPsf;
+        break;
+    case TPileMaterial::Timber:
+        strength = In.TimberStrength;
+        if (!std::isfinite(strength) || strength < 0.0) RaiseProgramError(kTimberStrengthMessage);
+        Modulus = kTimberModulusPsf * (si ? kPsfToKPa : 1.0);
+        break;
+    }
+    Stress = strength * (si ? kMPaToKPa : kPsiToPsf);
+}
+
+void CheckInput(const TTransversePileDesignInput& In) {
+    for (double v : {In.PileLength, In.PileTopDepth, In.TopNLoad, In.TopHLoad, In.TopMLoad, In.TopFixedDisplacement})
+        if (!std::isfinite(v)) RaiseProgramError("THE LATERAL PILE ANALYSIS CANNOT RUN: AN INPUT IS NOT A NUMBER");
+    if (!(In.PileLength > 0.0))
+        RaiseProgramError("THE LATERAL PILE ANALYSIS CANNOT RUN: THE PILE LENGTH MUST BE GREATER THAN ZERO");
+    if (In.ResultRowStride < 2 || In.ResultRowStride > In.ElementCount)
+        RaiseProgramError("THE LATERAL PILE ANALYSIS CANNOT RUN: EVERY " + std::to_string(In.ResultRowStride) +
+                          "TH NODE CANNOT BE LISTED FOR " + std::to_string(In.ElementCount) + " ELEMENTS");
+}
+
+// The engine's arguments from the input: stored units, the top depth not
+// negative.
+struct TEngineArguments {
+    double TopDepth = 0.0;
+    double Modulus = 0.0;
+    double Stress = 0.0;
+    double N = 0.0;
+    double H = 0.0;
+    double M = 0.0;
+    double Deflection = 0.0;
+};
+
+TEngineArguments EngineArguments(const TTransversePileDesignInput& In) {
+    CheckUnits();
+    CheckInput(In);
+    TEngineArguments a;
+    a.TopDepth = std::max(In.PileTopDepth, 0.0);
+    MaterialValues(In, a.Modulus, a.Stress);
+    a.N = In.TopNLoad * ForceFactor();
+    a.H = In.TopHLoad * ForceFactor();
+    a.M = In.TopMLoad * ForceFactor();
+    a.Deflection = In.TopFixedDisplacement / SmallLengthFactor();
+    return a;
+}
+
+bool SolveOnce(const TTransversePileDesignInput& In, const TEngineArguments& a, double H, double M) {
+    bool converged = false;
+    TTransversePile pile(In.ElementCount, In.Material, In.Direction, In.PileLength, a.TopDepth, a.Stress, a.Modulus,
+                         kPMultiplierSingle, a.N, H, M, a.Deflection, 0.0, In.TopDisplacementFixed,
+                         In.TopRotationFixed, converged, In.Section);
+    return converged;
+}
+
+void ChartTexts(TTransversePileDesignResult& r) {
+    const bool si = IsSI();
+    const std::string length = FloatToTextFixed(r.PileLength, 8, 2) + " " + LengthUnitLabel();
+    switch (r.Input.Diagram) {
+    case TLateralDiagram::Deflection:
+        r.ChartTitle = "PILE DEFLECTION  -  PILE LENGTH = " + length;
+        r.BottomAxisTitle = si ? "PILE DEFLECTION (MM)" : "PILE DEFLECTION (IN)";
+        r.PlottedQuantityCaption = "PILE DEFLECTION ";
+        r.PlottedQuantityUnits = SmallLengthUnitLabel();
+        r.ChartHint = "DEFLECTION DIAGRAM OF THE PILE";
+        break;
+    case TLateralDiagram::ShearForce:
+        r.ChartTitle = "PILE SHEAR FORCE DIAGRAM  -  PILE LENGTH = " + length;
+        r.BottomAxisTitle = si ? "SHEAR FORCE (kN)" : "SHEAR FORCE (KIPS)";
+        r.PlottedQuantityCaption = "SHEAR FORCE ";
+        r.PlottedQuantityUnits = ForceUnitLabel();
+        r.ChartHint = "SHEAR FORCE DIAGRAM OF THE PILE";
+        break;
+    case TLateralDiagram::BendingMoment:
+        r.ChartTitle = "PILE BENDING MOMENT DIAGRAM  -  PILE LENGTH = " + length;
+        r.BottomAxisTitle = si ? "BENDING MOMENT (kNM)" : "BENDING MOMENT (K-FT)";
+        r.PlottedQuantityCaption = "BENDING MOMENT ";
+        r.PlottedQuantityUnits = MomentUnitLabel();
+        r.ChartHint = "BENDING MOMENT DIAGRAM OF THE PILE";
+        break;
+    case TLateralDiagram::Pressure:
+        r.ChartTitle = "PILE LATERAL PRESSURES  -  PILE LENGTH = " + length;
+        r.BottomAxisTitle = si ? "LATERAL PRESSURE(kN/M)" : "LATERAL PRESSURE (LBS/FT)";
+        r.PlottedQuantityCaption = "LATERAL PRESURE ";
+        r.PlottedQuantityUnits = si ? "kN/m" : "lbs/ft";
+        r.ChartHint = "LATERAL PRESSURE DIAGRAM OF THE PILE";
+        break;
+    }
+    r.LeftAxisTitle = si ? "PILE POINT DEPTH (M)" : "PILE POINT DEPTH (FT)";
+}
+
+double PlotValue(const TTransversePileDesignResult& r, int i) {
+    switch (r.Input.Diagram) {
+    case TLateralDiagram::Deflection: return r.Defl[i] * SmallLengthFactor();
+    case TLateralDiagram::ShearForce: return r.Vp[i] / ForceFactor();
+    case TLateralDiagram::BendingMoment: return r.Mp[i] / ForceFactor();
+    case TLateralDiagram::Pressure: break;
+    }
+    return r.pr[i];
+}
+
+}  // namespace
+
+TTransversePileDesignInput TransversePileInputFromProgramState() {
+    CheckUnits();
+    TTransversePileDesignInput in;
+    in.PileLength = SelectedPileLength;
+    in.PileTopDepth = PileTopDepth;
+    in.PileType = PileType;
+    in.Material = PileMaterial;
+    in.Section = TransversePileSectionFromProgramState();
+    in.ConcreteStrength = PileConcreteStrength;
+    in.SteelStrength = PileSteelStrength;
+    in.TimberStrength = PileTimberStrength;
+    in.TopNLoad = PileTopNLoad / ForceFactor();
+    in.TopHLoad = PileTopHLoad / ForceFactor();
+    in.TopMLoad = PileTopMLoad / ForceFactor();
+    in.TopFixedDisplacement = PileTopFixedDisplacement * SmallLengthFactor();
+    in.TopRotationFixed = PileTopRotationFixed;
+    in.TopDisplacementFixed = PileTopDisplacementFixed;
+    in.Direction = GroupLoadOrientation;
+    in.ElementCount = ElementCount;
+    in.ResultRowStride = ResultRowStride;
+    return in;
+}
+
+TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& Texts,
+                                                   TTransversePileDesignInput& Input) {
+    TTransversePileTextReading reading;
+    auto read = [](const std::string& text, double& value) {
+        double v = 0.0;
+        if (!TryTextToFloat(NormalizeDecimalSeparator(text), v)) return false;
+        value = v;
+        return true;
+    };
+
+    double depth = 0.0;
+    if (!read(Texts.PileTopDepth, depth)) {
+        reading.Messages.emplace_back(kPileTopDepthMessage);
+        reading.PileTopDepthReset = true;
+        depth = 0.0;
+    } else if (depth < 0.0) {
+        reading.PileTopDepthReset = true;
+        depth = 0.0;
+    }
+    Input.PileTopDepth = depth;
+
+    // The strengths in the page's order, up to the first text that is not a
+    // number; the chosen material's strength from its own text, and only when
+    // it is not negative.
+    double* held[3] = {&Input.ConcreteStrength, &Input.SteelStrength, &Input.TimberStrength};
+    const std::string* texts[3] = {&Texts.ConcreteStrength, &Texts.SteelStrength, &Texts.TimberStrength};
+    const char* messages[3] = {kConcreteStrengthMessage, kSteelStrengthMessage, kTimberStrengthMessage};
+    const int chosen = Input.Material == TPileMaterial::Concrete ? 0 : (Input.Material == TPileMaterial::Steel ? 1 : 2);
+    for (int m = 0; m < 3; ++m) {
+        double v = 0.0;
+        if (!read(*texts[m], v)) break;
+        if (m != chosen) *held[m] = v;
+    }
+    double strength = 0.0;
+    if (read(*texts[chosen], strength) && strength >= 0.0)
+        *held[chosen] = strength;
+    else
+        reading.Messages.emplace_back(messages[chosen]);
+
+    auto load = [&](const std::string& text, double& value, const char* message) {
+        if (!read(text, value)) reading.Messages.emplace_back(message);
+    };
+    load(Texts.TopNLoad, Input.TopNLoad, kTopAxialLoadMessage);
+    load(Texts.TopHLoad, Input.TopHLoad, kTopLateralLoadMessage);
+    load(Texts.TopMLoad, Input.TopMLoad, kTopMomentMessage);
+
+    if (!read(Texts.TopFixedDisplacement, Input.TopFixedDisplacement)) {
+        if (Input.TopDisplacementFixed) {
+            reading.Messages.emplace_back(kTopDisplacementMessage);
+        } else {
+            Input.TopFixedDisplacement = 0.0;
+            reading.TopFixedDisplacementReset = true;
+        }
+    }
+    return reading;
+}
+
+TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignInput& Input) {
+    const TEngineArguments a = EngineArguments(Input);
+    TTransversePileDesignResult r;
+    r.Input = Input;
+    r.PileLength = Input.PileLength;
+    r.PileTopDepth = a.TopDepth;
+    r.Modulus = a.Modulus;
+    r.MaterialStress = a.Stress;
+    r.TopNLoad = a.N;
+    r.TopHLoad = a.H;
+    r.TopMLoad = a.M;
+    r.TopFixedDisplacement = a.Deflection;
+    const int NE = Input.ElementCount;
+    r.TableRowCount = NE / Input.ResultRowStride + 3;
+    ChartTexts(r);
+
+    bool converged = false;
+    TTransversePile pile(NE, Input.Material, Input.Direction, Input.PileLength, a.TopDepth, a.Stress, a.Modulus,
+                         kPMultiplierSingle, a.N, a.H, a.M, a.Deflection, 0.0, Input.TopDisplacementFixed,
+                         Input.TopRotationFixed, converged, Input.Section);
+    r.Iterations = pile.Iterations();
+    if (!converged) {
+        r.Outcome = TTransversePileOutcome::NotConverged;
+        r.SearchOffered = !Input.TopDisplacementFixed;
+        r.Message = r.SearchOffered ? kNotConvergedQuestion : kNotConvergedNoSearchMessage;
+        return r;
+    }
+    double largest = 0.0;
+    for (int i = 1; i <= NE + 1; ++i) largest = std::max(largest, std::abs(pile.Defl[i]));
+    if (largest > Input.PileLength) {
+        r.Outcome = TTransversePileOutcome::DeflectionBeyondLength;
+        r.Message = kNotConvergedMessage;
+        return r;
+    }
+
+    r.Outcome = TTransversePileOutcome::Solved;
+    const std::size_t nodes = static_cast<std::size_t>(NE + 2);
+    const double delta = Input.PileLength / NE;
+    r.Depth.assign(nodes, 0.0);
+    for (int i = 1; i <= NE + 1; ++i) r.Depth[i] = (i - 1) * delta;
+    r.Bp = pile.Bp;
+    r.Inertia = pile.BendingInertia();
+    r.Kr = pile.Kr;
+    r.Defl = pile.Defl;
+    r.Rot = pile.Rot;
+    r.Vp = pile.Vp;
+    r.Mp = pile.Mp;
+    r.pr = pile.pr;
+    r.PlotValues.assign(nodes, 0.0);
+    for (int i = 1; i <= NE + 1; ++i) r.PlotValues[i] = PlotValue(r, i);
+
+    const double ff = ForceFactor();
+    const double slf = SmallLengthFactor();
+    for (int i = 1; i <= NE + 1; ++i) {
+        if (i % Input.ResultRowStride != 1) continue;
+        TTransversePileTableRow row;
+        row.GridRow = i / Input.ResultRowStride + 2;
+        row.Node = i;
+        row.Cells = {FloatToTextFixed(r.Depth[i], 6, 2),     FloatToTextFixed(r.Bp[i], 6, 2),
+                     FloatToTextFixed(r.Inertia[i], 6, 6),   FloatToTextFixed(r.Kr[i] / ff, 6, 0),
+                     FloatToTextFixed(r.Defl[i] * slf, 6, 6), FloatToTextFixed(r.Vp[i] / ff, 6, 1),
+                     FloatToTextFixed(r.Mp[i] / ff, 6, 1)};
+        r.TableRows.push_back(std::move(row));
+    }
+    return r;
+}
+
+TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDesignInput& Input) {
+    if (Input.TopDisplacementFixed) RaiseProgramError(kNotConvergedNoSearchMessage);
+    const TEngineArguments a = EngineArguments(Input);
+    TProportionalLoadSearchResult s;
+    double lo = 0.0;
+    double hi = 1.0;
+    while (hi - lo >= kSearchWidth) {
+        const double f = 0.5 * (hi + lo);
+        ++s.Trials;
+        if (SolveOnce(Input, a, f * a.H, f * a.M))
+            lo = f;
+        else
+            hi = f;
+    }
+    s.Factor = lo;
+    s.TopHLoad = kReportedShare * lo * a.H;
+    s.TopMLoad = kReportedShare * lo * a.M;
+    const double ff = ForceFactor();
+    s.Message = "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " + FloatToTextFixed(s.TopHLoad / ff, 5, 0) +
+                "  AND  M = " + FloatToTextFixed(s.TopMLoad / ff, 5, 0);
+    return s;
+}
+
+void CommitTransversePileDesign(const TTransversePileDesignResult& Result) {
+    const TTransversePileDesignInput& in = Result.Input;
+    PileTopDepth = Result.PileTopDepth;
+    PileConcreteStrength = in.ConcreteStrength;
+    PileSteelStrength = in.SteelStrength;
+    PileTimberStrength = in.TimberStrength;
+    PileMaterial = in.Material;
+    PileModulus = Result.Modulus;
+    PileSteelStress = Result.MaterialStress;
+    PileTopNLoad = Result.TopNLoad;
+    PileTopHLoad = Result.TopHLoad;
+    PileTopMLoad = Result.TopMLoad;
+    PileTopFixedDisplacement = Result.TopFixedDisplacement;
+    PileTopRotationFixed = in.TopRotationFixed;
+    PileTopDisplacementFixed = in.TopDisplacementFixed;
+    GroupLoadOrientation = in.Direction;
+    SelectedPileLength = Result.PileLength;
+    PileDepthsChanged = false;
+    LateralTraceReady = Result.Outcome == TTransversePileOutcome::Solved;
+    if (!LateralTraceReady) return;
+    LateralTraceDepths = Result.Depth;
+    LateralTraceValues = Result.PlotValues;
+    PlottedQuantityCaption = Result.PlottedQuantityCaption;
+    PlottedQuantityUnits = Result.PlottedQuantityUnits;
+}
+
+std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
+    if (Result.Outcome != TTransversePileOutcome::Solved)
+        RaiseProgramError("THERE ARE NO RESULTS OF A LATERALLY LOADED PILE TO WRITE");
+    CheckUnits();
+    const bool si = IsSI();
+    const double ff = ForceFactor();
+    const double slf = SmallLengthFactor();
+    const TTransversePileDesignInput& in = Result.Input;
+    TResultText t;
+    t.Begin("TRANSVERSELY LOADED PILE");
+    t.Input("PILE LENGTH", Result.PileLength, 10, 2, LengthUnitLabel());
+    static const char* const materials[] = {"STEEL", "CONCRETE", "TIMBER"};
+    t.InputText("PILE MATERIAL", materials[static_cast<int>(in.Material)]);
+    t.InputText("PILE TYPE", in.PileType == TPileType::Driven ? "DRIVEN" : "DRILLED SHAFT");
+    static const char* const shapes[] = {"CYLINDRICAL", "SQUARE", "PIPE", "HP", "USER DEFINED"};
+    const int shape = static_cast<int>(in.Section.Shape);
+    const std::string shapeName = shape >= 0 && shape <= 4 ? shapes[shape] : "";
+    if (in.Section.Shape == TPileShape::HP)
+        t.Row({"PILE SHAPE", shapeName, in.HPSectionName});
+    else if (in.Section.Shape == TPileShape::Pipe)
+        t.Row({"PILE SHAPE", shapeName, FloatToTextFixed(in.Section.WallThickness, 10, 3), SmallLengthUnitLabel()});
+    else
+        t.InputText("PILE SHAPE", shapeName);
+    t.Input("MATERIAL STRENGTH", Result.MaterialStress / (si ? kMPaToKPa : kPsiToPsf), 10, 4, si ? "MPa" : "PSI");
+    t.Input("MODULUS OF ELASTICITY", Result.Modulus / (si ? kKPaPerGPa : kPsfPerKsi), 15, 3, si ? "GPa" : "KSI");
+    t.Input("TOP LOAD", Result.TopHLoad / ff, 10, 3, ForceUnitLabel());
+    t.Input("TOP MOMENT", Result.TopMLoad / ff, 10, 3, MomentUnitLabel());
+    t.EmptyLine();
+    t.Line("DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA; SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; "
+           "SOIL PRESSURE");
+    t.Row({LengthUnitLabel(), LengthUnitLabel(), LargeInertiaUnitLabel(), DistributedLoadUnitLabel(),
+           SmallLengthUnitLabel(), ForceUnitLabel(), MomentUnitLabel(), si ? "kN/M" : "LBS/FT"});
+    const int NE = in.ElementCount;
+    for (int i = 1; i <= NE + 1; ++i)
+        t.Row({FloatToTextFixed(Result.Depth[i], 10, 4), FloatToTextFixed(Result.Bp[i], 10, 6),
+               FloatToTextFixed(Result.Inertia[i], 10, 6), FloatToTextFixed(Result.Kr[i] / ff, 10, 4),
+               FloatToTextFixed(Result.Defl[i] * slf, 10, 6), FloatToTextFixed(Result.Vp[i] / ff, 10, 4),
+               FloatToTextFixed(Result.Mp[i] / ff, 10, 4), FloatToTextFixed(Result.pr[i], 10, 4)});
+    return t.Bytes();
+}
+
+void RemoveTransversePileFile(const std::string& Path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::remove(fs::path(Path), ec);
+    std::error_code gone;
+    if (ec && fs::exists(fs::path(Path), gone))
+        RaiseProgramError("THE FILE " + Path + " COULD NOT BE DELETED: " + ec.message());
+}
+
+void WriteTransversePileFile(const std::string& Path, const TTransversePileDesignResult& Result) {
+    RemoveTransversePileFile(Path);
+    if (Result.Outcome != TTransversePileOutcome::Solved) return;
+    WriteResultFile(Path, TransversePileFileText(Result));
+}
