@@ -13,6 +13,7 @@
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
 #include "piles/UHelicalPile.h"
+#include "tests/piles/HelixPlateClosedForm.h"
 #include "tests/piles/PileProfile.h"
 
 namespace {
@@ -41,17 +42,17 @@ void SetSand() { SetPileProfile(1, {{TMaterial::Sand, 0.0, 30.0, 18.0, 30.0, 0.0
 // Clay, shaft d = 0.25 ft (3 in.), helix 1: D = 1 ft at 3 ft, helix 2:
 // D = 1.25 ft at 8 ft.
 //   tan phi = 0, so the limit stress is 0 and each helix bears Nc* c on its annulus:
-//     B1 = pi/4 (1 - 0.0625) 8.9987 * 1000 = 6626.4 lb,
-//     B2 = pi/4 (1.5625 - 0.0625) 8.9987 * 1000 = 10602.2 lb.
+//     B1 = pi/4 (1 - 0.0625) 8.9964 * 1000 = 6624.0 lb,
+//     B2 = pi/4 (1.5625 - 0.0625) 8.9964 * 1000 = 10598.5 lb.
 //   Shaft from 0 to 3 - 1 = 2 ft: beta = 0 (phi = 0), c / pa = 0.47 -> alpha 0.55:
 //     550 psf * pi * 0.25 * 2 = 863.9 lb.
 //   Cylinder 3..8 ft: c = 1000 psf on a diameter growing from 1 to 1.25 ft:
 //     pi * 1000 * 5 * 1.125 = 17671.5 lb.
-//   Compression: bearing B1 + B2 + shaft = 18092.5; cylinder shaft + 17671.5 + B2 = 29137.6:
+//   Compression: bearing B1 + B2 + shaft = 18086.4; cylinder shaft + 17671.5 + B2 = 29133.9:
 //     bearing governs.
 //   Tension: the cone above helix 1 (radius 0.5 ft at 3 ft, 2 ft at the ground):
 //     pi/3 * 3 * (0.25 + 1 + 4) * 120 = 1979.2 lb < B1, so helix 1 takes 1979.2 lb;
-//     bearing 1979.2 + B2 + shaft = 13445.3; cylinder shaft + 17671.5 + 1979.2 = 20514.6.
+//     bearing 1979.2 + B2 + shaft = 13441.6; cylinder shaft + 17671.5 + 1979.2 = 20514.6.
 TEST(HelicalPileEngine, TwoHelicesInClayBothDirections) {
     SetClay();
     const double b1 = kPi / 4.0 * (1.0 - 0.0625) * kNc0 * 1000.0;
@@ -240,30 +241,6 @@ TEST(HelicalPileEngine, RefusesWhatItCannotCompute) {
 // ---------------------------------------------------------------------------
 // Plate sizing
 // ---------------------------------------------------------------------------
-
-namespace {
-
-// The radial moment at the shaft of an annular plate clamped at ro and free
-// at a under a uniform pressure q, solved from its boundary conditions. With
-// the slope theta = A r + B / r + (q/D)(a^2 r ln r / 4 - a^2 r / 8 - r^3 / 16)
-// (the shear at r is q (a^2 - r^2) / (2 r)) and
-// Mr = D (A (1 + nu) + B (nu - 1) / r^2) + q (a^2 (1 + nu) ln r / 4 + a^2 (1 - nu) / 8 - r^2 (3 + nu) / 16),
-// theta(ro) = 0 and Mr(a) = 0 give two linear equations in D A and D B.
-double ClampedFreeMomentAtShaft(double a, double ro, double nu, double q) {
-    const auto thetaP = [&](double r) { return q * (a * a * r * std::log(r) / 4.0 - a * a * r / 8.0 - r * r * r / 16.0); };
-    const auto mP = [&](double r) {
-        return q * (a * a * (1.0 + nu) * std::log(r) / 4.0 + a * a * (1.0 - nu) / 8.0 - r * r * (3.0 + nu) / 16.0);
-    };
-    // ro X + Y / ro = -thetaP(ro); (1 + nu) X + (nu - 1) Y / a^2 = -mP(a), X = D A, Y = D B.
-    const double a11 = ro, a12 = 1.0 / ro, b1 = -thetaP(ro);
-    const double a21 = 1.0 + nu, a22 = (nu - 1.0) / (a * a), b2 = -mP(a);
-    const double det = a11 * a22 - a12 * a21;
-    const double X = (b1 * a22 - a12 * b2) / det;
-    const double Y = (a11 * b2 - a21 * b1) / det;
-    return std::fabs(X * (1.0 + nu) + Y * (nu - 1.0) / (ro * ro) + mP(ro));
-}
-
-}  // namespace
 
 // A 12 in. plate on a 3 in. shaft (a = 6, ro = 1.5 in.) under 50 psi, and a
 // 300 mm plate on a 100 mm shaft under 0.4 MPa: the sizing ends at the
