@@ -39,6 +39,12 @@ double WaterUnitWeight() { return IsSI() ? 9.81 : 62.4; }
 double WaterUnitWeightOf(uint8_t System) { return System == 1 ? 9.8 : 62.4; }
 double GravityAcceleration() { return IsSI() ? 9.81 : 32.18503937007874; }
 double AtmosphericPressure() { return IsSI() ? 101.325 : 2116.22; }
+double SteelModulus() {
+    if (UnitSystem == 0) return 2.9e7;
+    if (UnitSystem == 1) return 200000.0;
+    return 0.0;
+}
+double SteelPoissonRatio() { return 0.3; }
 
 double DensityUnitFactor() { return IsSI() ? 1.0 : 6.366; }
 double UnitWeightConversionFactor() { return IsSI() ? 0.15708451146716934 : 1.0; }

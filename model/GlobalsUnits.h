@@ -41,6 +41,11 @@ double WaterUnitWeightOf(uint8_t System);
 double GravityAcceleration();
 // 2116.22 psf or 101.325 kPa.
 double AtmosphericPressure();
+// Young's modulus of steel in the units of the structural checks: 2.9e7 psi
+// (US customary), 200000 MPa (SI), 0 for any other unit system.
+double SteelModulus();
+// Poisson's ratio of steel: 0.3.
+double SteelPoissonRatio();
 
 // ---------------------------------------------------------------------------
 // Correlation scale factors: multiply a result written in the named unit.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -291,6 +292,15 @@ double ClampValue(double X, double Lo, double Hi) {
 }
 
 double AverageOfTwo(double A, double B) { return (A + B) / 2.0; }
+
+double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
+    if (x1 == x2) return (y1 + y2) / 2.0;
+    return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+}
+
+double FrustumVolume(double r1, double r2, double h) {
+    return std::numbers::pi / 3.0 * h * (r1 * r1 + r1 * r2 + r2 * r2);
+}
 
 std::string StripWhitespace(const std::string& Text) {
     std::string result;

@@ -88,6 +88,12 @@ double DecimalLog(double X);
 // Lo when Lo > X, else Hi when X > Hi, else X.
 double ClampValue(double X, double Lo, double Hi);
 double AverageOfTwo(double A, double B);
+// The ordinate at x of the straight line through (x1, y1) and (x2, y2); the
+// mean (y1 + y2) / 2 when x1 = x2.
+double InterpolateLinear(double x1, double y1, double x2, double y2, double x);
+// Volume of a frustum of a cone of end radii r1 and r2 and height h:
+// (pi / 3) h (r1^2 + r1 r2 + r2^2).
+double FrustumVolume(double r1, double r2, double h);
 // Text with every white-space character (blank, tab, line breaks, form and
 // vertical tab) removed.
 std::string StripWhitespace(const std::string& Text);

@@ -1,0 +1,104 @@
+// The helical pile design: the page's first-show inputs (US customary: shaft
+// 30 ft, 2 in., loads 10 kips; SI: 9 m, 50 mm, 45 kN) with three helix plates
+// typed in (10, 12, 14 in. at 10, 15, 20 ft; SI 250, 300, 350 mm at 3, 4.5,
+// 6 m), on a profile of sand over clay over sand with the water table in the
+// clay.
+//
+// BM_HelicalPileDesign times what "UPDATE DESIGN" computes for one load type
+// (the reading of the controls, one THelicalPile, the shaft check and the
+// sizing of the three plates); Both runs two piles. BM_HelicalPileEngine
+// times one THelicalPile alone.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "model/Globals.h"
+#include "model/NumberText.h"
+#include "piles/HelicalPileDesignRun.h"
+#include "piles/UHelicalPile.h"
+
+namespace {
+
+void SetBenchProfile(uint8_t units) {
+    SetGlobalsToLoadValues();
+    const bool si = units == 1;
+    const double f = si ? 1.0 : 3.2808398950131235;  // m -> ft
+    const double w = si ? 1.0 : 6.366;               // kN/m^3 -> pcf
+    const double p = si ? 1.0 : 20.885434273034566;  // kPa -> psf
+    UnitSystem = units;
+    DecimalSeparator = '.';
+    Layers.assign(4, TLayer{});
+    LayerCount = 3;
+    WaterTableDefined = true;
+    WaterTableDepth = 3.0 * f;
+    const double depths[4] = {0.0, 1.8 * f, 4.8 * f, 15.0 * f};
+    for (int i = 1; i <= 3; ++i) {
+        TLayer& l = Layers[i];
+        l.bLayerDefined = true;
+        l.StartDepth = depths[i - 1];
+        l.EndDepth = depths[i];
+        l.Length = l.EndDepth - l.StartDepth;
+        l.AverageDepth = (l.StartDepth + l.EndDepth) / 2.0;
+        l.OCR = 1.0;
+    }
+    Layers[1].MaterialType = TMaterial::Sand;
+    Layers[1].Drained = true;
+    Layers[1].UnitWeight = Layers[1].TotalUnitWeight = 19.0 * w;
+    Layers[1].FrictionAngle = 33.0;
+    Layers[2].MaterialType = TMaterial::Clay;
+    Layers[2].Drained = false;
+    Layers[2].UnitWeight = 18.0 * w * 0.4 + 8.19 * w * 0.6;
+    Layers[2].TotalUnitWeight = 18.0 * w;
+    Layers[2].cohesion = 60.0 * p;
+    Layers[3].MaterialType = TMaterial::Sand;
+    Layers[3].Drained = true;
+    Layers[3].UnitWeight = 10.19 * w;
+    Layers[3].TotalUnitWeight = 20.0 * w;
+    Layers[3].FrictionAngle = 36.0;
+}
+
+THelicalPileEditTexts BenchTexts(uint8_t units, THelicalLoadType type) {
+    THelicalPileEditTexts t = HelicalPileFirstShowTexts(units);
+    const bool si = units == 1;
+    t.NumberOfHelixPlates = "3";
+    t.HelixNumbers = {"1", "2", "3"};
+    t.Diameters = si ? std::vector<std::string>{"250", "300", "350"} : std::vector<std::string>{"10", "12", "14"};
+    t.Depths = si ? std::vector<std::string>{"3", "4.5", "6"} : std::vector<std::string>{"10", "15", "20"};
+    t.LoadType = type;
+    // Loads the pile carries in this profile, so that the structural check runs.
+    t.CompressionLoad = si ? "20" : "5";
+    t.TensionLoad = si ? "20" : "5";
+    return t;
+}
+
+void BM_HelicalPileDesign(benchmark::State& state) {
+    const auto units = static_cast<uint8_t>(state.range(0));
+    SetBenchProfile(units);
+    const THelicalPileEditTexts texts = BenchTexts(units, static_cast<THelicalLoadType>(state.range(1)));
+    const THelicalPileDesignInput inUse = CurrentHelicalPileDesignInput();
+    bool checked = false;
+    for (auto _ : state) {
+        THelicalPileUpdate u = UpdateHelicalPileDesign(inUse, texts);
+        checked = u.Result && u.Result->StructuralCheckRan;
+        benchmark::DoNotOptimize(u);
+    }
+    state.counters["structural_check"] = checked ? 1.0 : 0.0;
+}
+BENCHMARK(BM_HelicalPileDesign)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"SI", "type"})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_HelicalPileEngine(benchmark::State& state) {
+    SetBenchProfile(0);
+    const DArray diameters{0.0, 10.0 / 12.0, 1.0, 14.0 / 12.0};
+    const DArray depths{0.0, 10.0, 15.0, 20.0};
+    for (auto _ : state) {
+        THelicalPile pile(2.0 / 12.0, 3, diameters, depths, 0.0, 1.0, true);
+        benchmark::DoNotOptimize(pile.HelixPileCapacity());
+    }
+}
+BENCHMARK(BM_HelicalPileEngine)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,540 @@
+#include "piles/HelicalPileDesignRun.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "piles/UHelicalPile.h"
+
+namespace {
+
+bool IsSI() { return UnitSystem == 1; }
+
+// Typed loads to the force unit of the engine: kips to lb, or kN.
+double ForceFactor() { return IsSI() ? 1.0 : 1000.0; }
+// Small lengths to lengths: in. per ft or mm per m.
+double SmallLengthFactor() { return IsSI() ? 1000.0 : 12.0; }
+// Typed loads to the structural unit of the shaft check: kips to lb, kN to N.
+constexpr double kLoadToStructuralForce = 1000.0;
+// The shaft utilization is shown with this factor.
+constexpr double kShownShaftUtilizationFactor = 1.5;
+// Factors of safety below this become 1.
+constexpr double kSmallestFactorOfSafety = 1e-5;
+// The shaft diameter and wall are at least this (in. or mm).
+constexpr double kSmallestShaftDimension = 0.001;
+// Plates closer than this many diameters get a warning.
+constexpr double kPlateSpacingDiameters = 3.0;
+// Decimals and precision of the numbers shown.
+constexpr int kShownPrecision = 15;
+constexpr int kCapacityDecimals = 2;
+constexpr int kThicknessDecimals = 3;
+constexpr int kUtilizationDecimals = 3;
+constexpr int kShaftDiameterDecimals = 3;
+constexpr int kShaftThicknessDecimals = 2;
+// Columns of SGRHelixData and SGRHelixMinThickness.
+constexpr int kColHelix = 0;
+constexpr int kColPlateBearing = 3;
+constexpr int kColIntervalSide = 4;
+constexpr int kColMinThickness = 1;
+// Rows of SGRHelixData: the shaft row, the first helix row.
+constexpr int kShaftRow = 2;
+constexpr int kFirstHelixRow = 3;
+constexpr int kFirstThicknessRow = 2;
+
+const char* const kNotSizedText = "\u2014";
+
+const char* const kPlateCountMessage = "Please provide a Positive Integer for the number of helix Plates";
+const char* const kShaftLengthMessage = "Please provide a meaningful and positive number for the Helical Pile Shaft length";
+const char* const kFractionRangeMessage = "THE ALLOWED FRACTION OF SHAFT FRICTION/ADHESION MUST BE BETWEEN 0 AND 1";
+const char* const kNegativeCompressionMessage = "PLEASE PROVIDE A POSITIVE NUMBER FOR THE COMRRESSION LOAD";
+const char* const kOverloadMessage = "THE APPLIED LOAD IS LARGER THAN THE PILE CAPACITY - PLEASE REDESIGN";
+const char* const kOverloadTensionBothMessage = "THE APPLIED LOAD IS LARGER THEN THE PILE CAPACITY - PLEASE REDESIGN";
+
+bool ReadEditNumber(const std::string& Text, double& Value) {
+    return TryTextToFloat(NormalizeDecimalSeparator(Text), Value);
+}
+
+std::string Fixed(double Value, int Digits) { return FloatToTextFixed(Value, kShownPrecision, Digits); }
+
+// An integer: optional blanks around an optional sign and at most nine digits.
+bool TryReadInteger(const std::string& Text, int& Value) {
+    std::size_t b = 0, e = Text.size();
+    while (b < e && Text[b] == ' ') ++b;
+    while (e > b && Text[e - 1] == ' ') --e;
+    bool negative = false;
+    if (b < e && (Text[b] == '+' || Text[b] == '-')) negative = Text[b++] == '-';
+    if (b == e || e - b > 9) return false;
+    int v = 0;
+    for (std::size_t i = b; i < e; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(Text[i]))) return false;
+        v = v * 10 + (Text[i] - '0');
+    }
+    Value = negative ? -v : v;
+    return true;
+}
+
+std::string HelixLabel(const THelicalPileEditTexts& Texts, int i) {
+    if (i - 1 < static_cast<int>(Texts.HelixNumbers.size())) return Texts.HelixNumbers[i - 1];
+    return std::to_string(i);
+}
+
+std::string DiameterMessage(const std::string& Label) {
+    return "Please provide a Positive Real Number for the Helix Plate diameter for helix number " + Label;
+}
+std::string DepthMessage(const std::string& Label) {
+    return "Please provide a Positive Real Number for the Helix Plate depth for helix number " + Label;
+}
+std::string NarrowPlateMessage(const std::string& Label) {
+    return "Please provide a Helix Plate diameter larger than the Shaft Diameter for helix number " + Label;
+}
+std::string OrderMessage(int i) {
+    return "PLATE " + std::to_string(i) + " IS DEEPER THAN PLATE " + std::to_string(i + 1) +
+           " THE HELIX PLATE DEPTHS MUST BE IN INCREASING ORDER";
+}
+std::string BelowShaftMessage(int i) {
+    return "PLATE " + std::to_string(i) + " IS DEEPER THAN THE SHAFT DEPTH. THIS IS NOT ACCEPTABLE";
+}
+std::string SpacingWarning(int i) {
+    return "PLATES " + std::to_string(i) + " AND " + std::to_string(i + 1) +
+           " ARE CLOSER THAN THREE HELIX PLATE DIAMETERS. THE GEOMETRY IS ACCEPTED, BUT CONSIDER SPACING THEM MORE APART";
+}
+
+// The first refusal of the plate geometry, in the order of the reading.
+std::optional<std::string> PlateRefusal(const THelicalPileDesignInput& In) {
+    const int n = In.PlateCount;
+    for (int i = 1; i < n; ++i)
+        if (!(In.Depths[i] < In.Depths[i + 1])) return OrderMessage(i);
+    for (int i = 1; i <= n; ++i)
+        if (In.Depths[i] > In.ShaftLength) return BelowShaftMessage(i);
+    return std::nullopt;
+}
+
+// Refusals of an input record that did not come through the reading.
+std::optional<std::string> InputRefusal(const THelicalPileDesignInput& In) {
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (!finite(In.TipFS) || In.TipFS < kSmallestFactorOfSafety)
+        return "Please provide a valid number for the factor of safety for the pile tip resistance";
+    if (!finite(In.SideFS) || In.SideFS < kSmallestFactorOfSafety)
+        return "Please provide a valid number for the factor of safety for the pile side resistance";
+    if (!finite(In.SteelYield)) return "Please provide a valid number for the Yield Strength of the Pile Strength";
+    if (!finite(In.CompressionLoad) || In.CompressionLoad < 0.0) return kNegativeCompressionMessage;
+    if (!finite(In.TensionLoad) || In.TensionLoad < 0.0)
+        return "THE APPLIED TENSION LOAD MUST BE A NUMBER NOT BELOW ZERO";
+    if (!finite(In.ShaftLength)) return kShaftLengthMessage;
+    if (!finite(In.ShaftDiameter) || In.ShaftDiameter < kSmallestShaftDimension)
+        return "Please provide a valid number for the Helix Pile Shaft Diameter";
+    if (!finite(In.ShaftThickness) || In.ShaftThickness < kSmallestShaftDimension ||
+        In.ShaftThickness > In.ShaftDiameter / 2.0)
+        return "Please provide a valid number for the helix shaft wall thickness";
+    if (!finite(In.ShaftFrictionFraction) || In.ShaftFrictionFraction < 0.0 || In.ShaftFrictionFraction > 1.0)
+        return kFractionRangeMessage;
+    if (In.PlateCount < 1 || In.PlateCount > MaxHelixPlates ||
+        static_cast<int>(In.Diameters.size()) <= In.PlateCount || static_cast<int>(In.Depths.size()) <= In.PlateCount)
+        return kPlateCountMessage;
+    for (int i = 1; i <= In.PlateCount; ++i) {
+        if (!finite(In.Diameters[i]) || !(In.Diameters[i] > 0.0)) return DiameterMessage(std::to_string(i));
+        if (!(In.Diameters[i] > In.ShaftDiameter)) return NarrowPlateMessage(std::to_string(i));
+    }
+    for (int i = 1; i <= In.PlateCount; ++i)
+        if (!finite(In.Depths[i]) || !(In.Depths[i] > 0.0)) return DepthMessage(std::to_string(i));
+    return PlateRefusal(In);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Inputs
+// ---------------------------------------------------------------------------
+
+THelicalPileDesignInput CurrentHelicalPileDesignInput() {
+    THelicalPileDesignInput in;
+    in.TipFS = HelixTipFS;
+    in.SideFS = HelixSideFS;
+    in.SteelYield = HelixSteelYield;
+    in.CompressionLoad = HelixCompressionLoad;
+    in.TensionLoad = HelixTensionLoad;
+    in.CompressionLoadGiven = HelixCompressionLoadGiven;
+    in.TensionLoadGiven = HelixTensionLoadGiven;
+    in.LoadsFactored = HelixLoadsFactored;
+    in.StructuralCheck = HelixStructuralCheck;
+    in.ShaftLength = HelixShaftLength;
+    in.ShaftDiameter = HelixShaftDiameter;
+    in.ShaftThickness = HelixShaftThickness;
+    in.ShaftFrictionFraction = 1.0;
+    in.PlateCount = HelixPlateCount;
+    in.Diameters = HelixDiameters;
+    in.Depths = HelixDepths;
+    in.DesignPending = HelixDesignPending;
+    return in;
+}
+
+THelicalPileEditTexts HelicalPileFirstShowTexts(uint8_t System) {
+    THelicalPileEditTexts t;
+    const bool si = System == 1;
+    t.CompressionLoad = si ? "45" : "10";
+    t.TensionLoad = si ? "45" : "10";
+    t.ShaftLength = si ? "9" : "30";
+    t.ShaftDiameter = si ? "50" : "2";
+    t.ShaftThickness = si ? "25" : "1";
+    t.SteelYield = si ? "250" : "36000";
+    t.TipFS = "2";
+    t.SideFS = "2";
+    t.ShaftFrictionFraction = "1";
+    t.NumberOfHelixPlates = "1";
+    t.HelixNumbers = {"1"};
+    t.Diameters = {""};
+    t.Depths = {""};
+    return t;
+}
+
+THelicalPileInputReading ReadHelicalPileDesignInputs(const THelicalPileDesignInput& InUse,
+                                                     const THelicalPileEditTexts& Texts) {
+    THelicalPileInputReading r;
+    r.Input = InUse;
+    THelicalPileDesignInput& in = r.Input;
+    THelicalPileWriteBack& wb = r.WriteBack;
+    in.LoadType = Texts.LoadType;
+    const auto error = [&](const std::string& text) {
+        r.Messages.push_back({THelicalMessageKind::Error, text});
+    };
+    const auto end = [&](const std::string& text) {
+        error(text);
+        r.Ended = true;
+        return r;
+    };
+    double v = 0.0;
+
+    // Factors of safety.
+    if (!ReadEditNumber(Texts.TipFS, v)) {
+        wb.TipFS = "2";
+        return end("Please provide a valid number for the factor of safety for the pile tip resistance");
+    }
+    if (v < kSmallestFactorOfSafety) {
+        v = 1.0;
+        wb.TipFS = "1";
+    }
+    in.TipFS = v;
+    if (!ReadEditNumber(Texts.SideFS, v)) {
+        wb.SideFS = "2";
+        return end("Please provide a valid number for the factor of safety for the pile side resistance");
+    }
+    if (v < kSmallestFactorOfSafety) {
+        v = 1.0;
+        wb.SideFS = "1";
+    }
+    in.SideFS = v;
+
+    // Yield strength: the structural check needs a positive one.
+    if (!ReadEditNumber(Texts.SteelYield, v)) {
+        wb.SteelYield = IsSI() ? "250" : "36000";
+        return end("Please provide a valid number for the Yield Strength of the Pile Strength");
+    }
+    in.SteelYield = v;
+    in.StructuralCheck = v > 0.0;
+
+    // Loads: an unreadable load is no load, and the run goes on.
+    if (ReadEditNumber(Texts.CompressionLoad, v)) {
+        in.CompressionLoadGiven = true;
+        if (v < 0.0) return end(kNegativeCompressionMessage);
+        in.CompressionLoad = v;
+    } else {
+        in.CompressionLoadGiven = false;
+        in.CompressionLoad = 0.0;
+        wb.CompressionLoad = "";
+    }
+    if (ReadEditNumber(Texts.TensionLoad, v)) {
+        in.TensionLoadGiven = true;
+        in.TensionLoad = std::fabs(v);
+    } else {
+        in.TensionLoadGiven = false;
+        in.TensionLoad = 0.0;
+        wb.TensionLoad = "";
+    }
+    if (in.DesignPending) {
+        const auto warn = [&](const char* text) {
+            r.Messages.push_back({THelicalMessageKind::Warning, text});
+            in.DesignPending = false;
+        };
+        if (!in.CompressionLoadGiven && !in.TensionLoadGiven)
+            warn("You have not provided a valid positive magnitude for the Applied Compression and Tension Loads. "
+                 "No structural check will be performed for Tension");
+        else if (!in.CompressionLoadGiven && in.LoadType != THelicalLoadType::Tension)
+            warn("You have not provided a valid positive magnitude for the Applied Compression Load. "
+                 "No structural check will be performed for Compression");
+        else if (!in.TensionLoadGiven && in.LoadType != THelicalLoadType::Compression)
+            warn("You have not provided a valid positive magnitude for the Applied Tension Load. "
+                 "No structural check will be performed for Tension");
+    }
+    in.StructuralCheck = in.StructuralCheck && (in.CompressionLoad > 0.0 || in.TensionLoad > 0.0);
+    in.LoadsFactored = Texts.LoadsFactored;
+
+    // Shaft.
+    if (!ReadEditNumber(Texts.ShaftLength, v)) {
+        wb.ShaftLength = "??";
+        return end(kShaftLengthMessage);
+    }
+    in.ShaftLength = v;
+    if (LayerCount >= 1 && static_cast<int>(Layers.size()) > 1 && v < Layers[1].StartDepth) error(kShaftLengthMessage);
+
+    if (!ReadEditNumber(Texts.ShaftDiameter, v)) {
+        wb.ShaftDiameter = Fixed(in.ShaftDiameter, kShaftDiameterDecimals);
+        return end("Please provide a valid number for the Helix Pile Shaft Diameter");
+    }
+    if (v < kSmallestShaftDimension) {
+        v = kSmallestShaftDimension;
+        wb.ShaftDiameter = Fixed(v, kShaftDiameterDecimals);
+    }
+    in.ShaftDiameter = v;
+
+    if (!ReadEditNumber(Texts.ShaftThickness, v)) {
+        wb.ShaftThickness = Fixed(in.ShaftThickness, kShaftThicknessDecimals);
+        return end("Please provide a valid number for the helix shaft wall thickness");
+    }
+    if (v < kSmallestShaftDimension) {
+        v = kSmallestShaftDimension;
+        wb.ShaftThickness = Fixed(v, kShaftThicknessDecimals);
+    }
+    if (v > in.ShaftDiameter / 2.0) {
+        v = in.ShaftDiameter / 2.0;
+        wb.ShaftThickness = Fixed(v, kShaftThicknessDecimals);
+    }
+    in.ShaftThickness = v;
+
+    if (!ReadEditNumber(Texts.ShaftFrictionFraction, v)) {
+        wb.ShaftFrictionFraction = "0";
+        return end("Please provide a valid number for the Allowed Fraction of Shaft Friction/Adhesion");
+    }
+    if (v < 0.0 || v > 1.0) return end(kFractionRangeMessage);
+    in.ShaftFrictionFraction = v;
+
+    // Plates.
+    int n = 0;
+    if (!TryReadInteger(Texts.NumberOfHelixPlates, n) || n < 1 || n > MaxHelixPlates ||
+        n != static_cast<int>(Texts.Diameters.size()) || n != static_cast<int>(Texts.Depths.size()))
+        return end(kPlateCountMessage);
+    in.PlateCount = n;
+    in.Diameters.resize(n + 1, 0.0);
+    in.Depths.resize(n + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        if (!TryTextToFloat(Texts.Diameters[i - 1], v) || !(v > 0.0)) return end(DiameterMessage(HelixLabel(Texts, i)));
+        if (!(v > in.ShaftDiameter)) return end(NarrowPlateMessage(HelixLabel(Texts, i)));
+        in.Diameters[i] = v;
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (!TryTextToFloat(Texts.Depths[i - 1], v) || !(v > 0.0)) return end(DepthMessage(HelixLabel(Texts, i)));
+        in.Depths[i] = v;
+    }
+    if (const std::optional<std::string> refusal = PlateRefusal(in)) return end(*refusal);
+    const double s = SmallLengthFactor();
+    for (int i = 1; i < n; ++i)
+        if (in.Depths[i + 1] - in.Depths[i] < kPlateSpacingDiameters * std::min(in.Diameters[i], in.Diameters[i + 1]) / s)
+            r.Messages.push_back({THelicalMessageKind::Warning, SpacingWarning(i)});
+    in.DesignPending = false;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Run
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// One direction: the pile, its allowed values, the comparison with the load
+// and the structural check.
+THelicalDirectionResult RunDirection(const THelicalPileDesignInput& In, bool compression) {
+    const int n = In.PlateCount;
+    const double w = ForceFactor();
+    const double s = SmallLengthFactor();
+    DArray diameters(n + 1, 0.0);
+    for (int i = 1; i <= n; ++i) diameters[i] = In.Diameters[i] / s;
+    const THelicalPile pile(In.ShaftDiameter / s, n, diameters, In.Depths, 0.0, In.ShaftFrictionFraction, compression);
+
+    THelicalDirectionResult d;
+    d.Compression = compression;
+    d.HelixCapacities.assign(n + 1, 0.0);
+    d.SideResistances.assign(n + 1, 0.0);
+    for (int i = 1; i <= n; ++i) d.HelixCapacities[i] = pile.UltimateHelixCapacity()[i] / (w * In.TipFS);
+    for (int j = 0; j <= n - 1; ++j) d.SideResistances[j] = pile.SideResistance()[j] / (w * In.SideFS);
+    d.TotalHelixCapacity = pile.TotalHelixCapacity() / (w * In.TipFS);
+    d.TotalSideCapacity = pile.TotalSideCapacity() / (w * In.SideFS);
+    d.Capacity = std::min(d.TotalHelixCapacity, d.TotalSideCapacity);
+    d.ByPlates = d.TotalSideCapacity >= d.TotalHelixCapacity;
+    d.AppliedLoad = compression ? In.CompressionLoad : In.TensionLoad;
+    d.Overloaded = d.AppliedLoad > d.Capacity;
+    d.PlateThicknesses.assign(n + 1, 0.0);
+    const bool given = compression ? In.CompressionLoadGiven : In.TensionLoadGiven;
+    // A direction without load has nothing to check (its plates would carry no pressure).
+    if (d.Overloaded || !In.StructuralCheck || !given || !(d.AppliedLoad > 0.0)) return d;
+
+    d.StructuralCheckRan = true;
+    HelicalShaftUtilization(In.LoadsFactored, d.ShaftUtilization, d.AppliedLoad * kLoadToStructuralForce,
+                            In.ShaftDiameter, In.ShaftThickness, In.SteelYield);
+    DArray capacities(n + 1, 0.0);
+    for (int i = 1; i <= n; ++i) capacities[i] = pile.UltimateHelixCapacity()[i] / In.TipFS;
+    DesignHelixPlates(In.LoadsFactored, n, In.Diameters, d.AppliedLoad * w, In.ShaftDiameter,
+                      d.SideResistances[0] * w, In.SteelYield, capacities, d.PlateThicknesses);
+    return d;
+}
+
+void TakeStructuralCheck(THelicalPileDesignResult& r, const THelicalDirectionResult& d) {
+    if (!d.StructuralCheckRan) return;
+    r.StructuralCheckRan = true;
+    r.ShownShaftUtilization = kShownShaftUtilizationFactor * d.ShaftUtilization;
+    for (std::size_t i = 1; i < r.MinThicknesses.size(); ++i)
+        r.MinThicknesses[i] = std::max(r.MinThicknesses[i], d.PlateThicknesses[i]);
+}
+
+}  // namespace
+
+THelicalPileDesignResult RunHelicalPileDesign(const THelicalPileDesignInput& Input) {
+    if (const std::optional<std::string> refusal = InputRefusal(Input)) RaiseProgramError(*refusal);
+    THelicalPileDesignResult r;
+    r.Input = Input;
+    r.Input.DesignPending = false;
+    r.MinThicknesses.assign(Input.PlateCount + 1, 0.0);
+    const auto overload = [&](const char* text) {
+        r.Messages.push_back({THelicalMessageKind::Error, text});
+        r.Ended = true;
+    };
+
+    if (Input.LoadType != THelicalLoadType::Both) {
+        const bool compression = Input.LoadType == THelicalLoadType::Compression;
+        THelicalDirectionResult d = RunDirection(r.Input, compression);
+        r.CompressionDone = compression;
+        r.TensionDone = !compression;
+        TakeStructuralCheck(r, d);
+        if (d.Overloaded) overload(kOverloadMessage);
+        (compression ? r.CompressionResult : r.TensionResult) = std::move(d);
+    } else {
+        THelicalDirectionResult c = RunDirection(r.Input, true);
+        r.CompressionDone = true;
+        TakeStructuralCheck(r, c);
+        const bool stop = c.Overloaded;
+        r.CompressionResult = std::move(c);
+        if (stop) {
+            overload(kOverloadMessage);
+        } else {
+            THelicalDirectionResult t = RunDirection(r.Input, false);
+            r.TensionDone = true;
+            TakeStructuralCheck(r, t);
+            if (t.Overloaded) overload(kOverloadTensionBothMessage);
+            r.TensionResult = std::move(t);
+        }
+    }
+    r.ShowSteelCheck = !r.Ended && r.Input.StructuralCheck;
+    return r;
+}
+
+THelicalPileUpdate UpdateHelicalPileDesign(const THelicalPileDesignInput& InUse, const THelicalPileEditTexts& Texts) {
+    THelicalPileUpdate u;
+    u.Reading = ReadHelicalPileDesignInputs(InUse, Texts);
+    u.Messages = u.Reading.Messages;
+    if (u.Reading.Ended) {
+        u.Ended = true;
+        return u;
+    }
+    u.Result = RunHelicalPileDesign(u.Reading.Input);
+    u.Messages.insert(u.Messages.end(), u.Result->Messages.begin(), u.Result->Messages.end());
+    u.Ended = u.Result->Ended;
+    return u;
+}
+
+void CommitHelicalPileDesign(const THelicalPileUpdate& Update) {
+    const THelicalPileDesignInput& in = Update.Result ? Update.Result->Input : Update.Reading.Input;
+    HelixTipFS = in.TipFS;
+    HelixSideFS = in.SideFS;
+    HelixSteelYield = in.SteelYield;
+    HelixCompressionLoad = in.CompressionLoad;
+    HelixTensionLoad = in.TensionLoad;
+    HelixCompressionLoadGiven = in.CompressionLoadGiven;
+    HelixTensionLoadGiven = in.TensionLoadGiven;
+    HelixLoadsFactored = in.LoadsFactored;
+    HelixStructuralCheck = in.StructuralCheck;
+    HelixShaftLength = in.ShaftLength;
+    HelixShaftDiameter = in.ShaftDiameter;
+    HelixShaftThickness = in.ShaftThickness;
+    HelixPlateCount = in.PlateCount;
+    HelixDiameters = in.Diameters;
+    HelixDepths = in.Depths;
+    HelixDesignPending = in.DesignPending;
+    if (!Update.Result) return;
+    const THelicalPileDesignResult& r = *Update.Result;
+    if (r.CompressionResult) {
+        HelixCompressionCapacity = r.CompressionResult->Capacity;
+        HelixCompressionByPlates = r.CompressionResult->ByPlates;
+    }
+    if (r.TensionResult) {
+        HelixTensionCapacity = r.TensionResult->Capacity;
+        HelixTensionByPlates = r.TensionResult->ByPlates;
+    }
+    HelixCompressionDone = r.CompressionDone;
+    HelixTensionDone = r.TensionDone;
+}
+
+// ---------------------------------------------------------------------------
+// Texts of the page
+// ---------------------------------------------------------------------------
+
+int ReadNumberOfHelixPlates(const std::string& Text) {
+    int n = 0;
+    if (!TryReadInteger(Text, n) || n < 1) RaiseProgramError("Number of Helixes must be a POSITIVE INTEGER NUMBER");
+    return n;
+}
+
+int HelixGridRowCount(int N) { return N + 5; }
+
+std::vector<THelicalGridCell> HelicalGridResultCells(const THelicalPileDesignResult& Result) {
+    std::vector<THelicalGridCell> cells;
+    const int n = Result.Input.PlateCount;
+    const int compressionRow = n + kFirstHelixRow;
+    const int tensionRow = n + kFirstHelixRow + 1;
+    const auto totals = [&](const THelicalDirectionResult& d) {
+        const int row = d.Compression ? compressionRow : tensionRow;
+        cells.push_back({kColHelix, row, d.Compression ? "COMPRESSION" : "TENSION"});
+        cells.push_back({kColPlateBearing, row, Fixed(d.TotalHelixCapacity, kCapacityDecimals)});
+        cells.push_back({kColIntervalSide, row, Fixed(d.TotalSideCapacity, kCapacityDecimals)});
+    };
+    if (Result.Input.LoadType == THelicalLoadType::Both) {
+        if (Result.CompressionResult) totals(*Result.CompressionResult);
+        if (Result.TensionResult) totals(*Result.TensionResult);
+        return cells;
+    }
+    const THelicalDirectionResult* d = Result.CompressionResult ? &*Result.CompressionResult
+                                       : Result.TensionResult   ? &*Result.TensionResult
+                                                                : nullptr;
+    if (!d) return cells;
+    const std::string shaft = Fixed(d->SideResistances[0], kCapacityDecimals);
+    cells.push_back({kColPlateBearing, kShaftRow, shaft});
+    cells.push_back({kColIntervalSide, kShaftRow, shaft});
+    for (int i = 1; i <= n; ++i)
+        cells.push_back({kColPlateBearing, i + kShaftRow, Fixed(d->HelixCapacities[i], kCapacityDecimals)});
+    for (int j = 1; j <= n - 1; ++j)
+        cells.push_back({kColIntervalSide, j + kShaftRow, Fixed(d->SideResistances[j], kCapacityDecimals)});
+    cells.push_back({kColHelix, compressionRow, "COMPRESSION"});
+    cells.push_back({kColHelix, tensionRow, "TENSION"});
+    const int row = d->Compression ? compressionRow : tensionRow;
+    cells.push_back({kColPlateBearing, row, Fixed(d->TotalHelixCapacity, kCapacityDecimals)});
+    cells.push_back({kColIntervalSide, row, Fixed(d->TotalSideCapacity, kCapacityDecimals)});
+    return cells;
+}
+
+std::vector<THelicalGridCell> HelicalMinThicknessCells(const THelicalPileDesignResult& Result) {
+    std::vector<THelicalGridCell> cells;
+    for (int i = 1; i <= Result.Input.PlateCount; ++i) {
+        const int row = i + kFirstThicknessRow - 1;
+        const double t = Result.MinThicknesses[i];
+        cells.push_back({kColHelix, row, std::to_string(i)});
+        cells.push_back({kColMinThickness, row, t > 0.0 ? Fixed(t, kThicknessDecimals) : kNotSizedText});
+    }
+    return cells;
+}
+
+std::string HelicalCapacityText(double Capacity) { return Fixed(Capacity, kCapacityDecimals); }
+
+THelicalShaftUtilizationText HelicalShaftUtilizationText(double ShownUtilization) {
+    if (ShownUtilization > 1.0) return {"SHAFT FAILURE!", true};
+    return {Fixed(ShownUtilization, kUtilizationDecimals), false};
+}
