@@ -11,10 +11,6 @@
 
 namespace {
 
-bool IsGranular(const TLayer& layer) {
-    return layer.MaterialType == TMaterial::Gravel || layer.MaterialType == TMaterial::Sand;
-}
-
 // Checks that the layer table holds layers 1..LayerCount.
 void RequireProfile() {
     if (LayerCount < 0 || static_cast<long long>(Layers.size()) < LayerCount + 1LL)
@@ -179,6 +175,19 @@ int RoundedBlowCount(double value) {
 }
 
 }  // namespace
+
+bool IsGranular(TMaterial Material) { return Material == TMaterial::Gravel || Material == TMaterial::Sand; }
+
+bool IsGranular(const TLayer& Layer) { return IsGranular(Layer.MaterialType); }
+
+double FractionBelowWaterTable(const TLayer& Layer) {
+    switch (PositionOf(Layer)) {
+        case WaterPosition::Below: return 1.0;
+        case WaterPosition::Straddling: return 1.0 - ShareAboveWater(Layer);
+        case WaterPosition::Above: break;
+    }
+    return 0.0;
+}
 
 // ---------------------------------------------------------------------------
 // Profile routines

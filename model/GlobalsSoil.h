@@ -23,6 +23,17 @@
 // Profile routines
 // ---------------------------------------------------------------------------
 
+// Gravel and sand are the granular (drained) materials; silt, clay and
+// organic soil are the fines.
+bool IsGranular(TMaterial Material);
+bool IsGranular(const TLayer& Layer);
+// The share of the layer's thickness that lies below the water table: 0
+// without a water table or for a layer above it, 1 for a layer at or below it
+// (its top at the water table or deeper), and for a layer that the water
+// table crosses, 1 less the share above the water. Raises EProgramError for
+// a crossed layer without thickness.
+double FractionBelowWaterTable(const TLayer& Layer);
+
 // Default dry unit weight of every layer without a typed one: 16 kN/m^3 for
 // gravel and sand, 15 for silt and clay, 10 for organic soil (scaled by
 // DensityUnitFactor); the flag stays clear. With a water table, also the first

@@ -25,7 +25,14 @@ double Finite(double value) {
 TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
                                        double myEccentricityB, double myEccentricityL, double myBetaB,
                                        double myBetaL, double myphi1, double myphi2, double myc2,
-                                       double mygamma1, double mygamma2) {
+                                       double mygamma1, double mygamma2)
+    : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
+                         myc2, mygamma1, mygamma2, ShallowFoundationFS) {}
+
+TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
+                                       double myEccentricityB, double myEccentricityL, double myBetaB,
+                                       double myBetaL, double myphi1, double myphi2, double myc2,
+                                       double mygamma1, double mygamma2, double FactorOfSafety) {
     B = myB - 2.0 * myEccentricityB;
     if (B < kMinimumDimension) B = kMinimumDimension;
     L = myL - 2.0 * myEccentricityL;
@@ -39,7 +46,7 @@ TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, doub
     c2 = myc2;
     Gamma1 = mygamma1;
     Gamma2 = mygamma2;
-    UltimateCapacity = Mqu1();
+    UltimateCapacity = Evaluate(FactorOfSafety);
 }
 
 // --- factor functions ------------------------------------------------------
@@ -103,7 +110,9 @@ double TShallowFoundation::MIg(double beta, double phi) const {
 double TShallowFoundation::rG(double B) const {
     const double reference = UnitSystem == 1 ? 1.8 : 6.0;  // m or ft
     if (B <= reference) return 1.0;
-    return 1.0 - 0.25 * DecimalLog(B / reference);
+    // Beyond 10,000 times the reference width the reduction would turn the
+    // width term negative.
+    return std::max(0.0, 1.0 - 0.25 * DecimalLog(B / reference));
 }
 
 // --- capacity ----------------------------------------------------------------
@@ -129,10 +138,12 @@ double TShallowFoundation::DirectionCapacity(double Across, double Along, double
     return Finite(Finite(cohesionTerm + surchargeTerm + widthTerm) / FS);
 }
 
-double TShallowFoundation::Mqu1() {
-    if (!(ShallowFoundationFS > 0.0) || !std::isfinite(ShallowFoundationFS))
+double TShallowFoundation::Mqu1() { return Evaluate(ShallowFoundationFS); }
+
+double TShallowFoundation::Evaluate(double FactorOfSafety) {
+    if (!(FactorOfSafety > 0.0) || !std::isfinite(FactorOfSafety))
         RaiseProgramError("THE FACTOR OF SAFETY OF THE BEARING CAPACITY MUST BE GREATER THAN ZERO");
-    FS = ShallowFoundationFS;
+    FS = FactorOfSafety;
     const double surcharge = EffectiveStressAtDepth(Df) - EffectiveStressAtDepth(Df - Ob);
     const double qB = DirectionCapacity(B, L, BetaB, surcharge);
     const double qL = DirectionCapacity(L, B, BetaL, surcharge);

@@ -217,8 +217,8 @@ TEST_F(FootingDesignRunTest, EccentricityBeyondTheMiddleHalfSkipsFootings) {
 
 TEST_F(FootingDesignRunTest, AnOverburdenThickerThanTheEmbedmentIsTakenAsTheEmbedment) {
     LooseSand(0);
-    FullOverburden = false;
     TFootingDesignInput in = Defaults(0);
+    in.FullOverburden = false;
     in.OverburdenThickness = 4.5;
     const TFootingDesignResult r = RunFootingDesign(in);
     EXPECT_DOUBLE_EQ(r.Depths[0].Rows[0].Ob, 4.5);
