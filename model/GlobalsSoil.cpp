@@ -181,12 +181,10 @@ bool IsGranular(TMaterial Material) { return Material == TMaterial::Gravel || Ma
 bool IsGranular(const TLayer& Layer) { return IsGranular(Layer.MaterialType); }
 
 double FractionBelowWaterTable(const TLayer& Layer) {
-    switch (PositionOf(Layer)) {
-        case WaterPosition::Below: return 1.0;
-        case WaterPosition::Straddling: return 1.0 - ShareAboveWater(Layer);
-        case WaterPosition::Above: break;
-    }
-    return 0.0;
+    if (!WaterTableDefined) return 0.0;
+    const double thickness = Layer.EndDepth - Layer.StartDepth;
+    if (!(thickness > 0)) return Layer.AverageDepth > WaterTableDepth ? 1.0 : 0.0;
+    return std::clamp((Layer.EndDepth - WaterTableDepth) / thickness, 0.0, 1.0);
 }
 
 // ---------------------------------------------------------------------------

@@ -27,11 +27,10 @@
 // organic soil are the fines.
 bool IsGranular(TMaterial Material);
 bool IsGranular(const TLayer& Layer);
-// The share of the layer's thickness that lies below the water table: 0
-// without a water table or for a layer above it, 1 for a layer at or below it
-// (its top at the water table or deeper), and for a layer that the water
-// table crosses, 1 less the share above the water. Raises EProgramError for
-// a crossed layer without thickness.
+// The share of the layer's thickness (EndDepth - StartDepth) that lies below
+// the water table, 0 to 1; a layer without thickness counts as wholly below
+// when its mid-depth (AverageDepth) lies below the water table; 0 without a
+// water table.
 double FractionBelowWaterTable(const TLayer& Layer);
 
 // Default dry unit weight of every layer without a typed one: 16 kN/m^3 for
