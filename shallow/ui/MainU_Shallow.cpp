@@ -146,6 +146,9 @@ double ParsedOr(const QLineEdit* e, bool& ok) {
 // ---------------------------------------------------------------------------
 
 void TFRMMain::BuildShallowPage() {
+    // The unit-free defaults of the design input; the ranges and the
+    // settlement limit are written by unit system with the other pages' inputs.
+    const TFootingDesignInput defaults = DefaultFootingDesignInput(0);
     auto* page = new QHBoxLayout(TSShallowBC);
     page->setContentsMargins(4, 6, 4, 4);
     page->setSpacing(6);
@@ -193,7 +196,8 @@ void TFRMMain::BuildShallowPage() {
     auto* rect = NewGroup(Panel10, "FOOTING SHAPE", g);
     g->addWidget(NewLabel(rect, nullptr, QStringLiteral("RECTANGULAR")), 0, 0);
     g->addWidget(NewLabel(rect, nullptr, QStringLiteral("L/B RATIO")), 1, 0);
-    EDTLBRatio = NewEdit(rect, "EDTLBRatio", "2", "LENGTH OVER WIDTH RATIO OF FOOTING");
+    EDTLBRatio = NewEdit(rect, "EDTLBRatio", "", "LENGTH OVER WIDTH RATIO OF FOOTING");
+    EDTLBRatio->setText(Plain(defaults.LBRatio));
     EDTLBRatio->setMaximumWidth(60);
     EDTLBRatio->setEnabled(false);
     SetInputColour(EDTLBRatio, false);
@@ -228,9 +232,10 @@ void TFRMMain::BuildShallowPage() {
     column->addWidget(ecc);
 
     auto* criteria = NewGroup(Panel10, "DESIGN CRITERIA", g);
-    CBFactorOfSafety = NewCheck(criteria, "CBFactorOfSafety", "FACTOR OF SAFETY", true);
+    CBFactorOfSafety = NewCheck(criteria, "CBFactorOfSafety", "FACTOR OF SAFETY", defaults.FactorOfSafetyOn);
     g->addWidget(CBFactorOfSafety, 0, 0);
-    EDTFS = NewEdit(criteria, "EDTFS", "3", "FACTOR OF SAFETY OF FOOTING.  COMMONLY 3 FOR SHALLOW FOOTINGS");
+    EDTFS = NewEdit(criteria, "EDTFS", "", "FACTOR OF SAFETY OF FOOTING.  COMMONLY 3 FOR SHALLOW FOOTINGS");
+    EDTFS->setText(Plain(defaults.FactorOfSafety));
     g->addWidget(EDTFS, 0, 1);
     CBMaxAllowedSettlement = NewCheck(criteria, "CBMaxAllowedSettlement", "MAX ALLOWED SETTLEMENT", true);
     g->addWidget(CBMaxAllowedSettlement, 1, 0);
@@ -253,7 +258,7 @@ void TFRMMain::BuildShallowPage() {
     column->addWidget(criteria);
 
     auto* overburden = NewGroup(Panel10, "OVERBURDEN", g);
-    CBOverburden = NewCheck(overburden, "CBOverburden", "Full Overburden Applicable", true);
+    CBOverburden = NewCheck(overburden, "CBOverburden", "Full Overburden Applicable", defaults.FullOverburden);
     g->addWidget(CBOverburden, 0, 0);
     BitBtn1 = new QPushButton(overburden);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -330,8 +335,8 @@ void TFRMMain::BuildShallowPage() {
     page->addLayout(results, 1);
 
     // The page's own state at creation.
-    FootingLBRatio = 2.0;
-    FullOverburden = true;
+    FootingLBRatio = defaults.LBRatio;
+    FullOverburden = defaults.FullOverburden;
     ConnectShallowPage();
 }
 
