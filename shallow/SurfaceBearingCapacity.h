@@ -71,17 +71,17 @@ public:
     double MNq(double phi) const;
     double MNc(double phi) const;
     double MNg(double phi) const;
-    double MSc(double phi, double B, double L) const;
-    double MSq(double phi, double B, double L) const;
-    double MSg(double phi, double B, double L) const;
-    double MDc(double phi, double Df, double B) const;
-    double MDq(double phi, double Df, double B) const;
-    double MDg(double phi, double Df, double B) const;
+    double MSc(double phi, double Width, double Length) const;
+    double MSq(double phi, double Width, double Length) const;
+    double MSg(double phi, double Width, double Length) const;
+    double MDc(double phi, double Depth, double Width) const;
+    double MDq(double phi, double Depth, double Width) const;
+    double MDg(double phi, double Depth, double Width) const;
     double MIc(double beta) const;
     double MIq(double beta) const;
     double MIg(double beta, double phi) const;
     // Size-effect reduction of the width term, never below 0.
-    double rG(double B) const;
+    double rG(double Width) const;
 
 private:
     // The capacity at a factor of safety, kept with the governing direction.

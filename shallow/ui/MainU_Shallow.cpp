@@ -947,7 +947,7 @@ void TFRMMain::FitShallowGridHeadings() {
 // Hints of the grids and the right click
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SGrdShallowBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+void TFRMMain::SGrdShallowBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGrdShallowBC->MouseToCell(X, Y, c, r);
     if (c < 0 || c > 6 || c >= static_cast<int>(ShallowGridHints.size())) return;
@@ -956,7 +956,7 @@ void TFRMMain::SGrdShallowBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
     fShallowHintCol = c;
 }
 
-void TFRMMain::SGRDSettlementsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+void TFRMMain::SGRDSettlementsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGRDSettlements->MouseToCell(X, Y, c, r);
     if (c < 0 || c > 6 || c >= static_cast<int>(ShallowGridHints.size())) return;
@@ -965,7 +965,7 @@ void TFRMMain::SGRDSettlementsMouseMove(Qt::KeyboardModifiers Shift, int X, int 
     fSettlementHintCol = c;
 }
 
-void TFRMMain::SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+void TFRMMain::SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
                                     int Y) {
     if (Button != Qt::RightButton) return;
     int c = -1, r = -1;

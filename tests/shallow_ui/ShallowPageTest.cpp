@@ -243,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"1.00", "1.15", "1.30", "1.45", "1.60", "1.75", "1.90"},
                                        "m", "kPa", "mm", "FOOTING WIDTH B (m)",
                                        "ALLOWED BEARING PRESSURE (kPA)", "Embedment= 1.6 m"}),
-    [](const ::testing::TestParamInfo<DefaultRangeCase>& info) {
-        return std::string(info.param.Units == 1 ? "SI" : "USCustomary");
+    [](const ::testing::TestParamInfo<DefaultRangeCase>& p) {
+        return std::string(p.param.Units == 1 ? "SI" : "USCustomary");
     });
 
 // ---------------------------------------------------------------------------
@@ -687,8 +687,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"EDTLoadEccentricityB", "e", "Please provide a valid number for Load Eccentricity in B", "0.0"},
         BadInputCase{"EDTLoadEccentricityL", "e", "Please provide a valid number for Load Eccentricity in L",
                      "0.0"}),
-    [](const ::testing::TestParamInfo<BadInputCase>& info) {
-        return std::string(info.param.Edit) + "_" + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<BadInputCase>& p) {
+        return std::string(p.param.Edit) + "_" + std::to_string(p.index);
     });
 
 TEST_F(ShallowPageTest, ValuesOutOfRangeAreCorrected) {
@@ -1043,6 +1043,6 @@ TEST_P(DefaultInputTest, TheEditsStartFromTheDefaultDesignInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, DefaultInputTest, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 1 ? "SI" : "USCustomary");
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::string(p.param == 1 ? "SI" : "USCustomary");
                          });
