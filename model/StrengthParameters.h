@@ -3,10 +3,13 @@
 // Parameters page shows them, and the compatibility of the SPT, plasticity and
 // liquidity data that the Geotechnical Data page shows.
 //
-// The routines work on the layer table (`Layers` 1..`LayerCount`, the water
-// table, the SPT settings) and write the derived fields into it; each returns
-// one record per layer (element 0 unused) with what the pages show for it.
-// Where a layer's data drive a correlation out of its domain they raise
+// The routines read the layer table (`Layers` 1..`LayerCount`), the water
+// table (`WaterTableDefined`, `WaterTableDepth`), `UnitSystem`, the SPT
+// settings (`SPTDataType` and the correction factors) and `ConeAreaRatio`, and
+// write the derived fields of the layers (unit weights, overburdens, blow
+// counts, strengths, dilatancy, OCR, Cc, Cr, e0, CompatibilityLevel); each
+// returns one record per layer (element 0 unused) with what the pages show for
+// it. Where a layer's data drive a correlation out of its domain they raise
 // EProgramError.
 #include <cstdint>
 #include <optional>
