@@ -391,3 +391,18 @@ TEST_F(FootingDesignRunTest, ARunThatGoesAheadCommitsItsInputs) {
     EXPECT_DOUBLE_EQ(FootingLength, 9.0);
     EXPECT_DOUBLE_EQ(OverburdenThickness, 2.0);
 }
+
+TEST_F(FootingDesignRunTest, AVeryWideFootingHasNoNegativeCapacity) {
+    // B = 1,000,000 ft: the width reduction 1 - 0.25 log10(B / 6) = -0.31 is
+    // held at 0, so the width term adds nothing and the capacity stays the
+    // cohesion and surcharge terms (no cohesion in the sand): positive.
+    LooseSand(0);
+    TFootingDesignInput in = Defaults(0);
+    in.MinWidth = in.MaxWidth = 1e6;
+    const TFootingDesignResult r = RunFootingDesign(in);
+    ASSERT_EQ(r.RowCount, 3);
+    for (const TFootingDesignRow* row : r.Rows()) {
+        EXPECT_GT(row->CapacityPressure, 0.0) << row->Df;
+        EXPECT_GT(row->GridValue, 0.0) << row->Df;
+    }
+}

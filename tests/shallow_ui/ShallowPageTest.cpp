@@ -976,17 +976,24 @@ TEST_F(ShallowPageTest, TheWaterTableRerunsTheDesign) {
 // Runs that are refused
 // ---------------------------------------------------------------------------
 
-TEST_F(ShallowPageTest, APressureThatIsNoNumberLeavesTheFactorOfSafetyInForce) {
+class RefusedLimitTest : public ShallowPageTest, public ::testing::WithParamInterface<bool> {};
+
+// A prescribed pressure (or load) that is no number stops the run; the
+// factor of safety in force stays as it was.
+TEST_P(RefusedLimitTest, LeavesTheFactorOfSafetyInForce) {
+    const bool load = GetParam();
     TFRMMain& w = Open();
     SandProfile("15");
     EnterPage();
     TypeAndRun(w.EDTFS, QStringLiteral("2.5"));
     ASSERT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
     const double settlementLimit = MaxAllowedSettlement;
-    // The pressure mode unchecks the factor of safety; a pressure that is no
-    // number stops the run, and the factor in force stays 2.5.
+    if (load) w.CBBearingLoad->click();
+    // The pressure mode unchecks the factor of safety.
     w.CBMaxAllowedPressure->click();
-    const QString message = QStringLiteral("Please provide a valid number for Max Allowed Pressure");
+    ASSERT_FALSE(w.CBFactorOfSafety->isChecked());
+    const QString message = load ? QStringLiteral("Please provide a valid number for Max Allowed Load")
+                                 : QStringLiteral("Please provide a valid number for Max Allowed Pressure");
     script->Then(platform::AnswerMessage(TModalResult::OK, message));
     TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("x"));
     EXPECT_EQ(script->Shown().back().Text, message);
@@ -999,6 +1006,11 @@ TEST_F(ShallowPageTest, APressureThatIsNoNumberLeavesTheFactorOfSafetyInForce) {
     EXPECT_EQ(w.EDTFS->text(), QStringLiteral("2.5"));
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
 }
+
+INSTANTIATE_TEST_SUITE_P(PressureAndLoad, RefusedLimitTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "Load" : "Pressure");
+                         });
 
 TEST_F(ShallowPageTest, RangesOfMoreThanTenThousandFootingsAreRefused) {
     TFRMMain& w = Open();
