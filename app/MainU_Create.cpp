@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "shallow/FootingDesignRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,8 +60,8 @@ void TFRMMain::FormCreate() {
         ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
     // 4. Settings, first read.
     ReadSettingsIntoState(false);
-    FootingWidthStep = UnitSystem == 1 ? 0.15 : 0.5;
-    DepthStep = UnitSystem == 1 ? 0.3 : 1.0;
+    FootingWidthStep = DefaultFootingDesignInput(UnitSystem).WidthStep;
+    DepthStep = DefaultFootingDesignInput(UnitSystem).DepthStep;
 
     // 5. Layer table.
     platform::SetEditText(*EdtLayers, QStringLiteral("1"), [this] { EdtLayersChange(); });
@@ -234,16 +235,20 @@ void TFRMMain::ReferenceFileFailed(int Which) {
 void TFRMMain::WriteDefaultInputs() {
     const bool si = UnitSystem == 1;
     auto put = [](QLineEdit* e, const char* us, const char* metric, bool si) { e->setText(Default(si ? metric : us)); };
-    // Shallow Bearing Capacity
-    put(EDTMinDepth, "3", "1", si);
-    MinFootingDepth = si ? 1 : 3;
-    put(EDTMaxDepth, "5", "1.6", si);
-    MaxFootingDepth = si ? 1.5 : 5;
-    put(EDTMinFootWidth, "3", "1", si);
-    MinFootingWidth = si ? 1 : 3;
-    put(EDTMaxFootWidth, "6", "2", si);
-    MaxFootingWidth = si ? 2 : 6;
-    put(EDTMaxSettlement, "1", "25", si);
+    // Shallow Bearing Capacity: the edits show the design input the page
+    // starts with (the stored maximum embedment in SI is 1.5 m while its edit
+    // shows the 1.6 m the first run reads).
+    const TFootingDesignInput footing = DefaultFootingDesignInput(UnitSystem);
+    auto show = [](QLineEdit* e, double v) { e->setText(QString::fromStdString(FloatToTextGeneral(v, 15, 0))); };
+    show(EDTMinDepth, footing.MinDepth);
+    MinFootingDepth = footing.MinDepth;
+    show(EDTMaxDepth, footing.MaxDepth);
+    MaxFootingDepth = si ? 1.5 : footing.MaxDepth;
+    show(EDTMinFootWidth, footing.MinWidth);
+    MinFootingWidth = footing.MinWidth;
+    show(EDTMaxFootWidth, footing.MaxWidth);
+    MaxFootingWidth = footing.MaxWidth;
+    show(EDTMaxSettlement, footing.SettlementLimit);
     // Pile Bearing Capacity
     put(EdtDepthOfPileTop, "0", "0", si);
     PileTopDepth = 0;

@@ -10,6 +10,7 @@
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
+#include "model/StrengthParameters.h"
 #include "platform/ControlHelpers.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -231,51 +232,18 @@ void TFRMMain::RecomputeLayerTable() {
 
 void TFRMMain::EvaluateCompatibility() {
     TStringGrid* g = SGrdProperties;
-    const int n = std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        TLayer& L = Layers[static_cast<std::size_t>(i)];
-        const int row = i + 1;
-        if (row >= g->RowCount()) break;
-        const bool fine = L.MaterialType == TMaterial::Silt || L.MaterialType == TMaterial::Clay;
-        if (L.SPTDataAvailable && L.bAtterbergValid && fine) {
-            const bool keptDrained = L.Drained;
-            const double keptCohesion = L.cohesion, keptFriction = L.FrictionAngle;
-            L.Drained = false;
-            ComputeLayerStrength(1, 0, 0, L);
-            const double c1 = L.cohesion;
-            ComputeLayerStrength(1, 0, 2, L);
-            const double c2 = L.cohesion;
-            ComputeLayerStrength(1, 0, 3, L);
-            const double c3 = L.cohesion;
-            // The means are formed of positive cohesions only; a zero one
-            // leaves the level as it was.
-            if (c1 > 0 && c2 > 0 && c3 > 0) {
-                const double r1 = (c1 + c2) * 0.5 / std::sqrt(c1 * c2);
-                const double r2 = (c1 + c3) * 0.5 / std::sqrt(c1 * c3);
-                if (r1 > 1.16 || r2 > 1.16)
-                    L.CompatibilityLevel = TCompatibilityLevel::CLLow;
-                else if (r1 > 1.02 || r2 > 1.02)
-                    L.CompatibilityLevel = TCompatibilityLevel::CLMedium;
-                else
-                    L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
-            }
-            switch (L.CompatibilityLevel) {
+    const std::vector<TLayerCompatibility> result = EvaluateLayerCompatibility(g->RowCount() - 2);
+    for (std::size_t i = 1; i < result.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        if (result[i].Compared) {
+            switch (Layers[i].CompatibilityLevel) {
                 case TCompatibilityLevel::CLHigh: g->SetCells(13, row, "GOOD"); break;
                 case TCompatibilityLevel::CLMedium: g->SetCells(13, row, "WEAK"); break;
                 case TCompatibilityLevel::CLLow: g->SetCells(13, row, "V. WEAK"); break;
                 case TCompatibilityLevel::CLInvalid: break;
             }
-            L.Drained = keptDrained;
-            L.cohesion = keptCohesion;
-            L.FrictionAngle = keptFriction;
         } else {
-            if (L.PlasticityIndex > L.LiquidLimit && IsFloatText(g->Cells(12, row).toStdString()) &&
-                IsFloatText(g->Cells(11, row).toStdString())) {
-                L.CompatibilityLevel = TCompatibilityLevel::CLInvalid;
-                g->SetCells(13, row, InvalidAtterberg);
-            } else {
-                g->SetCells(13, row, "");
-            }
+            g->SetCells(13, row, result[i].AtterbergInvalid ? InvalidAtterberg : QString());
         }
     }
 }

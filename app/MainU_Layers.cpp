@@ -8,6 +8,7 @@
 #include "app/controls/LayerStrip.h"
 #include "app/controls/ZKRulers.h"
 #include "model/Globals.h"
+#include "model/GlobalsSoil.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -324,7 +325,7 @@ void TFRMMain::RefillLayerRow(int i) {
     SGrdPropertiesDataInput();
     TLayer& L = Layers[static_cast<std::size_t>(i)];
     g->SetCells(4, row, FromAnsi(L.SoilType.str()));
-    L.Drained = L.MaterialType == TMaterial::Gravel || L.MaterialType == TMaterial::Sand;
+    L.Drained = IsGranular(L);
     if (row < SGrdStrength->RowCount()) SGrdStrength->SetCells(1, row, L.Drained ? "DRAINED" : "UNDRAINED");
     const QString picture = SoilPatternNameOfMaterial(static_cast<int>(L.MaterialType));
     if (!picture.isEmpty() && static_cast<std::size_t>(i) < IMGLayerArray.size() && IMGLayerArray[static_cast<std::size_t>(i)])

@@ -12,6 +12,7 @@
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
+#include "model/StrengthParameters.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -29,103 +30,37 @@ QString Fixed(double v, int precision, int digits) {
 
 QString Normalized(const char* text) { return QString::fromStdString(NormalizeDecimalSeparator(text)); }
 
-bool IsGranular(const TLayer& L) { return L.MaterialType == TMaterial::Gravel || L.MaterialType == TMaterial::Sand; }
-
-// The part of the layer's thickness that lies below the water table (0 to 1);
-// a layer without thickness counts by its mid-depth.
-double FractionBelowWaterTable(const TLayer& L) {
-    const double thickness = L.EndDepth - L.StartDepth;
-    if (!(thickness > 0)) return L.AverageDepth > WaterTableDepth ? 1.0 : 0.0;
-    return std::clamp((L.EndDepth - WaterTableDepth) / thickness, 0.0, 1.0);
-}
-
 }  // namespace
 
 void TFRMMain::PerformMaterialsStrengthCalculations() {
-    const int n = std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1);
     TStringGrid* g = SGrdStrength;
     auto cell = [&](int c, int r, const QString& text) {
         if (r < g->RowCount() && c < g->ColCount()) g->SetCells(c, r, text);
     };
 
-    // 1. Four passes let the unit weights and the blow counts corrected for
-    // overburden settle on each other.
-    for (int pass = 0; pass < 4; ++pass) {
-        SetDefaultDryUnitWeights();
-        ComputeLayerUnitWeights();
-        ComputeLayerOverburdens();
-        for (int i = 1; i <= n; ++i) {
-            TLayer& L = Layers[static_cast<std::size_t>(i)];
-            L.UnitWeight = (CBSPT->isChecked() && L.SPTDataAvailable) ? EstimateUnitWeightBySPT(L)
-                                                                      : EstimateUnitWeightByUSCS(L);
-            // The weight of the water in the part of the layer below the water table.
-            L.TotalUnitWeight = L.UnitWeight;
-            if (WaterTableDefined) L.TotalUnitWeight += WaterUnitWeight() * FractionBelowWaterTable(L);
-        }
-        ComputeLayerOverburdens();
-        ComputeCorrectedBlowCounts();
+    const std::vector<TLayerWeightRow> weights = ComputeLayerWeightsAndBlowCounts(CBSPT->isChecked());
+    for (std::size_t i = 1; i < weights.size(); ++i) {
+        const TLayerWeightRow& w = weights[i];
+        const int row = static_cast<int>(i) + 1;
+        cell(2, row, QString::number(w.SPTN_60));
+        cell(3, row, Fixed(w.UnitWeight, 6, 1));
+        cell(4, row, Fixed(w.AverageOverburden, 10, 2));
+        cell(5, row, QString::number(w.SPTN1_60));
     }
 
-    // 2.
-    for (int i = 1; i <= n; ++i) {
-        const TLayer& L = Layers[static_cast<std::size_t>(i)];
-        cell(2, i + 1, QString::number(L.SPTN_60));
-        cell(3, i + 1, Fixed(L.UnitWeight, 6, 1));
-        cell(4, i + 1, Fixed(L.AverageOverburden, 10, 2));
-        cell(5, i + 1, QString::number(L.SPTN1_60));
-    }
-
-    const bool granularByInput = RGGranularStrength->ItemIndex() == 2;
-    const bool finesByInput = RGFinesStrength->ItemIndex() == 4;
-    for (int i = 1; i <= n; ++i) {
-        TLayer& L = Layers[static_cast<std::size_t>(i)];
-        const uint8_t conservatism = IsGranular(L) ? GranularConservatism : FinesConservatism;
-        // 3. Drained layers.
-        if (L.Drained && !granularByInput) {
-            ComputeLayerStrength(conservatism, GranularStrengthSource, FinesStrengthSource, L);
-            cell(6, i + 1, Normalized("0.0"));
-            cell(7, i + 1, Fixed(L.FrictionAngle, 5, 1));
-            L.DilatationAngle = std::clamp(L.FrictionAngle - 30, 0.0, 15.0);
-        }
-        // 4. Undrained layers.
-        if (!L.Drained && !finesByInput) {
-            ComputeLayerStrength(conservatism, GranularStrengthSource, FinesStrengthSource, L);
-            cell(6, i + 1, Fixed(L.cohesion, 5, 1));
-            L.FrictionAngle = 0;
-            cell(7, i + 1, Normalized("0.0"));
-        }
-        // 5. Compressibility.
-        if (!finesByInput) {
-            if (!IsGranular(L)) {
-                if (L.CPTTipAvailable)
-                    L.OCR = OCRFromCPT(L, L.AverageDepth);
-                else if (L.SPTDataAvailable)
-                    L.OCR = OCRFromSPT(L, L.AverageDepth);
-                else
-                    L.OCR = 1;
-                if (L.OCR < 1) L.OCR = 1;
-                cell(8, i + 1, Fixed(L.OCR, 5, 1));
-                L.Cc = CompressionIndexEstimate(L);
-                cell(9, i + 1, Fixed(L.Cc, 5, 2));
-                L.Cr = RecompressionIndexEstimate(L);
-                cell(10, i + 1, Fixed(L.Cr, 5, 2));
-                L.eo = InitialVoidRatio(L);
-            } else {
-                for (int c : {8, 9, 10}) cell(c, i + 1, QStringLiteral(" "));
-                L.eo = InitialVoidRatio(L);
-            }
-        }
-    }
-
-    // 6. The OCRs follow their fit over depth, within 1..12 for the fine layers;
-    // OCRs typed by hand stay as typed.
-    if (ManualStrengthInput) return;
-    FitOCRProfile();
-    for (int i = 1; i <= n; ++i) {
-        TLayer& L = Layers[static_cast<std::size_t>(i)];
-        if (IsGranular(L)) continue;
-        L.OCR = std::clamp(L.OCR, 1.0, 12.0);
-        cell(8, i + 1, Fixed(L.OCR, 5, 1));
+    const TStrengthChoices choices = StrengthChoicesInForce(
+        CBSPT->isChecked(), RGGranularStrength->ItemIndex() == 2, RGFinesStrength->ItemIndex() == 4);
+    const std::vector<TLayerStrengthRow> strengths = ComputeLayerStrengthParameters(choices);
+    for (std::size_t i = 1; i < strengths.size(); ++i) {
+        const TLayerStrengthRow& s = strengths[i];
+        const int row = static_cast<int>(i) + 1;
+        if (s.Cohesion) cell(6, row, Fixed(*s.Cohesion, 5, 1));
+        if (s.FrictionAngle) cell(7, row, Fixed(*s.FrictionAngle, 5, 1));
+        if (s.OCR) cell(8, row, Fixed(*s.OCR, 5, 1));
+        if (s.Cc) cell(9, row, Fixed(*s.Cc, 5, 2));
+        if (s.Cr) cell(10, row, Fixed(*s.Cr, 5, 2));
+        if (s.NoCompressibility)
+            for (int c : {8, 9, 10}) cell(c, row, QStringLiteral(" "));
     }
 }
 

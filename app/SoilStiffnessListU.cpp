@@ -5,6 +5,7 @@
 #include "app/MainU_.h"
 #include "app/SiteWindowPlacement.h"
 #include "model/Globals.h"
+#include "model/GlobalsSoil.h"
 #include "model/ProgramError.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Guard.h"
@@ -67,8 +68,7 @@ void TFRMStiffness::FormActivate() {
     // The names follow the layer's material, whatever the group shows.
     bool granular = true;
     if (SelectedLayer >= 1 && SelectedLayer < int(Layers.size())) {
-        const TMaterial m = Layers[std::size_t(SelectedLayer)].MaterialType;
-        granular = m == TMaterial::Gravel || m == TMaterial::Sand;
+        granular = IsGranular(Layers[std::size_t(SelectedLayer)]);
     }
     if (granular)
         ShowNames(0, FirstFinesName - 1);

@@ -11,10 +11,6 @@
 
 namespace {
 
-bool IsGranular(const TLayer& layer) {
-    return layer.MaterialType == TMaterial::Gravel || layer.MaterialType == TMaterial::Sand;
-}
-
 // Checks that the layer table holds layers 1..LayerCount.
 void RequireProfile() {
     if (LayerCount < 0 || static_cast<long long>(Layers.size()) < LayerCount + 1LL)
@@ -179,6 +175,17 @@ int RoundedBlowCount(double value) {
 }
 
 }  // namespace
+
+bool IsGranular(TMaterial Material) { return Material == TMaterial::Gravel || Material == TMaterial::Sand; }
+
+bool IsGranular(const TLayer& Layer) { return IsGranular(Layer.MaterialType); }
+
+double FractionBelowWaterTable(const TLayer& Layer) {
+    if (!WaterTableDefined) return 0.0;
+    const double thickness = Layer.EndDepth - Layer.StartDepth;
+    if (!(thickness > 0)) return Layer.AverageDepth > WaterTableDepth ? 1.0 : 0.0;
+    return std::clamp((Layer.EndDepth - WaterTableDepth) / thickness, 0.0, 1.0);
+}
 
 // ---------------------------------------------------------------------------
 // Profile routines

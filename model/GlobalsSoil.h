@@ -23,6 +23,16 @@
 // Profile routines
 // ---------------------------------------------------------------------------
 
+// Gravel and sand are the granular (drained) materials; silt, clay and
+// organic soil are the fines.
+bool IsGranular(TMaterial Material);
+bool IsGranular(const TLayer& Layer);
+// The share of the layer's thickness (EndDepth - StartDepth) that lies below
+// the water table, 0 to 1; a layer without thickness counts as wholly below
+// when its mid-depth (AverageDepth) lies below the water table; 0 without a
+// water table.
+double FractionBelowWaterTable(const TLayer& Layer);
+
 // Default dry unit weight of every layer without a typed one: 16 kN/m^3 for
 // gravel and sand, 15 for silt and clay, 10 for organic soil (scaled by
 // DensityUnitFactor); the flag stays clear. With a water table, also the first

@@ -6,6 +6,7 @@
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
+#include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
 #include "shallow/Settlement.h"
@@ -21,8 +22,16 @@ namespace {
 // settlement functions can give for a positive pressure.
 constexpr int kCoarseRoundLimit = 1000;
 constexpr int kBisectionRounds = 101;
+// Growth of the factor of safety per round of the coarse search.
+constexpr double kFactorGrowth = 1.1;
 // Rounding noise allowed on the last width of the range.
 constexpr double kRangeTolerance = 1e-9;
+// A depth this close to the minimum embedment is moved just below it.
+constexpr double kDepthSnap = 1e-5;
+// Counts beyond this are estimated rather than counted step by step.
+constexpr double kExactCountLimit = 1e7;
+// Larger counts are named as more than this.
+constexpr double kLargestNamedCount = 1e15;
 
 void RequireFinite(double Value, const char* What) {
     if (!std::isfinite(Value)) RaiseProgramError(std::string("THE FOOTING DESIGN CANNOT RUN: ") + What);
@@ -79,12 +88,22 @@ public:
         Row.UnitWeight = AverageUnitWeight(Df, Df + H);
     }
 
-    // Capacity at the ShallowFoundationFS in force, rescaled to the full footing.
-    double Capacity() const {
+    // The engine of the footing at a factor of safety of 1: the capacity at
+    // any other factor is this one divided by it.
+    void BuildEngine() {
         const TShallowFoundation engine(Row.B, Row.L, Row.Df, Row.Ob, In_.EccentricityB, In_.EccentricityL,
                                         In_.InclinationB, In_.InclinationL, Layers[1].FrictionAngle, Row.Phi,
-                                        Row.Cohesion, Layers[1].UnitWeight, Row.UnitWeight);
-        const double q = engine.UltimateCapacity * EffectiveShareB() * EffectiveShareL();
+                                        Row.Cohesion, Layers[1].UnitWeight, Row.UnitWeight, 1.0);
+        Unfactored_ = engine.UltimateCapacity;
+    }
+
+    // Capacity at a factor of safety, rescaled to the full footing.
+    double Capacity(double FactorOfSafety) const {
+        const double allowed = Unfactored_ / FactorOfSafety;
+        if (!std::isfinite(allowed))
+            RaiseProgramError(
+                "THE BEARING CAPACITY CANNOT BE EVALUATED: THE SOIL PARAMETERS BELOW THE FOOTING ARE OUT OF RANGE");
+        const double q = allowed * EffectiveShareB() * EffectiveShareL();
         RequireFinite(q, "THE BEARING CAPACITY IS NOT A NUMBER");
         return q;
     }
@@ -113,7 +132,32 @@ public:
 
 private:
     const TFootingDesignInput& In_;
+    double Unfactored_ = 0.0;
 };
+
+// The next width and depth of the ranges, counted in steps from their start.
+double WidthAt(const TFootingDesignInput& In, int Index) { return In.MinWidth + Index * In.WidthStep; }
+bool WidthInRange(const TFootingDesignInput& In, double B) {
+    return B <= In.MaxWidth + kRangeTolerance * std::max(1.0, std::fabs(In.MaxWidth));
+}
+double DepthAt(const TFootingDesignInput& In, int Index) {
+    const double Df = In.MaxDepth - Index * In.DepthStep;
+    return std::fabs(Df - In.MinDepth) < kDepthSnap ? In.MinDepth + kDepthSnap : Df;
+}
+bool DepthInRange(const TFootingDesignInput& In, double Df) { return Df >= In.MinDepth && Df >= 0.0; }
+
+// The number of values a range visits: the first always, then those of the
+// following steps while they stay in range. Estimated from the range's
+// length, then set right against the loop's own test where it can be counted.
+template <class At, class InRange>
+double RangeCount(double Estimate, At at, InRange inRange) {
+    if (!(Estimate >= 1.0)) return 1.0;
+    if (Estimate >= kExactCountLimit) return std::floor(Estimate);
+    int n = static_cast<int>(Estimate);
+    while (n > 1 && !inRange(at(n - 1))) --n;
+    while (inRange(at(n))) ++n;
+    return n;
+}
 
 }  // namespace
 
@@ -136,16 +180,72 @@ namespace {
 TFootingDesignResult Run(const TFootingDesignInput& In);
 }
 
+TFootingDesignInput DefaultFootingDesignInput(uint8_t Units) {
+    const bool si = Units == 1;
+    TFootingDesignInput in;
+    in.Shape = TFootingShape::SquareFooting;
+    in.MinDepth = si ? 1.0 : 3.0;
+    in.MaxDepth = si ? 1.6 : 5.0;
+    in.MinWidth = si ? 1.0 : 3.0;
+    in.MaxWidth = si ? 2.0 : 6.0;
+    in.LBRatio = 2.0;
+    in.FactorOfSafety = 3.0;
+    in.FactorOfSafetyOn = true;
+    in.SettlementLimit = si ? 25.0 : 1.0;
+    in.FullOverburden = true;
+    in.DepthStep = si ? 0.3 : 1.0;
+    in.WidthStep = si ? 0.15 : 0.5;
+    return in;
+}
+
+double TrialFootingCount(const TFootingDesignInput& In) {
+    const double widths =
+        RangeCount(std::floor((In.MaxWidth - In.MinWidth) / In.WidthStep) + 1.0,
+                   [&](int i) { return WidthAt(In, i); }, [&](double B) { return WidthInRange(In, B); });
+    const double lowest = std::max(In.MinDepth, 0.0);
+    const double depths =
+        RangeCount(std::floor((In.MaxDepth - lowest) / In.DepthStep) + 1.0, [&](int i) { return DepthAt(In, i); },
+                   [&](double Df) { return DepthInRange(In, Df); });
+    return widths * depths;
+}
+
+void CommitFootingDesignInput(const TFootingDesignInput& In) {
+    FootingShape = In.Shape;
+    MinFootingDepth = In.MinDepth;
+    MaxFootingDepth = In.MaxDepth;
+    FootingDepth = In.MaxDepth;
+    MinFootingWidth = In.MinWidth;
+    MaxFootingWidth = In.MaxWidth;
+    FootingWidth = In.MinWidth;
+    FootingLBRatio = In.LBRatio;
+    LoadInclinationB = In.InclinationB;
+    LoadInclinationL = In.InclinationL;
+    LoadEccentricityB = In.EccentricityB;
+    LoadEccentricityL = In.EccentricityL;
+    FullOverburden = In.FullOverburden;
+    if (!In.FullOverburden) OverburdenThickness = In.OverburdenThickness;
+    MaxAllowedSettlement = In.SettlementLimit;
+    ShallowFoundationFS = In.FactorOfSafety;
+    if (In.PressureMode) {
+        if (In.BearingLoad)
+            MaxAllowedLoad = In.AllowedLoad;
+        else
+            MaxAllowedPressure = In.AllowedPressure;
+    }
+}
+
 TFootingDesignResult RunFootingDesign(const TFootingDesignInput& In) {
     CheckInput(In);
-    try {
-        return Run(In);
-    } catch (...) {
-        // A run that fails leaves the entered factor of safety in force, not
-        // a value of its search.
-        ShallowFoundationFS = In.FactorOfSafety;
-        throw;
+    const double count = TrialFootingCount(In);
+    if (count > kMaxTrialFootings) {
+        const std::string counted =
+            count < kLargestNamedCount ? FloatToTextGeneral(count, 15, 0) : "MORE THAN " + FloatToTextGeneral(kLargestNamedCount, 15, 0);
+        RaiseProgramError("THE RANGES OF EMBEDMENT AND WIDTH GIVE " + counted +
+                          " TRIAL FOOTINGS: A DESIGN RUN EVALUATES AT MOST " + std::to_string(kMaxTrialFootings) +
+                          ". PLEASE NARROW THE RANGES");
     }
+    CommitFootingDesignInput(In);
+    return Run(In);
 }
 
 namespace {
@@ -179,20 +279,23 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
             FootingWidth = B;
             FootingLength = f.Row.L;
             f.AverageSoil();
-            f.Row.Ob = FullOverburden ? Df : std::min(In.OverburdenThickness, Df);
+            f.Row.Ob = In.FullOverburden ? Df : std::min(In.OverburdenThickness, Df);
             OverburdenThickness = f.Row.Ob;
             if (f.Skipped()) {
                 R.Skipped = true;
             } else {
-                ShallowFoundationFS = In.FactorOfSafetyOn ? In.FactorOfSafety : 1.0;
+                double fs = In.FactorOfSafetyOn ? In.FactorOfSafety : 1.0;
                 TFootingDesignRow& row = f.Row;
-                double q = f.Capacity();
+                f.BuildEngine();
+                double q = f.Capacity(fs);
                 row.AreaRatio = 1.0 / (f.EffectiveShareB() * f.EffectiveShareL());
                 const double k = row.AreaRatio;
                 double p = q;
+                double allowedPressure = 0.0;
                 if (In.PressureMode) {
-                    MaxAllowedPressure = In.BearingLoad ? In.AllowedLoad / row.Area : In.AllowedPressure;
-                    p = MaxAllowedPressure;
+                    allowedPressure = In.BearingLoad ? In.AllowedLoad / row.Area : In.AllowedPressure;
+                    MaxAllowedPressure = allowedPressure;
+                    p = allowedPressure;
                 }
                 row.Settlement = f.Settlement(p * k);
                 f.Tilts();
@@ -203,20 +306,20 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                     do {
                         if (++rounds > kCoarseRoundLimit)
                             RaiseProgramError("THE FACTOR OF SAFETY THAT MEETS THE SETTLEMENT LIMIT COULD NOT BE FOUND");
-                        ShallowFoundationFS *= 1.1;
-                        q = f.Capacity();
+                        fs *= kFactorGrowth;
+                        q = f.Capacity(fs);
                         row.Settlement = f.Settlement(q * k);
                     } while (row.Settlement > In.SettlementLimit);
-                    double low = ShallowFoundationFS / 1.1, high = ShallowFoundationFS;
+                    double low = fs / kFactorGrowth, high = fs;
                     rounds = 0;
                     do {
-                        ShallowFoundationFS = (low + high) / 2.0;
-                        q = f.Capacity();
+                        fs = (low + high) / 2.0;
+                        q = f.Capacity(fs);
                         row.Settlement = f.Settlement(q * k);
                         if (row.Settlement > In.SettlementLimit)
-                            low = ShallowFoundationFS;
+                            low = fs;
                         else
-                            high = ShallowFoundationFS;
+                            high = fs;
                         ++rounds;
                     } while (!(std::fabs(row.Settlement - In.SettlementLimit) < 0.001 || row.Settlement < 1e-6 ||
                                rounds >= kBisectionRounds));
@@ -226,10 +329,10 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                 row.UltimateCapacity = q;
                 if (In.PressureMode) {
                     // The factor at which the footing carries the prescribed pressure.
-                    ShallowFoundationFS = ShallowFoundationFS * q / MaxAllowedPressure;
-                    row.UltimateCapacity = MaxAllowedPressure;
+                    fs = fs * q / allowedPressure;
+                    row.UltimateCapacity = allowedPressure;
                 }
-                row.FactorOfSafety = ShallowFoundationFS;
+                row.FactorOfSafety = fs;
                 row.ChartValue = In.BearingLoad ? row.UltimateCapacity * row.Area / loadUnit : row.UltimateCapacity;
                 row.GridValue = In.BearingLoad ? q * row.Area / loadUnit : q;
                 for (double v : {row.ChartValue, row.GridValue, row.FactorOfSafety, row.TiltB, row.TiltL})
@@ -244,13 +347,11 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                 ++R.RowCount;
                 ResultRowCount = R.RowCount;
             }
-            B = In.MinWidth + ++widthIndex * In.WidthStep;
-        } while (B <= In.MaxWidth + kRangeTolerance * std::max(1.0, std::fabs(In.MaxWidth)));
-        Df = In.MaxDepth - ++depthIndex * In.DepthStep;
-        if (std::fabs(Df - In.MinDepth) < 1e-5) Df = In.MinDepth + 1e-5;
-    } while (Df >= In.MinDepth && Df >= 0.0);
+            B = WidthAt(In, ++widthIndex);
+        } while (WidthInRange(In, B));
+        Df = DepthAt(In, ++depthIndex);
+    } while (DepthInRange(In, Df));
 
-    ShallowFoundationFS = In.FactorOfSafety;
     R.SettlementsReliable = SettlementsReliable;
     R.AllSkipped = R.Skipped && (In.EccentricityB >= In.MaxWidth / 2.0 || In.EccentricityL >= R.LargestLength / 2.0);
     return R;

@@ -4,12 +4,16 @@
 // with the factor of safety raised until a settlement limit is met, or the
 // footing evaluated at a prescribed pressure or load.
 //
-// The page validates its inputs and passes them here; the run reads the soil
-// profile (`Layers`), `UnitSystem` and `FullOverburden`, and leaves in the
-// program state what the rest of the program reads afterwards:
+// The page validates its inputs and passes them here in the run's record; the
+// run reads besides only the soil profile (`Layers`) and `UnitSystem`. A run
+// that is refused (an input out of range, ranges that give more than
+// kMaxTrialFootings footings) changes nothing. A run that goes ahead first
+// commits its inputs to the page's program state (CommitFootingDesignInput)
+// and leaves there what the rest of the program reads afterwards:
 // `ShallowFoundationFS` (the entered factor of safety), `SettlementsReliable`,
-// `ResultRowCount`, `FootingLength` and `OverburdenThickness` of the last
-// footing handled, and `MaxAllowedPressure` in load mode.
+// `ResultRowCount`, `FootingDepth`, `FootingWidth`, `FootingLength` and
+// `OverburdenThickness` of the last footing handled, and in load mode
+// `MaxAllowedPressure` of the last footing.
 //
 // Lengths in ft or m, pressures in psf or kPa, loads in lb or kN, settlements
 // in in or mm, as `UnitSystem` says.
@@ -18,12 +22,17 @@
 
 #include "model/Globals.h"
 
-// The prescribed pressure of the "MAX ALLOWED PRESSURE" mode (psf or kPa); in
-// load mode the run derives it from MaxAllowedLoad for each footing.
+// The prescribed pressure of the "MAX ALLOWED PRESSURE" mode (psf or kPa) of
+// the last run; in load mode the one derived from MaxAllowedLoad for its last
+// footing. Written by the run, never read by it.
 extern double MaxAllowedPressure;
-// The prescribed load of the same mode with "SHOW BEARING LOAD": lb or kN
-// (entered in kips or kN); for a long footing a load per unit length.
+// The prescribed load of the same mode with "SHOW BEARING LOAD" of the last
+// run: lb or kN (entered in kips or kN); for a long footing a load per unit
+// length.
 extern double MaxAllowedLoad;
+
+// The most trial footings that one run evaluates.
+constexpr int kMaxTrialFootings = 10000;
 
 struct TFootingDesignInput {
     TFootingShape Shape = TFootingShape::SquareFooting;
@@ -40,7 +49,7 @@ struct TFootingDesignInput {
     // else the footings start from 1.
     double FactorOfSafety = 3.0;
     bool FactorOfSafetyOn = true;
-    // Largest settlement; 1e6 stands for no limit.
+    // Largest settlement; 1e6 (kNoSettlementLimit) stands for no limit.
     double SettlementLimit = 1.0e6;
     // "MAX ALLOWED PRESSURE": each footing is evaluated at the prescribed
     // pressure (AllowedPressure) or, with BearingLoad, at the prescribed load
@@ -51,9 +60,10 @@ struct TFootingDesignInput {
     // "SHOW BEARING LOAD": the grid, chart and file show loads (kips or kN,
     // per unit length for a long footing) instead of pressures.
     bool BearingLoad = false;
-    // The overburden thickness entered for footings without the full
-    // overburden (not negative; a thickness above the embedment is taken as
-    // the embedment).
+    // "Full Overburden Applicable": the whole soil above the base acts as
+    // surcharge; else the overburden thickness entered for the footings (not
+    // negative; a thickness above the embedment is taken as the embedment).
+    bool FullOverburden = true;
     double OverburdenThickness = 0.0;
     double DepthStep = 1.0;
     double WidthStep = 0.5;
@@ -113,10 +123,33 @@ struct TFootingDesignResult {
 // The length of a footing of this width by its shape: B, B x LBRatio, 20 B.
 double FootingLengthOfShape(TFootingShape Shape, double B, double LBRatio);
 
-// The design run. Raises EProgramError when an engine or settlement
-// evaluation fails or the factor of safety that meets the settlement limit
-// cannot be found; the program state may then hold a partial run, and the
-// caller keeps the results of the previous run.
+// The inputs that the Shallow Bearing Capacity page starts with in a unit
+// system (0 US customary, 1 SI): square footings, embedment 5 to 3 ft by 1 ft
+// or 1.6 to 1 m by 0.3 m, widths 3 to 6 ft by 0.5 ft or 1 to 2 m by 0.15 m,
+// L/B 2, factor of safety 3 and a settlement limit of 1 in or 25 mm.
+TFootingDesignInput DefaultFootingDesignInput(uint8_t Units);
+// The settlement limit that stands for no limit.
+constexpr double kNoSettlementLimit = 1.0e6;
+
+// The number of trial footings (skipped ones included) that the ranges of the
+// input give.
+double TrialFootingCount(const TFootingDesignInput& Input);
+
+// Writes the inputs of a run into the page's program state: FootingShape, the
+// ranges (MinFootingDepth, MaxFootingDepth, MinFootingWidth, MaxFootingWidth,
+// FootingDepth and FootingWidth at the start of their ranges), FootingLBRatio,
+// the load inclinations and eccentricities, FullOverburden and the entered
+// OverburdenThickness, MaxAllowedSettlement, ShallowFoundationFS (the entered
+// factor) and, in pressure mode, MaxAllowedPressure or MaxAllowedLoad.
+void CommitFootingDesignInput(const TFootingDesignInput& Input);
+
+// The design run. Raises EProgramError, changing nothing, when an input is
+// out of range or the ranges give more than kMaxTrialFootings trial footings
+// (the message names their number). Once it goes ahead it commits its inputs;
+// it raises EProgramError when an engine or settlement evaluation fails or the
+// factor of safety that meets the settlement limit cannot be found, and the
+// program state may then hold a partial run (the entered factor of safety in
+// force), and the caller keeps the results of the previous run.
 TFootingDesignResult RunFootingDesign(const TFootingDesignInput& Input);
 
 // The bytes of "tempFootingBC" for a run (Windows-1252, CR LF).

@@ -15,8 +15,6 @@ constexpr int kImmediateSublayers = 100;
 constexpr int kConsolidationSublayers = 50;
 constexpr double kRigidModulus = 1e30;
 
-bool IsGranular(TMaterial m) { return m == TMaterial::Gravel || m == TMaterial::Sand; }
-
 // Silt, clay and organic soil consolidate.
 bool IsCompressible(TMaterial m) { return !IsGranular(m); }
 

@@ -25,7 +25,14 @@ double Finite(double value) {
 TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
                                        double myEccentricityB, double myEccentricityL, double myBetaB,
                                        double myBetaL, double myphi1, double myphi2, double myc2,
-                                       double mygamma1, double mygamma2) {
+                                       double mygamma1, double mygamma2)
+    : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
+                         myc2, mygamma1, mygamma2, ShallowFoundationFS) {}
+
+TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
+                                       double myEccentricityB, double myEccentricityL, double myBetaB,
+                                       double myBetaL, double myphi1, double myphi2, double myc2,
+                                       double mygamma1, double mygamma2, double FactorOfSafety) {
     B = myB - 2.0 * myEccentricityB;
     if (B < kMinimumDimension) B = kMinimumDimension;
     L = myL - 2.0 * myEccentricityL;
@@ -39,7 +46,7 @@ TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, doub
     c2 = myc2;
     Gamma1 = mygamma1;
     Gamma2 = mygamma2;
-    UltimateCapacity = Mqu1();
+    UltimateCapacity = Evaluate(FactorOfSafety);
 }
 
 // --- factor functions ------------------------------------------------------
@@ -58,34 +65,34 @@ double TShallowFoundation::MNc(double phi) const {
 
 double TShallowFoundation::MNg(double phi) const { return (MNq(phi) - 1.0) * std::tan(1.4 * phi); }
 
-double TShallowFoundation::MSc(double phi, double B, double L) const {
-    if (phi < DegreesToRadians(10.0)) return 1.0 + 0.2 * B / L;
-    return 1.0 + 0.2 * Kp(phi) * B / L;
+double TShallowFoundation::MSc(double phi, double Width, double Length) const {
+    if (phi < DegreesToRadians(10.0)) return 1.0 + 0.2 * Width / Length;
+    return 1.0 + 0.2 * Kp(phi) * Width / Length;
 }
 
-double TShallowFoundation::MSq(double phi, double B, double L) const {
+double TShallowFoundation::MSq(double phi, double Width, double Length) const {
     if (phi < DegreesToRadians(10.0)) return 1.0;
-    return 1.0 + 0.1 * Kp(phi) * B / L;
+    return 1.0 + 0.1 * Kp(phi) * Width / Length;
 }
 
-double TShallowFoundation::MSg(double phi, double B, double L) const { return MSq(phi, B, L); }
+double TShallowFoundation::MSg(double phi, double Width, double Length) const { return MSq(phi, Width, Length); }
 
 namespace {
-double DepthRatio(double Df, double B) { return std::min(Df / B, 2.0); }
+double DepthRatio(double Depth, double Width) { return std::min(Depth / Width, 2.0); }
 }  // namespace
 
-double TShallowFoundation::MDc(double phi, double Df, double B) const {
-    const double r = DepthRatio(Df, B);
+double TShallowFoundation::MDc(double phi, double Depth, double Width) const {
+    const double r = DepthRatio(Depth, Width);
     if (phi < DegreesToRadians(10.0)) return 1.0 + 0.2 * r;
     return 1.0 + 0.2 * std::sqrt(Kp(phi)) * r;
 }
 
-double TShallowFoundation::MDq(double phi, double Df, double B) const {
+double TShallowFoundation::MDq(double phi, double Depth, double Width) const {
     if (phi < DegreesToRadians(10.0)) return 1.0;
-    return 1.0 + 0.1 * std::sqrt(Kp(phi)) * DepthRatio(Df, B);
+    return 1.0 + 0.1 * std::sqrt(Kp(phi)) * DepthRatio(Depth, Width);
 }
 
-double TShallowFoundation::MDg(double phi, double Df, double B) const { return MDq(phi, Df, B); }
+double TShallowFoundation::MDg(double phi, double Depth, double Width) const { return MDq(phi, Depth, Width); }
 
 double TShallowFoundation::MIc(double beta) const {
     const double f = 1.0 - beta / (kPi / 2.0);
@@ -100,10 +107,12 @@ double TShallowFoundation::MIg(double beta, double phi) const {
     return f * f;
 }
 
-double TShallowFoundation::rG(double B) const {
+double TShallowFoundation::rG(double Width) const {
     const double reference = UnitSystem == 1 ? 1.8 : 6.0;  // m or ft
-    if (B <= reference) return 1.0;
-    return 1.0 - 0.25 * DecimalLog(B / reference);
+    if (Width <= reference) return 1.0;
+    // Beyond 10,000 times the reference width the reduction would turn the
+    // width term negative.
+    return std::max(0.0, 1.0 - 0.25 * DecimalLog(Width / reference));
 }
 
 // --- capacity ----------------------------------------------------------------
@@ -129,10 +138,12 @@ double TShallowFoundation::DirectionCapacity(double Across, double Along, double
     return Finite(Finite(cohesionTerm + surchargeTerm + widthTerm) / FS);
 }
 
-double TShallowFoundation::Mqu1() {
-    if (!(ShallowFoundationFS > 0.0) || !std::isfinite(ShallowFoundationFS))
+double TShallowFoundation::Mqu1() { return Evaluate(ShallowFoundationFS); }
+
+double TShallowFoundation::Evaluate(double FactorOfSafety) {
+    if (!(FactorOfSafety > 0.0) || !std::isfinite(FactorOfSafety))
         RaiseProgramError("THE FACTOR OF SAFETY OF THE BEARING CAPACITY MUST BE GREATER THAN ZERO");
-    FS = ShallowFoundationFS;
+    FS = FactorOfSafety;
     const double surcharge = EffectiveStressAtDepth(Df) - EffectiveStressAtDepth(Df - Ob);
     const double qB = DirectionCapacity(B, L, BetaB, surcharge);
     const double qL = DirectionCapacity(L, B, BetaL, surcharge);

@@ -33,6 +33,11 @@ public:
     TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
                        double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
                        double myphi2, double myc2, double mygamma1, double mygamma2);
+    // The same footing with the capacity divided by the given factor of
+    // safety instead of the one in force (Mqu1 still reads the one in force).
+    TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
+                       double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
+                       double myphi2, double myc2, double mygamma1, double mygamma2, double FactorOfSafety);
 
     // Effective width B' = B - 2 eB and length L' = L - 2 eL, never below 1e-5.
     double B = 0.0;
@@ -66,18 +71,22 @@ public:
     double MNq(double phi) const;
     double MNc(double phi) const;
     double MNg(double phi) const;
-    double MSc(double phi, double B, double L) const;
-    double MSq(double phi, double B, double L) const;
-    double MSg(double phi, double B, double L) const;
-    double MDc(double phi, double Df, double B) const;
-    double MDq(double phi, double Df, double B) const;
-    double MDg(double phi, double Df, double B) const;
+    double MSc(double phi, double Width, double Length) const;
+    double MSq(double phi, double Width, double Length) const;
+    double MSg(double phi, double Width, double Length) const;
+    double MDc(double phi, double Depth, double Width) const;
+    double MDq(double phi, double Depth, double Width) const;
+    double MDg(double phi, double Depth, double Width) const;
     double MIc(double beta) const;
     double MIq(double beta) const;
     double MIg(double beta, double phi) const;
-    double rG(double B) const;
+    // Size-effect reduction of the width term, never below 0.
+    double rG(double Width) const;
 
 private:
+    // The capacity at a factor of safety, kept with the governing direction.
+    double Evaluate(double FactorOfSafety);
+
     // Capacity for failure across the first dimension (width term over it).
     double DirectionCapacity(double Across, double Along, double Beta, double Surcharge) const;
 

@@ -146,6 +146,9 @@ double ParsedOr(const QLineEdit* e, bool& ok) {
 // ---------------------------------------------------------------------------
 
 void TFRMMain::BuildShallowPage() {
+    // The unit-free defaults of the design input; the ranges and the
+    // settlement limit are written by unit system with the other pages' inputs.
+    const TFootingDesignInput defaults = DefaultFootingDesignInput(0);
     auto* page = new QHBoxLayout(TSShallowBC);
     page->setContentsMargins(4, 6, 4, 4);
     page->setSpacing(6);
@@ -193,7 +196,8 @@ void TFRMMain::BuildShallowPage() {
     auto* rect = NewGroup(Panel10, "FOOTING SHAPE", g);
     g->addWidget(NewLabel(rect, nullptr, QStringLiteral("RECTANGULAR")), 0, 0);
     g->addWidget(NewLabel(rect, nullptr, QStringLiteral("L/B RATIO")), 1, 0);
-    EDTLBRatio = NewEdit(rect, "EDTLBRatio", "2", "LENGTH OVER WIDTH RATIO OF FOOTING");
+    EDTLBRatio = NewEdit(rect, "EDTLBRatio", "", "LENGTH OVER WIDTH RATIO OF FOOTING");
+    EDTLBRatio->setText(Plain(defaults.LBRatio));
     EDTLBRatio->setMaximumWidth(60);
     EDTLBRatio->setEnabled(false);
     SetInputColour(EDTLBRatio, false);
@@ -228,9 +232,10 @@ void TFRMMain::BuildShallowPage() {
     column->addWidget(ecc);
 
     auto* criteria = NewGroup(Panel10, "DESIGN CRITERIA", g);
-    CBFactorOfSafety = NewCheck(criteria, "CBFactorOfSafety", "FACTOR OF SAFETY", true);
+    CBFactorOfSafety = NewCheck(criteria, "CBFactorOfSafety", "FACTOR OF SAFETY", defaults.FactorOfSafetyOn);
     g->addWidget(CBFactorOfSafety, 0, 0);
-    EDTFS = NewEdit(criteria, "EDTFS", "3", "FACTOR OF SAFETY OF FOOTING.  COMMONLY 3 FOR SHALLOW FOOTINGS");
+    EDTFS = NewEdit(criteria, "EDTFS", "", "FACTOR OF SAFETY OF FOOTING.  COMMONLY 3 FOR SHALLOW FOOTINGS");
+    EDTFS->setText(Plain(defaults.FactorOfSafety));
     g->addWidget(EDTFS, 0, 1);
     CBMaxAllowedSettlement = NewCheck(criteria, "CBMaxAllowedSettlement", "MAX ALLOWED SETTLEMENT", true);
     g->addWidget(CBMaxAllowedSettlement, 1, 0);
@@ -253,7 +258,7 @@ void TFRMMain::BuildShallowPage() {
     column->addWidget(criteria);
 
     auto* overburden = NewGroup(Panel10, "OVERBURDEN", g);
-    CBOverburden = NewCheck(overburden, "CBOverburden", "Full Overburden Applicable", true);
+    CBOverburden = NewCheck(overburden, "CBOverburden", "Full Overburden Applicable", defaults.FullOverburden);
     g->addWidget(CBOverburden, 0, 0);
     BitBtn1 = new QPushButton(overburden);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -330,8 +335,8 @@ void TFRMMain::BuildShallowPage() {
     page->addLayout(results, 1);
 
     // The page's own state at creation.
-    FootingLBRatio = 2.0;
-    FullOverburden = true;
+    FootingLBRatio = defaults.LBRatio;
+    FullOverburden = defaults.FullOverburden;
     ConnectShallowPage();
 }
 
@@ -560,12 +565,18 @@ void TFRMMain::SaveBearingCapacityData1Click() { SaveBearingCapacityData(); }
 // ---------------------------------------------------------------------------
 
 bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
+    // The values go into the run's record only: the program state keeps the
+    // last run's inputs (the values written back on a parse failure) until a
+    // run goes ahead.
     auto put = [](QLineEdit* e, const QString& text) { e->setText(text); };
     auto error = [](const char* text) { platform::ShowErrorMessage(QString::fromLatin1(text)); };
     auto info = [](const QString& text) { platform::ShowInformationMessage(text); };
     auto old = [](double v) { return Fixed(v, 3, 1); };
     bool ok = false;
     double v = 0.0;
+
+    In.Shape = static_cast<TFootingShape>(std::clamp(RGFootingShape->ItemIndex(), 0, 2));
+    In.FullOverburden = CBOverburden->isChecked();
 
     // Factor of safety: validated whether or not its box is checked, since the
     // run leaves its value in force at the end.
@@ -580,12 +591,11 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
         fs = 1.0;
         put(EDTFS, QStringLiteral("1"));
     }
-    ShallowFoundationFS = fsOn ? fs : 1.0;
     In.FactorOfSafety = fs;
     In.FactorOfSafetyOn = fsOn;
 
     // Settlement limit.
-    MaxAllowedSettlement = 1.0e6;
+    In.SettlementLimit = kNoSettlementLimit;
     put(EDTMaxSettlement, Q(StripWhitespace(EDTMaxSettlement->text().toStdString())));
     if (CBMaxAllowedSettlement->isChecked() && !EDTMaxSettlement->text().isEmpty()) {
         v = ParsedOr(EDTMaxSettlement, ok);
@@ -593,10 +603,9 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
             error("Please provide a valid number for Max Allowed Settlement");
             put(EDTMaxSettlement, QString());
         } else {
-            MaxAllowedSettlement = v;
-            if (!fsOn) ShallowFoundationFS = 1.0;
+            In.SettlementLimit = v;
             if (v < 0.001) {
-                MaxAllowedSettlement = 0.001;
+                In.SettlementLimit = 0.001;
                 put(EDTMaxSettlement, Normalized("0.001"));
                 info(QStringLiteral("Max Allowed Settlements < 0.001 are taken as ") + Normalized("0.001"));
             }
@@ -606,18 +615,19 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
     // Prescribed pressure or load: a text that is no number stops the run.
     In.PressureMode = CBMaxAllowedPressure->isChecked();
     In.BearingLoad = CBBearingLoad->isChecked();
+    In.AllowedPressure = MaxAllowedPressure;
+    In.AllowedLoad = MaxAllowedLoad;
     if (In.PressureMode) {
         v = ParsedOr(EDTMaxAllowedPressure, ok);
         if (!In.BearingLoad) {
             if (!ok) {
                 error("Please provide a valid number for Max Allowed Pressure");
                 put(EDTMaxAllowedPressure, QString());
-                MaxAllowedPressure = 1.0;
                 return false;
             }
-            MaxAllowedPressure = v;
+            In.AllowedPressure = v;
             if (v < 1.0) {
-                MaxAllowedPressure = 1.0;
+                In.AllowedPressure = 1.0;
                 put(EDTMaxAllowedPressure, Normalized("1.0"));
                 info(QStringLiteral("Max Allowed Pressure < ") + Normalized("1.0") + QStringLiteral("is taken as ") +
                      Normalized("1.0"));
@@ -626,21 +636,18 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
             if (!ok) {
                 error("Please provide a valid number for Max Allowed Load");
                 put(EDTMaxAllowedPressure, QString());
-                MaxAllowedLoad = 0.1;
                 return false;
             }
-            MaxAllowedLoad = v;
+            In.AllowedLoad = v;
             if (v < 0.1) {
-                MaxAllowedLoad = 0.1;
+                In.AllowedLoad = 0.1;
                 put(EDTMaxAllowedPressure, Normalized("0.1"));
                 info(QStringLiteral("Max Allowed Load < ") + Normalized("0.1") + QStringLiteral("is taken as ") +
                      Normalized("0.1"));
             }
             // Entered in kips (held in lb) or in kN.
-            MaxAllowedLoad *= UnitSystem == 1 ? 1.0 : 1000.0;
+            In.AllowedLoad *= UnitSystem == 1 ? 1.0 : 1000.0;
         }
-        In.AllowedPressure = MaxAllowedPressure;
-        In.AllowedLoad = MaxAllowedLoad;
     }
 
     // Embedment range; no footing above the top of the profile.
@@ -651,9 +658,9 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
         put(EDTMinDepth, old(MinFootingDepth));
         v = MinFootingDepth;
     }
-    MinFootingDepth = v;
-    if (top > MinFootingDepth) {
-        MinFootingDepth = top;
+    In.MinDepth = v;
+    if (top > In.MinDepth) {
+        In.MinDepth = top;
         put(EDTMinDepth, Plain(top));
     }
     v = ParsedOr(EDTMaxDepth, ok);
@@ -662,12 +669,11 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
         put(EDTMaxDepth, old(MaxFootingDepth));
         v = MaxFootingDepth;
     }
-    MaxFootingDepth = v;
-    if (top > MaxFootingDepth) {
-        MaxFootingDepth = top;
+    In.MaxDepth = v;
+    if (top > In.MaxDepth) {
+        In.MaxDepth = top;
         put(EDTMaxDepth, Plain(top));
     }
-    FootingDepth = MaxFootingDepth;
 
     // Overburden thickness of footings without the full overburden.
     In.OverburdenThickness = 0.0;
@@ -682,9 +688,8 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
             put(EDTOverburdenThickness, QStringLiteral("0"));
             v = 0.0;
         }
-        OverburdenThickness = v;
         In.OverburdenThickness = v;
-        if (MinFootingDepth < OverburdenThickness)
+        if (In.MinDepth < In.OverburdenThickness)
             info(QStringLiteral("The Defined Overburden Thickness is greatert than the minimum Thickness.  Consider "
                                 "reduding the Overburden Thickness"));
     }
@@ -696,10 +701,10 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
         put(EDTMinFootWidth, old(MinFootingWidth));
         v = MinFootingWidth;
     }
-    MinFootingWidth = v;
-    if (MinFootingWidth < 0.001) {
-        MinFootingWidth = 0.001;
-        put(EDTMinFootWidth, old(MinFootingWidth));
+    In.MinWidth = v;
+    if (In.MinWidth < 0.001) {
+        In.MinWidth = 0.001;
+        put(EDTMinFootWidth, old(In.MinWidth));
     }
     v = ParsedOr(EDTMaxFootWidth, ok);
     if (!ok) {
@@ -707,12 +712,11 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
         put(EDTMaxFootWidth, old(MaxFootingWidth));
         v = MaxFootingWidth;
     }
-    MaxFootingWidth = v;
-    if (MaxFootingWidth < MinFootingWidth) {
-        MaxFootingWidth = MinFootingWidth;
-        put(EDTMaxFootWidth, Plain(MaxFootingWidth));
+    In.MaxWidth = v;
+    if (In.MaxWidth < In.MinWidth) {
+        In.MaxWidth = In.MinWidth;
+        put(EDTMaxFootWidth, Plain(In.MaxWidth));
     }
-    FootingWidth = MinFootingWidth;
 
     // L/B ratio: the value is the one its text shows.
     v = ParsedOr(EDTLBRatio, ok);
@@ -721,18 +725,19 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
         put(EDTLBRatio, old(FootingLBRatio));
         v = FootingLBRatio;
     }
-    FootingLBRatio = v;
-    if (FootingLBRatio < 1.0) {
-        FootingLBRatio = 1.0;
+    In.LBRatio = v;
+    if (In.LBRatio < 1.0) {
+        In.LBRatio = 1.0;
         put(EDTLBRatio, QStringLiteral("1"));
     }
     v = ParsedOr(EDTLBRatio, ok);
-    if (ok) FootingLBRatio = std::max(1.0, v);
+    if (ok) In.LBRatio = std::max(1.0, v);
 
     // Inclinations: a load at 90 degrees or more has no bearing capacity.
-    auto inclination = [&](QLineEdit* e, double& value, const char* parseMessage, const char* rangeMessage) {
+    auto inclination = [&](QLineEdit* e, double previousValue, double& value, const char* parseMessage,
+                           const char* rangeMessage) {
         double x = ParsedOr(e, ok);
-        const double previous = std::fabs(value) < 90.0 ? std::fabs(value) : 0.0;
+        const double previous = std::fabs(previousValue) < 90.0 ? std::fabs(previousValue) : 0.0;
         if (!ok) {
             error(parseMessage);
             put(e, old(previous));
@@ -744,33 +749,26 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
         }
         value = std::fabs(x);
     };
-    inclination(EDTLoadInclinationB, LoadInclinationB, "Please provide a valid number for Load Inclination in B",
+    inclination(EDTLoadInclinationB, LoadInclinationB, In.InclinationB,
+                "Please provide a valid number for Load Inclination in B",
                 "Please provide a Load Inclination in B smaller than 90 degrees");
-    inclination(EDTLoadInclinationL, LoadInclinationL, "Please provide a valid number for Load Inclination in L",
+    inclination(EDTLoadInclinationL, LoadInclinationL, In.InclinationL,
+                "Please provide a valid number for Load Inclination in L",
                 "Please provide a Load Inclination in L smaller than 90 degrees");
-    auto eccentricity = [&](QLineEdit* e, double& value, const char* message) {
+    auto eccentricity = [&](QLineEdit* e, double previous, double& value, const char* message) {
         double x = ParsedOr(e, ok);
         if (!ok) {
             error(message);
-            put(e, old(value));
-            x = value;
+            put(e, old(previous));
+            x = previous;
         }
         value = std::fabs(x);
     };
-    eccentricity(EDTLoadEccentricityB, LoadEccentricityB, "Please provide a valid number for Load Eccentricity in B");
-    eccentricity(EDTLoadEccentricityL, LoadEccentricityL, "Please provide a valid number for Load Eccentricity in L");
+    eccentricity(EDTLoadEccentricityB, LoadEccentricityB, In.EccentricityB,
+                 "Please provide a valid number for Load Eccentricity in B");
+    eccentricity(EDTLoadEccentricityL, LoadEccentricityL, In.EccentricityL,
+                 "Please provide a valid number for Load Eccentricity in L");
 
-    In.Shape = FootingShape;
-    In.MinDepth = MinFootingDepth;
-    In.MaxDepth = MaxFootingDepth;
-    In.MinWidth = MinFootingWidth;
-    In.MaxWidth = MaxFootingWidth;
-    In.LBRatio = FootingLBRatio;
-    In.EccentricityB = LoadEccentricityB;
-    In.EccentricityL = LoadEccentricityL;
-    In.InclinationB = LoadInclinationB;
-    In.InclinationL = LoadInclinationL;
-    In.SettlementLimit = MaxAllowedSettlement;
     In.DepthStep = DepthStep;
     In.WidthStep = FootingWidthStep;
     return true;
@@ -787,13 +785,9 @@ void TFRMMain::ApplyShallowChartFonts(TLineChart* Chart) {
 
 void TFRMMain::BBTNFoundationDesignClick() {
     const bool si = UnitSystem == 1;
-    // 1.
-    FootingShape = static_cast<TFootingShape>(std::clamp(RGFootingShape->ItemIndex(), 0, 2));
     PerformMaterialsStrengthCalculations();
-    // 2.
     TFootingDesignInput input;
     if (!ReadShallowInputs(input)) return;
-    FullOverburden = CBOverburden->isChecked();
 
     // The footings, then the result file; the page shows the run only when both succeeded.
     auto run = std::make_shared<TFootingDesignResult>(RunFootingDesign(input));
@@ -801,7 +795,7 @@ void TFRMMain::BBTNFoundationDesignClick() {
     WriteResultFile(TempFootingBCPath, FootingBearingCapacityFileText(*run));
     fFootingDesign = run;
 
-    // 3. Chart.
+    // The chart.
     TLineChart* chart = TCBearingCapacity;
     chart->RemoveAllSeries();
     LinesArray.clear();
@@ -812,7 +806,7 @@ void TFRMMain::BBTNFoundationDesignClick() {
     chart->SetShowHint(ShowHintsShallow);
     chart->SetSubTitle(QStringLiteral("  "));
     chart->BottomAxis().SetTitle(si ? QStringLiteral("FOOTING WIDTH B (m)") : QStringLiteral("FOOTING WIDTH B (FT)"));
-    const bool longFooting = FootingShape == TFootingShape::LongFooting;
+    const bool longFooting = input.Shape == TFootingShape::LongFooting;
     QString left;
     if (!input.BearingLoad)
         left = si ? QStringLiteral("ALLOWED BEARING PRESSURE (kPA)") : QStringLiteral("ALLOWED BEARING PRESSURE (PSF)");
@@ -825,7 +819,7 @@ void TFRMMain::BBTNFoundationDesignClick() {
     chart->SetLegendVisible(true);
     ApplyShallowChartFonts(chart);
 
-    // 4. Grid: the header rows, then one row per footing.
+    // The grid: the header rows, then one row per footing.
     TStringGrid* grid = SGrdShallowBC;
     for (int r = 2; r < std::max(grid->RowCount(), 2 + run->RowCount); ++r) grid->ClearRow(r);
     grid->SetRowCount(2);
@@ -851,10 +845,9 @@ void TFRMMain::BBTNFoundationDesignClick() {
         }
     }
     grid->SetLeftCol(0);
-    // 11.
     if (chart->SeriesCount() == 1) chart->SetLegendVisible(false);
     chart->LeftAxis().SetMinMax(0.0, 1.05 * run->MaxY);
-    // 12.
+    // The heading of the capacity column.
     if (input.BearingLoad) {
         grid->SetCells(2, 0, "MAX LOAD");
         grid->SetCells(2, 1, Q(ForceUnitLabel()));
@@ -862,10 +855,8 @@ void TFRMMain::BBTNFoundationDesignClick() {
         grid->SetCells(2, 0, "MAX PRESSURE");
         grid->SetCells(2, 1, Q(PressureUnitLabel()));
     }
-    // 13.
     BBTNFoundationDesign->hide();
     EvaluateSettlements();
-    // 14.
     if (run->Skipped) {
         if (run->AllSkipped)
             platform::ShowErrorMessage(QStringLiteral(
@@ -883,7 +874,7 @@ void TFRMMain::BBTNFoundationDesignClick() {
 
 void TFRMMain::EvaluateSettlements() {
     const bool si = UnitSystem == 1;
-    // 1. A copy of the bearing-capacity grid.
+    // A copy of the bearing-capacity grid.
     TStringGrid* from = SGrdShallowBC;
     TStringGrid* to = SGRDSettlements;
     to->ClearCells();
@@ -895,12 +886,12 @@ void TFRMMain::EvaluateSettlements() {
     for (int c = 0; c < from->ColCount(); ++c) to->SetColWidths(c, from->ColWidths(c));
     to->SetLeftCol(0);
 
-    // 2. The footing state as the run's ranges give it.
+    // The footing state as the run's ranges give it.
     FootingDepth = MaxFootingDepth;
     OverburdenThickness = FullOverburden || !fFootingDesign ? FootingDepth : fFootingDesign->EnteredOverburden;
     FootingWidth = MinFootingWidth;
 
-    // 3. Chart.
+    // The chart.
     TLineChart* chart = TCFootingSettlement;
     chart->RemoveAllSeries();
     SettlementsArray.clear();
@@ -923,7 +914,7 @@ void TFRMMain::EvaluateSettlements() {
     chart->SetLegendVisible(true);
     ApplyShallowChartFonts(chart);
 
-    // 4. One series per embedment depth of the run, from its rows.
+    // One series per embedment depth of the run, from its rows.
     double largest = 0.0;
     const QString unit = si ? QStringLiteral(" m") : QStringLiteral(" ft.");
     if (fFootingDesign) {
@@ -937,7 +928,6 @@ void TFRMMain::EvaluateSettlements() {
             }
         }
     }
-    // 5.
     if (chart->SeriesCount() == 1) chart->SetLegendVisible(false);
     chart->LeftAxis().SetMinMax(0.0, 1.05 * largest);
 }
@@ -957,7 +947,7 @@ void TFRMMain::FitShallowGridHeadings() {
 // Hints of the grids and the right click
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SGrdShallowBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+void TFRMMain::SGrdShallowBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGrdShallowBC->MouseToCell(X, Y, c, r);
     if (c < 0 || c > 6 || c >= static_cast<int>(ShallowGridHints.size())) return;
@@ -966,7 +956,7 @@ void TFRMMain::SGrdShallowBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
     fShallowHintCol = c;
 }
 
-void TFRMMain::SGRDSettlementsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+void TFRMMain::SGRDSettlementsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGRDSettlements->MouseToCell(X, Y, c, r);
     if (c < 0 || c > 6 || c >= static_cast<int>(ShallowGridHints.size())) return;
@@ -975,7 +965,7 @@ void TFRMMain::SGRDSettlementsMouseMove(Qt::KeyboardModifiers Shift, int X, int 
     fSettlementHintCol = c;
 }
 
-void TFRMMain::SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+void TFRMMain::SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
                                     int Y) {
     if (Button != Qt::RightButton) return;
     int c = -1, r = -1;

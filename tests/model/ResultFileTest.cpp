@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/Globals.h"
+#include "model/GlobalsSoil.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
@@ -142,7 +143,7 @@ TLayer MakeLayer(TMaterial material, const char* name, double top, double bottom
     l.AverageOverburden = overburden;
     l.cohesion = cohesion;
     l.FrictionAngle = phi;
-    l.Drained = material == TMaterial::Gravel || material == TMaterial::Sand;
+    l.Drained = IsGranular(material);
     return l;
 }
 

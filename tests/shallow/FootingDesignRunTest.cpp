@@ -15,19 +15,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The page's defaults of one unit system.
+// The page's defaults of one unit system, without the settlement limit.
 TFootingDesignInput Defaults(uint8_t units) {
-    TFootingDesignInput in;
-    const bool si = units == 1;
-    in.MinDepth = si ? 1.0 : 3.0;
-    in.MaxDepth = si ? 1.6 : 5.0;
-    in.MinWidth = si ? 1.0 : 3.0;
-    in.MaxWidth = si ? 2.0 : 6.0;
-    in.LBRatio = 2.0;
-    in.FactorOfSafety = 3.0;
-    in.SettlementLimit = 1.0e6;
-    in.DepthStep = si ? 0.3 : 1.0;
-    in.WidthStep = si ? 0.15 : 0.5;
+    TFootingDesignInput in = DefaultFootingDesignInput(units);
+    in.SettlementLimit = kNoSettlementLimit;
     return in;
 }
 
@@ -217,8 +208,8 @@ TEST_F(FootingDesignRunTest, EccentricityBeyondTheMiddleHalfSkipsFootings) {
 
 TEST_F(FootingDesignRunTest, AnOverburdenThickerThanTheEmbedmentIsTakenAsTheEmbedment) {
     LooseSand(0);
-    FullOverburden = false;
     TFootingDesignInput in = Defaults(0);
+    in.FullOverburden = false;
     in.OverburdenThickness = 4.5;
     const TFootingDesignResult r = RunFootingDesign(in);
     EXPECT_DOUBLE_EQ(r.Depths[0].Rows[0].Ob, 4.5);
@@ -267,5 +258,151 @@ TEST_F(FootingDesignRunTest, AFailedRunLeavesTheEnteredFactorInForce) {
         TFootingDesignInput bad = Defaults(0);
         spoil(bad);
         EXPECT_THROW(RunFootingDesign(bad), EProgramError);
+    }
+}
+
+TEST_F(FootingDesignRunTest, TheDefaultInputOfEachUnitSystem) {
+    // US customary: Df 5, 4, 3 ft and B 3 to 6 ft by 0.5 ft, limit 1 in;
+    // SI: Df 1.6, 1.3, 1.0 m and B 1 to 1.9 m by 0.15 m, limit 25 mm: 3 x 7 footings.
+    struct Case {
+        uint8_t Units;
+        double MinDepth, MaxDepth, MinWidth, MaxWidth, Limit, DepthStep, WidthStep;
+    };
+    for (const Case& k : {Case{0, 3, 5, 3, 6, 1, 1, 0.5}, Case{1, 1, 1.6, 1, 2, 25, 0.3, 0.15}}) {
+        const TFootingDesignInput in = DefaultFootingDesignInput(k.Units);
+        EXPECT_EQ(in.Shape, TFootingShape::SquareFooting);
+        EXPECT_DOUBLE_EQ(in.MinDepth, k.MinDepth);
+        EXPECT_DOUBLE_EQ(in.MaxDepth, k.MaxDepth);
+        EXPECT_DOUBLE_EQ(in.MinWidth, k.MinWidth);
+        EXPECT_DOUBLE_EQ(in.MaxWidth, k.MaxWidth);
+        EXPECT_DOUBLE_EQ(in.SettlementLimit, k.Limit);
+        EXPECT_DOUBLE_EQ(in.DepthStep, k.DepthStep);
+        EXPECT_DOUBLE_EQ(in.WidthStep, k.WidthStep);
+        EXPECT_DOUBLE_EQ(in.FactorOfSafety, 3.0);
+        EXPECT_TRUE(in.FactorOfSafetyOn && in.FullOverburden && !in.PressureMode);
+        EXPECT_DOUBLE_EQ(TrialFootingCount(in), 21.0);
+    }
+}
+
+struct TrialCountCase {
+    double MinDepth, MaxDepth, MinWidth, MaxWidth;
+    double Count;
+};
+
+class TrialFootingBoundTest : public FootingDesignRunTest, public ::testing::WithParamInterface<TrialCountCase> {};
+
+// Ranges beyond 10,000 trial footings are refused before anything changes.
+TEST_P(TrialFootingBoundTest, RefusesRangesBeyondTenThousandFootings) {
+    const TrialCountCase& k = GetParam();
+    LooseSand(0);
+    TFootingDesignInput in = Defaults(0);
+    in.MinDepth = k.MinDepth;
+    in.MaxDepth = k.MaxDepth;
+    in.MinWidth = k.MinWidth;
+    in.MaxWidth = k.MaxWidth;
+    in.FactorOfSafety = 2.0;
+    EXPECT_DOUBLE_EQ(TrialFootingCount(in), k.Count);
+    ShallowFoundationFS = 7.0;
+    MinFootingWidth = MaxFootingWidth = 11.0;
+    MaxAllowedSettlement = 0.5;
+    ResultRowCount = 5;
+    try {
+        RunFootingDesign(in);
+        ADD_FAILURE() << "the run went ahead";
+    } catch (const EProgramError& e) {
+        EXPECT_EQ(std::string(e.what()), "THE RANGES OF EMBEDMENT AND WIDTH GIVE " + FloatToTextGeneral(k.Count, 15, 0) +
+                                             " TRIAL FOOTINGS: A DESIGN RUN EVALUATES AT MOST 10000. PLEASE NARROW "
+                                             "THE RANGES");
+    }
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 7.0);
+    EXPECT_DOUBLE_EQ(MinFootingWidth, 11.0);
+    EXPECT_DOUBLE_EQ(MaxFootingWidth, 11.0);
+    EXPECT_DOUBLE_EQ(MaxAllowedSettlement, 0.5);
+    EXPECT_EQ(ResultRowCount, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, TrialFootingBoundTest,
+    ::testing::Values(
+        // One depth, (5003 - 3) / 0.5 + 1 = 10,001 widths.
+        TrialCountCase{4, 4, 3, 5003, 10001},
+        // Depths 5, 4, 3 ft and (1,000,000 - 3) / 0.5 + 1 = 1,999,995 widths.
+        TrialCountCase{3, 5, 3, 1e6, 5999985},
+        // 101 depths (103 to 3 ft) and 100 widths (3 to 52.5 ft).
+        TrialCountCase{3, 103, 3, 52.5, 10100}));
+
+TEST_F(FootingDesignRunTest, TheTrialCountFollowsTheLoops) {
+    TFootingDesignInput in = Defaults(0);
+    // 100 depths (102 to 3 ft) x 100 widths (3 to 52.5 ft): exactly the most allowed.
+    in.MaxDepth = 102;
+    in.MaxWidth = 52.5;
+    EXPECT_DOUBLE_EQ(TrialFootingCount(in), 10000.0);
+    // A maximum below the minimum: the first value of each range only.
+    in.MaxDepth = 2;
+    in.MaxWidth = 1;
+    EXPECT_DOUBLE_EQ(TrialFootingCount(in), 1.0);
+    // SI: 1.6 - 2 x 0.3 lands within 1e-5 of 1.0 and is moved just below it;
+    // widths up to 2 m + rounding noise: 1.0 + 6 x 0.15 = 1.9, 2.05 is beyond.
+    in = Defaults(1);
+    in.MaxWidth = 1.0 + 7 * 0.15;  // 2.05 exactly as the loop forms it
+    EXPECT_DOUBLE_EQ(TrialFootingCount(in), 3.0 * 8.0);
+    // A range too long to count names more than 10^15 footings.
+    in.MaxWidth = 1e300;
+    LooseSand(1);
+    try {
+        RunFootingDesign(in);
+        ADD_FAILURE() << "the run went ahead";
+    } catch (const EProgramError& e) {
+        EXPECT_EQ(std::string(e.what()), "THE RANGES OF EMBEDMENT AND WIDTH GIVE MORE THAN 1E15 TRIAL FOOTINGS: A "
+                                         "DESIGN RUN EVALUATES AT MOST 10000. PLEASE NARROW THE RANGES");
+    }
+}
+
+TEST_F(FootingDesignRunTest, ARunThatGoesAheadCommitsItsInputs) {
+    LooseSand(0);
+    TFootingDesignInput in = Defaults(0);
+    in.Shape = TFootingShape::RectangularFooting;
+    in.LBRatio = 1.5;
+    in.EccentricityB = 0.25;
+    in.InclinationL = 5.0;
+    in.FactorOfSafety = 2.5;
+    in.FactorOfSafetyOn = false;
+    in.SettlementLimit = 0.8;
+    in.FullOverburden = false;
+    in.OverburdenThickness = 2.0;
+    ShallowFoundationFS = 7.0;
+    const TFootingDesignResult r = RunFootingDesign(in);
+    EXPECT_EQ(FootingShape, TFootingShape::RectangularFooting);
+    EXPECT_DOUBLE_EQ(MinFootingDepth, 3.0);
+    EXPECT_DOUBLE_EQ(MaxFootingDepth, 5.0);
+    EXPECT_DOUBLE_EQ(MinFootingWidth, 3.0);
+    EXPECT_DOUBLE_EQ(MaxFootingWidth, 6.0);
+    EXPECT_DOUBLE_EQ(FootingLBRatio, 1.5);
+    EXPECT_DOUBLE_EQ(LoadEccentricityB, 0.25);
+    EXPECT_DOUBLE_EQ(LoadInclinationL, 5.0);
+    EXPECT_DOUBLE_EQ(MaxAllowedSettlement, 0.8);
+    EXPECT_FALSE(FullOverburden);
+    // The entered factor is in force after the run, though the rows started from 1.
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
+    EXPECT_GE(r.Depths[0].Rows[0].FactorOfSafety, 1.0);
+    // The last footing handled: Df 3 + 1e-5, B 6, L 9, overburden 2.
+    EXPECT_DOUBLE_EQ(FootingDepth, 3.00001);
+    EXPECT_DOUBLE_EQ(FootingWidth, 6.0);
+    EXPECT_DOUBLE_EQ(FootingLength, 9.0);
+    EXPECT_DOUBLE_EQ(OverburdenThickness, 2.0);
+}
+
+TEST_F(FootingDesignRunTest, AVeryWideFootingHasNoNegativeCapacity) {
+    // B = 1,000,000 ft: the width reduction 1 - 0.25 log10(B / 6) = -0.31 is
+    // held at 0, so the width term adds nothing and the capacity stays the
+    // cohesion and surcharge terms (no cohesion in the sand): positive.
+    LooseSand(0);
+    TFootingDesignInput in = Defaults(0);
+    in.MinWidth = in.MaxWidth = 1e6;
+    const TFootingDesignResult r = RunFootingDesign(in);
+    ASSERT_EQ(r.RowCount, 3);
+    for (const TFootingDesignRow* row : r.Rows()) {
+        EXPECT_GT(row->CapacityPressure, 0.0) << row->Df;
+        EXPECT_GT(row->GridValue, 0.0) << row->Df;
     }
 }

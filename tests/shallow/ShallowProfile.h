@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "model/Globals.h"
+#include "model/GlobalsSoil.h"
 
 struct TProfileLayer {
     TMaterial Material;
@@ -32,7 +33,7 @@ inline void SetProfile(uint8_t unitSystem, std::initializer_list<TProfileLayer> 
         l.AverageDepth = (p.StartDepth + p.EndDepth) / 2.0;
         l.UnitWeight = p.UnitWeight;
         l.TotalUnitWeight = p.UnitWeight;
-        l.Drained = p.Material == TMaterial::Gravel || p.Material == TMaterial::Sand;
+        l.Drained = IsGranular(p.Material);
     }
     LayerGeometryDefined = true;
     FullOverburden = true;

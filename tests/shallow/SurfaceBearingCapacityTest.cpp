@@ -266,3 +266,32 @@ TEST(ShallowFoundationCapacity, OverflowingBearingFactorsAreRefused) {
     EXPECT_THROW(TShallowFoundation(5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 89.99, 0.0, 120.0, 120.0),
                  EProgramError);
 }
+
+TEST(ShallowFoundationCapacity, TheWidthReductionNeverTurnsNegative) {
+    UniformSandUS();
+    const TShallowFoundation f = SandFooting(5.0, 5.0, 0.0, 0.0, 0.0, 0.0);
+    // 1 - 0.25 log10(B / 6 ft): 0 at 60,000 ft (log10 10^4 = 4), then held at 0
+    // (600,000 ft would give 1 - 0.25 x 5 = -0.25).
+    EXPECT_NEAR(f.rG(60000.0), 0.0, 1e-12);
+    EXPECT_EQ(f.rG(600000.0), 0.0);
+    EXPECT_EQ(f.rG(1e300), 0.0);
+    UnitSystem = 1;
+    EXPECT_EQ(f.rG(1.8e5), 0.0);  // 1 - 0.25 log10(10^5) = -0.25 in SI
+    UnitSystem = 0;
+    // A footing of 1,000,000 ft on the surface of a cohesionless sand has only
+    // its width term, and rG = 0 leaves no capacity rather than a negative one.
+    const TShallowFoundation wide(1e6, 1e6, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0);
+    EXPECT_EQ(wide.UltimateCapacity, 0.0);
+}
+
+TEST(ShallowFoundationCapacity, AGivenFactorOfSafetyActsAsTheOneInForce) {
+    UniformSandUS();
+    ShallowFoundationFS = 2.7;
+    const TShallowFoundation inForce = SandFooting(5.0, 7.0, 0.5, 0.0, 10.0, 0.0);
+    ShallowFoundationFS = 3.0;
+    const TShallowFoundation given(5.0, 7.0, 3.0, 3.0, 0.5, 0.0, 10.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0, 2.7);
+    EXPECT_EQ(given.UltimateCapacity, inForce.UltimateCapacity);
+    EXPECT_EQ(given.FailureOrientation, inForce.FailureOrientation);
+    EXPECT_THROW(TShallowFoundation(5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0, 0.0),
+                 EProgramError);
+}

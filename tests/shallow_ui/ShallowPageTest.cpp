@@ -243,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"1.00", "1.15", "1.30", "1.45", "1.60", "1.75", "1.90"},
                                        "m", "kPa", "mm", "FOOTING WIDTH B (m)",
                                        "ALLOWED BEARING PRESSURE (kPA)", "Embedment= 1.6 m"}),
-    [](const ::testing::TestParamInfo<DefaultRangeCase>& info) {
-        return std::string(info.param.Units == 1 ? "SI" : "USCustomary");
+    [](const ::testing::TestParamInfo<DefaultRangeCase>& p) {
+        return std::string(p.param.Units == 1 ? "SI" : "USCustomary");
     });
 
 // ---------------------------------------------------------------------------
@@ -687,8 +687,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"EDTLoadEccentricityB", "e", "Please provide a valid number for Load Eccentricity in B", "0.0"},
         BadInputCase{"EDTLoadEccentricityL", "e", "Please provide a valid number for Load Eccentricity in L",
                      "0.0"}),
-    [](const ::testing::TestParamInfo<BadInputCase>& info) {
-        return std::string(info.param.Edit) + "_" + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<BadInputCase>& p) {
+        return std::string(p.param.Edit) + "_" + std::to_string(p.index);
     });
 
 TEST_F(ShallowPageTest, ValuesOutOfRangeAreCorrected) {
@@ -971,3 +971,90 @@ TEST_F(ShallowPageTest, TheWaterTableRerunsTheDesign) {
     EXPECT_EQ(Num(Row(2)[2]), dry);
     EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
 }
+
+// ---------------------------------------------------------------------------
+// Runs that are refused
+// ---------------------------------------------------------------------------
+
+class RefusedLimitTest : public ShallowPageTest, public ::testing::WithParamInterface<bool> {};
+
+// A prescribed pressure (or load) that is no number stops the run; the
+// factor of safety in force stays as it was.
+TEST_P(RefusedLimitTest, LeavesTheFactorOfSafetyInForce) {
+    const bool load = GetParam();
+    TFRMMain& w = Open();
+    SandProfile("15");
+    EnterPage();
+    TypeAndRun(w.EDTFS, QStringLiteral("2.5"));
+    ASSERT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
+    const double settlementLimit = MaxAllowedSettlement;
+    if (load) w.CBBearingLoad->click();
+    // The pressure mode unchecks the factor of safety.
+    w.CBMaxAllowedPressure->click();
+    ASSERT_FALSE(w.CBFactorOfSafety->isChecked());
+    const QString message = load ? QStringLiteral("Please provide a valid number for Max Allowed Load")
+                                 : QStringLiteral("Please provide a valid number for Max Allowed Pressure");
+    script->Then(platform::AnswerMessage(TModalResult::OK, message));
+    TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("x"));
+    EXPECT_EQ(script->Shown().back().Text, message);
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
+    EXPECT_DOUBLE_EQ(MaxAllowedSettlement, settlementLimit);
+    // The next entry of the page shows the factor in force.
+    ClickTab(pgGeotechnicalData);
+    script->Then(platform::AnswerMessage(TModalResult::OK, message));
+    EnterPage();
+    EXPECT_EQ(w.EDTFS->text(), QStringLiteral("2.5"));
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(PressureAndLoad, RefusedLimitTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "Load" : "Pressure");
+                         });
+
+TEST_F(ShallowPageTest, RangesOfMoreThanTenThousandFootingsAreRefused) {
+    TFRMMain& w = Open();
+    SandProfile("15");
+    EnterPage();
+    const QStringList before = Row(2);
+    // Depths 5, 4 and 3 ft, widths 3 to 1,000,000 ft by 0.5 ft: 3 x 1,999,995 footings.
+    const QString message = QStringLiteral(
+        "THE RANGES OF EMBEDMENT AND WIDTH GIVE 5999985 TRIAL FOOTINGS: A DESIGN RUN EVALUATES AT MOST 10000. "
+        "PLEASE NARROW THE RANGES");
+    script->Then(platform::AnswerMessage(TModalResult::OK, message));
+    TypeAndRun(w.EDTMaxFootWidth, QStringLiteral("1000000"));
+    ASSERT_FALSE(script->Shown().empty());
+    EXPECT_EQ(script->Shown().back().Text, message);
+    // Nothing changed: the grid of the last run, the range in force.
+    EXPECT_EQ(Row(2), before);
+    EXPECT_EQ(BC().RowCount(), 23);
+    EXPECT_DOUBLE_EQ(MaxFootingWidth, 6.0);
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
+    EXPECT_FALSE(w.BBTNFoundationDesign->isHidden());
+}
+
+class DefaultInputTest : public ShallowPageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DefaultInputTest, TheEditsStartFromTheDefaultDesignInput) {
+    const uint8_t units = static_cast<uint8_t>(GetParam());
+    TFRMMain& w = Open(units);
+    const TFootingDesignInput in = DefaultFootingDesignInput(units);
+    auto text = [](double v) { return QString::fromStdString(FloatToTextGeneral(v, 15, 0)); };
+    EXPECT_EQ(w.EDTMinDepth->text(), text(in.MinDepth));
+    EXPECT_EQ(w.EDTMaxDepth->text(), text(in.MaxDepth));
+    EXPECT_EQ(w.EDTMinFootWidth->text(), text(in.MinWidth));
+    EXPECT_EQ(w.EDTMaxFootWidth->text(), text(in.MaxWidth));
+    EXPECT_EQ(w.EDTMaxSettlement->text(), text(in.SettlementLimit));
+    EXPECT_EQ(w.EDTFS->text(), text(in.FactorOfSafety));
+    EXPECT_EQ(w.EDTLBRatio->text(), text(in.LBRatio));
+    EXPECT_EQ(w.CBMaxAllowedSettlement->isChecked(), in.SettlementLimit != kNoSettlementLimit);
+    EXPECT_EQ(w.CBFactorOfSafety->isChecked(), in.FactorOfSafetyOn);
+    EXPECT_EQ(w.CBOverburden->isChecked(), in.FullOverburden);
+    EXPECT_DOUBLE_EQ(DepthStep, in.DepthStep);
+    EXPECT_DOUBLE_EQ(FootingWidthStep, in.WidthStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, DefaultInputTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::string(p.param == 1 ? "SI" : "USCustomary");
+                         });

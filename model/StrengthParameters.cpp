@@ -1,0 +1,165 @@
+#include "model/StrengthParameters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/GlobalsSoil.h"
+#include "model/GlobalsUnits.h"
+
+namespace {
+
+// The passes of unit weight and corrected blow count that settle the two on
+// each other.
+constexpr int kWeightPasses = 4;
+// The dilatancy angle is the friction angle less 30 degrees, within 0..15.
+constexpr double kDilatancyOffset = 30.0;
+constexpr double kLargestDilatancy = 15.0;
+// OCR bounds of the fine layers after the fit over depth.
+constexpr double kSmallestOCR = 1.0;
+constexpr double kLargestFittedOCR = 12.0;
+// Conservatism and fines methods of the compatibility rule: average
+// conservatism; cohesions from the SPT, the PI and the liquidity index.
+constexpr uint8_t kAverageConservatism = 1;
+constexpr uint8_t kFinesFromSPT = 0;
+constexpr uint8_t kFinesFromPI = 2;
+constexpr uint8_t kFinesFromLI = 3;
+// Ratios of arithmetic to geometric mean that separate the levels.
+constexpr double kLowCompatibilityRatio = 1.16;
+constexpr double kMediumCompatibilityRatio = 1.02;
+
+// Layers 1..n that the table holds.
+int ProfileLayerCount() { return std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1); }
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+TStrengthChoices StrengthChoicesInForce(bool SPTUnitWeights, bool GranularByInput, bool FinesByInput) {
+    TStrengthChoices c;
+    c.SPTUnitWeights = SPTUnitWeights;
+    c.GranularByInput = GranularByInput;
+    c.FinesByInput = FinesByInput;
+    c.GranularConservatism = GranularConservatism;
+    c.FinesConservatism = FinesConservatism;
+    c.GranularSource = GranularStrengthSource;
+    c.FinesSource = FinesStrengthSource;
+    c.ManualStrengthInput = ManualStrengthInput;
+    return c;
+}
+
+std::vector<TLayerWeightRow> ComputeLayerWeightsAndBlowCounts(bool SPTUnitWeights) {
+    const int n = ProfileLayerCount();
+    for (int pass = 0; pass < kWeightPasses; ++pass) {
+        SetDefaultDryUnitWeights();
+        ComputeLayerUnitWeights();
+        ComputeLayerOverburdens();
+        for (int i = 1; i <= n; ++i) {
+            TLayer& L = Layers[Index(i)];
+            L.UnitWeight = (SPTUnitWeights && L.SPTDataAvailable) ? EstimateUnitWeightBySPT(L)
+                                                                  : EstimateUnitWeightByUSCS(L);
+            // The weight of the water in the part of the layer below the water table.
+            L.TotalUnitWeight = L.UnitWeight;
+            if (WaterTableDefined) L.TotalUnitWeight += WaterUnitWeight() * FractionBelowWaterTable(L);
+        }
+        ComputeLayerOverburdens();
+        ComputeCorrectedBlowCounts();
+    }
+    std::vector<TLayerWeightRow> rows(Index(std::max(n, 0) + 1));
+    for (int i = 1; i <= n; ++i) {
+        const TLayer& L = Layers[Index(i)];
+        rows[Index(i)] = TLayerWeightRow{L.SPTN_60, L.UnitWeight, L.AverageOverburden, L.SPTN1_60};
+    }
+    return rows;
+}
+
+std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(const TStrengthChoices& Choices) {
+    const int n = ProfileLayerCount();
+    std::vector<TLayerStrengthRow> rows(Index(std::max(n, 0) + 1));
+    for (int i = 1; i <= n; ++i) {
+        TLayer& L = Layers[Index(i)];
+        TLayerStrengthRow& row = rows[Index(i)];
+        const uint8_t conservatism = IsGranular(L) ? Choices.GranularConservatism : Choices.FinesConservatism;
+        if (L.Drained && !Choices.GranularByInput) {
+            ComputeLayerStrength(conservatism, Choices.GranularSource, Choices.FinesSource, L);
+            row.Cohesion = 0.0;
+            row.FrictionAngle = L.FrictionAngle;
+            L.DilatationAngle = std::clamp(L.FrictionAngle - kDilatancyOffset, 0.0, kLargestDilatancy);
+        }
+        if (!L.Drained && !Choices.FinesByInput) {
+            ComputeLayerStrength(conservatism, Choices.GranularSource, Choices.FinesSource, L);
+            row.Cohesion = L.cohesion;
+            L.FrictionAngle = 0;
+            row.FrictionAngle = 0.0;
+        }
+        if (!Choices.FinesByInput) {
+            if (!IsGranular(L)) {
+                if (L.CPTTipAvailable)
+                    L.OCR = OCRFromCPT(L, L.AverageDepth);
+                else if (L.SPTDataAvailable)
+                    L.OCR = OCRFromSPT(L, L.AverageDepth);
+                else
+                    L.OCR = 1;
+                if (L.OCR < kSmallestOCR) L.OCR = kSmallestOCR;
+                row.OCR = L.OCR;
+                L.Cc = CompressionIndexEstimate(L);
+                row.Cc = L.Cc;
+                L.Cr = RecompressionIndexEstimate(L);
+                row.Cr = L.Cr;
+                L.eo = InitialVoidRatio(L);
+            } else {
+                row.NoCompressibility = true;
+                L.eo = InitialVoidRatio(L);
+            }
+        }
+    }
+
+    if (Choices.ManualStrengthInput) return rows;
+    FitOCRProfile();
+    for (int i = 1; i <= n; ++i) {
+        TLayer& L = Layers[Index(i)];
+        if (IsGranular(L)) continue;
+        L.OCR = std::clamp(L.OCR, kSmallestOCR, kLargestFittedOCR);
+        rows[Index(i)].OCR = L.OCR;
+    }
+    return rows;
+}
+
+std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer) {
+    const int n = std::min(ProfileLayerCount(), LastLayer);
+    std::vector<TLayerCompatibility> result(Index(std::max(n, 0) + 1));
+    for (int i = 1; i <= n; ++i) {
+        TLayer& L = Layers[Index(i)];
+        const bool fine = L.MaterialType == TMaterial::Silt || L.MaterialType == TMaterial::Clay;
+        if (L.SPTDataAvailable && L.bAtterbergValid && fine) {
+            result[Index(i)].Compared = true;
+            const bool keptDrained = L.Drained;
+            const double keptCohesion = L.cohesion, keptFriction = L.FrictionAngle;
+            L.Drained = false;
+            ComputeLayerStrength(kAverageConservatism, 0, kFinesFromSPT, L);
+            const double c1 = L.cohesion;
+            ComputeLayerStrength(kAverageConservatism, 0, kFinesFromPI, L);
+            const double c2 = L.cohesion;
+            ComputeLayerStrength(kAverageConservatism, 0, kFinesFromLI, L);
+            const double c3 = L.cohesion;
+            // The means are formed of positive cohesions only; a zero one
+            // leaves the level as it was.
+            if (c1 > 0 && c2 > 0 && c3 > 0) {
+                const double r1 = (c1 + c2) * 0.5 / std::sqrt(c1 * c2);
+                const double r2 = (c1 + c3) * 0.5 / std::sqrt(c1 * c3);
+                if (r1 > kLowCompatibilityRatio || r2 > kLowCompatibilityRatio)
+                    L.CompatibilityLevel = TCompatibilityLevel::CLLow;
+                else if (r1 > kMediumCompatibilityRatio || r2 > kMediumCompatibilityRatio)
+                    L.CompatibilityLevel = TCompatibilityLevel::CLMedium;
+                else
+                    L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
+            }
+            L.Drained = keptDrained;
+            L.cohesion = keptCohesion;
+            L.FrictionAngle = keptFriction;
+        } else if (L.PlasticityIndex > L.LiquidLimit && L.PIAvailable && L.LLAvailable) {
+            L.CompatibilityLevel = TCompatibilityLevel::CLInvalid;
+            result[Index(i)].AtterbergInvalid = true;
+        }
+    }
+    return result;
+}
