@@ -61,9 +61,13 @@ void TSlopeLineObj::Reorder() {
     if (k + 1 < n && SLPoints[Index(k + 1)].X < SLPoints[Index(k)].X) std::reverse(SLPoints.begin(), SLPoints.end());
     // Vertices sharing their X are moved apart in the direction of the line,
     // so that X increases along the whole line.
+    // A run of vertices on one vertical is compared with the X they were
+    // drawn at and spread out one offset each.
+    double drawnX = SLPoints[0].X;
     for (int i = 0; i + 1 < n; ++i) {
-        if (SameFloat(SLPoints[Index(i + 1)].X, SLPoints[Index(i)].X))
-            SLPoints[Index(i + 1)].X = SLPoints[Index(i)].X + kReorderXOffset;
+        const double nextDrawnX = SLPoints[Index(i + 1)].X;
+        if (SameFloat(nextDrawnX, drawnX)) SLPoints[Index(i + 1)].X = SLPoints[Index(i)].X + kReorderXOffset;
+        drawnX = nextDrawnX;
     }
     const double dx = SLPoints[Index(n - 1)].X - SLPoints[0].X;
     const double dy = SLPoints[Index(n - 1)].Y - SLPoints[0].Y;
