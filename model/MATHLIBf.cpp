@@ -246,18 +246,7 @@ void SortPointAndFillByY(tD2PointAndFillArray& Items, int Lo, int Hi) {
     QuickSort(Items, Lo, Hi, [](const tD2PointAndFill& item) { return item.p.Y; });
 }
 
-bool SameFloat(double A, double B) { return std::fabs(B - A) < 1e-10; }
-
 bool WithinTolerance(double X, double Y, double Tol) { return Tol > std::fabs(Y - X); }
-
-bool IsBetween(double A, double B, double X) {
-    if (A < B) {
-        const double h = (B - A) * 1e-5;
-        return A - h <= X && X <= B + h;
-    }
-    const double h = (A - B) * 1e-5;
-    return B - h <= X && X <= A + h;
-}
 
 bool IsPointOnLine(tD2Point P, tD2Point A, tD2Point B) {
     if (SameFloat(A.X, B.X)) return SameFloat(A.X, P.X);

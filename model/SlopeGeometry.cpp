@@ -318,9 +318,19 @@ TFailureSurface::TFailureSurface(tD2Point pc, tD2Point p1, tD2Point p2, TFailure
     const double B = PolarAngle(pc, p2);
     const double step = B > A ? (B - A) / N : (B + 2.0 * kPi - A) / N;
     FSPoints.resize(Index(N + 1));
+    // Each point is the one before it turned by the step about the centre
+    // (the search builds tens of thousands of arcs; a rotation is far cheaper
+    // than a sine and a cosine per point, and after 50 steps it differs from
+    // them by a few units in the fifteenth digit).
+    const double cosStep = std::cos(step);
+    const double sinStep = std::sin(step);
+    double c = std::cos(A);
+    double s = std::sin(A);
     for (int i = 0; i <= N; ++i) {
-        const double angle = A + i * step;
-        FSPoints[Index(i)] = {pc.X + R1 * std::cos(angle), pc.Y + R1 * std::sin(angle)};
+        FSPoints[Index(i)] = {pc.X + R1 * c, pc.Y + R1 * s};
+        const double next = c * cosStep - s * sinStep;
+        s = s * cosStep + c * sinStep;
+        c = next;
     }
 }
 

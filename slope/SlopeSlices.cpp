@@ -4,6 +4,7 @@
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -183,6 +184,50 @@ double TSlopeSlice::FSNumerator(double F, bool bPositiveSlope) const {
            m;
 }
 
+TSlopeSlice::TBishopTerms TSlopeSlice::BishopTerms(bool bPositiveSlope, TTanCache& Cache) const {
+    const TSlopeSection& sec = *fSection;
+    const double s = bPositiveSlope ? 1.0 : -1.0;
+    TBishopTerms t;
+    // sin and cos of arctan(dy / dx) without the trigonometric functions.
+    if (SameFloat(fPdl.X, fPul.X)) {
+        const double a = SliceBaseAngle();
+        t.SinAlpha = std::sin(a);
+        t.CosAlpha = std::cos(a);
+    } else {
+        const double slope = (fPdl.Y - fPul.Y) / (fPdl.X - fPul.X);
+        t.CosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
+        t.SinAlpha = slope * t.CosAlpha;
+    }
+    t.SinAlpha *= s;
+
+    const double b = SliceWidth();
+    const double W = SliceWeight();
+    const double u = SliceWaterPressure();
+    const tD2Point base = MidBase();
+    double phi = 0.0;
+    double c = 0.0;
+    if (BaseInProfile(sec, base)) {
+        const TLayer& layer = LayerOfBase(sec, base);
+        phi = layer.FrictionAngle;
+        c = layer.cohesion;
+    } else {
+        const TFill& fill = FillOfBase(sec, base);
+        phi = fill.FrictionAngle;
+        c = fill.cohesion;
+    }
+    if (!Cache.Valid || Cache.Phi != phi) {
+        Cache.Valid = true;
+        Cache.Phi = phi;
+        Cache.Tan = std::tan(DegreesToRadians(phi));
+    }
+    t.TanPhi = sec.SeismicIncluded ? Cache.Tan * sec.ResidualFrictionRatio : Cache.Tan;
+    if (sec.SeismicIncluded) c *= sec.ResidualCohesionRatio;
+    t.Resisting = b * c + t.TanPhi * (W * (1.0 - fAv) + fQv * b - u * b);
+    if (!(fR > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
+    t.Driving = t.SinAlpha * ((1.0 + fAv) * W + fQv * b) - s * (b * fQh) * fdTop / fR + W * fAh * fdCenter / fR;
+    return t;
+}
+
 double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
     if (!(fR > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
     const double s = bPositiveSlope ? 1.0 : -1.0;
@@ -216,11 +261,16 @@ void TSlopeFailureMass::CreateSlopeSlices() {
     const TSlopeLineObj& ground = fSection.Ground();
     fSlopeSlices.clear();
     fSlopeSlices.reserve(SlopeSliceCount);
+    // The ground above each surface point, once for the two slices it bounds.
+    std::array<double, SlopeSliceCount + 1> groundY;
+    for (std::size_t i = 0; i < P.size(); ++i) groundY[i] = fSlopeLineObj->yOfx(P[i].X);
     for (std::size_t i = 0; i < static_cast<std::size_t>(SlopeSliceCount); ++i) {
-        const tD2Point A = positive ? P[i] : P[i + 1];
-        const tD2Point B = positive ? P[i + 1] : P[i];
-        const tD2Point C{B.X, fSlopeLineObj->yOfx(B.X)};
-        const tD2Point D{A.X, fSlopeLineObj->yOfx(A.X)};
+        const std::size_t a = positive ? i : i + 1;
+        const std::size_t b = positive ? i + 1 : i;
+        const tD2Point A = P[a];
+        const tD2Point B = P[b];
+        const tD2Point C{B.X, groundY[b]};
+        const tD2Point D{A.X, groundY[a]};
         const tD2Point M{(A.X + B.X) / 2.0, B.Y};
         double qx = 0.0;
         double qy = 0.0;
@@ -246,25 +296,15 @@ void TSlopeFailureMass::CreateSlopeSlices() {
 double TSlopeFailureMass::FactorOfSafety() {
     if (!fbSlicesCreated) RaiseProgramError("THE SLICES OF THE FAILURE MASS HAVE NOT BEEN BUILT");
     const bool positive = BSlopePositive();
-    const double s = positive ? 1.0 : -1.0;
 
     // What does not depend on the estimate is computed once per slice.
-    struct Terms {
-        double sinA, cosA, tanPhi, resisting;
-    };
-    std::vector<Terms> terms;
+    std::vector<TSlopeSlice::TBishopTerms> terms;
     terms.reserve(fSlopeSlices.size());
+    TSlopeSlice::TTanCache cache;
     double driving = 0.0;
     for (const TSlopeSlice& slice : fSlopeSlices) {
-        const double b = slice.SliceWidth();
-        const double a = slice.SliceBaseAngle() * s;
-        const double W = slice.SliceWeight();
-        const double u = slice.SliceWaterPressure();
-        const double tanPhi = slice.BaseTanPhi();
-        const double resisting = b * slice.BaseCohesion() + tanPhi * (W * (1.0 - slice.fAv) + slice.fQv * b - u * b);
-        terms.push_back({std::sin(a), std::cos(a), tanPhi, resisting});
-        driving += std::sin(a) * ((1.0 + slice.fAv) * W + slice.fQv * b) - s * (b * slice.fQh) * slice.fdTop / fRadius +
-                   W * slice.fAh * slice.fdCenter / fRadius;
+        terms.push_back(slice.BishopTerms(positive, cache));
+        driving += terms.back().Driving;
     }
     fSlopeSlices.clear();
     fbSlicesCreated = false;
@@ -276,10 +316,11 @@ double TSlopeFailureMass::FactorOfSafety() {
     do {
         ++IterationCount;
         double resisting = 0.0;
-        for (const Terms& t : terms) {
-            const double m = t.cosA + t.sinA * t.tanPhi / F;
+        const double inverseF = 1.0 / F;  // F is never 0 here
+        for (const TSlopeSlice::TBishopTerms& t : terms) {
+            const double m = t.CosAlpha + t.SinAlpha * t.TanPhi * inverseF;
             if (!(m > 0.0)) return InvalidFactorOfSafety;
-            resisting += t.resisting / m;
+            resisting += t.Resisting / m;
         }
         double Fnew = resisting / driving;
         change = std::fabs(Fnew - F);

@@ -107,6 +107,26 @@ public:
     double BaseTanPhi() const;
     double BaseCohesion() const;
 
+    // What the iteration needs of the slice, found in one pass (one lookup
+    // of the base material): sin and cos of the base inclination in the
+    // direction of sliding, tan phi', the numerator term times m-alpha, and
+    // the denominator term. The same values as the operations above.
+    struct TBishopTerms {
+        double SinAlpha = 0.0;
+        double CosAlpha = 0.0;
+        double TanPhi = 0.0;
+        double Resisting = 0.0;
+        double Driving = 0.0;
+    };
+    // Tangents of friction angles already met, so that slices on the same
+    // material share one.
+    struct TTanCache {
+        bool Valid = false;
+        double Phi = 0.0;
+        double Tan = 0.0;
+    };
+    TBishopTerms BishopTerms(bool bPositiveSlope, TTanCache& Cache) const;
+
 private:
     const TSlopeSection* fSection;
     tD2Point MidBase() const;

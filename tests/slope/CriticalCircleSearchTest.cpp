@@ -97,8 +97,12 @@ TEST(CircleIntersections, CountsCrossingsAlongTheLine) {
             EXPECT_NEAR(first.X, c.firstX, 1e-9);
             EXPECT_NEAR(first.Y, c.line.yOfx(first.X), 1e-12);
         }
-        if (count == 2 && c.secondX != 0) EXPECT_NEAR(second.X, c.secondX, 1e-9);
-        if (count == 2) EXPECT_LT(first.X, second.X);
+        if (count == 2 && c.secondX != 0) {
+            EXPECT_NEAR(second.X, c.secondX, 1e-9);
+        }
+        if (count == 2) {
+            EXPECT_LT(first.X, second.X);
+        }
     }
 }
 

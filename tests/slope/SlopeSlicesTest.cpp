@@ -341,3 +341,53 @@ TEST(FailureMass, RefusesARadiusThatIsNotPositive) {
     EXPECT_THROW(mass.CreateSlopeSlices(), EProgramError);
     EXPECT_THROW(mass.FactorOfSafety(), EProgramError);  // no slices built
 }
+
+// --- fill mode ------------------------------------------------------------------------------
+//
+// Line 1 the existing ground Y = 0 over -100..100; line 2 the top of fill 1,
+// Y = 5 over 0..50 (120 pcf, saturated 125, c 50 psf, phi 34). Below the
+// existing ground one layer of 110 pcf, c 300 psf, phi 22.
+TEST(FillSlice, WeightAndStrengthInTheFillAndBelowIt) {
+    TSlopeLineObj envelope(0), existing(1), fillTop(2);
+    for (tD2Point p : {tD2Point{-100, 0}, tD2Point{0, 0}, tD2Point{0.000001, 5}, tD2Point{50, 5}}) envelope.AddPoint(p);
+    for (tD2Point p : {tD2Point{-100, 0}, tD2Point{100, 0}}) existing.AddPoint(p);
+    existing.bGround = true;
+    for (tD2Point p : {tD2Point{0, 5}, tD2Point{50, 5}}) fillTop.AddPoint(p);
+    const TSlopeLineObjArray lines{&envelope, &existing, &fillTop};
+    std::vector<TFill> fills(2);
+    fills[1].TotalUnitWeight = 120;
+    fills[1].SaturatedUnitWeight = 125;
+    fills[1].cohesion = 50;
+    fills[1].FrictionAngle = 34;
+    TestSection profile;
+    profile.SetLayers({{0, 100, 110, 300, 22}});
+    TSlopeSection s = profile.Section();
+    s.Lines = &lines;
+    s.LineCount = 2;
+    s.Cut = false;
+    s.Fills = &fills;
+    auto slice = [&](tD2Point dl, tD2Point ul) {
+        return TSlopeSlice(dl, ul, {ul.X, 5}, {dl.X, 5}, 0, 0, TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0,
+                           {0, 30}, 40, 40, 40, s);
+    };
+    // Mid-base (11, 2.5) in the fill: W = 2 x 2.5 x 120 = 600; the fill's strength.
+    const TSlopeSlice inFill = slice({10, 2}, {12, 3});
+    EXPECT_DOUBLE_EQ(inFill.SliceWeight(), 600.0);
+    EXPECT_EQ(inFill.SliceBasePhi(), 34.0);
+    EXPECT_EQ(inFill.SliceBaseCohesion(), 50.0);
+    // Mid-base (11, -3) in the profile: W = 2 x (3 x 110 + 5 x 120) = 1860; the layer's strength.
+    const TSlopeSlice below = slice({10, -4}, {12, -2});
+    EXPECT_DOUBLE_EQ(below.SliceWeight(), 1860.0);
+    EXPECT_EQ(below.SliceBasePhi(), 22.0);
+    EXPECT_EQ(below.SliceBaseCohesion(), 300.0);
+
+    // Water at Y = 8 over the whole fill: the fill interval weighs 125 on
+    // both sides of the existing ground. In the fill: 2 x 2.5 x 125 = 625;
+    // below it: 2 x (3 x 110 + 5 x 125) = 1910; pore pressure 62.4 x 11 there.
+    tD2PolyLine water{{}, {-100, 8}, {100, 8}};
+    const TSpline spline(water, 5);
+    s.Phreatic = &spline;
+    EXPECT_DOUBLE_EQ(slice({10, 2}, {12, 3}).SliceWeight(), 625.0);
+    EXPECT_DOUBLE_EQ(slice({10, -4}, {12, -2}).SliceWeight(), 1910.0);
+    EXPECT_NEAR(slice({10, -4}, {12, -2}).SliceWaterPressure(), 62.4 * 11.0, 1e-9);
+}
