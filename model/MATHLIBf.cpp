@@ -226,7 +226,7 @@ double InterpolateAscendingRow(const Array2D& Xs, const Array2D& Ys, int Row, in
     return InterpolateAscending(At(Xs, Row, "INTERPOLATION"), At(Ys, Row, "INTERPOLATION"), Count, X);
 }
 
-void SortRowsByColumn(TMatrix& Rows, int ColumnCount, int SortColumn, int Lo, int Hi) {
+void SortRowsByColumn(TMatrix& Rows, [[maybe_unused]] int ColumnCount, int SortColumn, int Lo, int Hi) {
     const char* routine = "SORT";
     if (!CheckSortRange(Rows, Lo, Hi, routine)) return;
     for (int r = Lo; r <= Hi; ++r) At(Rows[r], SortColumn, routine);
