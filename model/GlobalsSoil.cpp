@@ -115,23 +115,26 @@ double DepthInLayer(const TLayer& layer, double depth) {
     return (layer.StartDepth + layer.EndDepth) / 2.0;
 }
 
-double StressAtDepth(double depth, bool total) {
-    RequireProfile();
-    if (LayerCount < 1) return 0.0;
+double StressAtDepthIn(const std::vector<TLayer>& layers, int count, double depth, bool total) {
+    if (count < 0 || static_cast<long long>(layers.size()) < count + 1LL)
+        RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
+    if (count < 1) return 0.0;
     if (total && depth == 0.0) return 0.0;
     auto weight = [total](const TLayer& l) { return total ? l.TotalUnitWeight : l.UnitWeight; };
-    int k = LayerCount;
-    for (int i = 1; i <= LayerCount; ++i) {
-        if (Layers[i].EndDepth > depth) {
+    int k = count;
+    for (int i = 1; i <= count; ++i) {
+        if (layers[i].EndDepth > depth) {
             k = i;
             break;
         }
     }
-    if (k == 1) return depth * weight(Layers[1]);
+    if (k == 1) return depth * weight(layers[1]);
     double sum = 0.0;
-    for (int i = 1; i < k; ++i) sum += Layers[i].Length * weight(Layers[i]);
-    return sum + (depth - Layers[k].StartDepth) * weight(Layers[k]);
+    for (int i = 1; i < k; ++i) sum += layers[i].Length * weight(layers[i]);
+    return sum + (depth - layers[k].StartDepth) * weight(layers[k]);
 }
+
+double StressAtDepth(double depth, bool total) { return StressAtDepthIn(Layers, LayerCount, depth, total); }
 
 // Thickness-weighted mean of value(layer) between two depths.
 template <typename Value>
@@ -299,11 +302,18 @@ double EffectiveStressAtDepth(double Depth) { return StressAtDepth(Depth, false)
 
 double TotalStressAtDepth(double Depth) { return StressAtDepth(Depth, true); }
 
-int LayerIndexAtDepth(double Depth) {
-    RequireProfile();
-    for (int i = 1; i <= LayerCount; ++i)
-        if (Layers[i].StartDepth <= Depth && Depth <= Layers[i].EndDepth) return i;
-    return LayerCount;
+int LayerIndexAtDepth(double Depth) { return LayerIndexAtDepth(Layers, LayerCount, Depth); }
+
+double TotalStressAtDepth(const std::vector<TLayer>& Profile, int Count, double Depth) {
+    return StressAtDepthIn(Profile, Count, Depth, true);
+}
+
+int LayerIndexAtDepth(const std::vector<TLayer>& Profile, int Count, double Depth) {
+    if (Count < 0 || static_cast<long long>(Profile.size()) < Count + 1LL)
+        RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
+    for (int i = 1; i <= Count; ++i)
+        if (Profile[i].StartDepth <= Depth && Depth <= Profile[i].EndDepth) return i;
+    return Count;
 }
 
 double AverageUnitWeight(double TopDepth, double BottomDepth) {

@@ -53,6 +53,10 @@ double TotalStressAtDepth(double Depth);
 // The first layer with StartDepth <= Depth <= EndDepth (a boundary belongs to
 // the upper layer); LayerCount for a depth outside every layer.
 int LayerIndexAtDepth(double Depth);
+// The same two on a given profile (layers 1 .. Count of Profile) instead of
+// `Layers`: the slope analysis runs on a profile handed to it.
+double TotalStressAtDepth(const std::vector<TLayer>& Profile, int Count, double Depth);
+int LayerIndexAtDepth(const std::vector<TLayer>& Profile, int Count, double Depth);
 // Thickness-weighted means between two depths (the layer's own value when both
 // lie in one layer). The friction angle is averaged through its tangent.
 double AverageUnitWeight(double TopDepth, double BottomDepth);

@@ -227,7 +227,7 @@ double InterpolateAscendingRow(const Array2D& Xs, const Array2D& Ys, int Row, in
     return InterpolateAscending(At(Xs, Row, "INTERPOLATION"), At(Ys, Row, "INTERPOLATION"), Count, X);
 }
 
-void SortRowsByColumn(TMatrix& Rows, int ColumnCount, int SortColumn, int Lo, int Hi) {
+void SortRowsByColumn(TMatrix& Rows, [[maybe_unused]] int ColumnCount, int SortColumn, int Lo, int Hi) {
     const char* routine = "SORT";
     if (!CheckSortRange(Rows, Lo, Hi, routine)) return;
     for (int r = Lo; r <= Hi; ++r) At(Rows[r], SortColumn, routine);
@@ -247,18 +247,7 @@ void SortPointAndFillByY(tD2PointAndFillArray& Items, int Lo, int Hi) {
     QuickSort(Items, Lo, Hi, [](const tD2PointAndFill& item) { return item.p.Y; });
 }
 
-bool SameFloat(double A, double B) { return std::fabs(B - A) < 1e-10; }
-
 bool WithinTolerance(double X, double Y, double Tol) { return Tol > std::fabs(Y - X); }
-
-bool IsBetween(double A, double B, double X) {
-    if (A < B) {
-        const double h = (B - A) * 1e-5;
-        return A - h <= X && X <= B + h;
-    }
-    const double h = (A - B) * 1e-5;
-    return B - h <= X && X <= A + h;
-}
 
 bool IsPointOnLine(tD2Point P, tD2Point A, tD2Point B) {
     if (SameFloat(A.X, B.X)) return SameFloat(A.X, P.X);

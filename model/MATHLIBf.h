@@ -13,6 +13,7 @@
 // the routines raise EProgramError; no infinity or NaN is returned.
 #include "model/Globals.h"
 
+#include <cmath>
 #include <string>
 
 // Solves K x = b for a symmetric, positive definite banded K of N unknowns by
@@ -62,14 +63,22 @@ void SortRowsByColumn(TMatrix& Rows, int ColumnCount, int SortColumn, int Lo, in
 void SortPointsByAxis(tD2PolyLine& Points, int Axis, int Lo, int Hi);
 void SortPointAndFillByY(tD2PointAndFillArray& Items, int Lo, int Hi);
 
-// abs(B - A) < 1e-10.
-bool SameFloat(double A, double B);
+// abs(B - A) < 1e-10. (Inline, as IsBetween: the slope search calls both
+// for every point of every trial circle.)
+inline bool SameFloat(double A, double B) { return std::fabs(B - A) < 1e-10; }
 // Tol > abs(Y - X).
 bool WithinTolerance(double X, double Y, double Tol);
 // Argument order is (A, B, X): is X between the bounds A and B (in either
 // order), the interval widened by 1e-5 of its length on both sides? All three
 // are reals, so a call in another order compiles: keep the value tested last.
-bool IsBetween(double A, double B, double X);
+inline bool IsBetween(double A, double B, double X) {
+    if (A < B) {
+        const double h = (B - A) * 1e-5;
+        return A - h <= X && X <= B + h;
+    }
+    const double h = (A - B) * 1e-5;
+    return B - h <= X && X <= A + h;
+}
 // P lies on the straight line through A and B (not necessarily between them).
 bool IsPointOnLine(tD2Point P, tD2Point A, tD2Point B);
 

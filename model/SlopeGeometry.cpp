@@ -53,16 +53,26 @@ bool TSlopeLineObj::XIncreases() const {
 
 void TSlopeLineObj::Reorder() {
     RequireTwoPoints("Reorder");
-    if (!XIncreases()) std::reverse(SLPoints.begin(), SLPoints.end());
     const int n = SLPointsCounter();
+    // The drawing direction is read from the first two vertices whose X
+    // differ: a line may start with a vertical segment.
+    int k = 0;
+    while (k + 1 < n && SameFloat(SLPoints[Index(k + 1)].X, SLPoints[Index(k)].X)) ++k;
+    if (k + 1 < n && SLPoints[Index(k + 1)].X < SLPoints[Index(k)].X) std::reverse(SLPoints.begin(), SLPoints.end());
+    // Vertices sharing their X are moved apart in the direction of the line,
+    // so that X increases along the whole line.
+    // A run of vertices on one vertical is compared with the X they were
+    // drawn at and spread out one offset each.
+    double drawnX = SLPoints[0].X;
     for (int i = 0; i + 1 < n; ++i) {
-        if (SameFloat(SLPoints[Index(i + 1)].X, SLPoints[Index(i)].X))
-            SLPoints[Index(i + 1)].X = SLPoints[Index(i)].X + kReorderXOffset;
+        const double nextDrawnX = SLPoints[Index(i + 1)].X;
+        if (SameFloat(nextDrawnX, drawnX)) SLPoints[Index(i + 1)].X = SLPoints[Index(i)].X + kReorderXOffset;
+        drawnX = nextDrawnX;
     }
     const double dx = SLPoints[Index(n - 1)].X - SLPoints[0].X;
     const double dy = SLPoints[Index(n - 1)].Y - SLPoints[0].Y;
     // A line that comes back to the X it started from has no chord slope.
-    if (dx == 0.0) RaiseProgramError("A SLOPE LINE ENDS AT THE SAME X AS IT STARTS");
+    if (SameFloat(dx, 0.0)) RaiseProgramError("A SLOPE LINE ENDS AT THE SAME X AS IT STARTS");
     bPositiveSlope = dy / dx > 0.0;
 }
 
@@ -300,7 +310,7 @@ double PolarAngle(tD2Point pc, tD2Point p) {
 }  // namespace
 
 TFailureSurface::TFailureSurface(tD2Point pc, tD2Point p1, tD2Point p2, TFailureSurfaceShape myFailureSurfaceShape,
-                                 double R1, double R2, int N)
+                                 double R1, [[maybe_unused]] double R2, int N)
     : FSPointsCounter(N), FailureSurfaceShape(myFailureSurfaceShape), pCenter(pc), pStart(p1), pEnd(p2) {
     if (N < 1) RaiseProgramError("A FAILURE SURFACE NEEDS AT LEAST ONE SEGMENT");
     if (myFailureSurfaceShape == TFailureSurfaceShape::fsCircle) Radius = R1;
@@ -308,9 +318,19 @@ TFailureSurface::TFailureSurface(tD2Point pc, tD2Point p1, tD2Point p2, TFailure
     const double B = PolarAngle(pc, p2);
     const double step = B > A ? (B - A) / N : (B + 2.0 * kPi - A) / N;
     FSPoints.resize(Index(N + 1));
+    // Each point is the one before it turned by the step about the centre
+    // (the search builds tens of thousands of arcs; a rotation is far cheaper
+    // than a sine and a cosine per point, and after 50 steps it differs from
+    // them by a few units in the fifteenth digit).
+    const double cosStep = std::cos(step);
+    const double sinStep = std::sin(step);
+    double c = std::cos(A);
+    double s = std::sin(A);
     for (int i = 0; i <= N; ++i) {
-        const double angle = A + i * step;
-        FSPoints[Index(i)] = {pc.X + R1 * std::cos(angle), pc.Y + R1 * std::sin(angle)};
+        FSPoints[Index(i)] = {pc.X + R1 * c, pc.Y + R1 * s};
+        const double next = c * cosStep - s * sinStep;
+        s = s * cosStep + c * sinStep;
+        c = next;
     }
 }
 
@@ -419,7 +439,7 @@ bool TSpline::Valid() {
     return valid;
 }
 
-bool TSpline::Gaus1(int N, int M, int ND, TMatrix& A, double Delt) {
+bool TSpline::Gaus1(int N, int M, [[maybe_unused]] int ND, TMatrix& A, double Delt) {
     if (N < 1) return true;
     auto at = [&](int r, int col) -> double& { return A[Index(r)][Index(col)]; };
     if (A.size() < Index(N + 1)) RaiseProgramError("SPLINE EQUATIONS: MATRIX TOO SMALL");
@@ -557,19 +577,21 @@ const TSlopeLineObj& LineAt(const TSlopeLineObjArray& lines, int k) {
     return *lines[Index(k)];
 }
 
-const TFill& FillAt(int k) {
-    if (k < 1 || Index(k) >= Fills.size()) RaiseProgramError("FILL " + std::to_string(k) + " DOES NOT EXIST");
-    return Fills[Index(k)];
+const TFill& FillAt(const std::vector<TFill>& table, int k) {
+    if (k < 1 || Index(k) >= table.size()) RaiseProgramError("FILL " + std::to_string(k) + " DOES NOT EXIST");
+    return table[Index(k)];
 }
 
 }  // namespace
 
-int FillIndexAtPoint(tD2Point P) {
-    if (SlopeLineCount < 2) RaiseProgramError("A FILL SLOPE NEEDS AT LEAST TWO SLOPE LINES");
-    for (int k = 2; k <= SlopeLineCount; ++k) {
-        if (P.Y <= LineAt(SlopeLines, k).yOfx(P.X)) return k - 1;
+int FillIndexAtPoint(tD2Point P) { return FillIndexAtPoint(P, SlopeLines, SlopeLineCount); }
+
+int FillIndexAtPoint(tD2Point P, const TSlopeLineObjArray& Lines, int LineCount) {
+    if (LineCount < 2) RaiseProgramError("A FILL SLOPE NEEDS AT LEAST TWO SLOPE LINES");
+    for (int k = 2; k <= LineCount; ++k) {
+        if (P.Y <= LineAt(Lines, k).yOfx(P.X)) return k - 1;
     }
-    return SlopeLineCount - 1;
+    return LineCount - 1;
 }
 
 tD2Point SurfaceLoadsAtPoint(const TSlopeSurfaceLoadList& Loads, tD2Point P) {
@@ -594,18 +616,30 @@ void VerticalSectionThroughSlope(tD2Point P, tD2PointAndFillArray& Section, cons
 }
 
 double VerticalStressInSlope(tD2Point P) {
+    return VerticalStressInSlope(P, SlopeLines, SlopeLineCount, Fills, PhreaticSpline.get(), Layers, LayerCount,
+                                 SectionPoints);
+}
+
+double VerticalStressInSlope(tD2Point P, const TSlopeLineObjArray& Lines, int LineCount,
+                             const std::vector<TFill>& FillTable, const TSpline* Phreatic,
+                             const std::vector<TLayer>& Profile, int ProfileCount, tD2PointAndFillArray& Section) {
     int n = 0;
-    VerticalSectionThroughSlope(P, SectionPoints, SlopeLines, n, SlopeLineCount);
-    const double yB = LineAt(SlopeLines, 1).yOfx(P.X);
-    const tD2PointAndFillArray& S = SectionPoints;
+    VerticalSectionThroughSlope(P, Section, Lines, n, LineCount);
+    const double yB = LineAt(Lines, 1).yOfx(P.X);
+    const tD2PointAndFillArray& S = Section;
+    const double yWater = Phreatic ? Phreatic->p(P.X).Y : NoElevation;
+    // A fill interval takes its saturated unit weight where the phreatic
+    // surface lies above its top, whether P is in the fill or below it.
+    auto unitWeight = [&](const tD2PointAndFill& top) {
+        const TFill& fill = FillAt(FillTable, top.FillLine - 1);
+        return yWater > top.p.Y ? fill.SaturatedUnitWeight : fill.TotalUnitWeight;
+    };
     if (P.Y > yB) {
         double stress = 0.0;
         double bottom = P.Y;
         for (int i = 0; i < n; ++i) {
             const tD2PointAndFill& top = S[Index(i)];
-            const TFill& fill = FillAt(top.FillLine - 1);
-            const bool underWater = PhreaticSpline && PhreaticSpline->p(P.X).Y > top.p.Y;
-            stress += (top.p.Y - bottom) * (underWater ? fill.SaturatedUnitWeight : fill.TotalUnitWeight);
+            stress += (top.p.Y - bottom) * unitWeight(top);
             bottom = top.p.Y;
         }
         return stress;
@@ -616,12 +650,13 @@ double VerticalStressInSlope(tD2Point P) {
     // (where line 1 is not a crossing strictly above P) still carries its
     // lowest fill.
     double stress = 0.0;
-    if (P.Y < yB) stress = TotalStressAtDepth(-P.Y) - TotalStressAtDepth(-yB);
+    if (P.Y < yB)
+        stress = TotalStressAtDepth(Profile, ProfileCount, -P.Y) - TotalStressAtDepth(Profile, ProfileCount, -yB);
     double bottom = yB;
     for (int i = 0; i < n; ++i) {
         const tD2PointAndFill& top = S[Index(i)];
         if (!(top.p.Y > bottom)) continue;
-        stress += (top.p.Y - bottom) * FillAt(top.FillLine - 1).TotalUnitWeight;
+        stress += (top.p.Y - bottom) * unitWeight(top);
         bottom = top.p.Y;
     }
     return stress;

@@ -44,8 +44,9 @@ public:
     // Removes vertex Pos (0-based); the later vertices move one place down.
     void DeletePoint(int Pos);
 
-    // Reverses a line drawn with decreasing X, separates consecutive vertices
-    // that share their X, and sets bPositiveSlope.
+    // Reverses a line drawn with decreasing X (read at its first two vertices
+    // of different X), moves consecutive vertices that share their X apart so
+    // that X increases along the whole line, and sets bPositiveSlope.
     void Reorder();
     // Elevation at xo; outside the span the end elevation for a ground line,
     // NoElevation for any other line.
@@ -207,6 +208,8 @@ private:
 // Fill mode: the number of the fill that contains P: the first k from 2 with
 // P at or below line k gives k - 1; SlopeLineCount - 1 when none does.
 int FillIndexAtPoint(tD2Point P);
+// The same on the given lines (1 .. LineCount) instead of `SlopeLines`.
+int FillIndexAtPoint(tD2Point P, const TSlopeLineObjArray& Lines, int LineCount);
 
 // Horizontal (X) and vertical (Y) load intensity at P.X: the first load of
 // the list whose X range holds P.X; later loads are not looked at. (0, 0)
@@ -219,8 +222,16 @@ void VerticalSectionThroughSlope(tD2Point P, tD2PointAndFillArray& Section, cons
                                  int& Count, int LineCount);
 
 // Fill mode: vertical total stress at P (the weight of the fills above it,
-// plus the layered profile's stress between the existing ground and P).
+// plus the layered profile's stress between the existing ground and P). A
+// fill interval under the phreatic surface (the surface above its top)
+// weighs its saturated unit weight, above or below the existing ground.
 double VerticalStressInSlope(tD2Point P);
+// The same on a section handed over: its lines (1 .. LineCount, line 1 the
+// existing ground), fill table, phreatic surface (null for none) and layered
+// profile (layers 1 .. ProfileCount); Section is scratch space.
+double VerticalStressInSlope(tD2Point P, const TSlopeLineObjArray& Lines, int LineCount,
+                             const std::vector<TFill>& FillTable, const TSpline* Phreatic,
+                             const std::vector<TLayer>& Profile, int ProfileCount, tD2PointAndFillArray& Section);
 
 // Fill mode: rebuilds element 0 of Lines as the upper envelope of lines 1 ..
 // SlopeLineCount, evaluated at their vertices.

@@ -189,6 +189,28 @@ TEST(SlopeLineReorder, ReversesALineDrawnRightToLeft) {
     }
 }
 
+TEST(SlopeLineReorder, LinesStartingWithAVerticalSegmentEndWithXIncreasing) {
+    // Drawn both ways round, a line whose first (or last) segment is vertical
+    // comes out as (0,0), (1e-6,5), (10,5).
+    for (std::initializer_list<tD2Point> drawn : {std::initializer_list<tD2Point>{{0, 0}, {0, 5}, {10, 5}},
+                                                  std::initializer_list<tD2Point>{{10, 5}, {0, 5}, {0, 0}}}) {
+        TSlopeLineObj line = Line(drawn);
+        line.Reorder();
+        ASSERT_EQ(line.SLPointsCounter(), 3);
+        EXPECT_EQ(line.SLPoints[0], (tD2Point{0, 0}));
+        EXPECT_NEAR(line.SLPoints[1].X, 0.0, 1e-5);
+        EXPECT_EQ(line.SLPoints[1].Y, 5.0);
+        EXPECT_EQ(line.SLPoints[2], (tD2Point{10, 5}));
+        for (int i = 0; i + 1 < line.SLPointsCounter(); ++i) EXPECT_GT(line.SLPoints[i + 1].X, line.SLPoints[i].X);
+        EXPECT_TRUE(line.bPositiveSlope);
+    }
+    // Two vertical segments in a row are moved apart one after the other.
+    TSlopeLineObj cliff = Line({{10, 10}, {0, 10}, {0, 5}, {0, 0}});
+    cliff.Reorder();
+    for (int i = 0; i + 1 < cliff.SLPointsCounter(); ++i) EXPECT_GT(cliff.SLPoints[i + 1].X, cliff.SLPoints[i].X);
+    EXPECT_EQ(cliff.SLPoints.back(), (tD2Point{10, 10}));
+}
+
 TEST(SlopeLineReorder, SeparatesVerticesThatShareTheirX) {
     TSlopeLineObj line = Line({{0, 0}, {5, 0}, {5, 5}, {10, 5}});
     line.Reorder();
@@ -477,8 +499,9 @@ TEST_F(SlopeModelFixture, VerticalStressInTheFills) {
     PhreaticPointCount = 2;
     RebuildPhreaticSpline();
     EXPECT_DOUBLE_EQ(VerticalStressInSlope({20, 2}), 3 * 125.0 + 5 * 100.0);
-    // Below the existing ground the fills count with their total weight.
-    EXPECT_DOUBLE_EQ(VerticalStressInSlope({20, 0}), 1100.0);
+    // On the existing ground the column counts the same way: 0..5 under the
+    // water (125), 5..10 cut by it (100): 5 x 125 + 5 x 100 = 1125.
+    EXPECT_DOUBLE_EQ(VerticalStressInSlope({20, 0}), 5 * 125.0 + 5 * 100.0);
 }
 
 TEST_F(SlopeModelFixture, VerticalStressBelowTheExistingGround) {

@@ -1,0 +1,120 @@
+// The slope engine: one simplified Bishop factor of safety of 50 slices, one
+// trial circle as the search judges it (intersections, validity rules, the
+// 51-point arc and its factor of safety), and the page's two searches run
+// without a window (normal: 4628 circles, refined: 39808).
+//
+// The slope is the default-sized test case: a 2:1 cut 10 m high in SI units
+// (toe flat at Y = -10 to x = 0, crest at (20, 0)), one layer of 18 kN/m^3,
+// c' = 5 kPa, phi' = 30 deg, with a phreatic line from (-30, -11) to (50, -4)
+// so that the pore pressures are computed too. The "per_circle" counter of
+// the searches gives the time of one trial circle.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "model/Globals.h"
+#include "slope/CriticalCircleSearch.h"
+#include "slope/SlopeSlices.h"
+
+namespace {
+
+TSlopeSearchInput BenchSlope() {
+    TSlopeSearchInput in;
+    TSlopeLineObj ground(0);
+    for (tD2Point p : {tD2Point{-30, -10}, tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{50, 0}}) ground.AddPoint(p);
+    in.Lines = {ground};
+    in.LineCount = 1;
+    TLayer layer;
+    layer.StartDepth = 0;
+    layer.EndDepth = 50;
+    layer.Length = 50;
+    layer.TotalUnitWeight = 18;
+    layer.UnitWeight = 18;
+    layer.cohesion = 5;
+    layer.FrictionAngle = 30;
+    in.Layers = {TLayer{}, layer};
+    in.LayerCount = 1;
+    in.UnitSystem = 1;
+    in.PhreaticPoints = {tD2Point{}, tD2Point{-30, -11}, tD2Point{50, -4}};
+    in.PhreaticPointCount = 2;
+    in.XRange = 80;
+    in.YMin = -15;
+    in.YMax = 5;
+    in.MinDepthGiven = false;
+    return in;
+}
+
+// The section of BenchSlope held for the single-circle benchmarks.
+struct BenchSection {
+    BenchSection() : input(BenchSlope()), ground(input.Lines[0]) {
+        ground.Reorder();
+        ground.bLeft = ground.bPositiveSlope;
+        lines = {&ground};
+        tD2PolyLine points = input.PhreaticPoints;
+        water = std::make_unique<TSpline>(points, 5);
+        context.Section.Lines = &lines;
+        context.Section.LineCount = 1;
+        context.Section.Fills = &fills;
+        context.Section.Phreatic = water.get();
+        context.Section.Layers = &input.Layers;
+        context.Section.LayerCount = 1;
+        context.Section.UnitSystem = 1;
+        context.WidthOnePercent = 0.8;
+        context.LowestY = -15;
+    }
+    TSlopeSearchInput input;
+    TSlopeLineObj ground;
+    TSlopeLineObjArray lines;
+    std::unique_ptr<TSpline> water;
+    std::vector<TFill> fills{TFill{}};
+    TTrialCircleContext context;
+};
+
+// A circle through the toe: centre (0, 18), R = 28.
+constexpr double kCentreX = 0.0, kCentreY = 18.0, kRadius = 28.0;
+
+void BM_BishopFactorOfSafety50Slices(benchmark::State& state) {
+    BenchSection b;
+    TrialCircleFactorOfSafety(b.context, {0, kCentreX, kCentreY, kRadius}, b.ground, 0, 0, false, false);
+    const TFailureSurface surface = *b.context.Surface;
+    for (auto _ : state) {
+        const double fs = EvaluateFailureMass({kCentreX, kCentreY}, b.ground, surface, 0, 0, false, nullptr,
+                                              TSlopeStabilityMethod::SSMSimplifiedBishop, kRadius, kRadius,
+                                              b.context.Section);
+        benchmark::DoNotOptimize(fs);
+    }
+}
+BENCHMARK(BM_BishopFactorOfSafety50Slices);
+
+void BM_TrialCircle(benchmark::State& state) {
+    BenchSection b;
+    const DArray circle{0, kCentreX, kCentreY, kRadius};
+    for (auto _ : state) {
+        const double fs = TrialCircleFactorOfSafety(b.context, circle, b.ground, 0, 0, false, true);
+        benchmark::DoNotOptimize(fs);
+    }
+}
+BENCHMARK(BM_TrialCircle);
+
+void RunSearch(benchmark::State& state, bool refined) {
+    TSlopeSearchInput in = BenchSlope();
+    in.Refined = refined;
+    int circles = 0;
+    for (auto _ : state) {
+        const TSlopeSearchResult r = RunSlopeSearch(in);
+        circles = r.SearchCircleCount;
+        benchmark::DoNotOptimize(r.FailureSurfaces.data());
+    }
+    state.counters["circles"] = circles;
+    state.counters["per_circle"] =
+        benchmark::Counter(static_cast<double>(circles) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_NormalSearch(benchmark::State& state) { RunSearch(state, false); }
+BENCHMARK(BM_NormalSearch)->Unit(benchmark::kMillisecond);
+
+void BM_RefinedSearch(benchmark::State& state) { RunSearch(state, true); }
+BENCHMARK(BM_RefinedSearch)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,189 @@
+#pragma once
+// The critical-circle search "Evaluate Factor of Safety": trial circles cut
+// through the ground surface of the slope section (line 0), their validity
+// rules and factors of safety, and three passes of trial-centre grids with a
+// range of radii at every centre, each pass centred on the best circle of the
+// one before. Every trial circle is kept in the results table (factor of
+// safety, centre X, centre Y, radius), sorted by factor of safety; the valid
+// ones (at most 9000) lead the table and are listed.
+//
+// The search is a function of a TSlopeSearchInput that returns a
+// TSlopeSearchResult; it reads and writes no program state. The page fills the
+// input from the program (SlopeSearchInputOfGlobals), runs the search
+// synchronously with the page disabled, and copies the result back
+// (CommitSlopeSearch).
+#include "model/Globals.h"
+#include "model/SlopeGeometry.h"
+#include "slope/SlopeSlices.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Listed circles have a factor of safety at most this.
+inline constexpr double ListedFactorOfSafetyLimit = 9000.0;
+// Circles of the two searches (three passes each).
+inline constexpr int NormalSearchCircleTotal = 4628;   // 11x11x16 + 11x11x16 + 6x6x21
+inline constexpr int RefinedSearchCircleTotal = 39808;  // 31x31x31 + 21x21x21 + 6x6x21
+// The message for a current line whose X zigzags.
+inline constexpr const char* SlopeXOrderMessage =
+    "THE POINTS THAT DEFINE THE SLOPE MUST BE PRESENTED IN AN ORDER OF INCREASING X COORDINATES";
+inline constexpr const char* MinimumDepthMessage =
+    "MINIMUM FAILURE SURFACE DEPTH BELOW THE SLOPE MUST BE A POSITIVE REAL NUMBER";
+
+// Columns of a results row.
+enum class TFailureSurfaceColumn : int { FactorOfSafety = 0, CenterX = 1, CenterY = 2, Radius = 3 };
+inline constexpr int FailureSurfaceColumnCount = 4;
+
+// ---------------------------------------------------------------------------
+// One trial circle
+// ---------------------------------------------------------------------------
+
+// What judging a trial circle needs besides the circle, and the circle built
+// last (the one to draw).
+struct TTrialCircleContext {
+    TSlopeSection Section;                          // the slices read it; its line 0 is the ground surface
+    const TSlopeSurfaceLoadList* Loads = nullptr;   // null for none
+    TSlopeStabilityMethod Method = TSlopeStabilityMethod::SSMSimplifiedBishop;
+    double WidthOnePercent = 0.0;                   // SlopeWidthOnePercent of the drawing
+    std::unique_ptr<TFailureSurface> Surface;       // the circle built last
+    double LowestY = 0.0;                           // lowered to every circle built below it (SlopeYMin)
+};
+
+// SlopeXRange / 100.
+double SlopeWidthOnePercent();
+
+// Intersections of the circle (centre, R) with the polyline, walked from its
+// first point: Count 0, 1 or 2; First the first crossing along the line,
+// Second the next one that differs from it. A tangent gives nothing.
+void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& Count, tD2Point& First,
+                               tD2Point& Second, double R);
+
+// Replaces Context.Surface by a circle of 50 segments from First
+// counter-clockwise to Second, and lowers Context.LowestY to its lowest point.
+void BuildCircularFailureSurface(TTrialCircleContext& Context, tD2Point centre, tD2Point First, tD2Point Second,
+                                 double R);
+
+// The factor of safety of the mass above Surface (TSlopeFailureMass).
+double EvaluateFailureMass(tD2Point centre, const TSlopeLineObj& Line, const TFailureSurface& Surface,
+                           double VerticalAcc, double HorizontalAcc, bool bSeismic,
+                           const TSlopeSurfaceLoadList* Loads, TSlopeStabilityMethod Method, double R1, double R2,
+                           const TSlopeSection& Section);
+
+// Circle holds (factor of safety, centre X, centre Y, radius). Returns 10000
+// for an invalid circle: fewer than two ground intersections, a radius of at
+// most 1 % of the drawing width, intersections no further apart in X than
+// R / 100, an arc that rises above the ground surface, a higher intersection
+// above the centre, or a mass without a converged factor of safety. Returns 0
+// without evaluating when bEvaluate is false (the circle is only built).
+double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Circle, const TSlopeLineObj& Line,
+                                 double kv, double kh, bool bSeismic, bool bEvaluate);
+
+// The same on the program's model: builds the circle into FailureSurface
+// (FailureSurfaceDefined), lowers SlopeYMin and SlopeYRange to it, reads
+// SlopeXRange, SlopeSurfaceLoads and SlopeStabilityMethod. The page uses it to
+// rebuild the circle it shows.
+double TrialCircleFactorOfSafety(const DArray& Circle, const TSlopeLineObj& Line, double kv, double kh,
+                                 bool bSeismic, bool bEvaluate);
+
+// Grid of (Rows + 1) x (Columns + 1) centres from P0, along the inclination
+// arctan(Slope) in steps of d = |P0P1| / Columns (u = (j + ColumnOffset) d)
+// and at right angles to it on the upper side (v = (i + RowOffset) d).
+void BuildTrialCentreGrid(const TSlopeLineObj& Line, tD2Point P0, tD2Point P1, tD2Matrix& Grid, int RowOffset,
+                          int ColumnOffset, int Rows, int Columns, double Slope);
+
+// The slope face of the ground line: the toe K (lower X) and the crest W.
+struct TSlopeFace {
+    tD2Point Toe;
+    tD2Point Crest;
+};
+TSlopeFace FindSlopeFace(const TSlopeLineObj& Ground);
+
+// ---------------------------------------------------------------------------
+// The search
+// ---------------------------------------------------------------------------
+
+struct TSlopeSearchInput {
+    // Cut mode: lines 0 .. LineCount - 1 (line 0 the ground surface). Fill
+    // mode: lines 0 .. LineCount, line 0 the envelope of the drawn lines 1 ..
+    // LineCount, line 1 the existing ground.
+    std::vector<TSlopeLineObj> Lines;
+    int LineCount = 0;
+    int CurrentSlopeLine = 0;          // its X order is checked; the circle shown is measured from it
+    bool Cut = true;
+    bool FillSlopeOnLeft = false;      // fill mode: the examined face is on the left
+    std::vector<TFill> Fills;          // fill mode: fills 1 .. LineCount - 1 (slot 0 empty)
+    tD2PolyLine PhreaticPoints;        // 1 .. PhreaticPointCount (slot 0 empty); none when the count is 0
+    int PhreaticPointCount = 0;
+    std::vector<TSlopeSurfaceLoad> Loads;
+    std::vector<TLayer> Layers;        // the layered profile, layers 1 .. LayerCount, strengths up to date
+    int LayerCount = 0;
+    uint8_t UnitSystem = 0;
+    bool SeismicIncluded = false;
+    double SeismicKh = 0.0;
+    double SeismicKv = 0.0;
+    double ResidualFrictionRatio = 1.0;
+    double ResidualCohesionRatio = 1.0;
+    TSlopeStabilityMethod Method = TSlopeStabilityMethod::SSMSimplifiedBishop;
+    bool Refined = false;              // "Refined Search"
+    double XRange = 0.0;               // SlopeXRange: width of the drawing
+    double YMin = 0.0;                 // SlopeYMin, SlopeYMax of the drawing
+    double YMax = 0.0;
+    // The minimum depth of the circle shown ("" in the edit: not given).
+    bool MinDepthGiven = true;
+    double MinDepth = 0.0;
+    // A refined search calls this after every 1 % of its circles with the
+    // percentage done (1 .. 100).
+    std::function<void(int)> Progress;
+};
+
+struct TSlopeSearchResult {
+    bool Ran = false;                  // false: no slope line, nothing was done
+    bool Refined = false;
+    tFSMatrix FailureSurfaces;         // every trial circle, sorted by factor of safety (stable)
+    int FailureSurfaceCount = 0;       // leading rows with a factor of safety of at most 9000
+    DArray CriticalCircle;             // the best circle of the last pass
+    std::array<DArray, 3> PassBest;    // the best circle of each pass
+    int SearchCircleCount = 0;
+    int SearchCircleTotal = 0;         // 39808 for a refined search (as the program keeps it), else 4628
+    std::vector<TSlopeLineObj> Lines;  // the lines reordered (X increasing) with their slope flags
+    TSlopeFace Face;
+    double YMin = 0.0;                 // the drawing's lower limit lowered to every circle built
+    double YRange = 0.0;
+    int ShownRow = -1;                 // the row to draw; -1 for none
+};
+
+// The input from the program's model: SlopeLines, SlopeLineCount,
+// CurrentSlopeLine, SlopeIsFill, FillSlopeOnLeft, Fills, PhreaticPoints,
+// SlopeSurfaceLoads, Layers, UnitSystem, the seismic inputs,
+// SlopeStabilityMethod and the drawing limits. Refined and the minimum depth
+// come from the page's controls.
+TSlopeSearchInput SlopeSearchInputOfGlobals(bool Refined, bool MinDepthGiven, double MinDepth);
+
+// The search. Raises EProgramError with SlopeXOrderMessage when the current
+// line's X neither strictly increases nor strictly decreases, and with
+// MinimumDepthMessage for a negative minimum depth; with no slope line it
+// returns a result with Ran false.
+TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input);
+
+// Copies a search into the program: FailureSurfaces, FailureSurfaceCount,
+// CriticalCircle, SearchCircleCount, SearchCircleTotal, the reordered lines
+// (points and flags, into the existing line objects), SlopeYMin, SlopeYRange,
+// SelectedFailureSurface and, rebuilt, the circle shown in FailureSurface;
+// clears SlopeLineInProgress and DefiningPhreaticSurface. Nothing for a
+// result that did not run.
+void CommitSlopeSearch(const TSlopeSearchResult& Result);
+
+// The row of the circle to show: none (-1) for an empty list; row 0 when no
+// minimum depth is given; else the first listed row whose depth below Line
+// (radius minus Rmin of its centre) is at least MinDepth, or the last listed
+// row. Raises MinimumDepthMessage for a negative depth.
+int SelectShownFailureSurface(const tFSMatrix& Rows, int ListedCount, const TSlopeLineObj& Line,
+                              bool MinDepthGiven, double MinDepth);
+
+// Text of a cell of the results grid (4 columns, 2 fixed rows): row 0 the
+// captions, row 1 the length unit over the coordinates, rows 2 .. the listed
+// circles with 4 decimals.
+std::string FailureSurfaceGridCell(const tFSMatrix& Rows, int Column, int Row, uint8_t System);

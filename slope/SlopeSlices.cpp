@@ -1,0 +1,337 @@
+#include "slope/SlopeSlices.h"
+
+#include "model/GlobalsSoil.h"
+#include "model/MATHLIBf.h"
+#include "model/ProgramError.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// A vertical slice base is taken at this fraction of a right angle.
+constexpr double kVerticalBaseFraction = 0.999;
+// Unit weights of water: pore pressure at a slice base, and ponded water on
+// the surface (the drawing's value in SI).
+constexpr double kWaterUnitWeightUS = 62.4;
+constexpr double kWaterUnitWeightSI = 9.81;
+constexpr double kPondedWaterUnitWeightSI = 9.8;
+// Elevations below this are "no value" (NoElevation and the like).
+constexpr double kNoValueBelow = -1e40;
+
+double PoreWaterUnitWeight(uint8_t system) {
+    if (system == 0) return kWaterUnitWeightUS;
+    if (system == 1) return kWaterUnitWeightSI;
+    RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+}
+
+}  // namespace
+
+// ===========================================================================
+// The section
+// ===========================================================================
+
+const TSlopeLineObj& TSlopeSection::Ground() const {
+    if (Lines == nullptr || Lines->empty() || (*Lines)[0] == nullptr)
+        RaiseProgramError("THE SLOPE HAS NO GROUND SURFACE");
+    return *(*Lines)[0];
+}
+
+TSlopeSection SlopeSectionOfGlobals() {
+    TSlopeSection s;
+    s.Lines = &SlopeLines;
+    s.LineCount = SlopeLineCount;
+    s.Cut = !SlopeIsFill;
+    s.Fills = &Fills;
+    s.Phreatic = PhreaticSpline.get();
+    s.Layers = &Layers;
+    s.LayerCount = LayerCount;
+    s.UnitSystem = UnitSystem;
+    s.SeismicIncluded = SlopeSeismicIncluded;
+    s.ResidualFrictionRatio = ResidualFrictionRatio;
+    s.ResidualCohesionRatio = ResidualCohesionRatio;
+    return s;
+}
+
+double PondedWaterPressure(const TSlopeSection& Section, double X) {
+    if (Section.Phreatic == nullptr) return 0.0;
+    const double yWater = Section.Phreatic->p(X).Y;
+    const double yGround = Section.Ground().yOfx(X);
+    if (yWater < kNoValueBelow || yGround < kNoValueBelow) return 0.0;
+    const double gammaW = Section.UnitSystem == 1 ? kPondedWaterUnitWeightSI : kWaterUnitWeightUS;
+    const double pressure = (yWater - yGround) * gammaW;
+    return pressure < 0.0 ? 0.0 : pressure;
+}
+
+// ===========================================================================
+// TSlopeSlice
+// ===========================================================================
+
+TSlopeSlice::TSlopeSlice(tD2Point p1, tD2Point p2, tD2Point p3, tD2Point p4, double pv, double ph,
+                         TSlopeStabilityMethod method, double HorizontalAcc, double VerticalAcc, tD2Point pc,
+                         double R, double Rstart, double Rend, const TSlopeSection& Section)
+    : fPdl(p1), fPdh(p4), fPul(p2), fPuh(p3), fQv(pv), fQh(ph), fSlopeStabilityMethod(method),
+      fAh(HorizontalAcc), fAv(VerticalAcc), fpc(pc), fR(R), fRstart(Rstart), fRend(Rend), fSection(&Section) {
+    fdTop = fpc.Y - (fPdh.Y + fPuh.Y) / 2.0;
+    fdCenter = fpc.Y - (fPdl.Y + fPul.Y + fPdh.Y + fPuh.Y) / 4.0;
+    if (!SameFloat(fPuh.X, fPdh.X)) fTopSlope = (fPuh.Y - fPdh.Y) / (fPuh.X - fPdh.X);
+    if (method == TSlopeStabilityMethod::SSMSimplifiedBishop) {
+        fVd = 0.0;
+        fVu = 0.0;
+    }
+}
+
+tD2Point TSlopeSlice::MidBase() const { return {(fPdl.X + fPul.X) / 2.0, (fPdl.Y + fPul.Y) / 2.0}; }
+
+tD2Point TSlopeSlice::MidTop() const { return {(fPdh.X + fPuh.X) / 2.0, (fPdh.Y + fPuh.Y) / 2.0}; }
+
+double TSlopeSlice::SliceWidth() const { return std::fabs(fPdl.X - fPul.X); }
+
+double TSlopeSlice::SliceBaseAngle() const {
+    const double dy = fPdl.Y - fPul.Y;
+    if (SameFloat(fPdl.X, fPul.X)) {
+        const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
+        return sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
+    }
+    return std::atan(dy / (fPdl.X - fPul.X));
+}
+
+double TSlopeSlice::SliceWeight() const {
+    const TSlopeSection& s = *fSection;
+    const tD2Point base = MidBase();
+    const tD2Point top = MidTop();
+    double sigmaBase = 0.0;
+    double sigmaTop = 0.0;
+    if (s.Cut) {
+        sigmaBase = TotalStressAtDepth(*s.Layers, s.LayerCount, -base.Y);
+        sigmaTop = TotalStressAtDepth(*s.Layers, s.LayerCount, -top.Y);
+    } else {
+        tD2PointAndFillArray scratch;
+        sigmaBase = VerticalStressInSlope(base, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers,
+                                          s.LayerCount, scratch);
+        sigmaTop = VerticalStressInSlope(top, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers, s.LayerCount,
+                                         scratch);
+    }
+    return SliceWidth() * (sigmaBase - sigmaTop);
+}
+
+double TSlopeSlice::SliceWaterPressure() const {
+    const tD2Point base = MidBase();
+    const double yw = fSection->Phreatic ? fSection->Phreatic->p(base.X).Y : NoElevation;
+    return yw > base.Y ? PoreWaterUnitWeight(fSection->UnitSystem) * (yw - base.Y) : 0.0;
+}
+
+namespace {
+
+// Fill mode: the base lies in the layered profile when the existing ground
+// (line 1) is above it.
+bool BaseInProfile(const TSlopeSection& s, tD2Point base) {
+    if (s.Cut) return true;
+    if (s.Lines == nullptr || s.LineCount < 2 || s.Lines->size() < 2 || (*s.Lines)[1] == nullptr)
+        RaiseProgramError("A FILL SLOPE NEEDS AT LEAST TWO SLOPE LINES");
+    return (*s.Lines)[1]->yOfx(base.X) > base.Y;
+}
+
+const TFill& FillOfBase(const TSlopeSection& s, tD2Point base) {
+    const int k = FillIndexAtPoint(base, *s.Lines, s.LineCount);
+    if (s.Fills == nullptr || k < 1 || static_cast<std::size_t>(k) >= s.Fills->size())
+        RaiseProgramError("FILL " + std::to_string(k) + " DOES NOT EXIST");
+    return (*s.Fills)[static_cast<std::size_t>(k)];
+}
+
+const TLayer& LayerOfBase(const TSlopeSection& s, tD2Point base) {
+    const int k = LayerIndexAtDepth(*s.Layers, s.LayerCount, -base.Y);
+    if (k < 1) RaiseProgramError("THE SOIL PROFILE HAS NO LAYER UNDER THE SLOPE");
+    return (*s.Layers)[static_cast<std::size_t>(k)];
+}
+
+}  // namespace
+
+double TSlopeSlice::SliceBasePhi() const {
+    const tD2Point base = MidBase();
+    if (BaseInProfile(*fSection, base)) return LayerOfBase(*fSection, base).FrictionAngle;
+    return FillOfBase(*fSection, base).FrictionAngle;
+}
+
+double TSlopeSlice::SliceBaseCohesion() const {
+    const tD2Point base = MidBase();
+    if (BaseInProfile(*fSection, base)) return LayerOfBase(*fSection, base).cohesion;
+    return FillOfBase(*fSection, base).cohesion;
+}
+
+double TSlopeSlice::BaseTanPhi() const {
+    const double t = std::tan(DegreesToRadians(SliceBasePhi()));
+    return fSection->SeismicIncluded ? t * fSection->ResidualFrictionRatio : t;
+}
+
+double TSlopeSlice::BaseCohesion() const {
+    const double c = SliceBaseCohesion();
+    return fSection->SeismicIncluded ? c * fSection->ResidualCohesionRatio : c;
+}
+
+double TSlopeSlice::ParameterPsi(double F, bool bPositiveSlope) const {
+    if (SameFloat(F, 0.0)) RaiseProgramError("THE FACTOR OF SAFETY ESTIMATE OF A SLICE IS ZERO");
+    const double a = SliceBaseAngle() * (bPositiveSlope ? 1.0 : -1.0);
+    return std::cos(a) + std::sin(a) * BaseTanPhi() / F;
+}
+
+double TSlopeSlice::FSNumerator(double F, bool bPositiveSlope) const {
+    const double m = ParameterPsi(F, bPositiveSlope);
+    if (!(m > 0.0)) RaiseProgramError("THE BASE OF A SLICE IS TOO STEEP FOR THE SIMPLIFIED BISHOP METHOD");
+    const double b = SliceWidth();
+    return (b * BaseCohesion() + BaseTanPhi() * (SliceWeight() * (1.0 - fAv) + fQv * b - SliceWaterPressure() * b)) /
+           m;
+}
+
+TSlopeSlice::TBishopTerms TSlopeSlice::BishopTerms(bool bPositiveSlope, TTanCache& Cache) const {
+    const TSlopeSection& sec = *fSection;
+    const double s = bPositiveSlope ? 1.0 : -1.0;
+    TBishopTerms t;
+    // sin and cos of arctan(dy / dx) without the trigonometric functions.
+    if (SameFloat(fPdl.X, fPul.X)) {
+        const double a = SliceBaseAngle();
+        t.SinAlpha = std::sin(a);
+        t.CosAlpha = std::cos(a);
+    } else {
+        const double slope = (fPdl.Y - fPul.Y) / (fPdl.X - fPul.X);
+        t.CosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
+        t.SinAlpha = slope * t.CosAlpha;
+    }
+    t.SinAlpha *= s;
+
+    const double b = SliceWidth();
+    const double W = SliceWeight();
+    const double u = SliceWaterPressure();
+    const tD2Point base = MidBase();
+    double phi = 0.0;
+    double c = 0.0;
+    if (BaseInProfile(sec, base)) {
+        const TLayer& layer = LayerOfBase(sec, base);
+        phi = layer.FrictionAngle;
+        c = layer.cohesion;
+    } else {
+        const TFill& fill = FillOfBase(sec, base);
+        phi = fill.FrictionAngle;
+        c = fill.cohesion;
+    }
+    if (!Cache.Valid || Cache.Phi != phi) {
+        Cache.Valid = true;
+        Cache.Phi = phi;
+        Cache.Tan = std::tan(DegreesToRadians(phi));
+    }
+    t.TanPhi = sec.SeismicIncluded ? Cache.Tan * sec.ResidualFrictionRatio : Cache.Tan;
+    if (sec.SeismicIncluded) c *= sec.ResidualCohesionRatio;
+    t.Resisting = b * c + t.TanPhi * (W * (1.0 - fAv) + fQv * b - u * b);
+    if (!(fR > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
+    t.Driving = t.SinAlpha * ((1.0 + fAv) * W + fQv * b) - s * (b * fQh) * fdTop / fR + W * fAh * fdCenter / fR;
+    return t;
+}
+
+double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
+    if (!(fR > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
+    const double s = bPositiveSlope ? 1.0 : -1.0;
+    const double b = SliceWidth();
+    const double W = SliceWeight();
+    return std::sin(SliceBaseAngle() * s) * ((1.0 + fAv) * W + fQv * b) - s * (b * fQh) * fdTop / fR +
+           W * fAh * fdCenter / fR;
+}
+
+// ===========================================================================
+// TSlopeFailureMass
+// ===========================================================================
+
+TSlopeFailureMass::TSlopeFailureMass(tD2Point aCenter, double aR1, double aR2, const TSlopeLineObj& aSlopeLineObj,
+                                     const TFailureSurface& aFailureSurface,
+                                     TFailureSurfaceShape aFailureSurfaceShape, TSlopeStabilityMethod aMethod,
+                                     const TSlopeSurfaceLoadList* aSlopeSurfaceLoadList, bool abSeismic,
+                                     double HorizontalAcc, double VerticalAcc, const TSlopeSection& aSection)
+    : fFailureSurfaceShape(aFailureSurfaceShape), fFailureSurface(&aFailureSurface), fSlopeLineObj(&aSlopeLineObj),
+      fCenter(aCenter), fRadius(aR1), fStartRadius(aR1), fEndRadius(aR2), fSlopeStabilityMethod(aMethod),
+      fSlopeSurfaceLoadList(aSlopeSurfaceLoadList), fbSeismic(abSeismic), aH(abSeismic ? HorizontalAcc : 0.0),
+      aV(abSeismic ? VerticalAcc : 0.0), fSection(aSection) {
+    if (!(aR1 > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
+}
+
+void TSlopeFailureMass::CreateSlopeSlices() {
+    const tD2PolyLine& P = fFailureSurface->FSPoints;
+    if (P.size() != static_cast<std::size_t>(SlopeSliceCount + 1))
+        RaiseProgramError("A FAILURE SURFACE MUST HAVE " + std::to_string(SlopeSliceCount + 1) + " POINTS");
+    const bool positive = BSlopePositive();
+    const TSlopeLineObj& ground = fSection.Ground();
+    fSlopeSlices.clear();
+    fSlopeSlices.reserve(SlopeSliceCount);
+    // The ground above each surface point, once for the two slices it bounds.
+    std::array<double, SlopeSliceCount + 1> groundY;
+    for (std::size_t i = 0; i < P.size(); ++i) groundY[i] = fSlopeLineObj->yOfx(P[i].X);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(SlopeSliceCount); ++i) {
+        const std::size_t a = positive ? i : i + 1;
+        const std::size_t b = positive ? i + 1 : i;
+        const tD2Point A = P[a];
+        const tD2Point B = P[b];
+        const tD2Point C{B.X, groundY[b]};
+        const tD2Point D{A.X, groundY[a]};
+        const tD2Point M{(A.X + B.X) / 2.0, B.Y};
+        double qx = 0.0;
+        double qy = 0.0;
+        if (fSlopeSurfaceLoadList != nullptr) {
+            const tD2Point q = SurfaceLoadsAtPoint(*fSlopeSurfaceLoadList, M);
+            qx = q.X;
+            qy = q.Y;
+        }
+        double pv = qy;
+        double ph = qx;
+        if (fSection.Phreatic != nullptr) {
+            const double w = PondedWaterPressure(fSection, M.X);
+            pv += w;
+            if (w != 0.0) ph += ground.Slopex(M.X) * w;
+        }
+        if (C.X == D.X) continue;
+        fSlopeSlices.emplace_back(A, B, C, D, pv, ph, fSlopeStabilityMethod, aH, aV, fCenter, fRadius, fStartRadius,
+                                  fEndRadius, fSection);
+    }
+    fbSlicesCreated = true;
+}
+
+double TSlopeFailureMass::FactorOfSafety() {
+    if (!fbSlicesCreated) RaiseProgramError("THE SLICES OF THE FAILURE MASS HAVE NOT BEEN BUILT");
+    const bool positive = BSlopePositive();
+
+    // What does not depend on the estimate is computed once per slice.
+    std::vector<TSlopeSlice::TBishopTerms> terms;
+    terms.reserve(fSlopeSlices.size());
+    TSlopeSlice::TTanCache cache;
+    double driving = 0.0;
+    for (const TSlopeSlice& slice : fSlopeSlices) {
+        terms.push_back(slice.BishopTerms(positive, cache));
+        driving += terms.back().Driving;
+    }
+    fSlopeSlices.clear();
+    fbSlicesCreated = false;
+
+    IterationCount = 0;
+    if (SameFloat(driving, 0.0)) return InvalidFactorOfSafety;
+    double F = 1.0;
+    double change = 0.0;
+    do {
+        ++IterationCount;
+        double resisting = 0.0;
+        const double inverseF = 1.0 / F;  // F is never 0 here
+        for (const TSlopeSlice::TBishopTerms& t : terms) {
+            const double m = t.CosAlpha + t.SinAlpha * t.TanPhi * inverseF;
+            if (!(m > 0.0)) return InvalidFactorOfSafety;
+            resisting += t.Resisting / m;
+        }
+        double Fnew = resisting / driving;
+        change = std::fabs(Fnew - F);
+        if (Fnew < 0.0) {
+            Fnew = NegativeFactorOfSafety;
+            change = 0.0;
+        }
+        F = Fnew;
+        // A mass without strength: 0 at every estimate, nothing to iterate.
+        if (SameFloat(F, 0.0)) return 0.0;
+    } while (change > FactorOfSafetyTolerance && IterationCount <= FactorOfSafetyIterationLimit);
+    if (change > FactorOfSafetyTolerance) return InvalidFactorOfSafety;
+    return F;
+}

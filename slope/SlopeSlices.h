@@ -1,0 +1,180 @@
+#pragma once
+// Slices of a circular failure mass and its factor of safety by the
+// simplified Bishop method.
+//
+// TSlopeFailureMass cuts the soil above one failure surface of 51 points into
+// 50 vertical slices (TSlopeSlice), one between each pair of neighbouring
+// surface points, and iterates the factor of safety
+//   F = sum[(b c' + tan phi' (W (1 - kv) + qv b - u b)) / m-alpha]
+//       / sum[sin(alpha s) ((1 + kv) W + qv b) - s b qh dTop / R + W kh dCenter / R]
+// with m-alpha = cos(alpha s) + sin(alpha s) tan phi' / F, where s is +1 for
+// a ground line rising to the right and -1 otherwise. With seismic loads the
+// base strength is the residual one: c' = c x ResidualCohesionRatio and
+// tan phi' = tan phi x ResidualFrictionRatio; without them c' = c, phi' = phi.
+//
+// Everything is in the unit system of the section (ft, pcf, psf or m, kN/m^3,
+// kPa); forces are per unit length of slope. The section the slices read
+// (lines, fills, phreatic surface, layered profile, seismic choices) comes in
+// a TSlopeSection; SlopeSectionOfGlobals() gives the program's own model.
+// Nothing here writes the program state.
+#include "model/Globals.h"
+#include "model/SlopeGeometry.h"
+
+#include <vector>
+
+// A factor of safety that marks an invalid trial circle.
+inline constexpr double InvalidFactorOfSafety = 10000.0;
+// The estimate that replaces a negative one; it ends the iteration.
+inline constexpr double NegativeFactorOfSafety = 1e7;
+// Iterations stop when the estimate changes by no more than this ...
+inline constexpr double FactorOfSafetyTolerance = 0.001;
+// ... or after this many iterations plus one.
+inline constexpr int FactorOfSafetyIterationLimit = 1000;
+// Slices of one failure mass.
+inline constexpr int SlopeSliceCount = 50;
+
+// What the slices read of the slope section. The pointers are not owned and
+// must outlive every slice and mass built on the section.
+struct TSlopeSection {
+    const TSlopeLineObjArray* Lines = nullptr;  // line 0 the ground surface; fill mode: line 1 the existing ground
+    int LineCount = 0;                          // SlopeLineCount: fill mode uses lines 1 .. LineCount
+    bool Cut = true;                            // cut mode (the layered profile under Y = 0) or fill mode
+    const std::vector<TFill>* Fills = nullptr;  // fill mode: fills 1 .. LineCount - 1
+    const TSpline* Phreatic = nullptr;          // the phreatic surface; null for none
+    const std::vector<TLayer>* Layers = nullptr;  // the layered profile, layers 1 .. LayerCount
+    int LayerCount = 0;
+    uint8_t UnitSystem = 0;                     // 0 US customary, 1 SI
+    bool SeismicIncluded = false;               // the residual strength ratios apply
+    double ResidualFrictionRatio = 1.0;
+    double ResidualCohesionRatio = 1.0;
+
+    const TSlopeLineObj& Ground() const;        // line 0; raises when there is none
+};
+
+// The program's slope model: SlopeLines, SlopeLineCount, SlopeIsCut, Fills,
+// PhreaticSpline, Layers, LayerCount, UnitSystem, SlopeSeismicIncluded and
+// the residual ratios.
+TSlopeSection SlopeSectionOfGlobals();
+
+// Ponded water pressure on the ground surface at X: (phreatic Y - ground Y)
+// x 62.4 pcf or 9.8 kN/m^3, 0 where the water lies below the ground or
+// either is undefined.
+double PondedWaterPressure(const TSlopeSection& Section, double X);
+
+class TSlopeSlice {
+public:
+    // p1 the base corner on the downhill side (fPdl), p2 the base corner on
+    // the uphill side (fPul), p3 the top corner above p2 (fPuh), p4 the top
+    // corner above p1 (fPdh); pv, ph the vertical and horizontal pressure on
+    // the top; pc the centre of the circle and R, Rstart, Rend its radii.
+    TSlopeSlice(tD2Point p1, tD2Point p2, tD2Point p3, tD2Point p4, double pv, double ph,
+                TSlopeStabilityMethod method, double HorizontalAcc, double VerticalAcc, tD2Point pc, double R,
+                double Rstart, double Rend, const TSlopeSection& Section);
+
+    tD2Point fPdl, fPdh, fPul, fPuh;
+    double fHd = 0.0, fHu = 0.0;  // horizontal interslice forces (not used by the simplified Bishop method)
+    double fVd = 0.0, fVu = 0.0;  // vertical interslice forces, 0 for the simplified Bishop method
+    double fbd = 0.0, fbu = 0.0;
+    double fN = 0.0, fS = 0.0;
+    double fa = 0.0, fTheta = 0.0;
+    double fQv = 0.0;             // vertical pressure on the top: surface load plus ponded water
+    double fQh = 0.0;             // horizontal pressure on the top
+    TSlopeStabilityMethod fSlopeStabilityMethod = TSlopeStabilityMethod::SSMSimplifiedBishop;
+    double fAh = 0.0;             // kh
+    double fAv = 0.0;             // kv
+    tD2Point fpc;
+    double fR = 0.0, fRstart = 0.0, fRend = 0.0;
+    double fdTop = 0.0;           // lever arm of the horizontal top pressure about the centre
+    double fdCenter = 0.0;        // lever arm of the seismic force about the centre
+    double fTopSlope = 0.0;
+
+    double SliceWidth() const;
+    // Radians; +-0.999 pi/2 for a vertical base.
+    double SliceBaseAngle() const;
+    double SliceWeight() const;
+    // Pore pressure at the mid-base point (WaterUnitWeight x head above it).
+    double SliceWaterPressure() const;
+    // Friction angle (degrees) and cohesion at the mid-base point.
+    double SliceBasePhi() const;
+    double SliceBaseCohesion() const;
+    // m-alpha at the estimate F (with the friction that the numerator uses).
+    double ParameterPsi(double F, bool bPositiveSlope) const;
+    // Raises EProgramError when m-alpha is not positive.
+    double FSNumerator(double F, bool bPositiveSlope) const;
+    double FSDenominator(bool bPositiveSlope) const;
+
+    // tan phi' and c' of the base: residual with seismic loads.
+    double BaseTanPhi() const;
+    double BaseCohesion() const;
+
+    // What the iteration needs of the slice, found in one pass (one lookup
+    // of the base material): sin and cos of the base inclination in the
+    // direction of sliding, tan phi', the numerator term times m-alpha, and
+    // the denominator term. The same values as the operations above.
+    struct TBishopTerms {
+        double SinAlpha = 0.0;
+        double CosAlpha = 0.0;
+        double TanPhi = 0.0;
+        double Resisting = 0.0;
+        double Driving = 0.0;
+    };
+    // Tangents of friction angles already met, so that slices on the same
+    // material share one.
+    struct TTanCache {
+        bool Valid = false;
+        double Phi = 0.0;
+        double Tan = 0.0;
+    };
+    TBishopTerms BishopTerms(bool bPositiveSlope, TTanCache& Cache) const;
+
+private:
+    const TSlopeSection* fSection;
+    tD2Point MidBase() const;
+    tD2Point MidTop() const;
+};
+
+using TSlopeSliceArray = std::vector<TSlopeSlice>;
+
+class TSlopeFailureMass {
+public:
+    // Stores its arguments (nothing is owned); kh and kv are 0 unless
+    // abSeismic. Raises EProgramError for a radius that is not positive.
+    TSlopeFailureMass(tD2Point aCenter, double aR1, double aR2, const TSlopeLineObj& aSlopeLineObj,
+                      const TFailureSurface& aFailureSurface, TFailureSurfaceShape aFailureSurfaceShape,
+                      TSlopeStabilityMethod aMethod, const TSlopeSurfaceLoadList* aSlopeSurfaceLoadList,
+                      bool abSeismic, double HorizontalAcc, double VerticalAcc,
+                      const TSlopeSection& aSection = SlopeSectionOfGlobals());
+
+    tD2PolyLine fFSPoints;
+    int fFSPointsCounter = 0;
+    TFailureSurfaceShape fFailureSurfaceShape;
+    const TFailureSurface* fFailureSurface;
+    const TSlopeLineObj* fSlopeLineObj;
+    tD2Point fCenter;
+    tD2Point fStart, fEnd;
+    double fRadius, fStartRadius, fEndRadius;
+    TSlopeStabilityMethod fSlopeStabilityMethod;
+    const TSlopeSurfaceLoadList* fSlopeSurfaceLoadList;
+    bool fbSeismic;
+    double aH, aV;
+    bool fbSlicesCreated = false;
+    // Iterations the last FactorOfSafety ran.
+    int IterationCount = 0;
+
+    const TSlopeSliceArray& SlopeSlices() const { return fSlopeSlices; }
+    bool BSlopePositive() const { return fSlopeLineObj->bPositiveSlope; }
+
+    // Builds the slices between the 51 points of the surface (a pair of
+    // points with exactly the same X gives no slice; it would have no width
+    // and carry nothing). Raises EProgramError for a surface of another size.
+    void CreateSlopeSlices();
+    // Iterates from F = 1 and then releases the slices. Returns 10000 for a
+    // circle whose driving sum is 0, a slice whose m-alpha is 0 or less, or an
+    // iteration that has not settled after 1001 rounds; 1e7 when an estimate
+    // turns negative.
+    double FactorOfSafety();
+
+private:
+    TSlopeSection fSection;
+    TSlopeSliceArray fSlopeSlices;
+};

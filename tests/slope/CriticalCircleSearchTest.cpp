@@ -1,0 +1,388 @@
+#include "slope/CriticalCircleSearch.h"
+
+#include "model/Globals.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "tests/slope/SlopeTestSection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+TSlopeLineObj Line(std::initializer_list<tD2Point> points) {
+    TSlopeLineObj line(0);
+    for (tD2Point p : points) line.AddPoint(p);
+    return line;
+}
+
+// A homogeneous 2:1 cut slope 10 m high in SI units: toe flat at Y = -10 up
+// to x = 0, face to the crest (20, 0), crest flat to x = 50; one layer of
+// 18 kN/m^3, c' = 5 kPa, phi' = 30 deg, 50 m deep. The drawing is 80 m wide.
+// With factor f the same slope in feet (f = 1 / 0.3048), pcf and psf.
+TSlopeSearchInput HomogeneousSlope(uint8_t units = 1) {
+    const double f = units == 1 ? 1.0 : 1.0 / 0.3048;
+    const double gamma = units == 1 ? 18.0 : 18.0 / 0.15708451146716934;  // kN/m^3 -> pcf
+    // psf per kPa as pcf per kN/m^3 times ft per m, so that c / (gamma H) is
+    // the same number in both systems.
+    const double c = units == 1 ? 5.0 : 5.0 * f / 0.15708451146716934;
+    TSlopeSearchInput in;
+    TSlopeLineObj ground(0);
+    for (tD2Point p : {tD2Point{-30, -10}, tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{50, 0}})
+        ground.AddPoint({p.X * f, p.Y * f});
+    in.Lines = {ground};
+    in.LineCount = 1;
+    TLayer layer;
+    layer.StartDepth = 0;
+    layer.EndDepth = 50 * f;
+    layer.Length = 50 * f;
+    layer.TotalUnitWeight = gamma;
+    layer.UnitWeight = gamma;
+    layer.cohesion = c;
+    layer.FrictionAngle = 30;
+    in.Layers = {TLayer{}, layer};
+    in.LayerCount = 1;
+    in.UnitSystem = units;
+    in.XRange = 80 * f;
+    in.YMin = -15 * f;
+    in.YMax = 5 * f;
+    in.MinDepthGiven = false;
+    return in;
+}
+
+// The validity rules of a listed circle, checked from its row alone.
+void ExpectValidCircle(const DArray& row, const TSlopeLineObj& ground, double widthOnePercent) {
+    const tD2Point centre{row[1], row[2]};
+    const double R = row[3];
+    int count = 0;
+    tD2Point first, second;
+    CircleGroundIntersections(centre, ground, count, first, second, R);
+    ASSERT_EQ(count, 2);
+    EXPECT_GT(R, widthOnePercent);
+    EXPECT_GT(std::fabs(second.X - first.X), R / 100.0);
+    EXPECT_LE(std::max(first.Y, second.Y), centre.Y);
+    const TFailureSurface arc(centre, first, second, TFailureSurfaceShape::fsCircle, R, R, 50);
+    EXPECT_TRUE(arc.BelowSlope(ground));
+    EXPECT_GT(row[0], 0.0);
+    EXPECT_LE(row[0], ListedFactorOfSafetyLimit);
+}
+
+}  // namespace
+
+// --- building blocks ----------------------------------------------------------------
+
+TEST(CircleIntersections, CountsCrossingsAlongTheLine) {
+    const TSlopeLineObj flat = Line({{-100, 0}, {100, 0}});
+    struct Case { TSlopeLineObj line; double R; int count; double firstX, secondX; };
+    const Case cases[] = {
+        {flat, 13, 2, -12, 12},                          // (x)^2 + 5^2 = 13^2
+        {flat, 5, 0, 0, 0},                              // tangent: nothing
+        {flat, 4, 0, 0, 0},                              // above the line
+        {Line({{0, 0}, {100, 0}}), 13, 1, 12, 0},        // the left crossing is off the line
+        // A W-shaped line cut four times: the first two along the line.
+        // A line with a spike in the middle, cut four times: the first two
+        // along the line, x = -12 on the flat and on y = 2.5 x + 20 the root
+        // of 7.25 x^2 + 75 x + 56 = 0 in [-8, 0].
+        {Line({{-20, 0}, {-8, 0}, {0, 20}, {8, 0}, {20, 0}}), 13, 2, -12, (-75 + std::sqrt(4001.0)) / 14.5},
+    };
+    for (const Case& c : cases) {
+        int count = -1;
+        tD2Point first, second;
+        CircleGroundIntersections({0, 5}, c.line, count, first, second, c.R);
+        EXPECT_EQ(count, c.count) << c.R;
+        if (count >= 1) {
+            EXPECT_NEAR(first.X, c.firstX, 1e-9);
+            EXPECT_NEAR(first.Y, c.line.yOfx(first.X), 1e-12);
+        }
+        if (count == 2 && c.secondX != 0) {
+            EXPECT_NEAR(second.X, c.secondX, 1e-9);
+        }
+        if (count == 2) {
+            EXPECT_LT(first.X, second.X);
+        }
+    }
+}
+
+TEST(TrialCircle, ValidityRules) {
+    TestSection section(1);
+    section.SetLayers({{0, 100, 18, 20, 0}});
+    // A crest at the right: the flat ground rises to Y = 2 beyond x = 30.
+    const TSlopeLineObj& ground = section.SetGround({{-100, 0}, {30, 0}, {31, 2}, {100, 2}});
+    TTrialCircleContext context;
+    context.Section = section.Section();
+    context.WidthOnePercent = 2.0;  // a drawing 200 wide
+    context.LowestY = 0.0;
+    auto fs = [&](double cx, double cy, double R, bool evaluate = true) {
+        return TrialCircleFactorOfSafety(context, {0, cx, cy, R}, ground, 0, 0, false, evaluate);
+    };
+    EXPECT_EQ(fs(0, 5, 5), InvalidFactorOfSafety);        // tangent
+    EXPECT_EQ(fs(0, 1.5, 1.8), InvalidFactorOfSafety);    // two crossings, R <= 1 % of the width
+    EXPECT_EQ(fs(0, 5, 5.00001), InvalidFactorOfSafety);  // chord 0.02 <= R / 100
+    EXPECT_EQ(fs(0, -5, 13), InvalidFactorOfSafety);      // intersections above the centre
+    EXPECT_NEAR(context.LowestY, -18.0, 1e-9);            // that circle was built: its bottom lowers the limit
+    // Drawn only: 0, the circle built from (-12, 0) to (12, 0).
+    EXPECT_EQ(fs(0, 5, 13, false), 0.0);
+    ASSERT_TRUE(context.Surface);
+    EXPECT_NEAR(context.Surface->FSPoints.front().X, -12, 1e-9);
+    EXPECT_NEAR(context.Surface->FSPoints.back().X, 12, 1e-9);
+    EXPECT_NEAR(context.Surface->LowestY(), -8, 1e-3);
+    // A symmetric circle in clay on the flat drives nothing (a tiny remainder
+    // at best): no listed factor of safety.
+    EXPECT_GT(fs(0, 5, 13), ListedFactorOfSafetyLimit);
+    // Cutting the crest it drives: the ordinary value of a valid circle.
+    const double crest = fs(20, 10, std::hypot(10.0, 12.0));
+    EXPECT_GT(crest, 0.0);
+    EXPECT_LT(crest, ListedFactorOfSafetyLimit);
+}
+
+TEST(TrialCentreGrid, RowsOffTheFaceColumnsAlongIt) {
+    // From (0,0) towards (10,5), slope 0.5: cos = 2/sqrt5, sin = 1/sqrt5,
+    // L = 10 / cos = 5 sqrt5, d = L / 2. With RowOffset 1: [0][0] is one step
+    // off the face, (-d sin, d cos) = (-2.5, 5); [0][2] = (10 - 2.5, 5 + 5);
+    // [2][1] = (d cos - 3 d sin, d sin + 3 d cos) = (-2.5, 17.5).
+    tD2Matrix grid;
+    BuildTrialCentreGrid(Line({{0, 0}, {10, 5}}), {0, 0}, {10, 5}, grid, 1, 0, 2, 2, 0.5);
+    ASSERT_EQ(grid.size(), 3u);
+    ASSERT_EQ(grid[0].size(), 3u);
+    EXPECT_NEAR(grid[0][0].X, -2.5, 1e-12);
+    EXPECT_NEAR(grid[0][0].Y, 5.0, 1e-12);
+    EXPECT_NEAR(grid[0][2].X, 7.5, 1e-12);
+    EXPECT_NEAR(grid[0][2].Y, 10.0, 1e-12);
+    EXPECT_NEAR(grid[2][1].X, -2.5, 1e-12);
+    EXPECT_NEAR(grid[2][1].Y, 17.5, 1e-12);
+    // A horizontal square: P0 its lower-left corner, side 4 in steps of 1.
+    BuildTrialCentreGrid(Line({{0, 0}, {10, 5}}), {-2, -2}, {2, -2}, grid, 0, 0, 4, 4, 0.0);
+    EXPECT_EQ(grid[4][4], (tD2Point{2, 2}));
+    EXPECT_EQ(grid[1][3], (tD2Point{1, -1}));
+}
+
+TEST(SlopeFace, ToeAndCrest) {
+    TSlopeLineObj cut = Line({{-30, -10}, {0, -10}, {20, 0}, {50, 0}});
+    cut.Reorder();
+    cut.bLeft = cut.bPositiveSlope;
+    TSlopeFace face = FindSlopeFace(cut);
+    EXPECT_EQ(face.Toe, (tD2Point{0, -10}));
+    EXPECT_EQ(face.Crest, (tD2Point{20, 0}));
+    // A face of two segments, 0.5 and 0.2: both steeper than 0.1.
+    TSlopeLineObj two = Line({{-10, 0}, {0, 0}, {10, 5}, {20, 7}, {40, 7}});
+    two.Reorder();
+    two.bLeft = true;
+    face = FindSlopeFace(two);
+    EXPECT_EQ(face.Toe, (tD2Point{0, 0}));
+    EXPECT_EQ(face.Crest, (tD2Point{20, 7}));
+    // A gentle line: the steepest segment is the face.
+    TSlopeLineObj gentle = Line({{0, 0}, {50, 1}, {100, 5}});
+    gentle.Reorder();
+    face = FindSlopeFace(gentle);
+    EXPECT_EQ(face.Toe, (tD2Point{50, 1}));
+    EXPECT_EQ(face.Crest, (tD2Point{100, 5}));
+}
+
+TEST(ShownCircle, FirstThatReachesTheMinimumDepth) {
+    const TSlopeLineObj flat = Line({{-100, 0}, {100, 0}});
+    // Centres 5 above the ground: depth = R - 5.
+    const tFSMatrix rows = {{1.1, 0, 5, 5.2}, {1.2, 0, 5, 6}, {1.3, 0, 5, 9}, {1.4, 0, 5, 5.1}, {10000, 0, 5, 20}};
+    EXPECT_EQ(SelectShownFailureSurface(rows, 4, flat, true, 0.1), 0);
+    EXPECT_EQ(SelectShownFailureSurface(rows, 4, flat, true, 0.5), 1);
+    EXPECT_EQ(SelectShownFailureSurface(rows, 4, flat, true, 3.0), 2);
+    EXPECT_EQ(SelectShownFailureSurface(rows, 4, flat, true, 8.0), 3);  // none: the last listed row
+    EXPECT_EQ(SelectShownFailureSurface(rows, 4, flat, false, 8.0), 0);
+    EXPECT_EQ(SelectShownFailureSurface(rows, 0, flat, true, 0.5), -1);
+    try {
+        SelectShownFailureSurface(rows, 4, flat, true, -0.1);
+        ADD_FAILURE();
+    } catch (const EProgramError& e) {
+        EXPECT_STREQ(e.what(), "MINIMUM FAILURE SURFACE DEPTH BELOW THE SLOPE MUST BE A POSITIVE REAL NUMBER");
+    }
+}
+
+TEST(ResultsGrid, CaptionsUnitsAndFourDecimals) {
+    const tFSMatrix rows = {{1.23456, 10, -2.5, 30.125}};
+    EXPECT_EQ(FailureSurfaceGridCell(rows, 0, 0, 0), "Factor of Safety");
+    EXPECT_EQ(FailureSurfaceGridCell(rows, 3, 0, 0), "Circle Radius");
+    EXPECT_EQ(FailureSurfaceGridCell(rows, 0, 1, 0), "");
+    EXPECT_EQ(FailureSurfaceGridCell(rows, 1, 1, 0), "ft.");
+    EXPECT_EQ(FailureSurfaceGridCell(rows, 2, 1, 1), "m");
+    DecimalSeparator = '.';
+    EXPECT_EQ(FailureSurfaceGridCell(rows, 0, 2, 1), "1.2346");
+    EXPECT_EQ(FailureSurfaceGridCell(rows, 2, 2, 1), "-2.5000");
+    EXPECT_EQ(FailureSurfaceGridCell(rows, 0, 3, 1), "");
+}
+
+// --- the search ---------------------------------------------------------------------------
+
+TEST(SlopeSearch, HomogeneousSlopeNormalSearch) {
+    const TSlopeSearchInput in = HomogeneousSlope();
+    const TSlopeSearchResult r = RunSlopeSearch(in);
+    ASSERT_TRUE(r.Ran);
+    EXPECT_EQ(r.SearchCircleCount, NormalSearchCircleTotal);
+    ASSERT_EQ(r.FailureSurfaces.size(), static_cast<std::size_t>(NormalSearchCircleTotal));
+    ASSERT_GT(r.FailureSurfaceCount, 0);
+    EXPECT_EQ(r.Face.Toe, (tD2Point{0, -10}));
+    EXPECT_EQ(r.Face.Crest, (tD2Point{20, 0}));
+
+    // Sorted; the valid ones first; every listed circle obeys the rules.
+    EXPECT_TRUE(std::is_sorted(r.FailureSurfaces.begin(), r.FailureSurfaces.end(),
+                               [](const DArray& a, const DArray& b) { return a[0] < b[0]; }));
+    for (int i = 0; i < r.FailureSurfaceCount; ++i) ExpectValidCircle(r.FailureSurfaces[i], r.Lines[0], 0.8);
+    for (std::size_t i = r.FailureSurfaceCount; i < r.FailureSurfaces.size(); ++i)
+        EXPECT_GT(r.FailureSurfaces[i][0], ListedFactorOfSafetyLimit);
+
+    // The minimum: a cohesionless infinite slope gives tan 30 / tan 26.57 =
+    // 1.155, and cohesion (c / gamma H = 0.028) adds to it.
+    const double best = r.FailureSurfaces[0][0];
+    EXPECT_GT(best, 1.155);
+    EXPECT_LT(best, 2.0);
+    EXPECT_DOUBLE_EQ(best, std::min({r.PassBest[0][0], r.PassBest[1][0], r.PassBest[2][0]}));
+    EXPECT_EQ(r.CriticalCircle, r.PassBest[2]);
+    // Each later pass looks around the best centre before it, so its best is
+    // close to that one.
+    EXPECT_LE(r.PassBest[1][0], r.PassBest[0][0]);
+    // The critical centre lies above the face, between the toe and beyond
+    // the crest, not at the edge of the searched region.
+    const double cx = r.FailureSurfaces[0][1], cy = r.FailureSurfaces[0][2];
+    EXPECT_GT(cx, -10.0);
+    EXPECT_LT(cx, 30.0);
+    EXPECT_GT(cy, 0.0);
+    EXPECT_LT(r.YMin, -10.0);  // the deepest circle built lowered the drawing
+
+    // No circle about a centre within 4 m of the critical one, with a radius
+    // within 4 m of its radius, is markedly lower: the search found the
+    // minimum and not a point on the edge of its region.
+    TSlopeLineObj ground = r.Lines[0];
+    TestSection section(1);
+    section.Layers = in.Layers;
+    section.Lines = {&ground};
+    TTrialCircleContext context;
+    context.Section = section.Section();
+    context.WidthOnePercent = 0.8;
+    for (double x = cx - 4; x <= cx + 4; x += 1)
+        for (double y = cy - 4; y <= cy + 4; y += 1)
+            for (double R = r.FailureSurfaces[0][3] - 4; R <= r.FailureSurfaces[0][3] + 4; R += 0.5)
+                EXPECT_GT(TrialCircleFactorOfSafety(context, {0, x, y, R}, ground, 0, 0, false, true), best - 0.005)
+                    << x << " " << y << " " << R;
+    EXPECT_EQ(r.ShownRow, 0);  // no minimum depth given
+}
+
+TEST(SlopeSearch, SameSlopeInFeetGivesTheSameFactorsOfSafety) {
+    const TSlopeSearchResult si = RunSlopeSearch(HomogeneousSlope(1));
+    const TSlopeSearchResult us = RunSlopeSearch(HomogeneousSlope(0));
+    // Circles that graze the ground are judged with absolute tolerances, so
+    // the count of valid circles may differ a little; the minimum may not.
+    ASSERT_GT(us.FailureSurfaceCount, 0);
+    EXPECT_NEAR(us.FailureSurfaces[0][0], si.FailureSurfaces[0][0], 1e-6);
+    EXPECT_NEAR(us.FailureSurfaces[0][3] * 0.3048, si.FailureSurfaces[0][3], 1e-6);
+    EXPECT_NEAR(us.FailureSurfaces[0][1] * 0.3048, si.FailureSurfaces[0][1], 1e-6);
+}
+
+TEST(SlopeSearch, PointsDrawnRightToLeftGiveTheSameResult) {
+    TSlopeSearchInput in = HomogeneousSlope();
+    const TSlopeSearchResult forward = RunSlopeSearch(in);
+    std::reverse(in.Lines[0].SLPoints.begin(), in.Lines[0].SLPoints.end());
+    const TSlopeSearchResult backward = RunSlopeSearch(in);
+    EXPECT_EQ(backward.Lines[0].SLPoints, forward.Lines[0].SLPoints);
+    EXPECT_EQ(backward.FailureSurfaces, forward.FailureSurfaces);
+}
+
+TEST(SlopeSearch, MirroredSlopeHasTheSameMinimum) {
+    // The same slope falling to the right: slices turn round (s = -1).
+    TSlopeSearchInput in = HomogeneousSlope();
+    for (tD2Point& p : in.Lines[0].SLPoints) p.X = -p.X;
+    const TSlopeSearchResult mirrored = RunSlopeSearch(in);
+    const TSlopeSearchResult original = RunSlopeSearch(HomogeneousSlope());
+    EXPECT_FALSE(mirrored.Lines[0].bPositiveSlope);
+    // The grid then starts at the crest (the lower-X end of the face), so the
+    // centres tried differ a little.
+    EXPECT_NEAR(mirrored.FailureSurfaces[0][0], original.FailureSurfaces[0][0], 0.05 * original.FailureSurfaces[0][0]);
+}
+
+TEST(SlopeSearch, RefinedSearchReportsProgress) {
+    TSlopeSearchInput in = HomogeneousSlope();
+    in.Refined = true;
+    std::vector<int> steps;
+    in.Progress = [&](int percent) { steps.push_back(percent); };
+    const TSlopeSearchResult r = RunSlopeSearch(in);
+    EXPECT_EQ(r.SearchCircleCount, RefinedSearchCircleTotal);
+    EXPECT_EQ(r.FailureSurfaces.size(), static_cast<std::size_t>(RefinedSearchCircleTotal));
+    // 39808 div 398 = 100 steps of 1 %.
+    ASSERT_EQ(steps.size(), 100u);
+    EXPECT_EQ(steps.front(), 1);
+    EXPECT_EQ(steps.back(), 100);
+    const double normal = RunSlopeSearch(HomogeneousSlope()).FailureSurfaces[0][0];
+    EXPECT_NEAR(r.FailureSurfaces[0][0], normal, 0.05 * normal);
+}
+
+TEST(SlopeSearch, RefusedAndEmptyRuns) {
+    TSlopeSearchInput in = HomogeneousSlope();
+    in.LineCount = 0;
+    EXPECT_FALSE(RunSlopeSearch(in).Ran);
+
+    in = HomogeneousSlope();
+    in.Lines[0].SLPoints = {{-30, -10}, {20, 0}, {0, -10}, {50, 0}};  // zigzag in X
+    try {
+        RunSlopeSearch(in);
+        ADD_FAILURE();
+    } catch (const EProgramError& e) {
+        EXPECT_STREQ(e.what(), SlopeXOrderMessage);
+    }
+    in = HomogeneousSlope();
+    in.MinDepthGiven = true;
+    in.MinDepth = -1;
+    EXPECT_THROW(RunSlopeSearch(in), EProgramError);
+}
+
+TEST(SlopeSearch, MinimumDepthChoosesTheCircleShown) {
+    TSlopeSearchInput in = HomogeneousSlope();
+    in.MinDepthGiven = true;
+    in.MinDepth = 3.0;
+    const TSlopeSearchResult r = RunSlopeSearch(in);
+    ASSERT_GE(r.ShownRow, 0);
+    const DArray& row = r.FailureSurfaces[r.ShownRow];
+    EXPECT_GE(row[3] - r.Lines[0].Rmin(row[1], row[2]), 3.0);
+    for (int i = 0; i < r.ShownRow; ++i) {
+        const DArray& earlier = r.FailureSurfaces[i];
+        EXPECT_LT(earlier[3] - r.Lines[0].Rmin(earlier[1], earlier[2]), 3.0);
+    }
+}
+
+TEST(SlopeSearch, CommitCopiesTheResultIntoTheProgram) {
+    SetGlobalsToLoadValues();
+    UnitSystem = 1;
+    SlopeLineCount = 1;
+    SlopeLines = {new TSlopeLineObj(0)};
+    for (tD2Point p : {tD2Point{50, 0}, tD2Point{20, 0}, tD2Point{0, -10}, tD2Point{-30, -10}})
+        SlopeLines[0]->AddPoint(p);  // drawn right to left
+    const TSlopeSearchInput model = HomogeneousSlope();
+    Layers = model.Layers;
+    LayerCount = 1;
+    SlopeXRange = 80;
+    SlopeYMin = -15;
+    SlopeYMax = 5;
+    SlopeLineInProgress = true;
+
+    const TSlopeSearchInput in = SlopeSearchInputOfGlobals(false, false, 0.0);
+    const TSlopeSearchResult r = RunSlopeSearch(in);
+    // The run left the program alone ...
+    EXPECT_EQ(SlopeLines[0]->SLPoints.front().X, 50.0);
+    EXPECT_TRUE(FailureSurfaces.empty());
+    // ... until the result is committed.
+    CommitSlopeSearch(r);
+    EXPECT_EQ(SlopeLines[0]->SLPoints.front().X, -30.0);
+    EXPECT_TRUE(SlopeLines[0]->bPositiveSlope);
+    EXPECT_EQ(FailureSurfaces, r.FailureSurfaces);
+    EXPECT_EQ(FailureSurfaceCount, r.FailureSurfaceCount);
+    EXPECT_EQ(CriticalCircle, r.CriticalCircle);
+    EXPECT_EQ(SearchCircleCount, NormalSearchCircleTotal);
+    EXPECT_EQ(SelectedFailureSurface, 0);
+    EXPECT_FALSE(SlopeLineInProgress);
+    EXPECT_DOUBLE_EQ(SlopeYMin, r.YMin);
+    EXPECT_DOUBLE_EQ(SlopeYRange, 5 - r.YMin);
+    ASSERT_TRUE(FailureSurfaceDefined);
+    ASSERT_TRUE(FailureSurface);
+    EXPECT_DOUBLE_EQ(FailureSurface->Radius, r.FailureSurfaces[0][3]);
+    EXPECT_EQ(FailureSurface->pCenter, (tD2Point{r.FailureSurfaces[0][1], r.FailureSurfaces[0][2]}));
+    SetGlobalsToLoadValues();
+}

@@ -1,0 +1,393 @@
+#include "slope/SlopeSlices.h"
+
+#include "model/MATHLIBf.h"
+#include "model/ProgramError.h"
+#include "slope/CriticalCircleSearch.h"
+#include "tests/slope/SlopeTestSection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const double kTan30 = std::tan(30.0 * kPi / 180.0);
+
+// --- one slice by hand ---------------------------------------------------------------
+//
+// Base from (0,-10) to (2,-9), top on the ground Y = 0, in one layer of
+// total unit weight 120 pcf, c = 200 psf, phi = 30 degrees; a top pressure of
+// 100 psf down and 50 psf to the right; centre (-5, 20), R = 30.
+//   b = 2, alpha = atan(-1 / -2) = 26.5651 deg,
+//   W = b (sigma(9.5) - sigma(0)) = 2 x 9.5 x 120 = 2280 lb/ft,
+//   dTop = 20 - 0 = 20, dCenter = 20 - (-10 - 9 + 0 + 0) / 4 = 24.75.
+class OneSlice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        section.SetLayers({{0, 50, 120, 200, 30}});
+        section.SetGround({{-50, 0}, {50, 0}});
+    }
+    TSlopeSlice Slice(double kh = 0.0, double kv = 0.0) {
+        s = section.Section();
+        return TSlopeSlice({0, -10}, {2, -9}, {2, 0}, {0, 0}, 100, 50, TSlopeStabilityMethod::SSMSimplifiedBishop, kh,
+                           kv, {-5, 20}, 30, 30, 30, s);
+    }
+    TestSection section;
+    TSlopeSection s;
+};
+
+}  // namespace
+
+TEST_F(OneSlice, GeometryWeightAndLeverArms) {
+    const TSlopeSlice slice = Slice();
+    EXPECT_DOUBLE_EQ(slice.SliceWidth(), 2.0);
+    EXPECT_NEAR(slice.SliceBaseAngle() * 180.0 / kPi, 26.56505117707799, 1e-12);
+    EXPECT_DOUBLE_EQ(slice.SliceWeight(), 2280.0);
+    EXPECT_EQ(slice.SliceWaterPressure(), 0.0);  // no phreatic surface
+    EXPECT_EQ(slice.SliceBasePhi(), 30.0);
+    EXPECT_EQ(slice.SliceBaseCohesion(), 200.0);
+    EXPECT_DOUBLE_EQ(slice.fdTop, 20.0);
+    EXPECT_DOUBLE_EQ(slice.fdCenter, 24.75);
+    EXPECT_EQ(slice.fVd, 0.0);
+    EXPECT_EQ(slice.fVu, 0.0);
+}
+
+// The program converts degrees with 0.017453293 (not pi/180 exactly), which
+// moves tan 30 by 5e-9 relative: the friction terms are checked to 1e-8.
+TEST_F(OneSlice, BishopTermsStatic) {
+    const TSlopeSlice slice = Slice();
+    // m-alpha(1.5) = cos a + sin a tan 30 / 1.5 = 0.894427 + 0.447214 x 0.577350 / 1.5 = 1.066560
+    EXPECT_NEAR(slice.ParameterPsi(1.5, true), 1.0665597841646899, 1e-8);
+    // (b c + tan phi (W + qv b - u b)) / m = (400 + 0.57735 x 2480) / 1.066560 = 1717.511
+    EXPECT_NEAR(slice.FSNumerator(1.5, true), 1717.5114745442297, 1e-4);
+    // sin a (W + qv b) - s b qh dTop / R = 0.447214 x 2480 - 2 x 50 x 20 / 30 = 1042.423
+    EXPECT_NEAR(slice.FSDenominator(true), 1042.4230501732288, 1e-9);
+    // A ground line falling to the right turns the slice round: both terms flip.
+    EXPECT_NEAR(slice.FSDenominator(false), -1042.4230501732288, 1e-9);
+    EXPECT_NEAR(slice.ParameterPsi(1.5, false), std::cos(std::atan(0.5)) - std::sin(std::atan(0.5)) * kTan30 / 1.5,
+                1e-8);
+}
+
+TEST_F(OneSlice, SeismicTermsUseResidualStrength) {
+    section.Seismic = true;
+    section.ResidualFriction = 0.8;
+    section.ResidualCohesion = 0.5;
+    const TSlopeSlice slice = Slice(0.1, 0.05);
+    // tan phi' = 0.8 tan 30; c' = 100; m-alpha with the same reduced friction:
+    // 0.894427 + 0.447214 x 0.461880 / 1.5 = 1.032133.
+    EXPECT_NEAR(slice.ParameterPsi(1.5, true), 1.0321332655317352, 1e-8);
+    // (2 x 100 + 0.461880 x (2280 x 0.95 + 200)) / 1.032133 = 1252.560
+    EXPECT_NEAR(slice.FSNumerator(1.5, true), 1252.559754341503, 1e-4);
+    // 0.447214 x (1.05 x 2280 + 200) - 66.667 + 2280 x 0.1 x 24.75 / 30 = 1281.505
+    EXPECT_NEAR(slice.FSDenominator(true), 1281.505400060224, 1e-9);
+}
+
+TEST_F(OneSlice, PorePressureInBothUnitSystems) {
+    // Water level at Y = -5 over the slice: head above the mid-base (-9.5) is 4.5.
+    struct Case { uint8_t units; double expected; };
+    for (const Case c : {Case{0, 62.4 * 4.5}, Case{1, 9.81 * 4.5}}) {
+        section.Units = c.units;
+        section.SetWater({{-10, -5}, {10, -5}});
+        EXPECT_NEAR(Slice().SliceWaterPressure(), c.expected, 1e-9);
+    }
+    section.SetWater({{-10, -12}, {10, -12}});  // below the base
+    EXPECT_EQ(Slice().SliceWaterPressure(), 0.0);
+}
+
+TEST_F(OneSlice, TwoLayersGiveTheStrengthOfTheBaseLayer) {
+    section.SetLayers({{0, 9, 110, 100, 20}, {9, 50, 125, 300, 32}});
+    const TSlopeSlice slice = Slice();
+    // Mid-base at depth 9.5: layer 2. W = 2 x (9 x 110 + 0.5 x 125) = 2105.
+    EXPECT_EQ(slice.SliceBasePhi(), 32.0);
+    EXPECT_EQ(slice.SliceBaseCohesion(), 300.0);
+    EXPECT_DOUBLE_EQ(slice.SliceWeight(), 2105.0);
+}
+
+TEST_F(OneSlice, TooSteepABaseIsRefused) {
+    section.SetLayers({{0, 50, 120, 200, 40}});
+    s = section.Section();
+    // alpha = -60 deg: m-alpha(0.5) = 0.5 - 0.866 x 0.839 / 0.5 < 0.
+    const TSlopeSlice slice({0, -10}, {1, -10 - std::sqrt(3.0)}, {1, 0}, {0, 0}, 0, 0,
+                            TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0, {-5, 20}, 30, 30, 30, s);
+    EXPECT_LT(slice.ParameterPsi(0.5, true), 0.0);
+    EXPECT_THROW(slice.FSNumerator(0.5, true), EProgramError);
+}
+
+// --- whole masses with closed forms ------------------------------------------------------
+//
+// Flat ground Y = 0, one layer of undrained clay (phi = 0): Bishop's factor
+// of safety is then the ordinary method of slices in closed form. The circle
+// about (0, 5) with R = 13 cuts the ground at x = -12 and 12; its 50 chords
+// each subtend d = (pi - 2 atan(5/12)) / 50, so the base length is
+// sum l = 50 x 2 R sin(d/2), and point 25 lies at the bottom, x = 0.
+
+namespace {
+
+class ClayUnderFlatGround : public ::testing::Test {
+protected:
+    void SetUp() override {
+        section.Units = 1;
+        section.SetLayers({{0, 100, 18, 20, 0}});
+        TSlopeLineObj& ground = section.SetGround({{-100, 0}, {100, 0}});
+        ground.bPositiveSlope = true;  // the mass slides towards -X
+        surface = std::make_unique<TFailureSurface>(tD2Point{0, 5}, tD2Point{-12, 0}, tD2Point{12, 0},
+                                                    TFailureSurfaceShape::fsCircle, 13, 13, 50);
+    }
+    double FS(bool seismic = false, double kh = 0.0, double kv = 0.0) {
+        const TSlopeSection s = section.Section();
+        TSlopeFailureMass mass({0, 5}, 13, 13, *section.Ground, *surface, TFailureSurfaceShape::fsCircle,
+                               TSlopeStabilityMethod::SSMSimplifiedBishop, &loads, seismic, kh, kv, s);
+        mass.CreateSlopeSlices();
+        EXPECT_EQ(mass.SlopeSlices().size(), 50u);
+        const double fs = mass.FactorOfSafety();
+        iterations = mass.IterationCount;
+        EXPECT_TRUE(mass.SlopeSlices().empty());
+        EXPECT_FALSE(mass.fbSlicesCreated);
+        return fs;
+    }
+    double Step() const { return (kPi - 2.0 * std::atan(5.0 / 12.0)) / 50.0; }
+    double BaseLength() const { return 50.0 * 2.0 * 13.0 * std::sin(Step() / 2.0); }
+
+    TestSection section;
+    std::unique_ptr<TFailureSurface> surface;
+    TSlopeSurfaceLoadList loads;
+    int iterations = 0;
+};
+
+}  // namespace
+
+TEST_F(ClayUnderFlatGround, SymmetricMassHasNoDrivingMoment) {
+    // sum W sin alpha cancels between the two halves (to rounding); a mass
+    // without weight drives nothing at all and is invalid.
+    section.SetLayers({{0, 100, 0, 20, 0}});
+    EXPECT_EQ(FS(), InvalidFactorOfSafety);
+}
+
+TEST_F(ClayUnderFlatGround, SurfaceLoadOnTheUphillHalf) {
+    // A vertical load q = 10 kPa over 0 <= x <= 12. For chords, sin alpha_i =
+    // xM_i / (R cos(d/2)), so sum b_i sin alpha_i over the loaded half
+    // telescopes to 12^2 / (2 R cos(d/2)):
+    //   F = c sum l / (q x 144 / (2 R cos(d/2))).
+    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
+                                                        tD2Point{0, 0}, tD2Point{12, 0}));
+    const double expected = 20.0 * BaseLength() / (10.0 * 144.0 / (2.0 * 13.0 * std::cos(Step() / 2.0)));
+    EXPECT_NEAR(FS(), expected, 1e-9 * expected);
+    EXPECT_EQ(iterations, 2);  // phi = 0: the first estimate is already the answer
+    // Twice the load, half the factor of safety.
+    loads[0] = std::make_unique<TSlopeSurfaceLoad>(20, 20, 0, TSlopeLoadOrientation::sloVerticalD, tD2Point{0, 0},
+                                                   tD2Point{12, 0});
+    EXPECT_NEAR(FS(), expected / 2.0, 1e-9 * expected);
+}
+
+TEST_F(ClayUnderFlatGround, SeismicForceAndResidualCohesion) {
+    // kh = 0.2, kv = 0.1: sum (1 + kv) W sin alpha still cancels, so
+    //   F = c' sum l / (kh / R x sum W_i dCenter_i),
+    // W_i = b_i x 18 x (-yM_i) (mid-base depth), dCenter_i = 5 - (y_i + y_i+1) / 4.
+    double moment = 0.0;
+    const tD2PolyLine& P = surface->FSPoints;
+    for (std::size_t i = 0; i < 50; ++i) {
+        const double b = P[i + 1].X - P[i].X;
+        const double yM = (P[i].Y + P[i + 1].Y) / 2.0;
+        moment += b * 18.0 * (-yM) * (5.0 - (P[i].Y + P[i + 1].Y) / 4.0);
+    }
+    const double expected = 20.0 * BaseLength() / (0.2 / 13.0 * moment);
+    EXPECT_NEAR(FS(true, 0.2, 0.1), expected, 1e-9 * expected);
+    // Seismic loads off: kh and kv are ignored, the mass drives (next to)
+    // nothing and no valid factor of safety comes out.
+    EXPECT_GT(FS(false, 0.2, 0.1), ListedFactorOfSafetyLimit);
+    // The residual cohesion ratio 0.5 halves the strength.
+    section.Seismic = true;
+    section.ResidualCohesion = 0.5;
+    EXPECT_NEAR(FS(true, 0.2, 0.1), expected / 2.0, 1e-9 * expected);
+}
+
+TEST_F(ClayUnderFlatGround, SteepEndSlicesWithHighFrictionAreInvalid) {
+    // phi = 45, c = 0 and a load on the uphill half: at F = 1 the end slice
+    // on the downhill side (alpha about -67 deg) has m-alpha = cos a - sin a < 0.
+    section.SetLayers({{0, 100, 18, 0, 45}});
+    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
+                                                        tD2Point{0, 0}, tD2Point{12, 0}));
+    EXPECT_EQ(FS(), InvalidFactorOfSafety);
+}
+
+TEST_F(ClayUnderFlatGround, NegativeEstimateEndsTheIteration) {
+    // Soil lighter than water with the water at the ground: W - u b < 0 on
+    // every slice, so the resisting sum is negative and the estimate becomes 1e7.
+    section.SetLayers({{0, 100, 5, 0, 20}});
+    section.SetWater({{-100, 0}, {100, 0}});
+    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
+                                                        tD2Point{0, 0}, tD2Point{12, 0}));
+    EXPECT_EQ(FS(), NegativeFactorOfSafety);
+    EXPECT_EQ(iterations, 1);
+}
+
+// --- one circle of a two-layer cut slope with a phreatic line, by hand ---------------------
+//
+// Ground (-40,-20), (0,-20), (40,0), (80,0): a 2:1 cut 20 ft high. Layers:
+// 0..10 ft 120 pcf, c 200 psf, phi 25; 10..100 ft 125 pcf, c 400 psf, phi 30.
+// Phreatic line from (-40,-24) to (80,-12) (slope 0.1, at the ground at the
+// toe). Circle about (10, 20), R = 42: it cuts the toe flat where
+// (x - 10)^2 + 40^2 = 42^2, x = 10 - sqrt(164) = -2.806, and the crest flat
+// where (x - 10)^2 + 20^2 = 42^2, x = 10 + sqrt(1364) = 46.932.
+
+namespace {
+
+double GroundY(double x) {
+    if (x <= 0) return -20.0;
+    if (x >= 40) return 0.0;
+    return -20.0 + 0.5 * x;
+}
+double Stress(double depth) { return depth <= 10 ? 120.0 * depth : 1200.0 + 125.0 * (depth - 10.0); }
+double WaterY(double x) { return -24.0 + 0.1 * (x + 40.0); }
+
+}  // namespace
+
+TEST(CutSlopeCircle, EverySliceAndTheConvergedFactorOfSafety) {
+    TestSection section(0);
+    section.SetLayers({{0, 10, 120, 200, 25}, {10, 100, 125, 400, 30}});
+    const TSlopeLineObj& ground = section.SetGround({{-40, -20}, {0, -20}, {40, 0}, {80, 0}});
+    ASSERT_TRUE(ground.bPositiveSlope);
+    section.SetWater({{-40, -24}, {80, -12}});
+    const TSlopeSection s = section.Section();
+
+    int count = 0;
+    tD2Point first, second;
+    CircleGroundIntersections({10, 20}, ground, count, first, second, 42);
+    ASSERT_EQ(count, 2);
+    EXPECT_NEAR(first.X, 10 - std::sqrt(164.0), 1e-9);
+    EXPECT_NEAR(second.X, 10 + std::sqrt(1364.0), 1e-9);
+    const TFailureSurface surface({10, 20}, first, second, TFailureSurfaceShape::fsCircle, 42, 42, 50);
+
+    TSlopeFailureMass mass({10, 20}, 42, 42, ground, surface, TFailureSurfaceShape::fsCircle,
+                           TSlopeStabilityMethod::SSMSimplifiedBishop, nullptr, false, 0, 0, s);
+    mass.CreateSlopeSlices();
+    ASSERT_EQ(mass.SlopeSlices().size(), 50u);
+
+    // Every slice by hand, and Bishop's iteration on the hand values run to
+    // full convergence.
+    struct Hand { double b, alpha, W, u, c, tanPhi; };
+    std::vector<Hand> hand;
+    const tD2PolyLine& P = surface.FSPoints;
+    for (std::size_t i = 0; i < 50; ++i) {
+        const tD2Point A = P[i], B = P[i + 1];
+        const double xb = (A.X + B.X) / 2.0, yb = (A.Y + B.Y) / 2.0;
+        const double yt = (GroundY(A.X) + GroundY(B.X)) / 2.0;
+        Hand h;
+        h.b = B.X - A.X;
+        h.alpha = std::atan((B.Y - A.Y) / (B.X - A.X));
+        h.W = h.b * (Stress(-yb) - Stress(-yt));
+        h.u = WaterY(xb) > yb ? 62.4 * (WaterY(xb) - yb) : 0.0;
+        const bool upper = -yb <= 10.0;
+        h.c = upper ? 200.0 : 400.0;
+        h.tanPhi = std::tan((upper ? 25.0 : 30.0) * 0.017453293);
+        hand.push_back(h);
+
+        const TSlopeSlice& slice = mass.SlopeSlices()[i];
+        EXPECT_NEAR(slice.SliceWidth(), h.b, 1e-9) << i;
+        EXPECT_NEAR(slice.SliceBaseAngle(), h.alpha, 1e-12) << i;
+        EXPECT_NEAR(slice.SliceWeight(), h.W, 1e-6) << i;
+        EXPECT_NEAR(slice.SliceWaterPressure(), h.u, 1e-6) << i;
+        EXPECT_EQ(slice.SliceBaseCohesion(), h.c) << i;
+        EXPECT_EQ(slice.fQv, 0.0) << i;  // no load, no ponding
+    }
+    // Both layers and the water reach the base somewhere.
+    EXPECT_EQ(hand.front().c, 400.0);
+    EXPECT_EQ(hand.back().c, 200.0);
+    EXPECT_GT(hand[10].u, 0.0);
+
+    double F = 1.0;
+    for (int round = 0; round < 200; ++round) {
+        double num = 0.0, den = 0.0;
+        for (const Hand& h : hand) {
+            num += (h.b * h.c + h.tanPhi * (h.W - h.u * h.b)) / (std::cos(h.alpha) + std::sin(h.alpha) * h.tanPhi / F);
+            den += std::sin(h.alpha) * h.W;
+        }
+        F = num / den;
+    }
+    const double fs = mass.FactorOfSafety();
+    EXPECT_NEAR(fs, F, 0.002);
+    EXPECT_GT(fs, 1.0);
+    EXPECT_LT(fs, 4.0);
+}
+
+TEST(CutSlopeCircle, PondedWaterLoadsTheTop) {
+    // Water at Y = -15 over a toe flat at -20: 5 ft of ponded water on the
+    // toe slices (312 psf), none on the face above the water.
+    TestSection section(0);
+    section.SetLayers({{0, 100, 120, 200, 25}});
+    section.SetGround({{-40, -20}, {0, -20}, {40, 0}, {80, 0}});
+    section.SetWater({{-40, -15}, {80, -15}});
+    const TSlopeSection s = section.Section();
+    EXPECT_NEAR(PondedWaterPressure(s, -1.0), 5 * 62.4, 1e-9);
+    EXPECT_EQ(PondedWaterPressure(s, 20.0), 0.0);
+    section.Units = 1;
+    EXPECT_NEAR(PondedWaterPressure(section.Section(), -1.0), 5 * 9.8, 1e-9);
+}
+
+TEST(FailureMass, RefusesARadiusThatIsNotPositive) {
+    TestSection section;
+    section.SetLayers({{0, 100, 120, 200, 25}});
+    const TSlopeLineObj& ground = section.SetGround({{-100, 0}, {100, 0}});
+    const TFailureSurface surface({0, 5}, {-12, 0}, {12, 0}, TFailureSurfaceShape::fsCircle, 13, 13, 50);
+    EXPECT_THROW(TSlopeFailureMass({0, 5}, 0, 0, ground, surface, TFailureSurfaceShape::fsCircle,
+                                   TSlopeStabilityMethod::SSMSimplifiedBishop, nullptr, false, 0, 0,
+                                   section.Section()),
+                 EProgramError);
+    const TFailureSurface short_({0, 5}, {-12, 0}, {12, 0}, TFailureSurfaceShape::fsCircle, 13, 13, 10);
+    TSlopeFailureMass mass({0, 5}, 13, 13, ground, short_, TFailureSurfaceShape::fsCircle,
+                           TSlopeStabilityMethod::SSMSimplifiedBishop, nullptr, false, 0, 0, section.Section());
+    EXPECT_THROW(mass.CreateSlopeSlices(), EProgramError);
+    EXPECT_THROW(mass.FactorOfSafety(), EProgramError);  // no slices built
+}
+
+// --- fill mode ------------------------------------------------------------------------------
+//
+// Line 1 the existing ground Y = 0 over -100..100; line 2 the top of fill 1,
+// Y = 5 over 0..50 (120 pcf, saturated 125, c 50 psf, phi 34). Below the
+// existing ground one layer of 110 pcf, c 300 psf, phi 22.
+TEST(FillSlice, WeightAndStrengthInTheFillAndBelowIt) {
+    TSlopeLineObj envelope(0), existing(1), fillTop(2);
+    for (tD2Point p : {tD2Point{-100, 0}, tD2Point{0, 0}, tD2Point{0.000001, 5}, tD2Point{50, 5}}) envelope.AddPoint(p);
+    for (tD2Point p : {tD2Point{-100, 0}, tD2Point{100, 0}}) existing.AddPoint(p);
+    existing.bGround = true;
+    for (tD2Point p : {tD2Point{0, 5}, tD2Point{50, 5}}) fillTop.AddPoint(p);
+    const TSlopeLineObjArray lines{&envelope, &existing, &fillTop};
+    std::vector<TFill> fills(2);
+    fills[1].TotalUnitWeight = 120;
+    fills[1].SaturatedUnitWeight = 125;
+    fills[1].cohesion = 50;
+    fills[1].FrictionAngle = 34;
+    TestSection profile;
+    profile.SetLayers({{0, 100, 110, 300, 22}});
+    TSlopeSection s = profile.Section();
+    s.Lines = &lines;
+    s.LineCount = 2;
+    s.Cut = false;
+    s.Fills = &fills;
+    auto slice = [&](tD2Point dl, tD2Point ul) {
+        return TSlopeSlice(dl, ul, {ul.X, 5}, {dl.X, 5}, 0, 0, TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0,
+                           {0, 30}, 40, 40, 40, s);
+    };
+    // Mid-base (11, 2.5) in the fill: W = 2 x 2.5 x 120 = 600; the fill's strength.
+    const TSlopeSlice inFill = slice({10, 2}, {12, 3});
+    EXPECT_DOUBLE_EQ(inFill.SliceWeight(), 600.0);
+    EXPECT_EQ(inFill.SliceBasePhi(), 34.0);
+    EXPECT_EQ(inFill.SliceBaseCohesion(), 50.0);
+    // Mid-base (11, -3) in the profile: W = 2 x (3 x 110 + 5 x 120) = 1860; the layer's strength.
+    const TSlopeSlice below = slice({10, -4}, {12, -2});
+    EXPECT_DOUBLE_EQ(below.SliceWeight(), 1860.0);
+    EXPECT_EQ(below.SliceBasePhi(), 22.0);
+    EXPECT_EQ(below.SliceBaseCohesion(), 300.0);
+
+    // Water at Y = 8 over the whole fill: the fill interval weighs 125 on
+    // both sides of the existing ground. In the fill: 2 x 2.5 x 125 = 625;
+    // below it: 2 x (3 x 110 + 5 x 125) = 1910; pore pressure 62.4 x 11 there.
+    tD2PolyLine water{{}, {-100, 8}, {100, 8}};
+    const TSpline spline(water, 5);
+    s.Phreatic = &spline;
+    EXPECT_DOUBLE_EQ(slice({10, 2}, {12, 3}).SliceWeight(), 625.0);
+    EXPECT_DOUBLE_EQ(slice({10, -4}, {12, -2}).SliceWeight(), 1910.0);
+    EXPECT_NEAR(slice({10, -4}, {12, -2}).SliceWaterPressure(), 62.4 * 11.0, 1e-9);
+}
