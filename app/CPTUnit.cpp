@@ -2,6 +2,7 @@
 #include "app/CPTUnit.h"
 
 #include "app/SiteWindowPlacement.h"
+#include "app/UiText.h"
 #include "app/controls/ZKLabel.h"
 #include "model/Globals.h"
 #include "model/NumberText.h"
@@ -30,8 +31,8 @@ TFRMCPTData* FRMCPTData = nullptr;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui_text::Q;
+using ui_text::S;
 
 const QStringList& CPTUnitNames() {
     static const QStringList names{QStringLiteral("tsf"), QStringLiteral("psf"), QStringLiteral("psi"),

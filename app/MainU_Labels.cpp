@@ -1,6 +1,7 @@
 // Unit captions of the main window for the current unit system.
 #include "app/MainU_.h"
 
+#include "app/UiText.h"
 #include "model/Globals.h"
 #include "model/GlobalsUnits.h"
 #include "platform/StringGrid.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using ui_text::Q;
 
 void Units(TStringGrid* g, std::initializer_list<int> cols, const QString& caption) {
     for (int c : cols)

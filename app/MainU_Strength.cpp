@@ -8,6 +8,7 @@
 #include "app/AnsiText.h"
 #include "app/InputText.h"
 #include "app/SiteWindowPlacement.h"
+#include "app/UiText.h"
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
@@ -24,11 +25,8 @@
 
 namespace {
 
-QString Fixed(double v, int precision, int digits) {
-    return QString::fromStdString(FloatToTextFixed(v, precision, digits));
-}
-
-QString Normalized(const char* text) { return QString::fromStdString(NormalizeDecimalSeparator(text)); }
+using ui_text::Fixed;
+using ui_text::Normalized;
 
 }  // namespace
 

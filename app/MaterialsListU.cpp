@@ -12,8 +12,6 @@
 #include "platform/Guard.h"
 #include "platform/StringGrid.h"
 
-#include <QCloseEvent>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -66,30 +64,20 @@ TStr20 ChosenMaterialName() {
 
 }  // namespace
 
-TFRMMaterials::TFRMMaterials(TFRMMain& Main, QWidget* parent) : QDialog(parent), Main_(Main) {
-    setObjectName(QStringLiteral("FRMMaterials"));
-    setWindowTitle(QStringLiteral("MATERIALS"));
-    site_windows::RemoveTitleBarButtons(*this);
-    setModal(false);
+TFRMMaterials::TFRMMaterials(TFRMMain& Main, QWidget* parent)
+    : TPickListWindow(Main, "FRMMaterials", QStringLiteral("MATERIALS"), parent) {
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(13);
     f.setBold(true);
     setFont(f);
 
-    auto* layout = new QVBoxLayout(this);
     LBLSoilType = new QLabel(QStringLiteral("SOIL TYPE"), this);
     LBLSoilType->setAlignment(Qt::AlignCenter);
-    layout->addWidget(LBLSoilType);
-    SGRDMaterials = site_windows::NewPickGrid(this, "SGRDMaterials", 200);
-    layout->addWidget(SGRDMaterials, 1);
-    BitBtn1 = site_windows::NewOKButton(this, "BitBtn1");
-    BitBtn2 = site_windows::NewCancelButton(this, "BitBtn2");
-    layout->addWidget(BitBtn1);
-    layout->addWidget(BitBtn2);
+    Column_->addWidget(LBLSoilType);
+    SGRDMaterials = AddList("SGRDMaterials", 200);
+    AddButtons();
 
     SGRDMaterials->OnSelectCell = [this](int c, int r, bool& can) { SGRDMaterialsSelectCell(c, r, can); };
-    platform::ConnectClick(*BitBtn1, this, [this] { BitBtn1Click(); });
-    platform::ConnectClick(*BitBtn2, this, [this] { BitBtn2Click(); });
 
     resize(250, 420);
     ElasticForm1 = new TElasticForm(this);
@@ -117,9 +105,7 @@ void TFRMMaterials::FormActivate() {
 void TFRMMaterials::FormClose() {
     Main_.SGrdProperties->setEnabled(true);
     if (SGFillMaterials) SGFillMaterials->setEnabled(true);
-    // The grid was disabled before the click that opened the list ended: the
-    // next click on the cell starts a new input.
-    CellSelectHandled = false;
+    TPickListWindow::FormClose();
 }
 
 void TFRMMaterials::SGRDMaterialsSelectCell(int ACol, int ARow, bool& CanSelect) {
@@ -129,17 +115,15 @@ void TFRMMaterials::SGRDMaterialsSelectCell(int ACol, int ARow, bool& CanSelect)
 
 void TFRMMaterials::ConfirmForLayer() {
     TStringGrid* g = Main_.SGrdProperties;
-    // 1.
     g->setEnabled(true);
     const int layer = GridEditRow - 1;
     if (layer < 1 || layer > LayerCount || layer >= int(Layers.size()))
         RaiseProgramError("THE LAYER OF THIS SOIL TYPE NO LONGER EXISTS");
     TLayer& L = Layers[std::size_t(layer)];
-    // 2.
     L.MaterialIndex = SelectedMaterialIndex;
     L.SoilType = ChosenMaterialName();
     g->SetCells(GridEditCol, GridEditRow, FromAnsi(L.SoilType.str()));
-    // 3. The family from the name's ending; the strip picture follows it.
+    // The family from the name's ending; the strip picture follows it.
     try {
         MaterialFromSoilTypeEnding(g->Cells(GridEditCol, GridEditRow), L.MaterialType);
         if (const char* picture = PictureOf(L.MaterialType)) {
@@ -150,16 +134,14 @@ void TFRMMaterials::ConfirmForLayer() {
     } catch (const std::exception&) {
         // The rest of this step is skipped.
     }
-    // 4.
     DrainageByMaterial(L);
-    // 5.
+    // A layer with SPT data gets the density or stiffness of its blow count.
     if (L.SPTDataAvailable) {
         L.Stiffness = StiffnessFromSPT(L);
         const auto k = std::size_t(L.Stiffness);
         if (k < StiffnessNames.size()) g->SetCells(8, GridEditRow, FromAnsi(StiffnessNames[k]));
         L.bStiffnessAvailable = true;
     }
-    // 6.
     g->SetOption(TStringGrid::goTabs, false);
     close();
     site_windows::TabOutOf(*g);
@@ -203,19 +185,7 @@ void TFRMMaterials::BitBtn2Click() {
     if (g) site_windows::TabOutOf(*g);
 }
 
-bool TFRMMaterials::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) platform::Guard([this] { FormActivate(); });
-    return QDialog::event(e);
-}
-
 void TFRMMaterials::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     platform::Guard([this] { FormShow(); });
 }
-
-void TFRMMaterials::closeEvent(QCloseEvent* e) {
-    platform::Guard([this] { FormClose(); });
-    e->accept();
-}
-
-void TFRMMaterials::reject() { platform::Guard([this] { BitBtn2Click(); }); }

@@ -4,33 +4,29 @@
 // the fill grid of the Slope Stability page); confirming writes the material
 // into the layer (or fill) and the grid cell, re-enables the grid and closes.
 // Created once at start-up; closing only hides it.
-#include <QDialog>
-
+#include "app/PickListWindow.h"
 #include "model/Globals.h"
 
 class QLabel;
-class QPushButton;
 class TElasticForm;
 class TFRMMain;
 class TStringGrid;
 
-class TFRMMaterials : public QDialog {
+class TFRMMaterials : public TPickListWindow {
 public:
     explicit TFRMMaterials(TFRMMain& Main, QWidget* parent = nullptr);
     ~TFRMMaterials() override;
 
     void FormCreate();
     void FormShow();
-    void FormActivate();
-    void FormClose();
+    void FormActivate() override;
+    void FormClose() override;
     void SGRDMaterialsSelectCell(int ACol, int ARow, bool& CanSelect);
-    void BitBtn1Click();  // OK
-    void BitBtn2Click();  // Cancel
+    void BitBtn1Click() override;  // OK
+    void BitBtn2Click() override;  // Cancel
 
     QLabel* LBLSoilType = nullptr;  // "SOIL TYPE"
     TStringGrid* SGRDMaterials = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
     TElasticForm* ElasticForm1 = nullptr;
 
     // The fill-material grid of the Slope Stability page; the slope page sets
@@ -38,15 +34,11 @@ public:
     TStringGrid* SGFillMaterials = nullptr;
 
 protected:
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;  // Escape: Cancel
 
 private:
     void ConfirmForLayer();
     void ConfirmForFill();
-    TFRMMain& Main_;
 };
 
 // The window made at start-up (null until then).

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace resultfiles;
+using namespace result_files;
 
 // File names pass between Qt and the model as the bytes of the file system.
 QString QtFileName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }

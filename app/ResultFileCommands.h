@@ -42,7 +42,7 @@ bool SaveDataForSolvedFlexibleWall();        // "TempFile_FW"; also "SAVE OUTCOM
 bool SaveStrengthDataAndParameters();
 
 // The dialog titles of the commands.
-namespace resultfiles {
+namespace result_files {
 inline constexpr const char* BearingCapacityTitle = "SAVE BEARING CAPACITY DATA IN MS EXCEL FORMAT";
 inline constexpr const char* StructuralDesignTitle = "SAVE CURRENTLY SELECTED STRUCTURAL DESIGN IN MS EXCEL FORMAT";
 inline constexpr const char* AxialPileTitle = "SAVE PILE BEARING CAPACITY DATA IN MS EXCEL FORMAT";
@@ -57,4 +57,4 @@ inline constexpr const char* DefaultExt = "csv";
 inline constexpr const char* OverwriteQuestion = "File already exists!  Overwrite?";
 inline constexpr const char* NothingToSaveMessage =
     "THERE ARE NO RESULTS TO SAVE YET: RUN THE ANALYSIS FIRST";
-}  // namespace resultfiles
+}  // namespace result_files

@@ -2,6 +2,7 @@
 #include "app/SPTUnit.h"
 
 #include "app/SiteWindowPlacement.h"
+#include "app/UiText.h"
 #include "app/controls/ZKLabel.h"
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
@@ -31,8 +32,8 @@ TSPTForm* SPTForm = nullptr;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui_text::Q;
+using ui_text::S;
 
 QString NormalizedOne() { return Q(NormalizeDecimalSeparator("1.0")); }
 

@@ -12,8 +12,6 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
-#include <QCloseEvent>
-#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,28 +23,18 @@ constexpr int FirstFinesName = int(TStiffness::Very_Soft);  // 5
 constexpr int LastName = int(TStiffness::Hard);              // 10
 }  // namespace
 
-TFRMStiffness::TFRMStiffness(TFRMMain& Main, QWidget* parent) : QDialog(parent), Main_(Main) {
-    setObjectName(QStringLiteral("FRMStiffness"));
-    setWindowTitle(QStringLiteral("SOIL DENSITY/STIFFNESS"));
-    site_windows::RemoveTitleBarButtons(*this);
-    setModal(false);
-    auto* layout = new QVBoxLayout(this);
+TFRMStiffness::TFRMStiffness(TFRMMain& Main, QWidget* parent)
+    : TPickListWindow(Main, "FRMStiffness", QStringLiteral("SOIL DENSITY/STIFFNESS"), parent) {
     RGStiffnessList = new platform::TRadioGroup(QString(), this);
     RGStiffnessList->setObjectName(QStringLiteral("RGStiffnessList"));
     RGStiffnessList->SetItems({QStringLiteral("Granulars"), QStringLiteral("Fines"), QStringLiteral("All")});
     RGStiffnessList->SetItemIndex(sgAll);
-    layout->addWidget(RGStiffnessList);
-    SGRDStiffness = site_windows::NewPickGrid(this, "SGRDStiffness", 170);
-    layout->addWidget(SGRDStiffness, 1);
-    BitBtn1 = site_windows::NewOKButton(this, "BitBtn1");
-    BitBtn2 = site_windows::NewCancelButton(this, "BitBtn2");
-    layout->addWidget(BitBtn1);
-    layout->addWidget(BitBtn2);
+    Column_->addWidget(RGStiffnessList);
+    SGRDStiffness = AddList("SGRDStiffness", 170);
+    AddButtons();
 
     platform::ConnectUserRadioClick(*RGStiffnessList, this, [this] { RGStiffnessListClick(); });
     SGRDStiffness->OnSelectCell = [this](int c, int r, bool& can) { SGRDStiffnessSelectCell(c, r, can); };
-    platform::ConnectClick(*BitBtn1, this, [this] { BitBtn1Click(); });
-    platform::ConnectClick(*BitBtn2, this, [this] { BitBtn2Click(); });
     resize(220, 400);
     ShowNames(0, LastName);
 }
@@ -112,17 +100,3 @@ void TFRMStiffness::BitBtn2Click() {
     Main_.SGrdProperties->setEnabled(true);
     close();
 }
-
-bool TFRMStiffness::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) platform::Guard([this] { FormActivate(); });
-    return QDialog::event(e);
-}
-
-void TFRMStiffness::closeEvent(QCloseEvent* e) {
-    // The grid was disabled before the click that opened the list ended: the
-    // next click on the cell starts a new input.
-    CellSelectHandled = false;
-    e->accept();
-}
-
-void TFRMStiffness::reject() { platform::Guard([this] { BitBtn2Click(); }); }

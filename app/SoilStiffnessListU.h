@@ -4,42 +4,32 @@
 // Opened beside the pointer by the layer grid; confirming writes the class
 // into the layer and the grid cell, re-enables the grid and closes. Created
 // once at start-up; closing only hides it.
-#include <QDialog>
+#include "app/PickListWindow.h"
 
-class QPushButton;
 class TFRMMain;
 class TStringGrid;
 namespace platform {
 class TRadioGroup;
 }
 
-class TFRMStiffness : public QDialog {
+class TFRMStiffness : public TPickListWindow {
 public:
     explicit TFRMStiffness(TFRMMain& Main, QWidget* parent = nullptr);
     ~TFRMStiffness() override;
 
-    void FormActivate();
+    void FormActivate() override;
     void RGStiffnessListClick();
     void SGRDStiffnessSelectCell(int ACol, int ARow, bool& CanSelect);
-    void BitBtn1Click();  // OK
-    void BitBtn2Click();  // Cancel
+    void BitBtn1Click() override;  // OK
+    void BitBtn2Click() override;  // Cancel
 
     platform::TRadioGroup* RGStiffnessList = nullptr;
     TStringGrid* SGRDStiffness = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-
-protected:
-    bool event(QEvent* e) override;
-    // Closing only hides the window (Qt's own close of a dialog would cancel it).
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;  // Escape: Cancel
 
 private:
     // Shows the names first .. last of StiffnessNames.
     void ShowNames(int first, int last);
     int fFirstShown = 0;
-    TFRMMain& Main_;
 };
 
 extern TFRMStiffness* FRMStiffness;

@@ -12,8 +12,6 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
-#include <QCloseEvent>
-#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,29 +47,19 @@ int FirstIndexOf(int group) {
 
 }  // namespace
 
-TFRMUSCS::TFRMUSCS(TFRMMain& Main, QWidget* parent) : QDialog(parent), Main_(Main) {
-    setObjectName(QStringLiteral("FRMUSCS"));
-    setWindowTitle(QStringLiteral("USCS CLASSIFICATION"));
-    site_windows::RemoveTitleBarButtons(*this);
-    setModal(false);
-    auto* layout = new QVBoxLayout(this);
+TFRMUSCS::TFRMUSCS(TFRMMain& Main, QWidget* parent)
+    : TPickListWindow(Main, "FRMUSCS", QStringLiteral("USCS CLASSIFICATION"), parent) {
     RGUSCSSoilType = new platform::TRadioGroup(QString(), this);
     RGUSCSSoilType->setObjectName(QStringLiteral("RGUSCSSoilType"));
     RGUSCSSoilType->SetItems({QStringLiteral("Gravels"), QStringLiteral("Sands"), QStringLiteral("Silts"),
                               QStringLiteral("Clays"), QStringLiteral("ALL")});
     RGUSCSSoilType->SetItemIndex(ugAll);
-    layout->addWidget(RGUSCSSoilType);
-    SGRDUSCS = site_windows::NewPickGrid(this, "SGRDUSCS", 175);
-    layout->addWidget(SGRDUSCS, 1);
-    BitBtn1 = site_windows::NewOKButton(this, "BitBtn1");
-    BitBtn2 = site_windows::NewCancelButton(this, "BitBtn2");
-    layout->addWidget(BitBtn1);
-    layout->addWidget(BitBtn2);
+    Column_->addWidget(RGUSCSSoilType);
+    SGRDUSCS = AddList("SGRDUSCS", 175);
+    AddButtons();
 
     platform::ConnectUserRadioClick(*RGUSCSSoilType, this, [this] { RGUSCSSoilTypeClick(); });
     SGRDUSCS->OnSelectCell = [this](int c, int r, bool& can) { SGRDUSCSSelectCell(c, r, can); };
-    platform::ConnectClick(*BitBtn1, this, [this] { BitBtn1Click(); });
-    platform::ConnectClick(*BitBtn2, this, [this] { BitBtn2Click(); });
     resize(230, 460);
     FormCreate();
 }
@@ -157,17 +145,3 @@ void TFRMUSCS::BitBtn2Click() {
     close();
     site_windows::TabOutOf(*g);
 }
-
-bool TFRMUSCS::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) platform::Guard([this] { FormActivate(); });
-    return QDialog::event(e);
-}
-
-void TFRMUSCS::closeEvent(QCloseEvent* e) {
-    // The grid was disabled before the click that opened the list ended: the
-    // next click on the cell starts a new input.
-    CellSelectHandled = false;
-    e->accept();
-}
-
-void TFRMUSCS::reject() { platform::Guard([this] { BitBtn2Click(); }); }

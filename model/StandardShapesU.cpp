@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace stratavon {
+namespace section_tables {
 
 namespace {
 
@@ -118,16 +118,16 @@ std::vector<TSheetPile> ReadSheetPileTable(const std::string& fileName) {
     return table;
 }
 
-}  // namespace stratavon
+}  // namespace section_tables
 
 void LoadHPPileTable() {
-    std::vector<THPPile> table = stratavon::ReadHPPileTable(ProgramFolder + HPPileTableFileName);
+    std::vector<THPPile> table = section_tables::ReadHPPileTable(ProgramFolder + HPPileTableFileName);
     HPPiles = std::move(table);
     HPPileCount = HPPileTableSize;
 }
 
 void LoadSheetPileTable() {
-    std::vector<TSheetPile> table = stratavon::ReadSheetPileTable(ProgramFolder + SheetPileTableFileName);
+    std::vector<TSheetPile> table = section_tables::ReadSheetPileTable(ProgramFolder + SheetPileTableFileName);
     SheetPiles = std::move(table);
     SheetPileCount = SheetPileTableSize;
 }

@@ -39,8 +39,8 @@ void LoadHPPileTable();
 // ProgramFolder and appends "STIFF" (Ix = Sx = 10000000) and "CUSTOM" (0, 0).
 void LoadSheetPileTable();
 
-namespace stratavon {
+namespace section_tables {
 // The tables as the two loaders build them, read from the named file.
 std::vector<THPPile> ReadHPPileTable(const std::string& fileName);
 std::vector<TSheetPile> ReadSheetPileTable(const std::string& fileName);
-}  // namespace stratavon
+}  // namespace section_tables

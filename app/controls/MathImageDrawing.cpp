@@ -22,8 +22,8 @@ void DrawHPy(TMathImage& Image, double x1, double y1, double x2, double y2) {
 }
 
 void DrawTSection(TMathImage& Image, double xtop, double yTop, double FlangeWidth, double FlangeThickness,
-                  double WebLength, double WebThickness, MathImage::TOrientation Orientation) {
-    using MathImage::TOrientation;
+                  double WebLength, double WebThickness, math_image::TOrientation Orientation) {
+    using math_image::TOrientation;
     // Unit steps along the flange and across it towards the web.
     double alongX = 0, alongY = 0, acrossX = 0, acrossY = 0;
     switch (Orientation) {

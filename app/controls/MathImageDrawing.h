@@ -8,10 +8,10 @@
 
 class TMathImage;
 
-namespace MathImage {
+namespace math_image {
 // Which way a T section's web points from its flange.
 enum class TOrientation { OUp, ODown, OLeft, ORight };
-}  // namespace MathImage
+}  // namespace math_image
 
 // H section with its flanges parallel to Y: the flanges (x1, y1)-(x1, y2) and
 // (x2, y1)-(x2, y2), and the web (x1, ym)-(x2, ym), ym = (y1 + y2) / 2.
@@ -26,7 +26,7 @@ void DrawHPy(TMathImage& Image, double x1, double y1, double x2, double y2);
 // and along +Y for OLeft and ORight; the web leaves the flange's middle
 // towards +Y (OUp), -Y (ODown), -X (OLeft) or +X (ORight).
 void DrawTSection(TMathImage& Image, double xtop, double yTop, double FlangeWidth, double FlangeThickness,
-                  double WebLength, double WebThickness, MathImage::TOrientation Orientation);
+                  double WebLength, double WebThickness, math_image::TOrientation Orientation);
 
 // The ellipse in the box (cx - R, cy - R)-(cx + R, cy + R).
 void DrawCircle(TMathImage& Image, double cx, double cy, double R);

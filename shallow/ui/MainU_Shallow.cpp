@@ -4,6 +4,7 @@
 #include "app/MainU_.h"
 
 #include "app/ResultFileCommands.h"
+#include "app/UiText.h"
 #include "model/Globals.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
@@ -43,11 +44,10 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Fixed(double v, int precision, int digits) { return Q(FloatToTextFixed(v, precision, digits)); }
-// A value written back into an edit where no format is prescribed: all its digits.
-QString Plain(double v) { return Q(FloatToTextGeneral(v, 10, 2)); }
-QString Normalized(const char* text) { return Q(NormalizeDecimalSeparator(text)); }
+using ui_text::Fixed;
+using ui_text::Normalized;
+using ui_text::Plain;
+using ui_text::Q;
 
 const std::uint32_t kWindowColour = 0xFFFFFF;
 const QColor k3DLight(227, 227, 227);  // the colour of a disabled input

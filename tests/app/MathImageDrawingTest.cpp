@@ -11,7 +11,7 @@
 
 namespace {
 
-using MathImage::TOrientation;
+using math_image::TOrientation;
 
 class MathImageDrawingTest : public ::testing::Test {
 protected:

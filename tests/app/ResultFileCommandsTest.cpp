@@ -142,17 +142,17 @@ TEST_F(ResultFileCommands, AFailedCopySaysSoAndKeepsTheTarget) {
 TEST_F(ResultFileCommands, EachCommandCopiesItsOwnFile) {
     struct Command { bool (*run)(); std::string* path; const char* name; const char* title; };
     const Command commands[] = {
-        {SaveBearingCapacityData, &TempFootingBCPath, "tempFootingBC", resultfiles::BearingCapacityTitle},
+        {SaveBearingCapacityData, &TempFootingBCPath, "tempFootingBC", result_files::BearingCapacityTitle},
         {SaveStructuralDesignOfFooting, &TempFootingStructuralDesignPath, "TempFootingStructuralDesign",
-         resultfiles::StructuralDesignTitle},
-        {SaveAxialPileBearingCapacityCalcs, &TempPilePath, "temppile", resultfiles::AxialPileTitle},
-        {SaveAxialPilesLoadDeformation, &TempPile2Path, "temppile2", resultfiles::AxialPileCurvesTitle},
-        {SaveCurrentTransversePile, &TempPile3Path, "temppile3", resultfiles::TransversePileTitle},
+         result_files::StructuralDesignTitle},
+        {SaveAxialPileBearingCapacityCalcs, &TempPilePath, "temppile", result_files::AxialPileTitle},
+        {SaveAxialPilesLoadDeformation, &TempPile2Path, "temppile2", result_files::AxialPileCurvesTitle},
+        {SaveCurrentTransversePile, &TempPile3Path, "temppile3", result_files::TransversePileTitle},
         {SaveAxialBearingCapacityOfPileGroup, &TempPileGroupAxialPath, "TempPileGroupAxial",
-         resultfiles::PileGroupAxialTitle},
+         result_files::PileGroupAxialTitle},
         {SaveCurrentTransversePileGroup, &TransversePileGroupPath, "TransversePileGroup",
-         resultfiles::PileGroupDeformationTitle},
-        {SaveDataForSolvedFlexibleWall, &TempFileFWPath, "TempFile_FW", resultfiles::FlexibleWallTitle},
+         result_files::PileGroupDeformationTitle},
+        {SaveDataForSolvedFlexibleWall, &TempFileFWPath, "TempFile_FW", result_files::FlexibleWallTitle},
     };
     for (const Command& c : commands) {
         *c.path = program.File(c.name);

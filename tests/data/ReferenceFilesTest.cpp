@@ -206,7 +206,7 @@ TEST_F(ReferenceFiles, HPTableHoldsTheStandardSeries) {
 }
 
 TEST_F(ReferenceFiles, HPSectionsAgreeWithTheirPlates) {
-    const std::vector<THPPile> table = stratavon::ReadHPPileTable(kProgramDir + HPPileTableFileName);
+    const std::vector<THPPile> table = section_tables::ReadHPPileTable(kProgramDir + HPPileTableFileName);
     const std::map<std::string, int> metricDepth = {{"HP8", 200},  {"HP10", 250}, {"HP12", 310},
                                                     {"HP14", 360}, {"HP16", 410}, {"HP18", 460}};
     for (const THPPile& e : table) {
