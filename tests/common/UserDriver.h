@@ -1,0 +1,99 @@
+#pragma once
+// Drives the program as a user does, through Qt Test: keys go to the focused
+// widget (as in the running program), clicks land on cells, tabs and buttons,
+// and pictures of windows are saved when STRATAVON_SCREENSHOT_DIR is set.
+#include "platform/StringGrid.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTabBar>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace user_driver {
+
+// The widget a key goes to: the focused one, else the given one.
+inline QWidget* KeyTarget(QWidget* fallback) {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w : fallback;
+}
+
+// One key press and release, with the text Qt gives that key.
+inline void TypeKey(QWidget* fallback, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(KeyTarget(fallback), Qt::Key(key), mods);
+}
+
+// One character typed (its key and its text).
+inline void TypeChar(QWidget* fallback, QChar ch) {
+    QWidget* target = KeyTarget(fallback);
+    if (ch.unicode() < 0x80) {
+        QTest::keyClick(target, char(ch.unicode()));
+    } else {
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// Characters typed one at a time; each goes to the widget focused at that moment.
+inline void TypeText(QWidget* fallback, const QString& text) {
+    for (QChar ch : text) TypeChar(fallback, ch);
+}
+
+// Enter: the key that confirms a cell or an edit.
+inline void PressEnter(QWidget* fallback) { TypeKey(fallback, Qt::Key_Return); }
+
+inline void Press(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(target, button, Qt::NoModifier, pos);
+}
+
+inline void Release(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(target, button, Qt::NoModifier, pos);
+}
+
+inline void ClickAt(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(target, button, Qt::NoModifier, pos);
+}
+
+// A click in the middle of a widget.
+inline void ClickOn(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center()); }
+
+// The pointer moved over a widget with no button held.
+inline void MoveMouse(QWidget* target, QPoint pos) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(pos), QPointF(target->mapToGlobal(pos)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+// A click on a cell of a string grid, scrolled into view first; the click
+// gives the grid the focus, as a real one does.
+inline void ClickCell(TStringGrid& g, int c, int r, Qt::MouseButton button = Qt::LeftButton) {
+    const QRect rect = g.CellRect(c, r);
+    if (rect.isEmpty() || rect.right() >= g.viewport()->width() || rect.bottom() >= g.viewport()->height()) {
+        g.SetLeftCol(std::max(g.FixedCols(), std::min(c, g.ColCount() - 1)));
+        g.SetTopRow(std::max(g.FixedRows(), std::min(r, g.RowCount() - 1)));
+    }
+    g.setFocus(Qt::MouseFocusReason);
+    ClickAt(g.viewport(), g.CellRect(c, r).center(), button);
+    QApplication::processEvents();
+}
+
+// A click on a tab of a tab bar (the user's page change).
+inline void ClickTab(QTabBar& bar, int index) {
+    ClickAt(&bar, bar.tabRect(index).center());
+    QApplication::processEvents();
+}
+
+// Grabs the window to a picture; with STRATAVON_SCREENSHOT_DIR set it is written there as `name`.
+inline void SaveScreenshot(QWidget& w, const char* name) {
+    QApplication::processEvents();
+    const QPixmap pm = w.grab();
+    EXPECT_FALSE(pm.isNull());
+    if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR")) pm.save(QString::fromLocal8Bit(dir) + "/" + name);
+}
+
+}  // namespace user_driver
