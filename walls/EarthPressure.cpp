@@ -479,16 +479,28 @@ double RectangularLoadIntegral(int N, double XMin, double XMax, double YMin, dou
         ax[i] = x * x;
         by[i] = y * y;
     }
+    // A load centred on the point across y (as the wall checks place it) has
+    // its rows in mirrored pairs: each pair is summed once, counted twice.
+    int rows = N;
+    double rowWeight = 1.0;
+    if (N % 2 == 0 && Y0 == 0.5 * (YMin + YMax)) {
+        for (int j = 0; j < N / 2; ++j) {
+            const double y = (j + 0.5 - N / 2) * dy;
+            by[j] = y * y;
+        }
+        rows = N / 2;
+        rowWeight = 2.0;
+    }
     const double z2 = Z * Z;
     double sum = 0.0;
     for (int i = 0; i < N; ++i) {
         const double a = ax[i] + z2;
         double row = 0.0;
-        for (int j = 0; j < N; ++j) {
+        for (int j = 0; j < rows; ++j) {
             const double R2 = a + by[j];
             row += 1.0 / (R2 * R2 * std::sqrt(R2));
         }
-        sum += row;
+        sum += rowWeight * row;
     }
     const double stress = 2.0 * 3.0 * Q * dx * dy * z2 * Z / kTwoPi * sum;
     if (!std::isfinite(stress)) Fail("THE STRESS UNDER THE SURFACE LOAD IS NOT FINITE");

@@ -251,6 +251,11 @@ TEST(RectangularLoad, LongStripMatchesTheClosedForm) {
     EXPECT_NEAR(sigma, 132.48, 0.01);
     const double doubled = RectangularLoadIntegral(400, 2.0, 18.0, -100.0, 100.0, 0.0, 0.0, 500.0, 5.0);
     EXPECT_NEAR(doubled, 2.0 * sigma, 2.0 * sigma * 2e-3);
+    // The same load and point moved 10 ft along y: the same stress, whether
+    // the grid is centred on the point or not.
+    const double centred = RectangularLoadIntegral(100, 2.0, 18.0, -30.0, 30.0, 0.0, 0.0, 500.0, 5.0);
+    EXPECT_NEAR(RectangularLoadIntegral(100, 2.0, 18.0, -20.0, 40.0, 0.0, 10.0, 500.0, 5.0), centred, centred * 1e-12);
+    EXPECT_NEAR(RectangularLoadIntegral(99, 2.0, 18.0, -30.0, 30.0, 0.0, 0.0, 500.0, 5.0), centred, centred * 1e-3);
 }
 
 TEST(RectangularLoad, SurfaceAndLineIntegral) {
