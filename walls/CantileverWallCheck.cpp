@@ -61,6 +61,11 @@ void RequireFiniteInputs(const TCantileverWallInput& In) {
         if (!std::isfinite(v)) Fail("AN INPUT IS NOT A NUMBER");
 }
 
+void Notify(const TCantileverWallInput& In, TCantileverWallResult& R, const char* Text) {
+    R.Notices.push_back(Text);
+    if (In.OnNotice) In.OnNotice(Text);
+}
+
 void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
     RequireFiniteInputs(In);
     R.H0 = In.H0;
@@ -87,9 +92,9 @@ void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
     RequireRule(In.BB >= In.L1 + In.L2,
                 "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER");
     RequireRule(In.Beta < kRightAngle, "Angle beta greater than or equal to 90 degrees is not acceptable");
-    if (In.Beta > kSteepAngle) R.Notices.push_back(kBetaSteepNotice);
+    if (In.Beta > kSteepAngle) Notify(In, R, kBetaSteepNotice);
     RequireRule(In.Gamma < kRightAngle, "Angle gamma greater than or equal to 90 degrees is not acceptable");
-    if (In.Gamma > kSteepAngle) R.Notices.push_back(kGammaSteepNotice);
+    if (In.Gamma > kSteepAngle) Notify(In, R, kGammaSteepNotice);
     RequireRule(In.LX1 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE");
     RequireRule(In.LX2 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE");
     RequireRule(In.Q >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE");

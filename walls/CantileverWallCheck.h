@@ -30,6 +30,7 @@
 // which the settlement routines clear when data are missing.
 // CommitCantileverWallCheck copies a run's inputs and results into the page's
 // variables (model/GlobalsPages.h).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ struct TCantileverWallInput {
     TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
     double Kh = 0.0;  // read for Mononobe-Okabe and Pantelidis only
     double Kv = 0.0;
+    // Called with each information box's text the moment the check meets it
+    // (before a later input may end the check); may be empty.
+    std::function<void(const std::string&)> OnNotice;
     double LoadWidth = 1000.0;
     double WallWidth = 1000.0;
 };

@@ -49,6 +49,11 @@ void RequireFiniteInputs(const TGravityWallInput& In) {
 }
 
 // The rules of the inputs, in the order the page reads them.
+void Notify(const TGravityWallInput& In, TGravityWallResult& R, const char* Text) {
+    R.Notices.push_back(Text);
+    if (In.OnNotice) In.OnNotice(Text);
+}
+
 void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
     RequireFiniteInputs(In);
     R.H0 = In.H0;
@@ -69,11 +74,11 @@ void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
     const double run = tanAlpha == 0.0 ? 0.0 : In.H1 / tanAlpha;
     if (tanAlpha == 0.0 || !std::isfinite(run))
         RaiseProgramError(GravityWallNumberMessage("EdtConcrAlpha"));
-    if (In.L1 < run + In.T1) R.Notices.push_back(kFrontFaceNotice);
+    if (In.L1 < run + In.T1) Notify(In, R, kFrontFaceNotice);
     RequireRule(In.Beta < kRightAngle, "Angle beta greater than or equal to 90 degrees is not acceptable");
-    if (In.Beta > kSteepAngle) R.Notices.push_back(kBetaSteepNotice);
+    if (In.Beta > kSteepAngle) Notify(In, R, kBetaSteepNotice);
     RequireRule(In.Gamma < kRightAngle, "Angle gamma greater than or equal to 90 degrees is not acceptable");
-    if (In.Gamma > kSteepAngle) R.Notices.push_back(kGammaSteepNotice);
+    if (In.Gamma > kSteepAngle) Notify(In, R, kGammaSteepNotice);
     RequireRule(In.LX1 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE");
     RequireRule(In.LX2 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE");
     RequireRule(In.Q >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE");

@@ -25,6 +25,7 @@
 // Lengths in ft or m, unit weights pcf or kN/m^3, cohesions and pressures psf
 // or kPa, angles in degrees; forces per unit length of wall (lb/ft or kN/m),
 // moments per unit length (lb-ft/ft or kNm/m).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ struct TGravityWallInput {
     TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
     double Kh = 0.0;  // read for Mononobe-Okabe and Pantelidis only
     double Kv = 0.0;
+    // Called with each information box's text the moment the check meets it
+    // (before a later input may end the check); may be empty.
+    std::function<void(const std::string&)> OnNotice;
     double LoadWidth = 1000.0;  // surcharge length into the screen
     double WallWidth = 1000.0;  // wall length into the screen
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
@@ -259,6 +260,15 @@ TEST(GravityWallCheck, EdgeInputs) {
     r = RunGravityWallCheck(in);
     ASSERT_EQ(r.Notices.size(), 1u);
     EXPECT_EQ(r.Notices[0], "Angle beta greater than 45 degrees for the backfill is commonly unstable");
+
+    // The box shows the moment the check meets the angle, even when a later
+    // input ends the check.
+    std::vector<std::string> shown;
+    in.OnNotice = [&](const std::string& text) { shown.push_back(text); };
+    in.LX1 = -1.0;
+    EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], kBetaSteepNotice);
 
     in = DefaultGravityWallInput(0);
     in.L1 = 3.0;  // L1 < H1 / tan(alpha) + T1 + ... front face leans back
