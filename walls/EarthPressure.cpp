@@ -138,7 +138,7 @@ bool WedgeRange(double Alpha, double Beta, double Phi, double& Lo, double& Hi) {
 // The thrust at theta, or false where the wedge gives no thrust.
 bool TryWedgeThrust(double Theta, double Alpha, double Beta, double Phi, double Delta, double Gamma, double H,
                     double LX1, double LX2, double q, double& P, double& b) {
-    b = WedgeStripOnWedge(Theta, Beta, H, LX1, LX2);
+    b = WedgeStripOnWedge(Theta, Alpha, Beta, H, LX1, LX2);
     const TWedgeTerms t = WedgeTerms(Theta, Alpha, Beta, Phi, Delta, Gamma, H, q, b);
     if (!(t.D > 0.0)) return false;
     P = t.N / t.D;
@@ -261,12 +261,14 @@ double SeismicPassiveResultantCantilever(double Beta, double Phi, double c, doub
 
 // --- Coulomb's trial wedge ---------------------------------------------------------
 
-double WedgeStripOnWedge(double Theta, double Beta, double H, double LX1, double LX2) {
-    // Horizontal distance from the top of the face to where the plane meets
-    // the surface: H / (tan(theta) - tan(beta)), written without tangents.
-    const double stb = std::sin(Theta - Beta);
-    if (!(stb > 0.0)) return 0.0;
-    const double r = H * std::cos(Theta) * std::cos(Beta) / stb;
+double WedgeStripOnWedge(double Theta, double Alpha, double Beta, double H, double LX1, double LX2) {
+    // Horizontal distance from the top of the face to where the plane through
+    // the foot meets the surface. The foot lies H cot(alpha) behind the top, so
+    // r = (H + H cot(alpha) tan(theta)) / (tan(theta) - tan(beta))
+    //   = H sin(alpha + theta) cos(beta) / (sin(alpha) sin(theta - beta)).
+    const double stb = std::sin(Theta - Beta), sa = std::sin(Alpha);
+    if (!(stb > 0.0) || sa == 0.0) return 0.0;
+    const double r = H * std::sin(Alpha + Theta) * std::cos(Beta) / (sa * stb);
     double b = LX2;
     if (r < LX1 + LX2) b = r - LX1;
     return std::max(0.0, b);
@@ -274,14 +276,14 @@ double WedgeStripOnWedge(double Theta, double Beta, double H, double LX1, double
 
 double WedgeThrust(double Theta, double Alpha, double Beta, double Phi, double Delta, double Gamma, double H,
                    double LX1, double LX2, double q, double& b) {
-    b = WedgeStripOnWedge(Theta, Beta, H, LX1, LX2);
+    b = WedgeStripOnWedge(Theta, Alpha, Beta, H, LX1, LX2);
     const TWedgeTerms t = WedgeTerms(Theta, Alpha, Beta, Phi, Delta, Gamma, H, q, b);
     return Quotient(t.N, t.D, "THE WEDGE GIVES NO THRUST FOR THIS TRIAL PLANE");
 }
 
 double WedgeThrustDerivativeGravity(double Theta, double Alpha, double Beta, double Phi, double, double Delta,
                                     double Gamma, double H, double LX1, double LX2, double q, double& b) {
-    b = WedgeStripOnWedge(Theta, Beta, H, LX1, LX2);
+    b = WedgeStripOnWedge(Theta, Alpha, Beta, H, LX1, LX2);
     const TWedgeTerms t = WedgeTerms(Theta, Alpha, Beta, Phi, Delta, Gamma, H, q, b);
     return Quotient(t.dN * t.D - t.N * t.dD, t.D * t.D, "THE WEDGE GIVES NO THRUST FOR THIS TRIAL PLANE");
 }

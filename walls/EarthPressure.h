@@ -82,8 +82,9 @@ double SeismicPassiveResultantCantilever(double Beta, double Phi, double c, doub
 // --- Coulomb's trial wedge ---------------------------------------------------------
 
 // The part of the surface strip (LX1 from the top of the face, LX2 wide) that
-// lies on the wedge of a failure plane at theta through the foot of the face.
-double WedgeStripOnWedge(double Theta, double Beta, double H, double LX1, double LX2);
+// lies on the wedge of a failure plane at theta through the foot of the face;
+// the foot of a face at alpha lies H cot(alpha) behind its top.
+double WedgeStripOnWedge(double Theta, double Alpha, double Beta, double H, double LX1, double LX2);
 
 // The static active thrust of the wedge cut by the plane at theta, with the
 // strip load q b on the wedge:

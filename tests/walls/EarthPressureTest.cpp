@@ -168,6 +168,19 @@ TEST(CoulombWedge, UniformSurchargeFromTheFaceFollowsTheMovingPlane) {
     EXPECT_NEAR(b, 15.0 / std::tan(Rad(60)), 1e-4);
 }
 
+TEST(CoulombWedge, UniformSurchargeOnABatteredFace) {
+    // alpha 80: the foot lies H cot80 = 2.645 ft behind the top, and the wedge
+    // reaches r = H sin(alpha + theta) / (sin(alpha) sin(theta)) along the
+    // surface (beta 0). The surcharge scales the wedge load by 1 + 2q/(gamma H)
+    // at every theta, so P = Ka (0.5 gamma H^2 + q H) = 0.376901 x (12375 + 3000)
+    // = 5794.9 lb/ft.
+    double b = 0.0;
+    const double P = CriticalWedgeThrustGravity(Rad(80), 0.0, Rad(30), 0.0, Rad(20), 110.0, 15.0, 0.0, 1000.0, 200.0, b);
+    EXPECT_NEAR(P, 0.376901 * (12375.0 + 3000.0), 0.1);
+    const TCriticalWedge w = FindCriticalWedge(Rad(80), 0.0, Rad(30), Rad(20), 110.0, 15.0, 0.0, 1000.0, 200.0);
+    EXPECT_NEAR(b, 15.0 * std::sin(Rad(80) + w.Theta) / (std::sin(Rad(80)) * std::sin(w.Theta)), 1e-6);
+}
+
 TEST(CoulombWedge, StripBeyondThePlaneAddsNothing) {
     // The critical plane of the level case meets the surface 15 cot 60 = 8.66 ft
     // behind the face; a strip from 12 ft on adds nothing.
