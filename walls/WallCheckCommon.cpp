@@ -5,6 +5,7 @@
 
 #include "model/GlobalsSoil.h"
 #include "model/MATHLIBf.h"
+#include "model/NumberText.h"
 #include "model/ProgramError.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr double kLeastBaseFriction = 0.5;
 // The base layer of a wall founded from the top level is looked up slightly
 // below the base.
 constexpr double kBaseLayerDepthFactor = 1.02;
+// The wall friction proposed for the wedge methods: two thirds of phi2.
+constexpr double kWallFrictionShare = 2.0 / 3.0;
 
 }  // namespace
 
@@ -36,6 +39,19 @@ TExistingSoil ExistingSoilFromLayers(bool FromTopLevel, double BaseDepth, double
         !std::isfinite(soil.BaseFriction))
         RaiseProgramError("THE EXISTING SOIL CANNOT BE TAKEN FROM THE DRILLED DATA: THE LAYER DATA ARE INCOMPLETE");
     return soil;
+}
+
+std::string WallFrictionText(TWallSolutionMethod Method, const std::string& Phi2Text, const std::string& BetaText,
+                             bool CantileverSubPage) {
+    if (Method != TWallSolutionMethod::Coulomb && Method != TWallSolutionMethod::MononobeOkabe) return BetaText;
+    if (CantileverSubPage) return Phi2Text;
+    double phi2 = 0.0;
+    if (!TryTextToFloat(NormalizeDecimalSeparator(Phi2Text), phi2)) return "0";
+    return FloatToTextFixed(kWallFrictionShare * phi2, 4, 1);
+}
+
+bool SeismicCoefficientsApply(TWallSolutionMethod Method) {
+    return Method == TWallSolutionMethod::MononobeOkabe || Method == TWallSolutionMethod::Pantelidis;
 }
 
 void RequireRule(bool Holds, const char* Message) {

@@ -68,5 +68,16 @@ struct TExistingSoil {
 // layer 1. Reads `Layers`; raises EProgramError when no layer is defined.
 TExistingSoil ExistingSoilFromLayers(bool FromTopLevel, double BaseDepth, double BaseWidth);
 
+// The text of the wall friction edit when the solution method is chosen or
+// beta or phi2 change: for Coulomb and Mononobe-Okabe two thirds of phi2 on
+// the gravity sub-page (FloatToTextFixed(value, 4, 1), "0" when the text of
+// phi2 is no number) and the text of phi2 on the cantilever sub-page (the
+// value its check takes); for the other methods the text of beta unchanged.
+std::string WallFrictionText(TWallSolutionMethod Method, const std::string& Phi2Text, const std::string& BetaText,
+                             bool CantileverSubPage);
+// Mononobe-Okabe and Pantelidis read the seismic coefficients; the other
+// methods disable their edits and set them to "0".
+bool SeismicCoefficientsApply(TWallSolutionMethod Method);
+
 // A raised error naming a value that breaks its rule, and the check of a rule.
 void RequireRule(bool Holds, const char* Message);

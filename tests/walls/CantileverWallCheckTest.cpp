@@ -253,6 +253,18 @@ TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
     }
 }
 
+TEST(WallFriction, TextByMethodAndSubPage) {
+    DecimalSeparator = '.';
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Coulomb, "30", "10", false), "20.0");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::MononobeOkabe, "31,5", "10", false), "21.0");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Coulomb, "abc", "10", false), "0");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Coulomb, "30", "10", true), "30");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Rankine, "30", "12.5", false), "12.5");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Mazindrani, "30", "12.5", true), "12.5");
+    EXPECT_TRUE(SeismicCoefficientsApply(TWallSolutionMethod::Pantelidis));
+    EXPECT_FALSE(SeismicCoefficientsApply(TWallSolutionMethod::Rankine));
+}
+
 TEST(CantileverWallCheck, FailuresReportedAsStatus) {
     SetWallProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
