@@ -314,6 +314,10 @@ TEST(CantileverWeights, DefaultWallByBlocks) {
     EXPECT_NEAR(W, 18811.92, 0.02);
     EXPECT_NEAR(M, 145523.2, 0.1);
     EXPECT_NEAR(x, M / W, 1e-9);
+    // The soil over the toe is backfill 1: 100 pcf there takes 1 x 3 x 10 = 30 lb/ft off.
+    s.ToeSoilGamma = 100.0;
+    EXPECT_NEAR(CantileverWallStability(s, x, y, M), 18811.92 - 30.0, 0.02);
+    s.ToeSoilGamma = 110.0;
     // With H0 below the slab top the toe soil weighs nothing (never negative).
     s.H0 = 0.5;
     EXPECT_NEAR(CantileverWallStability(s, x, y, M), 18811.92 - 330.0, 0.02);
