@@ -2,6 +2,8 @@
 // close and the rules applied after every resize.
 #include "app/MainU_.h"
 
+#include "app/ResultFileCommands.h"
+
 #include "app/controls/LayerStrip.h"
 #include "app/controls/ZKRulers.h"
 #include "model/Globals.h"
@@ -94,6 +96,8 @@ TFRMMain::TFRMMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TFRMMain::~TFRMMain() {
+    // No handler of the window runs while its controls are taken apart.
+    platform::QuietenForDestruction(*this);
     // The controls are children of the window; the elastic form is freed with it.
     if (ElasticForm1) ElasticForm1->OnAfterResize = nullptr;
 }
@@ -126,7 +130,7 @@ void TFRMMain::BuildMenus() {
     SaveAxialLoadDeformationofPileGroup1 = item(File1, "Save Axial Load-Deformation of PILE GROUP", false);
     SaveCurrentTranvsersePileGroup1 = item(File1, "Save Current Tranvserse PILE GROUP", false);
     SaveDataforSolvedFlexibleWall1 = item(File1, "Save Data for Solved Flexible Wall", false);
-    SaveStrengthDataandParameters1 = item(File1, "Save Strength Data and Parameters", false);
+    SaveStrengthDataandParameters1 = item(File1, "Save Strength Data and Parameters", true);
     SaveSlopeStabilityGraph1 = item(File1, "Save Slope Stability Graph", false);
     File1->addSeparator();
     PrintGeotechnicalData1 = item(File1, "Print Geotechnical Data", false);
@@ -355,6 +359,8 @@ void TFRMMain::BuildFrame() {
 void TFRMMain::ConnectUserActions() {
     using namespace platform;
     connect(Exit1, &QAction::triggered, this, Guarded([this] { Exit1Click(); }));
+    connect(SaveStrengthDataandParameters1, &QAction::triggered, this,
+            Guarded([this] { SaveStrengthDataandParameters1Click(); }));
     ConnectClick(*BBTNExit, this, [this] { BBTNExitClick(); });
     ConnectClick(*CBShowHints, this, [this] { CBShowHintsClick(); });
     ConnectClick(*CBWaterTable, this, [this] {
@@ -502,6 +508,8 @@ void TFRMMain::Exit1Click() {
     fCloseConfirmed = true;
     close();
 }
+
+void TFRMMain::SaveStrengthDataandParameters1Click() { SaveStrengthDataAndParameters(); }
 
 void TFRMMain::BBTNExitClick() {
     platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });

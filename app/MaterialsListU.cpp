@@ -97,6 +97,7 @@ TFRMMaterials::TFRMMaterials(TFRMMain& Main, QWidget* parent) : QDialog(parent),
 }
 
 TFRMMaterials::~TFRMMaterials() {
+    platform::QuietenForDestruction(*this);
     if (FRMMaterials == this) FRMMaterials = nullptr;
 }
 

@@ -51,6 +51,7 @@ TFRMStiffness::TFRMStiffness(TFRMMain& Main, QWidget* parent) : QDialog(parent),
 }
 
 TFRMStiffness::~TFRMStiffness() {
+    platform::QuietenForDestruction(*this);
     if (FRMStiffness == this) FRMStiffness = nullptr;
 }
 

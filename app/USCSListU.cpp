@@ -77,6 +77,7 @@ TFRMUSCS::TFRMUSCS(TFRMMain& Main, QWidget* parent) : QDialog(parent), Main_(Mai
 }
 
 TFRMUSCS::~TFRMUSCS() {
+    platform::QuietenForDestruction(*this);
     if (FRMUSCS == this) FRMUSCS = nullptr;
 }
 
