@@ -229,22 +229,22 @@ void TFRMMain::BuildFrame() {
     wl->addWidget(LBL01, 1, 2);
     row->addWidget(water);
 
-    auto* data = new QGroupBox(QStringLiteral("DATA"), top);
-    auto* dl = new QGridLayout(data);
+    auto* dataBox = new QGroupBox(QStringLiteral("DATA"), top);
+    auto* dl = new QGridLayout(dataBox);
     dl->setContentsMargins(8, 2, 8, 4);
     dl->setVerticalSpacing(2);
-    CBSPT = new QCheckBox(QStringLiteral("SPT Data Available"), data);
+    CBSPT = new QCheckBox(QStringLiteral("SPT Data Available"), dataBox);
     SetControlHint(CBSPT, QStringLiteral("WHEN CHECKED SPT DATA CAN BE PROVIDED FOR EACH LAYER"));
-    CBCPT = new QCheckBox(QStringLiteral("CPT Avg Data Available"), data);
+    CBCPT = new QCheckBox(QStringLiteral("CPT Avg Data Available"), dataBox);
     SetControlHint(CBCPT, QStringLiteral(
         "WHEN CHECKED, THE CPT DATA OF A LAYER ARE GIVEN BY CLICKING THE LAYER'S CPT DATA BOX IN THE GRID"));
-    CBCPTFull = new QCheckBox(QStringLiteral("CPT Full Data Available"), data);
+    CBCPTFull = new QCheckBox(QStringLiteral("CPT Full Data Available"), dataBox);
     SetControlHint(CBCPTFull, QStringLiteral("IF CHECKED, THEN RAW CPT DATA, POINT BY POINT, CAN BE READ FROM A FILE "));
     CBCPTFull->setEnabled(false);  // the automatic CPT layering comes with its own part
     dl->addWidget(CBSPT, 0, 0);
     dl->addWidget(CBCPT, 1, 0);
     dl->addWidget(CBCPTFull, 0, 1);
-    row->addWidget(data);
+    row->addWidget(dataBox);
     row->addStretch(1);
 
     auto* commands = new QGridLayout();

@@ -123,7 +123,7 @@ void TFRMMaterials::FormClose() {
     CellSelectHandled = false;
 }
 
-void TFRMMaterials::SGRDMaterialsSelectCell(int ACol, int ARow, bool& CanSelect) {
+void TFRMMaterials::SGRDMaterialsSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
     SelectedMaterialIndex = ARow + 1;
     CanSelect = true;
 }

@@ -88,7 +88,7 @@ void TFRMStiffness::RGStiffnessListClick() {
     }
 }
 
-void TFRMStiffness::SGRDStiffnessSelectCell(int ACol, int ARow, bool& CanSelect) {
+void TFRMStiffness::SGRDStiffnessSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
     CanSelect = true;
     SelectedStiffness = fFirstShown + ARow;
 }

@@ -111,7 +111,7 @@ void TFRMUSCS::FormActivate() {
 
 void TFRMUSCS::RGUSCSSoilTypeClick() { FillList(); }
 
-void TFRMUSCS::SGRDUSCSSelectCell(int ACol, int ARow, bool& CanSelect) {
+void TFRMUSCS::SGRDUSCSSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
     CanSelect = true;
     switch (RGUSCSSoilType->ItemIndex()) {
         case ugGravels:

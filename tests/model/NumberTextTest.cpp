@@ -34,8 +34,8 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, NumberTextSeparator, ::testing::Values('.', ','),
-                         [](const ::testing::TestParamInfo<char>& info) {
-                             return std::string(info.param == '.' ? "Point" : "Comma");
+                         [](const ::testing::TestParamInfo<char>& separator) {
+                             return std::string(separator.param == '.' ? "Point" : "Comma");
                          });
 
 TEST_P(NumberTextSeparator, EitherMarkConvertsWhateverTheSeparator) {
