@@ -3,7 +3,6 @@
 #include "app/MainU_.h"
 
 #include "app/ResultFileCommands.h"
-
 #include "app/controls/LayerStrip.h"
 #include "app/controls/ZKRulers.h"
 #include "model/Globals.h"
