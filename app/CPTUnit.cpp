@@ -145,6 +145,7 @@ TFRMCPTData::TFRMCPTData(QWidget* parent) : QDialog(parent) {
 }
 
 TFRMCPTData::~TFRMCPTData() {
+    platform::QuietenForDestruction(*this);
     if (FRMCPTData == this) FRMCPTData = nullptr;
 }
 

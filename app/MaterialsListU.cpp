@@ -97,6 +97,7 @@ TFRMMaterials::TFRMMaterials(TFRMMain& Main, QWidget* parent) : QDialog(parent),
 }
 
 TFRMMaterials::~TFRMMaterials() {
+    platform::QuietenForDestruction(*this);
     if (FRMMaterials == this) FRMMaterials = nullptr;
 }
 
@@ -122,7 +123,7 @@ void TFRMMaterials::FormClose() {
     CellSelectHandled = false;
 }
 
-void TFRMMaterials::SGRDMaterialsSelectCell(int ACol, int ARow, bool& CanSelect) {
+void TFRMMaterials::SGRDMaterialsSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
     SelectedMaterialIndex = ARow + 1;
     CanSelect = true;
 }

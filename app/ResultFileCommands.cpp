@@ -21,11 +21,11 @@ QString QtFileName(const std::string& name) { return QFile::decodeName(QByteArra
 std::string ModelFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 // DataFolder := the folder of the chosen name with its trailing separator,
-// kept to 255 characters.
+// whole: only the settings file's field has a length limit.
 void RememberDataFolder(const QString& chosen) {
     QString folder = QFileInfo(chosen).absolutePath();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    DataFolder = ModelFileName(folder.left(255));
+    DataFolder = ModelFileName(folder);
 }
 
 // The save dialog and the overwrite question: false when the user cancels or

@@ -187,6 +187,7 @@ TSPTForm::TSPTForm(QWidget* parent) : QDialog(parent) {
 }
 
 TSPTForm::~TSPTForm() {
+    platform::QuietenForDestruction(*this);
     if (SPTForm == this) SPTForm = nullptr;
 }
 

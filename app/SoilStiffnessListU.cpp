@@ -52,6 +52,7 @@ TFRMStiffness::TFRMStiffness(TFRMMain& Main, QWidget* parent) : QDialog(parent),
 }
 
 TFRMStiffness::~TFRMStiffness() {
+    platform::QuietenForDestruction(*this);
     if (FRMStiffness == this) FRMStiffness = nullptr;
 }
 
@@ -87,7 +88,7 @@ void TFRMStiffness::RGStiffnessListClick() {
     }
 }
 
-void TFRMStiffness::SGRDStiffnessSelectCell(int ACol, int ARow, bool& CanSelect) {
+void TFRMStiffness::SGRDStiffnessSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
     CanSelect = true;
     SelectedStiffness = fFirstShown + ARow;
 }

@@ -77,6 +77,7 @@ TFRMUSCS::TFRMUSCS(TFRMMain& Main, QWidget* parent) : QDialog(parent), Main_(Mai
 }
 
 TFRMUSCS::~TFRMUSCS() {
+    platform::QuietenForDestruction(*this);
     if (FRMUSCS == this) FRMUSCS = nullptr;
 }
 
@@ -110,7 +111,7 @@ void TFRMUSCS::FormActivate() {
 
 void TFRMUSCS::RGUSCSSoilTypeClick() { FillList(); }
 
-void TFRMUSCS::SGRDUSCSSelectCell(int ACol, int ARow, bool& CanSelect) {
+void TFRMUSCS::SGRDUSCSSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
     CanSelect = true;
     switch (RGUSCSSoilType->ItemIndex()) {
         case ugGravels:
