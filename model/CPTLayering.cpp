@@ -1,5 +1,6 @@
 #include "model/CPTLayering.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/GlobalsSoil.h"
@@ -165,7 +166,8 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
 void AverageCPTLayerReadings(const TCPTSounding& Sounding, TCPTLayerArray& CPTLayers, int CPTLayerCount) {
     const auto& records = Sounding.Records;
     std::size_t next = 0;
-    for (int n = 1; n <= CPTLayerCount; ++n) {
+    const int layers = std::min(CPTLayerCount, static_cast<int>(CPTLayers.size()) - 1);
+    for (int n = 1; n <= layers; ++n) {
         double side = 0.0;
         double water = 0.0;
         int taken = 0;
