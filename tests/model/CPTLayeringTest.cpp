@@ -132,6 +132,28 @@ TEST(CPTLayeringFit, StraightLineStartsEachLayerWithTwoPoints) {
     EXPECT_EQ(r.Fit.FirstPoint[2], 27);
 }
 
+TEST(CPTLayeringFit, NoAllowanceAndNoMinimumStillEndsWithLayersOfThickness) {
+    // With no allowance every window closes as soon as it may: the first after
+    // 3 points (w - v = 2 > 0), each later one after the copied boundary point
+    // and one record more (neighbouring tips differ, so the error is above 0).
+    // Every layer spans depth: records 1..3, then one layer per record 4..31,
+    // 1 + 28 layers.
+    TCPTSounding s;
+    for (int k = 1; k <= 31; ++k) s.Records.push_back({0.1 * k, 10.0 + (k % 3), 0.0, 0.1});
+    for (double allowed : {0.0, -1.0}) {
+        const TCPTLayeringResult r = RunCPTLayering(Input(s, 1, 0, allowed, 0));
+        ASSERT_EQ(r.LayerCount, 29) << allowed;
+        EXPECT_DOUBLE_EQ(r.CPTLayers[1].EndDepth, 0.1 * 3);
+        for (int k = 1; k <= r.LayerCount; ++k) {
+            EXPECT_GT(r.CPTLayers[k].EndDepth, r.CPTLayers[k].StartDepth) << k;
+            if (k > 1) {
+                EXPECT_EQ(r.CPTLayers[k].StartDepth, r.CPTLayers[k - 1].EndDepth);
+            }
+        }
+        EXPECT_DOUBLE_EQ(r.CPTLayers[r.LayerCount].EndDepth, 0.1 * 31);
+    }
+}
+
 TEST(CPTLayeringFit, RefusesWhatCannotBeLayered) {
     const TCPTSounding s = Bands({{10, 10, 0, 0.1}});
     TCPTLayeringInput in = Input(s, 1);
