@@ -69,6 +69,12 @@ void RequireStrengths(double fc, double fy) {
 template <typename TCoefficient>
 double TwoWayDepth(double Start, double P, double c1, double c2, double qu, double fc, double B, double L,
                    const TAciShearConstants& K, TCoefficient Coefficient, double& LastD) {
+    // A start beyond the projection: the critical section lies outside the
+    // footing, and the projection is the depth.
+    if (Start > P) {
+        LastD = Start;
+        return P;
+    }
     double d = Start;
     double dm = Start;
     const double rootFc = std::sqrt(fc);
@@ -214,8 +220,10 @@ double RequiredFootingThickness(int Code, bool LongFooting, double c1, double c2
     const double d32 = TwoWayDepth(lastD, P, c1, c2, qu, fc, B, L, K,
                                    [&K](double dm, double bo) { return (kAlphaS * dm / bo + 2.0) * K.k32; },
                                    lastD);
-    // One-way shear across the whole footing in both directions.
-    const double oneWay = std::max(OneWayDepth(PB, qu, fc, K), OneWayDepth(PL, qu, fc, K));
+    // One-way shear across the whole footing in both directions; a depth at
+    // or beyond the projection puts the critical section outside the footing,
+    // where the projection is enough.
+    const double oneWay = std::max(std::min(PB, OneWayDepth(PB, qu, fc, K)), std::min(PL, OneWayDepth(PL, qu, fc, K)));
     const double d = std::max({d31, d32, d33, oneWay});
     double h = RoundHalfEvenWhole(d + K.Added);
     if (IsSI(System)) {
