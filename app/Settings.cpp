@@ -5,8 +5,6 @@
 #include "model/ProgramError.h"
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -133,12 +131,6 @@ std::string FolderOfFile(TByteReader& r) {
     return folder;
 }
 
-bool FolderExists(const std::string& folder) {
-    if (folder.empty() || folder.find('\0') != std::string::npos) return false;
-    std::error_code error;
-    return std::filesystem::is_directory(std::filesystem::path(folder), error);
-}
-
 }  // namespace
 
 std::string SettingsFilePath() { return ProgramFilePath(kSettingsFileName); }
@@ -197,8 +189,7 @@ bool TryWriteSettingsFile() noexcept {
 bool ReadSettingsAtStart() {
     const TFileBytes file = ReadFileBytes();
     if (file.Outcome == TReadOutcome::NoVersion) {
-        std::error_code error;
-        std::filesystem::remove(std::filesystem::path(SettingsFilePath()), error);
+        RemoveFile(SettingsFilePath());
         return false;
     }
     if (file.Outcome != TReadOutcome::Read) return false;
@@ -254,7 +245,7 @@ bool ApplySettingsFile(std::span<const std::uint8_t> bytes) {
     const std::uint8_t series = std::uint8_t(r.Int32() & 0xFF);
     const double fs = r.Double();
     std::string folder = FolderOfFile(r);
-    if (!FolderExists(folder)) folder = ProgramFolder;
+    if (!IsExistingFolder(folder)) folder = ProgramFolder;
 
     const auto targets = HintFlagsInFileOrder();
     for (std::size_t i = 0; i < targets.size(); ++i) *targets[i] = flags[i];

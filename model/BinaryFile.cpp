@@ -258,6 +258,17 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     WriteFileReplacing(path, bytes.data(), bytes.size());
 }
 
+bool RemoveFile(const std::string& path) noexcept {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool IsExistingFolder(const std::string& path) noexcept {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string ProgramFilePath(std::string_view fileName) {
     if (ProgramFolder.empty())
         RaiseProgramError("THE PROGRAM FOLDER IS NOT SET: THE FILE " + std::string(fileName) + " HAS NO PLACE");

@@ -95,6 +95,12 @@ void WriteFileReplacing(const std::string& path, const void* data, std::size_t s
 void WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
+// Removes a file; false when there was none or it could not be removed.
+bool RemoveFile(const std::string& path) noexcept;
+// Whether the name is that of an existing folder (a name with a NUL character
+// never is).
+bool IsExistingFolder(const std::string& path) noexcept;
+
 // The full name of a file of the program folder: ProgramFolder followed by
 // `fileName`. An empty program folder would mean the working folder of the
 // process, so it raises EProgramError instead.

@@ -206,3 +206,17 @@ TEST_F(FileModule, TheProgramFilePathRefusesAnEmptyProgramFolder) {
               "THE PROGRAM FOLDER IS NOT SET: THE FILE tempsave HAS NO PLACE");
     ProgramFolder = Folder.Folder();
 }
+
+TEST_F(FileModule, FoldersAndRemovedFiles) {
+    const fs::path file = PathOf("file");
+    Put(file, "x");
+    EXPECT_TRUE(IsExistingFolder(Folder.Folder()));
+    EXPECT_FALSE(IsExistingFolder(file.string()));
+    EXPECT_FALSE(IsExistingFolder(PathOf("none").string()));
+    EXPECT_FALSE(IsExistingFolder(""));
+    // The part before the NUL exists; the whole name is no folder.
+    EXPECT_FALSE(IsExistingFolder(Folder.Folder() + std::string("\0x", 2)));
+    EXPECT_TRUE(RemoveFile(file.string()));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(RemoveFile(file.string()));
+}
