@@ -146,6 +146,7 @@ TFRMCPTData::TFRMCPTData(QWidget* parent) : QDialog(parent) {
 }
 
 TFRMCPTData::~TFRMCPTData() {
+    platform::QuietenForDestruction(*this);
     if (FRMCPTData == this) FRMCPTData = nullptr;
 }
 

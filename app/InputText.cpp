@@ -15,11 +15,14 @@ bool ParseTypedInteger(const QString& text, int& value) {
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     if (i >= s.size()) return false;
+    // A negative value reaches one further than a positive one: -2147483648.
+    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int32_t>::min())
+                                     : std::numeric_limits<int32_t>::max();
     long long v = 0;
     for (; i < s.size(); ++i) {
         if (s[i] < '0' || s[i] > '9') return false;
         v = v * 10 + (s[i] - '0');
-        if (v > std::numeric_limits<int32_t>::max()) return false;
+        if (v > limit) return false;
     }
     value = static_cast<int>(negative ? -v : v);
     return true;

@@ -2,6 +2,7 @@
 // close and the rules applied after every resize.
 #include "app/MainU_.h"
 
+#include "app/ResultFileCommands.h"
 #include "app/controls/LayerStrip.h"
 #include "app/controls/ZKRulers.h"
 #include "model/Globals.h"
@@ -94,6 +95,8 @@ TFRMMain::TFRMMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TFRMMain::~TFRMMain() {
+    // No handler of the window runs while its controls are taken apart.
+    platform::QuietenForDestruction(*this);
     // The controls are children of the window; the elastic form is freed with it.
     if (ElasticForm1) ElasticForm1->OnAfterResize = nullptr;
 }
@@ -126,7 +129,7 @@ void TFRMMain::BuildMenus() {
     SaveAxialLoadDeformationofPileGroup1 = item(File1, "Save Axial Load-Deformation of PILE GROUP", false);
     SaveCurrentTranvsersePileGroup1 = item(File1, "Save Current Tranvserse PILE GROUP", false);
     SaveDataforSolvedFlexibleWall1 = item(File1, "Save Data for Solved Flexible Wall", false);
-    SaveStrengthDataandParameters1 = item(File1, "Save Strength Data and Parameters", false);
+    SaveStrengthDataandParameters1 = item(File1, "Save Strength Data and Parameters", true);
     SaveSlopeStabilityGraph1 = item(File1, "Save Slope Stability Graph", false);
     File1->addSeparator();
     PrintGeotechnicalData1 = item(File1, "Print Geotechnical Data", false);
@@ -225,22 +228,22 @@ void TFRMMain::BuildFrame() {
     wl->addWidget(LBL01, 1, 2);
     row->addWidget(water);
 
-    auto* data = new QGroupBox(QStringLiteral("DATA"), top);
-    auto* dl = new QGridLayout(data);
+    auto* dataBox = new QGroupBox(QStringLiteral("DATA"), top);
+    auto* dl = new QGridLayout(dataBox);
     dl->setContentsMargins(8, 2, 8, 4);
     dl->setVerticalSpacing(2);
-    CBSPT = new QCheckBox(QStringLiteral("SPT Data Available"), data);
+    CBSPT = new QCheckBox(QStringLiteral("SPT Data Available"), dataBox);
     SetControlHint(CBSPT, QStringLiteral("WHEN CHECKED SPT DATA CAN BE PROVIDED FOR EACH LAYER"));
-    CBCPT = new QCheckBox(QStringLiteral("CPT Avg Data Available"), data);
+    CBCPT = new QCheckBox(QStringLiteral("CPT Avg Data Available"), dataBox);
     SetControlHint(CBCPT, QStringLiteral(
         "WHEN CHECKED, THE CPT DATA OF A LAYER ARE GIVEN BY CLICKING THE LAYER'S CPT DATA BOX IN THE GRID"));
-    CBCPTFull = new QCheckBox(QStringLiteral("CPT Full Data Available"), data);
+    CBCPTFull = new QCheckBox(QStringLiteral("CPT Full Data Available"), dataBox);
     SetControlHint(CBCPTFull, QStringLiteral("IF CHECKED, THEN RAW CPT DATA, POINT BY POINT, CAN BE READ FROM A FILE "));
     CBCPTFull->setEnabled(false);  // the automatic CPT layering comes with its own part
     dl->addWidget(CBSPT, 0, 0);
     dl->addWidget(CBCPT, 1, 0);
     dl->addWidget(CBCPTFull, 0, 1);
-    row->addWidget(data);
+    row->addWidget(dataBox);
     row->addStretch(1);
 
     auto* commands = new QGridLayout();
@@ -355,6 +358,8 @@ void TFRMMain::BuildFrame() {
 void TFRMMain::ConnectUserActions() {
     using namespace platform;
     connect(Exit1, &QAction::triggered, this, Guarded([this] { Exit1Click(); }));
+    connect(SaveStrengthDataandParameters1, &QAction::triggered, this,
+            Guarded([this] { SaveStrengthDataandParameters1Click(); }));
     ConnectClick(*BBTNExit, this, [this] { BBTNExitClick(); });
     ConnectClick(*CBShowHints, this, [this] { CBShowHintsClick(); });
     ConnectClick(*CBWaterTable, this, [this] {
@@ -502,6 +507,8 @@ void TFRMMain::Exit1Click() {
     fCloseConfirmed = true;
     close();
 }
+
+void TFRMMain::SaveStrengthDataandParameters1Click() { SaveStrengthDataAndParameters(); }
 
 void TFRMMain::BBTNExitClick() {
     platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });

@@ -91,6 +91,7 @@ public:
     void FormClose();
     void Exit1Click();
     void BBTNExitClick();
+    void SaveStrengthDataandParameters1Click();
     void ElasticForm1AfterResize();
     void FormResize();
     // Selects a page from code: the page-entry routine does not run.

@@ -44,9 +44,12 @@ void TFRMMain::SGrdPropertiesDataInput() {
     const QString text = g->Cells(col, row);
     TLayer& L = Layers[static_cast<std::size_t>(layer)];
     // A text that is not a value becomes a blank only once the cell is left:
-    // while it is being typed (".", "-", "2.") it stays as it is.
+    // while it is being typed (".", "-", "2.") it stays as it is. A blanked
+    // cell takes along the value that a valid start of its text left stored
+    // ("20" of "20,5"), so that the model holds what the grid shows.
+    const bool leaving = !fGridTyping;
     auto blank = [&] {
-        if (!fGridTyping) g->SetCells(col, row, " ");
+        if (leaving) g->SetCells(col, row, " ");
     };
     double v = 0;
     switch (col) {
@@ -57,6 +60,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
                 DataModified = true;
             } else {
                 blank();
+                if (leaving) L.StartDepth = 0;
             }
             break;
         case 2:
@@ -69,6 +73,10 @@ void TFRMMain::SGrdPropertiesDataInput() {
                 L.bLayerDefined = true;
             } else {
                 blank();
+                if (leaving) {
+                    L.EndDepth = 0;
+                    L.bLayerDefined = false;
+                }
             }
             break;
         case 3:
@@ -105,6 +113,12 @@ void TFRMMain::SGrdPropertiesDataInput() {
             } else {
                 blank();
                 L.SPTDataAvailable = false;
+                if (leaving) {
+                    L.SPTBlowCount = 0;
+                    L.SPTN = 0;
+                    L.SPTN_60 = 0;
+                    L.SPTN1_60 = 0;
+                }
             }
             if (!CBSPT->isChecked()) platform::SetChecked(*CBSPT, true, [this] { CBSPTClick(); });
             if (L.SPTDataAvailable) {
@@ -128,6 +142,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
                 DataModified = true;
             } else {
                 L.WaterContentAvailable = false;
+                if (leaving) L.WaterContent = 0;
                 blank();
             }
             break;
@@ -140,6 +155,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             } else {
                 L.PIAvailable = false;
                 L.bAtterbergValid = false;
+                if (leaving) L.PlasticityIndex = 0;
                 blank();
             }
             break;
@@ -152,6 +168,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             } else {
                 L.LLAvailable = false;
                 L.bAtterbergValid = false;
+                if (leaving) L.LiquidLimit = 0;
                 blank();
             }
             break;

@@ -250,7 +250,9 @@ void TFRMMain::StrengthCellInput(bool Final) {
                 L.OCR = v;
                 DataModified = true;
                 manualFines();
-                if (text.size() >= 2 && std::abs(v) > 0.001 && v < 1) {
+                // While typed, "0" or "0.00" may still become "0.005" or more;
+                // once the cell is left every OCR below 1 is refused.
+                if (v < 1 && (Final || (text.size() >= 2 && std::abs(v) > 0.001))) {
                     error("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
                     L.OCR = 1;
                     write(Normalized("1.0"));

@@ -85,6 +85,7 @@ TFRMMaterials::TFRMMaterials(TFRMMain& Main, QWidget* parent)
 }
 
 TFRMMaterials::~TFRMMaterials() {
+    platform::QuietenForDestruction(*this);
     if (FRMMaterials == this) FRMMaterials = nullptr;
 }
 
@@ -108,7 +109,7 @@ void TFRMMaterials::FormClose() {
     TPickListWindow::FormClose();
 }
 
-void TFRMMaterials::SGRDMaterialsSelectCell(int ACol, int ARow, bool& CanSelect) {
+void TFRMMaterials::SGRDMaterialsSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
     SelectedMaterialIndex = ARow + 1;
     CanSelect = true;
 }

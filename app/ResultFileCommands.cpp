@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cstdint>
+#include <vector>
 
+#include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
@@ -21,11 +21,11 @@ QString QtFileName(const std::string& name) { return QFile::decodeName(QByteArra
 std::string ModelFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 // DataFolder := the folder of the chosen name with its trailing separator,
-// kept to 255 characters.
+// whole: only the settings file's field has a length limit.
 void RememberDataFolder(const QString& chosen) {
     QString folder = QFileInfo(chosen).absolutePath();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    DataFolder = ModelFileName(folder.left(255));
+    DataFolder = ModelFileName(folder);
 }
 
 // The save dialog and the overwrite question: false when the user cancels or
@@ -53,14 +53,10 @@ bool ResultFileExists(const std::string& path) {
 
 // The whole content of a file; false when it cannot be read.
 bool ReadResultFile(const std::string& path, std::string& bytes) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    return static_cast<std::uintmax_t>(in.gcount()) == size;
+    std::vector<std::uint8_t> content;
+    if (TryReadFileStart(path, SIZE_MAX, content) != TFileReadOutcome::Read) return false;
+    bytes.assign(content.begin(), content.end());
+    return true;
 }
 
 // Writes the bytes to the chosen file, or says why it could not.

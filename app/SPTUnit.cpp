@@ -188,6 +188,7 @@ TSPTForm::TSPTForm(QWidget* parent) : QDialog(parent) {
 }
 
 TSPTForm::~TSPTForm() {
+    platform::QuietenForDestruction(*this);
     if (SPTForm == this) SPTForm = nullptr;
 }
 

@@ -40,6 +40,7 @@ TFRMStiffness::TFRMStiffness(TFRMMain& Main, QWidget* parent)
 }
 
 TFRMStiffness::~TFRMStiffness() {
+    platform::QuietenForDestruction(*this);
     if (FRMStiffness == this) FRMStiffness = nullptr;
 }
 
@@ -75,7 +76,7 @@ void TFRMStiffness::RGStiffnessListClick() {
     }
 }
 
-void TFRMStiffness::SGRDStiffnessSelectCell(int ACol, int ARow, bool& CanSelect) {
+void TFRMStiffness::SGRDStiffnessSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
     CanSelect = true;
     SelectedStiffness = fFirstShown + ARow;
 }

@@ -65,6 +65,7 @@ TFRMUSCS::TFRMUSCS(TFRMMain& Main, QWidget* parent)
 }
 
 TFRMUSCS::~TFRMUSCS() {
+    platform::QuietenForDestruction(*this);
     if (FRMUSCS == this) FRMUSCS = nullptr;
 }
 
@@ -98,7 +99,7 @@ void TFRMUSCS::FormActivate() {
 
 void TFRMUSCS::RGUSCSSoilTypeClick() { FillList(); }
 
-void TFRMUSCS::SGRDUSCSSelectCell(int ACol, int ARow, bool& CanSelect) {
+void TFRMUSCS::SGRDUSCSSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
     CanSelect = true;
     switch (RGUSCSSoilType->ItemIndex()) {
         case ugGravels:

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 char DecimalSeparator = '.';
@@ -19,38 +20,55 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     RaiseProgramError("'" + Text + "' IS NOT A VALID FLOATING POINT VALUE");
 }
 
+// Significant digits kept for the conversion. A double is rounded correctly
+// from its first 768 significant digits and whether any later digit is
+// non-zero, so the rest of a longer mantissa collapses into one sticky digit.
+constexpr std::size_t KeptSignificantDigits = 800;
+// Decimal exponents beyond these bounds lie far outside the range of a
+// double (largest about 1.8E308, smallest above zero about 4.9E-324).
+constexpr long long LargestDecimalExponent = 309;
+constexpr long long SmallestDecimalExponent = -400;
+// Typed exponent digits stop counting here; together with the digit count of
+// the mantissa (at most the text's length) the sum cannot overflow.
+constexpr long long ExponentCountLimit = 1000000000000LL;
+
 // Checks the text against the accepted form and converts it. Returns false
 // for a text of another form or a magnitude beyond the range of a double.
+// The digits before the first significant one and the count of mantissa
+// digits go into the decimal exponent, so a mantissa of any length converts
+// by its value.
 bool ConvertText(const std::string& Text, double& Value) {
     std::size_t b = 0, e = Text.size();
     while (b < e && IsBlank(Text[b])) ++b;
     while (e > b && IsBlank(Text[e - 1])) --e;
     if (b == e) return false;
 
-    // Rewrite as "[-]digits[.digits][e[-]digits]" for from_chars.
-    std::string canon;
-    canon.reserve(e - b + 1);
     std::size_t i = b;
     bool negative = false;
     if (Text[i] == '+' || Text[i] == '-') {
         negative = Text[i] == '-';
         ++i;
     }
-    if (negative) canon.push_back('-');
-    int mantissaDigits = 0;
-    int firstNonZero = -1;   // index among the mantissa digits
-    int integerDigits = 0;   // mantissa digits before the separator
+    long long mantissaDigits = 0;
+    long long firstNonZero = -1;  // index among the mantissa digits
+    long long integerDigits = 0;  // mantissa digits before the separator
     bool seenSeparator = false;
+    bool droppedNonZero = false;  // a non-zero digit beyond the kept ones
+    std::string significant;      // from the first non-zero digit on
     for (; i < e; ++i) {
         const char c = Text[i];
         if (IsDigit(c)) {
             if (c != '0' && firstNonZero < 0) firstNonZero = mantissaDigits;
             ++mantissaDigits;
             if (!seenSeparator) ++integerDigits;
-            canon.push_back(c);
+            if (firstNonZero >= 0) {
+                if (significant.size() < KeptSignificantDigits)
+                    significant.push_back(c);
+                else if (c != '0')
+                    droppedNonZero = true;
+            }
         } else if (c == DecimalSeparator && !seenSeparator) {
             seenSeparator = true;
-            canon.push_back('.');
         } else {
             break;
         }
@@ -65,31 +83,44 @@ bool ConvertText(const std::string& Text, double& Value) {
             ++i;
         }
         if (i == e || !IsDigit(Text[i])) return false;
-        canon.push_back('e');
-        if (expNegative) canon.push_back('-');
-        for (; i < e && IsDigit(Text[i]); ++i) {
-            canon.push_back(Text[i]);
-            if (exponent < 100000) exponent = exponent * 10 + (Text[i] - '0');
-        }
+        for (; i < e && IsDigit(Text[i]); ++i)
+            if (exponent < ExponentCountLimit) exponent = exponent * 10 + (Text[i] - '0');
         if (expNegative) exponent = -exponent;
     }
     if (i != e) return false;
+
+    const double zero = negative ? -0.0 : 0.0;
+    if (firstNonZero < 0) {
+        Value = zero;
+        return true;
+    }
+    // The text's value is d.ddd x 10^scientific, d its first significant digit.
+    const long long scientific = integerDigits - firstNonZero - 1 + exponent;
+    if (scientific > LargestDecimalExponent) return false;
+    if (scientific < SmallestDecimalExponent) {
+        Value = zero;
+        return true;
+    }
+    if (droppedNonZero) significant.push_back('1');
+
+    std::string canon;
+    canon.reserve(significant.size() + 8);
+    if (negative) canon.push_back('-');
+    canon.push_back(significant[0]);
+    if (significant.size() > 1) {
+        canon.push_back('.');
+        canon.append(significant, 1, std::string::npos);
+    }
+    canon.push_back('e');
+    canon += std::to_string(scientific);
 
     double v = 0.0;
     const auto [ptr, ec] = std::from_chars(canon.data(), canon.data() + canon.size(), v,
                                            std::chars_format::general);
     if (ptr != canon.data() + canon.size()) return false;
     if (ec == std::errc::result_out_of_range) {
-        // Decimal magnitude of the text: the position of its first significant
-        // digit relative to the separator, shifted by the exponent.
-        if (firstNonZero < 0) {
-            v = 0.0;
-        } else {
-            const long long magnitude = integerDigits - firstNonZero + exponent;
-            if (magnitude > 0) return false;  // too large for a double
-            v = 0.0;                           // too small: underflows to zero
-        }
-        if (negative) v = -v;
+        if (scientific > 0) return false;  // too large for a double
+        v = zero;                          // too small: underflows to zero
     } else if (ec != std::errc()) {
         return false;
     }
@@ -165,6 +196,20 @@ bool RoundDigits(std::string& digits, std::size_t count) {
     return roundUp && IncrementDigits(digits);
 }
 
+// True when the significant digits with the decimal exponent (value =
+// d.ddd x 10^Exponent) stand for a value above the largest double.
+bool AboveLargestDouble(const std::string& digits, int exponent) {
+    static const std::string largest = [] {
+        const ExactDecimal d = ExpandExactly(std::numeric_limits<double>::max());
+        return d.Digits;
+    }();
+    const int largestExponent = static_cast<int>(largest.size()) - 1;
+    if (exponent != largestExponent) return exponent > largestExponent;
+    std::string bound = largest.substr(0, std::min(largest.size(), digits.size()));
+    bound.append(digits.size() - bound.size(), '0');
+    return digits > bound;
+}
+
 // Significant digits and decimal exponent of |v| rounded to Precision digits.
 struct Significant {
     std::string Digits;  // exactly Precision digits, first non-zero unless v == 0
@@ -180,10 +225,18 @@ Significant RoundSignificant(double v, int precision) {
     ExactDecimal d = ExpandExactly(v);
     std::size_t first = d.Digits.find_first_not_of('0');
     s.Exponent = d.IntegerLength - static_cast<int>(first) - 1;
-    std::string digits = d.Digits.substr(first);
+    const std::string exact = d.Digits.substr(first);
+    std::string digits = exact;
     if (RoundDigits(digits, static_cast<std::size_t>(precision))) {
         digits.pop_back();
         ++s.Exponent;
+    }
+    if (AboveLargestDouble(digits, s.Exponent)) {
+        // Rounding up went past the largest double, and such a text would not
+        // read back: keep the digits cut off instead.
+        s.Exponent = d.IntegerLength - static_cast<int>(first) - 1;
+        digits = exact;
+        digits.resize(static_cast<std::size_t>(precision), '0');
     }
     s.Digits = digits;
     return s;

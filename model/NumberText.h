@@ -17,7 +17,8 @@ std::string NormalizeDecimalSeparator(const std::string& Text);
 // digit), an optional exponent (E or e, optional sign, digits). Refuses
 // everything else, among it the empty text, "nan", "inf" and hexadecimal.
 // Throws EProgramError naming the text; a magnitude beyond the range of a
-// double is refused too, one below it becomes 0.
+// double is refused too, one below it becomes 0. A mantissa of any length
+// converts by its value: its digits count into the exponent.
 double TextToFloat(const std::string& Text);
 
 // TextToFloat without the error: false (and Value untouched) when refused.
@@ -45,6 +46,9 @@ bool IsValidFloat(const std::string& Text);
 // Infinite and not-a-number values give "INF", "-INF" and "NAN".
 std::string FloatToTextFixed(double Value, int Precision, int Digits);
 
+// Both notations write only texts that read back by TextToFloat: where
+// rounding the last digit up would pass the largest double, it is cut instead.
+//
 // General notation: the shortest text with at most Precision significant
 // digits, trailing zeros removed and no separator for whole numbers. Fixed
 // notation when the rounded value is 0 or at least 0.00001 in magnitude and its

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -16,8 +15,11 @@ bool gInMainLoop = false;
 bool gQuitPending = false;
 bool gTerminated = false;
 
-// Watches the main window: an accepted close hides the window while the close
-// is being handled, and that ends the main loop. A refused close hides nothing.
+// Watches the main window: a close that the window accepts ends the main
+// loop; a refused close changes nothing. The close event is delivered from
+// here (to the window's other filters and its own handler), so that its
+// outcome is known when the delivery returns, however long the handler ran
+// (a modal question inside it runs its own event loop).
 class TQuitWhenClosed : public QObject {
 public:
     explicit TQuitWhenClosed(QWidget& window) : QObject(&window), Window_(&window) {
@@ -26,20 +28,23 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != Window_) return false;
-        if (event->type() == QEvent::Close) {
-            Closing_ = true;
-            QTimer::singleShot(0, this, [this] { Closing_ = false; });
-        } else if (event->type() == QEvent::Hide && Closing_) {
-            Closing_ = false;
-            QuitMainLoop();
-        }
-        return false;
+        if (watched != Window_ || event->type() != QEvent::Close || Delivering_) return false;
+        const QPointer<TQuitWhenClosed> self(this);
+        Delivering_ = true;
+        struct TEndDelivery {
+            const QPointer<TQuitWhenClosed>& Self;
+            ~TEndDelivery() {
+                if (Self) Self->Delivering_ = false;
+            }
+        } endDelivery{self};
+        QCoreApplication::sendEvent(watched, event);
+        if (event->isAccepted()) QuitMainLoop();
+        return true;
     }
 
 private:
     QPointer<QWidget> Window_;
-    bool Closing_ = false;
+    bool Delivering_ = false;
 };
 
 }  // namespace

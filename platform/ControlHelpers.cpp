@@ -4,7 +4,9 @@
 #include "platform/RadioGroup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -77,6 +79,30 @@ QMetaObject::Connection ConnectUserPageChange(QTabWidget& pages, QObject* contex
 
 QMetaObject::Connection ConnectUserRadioClick(TRadioGroup& group, QObject* context, THandler handler) {
     return QObject::connect(&group, &TRadioGroup::Click, context, Guarded([h = std::move(handler)] { h(); }));
+}
+
+namespace {
+
+// Swallows the focus-out events of the widgets it watches.
+class TFocusOutSwallower : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::FocusOut || event->type() == QEvent::FocusAboutToChange;
+    }
+};
+
+}  // namespace
+
+void QuietenForDestruction(QWidget& window) {
+    for (QObject* child : window.findChildren<QObject*>()) child->blockSignals(true);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || (focused != &window && !window.isAncestorOf(focused))) return;
+    // The focus widget and the widgets it forwards its focus events to (a
+    // grid watches its cell editor) hear nothing of the focus leaving.
+    TFocusOutSwallower swallower;
+    focused->installEventFilter(&swallower);
+    focused->clearFocus();
+    focused->removeEventFilter(&swallower);
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@ class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
+class QWidget;
 
 namespace platform {
 
@@ -51,5 +52,12 @@ QMetaObject::Connection ConnectUserSelect(QComboBox& combo, QObject* context, TH
 QMetaObject::Connection ConnectUserPageChange(QTabWidget& pages, QObject* context, THandler handler);
 // The user's choice of another item of a radio group.
 QMetaObject::Connection ConnectUserRadioClick(TRadioGroup& group, QObject* context, THandler handler);
+
+// For the start of a window's destructor: the signals of every control of
+// the window are blocked and the focus leaves it without a focus-out reaching
+// the control that had it. Otherwise the destruction would move the focus and
+// run leave handlers (an edit's editingFinished, a grid's cell-left) on a
+// window whose members are already gone.
+void QuietenForDestruction(QWidget& window);
 
 }  // namespace platform

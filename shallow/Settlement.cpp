@@ -36,8 +36,8 @@ const TLayer& SublayerLayer(double Depth, int& Index) {
 
 // Pressure that loads the soil: the gross pressure when the full overburden
 // acts, else net of the overburden above the base.
-double NetPressure(double Df, double q) {
-    if (FullOverburden) return q;
+double NetPressure(double Df, double q, bool FullOverburdenActs) {
+    if (FullOverburdenActs) return q;
     return q - EffectiveStressAtDepth(Df - OverburdenThickness);
 }
 
@@ -63,9 +63,9 @@ struct TInfluenceDiagram {
     }
 };
 
-double ImmediateSettlement(double B, double L, double Df, double q, double DepthOffset) {
+double ImmediateSettlement(double B, double L, double Df, double q, double DepthOffset, bool FullOverburdenActs) {
     CheckFootingDimensions(B, L);
-    const double dq = NetPressure(Df, q);
+    const double dq = NetPressure(Df, q, FullOverburdenActs);
     if (dq <= 0.0) return 0.0;
     const double stressAtBase = EffectiveStressAtDepth(Df);
     // Embedment correction, bounded below at 0.5 as the method publishes it.
@@ -129,9 +129,9 @@ double SublayerOCR(const TLayer& layer, double Depth) {
     return std::max(ocr, 1.0);
 }
 
-double ConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset) {
+double ConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset, bool FullOverburdenActs) {
     CheckFootingDimensions(B, L);
-    const double dq = NetPressure(Df, q);
+    const double dq = NetPressure(Df, q, FullOverburdenActs);
     if (dq <= 0.0) return 0.0;
     const double dz = 4.0 * B / kConsolidationSublayers;
     const double loadedArea = dq * B * L;
@@ -221,17 +221,17 @@ double StrainInfluenceFactor(double B, double L, double Df, double q, double z) 
 // --- settlements ---------------------------------------------------------------------
 
 double FootingImmediateSettlement(double B, double L, double Df, double q) {
-    return ImmediateSettlement(B, L, Df, q, 0.0);
+    return ImmediateSettlement(B, L, Df, q, 0.0, FullOverburden);
 }
 
 double FootingConsolidationSettlement(double B, double L, double Df, double q) {
-    return ConsolidationSettlement(B, L, Df, q, 0.0);
+    return ConsolidationSettlement(B, L, Df, q, 0.0, FullOverburden);
 }
 
 double WallBaseImmediateSettlement(double B, double L, double Df, double q, double DepthOffset) {
-    return ImmediateSettlement(B, L, Df, q, DepthOffset);
+    return ImmediateSettlement(B, L, Df, q, DepthOffset, true);
 }
 
 double WallBaseConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset) {
-    return ConsolidationSettlement(B, L, Df, q, DepthOffset);
+    return ConsolidationSettlement(B, L, Df, q, DepthOffset, true);
 }

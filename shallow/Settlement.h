@@ -22,9 +22,11 @@
 double FootingImmediateSettlement(double B, double L, double Df, double q);
 double FootingConsolidationSettlement(double B, double L, double Df, double q);
 
-// The same, with the layer of each sublayer (its material, modulus and
-// compressibility) looked up DepthOffset deeper; the stresses, the influence
-// factors and the stress spread use Df and the sublayer depths unchanged.
+// The same for the base of a retaining wall, with the layer of each sublayer
+// (its material, modulus and compressibility) looked up DepthOffset deeper;
+// the stresses, the influence factors and the stress spread use Df and the
+// sublayer depths unchanged. A wall base always carries the full overburden:
+// `FullOverburden` and `OverburdenThickness` are not read.
 double WallBaseImmediateSettlement(double B, double L, double Df, double q, double DepthOffset);
 double WallBaseConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset);
 

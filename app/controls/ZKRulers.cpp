@@ -17,6 +17,10 @@ namespace {
 // Shortest general text of a value (up to 15 significant digits).
 QString GeneralText(double v) { return QString::number(v, 'g', 15); }
 
+// Steps of this size or more are whole numbers as far as fifteen significant
+// digits tell.
+constexpr double LargestStepWithDecimals = 1e15;
+
 // Delphi-style rounding of a pixel length: halves away from zero.
 int RoundPx(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -218,6 +222,9 @@ int TVRuler::AutoDecimalCount() const {
         ++count;
     }
     const double twice = 2 * fYDiv;
+    // From 1E15 on a double holds no decimals a label could show, and such a
+    // value is beyond what the whole-number text below may convert.
+    if (!(std::fabs(twice) < LargestStepWithDecimals)) return count;
     const int d = static_cast<int>(GeneralText(twice).size()) -
                   static_cast<int>(QString::number(static_cast<qint64>(std::nearbyint(twice))).size());
     return (count + 1 >= d) ? count : d - 1;

@@ -243,8 +243,9 @@ TEST_F(MainWindowTest, PagesAndMenus) {
     // Only what is built is offered.
     EXPECT_TRUE(w.Exit1->isEnabled());
     EXPECT_TRUE(w.SaveBearingCapacityData1->isEnabled());
+    EXPECT_TRUE(w.SaveStrengthDataandParameters1->isEnabled());
     for (QAction* a : {w.ReadData1, w.SaveData1, w.ReadRawCPTData1, w.SaveSlopeData1,
-                       w.SaveStrengthDataandParameters1, w.PrintGeotechnicalData1, w.PrintBCGraph1,
+                       w.PrintGeotechnicalData1, w.PrintBCGraph1,
                        w.PrintSlopeStabilityGraph1, w.AmethystKamriBrown1, w.Windows1, w.UsersManual1,
                        w.AboutStratavon1})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();

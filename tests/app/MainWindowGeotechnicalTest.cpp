@@ -85,6 +85,79 @@ TEST_F(MainWindowTest, ValuesTypedKeyByKeyUnderBothSeparators) {
     }
 }
 
+// A valid prefix is stored while it is typed ("20" of "20,5", "1e40" of
+// "1e400", "2" of "2.5" as a blow count); when the whole text fails and the
+// cell is blanked on leaving, the value and its flag go with it, and the
+// profile, the chained start depth and the blow counts follow.
+TEST_F(MainWindowTest, ACellBlankedOnLeavingTakesItsValueAlong) {
+    struct Case {
+        int col, row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, 3, "20,5"}, {2, 2, "1e400"}, {7, 2, "2.5"}, {6, 2, "120x"},
+        {10, 2, "15,5"}, {11, 2, "1e400"}, {12, 2, "40,5"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "col " + std::to_string(c.col) + " row " + std::to_string(c.row) + " \"" +
+                                 c.text + "\"";
+        ResetState();
+        DecimalSeparator = '.';
+        WriteSettings(0);
+        Window = std::make_unique<TFRMMain>();
+        Window->show();
+        QApplication::processEvents();
+        ApplyLayers(2);
+        PickMaterial(1, TMaterial::Clay, "CLAY", 11);
+        PickMaterial(2, TMaterial::Clay, "CLAY", 11);
+        Enter(2, 2, "10");
+        Enter(2, 3, "30");
+        ASSERT_TRUE(LayerGeometryDefined) << what;
+
+        TypeInto(c.col, c.row, c.text);
+        Leave();
+        EXPECT_EQ(Grid().Cells(c.col, c.row).toStdString(), " ") << what;
+        const TLayer& L = Layers[std::size_t(c.row - 1)];
+        switch (c.col) {
+            case 2:
+                EXPECT_EQ(L.EndDepth, 0) << what;
+                EXPECT_FALSE(LayerGeometryDefined) << what;
+                EXPECT_TRUE(Window->LBLProfileStatus->text().startsWith("PROFILE NOT COMPLETE")) << what;
+                if (c.row == 2) {
+                    // The next layer starts where this one ends: nowhere yet.
+                    EXPECT_EQ(Layers[2].StartDepth, 0) << what;
+                    EXPECT_EQ(Grid().Cells(1, 3).toStdString(), " ") << what;
+                }
+                break;
+            case 6:
+                // Without a typed one the layer has its default dry unit weight.
+                EXPECT_FALSE(L.DryUnitWeightAvailable) << what;
+                EXPECT_NE(L.DryUnitWeight, 120) << what;
+                break;
+            case 7:
+                EXPECT_FALSE(L.SPTDataAvailable) << what;
+                EXPECT_EQ(L.SPTBlowCount, 0) << what;
+                EXPECT_EQ(L.SPTN_60, 0) << what;
+                EXPECT_EQ(L.SPTN1_60, 0) << what;
+                break;
+            case 10:
+                EXPECT_FALSE(L.WaterContentAvailable) << what;
+                EXPECT_EQ(L.WaterContent, 0) << what;
+                break;
+            case 11:
+                EXPECT_FALSE(L.PIAvailable) << what;
+                EXPECT_EQ(L.PlasticityIndex, 0) << what;
+                break;
+            case 12:
+                EXPECT_FALSE(L.LLAvailable) << what;
+                EXPECT_EQ(L.LiquidLimit, 0) << what;
+                break;
+            default: break;
+        }
+        Window.reset();
+    }
+}
+
 TEST_F(MainWindowTest, PartialTextClearsTheFlagUntilItIsAValue) {
     Open();
     ClickCell(10, 2);
@@ -156,13 +229,15 @@ TEST_F(MainWindowTest, DepthChainingAndTheContiguousProfile) {
     Enter(2, 3, "8");
 
     // An end depth that is not a number blanks its cell and, through the
-    // chaining, the next start cell; the next layer keeps the end depth stored.
+    // chaining, the next start cell; the depths go with the blanked cells, and
+    // the profile is no longer complete.
     Enter(2, 2, "X");
     EXPECT_EQ(Grid().Cells(2, 2), QStringLiteral(" "));
     EXPECT_EQ(Grid().Cells(1, 3), QStringLiteral(" "));
-    EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 3);
-    EXPECT_DOUBLE_EQ(Layers[2].StartDepth, 3);
-    EXPECT_TRUE(LayerGeometryDefined);
+    EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 0);
+    EXPECT_DOUBLE_EQ(Layers[2].StartDepth, 0);
+    EXPECT_FALSE(LayerGeometryDefined);
+    EXPECT_EQ(w.ProfileProblem(), QStringLiteral("LAYER 1: PLEASE PROVIDE ITS END DEPTH"));
 }
 
 TEST_F(MainWindowTest, TheLastLayerChainsNothing) {

@@ -74,6 +74,21 @@ TEST_F(ResultFileCommands, CopiesTheTemporaryFileAndRemembersTheFolder) {
     EXPECT_EQ(ReadBytes(TempFootingBCPath), content);
 }
 
+TEST_F(ResultFileCommands, ALongFolderIsRememberedWhole) {
+    // Nested folders of 60 characters each: the folder name is well over 255
+    // characters, and the next save dialog must start in it.
+    std::filesystem::path deep = data;
+    for (int level = 0; level < 5; ++level) deep /= std::string(60, static_cast<char>('a' + level));
+    std::filesystem::create_directories(deep);
+    ASSERT_GT(deep.string().size(), 300u);
+    TDialogScript script;
+    script.Then(AnswerFile(Q(deep / "footings.csv")));
+    EXPECT_TRUE(SaveBearingCapacityData());
+    EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+    EXPECT_EQ(DataFolder, deep.string() + "/");
+    EXPECT_EQ(ReadBytes(deep / "footings.csv"), content);
+}
+
 TEST_F(ResultFileCommands, CancelDoesNothing) {
     TDialogScript script;
     script.Then(CancelFile());

@@ -4,8 +4,13 @@
 // SPT factors reaching N60 and the total unit weight across the water table.
 #include "tests/app/SiteDataPageFixture.h"
 
+#include "model/ResultFile.h"
+
+#include <QAction>
 #include <QCheckBox>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 using namespace sitedata_test;
 using platform::AnswerMessage;
@@ -181,6 +186,25 @@ TEST_F(StrengthPageTest, TypedOCRStaysAsTypedThroughRecomputations) {
     EXPECT_EQ(script->Pending(), 0);
 }
 
+TEST_F(StrengthPageTest, TheFileMenuSavesTheStrengthData) {
+    SandOverClay();
+    ShowStrengthPage();
+    const std::filesystem::path target = Folder->Path() / "strength.csv";
+    script->Then(platform::AnswerFile(QString::fromStdString(target.string()),
+                                      "SAVE LAYER DATA AND STRENGTH PARAMETERS IN MS EXCEL FORMAT"));
+    ASSERT_TRUE(Window->SaveStrengthDataandParameters1->isEnabled());
+    Window->SaveStrengthDataandParameters1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(script->Pending(), 0);
+    std::ifstream in(target, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The file is the strength data file of the two layers just computed.
+    EXPECT_EQ(written, StrengthDataFileText());
+    EXPECT_NE(written.find(";SAND;"), std::string::npos);
+    EXPECT_NE(written.find(";CLAY;"), std::string::npos);
+    EXPECT_EQ(DataFolder, Folder->Folder());
+}
+
 TEST_F(StrengthPageTest, ArrowKeysOverTheValueColumnsTypeNothing) {
     SandOverClay();
     ShowStrengthPage();
@@ -236,6 +260,10 @@ TEST_F(StrengthPageTest, EveryRefusalOfATypedStrength) {
          &TLayer::FrictionAngle, 50, "50"},
         {8, 3, "0.5", false, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
         {8, 3, "x", true, false, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
+        // "0" and magnitudes of 0.001 or less pass while typed, not once left.
+        {8, 3, "0", true, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
+        {8, 3, "0.001", true, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
+        {8, 3, "-0.0005", true, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
         {9, 3, "abc", true, false, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cc, 0, "0.0"},
         {9, 3, "0", true, false, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cc, 0, "0.0"},
         {10, 3, "?", true, false, "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cr, 0, "0.0"},

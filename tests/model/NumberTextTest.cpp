@@ -34,8 +34,8 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, NumberTextSeparator, ::testing::Values('.', ','),
-                         [](const ::testing::TestParamInfo<char>& info) {
-                             return std::string(info.param == '.' ? "Point" : "Comma");
+                         [](const ::testing::TestParamInfo<char>& separator) {
+                             return std::string(separator.param == '.' ? "Point" : "Comma");
                          });
 
 TEST_P(NumberTextSeparator, EitherMarkConvertsWhateverTheSeparator) {
@@ -198,6 +198,89 @@ TEST_P(NumberTextSeparator, GeneralNotation) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FloatToTextGeneral(c.value, c.precision, c.digits), Sep(c.text));
     }
+}
+
+TEST_P(NumberTextSeparator, LongMantissasConvertByTheirValue) {
+    // The mantissa's digits count into the decimal exponent however many there
+    // are: 0.(100,000 zeros)1 is 1E-100001, and 1(100,000 zeros) is 1E100000.
+    const std::string zeros(100000, '0');
+    const std::string tiny = Sep("0.") + zeros + "1";  // 1E-100001
+    const std::string huge = "1" + zeros;              // 1E100000
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const Case accepted[] = {
+        {tiny + "e100005", 1e4},          // 1E-100001 x 1E100005
+        {"-" + tiny + "E100002", -10.0},  // sign kept
+        {huge + "e-100000", 1.0},
+        {huge + "e-1000000", 0.0},        // 1E-900000 underflows to zero
+        {huge + "e-99999999999999999999", 0.0},
+        {tiny, 0.0},
+        {Sep("0.") + zeros + "e99999999999999999999", 0.0},  // no significant digit
+        {huge + Sep(".5") + "e-99999", 10.0},
+        // Digits beyond those the conversion keeps still decide the rounding:
+        // 1 + 2^-53 is the midpoint between 1 and the next double, so any
+        // non-zero digit after it rounds up.
+        {Sep("1.00000000000000011102230246251565404236316680908203125") + zeros + "1",
+         1.0 + std::numeric_limits<double>::epsilon()},
+        {Sep("1.00000000000000011102230246251565404236316680908203125") + zeros, 1.0},
+    };
+    for (const Case& c : accepted) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        double v = -99;
+        ASSERT_TRUE(TryTextToFloat(c.text, v));
+        EXPECT_EQ(v, c.value);
+    }
+    const std::string refused[] = {
+        tiny + "e1000000",                 // 1E899999
+        tiny + "e99999999999999999999",    // far beyond the range
+        huge,                              // 1E100000
+        huge + "e-99691",                  // 1E309
+        "-" + huge,
+    };
+    for (const std::string& text : refused) {
+        SCOPED_TRACE(text.substr(0, 60));
+        double v = -99;
+        EXPECT_FALSE(TryTextToFloat(text, v));
+        EXPECT_EQ(v, -99);
+        EXPECT_THROW(TextToFloat(text), EProgramError);
+    }
+}
+
+TEST_P(NumberTextSeparator, EveryFormattedTextReadsBackAsAFiniteNumber) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const double values[] = {largest,
+                             -largest,
+                             std::nextafter(largest, 0.0),
+                             1.7976931348e308,
+                             9.99999999999999999e307,
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::denorm_min(),
+                             1e-320};
+    for (double v : values) {
+        for (int precision = 1; precision <= 18; ++precision) {
+            const std::string general = FloatToTextGeneral(v, precision, 0);
+            const std::string fixed = FloatToTextFixed(v, precision, 2);
+            SCOPED_TRACE(general + " / " + fixed);
+            double back = 0.0;
+            ASSERT_TRUE(TryTextToFloat(general, back));
+            EXPECT_TRUE(std::isfinite(back));
+            // Within one unit of the last digit written.
+            EXPECT_LE(std::fabs(back - v), std::fabs(v) * std::pow(10.0, 1 - precision));
+            ASSERT_TRUE(TryTextToFloat(fixed, back));
+            EXPECT_TRUE(std::isfinite(back));
+        }
+    }
+    // 1.7976931348623157E308 to ten digits rounds up to 1.797693135E308, which
+    // exceeds the largest double; the last digit is cut instead.
+    EXPECT_EQ(FloatToTextGeneral(largest, 10, 0), Sep("1.797693134E308"));
+    EXPECT_EQ(FloatToTextFixed(-largest, 15, 2), Sep("-1.79769313486231E+308"));
+    // Below the top, rounding stays half away from zero.
+    EXPECT_EQ(FloatToTextGeneral(1.7976931256e308, 9, 0), Sep("1.79769313E308"));
+    EXPECT_EQ(FloatToTextGeneral(1.5e308, 1, 0), "1E308");  // 2E308 would not read back
+    EXPECT_EQ(FloatToTextGeneral(1.6e307, 1, 0), "2E307");
 }
 
 TEST(NumberTextErrors, MessageNamesTheText) {

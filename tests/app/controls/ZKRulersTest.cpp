@@ -155,6 +155,23 @@ TEST(RulerLabels, AutomaticDecimals) {
     EXPECT_EQ(r.AutoDecimalCount(), 1);
 }
 
+TEST(RulerLabels, HugeStepsHaveNoDecimals) {
+    // An end depth of 1E20 gives a division of 1E19: twice the division is
+    // beyond a 64-bit whole number, and no label has decimals.
+    TVRuler r;
+    r.SetYMax(1e20);
+    r.SetYDiv(1e19);
+    EXPECT_EQ(r.AutoDecimalCount(), 0);
+    // 2 x 1234567890123456.7 shows as "2.46913578024691e+15" (20 characters)
+    // against 16 integer digits; it still has no decimals to show.
+    r.SetYMax(1e16);
+    r.SetYDiv(1234567890123456.7);
+    EXPECT_EQ(r.AutoDecimalCount(), 0);
+    r.SetYMax(1e300);
+    r.SetYDiv(1e299);
+    EXPECT_EQ(r.AutoDecimalCount(), 0);
+}
+
 TEST(RulerLabels, AutomaticLabelFormat) {
     TVRuler r;
     r.SetAutoLabelFormat(true);

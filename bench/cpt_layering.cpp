@@ -1,0 +1,71 @@
+// Automatic layering of a cone penetration sounding (RunCPTLayering), the
+// run of "PRODUCE LAYERING" with its defaults: allowed error 15 %, minimum of
+// points proposed for the sounding (5,000 records: 250).
+//
+// BM_CPTLayering5000 layers a 5,000-record sounding at 1 cm spacing (50 m) of
+// sand over clay over sand over clay with a scatter of +-8 % on every
+// reading, by the mean (power 0) and by a straight line (power 1).
+// BM_CPTLayeringLongestLayer times the worst case the run admits: a sounding
+// of the largest accepted length (MaxCPTRecords) that never exceeds the
+// allowed error, so one window grows over the whole sounding and is refitted
+// at every record.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "model/CPTLayering.h"
+
+namespace {
+
+TCPTSounding NoisySounding(int Count) {
+    TCPTSounding s;
+    uint32_t state = 987654321u;
+    for (int k = 1; k <= Count; ++k) {
+        const double depth = 0.01 * k;
+        const int band = static_cast<int>(4.0 * k / (Count + 1));
+        const double tip = band % 2 == 0 ? 12.0 + 0.1 * depth : 1.2 + 0.02 * depth;
+        const double side = band % 2 == 0 ? 0.06 : 0.045;
+        state = state * 1664525u + 1013904223u;
+        const double scatter = (static_cast<double>(state >> 8) / 16777216.0 * 2.0 - 1.0) * 0.08;
+        s.Records.push_back(TCPTRecord{depth, tip * (1.0 + scatter), 0.05 * band, side * (1.0 - scatter)});
+    }
+    s.RecordsRead = Count;
+    return s;
+}
+
+TCPTLayeringInput DefaultInput(const TCPTSounding& s, int power) {
+    TCPTLayeringInput in;
+    in.Sounding = s;
+    in.AllowedErrorPercent = 15.0;
+    in.SimulationPower = power;
+    in.MinPointsPerLayer = DefaultMinPointsPerLayer(static_cast<int>(s.Records.size()));
+    in.UnitSystem = 1;
+    in.Units = DefaultCPTSoundingUnits(1);
+    return in;
+}
+
+void BM_CPTLayering5000(benchmark::State& state) {
+    const TCPTLayeringInput in = DefaultInput(NoisySounding(5000), static_cast<int>(state.range(0)));
+    int layers = 0;
+    for (auto _ : state) {
+        const TCPTLayeringResult r = RunCPTLayering(in);
+        layers = r.LayerCount;
+        benchmark::DoNotOptimize(r.Layers.data());
+    }
+    state.counters["layers"] = layers;
+}
+BENCHMARK(BM_CPTLayering5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CPTLayeringLongestLayer(benchmark::State& state) {
+    TCPTSounding s;
+    for (int k = 1; k <= MaxCPTRecords; ++k) s.Records.push_back(TCPTRecord{0.01 * k, k % 2 ? 10.0 : 11.0, 0.0, 0.05});
+    s.RecordsRead = MaxCPTRecords;
+    const TCPTLayeringInput in = DefaultInput(s, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const TCPTLayeringResult r = RunCPTLayering(in);
+        benchmark::DoNotOptimize(r.Layers.data());
+    }
+}
+BENCHMARK(BM_CPTLayeringLongestLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,349 @@
+#include "model/CPTLayering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/GlobalsSoil.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+
+namespace {
+
+// Friction ratio given to a layer whose ratio is not above 0.
+constexpr double FloorFrictionRatio = 0.01;
+// Factor of a negative mean side friction.
+constexpr double NegativeSideFrictionFactor = -0.001;
+constexpr double Percent = 100.0;
+// Unit weight correlation: gamma_t / gamma_w = a log10 Rf + b log10 (qc/pa) + c.
+constexpr double UnitWeightRfFactor = 0.27;
+constexpr double UnitWeightTipFactor = 0.36;
+constexpr double UnitWeightConstant = 1.236;
+// Unusual net area ratios that are asked about.
+constexpr double LowNetAreaRatio = 0.5;
+constexpr double HighNetAreaRatio = 0.9;
+
+bool IsPressureUnit(int Unit) { return Unit >= 0 && Unit <= 4; }
+
+// The pressure unit of a unit system in the numbering of the CPT units.
+int StoredPressureUnit(uint8_t System) { return System == 1 ? 4 : 1; }
+
+// The fit of points V..W of Tips against Depths: the mean (power 0) or a
+// straight line (power 1) into Coefficients[1..Power+1]; a failed fit keeps
+// the coefficients as they were.
+void FitWindow(const DArray& Depths, const DArray& Tips, int V, int W, int Power, DArray& Coefficients) {
+    const int points = W - V + 1;
+    if (Power == 0) {
+        Coefficients[1] = MeanOfRange(points, V, Tips);
+        return;
+    }
+    DArray trial = Coefficients;
+    try {
+        PolynomialLeastSquares(points, Power, V, Depths, Tips, trial);
+    } catch (const EProgramError&) {
+        return;
+    }
+    for (int k = 1; k <= Power + 1; ++k)
+        if (!std::isfinite(trial[k])) return;
+    Coefficients = trial;
+}
+
+double FittedValue(const DArray& Coefficients, int Power, double Depth) {
+    double value = 0.0;
+    double p = 1.0;  // Depth^k, 1 also at depth 0
+    for (int k = 0; k <= Power; ++k) {
+        value += Coefficients[k + 1] * p;
+        p *= Depth;
+    }
+    return value;
+}
+
+// Decimal logarithm of a positive value taken in single precision.
+double SinglePrecisionLog(double Value, const char* What) {
+    const float single = static_cast<float>(Value);
+    if (!std::isfinite(single) || !(single > 0.0f))
+        RaiseProgramError(std::string("THE ") + What + " OF THE LAYER IS NOT A POSITIVE NUMBER");
+    return std::log10(static_cast<double>(single));
+}
+
+struct TZoneRow {
+    TMaterial Material;
+    const char* SoilType;
+    const char* USCS;
+    int32_t MaterialIndex;
+    int32_t ClassificationIndex;
+};
+
+// Rows for zones 1..9 (index 0 unused).
+const TZoneRow ZoneRows[10] = {
+    {TMaterial::Gravel, "", "", 0, 0},
+    {TMaterial::Clay, "Clay", "CH", 11, 25},
+    {TMaterial::Clay, "Clay", "OH", 11, 23},
+    {TMaterial::Clay, "Clay", "CL", 13, 22},
+    {TMaterial::Silt, "Silt", "ML-CL", 10, 21},
+    {TMaterial::Sand, "Sand", "SM", 5, 16},
+    {TMaterial::Sand, "Sand", "SP", 4, 11},
+    {TMaterial::Sand, "Sand", "SP", 4, 11},
+    {TMaterial::Sand, "Sand", "SW-SC", 6, 14},
+    {TMaterial::Clay, "Clay", "CL", 13, 22},
+};
+
+TStiffness ZoneStiffness(int Zone, double Rf, double QcPa) {
+    switch (Zone) {
+        case 1: return TStiffness::Very_Soft;
+        case 2:
+        case 3:
+        case 4: return TStiffness::Soft;
+        case 5: return IsAboveSBTBoundary(Rf, QcPa) ? TStiffness::Medium_Dense : TStiffness::Loose;
+        case 6:
+        case 7: return IsAboveSBTBoundary(Rf, QcPa) ? TStiffness::Dense : TStiffness::Loose;
+        case 8: return TStiffness::Very_Dense;
+        default: return TStiffness::Very_Stiff;
+    }
+}
+
+}  // namespace
+
+TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int SimulationPower,
+                     double AllowedErrorPercent, int MinPointsPerLayer) {
+    if (SimulationPower != 0 && SimulationPower != 1)
+        RaiseProgramError("THE SIMULATION POWER MUST BE 0 OR 1");
+    if (Count < 3) RaiseProgramError(CPTTooFewRecordsMessage);
+    if (static_cast<int>(Depths.size()) <= Count || static_cast<int>(Tips.size()) <= Count)
+        RaiseProgramError("THE CPT SOUNDING HOLDS FEWER POINTS THAN COUNTED");
+
+    TCPTFit fit;
+    fit.Depths.assign(Depths.begin(), Depths.begin() + Count + 1);
+    fit.Tips.assign(Tips.begin(), Tips.begin() + Count + 1);
+    fit.FittedTips.assign(static_cast<std::size_t>(Count) + 1, 0.0);
+    fit.FirstPoint.assign(1, 0);
+    fit.LastPoint.assign(1, 0);
+    fit.StartDepths.assign(1, 0.0);
+    fit.EndDepths.assign(1, 0.0);
+    fit.MeanTips.assign(1, 0.0);
+
+    DArray coefficients(static_cast<std::size_t>(SimulationPower) + 2, 0.0);
+    int count = Count;
+    int v = 1;
+    int w = 2;
+    for (;;) {
+        ++fit.LayerCount;
+        for (;;) {
+            ++w;
+            FitWindow(fit.Depths, fit.Tips, v, w, SimulationPower, coefficients);
+            double misfit = 0.0;
+            double magnitude = 0.0;
+            for (int i = v; i <= w; ++i) {
+                fit.FittedTips[i] = FittedValue(coefficients, SimulationPower, fit.Depths[i]);
+                const double d = fit.FittedTips[i] - fit.Tips[i];
+                misfit += d * d;
+                magnitude += fit.Tips[i] * fit.Tips[i];
+            }
+            if (!(magnitude > 0.0))
+                RaiseProgramError("THE TIP RESISTANCES OF THE CPT SOUNDING ARE TOO SMALL TO BE LAYERED");
+            const double error = Percent * std::sqrt(misfit / magnitude);
+            if ((error > AllowedErrorPercent && w - v > MinPointsPerLayer) || w >= count) break;
+        }
+        fit.FirstPoint.push_back(v);
+        fit.LastPoint.push_back(w);
+        fit.StartDepths.push_back(fit.Depths[v]);
+        fit.EndDepths.push_back(fit.Depths[w]);
+        fit.MeanTips.push_back(MeanOfRange(w - v + 1, v, fit.FittedTips));
+        if (w >= count) break;
+        // The boundary point starts the next layer as well.
+        fit.Depths.insert(fit.Depths.begin() + w + 1, fit.Depths[w]);
+        fit.Tips.insert(fit.Tips.begin() + w + 1, fit.Tips[w]);
+        ++count;
+        fit.FittedTips.resize(static_cast<std::size_t>(count) + 1, 0.0);
+        v = w + 1;
+        w += SimulationPower;
+    }
+    fit.PointCount = count;
+    return fit;
+}
+
+void AverageCPTLayerReadings(const TCPTSounding& Sounding, TCPTLayerArray& CPTLayers, int CPTLayerCount) {
+    const auto& records = Sounding.Records;
+    std::size_t next = 0;
+    const int layers = std::min(CPTLayerCount, static_cast<int>(CPTLayers.size()) - 1);
+    for (int n = 1; n <= layers; ++n) {
+        double side = 0.0;
+        double water = 0.0;
+        int taken = 0;
+        while (next < records.size() && records[next].Depth < CPTLayers[n].EndDepth) {
+            side += records[next].Side;
+            water += records[next].TipWater;
+            ++taken;
+            ++next;
+        }
+        if (taken > 0) {
+            CPTLayers[n].Qs = side / taken;
+            CPTLayers[n].U = water / taken;
+        }
+        if (CPTLayers[n].Qs < 0.0) CPTLayers[n].Qs *= NegativeSideFrictionFactor;
+    }
+}
+
+TCPTClassification ClassifyCPTLayer(double Rf, double QcPa, uint8_t System) {
+    TCPTClassification c;
+    c.Zone = SoilBehaviourTypeZone(Rf, QcPa);
+    if (c.Zone < 1 || c.Zone > 9) {
+        c.Zone = 0;
+        return c;
+    }
+    const TZoneRow& row = ZoneRows[c.Zone];
+    c.MaterialType = row.Material;
+    c.SoilType = row.SoilType;
+    c.USCSClassification = row.USCS;
+    c.MaterialIndex = row.MaterialIndex;
+    c.ClassificationIndex = row.ClassificationIndex;
+    c.Stiffness = ZoneStiffness(c.Zone, Rf, QcPa);
+    const double ratio = UnitWeightRfFactor * SinglePrecisionLog(Rf, "FRICTION RATIO") +
+                         UnitWeightTipFactor * SinglePrecisionLog(QcPa, "NORMALISED TIP RESISTANCE") +
+                         UnitWeightConstant;
+    c.TotalUnitWeight = WaterUnitWeightOf(System) * ratio;
+    return c;
+}
+
+std::string CPTClassificationFailedMessage(int LayerNumber) {
+    return "MATERIAL IDENTIFICATION OF LAYER  " + std::to_string(LayerNumber) + "  FAILED";
+}
+
+bool StoreCPTValuesInLayers(std::vector<TLayer>& ProfileLayers, int ProfileLayerCount, const TCPTLayerArray& CPTLayers,
+                            int CPTLayerCount, uint8_t System, const TCPTSoundingUnits& Units) {
+    const int target = StoredPressureUnit(System);
+    const auto store = [target](double Value, int Unit, double& Stored) {
+        if (IsPressureUnit(Unit)) Stored = Value * CPTPressureFactor(Unit, target);
+    };
+    bool stored = true;
+    for (int i = 1; i <= ProfileLayerCount && i < static_cast<int>(ProfileLayers.size()); ++i) {
+        TLayer& layer = ProfileLayers[i];
+        const bool hasCPT = i <= CPTLayerCount && i < static_cast<int>(CPTLayers.size());
+        layer.CPTTipAvailable = hasCPT;
+        layer.CPTTipWaterAvailable = hasCPT;
+        layer.CPTSideAvailable = hasCPT;
+        if (!hasCPT) continue;
+        store(CPTLayers[i].Qc, Units.TipUnit, layer.CPTTip);
+        store(CPTLayers[i].U, Units.TipWaterUnit, layer.CPTTipWater);
+        store(CPTLayers[i].Qs, Units.SideUnit, layer.CPTSide);
+        if (layer.CPTTipWater > layer.CPTTip) stored = false;
+    }
+    return stored;
+}
+
+double NetAreaRatioFromText(const std::string& Text) {
+    double ratio = 0.0;
+    if (!TryTextToFloat(Text, ratio)) RaiseProgramError(NetAreaRatioNotNumberMessage);
+    if (ratio < 0.0 || ratio > 1.0) RaiseProgramError(NetAreaRatioRangeMessage);
+    return ratio;
+}
+
+std::string UnusualNetAreaRatioQuestion(double Ratio) {
+    if (Ratio < LowNetAreaRatio)
+        return "IT IS UNUSUAL FOR THE NET AREA RATIO TO BE LESS THAN 0.5. ARE YOU SURE THAT YOU WANT TO ACCEPT "
+               "THIS VALUE?";
+    if (Ratio > HighNetAreaRatio)
+        return "IT IS UNUSUAL FOR THE NET AREA RATIO TO BE MORE THAN 0.9. ARE YOU SURE THAT YOU WANT TO ACCEPT "
+               "THIS VALUE?";
+    return {};
+}
+
+TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input) {
+    CheckCPTSounding(Input.Sounding);
+    if (Input.SimulationPower != 0 && Input.SimulationPower != 1)
+        RaiseProgramError("THE SIMULATION POWER MUST BE 0 OR 1");
+    if (Input.MinPointsPerLayer < 0) RaiseProgramError("THE MIN POINTS PER LAYER MUST NOT BE NEGATIVE");
+    if (!std::isfinite(Input.AllowedErrorPercent))
+        RaiseProgramError("THE ALLOWED AVERAGING ERROR MUST BE A NUMBER");
+    if (!IsPressureUnit(Input.Units.TipUnit) || !IsPressureUnit(Input.Units.TipWaterUnit) ||
+        !IsPressureUnit(Input.Units.SideUnit))
+        RaiseProgramError("CHOOSE THE UNITS OF THE TIP RESISTANCE, THE TIP WATER PRESSURE AND THE SIDE RESISTANCE");
+    if (Input.UnitSystem > 1) RaiseProgramError("THE UNIT SYSTEM MUST BE 0 (US CUSTOMARY) OR 1 (SI)");
+
+    const auto& records = Input.Sounding.Records;
+    const int n = static_cast<int>(records.size());
+    DArray depths(static_cast<std::size_t>(n) + 1, 0.0);
+    DArray tips(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        depths[i] = records[i - 1].Depth;
+        tips[i] = records[i - 1].Tip;
+    }
+
+    TCPTLayeringResult result;
+    result.RecordCount = n;
+    result.Units = Input.Units;
+    result.Fit = FitCPTLayers(depths, tips, n, Input.SimulationPower, Input.AllowedErrorPercent,
+                              Input.MinPointsPerLayer);
+    const int L = result.Fit.LayerCount;
+    result.LayerCount = L;
+
+    result.CPTLayers.assign(static_cast<std::size_t>(L) + 1, TCPTLayer{});
+    for (int k = 1; k <= L; ++k) {
+        result.CPTLayers[k].StartDepth = result.Fit.StartDepths[k];
+        result.CPTLayers[k].EndDepth = result.Fit.EndDepths[k];
+        result.CPTLayers[k].Qc = result.Fit.MeanTips[k];
+    }
+    AverageCPTLayerReadings(Input.Sounding, result.CPTLayers, L);
+
+    const double atmosphere = AtmosphericPressureInCPTUnits(Input.Units.TipUnit);
+    result.Layers.assign(static_cast<std::size_t>(L) + 1, TLayer{});
+    for (int k = 1; k <= L; ++k) {
+        TCPTLayer& cpt = result.CPTLayers[k];
+        bool classifiable = cpt.Qc != 0.0;
+        double rf = classifiable ? Percent * cpt.Qs / cpt.Qc : 0.0;
+        if (!std::isfinite(rf)) {
+            classifiable = false;
+            rf = 0.0;
+        }
+        if (!(rf > 0.0)) rf = FloorFrictionRatio;
+        cpt.Rf = rf;
+        cpt.QcPa = cpt.Qc / atmosphere;
+
+        TLayer layer = k < static_cast<int>(Input.PreviousLayers.size()) ? Input.PreviousLayers[k] : TLayer{};
+        layer.StartDepth = cpt.StartDepth;
+        layer.EndDepth = cpt.EndDepth;
+        layer.bLayerDefined = true;
+        layer.CPTSideWaterAvailable = false;
+
+        TCPTClassification c;
+        bool classified = false;
+        if (classifiable) {
+            try {
+                c = ClassifyCPTLayer(cpt.Rf, cpt.QcPa, Input.UnitSystem);
+                classified = true;
+            } catch (const EProgramError&) {
+            }
+        }
+        if (!classified) {
+            result.FailedLayers.push_back(k);
+        } else {
+            cpt.CPTMaterialType = static_cast<uint8_t>(c.Zone);
+            if (c.Zone != 0) {
+                layer.MaterialType = c.MaterialType;
+                layer.SoilType = c.SoilType;
+                layer.USCSAvailable = true;
+                layer.USCSClassification = c.USCSClassification;
+                layer.MaterialIndex = c.MaterialIndex;
+                layer.ClassificationIndex = c.ClassificationIndex;
+                layer.Stiffness = c.Stiffness;
+                layer.DryUnitWeightAvailable = false;
+                layer.TotalUnitWeight = c.TotalUnitWeight;
+                layer.bStiffnessAvailable = true;
+            }
+        }
+        result.Layers[k] = layer;
+    }
+    result.LayersStored =
+        StoreCPTValuesInLayers(result.Layers, L, result.CPTLayers, L, Input.UnitSystem, Input.Units);
+    return result;
+}
+
+void CommitCPTLayers(const TCPTLayeringResult& Result) {
+    Layers = Result.Layers;
+    LayerCount = Result.LayerCount;
+    CPTLayersStored = Result.LayersStored;
+    CPTTipUnits = static_cast<uint8_t>(Result.Units.TipUnit);
+    CPTTipWaterUnits = static_cast<uint8_t>(Result.Units.TipWaterUnit);
+    CPTSideUnits = static_cast<uint8_t>(Result.Units.SideUnit);
+}

@@ -1,0 +1,134 @@
+#include "model/CPTSounding.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "model/GlobalsUnits.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+
+namespace {
+
+constexpr std::size_t MaxSoundingFileBytes = 64u * 1024u * 1024u;
+constexpr int NumbersPerRecord = 4;
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// One number of the sounding: written with a point whatever the system's
+// separator, so a comma is refused and the point is handed to the number
+// parser as the system's separator.
+double SoundingNumber(std::string_view Token) {
+    std::string text(Token);
+    for (char& c : text) {
+        if (c == ',') RaiseProgramError(CPTDataFileMessage);
+        if (c == '.') c = DecimalSeparator;
+    }
+    double value = 0.0;
+    if (!TryTextToFloat(text, value)) RaiseProgramError(CPTDataFileMessage);
+    if (std::fabs(value) > MaxCPTValue)
+        RaiseProgramError("THE CPT DATA FILE HOLDS THE NUMBER " + std::string(Token) +
+                          ", WHICH IS TOO LARGE FOR A DEPTH OR A PRESSURE");
+    return value;
+}
+
+std::string Fixed3(double Value) { return FloatToTextFixed(Value, 15, 3); }
+
+}  // namespace
+
+TCPTSounding ReadCPTSoundingText(std::string_view Text) {
+    TCPTSounding sounding;
+    double numbers[NumbersPerRecord] = {};
+    int filled = 0;
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        if (IsSeparator(Text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < Text.size() && !IsSeparator(Text[end])) ++end;
+        numbers[filled++] = SoundingNumber(Text.substr(i, end - i));
+        i = end;
+        if (filled == NumbersPerRecord) {
+            TCPTRecord record{numbers[0], numbers[1], numbers[2], numbers[3]};
+            if (record.Tip == 0.0) record.Tip = CPTZeroTipReplacement;
+            sounding.Records.push_back(record);
+            filled = 0;
+        }
+    }
+    if (filled != 0) RaiseProgramError(CPTDataFileMessage);
+    sounding.RecordsRead = static_cast<int>(sounding.Records.size());
+    // A sounding that ends while the cone is drawn back lists shallower
+    // depths last; those records are no part of the profile.
+    while (sounding.Records.size() >= 2 &&
+           sounding.Records[sounding.Records.size() - 2].Depth > sounding.Records.back().Depth)
+        sounding.Records.pop_back();
+    CheckCPTSounding(sounding);
+    return sounding;
+}
+
+TCPTSounding ReadCPTSoundingFile(const std::string& Path) {
+    std::ifstream in(Path, std::ios::binary);
+    if (!in) RaiseProgramError("CANNOT OPEN THE CPT DATA FILE " + Path);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) RaiseProgramError("CANNOT READ THE CPT DATA FILE " + Path);
+    if (static_cast<std::size_t>(size) > MaxSoundingFileBytes)
+        RaiseProgramError("THE CPT DATA FILE " + Path + " IS LARGER THAN 64 MB");
+    in.seekg(0, std::ios::beg);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (size > 0 && !in.read(bytes.data(), size)) RaiseProgramError("CANNOT READ THE CPT DATA FILE " + Path);
+    return ReadCPTSoundingText(bytes);
+}
+
+void CheckCPTSounding(const TCPTSounding& Sounding) {
+    const auto& records = Sounding.Records;
+    const std::size_t count = records.size();
+    if (count < 3) RaiseProgramError(CPTTooFewRecordsMessage);
+    if (count > static_cast<std::size_t>(MaxCPTRecords))
+        RaiseProgramError("THE CPT SOUNDING HOLDS " + std::to_string(count) + " RECORDS; AT MOST " +
+                          std::to_string(MaxCPTRecords) + " CAN BE LAYERED");
+    for (std::size_t k = 0; k < count; ++k) {
+        const TCPTRecord& r = records[k];
+        for (double v : {r.Depth, r.Tip, r.TipWater, r.Side}) {
+            if (!std::isfinite(v) || std::fabs(v) > MaxCPTValue)
+                RaiseProgramError("RECORD " + std::to_string(k + 1) +
+                                  " OF THE CPT SOUNDING HOLDS A NUMBER TOO LARGE FOR A DEPTH OR A PRESSURE");
+        }
+        if (k > 0 && !(r.Depth > records[k - 1].Depth))
+            RaiseProgramError("THE DEPTHS OF THE CPT SOUNDING MUST INCREASE: RECORD " + std::to_string(k + 1) +
+                              " IS AT " + Fixed3(r.Depth) + ", RECORD " + std::to_string(k) + " AT " +
+                              Fixed3(records[k - 1].Depth));
+    }
+}
+
+int DefaultMinPointsPerLayer(int RecordCount) {
+    const double proposed = std::nearbyint(RecordCount / 20.0);
+    return proposed > 5.0 ? static_cast<int>(proposed) : 5;
+}
+
+TCPTSoundingUnits DefaultCPTSoundingUnits(uint8_t System) {
+    if (System == 1) return TCPTSoundingUnits{1, 3, 3, 3};
+    return TCPTSoundingUnits{0, 0, 2, 0};
+}
+
+TCPTSounding ConvertCPTSounding(const TCPTSounding& Sounding, uint8_t FromSystem, const TCPTSoundingUnits& From,
+                                uint8_t ToSystem, const TCPTSoundingUnits& To) {
+    const int fromDepthUnit = From.DepthUnit >= 0 ? From.DepthUnit : (FromSystem == 1 ? 1 : 0);
+    const int toDepthUnit = ToSystem == 1 ? 1 : 0;
+    const double depthFactor = fromDepthUnit == toDepthUnit ? 1.0 : FeetMetreFactor(fromDepthUnit);
+    const double tipFactor = CPTPressureFactor(From.TipUnit, To.TipUnit);
+    const double tipWaterFactor = CPTPressureFactor(From.TipWaterUnit, To.TipWaterUnit);
+    const double sideFactor = CPTPressureFactor(From.SideUnit, To.SideUnit);
+
+    TCPTSounding converted;
+    for (std::size_t k = 0; k < Sounding.Records.size(); ++k) {
+        const TCPTRecord& r = Sounding.Records[k];
+        if (k > 0 && !(r.Depth > Sounding.Records[k - 1].Depth)) continue;
+        converted.Records.push_back(TCPTRecord{r.Depth * depthFactor, r.Tip * tipFactor,
+                                               r.TipWater * tipWaterFactor, r.Side * sideFactor});
+    }
+    converted.RecordsRead = static_cast<int>(converted.Records.size());
+    return converted;
+}

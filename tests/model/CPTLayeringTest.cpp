@@ -1,0 +1,474 @@
+// The automatic layering of a sounding: the growing-window fit, the layer
+// averages, the soil-behaviour classification, the layers of the profile in
+// both unit systems and the refusals. Expected values are hand calculations
+// written beside each case.
+#include "model/CPTLayering.h"
+#include "model/Globals.h"
+#include "model/GlobalsUnits.h"
+#include "model/ProgramError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <typename F>
+std::string ErrorText(F f) {
+    try {
+        f();
+    } catch (const EProgramError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+// Records at depths k / 10 (k = 1..) of Count records each, in three bands.
+struct TBand {
+    int Count;
+    double Tip;
+    double TipWater;
+    double Side;
+};
+TCPTSounding Bands(const std::vector<TBand>& bands, double DepthStep = 0.1) {
+    TCPTSounding s;
+    int k = 0;
+    for (const TBand& b : bands)
+        for (int i = 0; i < b.Count; ++i) {
+            ++k;
+            s.Records.push_back(TCPTRecord{k * DepthStep, b.Tip, b.TipWater, b.Side});
+        }
+    s.RecordsRead = k;
+    return s;
+}
+
+TCPTLayeringInput Input(const TCPTSounding& s, uint8_t system, int minPoints = 5, double allowed = 15.0,
+                        int power = 0) {
+    TCPTLayeringInput in;
+    in.Sounding = s;
+    in.AllowedErrorPercent = allowed;
+    in.SimulationPower = power;
+    in.MinPointsPerLayer = minPoints;
+    in.UnitSystem = system;
+    in.Units = DefaultCPTSoundingUnits(system);
+    return in;
+}
+
+// --- the growing-window fit ------------------------------------------------------------
+
+TEST(CPTLayeringFit, MeanFitClosesTheLayerAtTheFirstPointPastTheBreak) {
+    // 80 records, qc 10 in records 1..39 and 100 from record 40, power 0,
+    // allowed error 15 %, at least 20 points. Window 1..40: mean
+    // (39 x 10 + 100) / 40 = 12.25; misfit 39 x 2.25^2 + 87.75^2 = 7897.5,
+    // sum of squares 39 x 100 + 10000 = 13900, E = 100 sqrt(0.5682) = 75.4 % > 15
+    // with 39 > 20 points: layer 1 ends at record 40. Layer 2 starts at the
+    // doubled record 40 and holds only 100s: Qc 100 to the last record.
+    const TCPTSounding s = Bands({{39, 10, 0, 0.1}, {41, 100, 0, 0.1}});
+    const TCPTLayeringResult r = RunCPTLayering(Input(s, 1, 20));
+    ASSERT_EQ(r.LayerCount, 2);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].StartDepth, 0.1);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].EndDepth, 4.0);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].Qc, 12.25);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[2].StartDepth, 4.0);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[2].EndDepth, 8.0);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[2].Qc, 100.0);
+    // One boundary: 81 points, record 40 twice; the curve steps there.
+    EXPECT_EQ(r.Fit.PointCount, 81);
+    EXPECT_EQ(r.Fit.Depths[40], r.Fit.Depths[41]);
+    EXPECT_DOUBLE_EQ(r.Fit.FittedTips[40], 12.25);
+    EXPECT_DOUBLE_EQ(r.Fit.FittedTips[41], 100.0);
+}
+
+TEST(CPTLayeringFit, ASoundingWithinTheAllowanceIsOneLayer) {
+    // qc alternating 10 and 11: mean 10.5, E = 100 x 0.5 / sqrt(110.5) = 4.8 % < 15.
+    TCPTSounding s;
+    for (int k = 1; k <= 60; ++k) s.Records.push_back({0.2 * k, k % 2 ? 10.0 : 11.0, 0.0, 0.1});
+    const TCPTLayeringResult r = RunCPTLayering(Input(s, 1));
+    ASSERT_EQ(r.LayerCount, 1);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].StartDepth, 0.2);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].EndDepth, 12.0);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].Qc, 10.5);
+}
+
+TEST(CPTLayeringFit, StraightLineFollowsATipThatGrowsWithDepth) {
+    // qc = 2 + 3 z: the line fits exactly, one layer, mean fitted qc over
+    // z = 0.5..20 by 0.5 is 2 + 3 x 10.25 = 32.75. The mean misses by far more
+    // than 15 % and cuts the profile into several layers.
+    TCPTSounding s;
+    for (int k = 1; k <= 40; ++k) s.Records.push_back({0.5 * k, 2.0 + 1.5 * k, 0.0, 0.2});
+    const TCPTLayeringResult line = RunCPTLayering(Input(s, 1, 5, 15.0, 1));
+    ASSERT_EQ(line.LayerCount, 1);
+    EXPECT_NEAR(line.CPTLayers[1].Qc, 32.75, 1e-9);
+    EXPECT_NEAR(line.Fit.FittedTips[40], 62.0, 1e-9);
+    const TCPTLayeringResult mean = RunCPTLayering(Input(s, 1, 5, 15.0, 0));
+    EXPECT_GT(mean.LayerCount, 2);
+    for (int k = 2; k <= mean.LayerCount; ++k)
+        EXPECT_EQ(mean.CPTLayers[k].StartDepth, mean.CPTLayers[k - 1].EndDepth);
+}
+
+TEST(CPTLayeringFit, StraightLineStartsEachLayerWithTwoPoints) {
+    // Two straight segments: qc = 10 + z down to 5 m, then 40 + z; the second
+    // window starts at the doubled boundary point with one point more.
+    TCPTSounding s;
+    for (int k = 1; k <= 50; ++k) {
+        const double z = 0.2 * k;
+        s.Records.push_back({z, (k <= 25 ? 10.0 : 40.0) + z, 0.0, 0.2});
+    }
+    const TCPTLayeringResult r = RunCPTLayering(Input(s, 1, 5, 15.0, 1));
+    ASSERT_EQ(r.LayerCount, 2);
+    // The first window past the break (record 26, 5.2 m) no longer fits.
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].EndDepth, 5.2);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[2].StartDepth, 5.2);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[2].EndDepth, 10.0);
+    // Layer 2 holds the copy of the boundary point (5.2 m) and 5.4..10 m: 25
+    // points on the line 40 + z, mean depth (5.2 + 10) / 2 = 7.6, Qc = 47.6.
+    EXPECT_NEAR(r.CPTLayers[2].Qc, 47.6, 1e-9);
+    // Layer 1 holds 0.2..5.2 m; the line through 25 points of 10 + z and the
+    // point (5.2, 45.2) misses by more than 15 % only with that last point.
+    EXPECT_EQ(r.Fit.LastPoint[1], 26);
+    EXPECT_EQ(r.Fit.FirstPoint[2], 27);
+}
+
+TEST(CPTLayeringFit, NoAllowanceAndNoMinimumStillEndsWithLayersOfThickness) {
+    // With no allowance every window closes as soon as it may: the first after
+    // 3 points (w - v = 2 > 0), each later one after the copied boundary point
+    // and one record more (neighbouring tips differ, so the error is above 0).
+    // Every layer spans depth: records 1..3, then one layer per record 4..31,
+    // 1 + 28 layers.
+    TCPTSounding s;
+    for (int k = 1; k <= 31; ++k) s.Records.push_back({0.1 * k, 10.0 + (k % 3), 0.0, 0.1});
+    for (double allowed : {0.0, -1.0}) {
+        const TCPTLayeringResult r = RunCPTLayering(Input(s, 1, 0, allowed, 0));
+        ASSERT_EQ(r.LayerCount, 29) << allowed;
+        EXPECT_DOUBLE_EQ(r.CPTLayers[1].EndDepth, 0.1 * 3);
+        for (int k = 1; k <= r.LayerCount; ++k) {
+            EXPECT_GT(r.CPTLayers[k].EndDepth, r.CPTLayers[k].StartDepth) << k;
+            if (k > 1) {
+                EXPECT_EQ(r.CPTLayers[k].StartDepth, r.CPTLayers[k - 1].EndDepth);
+            }
+        }
+        EXPECT_DOUBLE_EQ(r.CPTLayers[r.LayerCount].EndDepth, 0.1 * 31);
+    }
+}
+
+TEST(CPTLayeringFit, RefusesWhatCannotBeLayered) {
+    const TCPTSounding s = Bands({{10, 10, 0, 0.1}});
+    TCPTLayeringInput in = Input(s, 1);
+    in.SimulationPower = 2;
+    EXPECT_EQ(ErrorText([&] { RunCPTLayering(in); }), "THE SIMULATION POWER MUST BE 0 OR 1");
+    in = Input(s, 1, -1);
+    EXPECT_EQ(ErrorText([&] { RunCPTLayering(in); }), "THE MIN POINTS PER LAYER MUST NOT BE NEGATIVE");
+    in = Input(s, 1);
+    in.Units.TipUnit = -1;
+    EXPECT_EQ(ErrorText([&] { RunCPTLayering(in); }),
+              "CHOOSE THE UNITS OF THE TIP RESISTANCE, THE TIP WATER PRESSURE AND THE SIDE RESISTANCE");
+    in = Input(Bands({{2, 10, 0, 0.1}}), 1);
+    EXPECT_EQ(ErrorText([&] { RunCPTLayering(in); }), CPTTooFewRecordsMessage);
+    // Tip resistances whose squares vanish leave no relative error.
+    in = Input(Bands({{10, 1e-200, 0, 0.1}}), 1);
+    EXPECT_EQ(ErrorText([&] { RunCPTLayering(in); }),
+              "THE TIP RESISTANCES OF THE CPT SOUNDING ARE TOO SMALL TO BE LAYERED");
+}
+
+// --- three layers: sand over clay over sand ------------------------------------------------
+
+// 30 records each at 0.1 m steps: sand qc 10, clay qc 1, sand qc 15 (SI: MPa).
+TCPTSounding SandClaySandSI() {
+    return Bands({{30, 10.0, 0.01, 0.05}, {30, 1.0, 0.2, 0.05}, {30, 15.0, 0.02, 0.075}});
+}
+
+// Window 1..31 (30 x 10, one 1): mean 301/31, misfit 3001 - 301^2/31 = 78.387,
+// E = 100 sqrt(78.387 / 3001) = 16.16 % > 15: the first layer ends at record 31.
+// Window from the doubled record 31 to record 61 (30 x 1, one 15): mean 45/31,
+// E = 100 sqrt((255 - 45^2/31) / 255) = 86.2 %: the second ends at record 61.
+TEST(CPTLayeringProfile, ThreeLayersSI) {
+    std::vector<TLayer> previous(2);
+    previous[1].PIAvailable = true;  // kept: the layering writes only its own fields
+    previous[1].PlasticityIndex = 12.0;
+    TCPTLayeringInput in = Input(SandClaySandSI(), 1);
+    in.PreviousLayers = previous;
+    const TCPTLayeringResult r = RunCPTLayering(in);
+    EXPECT_EQ(r.RecordCount, 90);
+    ASSERT_EQ(r.LayerCount, 3);
+    ASSERT_EQ(r.Layers.size(), 4u);
+    EXPECT_TRUE(r.FailedLayers.empty());
+    EXPECT_TRUE(r.LayersStored);
+
+    const double depths[4][2] = {{}, {0.1, 3.1}, {3.1, 6.1}, {6.1, 9.0}};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_DOUBLE_EQ(r.CPTLayers[k].StartDepth, depths[k][0]);
+        EXPECT_DOUBLE_EQ(r.CPTLayers[k].EndDepth, depths[k][1]);
+        EXPECT_DOUBLE_EQ(r.Layers[k].StartDepth, depths[k][0]);
+        EXPECT_DOUBLE_EQ(r.Layers[k].EndDepth, depths[k][1]);
+        EXPECT_TRUE(r.Layers[k].bLayerDefined);
+    }
+    // Averages: layer 1 takes records 1..30 (depth < 3.1), layer 2 records
+    // 31..60, layer 3 records 61..89; record 90 (9.0 m) belongs to none.
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].Qc, 301.0 / 31.0);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].Qs, 0.05);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].U, 0.01);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[2].Qc, 45.0 / 31.0);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[2].U, 0.2);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[3].Qc, 15.0);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[3].Qs, 0.075);
+
+    // Layer 1: Rf = 100 x 0.05 / 9.70968 = 0.51495 %, QcPa = 9.70968 / 0.101325
+    // = 95.827. At log Rf = -0.28825: B5 = 38.2 < QcPa <= B6 = 347.6 (and B7):
+    // zone 6; separating curve 45.85 < 95.8: dense sand "SP". Unit weight
+    // 9.8 (0.27 log 0.51495 + 0.36 log 95.827 + 1.236) = 18.3408 kN/m^3.
+    EXPECT_NEAR(r.CPTLayers[1].Rf, 0.514950, 1e-6);
+    EXPECT_NEAR(r.CPTLayers[1].QcPa, 95.82707, 1e-4);
+    EXPECT_EQ(r.CPTLayers[1].CPTMaterialType, 6);
+    // Layer 2: Rf = 3.4444 %, QcPa = 14.326; B2 = 0.47 < QcPa <= B3 = 20.1, B7 = 128.7:
+    // zone 3, soft clay "CL"; 9.8 (0.27 log 3.4444 + 0.36 log 14.326 + 1.236) = 17.6129.
+    EXPECT_NEAR(r.CPTLayers[2].Rf, 3.444444, 1e-6);
+    EXPECT_EQ(r.CPTLayers[2].CPTMaterialType, 3);
+    // Layer 3: Rf = 0.5 %, QcPa = 148.04; zone 6 above the curve (46.6): dense "SP";
+    // 9.8 (0.27 log 0.5 + 0.36 log 148.04 + 1.236) = 18.9734.
+    EXPECT_EQ(r.CPTLayers[3].CPTMaterialType, 6);
+
+    struct Expected {
+        TMaterial material;
+        const char* soil;
+        const char* uscs;
+        int materialIndex, classificationIndex;
+        TStiffness stiffness;
+        double unitWeight;
+    };
+    const Expected expected[4] = {
+        {},
+        {TMaterial::Sand, "Sand", "SP", 4, 11, TStiffness::Dense, 18.34082},
+        {TMaterial::Clay, "Clay", "CL", 13, 22, TStiffness::Soft, 17.61286},
+        {TMaterial::Sand, "Sand", "SP", 4, 11, TStiffness::Dense, 18.97336},
+    };
+    for (int k = 1; k <= 3; ++k) {
+        const TLayer& l = r.Layers[k];
+        EXPECT_EQ(l.MaterialType, expected[k].material) << k;
+        EXPECT_EQ(l.SoilType, expected[k].soil) << k;
+        EXPECT_TRUE(l.USCSAvailable);
+        EXPECT_EQ(l.USCSClassification, expected[k].uscs) << k;
+        EXPECT_EQ(l.MaterialIndex, expected[k].materialIndex) << k;
+        EXPECT_EQ(l.ClassificationIndex, expected[k].classificationIndex) << k;
+        EXPECT_EQ(l.Stiffness, expected[k].stiffness) << k;
+        EXPECT_TRUE(l.bStiffnessAvailable);
+        EXPECT_FALSE(l.DryUnitWeightAvailable);
+        EXPECT_NEAR(l.TotalUnitWeight, expected[k].unitWeight, 1e-4) << k;
+        EXPECT_TRUE(l.CPTTipAvailable && l.CPTTipWaterAvailable && l.CPTSideAvailable);
+        EXPECT_FALSE(l.CPTSideWaterAvailable);
+    }
+    EXPECT_TRUE(r.Layers[1].PIAvailable);
+    EXPECT_EQ(r.Layers[1].PlasticityIndex, 12.0);
+    // Pressures read in MPa are stored in kPa: x 1000.
+    EXPECT_NEAR(r.Layers[1].CPTTip, 301000.0 / 31.0, 1e-6);
+    EXPECT_NEAR(r.Layers[1].CPTSide, 50.0, 1e-9);
+    EXPECT_NEAR(r.Layers[2].CPTTipWater, 200.0, 1e-9);
+}
+
+// The same profile in US customary units: ft, tip and side in tsf, u in psi.
+// The relative error does not depend on the scale, so the same boundaries.
+// Layer 1: Qc = 3010/31 = 97.0968 tsf, QcPa = 97.0968 / 1.0581094 = 91.764,
+// Rf = 0.51495 %: zone 6, dense; 62.4 (0.27 log 0.51495 + 0.36 log 91.764 +
+// 1.236) = 116.3597 pcf. Layer 2: QcPa = 13.719: zone 3; 111.7246 pcf. Layer 3:
+// QcPa = 141.76: zone 6; 120.3873 pcf. Stored in psf: tip 97.0968 x 2000 =
+// 194193.5, side 0.5 x 2000 = 1000, u 1 psi x 144 = 144.
+TEST(CPTLayeringProfile, ThreeLayersUS) {
+    const TCPTSounding s = Bands({{30, 100.0, 1.0, 0.5}, {30, 10.0, 20.0, 0.5}, {30, 150.0, 2.0, 0.75}}, 0.5);
+    const TCPTLayeringResult r = RunCPTLayering(Input(s, 0));
+    ASSERT_EQ(r.LayerCount, 3);
+    EXPECT_DOUBLE_EQ(r.Layers[1].EndDepth, 15.5);
+    EXPECT_DOUBLE_EQ(r.Layers[2].EndDepth, 30.5);
+    EXPECT_DOUBLE_EQ(r.Layers[3].EndDepth, 45.0);
+    const double unitWeights[4] = {0, 116.35973, 111.72455, 120.38731};
+    const uint8_t zones[4] = {0, 6, 3, 6};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(r.CPTLayers[k].CPTMaterialType, zones[k]);
+        EXPECT_NEAR(r.Layers[k].TotalUnitWeight, unitWeights[k], 1e-3);
+    }
+    EXPECT_NEAR(r.CPTLayers[1].QcPa, 91.76440, 1e-4);
+    EXPECT_NEAR(r.Layers[1].CPTTip, 194193.548387, 1e-5);
+    EXPECT_NEAR(r.Layers[1].CPTSide, 1000.0, 1e-9);
+    EXPECT_NEAR(r.Layers[1].CPTTipWater, 144.0, 1e-9);
+    // Water 20 psi = 2880 psf is below the clay's tip of 29032 psf.
+    EXPECT_TRUE(r.LayersStored);
+}
+
+TEST(CPTLayeringProfile, NoisySoundingFindsTheBreaks) {
+    // The three-layer profile with a deterministic scatter of up to +-8 % on
+    // every reading: within a layer the error stays near 8 / sqrt(3) = 4.6 %,
+    // at each break it jumps above 15 % at once.
+    TCPTSounding s = SandClaySandSI();
+    uint32_t state = 12345u;
+    for (TCPTRecord& r : s.Records) {
+        state = state * 1664525u + 1013904223u;
+        const double scatter = (static_cast<double>(state >> 8) / 16777216.0 * 2.0 - 1.0) * 0.08;
+        r.Tip *= 1.0 + scatter;
+        r.Side *= 1.0 - scatter;
+    }
+    const TCPTLayeringResult r = RunCPTLayering(Input(s, 1, DefaultMinPointsPerLayer(90)));
+    ASSERT_EQ(r.LayerCount, 3);
+    EXPECT_NEAR(r.CPTLayers[1].EndDepth, 3.1, 0.15);
+    EXPECT_NEAR(r.CPTLayers[2].EndDepth, 6.1, 0.15);
+    EXPECT_EQ(r.CPTLayers[1].CPTMaterialType, 6);
+    EXPECT_EQ(r.CPTLayers[2].CPTMaterialType, 3);
+    EXPECT_EQ(r.CPTLayers[3].CPTMaterialType, 6);
+    EXPECT_NEAR(r.CPTLayers[2].Qs, 0.05, 0.005);
+}
+
+// --- averages, friction ratio and storing -------------------------------------------------------
+
+TEST(CPTLayeringProfile, NegativeAndZeroSideFriction) {
+    // One layer: mean fs -2 becomes 0.002, Rf = 100 x 0.002 / 10 = 0.02 %.
+    const TCPTLayeringResult negative = RunCPTLayering(Input(Bands({{10, 10.0, 0.0, -2.0}}), 1));
+    EXPECT_DOUBLE_EQ(negative.CPTLayers[1].Qs, 0.002);
+    EXPECT_NEAR(negative.CPTLayers[1].Rf, 0.02, 1e-12);
+    // Zero side friction: Rf is not above 0 and becomes 0.01.
+    const TCPTLayeringResult zero = RunCPTLayering(Input(Bands({{10, 10.0, 0.0, 0.0}}), 1));
+    EXPECT_DOUBLE_EQ(zero.CPTLayers[1].Rf, 0.01);
+}
+
+TEST(CPTLayeringProfile, StoredPressureUnitsFollowTheUnitSystem) {
+    struct Case {
+        uint8_t system;
+        int unit;
+        double factor;  // to psf (US) or kPa (SI)
+    };
+    const Case cases[] = {
+        {0, 0, 2000.0}, {0, 1, 1.0}, {0, 2, 144.0}, {0, 3, 20885.434273039366}, {0, 4, 20.885434273034566},
+        {1, 3, 1000.0}, {1, 4, 1.0}, {1, 0, 95.76051777777509}, {1, 1, 0.0478802588889},
+    };
+    for (const Case& c : cases) {
+        TCPTLayeringInput in = Input(Bands({{10, 10.0, 0.5, 0.2}}), c.system);
+        in.Units = TCPTSoundingUnits{-1, c.unit, c.unit, c.unit};
+        const TCPTLayeringResult r = RunCPTLayering(in);
+        EXPECT_NEAR(r.Layers[1].CPTTip, 10.0 * c.factor, 1e-9 * c.factor) << int(c.system) << c.unit;
+        EXPECT_NEAR(r.Layers[1].CPTTipWater, 0.5 * c.factor, 1e-9 * c.factor);
+        EXPECT_NEAR(r.Layers[1].CPTSide, 0.2 * c.factor, 1e-9 * c.factor);
+    }
+}
+
+TEST(CPTLayeringProfile, ExcessiveWaterPressureLeavesTheLayersUnstored) {
+    // Clay tip 1 MPa, water 2 MPa: 2000 kPa > 1451.6 kPa in layer 2.
+    const TCPTSounding s = Bands({{30, 10.0, 0.01, 0.05}, {30, 1.0, 2.0, 0.05}, {30, 15.0, 0.02, 0.075}});
+    const TCPTLayeringResult r = RunCPTLayering(Input(s, 1));
+    ASSERT_EQ(r.LayerCount, 3);
+    EXPECT_FALSE(r.LayersStored);
+    EXPECT_TRUE(r.Layers[2].CPTTipAvailable);
+}
+
+TEST(CPTLayeringProfile, StoringAgainWithOtherUnits) {
+    const TCPTLayeringResult r = RunCPTLayering(Input(SandClaySandSI(), 1));
+    std::vector<TLayer> layers = r.Layers;
+    // The tip list now says kPa: 9.70968 kPa stored as is; a list without a
+    // choice leaves its value (10 kPa of water, now above the tip: refused);
+    // a profile layer past the CPT layers loses its flags.
+    layers.push_back(TLayer{});
+    layers[4].CPTTipAvailable = true;
+    EXPECT_FALSE(StoreCPTValuesInLayers(layers, 4, r.CPTLayers, 3, 1, TCPTSoundingUnits{-1, 4, -1, 3}));
+    EXPECT_NEAR(layers[1].CPTTip, 301.0 / 31.0, 1e-12);
+    EXPECT_EQ(layers[1].CPTTipWater, r.Layers[1].CPTTipWater);
+    EXPECT_NEAR(layers[1].CPTSide, 50.0, 1e-9);
+    EXPECT_FALSE(layers[4].CPTTipAvailable);
+}
+
+// --- classification -------------------------------------------------------------------------------
+
+TEST(CPTClassification, ZonesOfTheSoilBehaviourChart) {
+    // Points placed by hand between the boundary curves (values at the point):
+    struct Case {
+        double rf, q;
+        int zone;
+        TMaterial material;
+        const char* uscs;
+        int materialIndex, classificationIndex;
+        TStiffness stiffness;
+    };
+    const Case cases[] = {
+        {1.0, 1.0, 1, TMaterial::Clay, "CH", 11, 25, TStiffness::Very_Soft},       // B1(1) = 2.61
+        {5.0, 0.2, 2, TMaterial::Clay, "OH", 11, 23, TStiffness::Soft},            // B2(5) = 0.293
+        {2.0, 5.0, 3, TMaterial::Clay, "CL", 13, 22, TStiffness::Soft},            // B3(2) = 9.55
+        {1.0, 10.0, 4, TMaterial::Silt, "ML-CL", 10, 21, TStiffness::Soft},        // 5.43 < q <= B4 = 15.4
+        {1.0, 30.0, 5, TMaterial::Sand, "SM", 5, 16, TStiffness::Medium_Dense},    // <= B5 = 65.2, curve 27.6
+        {1.0, 20.0, 5, TMaterial::Sand, "SM", 5, 16, TStiffness::Loose},           // below the curve
+        {1.0, 200.0, 6, TMaterial::Sand, "SP", 4, 11, TStiffness::Dense},          // <= B6 = 874
+        {2.0, 200.0, 6, TMaterial::Sand, "SP", 4, 11, TStiffness::Dense},          // B5(2) = 143.8, curve 14.3
+        {0.5, 1000.0, 7, TMaterial::Sand, "SP", 4, 11, TStiffness::Dense},         // > B6(0.5) = 336
+        {3.71, 200.0, 8, TMaterial::Sand, "SW-SC", 6, 14, TStiffness::Very_Dense}, // >= B7 = 114.7, > B8 = 78.0
+        {10.0, 100.0, 9, TMaterial::Clay, "CL", 13, 22, TStiffness::Very_Stiff},   // >= B7 = 53.9, < B8
+    };
+    for (const Case& c : cases) {
+        const TCPTClassification k = ClassifyCPTLayer(c.rf, c.q, 1);
+        EXPECT_EQ(k.Zone, c.zone) << c.rf << " " << c.q;
+        EXPECT_EQ(k.MaterialType, c.material) << c.zone;
+        EXPECT_EQ(k.USCSClassification, c.uscs) << c.zone;
+        EXPECT_EQ(k.MaterialIndex, c.materialIndex) << c.zone;
+        EXPECT_EQ(k.ClassificationIndex, c.classificationIndex) << c.zone;
+        EXPECT_EQ(k.Stiffness, c.stiffness) << c.zone << " " << c.q;
+    }
+    // Unit weight at Rf 1, QcPa 100: 9.8 (0 + 0.36 x 2 + 1.236) = 19.1688 kN/m^3,
+    // 62.4 x 1.956 = 122.0544 pcf.
+    EXPECT_NEAR(ClassifyCPTLayer(1.0, 100.0, 1).TotalUnitWeight, 19.1688, 1e-5);
+    EXPECT_NEAR(ClassifyCPTLayer(1.0, 100.0, 0).TotalUnitWeight, 122.0544, 1e-4);
+}
+
+TEST(CPTClassification, FailedLayerKeepsItsMaterialAndIsReported) {
+    // A negative tip resistance: QcPa < 0 lies in zone 1, whose unit weight
+    // needs log10 QcPa: the classification fails, the layer keeps the
+    // material fields of the profile before, but gets its geometry and readings.
+    std::vector<TLayer> previous(2);
+    previous[1].SoilType = "Gravel";
+    previous[1].MaterialType = TMaterial::Gravel;
+    previous[1].TotalUnitWeight = 20.0;
+    TCPTLayeringInput in = Input(Bands({{10, -5.0, 0.0, 0.1}}), 1);
+    in.PreviousLayers = previous;
+    const TCPTLayeringResult r = RunCPTLayering(in);
+    ASSERT_EQ(r.LayerCount, 1);
+    ASSERT_EQ(r.FailedLayers, std::vector<int>{1});
+    EXPECT_EQ(CPTClassificationFailedMessage(1), "MATERIAL IDENTIFICATION OF LAYER  1  FAILED");
+    EXPECT_EQ(r.Layers[1].SoilType, "Gravel");
+    EXPECT_EQ(r.Layers[1].TotalUnitWeight, 20.0);
+    EXPECT_TRUE(r.Layers[1].bLayerDefined);
+    EXPECT_DOUBLE_EQ(r.Layers[1].EndDepth, 1.0);
+    EXPECT_NEAR(r.Layers[1].CPTTip, -5000.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].Rf, 0.01);
+    EXPECT_THROW(ClassifyCPTLayer(1.0, -1.0, 1), EProgramError);
+}
+
+// --- net area ratio and the profile ----------------------------------------------------------------
+
+TEST(CPTNetAreaRatio, RefusalsAndQuestions) {
+    EXPECT_DOUBLE_EQ(NetAreaRatioFromText("0.80"), 0.8);
+    EXPECT_EQ(ErrorText([] { NetAreaRatioFromText("a"); }), NetAreaRatioNotNumberMessage);
+    EXPECT_EQ(ErrorText([] { NetAreaRatioFromText(""); }), NetAreaRatioNotNumberMessage);
+    EXPECT_EQ(ErrorText([] { NetAreaRatioFromText("-0.1"); }), NetAreaRatioRangeMessage);
+    EXPECT_EQ(ErrorText([] { NetAreaRatioFromText("1.01"); }), NetAreaRatioRangeMessage);
+    EXPECT_NO_THROW(NetAreaRatioFromText("1"));
+    EXPECT_EQ(UnusualNetAreaRatioQuestion(0.4),
+              "IT IS UNUSUAL FOR THE NET AREA RATIO TO BE LESS THAN 0.5. ARE YOU SURE THAT YOU WANT TO ACCEPT THIS VALUE?");
+    EXPECT_EQ(UnusualNetAreaRatioQuestion(0.95),
+              "IT IS UNUSUAL FOR THE NET AREA RATIO TO BE MORE THAN 0.9. ARE YOU SURE THAT YOU WANT TO ACCEPT THIS VALUE?");
+    EXPECT_EQ(UnusualNetAreaRatioQuestion(0.5), "");
+    EXPECT_EQ(UnusualNetAreaRatioQuestion(0.9), "");
+}
+
+TEST(CPTLayeringCommit, PutsTheLayersIntoTheProfile) {
+    SetGlobalsToLoadValues();
+    TCPTLayeringInput in = Input(SandClaySandSI(), 1);
+    in.Units = TCPTSoundingUnits{1, 3, 4, 3};
+    const TCPTLayeringResult r = RunCPTLayering(in);
+    // The run itself leaves the profile alone.
+    EXPECT_NE(LayerCount, 3);
+    CommitCPTLayers(r);
+    EXPECT_EQ(LayerCount, 3);
+    ASSERT_EQ(Layers.size(), 4u);
+    EXPECT_EQ(Layers[2], r.Layers[2]);
+    EXPECT_TRUE(CPTLayersStored);
+    EXPECT_EQ(CPTTipUnits, 3);
+    EXPECT_EQ(CPTTipWaterUnits, 4);
+    EXPECT_EQ(CPTSideUnits, 3);
+    SetGlobalsToLoadValues();
+}
+
+}  // namespace

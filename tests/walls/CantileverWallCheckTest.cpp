@@ -1,0 +1,409 @@
+// The cantilever wall check on its default inputs in both unit systems against
+// a hand calculation, the key, the heel surcharge, drilled data and every
+// refused input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "model/Globals.h"
+#include "model/GlobalsPages.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "shallow/Settlement.h"
+#include "shallow/SurfaceBearingCapacity.h"
+#include "walls/CantileverWallCheck.h"
+#include "walls/EarthPressure.h"
+
+namespace {
+
+void SetWallProfile(uint8_t units, double phi = 30.0) {
+    SetGlobalsToLoadValues();
+    UnitSystem = units;
+    DecimalSeparator = '.';
+    const double gamma = units == 1 ? 17.0 : 110.0;
+    Layers.assign(2, TLayer{});
+    LayerCount = 1;
+    TLayer& l = Layers[1];
+    l.bLayerDefined = true;
+    l.MaterialType = TMaterial::Sand;
+    l.StartDepth = 0.0;
+    l.EndDepth = 60.0;
+    l.Length = 60.0;
+    l.AverageDepth = 30.0;
+    l.UnitWeight = gamma;
+    l.TotalUnitWeight = gamma;
+    l.FrictionAngle = phi;
+    l.Drained = true;
+    LayerGeometryDefined = true;
+    ShallowFoundationFS = 3.0;
+}
+
+struct TCantileverHandCase {
+    uint8_t Units;
+    double Hv, Pa, Pp, W, M, R, FSs, Mr, Mo, FSo, Theta, e;
+};
+
+// Coulomb, delta = phi2 = 30 on the virtual back, beta 10 (US customary:
+// H0 2.5, HT 1.5, H1 16, H2 15, BB 13, L1 3, L2 8, BT 1, 145 and 110 pcf):
+//   Hv = 15 + 8 tan10 = 16.4106 ft; Coulomb Ka (alpha 90, beta 10, delta 30, phi 30) = 0.342854;
+//   Pa = 0.5 x 110 x 16.4106^2 x Ka = 5078.33 lb/ft;
+//   Heff = 2.5 - 1 = 1.5 ft; Pp = Coulomb passive (delta 30) over 1.5 ft = 1249.27;
+//   weights by block (see the earth-pressure test): W = 18811.92, sum W x = 145523.2 lb-ft/ft;
+//   R = (18811.92 + 5078.33 sin30 - 1249.27 sin30) x 0.5 + 1249.27 cos30 = 11445.13;
+//   FSs = 11445.13 / (5078.33 cos30) = 2.6024;
+//   Mr = 145523.2 + 1249.27 cos30 x 1.5/3 + 5078.33 sin30 x 13 = 179073.3;
+//   Mo = 5078.33 cos30 x 16.4106/3 = 24057.8; FSo = 7.4435;
+//   theta = atan((5078.33 - 1249.27) / 18811.92) = 11.505 deg;
+//   e = |(24057.8 - 1249.27 x 2.5/3) / 18811.92 + 6.5 - 7.73569| = 0.01217 ft.
+// SI (H0 0.8, HT 0.5, H1 5, H2 4.5, BB 4, L1 0.9, L2 2.5, BT 0.3, 22.8 and 17 kN/m^3, f 0.3048 m):
+//   Hv = 4.9408 m; Pa = 0.5 x 17 x 4.9408^2 x 0.342854 = 71.142 kN/m; Heff = 0.4952, Pp = 21.042;
+//   blocks: toe soil 0.3 x 0.9 x 17 = 4.59, toe slab 10.26, under stem 6.84, heel slab 28.5,
+//   batter 15.39, stem 30.78, heel soil 4 x 2.5 x 17 = 170, wedge 9.367: W = 275.727, sum W x = 648.911;
+//   R = 168.612, FSs = 2.7367; Mr = 794.203, Mo = 101.469, FSo = 7.8270; theta 10.298 deg, e 0.00580 m.
+const TCantileverHandCase kCantileverHandCases[] = {
+    {0, 16.41062, 5078.333, 1249.273, 18811.92, 145523.18, 11445.127, 2.602369, 179073.30, 24057.774, 7.443469,
+     11.50507, 0.0121723},
+    {1, 4.940817, 71.14187, 21.04225, 275.7274, 648.9108, 168.6117, 2.736729, 794.2026, 101.4690, 7.827046, 10.29828,
+     0.0057969},
+};
+
+TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
+    for (const TCantileverHandCase& c : kCantileverHandCases) {
+        SCOPED_TRACE(testing::Message() << "unit system " << int(c.Units));
+        SetWallProfile(c.Units);
+        const TCantileverWallInput in = DefaultCantileverWallInput(c.Units);
+        const TCantileverWallResult r = RunCantileverWallCheck(in);
+        ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
+        const double tol = 2e-5;
+        EXPECT_NEAR(r.Hv, c.Hv, c.Hv * tol);
+        EXPECT_NEAR(r.Pa, c.Pa, c.Pa * tol);
+        EXPECT_NEAR(r.Pp, c.Pp, c.Pp * tol);
+        EXPECT_EQ(r.Ppk, r.Pp);  // no key
+        EXPECT_NEAR(r.Weight, c.W, c.W * tol);
+        EXPECT_NEAR(r.WeightMoment, c.M, c.M * tol);
+        EXPECT_NEAR(r.SlideResistance, c.R, c.R * tol);
+        EXPECT_NEAR(r.SlideFS, c.FSs, c.FSs * tol);
+        EXPECT_NEAR(r.ResistingMoment, c.Mr, c.Mr * tol);
+        EXPECT_NEAR(r.OverturningMoment, c.Mo, c.Mo * tol);
+        EXPECT_NEAR(r.OverturnFS, c.FSo, c.FSo * tol);
+        EXPECT_NEAR(r.LoadInclination, c.Theta, 1e-3);
+        EXPECT_NEAR(r.Eccentricity, c.e, 1e-4);
+        EXPECT_EQ(r.Delta, 30.0);
+        const TShallowFoundation base(in.BB, in.WallWidth, in.H0, in.H0, c.e, 0.0, c.Theta, 0.0, in.Backfill1Phi,
+                                      in.ExistingPhi, in.ExistingC, in.Backfill1Gamma, in.ExistingGamma);
+        const double FSb = base.UltimateCapacity * (in.BB - 2.0 * c.e) / c.W;
+        EXPECT_GT(FSb, 1.0);
+        EXPECT_NEAR(r.BearingFS, FSb, FSb * 1e-3);
+        EXPECT_FALSE(r.SettlementComputed);
+    }
+}
+
+TEST(CantileverWallCheck, CommitsResultsAndTexts) {
+    SetWallProfile(0);
+    const TCantileverWallInput in = DefaultCantileverWallInput(0);
+    const TCantileverWallResult r = RunCantileverWallCheck(in);
+    const TWallOutcomeTexts t = CantileverWallOutcomeTexts(in, r);
+    EXPECT_EQ(t.ActiveEarthPressure, "5078.3");
+    EXPECT_EQ(t.SlideFactorOfSafety, "2.60");
+    EXPECT_EQ(t.OverturnFactorOfSafety, "7.44");
+    EXPECT_FALSE(t.Delta.has_value());  // the page copies the text of phi2
+    EXPECT_FALSE(t.BaseSettlement.has_value());
+    CantileverKh = 0.4;
+    CommitCantileverWallCheck(in, r);
+    EXPECT_TRUE(CantileverWallVerified);
+    EXPECT_DOUBLE_EQ(GravityOverturnFS, r.OverturnFS);
+    EXPECT_EQ(CantileverDelta, 30.0);
+    EXPECT_EQ(CantileverKh, 0.0);
+    EXPECT_EQ(CantileverBB, 13.0);
+}
+
+TEST(CantileverWallCheck, RankineOnTheVirtualBack) {
+    // Rankine, beta 10: Ka = 0.349520, Pa = 0.5 x 110 x 16.4106^2 x Ka = 5177.07 lb/ft, Ma = Pa Hv/3;
+    // Pp = 0.5 x 3 x 110 x 1.5^2 = 371.25 lb/ft (Heff 1.5);
+    // R = (18811.92 + 5177.07 sin10) x 0.5 + 371.25 = 10226.71; FSs = R / (5177.07 cos10) = 2.00586.
+    SetWallProfile(0);
+    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    in.Method = TWallSolutionMethod::Rankine;
+    const TCantileverWallResult r = RunCantileverWallCheck(in);
+    EXPECT_NEAR(r.Pa, 5177.07, 0.02);
+    EXPECT_NEAR(r.Ma, r.Pa * r.Hv / 3.0, r.Ma * 1e-4);
+    EXPECT_NEAR(r.Pp, 371.25, 1e-3);
+    EXPECT_NEAR(r.SlideResistance, 10226.71, 0.02);
+    EXPECT_NEAR(r.SlideFS, 2.00586, 1e-5);
+    EXPECT_EQ(r.Delta, 10.0);
+    EXPECT_EQ(*CantileverWallOutcomeTexts(in, r).Delta, "10.0");
+    // Mazindrani and Ganjale without cohesion gives the same thrust.
+    in.Method = TWallSolutionMethod::Mazindrani;
+    EXPECT_NEAR(RunCantileverWallCheck(in).Pa, r.Pa, r.Pa * 1e-6);
+}
+
+TEST(CantileverWallCheck, ShearKeyAddsPassiveResistanceOfTheExistingSoil) {
+    // HK 1.5 ft, LK 7 ft, phi_e 30: Hk = 2.5 + 1.5 + 7 tan20 - 1 = 5.54779 ft;
+    // Coulomb passive (delta 30) of the existing soil: Kp' = 2 Pp / (gamma Heff^2) = 2 x 1249.27 / (110 x 2.25) = 10.0951,
+    // Ppk = Pp + 0.5 x 110 x Kp' (5.54779^2 - 1.5^2) = 1249.27 + 555.23 x 28.5280 = 17088.9 lb/ft.
+    SetWallProfile(0);
+    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    in.HK = 1.5;
+    const TCantileverWallResult r = RunCantileverWallCheck(in);
+    EXPECT_NEAR(r.Ppk, 17088.9, 0.1);
+    EXPECT_NEAR(r.Pp, 1249.27, 0.01);  // the shown resistance is backfill 1 only
+    // The key counts with backfill 1 ignored as well; below 0.999 ft it is ignored.
+    in.IgnoreBackfill1 = true;
+    EXPECT_NEAR(RunCantileverWallCheck(in).Ppk, 17088.9 - 1249.27, 0.1);
+    in.IgnoreBackfill1 = false;
+    in.HK = 0.998;
+    EXPECT_EQ(RunCantileverWallCheck(in).Ppk, r.Pp);
+    in.HK = -1.0;
+    const TCantileverWallResult n = RunCantileverWallCheck(in);
+    EXPECT_EQ(n.HK, 0.0);
+    EXPECT_EQ(*CantileverWallOutcomeTexts(in, n).HK, "0");
+}
+
+TEST(CantileverWallCheck, HeelSurchargeIsTheLoadOverTheHeel) {
+    // q 200 psf from LX1 2 ft: over the 8 ft heel lies min(2 + LX2, 8) - 2 ft of it,
+    // at its centroid from the toe BB - L2 + LX1 + Lq/2.
+    struct TCase {
+        double LX2, Lq, Arm;
+    };
+    const TCase cases[] = {{20.0, 6.0, 10.0}, {3.0, 3.0, 8.5}};
+    SetWallProfile(0);
+    for (const TCase& c : cases) {
+        TCantileverWallInput in = DefaultCantileverWallInput(0);
+        in.Q = 200.0;
+        in.LX2 = c.LX2;
+        const TCantileverWallResult r = RunCantileverWallCheck(in);
+        EXPECT_EQ(r.HeelLoadLength, c.Lq) << c.LX2;
+        EXPECT_EQ(r.HeelLoad, 200.0 * c.Lq);
+        EXPECT_NEAR(r.HeelLoadMoment, 200.0 * c.Lq * c.Arm, 1e-9);
+    }
+    // A strip beyond the heel: nothing over the heel.
+    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    in.Q = 200.0;
+    in.LX1 = 9.0;
+    EXPECT_EQ(RunCantileverWallCheck(in).HeelLoad, 0.0);
+}
+
+TEST(CantileverWallCheck, StripEndingOverTheHeelPushesNothingOnTheVirtualBack) {
+    SetWallProfile(0);
+    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    in.Method = TWallSolutionMethod::Rankine;
+    in.Q = 300.0;
+    in.LX1 = 1.0;
+    in.LX2 = 4.0;  // ends 5 ft behind the stem, within the 8 ft heel
+    const TCantileverWallResult r = RunCantileverWallCheck(in);
+    EXPECT_EQ(r.Psurch, 0.0);
+    EXPECT_EQ(r.Msurch, 0.0);
+    EXPECT_EQ(r.HeelLoad, 1200.0);
+    // Reaching beyond the heel, it pushes.
+    in.LX2 = 12.0;
+    const TCantileverWallResult beyond = RunCantileverWallCheck(in);
+    EXPECT_GT(beyond.Psurch, 0.0);
+    EXPECT_NEAR(beyond.ActiveThrust, beyond.Pa + beyond.Psurch, 1e-9);
+}
+
+TEST(CantileverWallCheck, DrilledDataGivesSettlementWithTheFullOverburden) {
+    SetWallProfile(0);
+    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    in.DrilledData = true;
+    in.DrillingFromTop = false;
+    in.ExistingGamma = 1.0;  // replaced by the layer table
+    FullOverburden = false;
+    OverburdenThickness = 0.0;
+    const TCantileverWallResult r = RunCantileverWallCheck(in);
+    ASSERT_TRUE(r.ExistingFromLayers);
+    EXPECT_EQ(r.Existing.Gamma, 110.0);
+    EXPECT_EQ(r.Existing.BaseFriction, 0.5);  // 0.75 tan30 = 0.433, raised to 0.5
+    ASSERT_TRUE(r.SettlementComputed);
+    // q' = (V / BB) BB / (BB - 2e), from the base level (no depth offset).
+    const double e = r.Eccentricity, BB = in.BB;
+    const double q = r.VerticalLoad / (BB - 2.0 * e);
+    FullOverburden = true;
+    const double S = WallBaseImmediateSettlement(BB, in.WallWidth, in.H0, q, 0.0) +
+                     WallBaseConsolidationSettlement(BB, in.WallWidth, in.H0, q, 0.0);
+    EXPECT_GT(S, 0.0);
+    EXPECT_NEAR(r.Settlement, S, S * 1e-12);
+    // e <= BB / 6: full contact, inclination 12 e (S / r) / (BB^2 x 12) in/in.
+    ASSERT_TRUE(r.InclinationComputed);
+    const double ratio = BB / (BB - 2.0 * e);
+    EXPECT_NEAR(r.Inclination, 12.0 * e * (S / ratio) / (BB * BB * 12.0), 1e-12);
+    const TWallOutcomeTexts t = CantileverWallOutcomeTexts(in, r);
+    EXPECT_TRUE(t.BaseSettlement.has_value());
+    EXPECT_TRUE(t.BaseInclination.has_value());
+}
+
+TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
+    SetWallProfile(0, 40.0);
+    // 0.75 tan40 = 0.629.
+    EXPECT_NEAR(ExistingSoilFromLayers(true, 5.0, 13.0).BaseFriction, 0.75 * std::tan(40.0 * 0.017453293), 1e-12);
+    Layers.assign(1, TLayer{});
+    LayerCount = 0;
+    EXPECT_THROW(ExistingSoilFromLayers(false, 0.0, 13.0), EProgramError);
+    // Without a layer table the check keeps the typed soil (and then cannot
+    // evaluate the settlement, which needs the layers).
+    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    in.DrilledData = true;
+    in.ExistingGamma = 120.0;
+    try {
+        RunCantileverWallCheck(in);
+        ADD_FAILURE() << "settled without layers";
+    } catch (const EProgramError& e) {
+        EXPECT_NE(std::string(e.what()).find("SETTLEMENT"), std::string::npos) << e.what();
+    }
+}
+
+TEST(WallFriction, TextByMethodAndSubPage) {
+    DecimalSeparator = '.';
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Coulomb, "30", "10", false), "20.0");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::MononobeOkabe, "31,5", "10", false), "21.0");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Coulomb, "abc", "10", false), "0");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Coulomb, "30", "10", true), "30");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Rankine, "30", "12.5", false), "12.5");
+    EXPECT_EQ(WallFrictionText(TWallSolutionMethod::Mazindrani, "30", "12.5", true), "12.5");
+    EXPECT_TRUE(SeismicCoefficientsApply(TWallSolutionMethod::Pantelidis));
+    EXPECT_FALSE(SeismicCoefficientsApply(TWallSolutionMethod::Rankine));
+}
+
+TEST(CantileverWallCheck, FailuresReportedAsStatus) {
+    SetWallProfile(0);
+    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    in.Beta = 40.0;
+    TCantileverWallResult r = RunCantileverWallCheck(in);
+    EXPECT_EQ(r.Status, TWallCheckStatus::CoulombNoSolution);
+    EXPECT_EQ(r.Message, std::string("THE COULOMB METHOD COULD NOT CONVERGE TO A REALISTIC SOLUTION.  POSSIBLY "
+                                     "BECAUSE THE ANGLE \u0392\u0395\u03A4\u0391 IS TOO LARGE"));
+    in = DefaultCantileverWallInput(0);
+    in.Method = TWallSolutionMethod::MononobeOkabe;
+    in.Kh = 0.5;
+    r = RunCantileverWallCheck(in);
+    EXPECT_EQ(r.Status, TWallCheckStatus::SeismicNoRealSolution);
+    in.Kh = 0.1;
+    r = RunCantileverWallCheck(in);
+    ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
+    EXPECT_EQ(r.Kh, 0.1);
+    EXPECT_LE(r.Pp, 0.99 * r.Pa);
+}
+
+struct TRefusal {
+    const char* Name;
+    std::function<void(TCantileverWallInput&)> Change;
+    const char* Message;
+};
+
+const TRefusal kRefusals[] = {
+    {"HT", [](TCantileverWallInput& i) { i.HT = -1.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE RETAINING WALL BASE THICKNESS"},
+    {"H1", [](TCantileverWallInput& i) { i.H1 = -1.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE RETAINING WALL TOTAL HEIGHT H1"},
+    {"H2", [](TCantileverWallInput& i) { i.H2 = -1.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE RETAINED SOIL TOTAL HEIGHT H2"},
+    {"H3", [](TCantileverWallInput& i) { i.H3 = -1.0; }, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE SOIL HEIGHT H3"},
+    {"BB", [](TCantileverWallInput& i) { i.BB = -1.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE BASE WIDTH BB OF THE CANTILEVER WALL"},
+    {"BO", [](TCantileverWallInput& i) { i.BO = -1.0; }, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE OFFSET BO OF THE BACKFILL"},
+    {"LK", [](TCantileverWallInput& i) { i.LK = -1.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE LENGTH LK BETWEEN THE TOE AND THE SHEAR KEY"},
+    {"L1", [](TCantileverWallInput& i) { i.L1 = -1.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE LENGTH L1 BETWEEN THE TOE AND THE WALL FRONT"},
+    {"L2", [](TCantileverWallInput& i) { i.L2 = -1.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE LENGTH L2 BETWEEN THE WALL BACK AND THE HEEL"},
+    {"BT", [](TCantileverWallInput& i) { i.BT = 0.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE WALL THICKNESS BT AT THE TOP OF THE STEM"},
+    {"stem", [](TCantileverWallInput& i) { i.L2 = 11.0; },
+     "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER"},
+    {"beta", [](TCantileverWallInput& i) { i.Beta = 90.0; },
+     "Angle beta greater than or equal to 90 degrees is not acceptable"},
+    {"gamma", [](TCantileverWallInput& i) { i.Gamma = 95.0; },
+     "Angle gamma greater than or equal to 90 degrees is not acceptable"},
+    {"LX1", [](TCantileverWallInput& i) { i.LX1 = -1.0; },
+     "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE"},
+    {"LX2", [](TCantileverWallInput& i) { i.LX2 = -1.0; },
+     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE"},
+    {"q", [](TCantileverWallInput& i) { i.Q = -1.0; }, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE"},
+    {"concrete", [](TCantileverWallInput& i) { i.ConcreteGamma = -1.0; },
+     "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE"},
+    {"gamma1", [](TCantileverWallInput& i) { i.Backfill1Gamma = -1.0; },
+     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE"},
+    {"c1", [](TCantileverWallInput& i) { i.Backfill1C = -1.0; },
+     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE"},
+    {"phi1", [](TCantileverWallInput& i) { i.Backfill1Phi = -1.0; },
+     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE"},
+    {"gamma2", [](TCantileverWallInput& i) { i.Backfill2Gamma = -1.0; },
+     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE"},
+    {"c2", [](TCantileverWallInput& i) { i.Backfill2C = -1.0; },
+     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE"},
+    {"phi2", [](TCantileverWallInput& i) { i.Backfill2Phi = -1.0; },
+     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE"},
+    {"delta from beta", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::Rankine; i.Beta = -5.0; },
+     "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE"},
+    {"existing gamma", [](TCantileverWallInput& i) { i.ExistingGamma = -1.0; },
+     "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE"},
+    {"existing c", [](TCantileverWallInput& i) { i.ExistingC = -1.0; },
+     "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE"},
+    {"existing phi", [](TCantileverWallInput& i) { i.ExistingPhi = -1.0; },
+     "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE"},
+    {"mu", [](TCantileverWallInput& i) { i.BaseFriction = -1.0; },
+     "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE"},
+    {"kh", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Kh = -0.1; },
+     "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
+    {"kv", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::Pantelidis; i.Kv = -0.1; },
+     "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
+    {"load width", [](TCantileverWallInput& i) { i.LoadWidth = -1.0; },
+     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
+    {"wall width", [](TCantileverWallInput& i) { i.WallWidth = -1.0; },
+     "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
+    {"Coulomb cohesive", [](TCantileverWallInput& i) { i.Backfill1C = 0.011; },
+     "THE COULOMB METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. PLEASE SELECT "
+     "ANOTHER METHOD OF SOLUTION"},
+    {"seismic cohesive", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Backfill2C = 1.0; },
+     "THE MONONOBE-OKABE SEISMIC METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. "
+     "PLEASE SELECT THE PANTELIDIS METHOD OF SOLUTION"},
+};
+
+TEST(CantileverWallCheck, RefusedInputsRaiseTheirMessages) {
+    SetWallProfile(0);
+    for (const TRefusal& c : kRefusals) {
+        SCOPED_TRACE(c.Name);
+        TCantileverWallInput in = DefaultCantileverWallInput(0);
+        c.Change(in);
+        try {
+            RunCantileverWallCheck(in);
+            ADD_FAILURE() << "accepted";
+        } catch (const EProgramError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Message);
+        }
+    }
+}
+
+TEST(CantileverWallCheck, EdgeInputs) {
+    SetWallProfile(0);
+    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    in.H0 = -2.0;
+    TCantileverWallResult r = RunCantileverWallCheck(in);
+    EXPECT_EQ(r.H0, 0.0);
+    EXPECT_EQ(r.Heff, 0.0);
+    EXPECT_EQ(r.Pp, 0.0);
+    in = DefaultCantileverWallInput(0);
+    in.H0 = 1.0;  // at f: no passive resistance
+    EXPECT_EQ(RunCantileverWallCheck(in).Pp, 0.0);
+    in = DefaultCantileverWallInput(0);
+    in.Backfill1C = 0.01;
+    EXPECT_NO_THROW(RunCantileverWallCheck(in));
+    in.Beta = 45.1;
+    in.Method = TWallSolutionMethod::Rankine;
+    r = RunCantileverWallCheck(in);
+    ASSERT_EQ(r.Notices.size(), 1u);
+    in = DefaultCantileverWallInput(0);
+    in.LoadWidth = 500.0;
+    EXPECT_EQ(RunCantileverWallCheck(in).LoadShare, 0.5);
+    in.WallWidth = 0.0;
+    EXPECT_THROW(RunCantileverWallCheck(in), EProgramError);
+    in = DefaultCantileverWallInput(0);
+    in.BB = 0.0;
+    in.L1 = 0.0;
+    in.L2 = 0.0;
+    EXPECT_THROW(RunCantileverWallCheck(in), EProgramError);
+}
+
+}  // namespace

@@ -1,0 +1,403 @@
+// The gravity wall check on its default inputs in both unit systems against a
+// hand calculation, the strip methods, and every refused input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Globals.h"
+#include "model/GlobalsPages.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "shallow/SurfaceBearingCapacity.h"
+#include "walls/GravityWallCheck.h"
+
+namespace {
+
+// One sand layer under the wall, 60 ft or m deep, with the backfill's unit weight.
+void SetWallProfile(uint8_t units) {
+    SetGlobalsToLoadValues();
+    UnitSystem = units;
+    DecimalSeparator = '.';
+    const double gamma = units == 1 ? 17.0 : 110.0;
+    Layers.assign(2, TLayer{});
+    LayerCount = 1;
+    TLayer& l = Layers[1];
+    l.bLayerDefined = true;
+    l.MaterialType = TMaterial::Sand;
+    l.StartDepth = 0.0;
+    l.EndDepth = 60.0;
+    l.Length = 60.0;
+    l.AverageDepth = 30.0;
+    l.UnitWeight = gamma;
+    l.TotalUnitWeight = gamma;
+    l.FrictionAngle = 30.0;
+    l.Drained = true;
+    LayerGeometryDefined = true;
+    ShallowFoundationFS = 3.0;
+}
+
+// The hand calculation of the default Coulomb check, per unit system.
+struct TGravityHandCase {
+    uint8_t Units;
+    double W, Mw, Pa, Pp, V, SlideFS, X, U, OverturnFS, Inclination, Eccentricity;
+};
+
+// US customary (H0 2.5, H1 16, H2 15, L1 10, T1 2, alpha 90, beta 10,
+// delta 20, phi 30, gamma 110 pcf, concrete 145 pcf, mu 0.5, q 0):
+//   epsilon = atan((10 - 2) / 16) = 26.565 deg, O = 8, P = 2, Q = 0;
+//   W = (10 + 2)/2 x 16 x 145 = 13920 lb/ft;
+//   Mw = 145 x 16 x [0.5 x 8 x 2/3 x 8 + 2 x (8 + 1)] = 2320 x 39.3333 = 91253.3 lb-ft/ft;
+//   Coulomb Ka (alpha 90, beta 10, delta 20, phi 30) = 0.340022, Pa = 0.5 x 110 x 225 x Ka = 4207.78;
+//   Pp: Coulomb passive on the front face at 63.435 deg over 2.5 ft = 1113.19 (below 0.99 Pa);
+//   zeta_a = 20, zeta_p = 46.565 deg;
+//   V = (sin20 x 4207.78 + 13920 - sin46.565 x 1113.19) x 0.5 + cos46.565 x 1113.19 = 8040.75;
+//   FS slide = 8040.75 / (cos20 x 4207.78) = 2.0336;
+//   X = cos46.565 x 1113.19 x 2.5/3 + 91253.3 = 91891.1; U = cos20 x 4207.78 x 15/3 = 19770.1;
+//   FS overturning = 4.6480;
+//   base: x_w = 39.3333 / 6 = 6.5556, e_w = 5 - 6.5556 = -1.5556;
+//   iota = atan((4207.78 - 1113.19) / 13920) = 12.534 deg;
+//   e = |(19770.1 - 1113.19 x 2.5/3) / 13920 - 1.5556| = 0.2019 ft;
+//   base pressure W / (L1 - 2e) = 13920 / 9.5961 = 1450.6 psf.
+// SI (H0 0.75, H1 5, H2 4.5, L1 3, T1 0.6, concrete 22.8, soils 17 kN/m^3):
+//   epsilon = atan(2.4 / 5) = 25.641 deg, O = 2.4; W = 1.8 x 5 x 22.8 = 205.2 kN/m;
+//   Mw = 22.8 x 5 x 3.54 = 403.56; Pa = 0.5 x 17 x 20.25 x 0.340022 = 58.526; Pp = 15.674;
+//   V = 117.964, FS slide = 2.1449; X = 406.30, U = 82.495, FS overturning = 4.9251;
+//   iota = 11.796 deg, e = 0.08374 m.
+const TGravityHandCase kGravityHandCases[] = {
+    {0, 13920.0, 91253.34, 4207.777, 1113.195, 8040.751, 2.033565, 91891.14, 19770.09, 4.647989, 12.53371, 0.201933},
+    {1, 205.2, 403.5600, 58.52635, 15.67369, 117.9637, 2.144921, 406.2996, 82.49517, 4.925132, 11.79576, 0.0837391},
+};
+
+TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
+    for (const TGravityHandCase& c : kGravityHandCases) {
+        SCOPED_TRACE(testing::Message() << "unit system " << int(c.Units));
+        SetWallProfile(c.Units);
+        const TGravityWallInput in = DefaultGravityWallInput(c.Units);
+        const TGravityWallResult r = RunGravityWallCheck(in);
+        ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
+        EXPECT_TRUE(r.Notices.empty());
+        const double tol = 2e-5;
+        EXPECT_NEAR(r.W, c.W, c.W * tol);
+        EXPECT_NEAR(r.Mw, c.Mw, c.Mw * tol);
+        EXPECT_NEAR(r.Pa, c.Pa, c.Pa * tol);
+        EXPECT_NEAR(r.ActiveThrust, c.Pa, c.Pa * tol);
+        EXPECT_NEAR(r.Pp, c.Pp, c.Pp * tol);
+        EXPECT_NEAR(r.SlideResistance, c.V, c.V * tol);
+        EXPECT_NEAR(r.SlideFS, c.SlideFS, c.SlideFS * tol);
+        EXPECT_NEAR(r.ResistingMoment, c.X, c.X * tol);
+        EXPECT_NEAR(r.OverturningMoment, c.U, c.U * tol);
+        EXPECT_NEAR(r.OverturnFS, c.OverturnFS, c.OverturnFS * tol);
+        EXPECT_NEAR(r.LoadInclination, c.Inclination, 1e-3);
+        EXPECT_NEAR(r.Eccentricity, c.Eccentricity, 1e-4);
+        // The bearing factor: the engine's allowable pressure on the base L1
+        // wide with the hand's eccentricity and inclination, reduced by
+        // (L1 - 2e) / L1, times L1 over the weight.
+        const TShallowFoundation base(in.L1, in.WallWidth, in.H0, in.H0, c.Eccentricity, 0.0, c.Inclination, 0.0,
+                                      in.Backfill1Phi, in.ExistingPhi, in.ExistingC, in.Backfill1Gamma,
+                                      in.ExistingGamma);
+        const double FSb = base.UltimateCapacity * (in.L1 - 2.0 * c.Eccentricity) / c.W;
+        EXPECT_GT(FSb, 1.0);
+        EXPECT_NEAR(r.BearingFS, FSb, FSb * 1e-3);
+        EXPECT_EQ(r.Kh, 0.0);
+    }
+}
+
+TEST(GravityWallCheck, OutcomeTextsAndCommittedState) {
+    SetWallProfile(0);
+    const TGravityWallInput in = DefaultGravityWallInput(0);
+    const TGravityWallResult r = RunGravityWallCheck(in);
+    const TWallOutcomeTexts t = GravityWallOutcomeTexts(in, r);
+    EXPECT_EQ(t.ActiveEarthPressure, "4207.8");
+    EXPECT_EQ(t.PassiveEarthPressure, "1113.2");
+    EXPECT_EQ(t.SlideResistance, "8040.8");
+    EXPECT_EQ(t.SlideFactorOfSafety, "2.03");
+    EXPECT_EQ(t.OverturningMoment, "19770.1");
+    EXPECT_EQ(t.ResistingMoment, "91891.1");
+    EXPECT_EQ(t.OverturnFactorOfSafety, "4.65");
+    EXPECT_FALSE(t.Delta.has_value());
+    EXPECT_FALSE(t.BaseSettlement.has_value());
+
+    GravityKh = 0.3;
+    CommitGravityWallCheck(in, r);
+    EXPECT_TRUE(GravityWallVerified);
+    EXPECT_TRUE(GravityMethodCoulomb);
+    EXPECT_DOUBLE_EQ(GravitySlideFS, r.SlideFS);
+    EXPECT_DOUBLE_EQ(GravityOverturnFS, r.OverturnFS);
+    EXPECT_EQ(GravityKh, 0.0);  // Coulomb resets the seismic coefficients
+    EXPECT_EQ(GravityH1, 16.0);
+}
+
+TEST(GravityWallCheck, RankineDefaultsByHand) {
+    // Rankine, beta 10: Ka = 0.349520 (holds cos beta), Pa = 0.5 x 110 x 225 x Ka = 4325.31, Ma = Pa x 5;
+    // Pp = 0.5 x 3 x 110 x 2.5^2 = 1031.25, Mp = Pp x 2.5/3 = 859.375;
+    // V = (sin10 x 4325.31 + 13920) x 0.5 + 1031.25 = 8366.79; FS = 8366.79 / (cos10 x 4325.31) = 1.96422;
+    // X = 91253.34 + 859.375 = 92112.72, U = 21626.54, FS = 4.25924.
+    SetWallProfile(0);
+    TGravityWallInput in = DefaultGravityWallInput(0);
+    in.Method = TWallSolutionMethod::Rankine;
+    in.Kh = 0.2;  // not read by Rankine
+    const TGravityWallResult r = RunGravityWallCheck(in);
+    EXPECT_NEAR(r.Pa, 4325.31, 0.01);
+    // The midpoint rule is exact for the thrust of a linear pressure; its
+    // moment differs by (dz/H)^2 / 4 at most (1e-4 with 100 strips).
+    EXPECT_NEAR(r.Pp, 1031.25, 1e-3);
+    EXPECT_NEAR(r.Mp, 859.375, 859.375 * 1e-4);
+    EXPECT_NEAR(r.SlideResistance, 8366.79, 0.01);
+    EXPECT_NEAR(r.SlideFS, 1.96422, 1e-5);
+    EXPECT_NEAR(r.ResistingMoment, 92112.72, 0.1);
+    EXPECT_NEAR(r.OverturningMoment, 21626.54, 21626.54 * 1e-4);
+    EXPECT_EQ(r.Pq, 0.0);
+    EXPECT_EQ(r.Kh, 0.0);
+    ASSERT_TRUE(r.DeltaShowsBeta);
+    EXPECT_EQ(*GravityWallOutcomeTexts(in, r).Delta, "10.0");
+}
+
+// Newmark's influence factor of the vertical stress under the corner of a
+// rectangle m z by n z loaded uniformly (the closed form of Boussinesq's solution).
+double CornerInfluence(double m, double n) {
+    const double m2 = m * m, n2 = n * n, s = std::sqrt(m2 + n2 + 1.0);
+    const double first = 2.0 * m * n * s / (m2 + n2 + m2 * n2 + 1.0) * (m2 + n2 + 2.0) / (m2 + n2 + 1.0);
+    const double second = std::atan2(2.0 * m * n * s, m2 + n2 + 1.0 - m2 * n2);
+    return (first + second) / (4.0 * 3.14159265358979323846);
+}
+
+TEST(GravityWallCheck, SurchargeThrustAndItsMomentAboutTheBase) {
+    // A surcharge q = 500 psf from 10 to 30 ft behind the wall and 60 ft long,
+    // the wall as long (r = 1). At the depth z below the top of the rear face
+    // the stress at the wall is that of two corner rectangles 30 x 30 less two
+    // of 10 x 30: 2 q [I(30/z, 30/z) - I(10/z, 30/z)], doubled by the routine.
+    // The lateral pressure is Ka (0.349520) times it; summed over the same 100
+    // depths, P = sum p dz and M = sum p dz (H2 - z) about the base. The
+    // pressure grows with depth here, so the thrust acts below mid-height.
+    SetWallProfile(0);
+    TGravityWallInput in = DefaultGravityWallInput(0);
+    in.Method = TWallSolutionMethod::Mazindrani;
+    in.Q = 500.0;
+    in.LX1 = 10.0;
+    in.LX2 = 20.0;
+    in.LoadWidth = 60.0;
+    in.WallWidth = 60.0;
+    const TGravityWallResult r = RunGravityWallCheck(in);
+    const double Ka = 0.3495198, dz = in.H2 / 100.0;
+    double P = 0.0, M = 0.0;
+    for (int j = 0; j < 100; ++j) {
+        const double z = in.H2 - dz / 2.0 - j * dz;
+        const double p = Ka * 4.0 * in.Q * (CornerInfluence(30.0 / z, 30.0 / z) - CornerInfluence(10.0 / z, 30.0 / z));
+        P += p * dz;
+        M += p * dz * (in.H2 - z);
+    }
+    EXPECT_NEAR(r.Pq, P, P * 2e-3);
+    EXPECT_NEAR(r.Mq, M, M * 2e-3);
+    EXPECT_LT(r.Mq / r.Pq, in.H2 / 3.0);
+    EXPECT_NEAR(r.ActiveThrust, r.Pa + r.Pq, 1e-9);
+    EXPECT_NEAR(r.OverturningMoment, r.Ma + r.Mq, 1e-9);
+    // Half the load length per wall length halves the surcharge.
+    TGravityWallInput half = in;
+    half.LoadWidth = 30.0;
+    const TGravityWallResult h = RunGravityWallCheck(half);
+    EXPECT_EQ(h.LoadShare, 0.5);
+    EXPECT_GT(h.Pq, 0.0);
+    in.LoadWidth = 2000.0;
+    in.WallWidth = 1000.0;
+    EXPECT_EQ(RunGravityWallCheck(in).LoadShare, 1.0);
+}
+
+TEST(GravityWallCheck, SeismicMethodsKeepTheirCoefficients) {
+    SetWallProfile(0);
+    TGravityWallInput in = DefaultGravityWallInput(0);
+    in.Method = TWallSolutionMethod::Pantelidis;
+    in.Kh = 0.1;
+    in.Kv = 0.05;
+    const TGravityWallResult p = RunGravityWallCheck(in);
+    EXPECT_EQ(p.Kh, 0.1);
+    EXPECT_EQ(p.Kv, 0.05);
+    in.Method = TWallSolutionMethod::MononobeOkabe;
+    const TGravityWallResult m = RunGravityWallCheck(in);
+    ASSERT_EQ(m.Status, TWallCheckStatus::Evaluated);
+    EXPECT_GT(m.Pa, 4207.78);  // above the static Coulomb thrust
+    EXPECT_LE(m.Pp, 0.99 * m.Pa);
+    EXPECT_EQ(m.Kh, 0.1);
+}
+
+TEST(GravityWallCheck, FailuresReportedAsStatus) {
+    SetWallProfile(0);
+    TGravityWallInput in = DefaultGravityWallInput(0);
+    in.Beta = 40.0;  // above phi2 = 30: no critical wedge
+    TGravityWallResult r = RunGravityWallCheck(in);
+    EXPECT_EQ(r.Status, TWallCheckStatus::CoulombNoSolution);
+    EXPECT_EQ(r.Message, kCoulombNoSolutionMessage);
+    EXPECT_TRUE(r.InputsRead);
+    in.Beta = 29.0;
+    EXPECT_EQ(RunGravityWallCheck(in).Status, TWallCheckStatus::Evaluated);
+
+    in = DefaultGravityWallInput(0);
+    in.Method = TWallSolutionMethod::MononobeOkabe;
+    in.Kh = 0.5;  // psi = 26.6 deg > phi - beta = 20 deg
+    r = RunGravityWallCheck(in);
+    EXPECT_EQ(r.Status, TWallCheckStatus::SeismicNoRealSolution);
+    EXPECT_EQ(r.Message, "NO REAL SOLUTION CAN BE PRODUCED FOR THIS SEISMIC MAGNITUDE");
+}
+
+TEST(GravityWallCheck, EdgeInputs) {
+    SetWallProfile(0);
+    TGravityWallInput in = DefaultGravityWallInput(0);
+    in.H0 = -1.0;
+    TGravityWallResult r = RunGravityWallCheck(in);
+    EXPECT_EQ(r.H0, 0.0);
+    EXPECT_EQ(*GravityWallOutcomeTexts(in, r).H0, "0");
+    EXPECT_EQ(r.Pp, 0.0);
+
+    in = DefaultGravityWallInput(0);
+    in.H2 = in.H1;
+    EXPECT_NO_THROW(RunGravityWallCheck(in));
+    in.Beta = 45.0;
+    in.Method = TWallSolutionMethod::Rankine;
+    EXPECT_TRUE(RunGravityWallCheck(in).Notices.empty());
+    in.Beta = 45.1;
+    r = RunGravityWallCheck(in);
+    ASSERT_EQ(r.Notices.size(), 1u);
+    EXPECT_EQ(r.Notices[0], "Angle beta greater than 45 degrees for the backfill is commonly unstable");
+
+    // The box shows the moment the check meets the angle, even when a later
+    // input ends the check.
+    std::vector<std::string> shown;
+    in.OnNotice = [&](const std::string& text) { shown.push_back(text); };
+    in.LX1 = -1.0;
+    EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], kBetaSteepNotice);
+
+    in = DefaultGravityWallInput(0);
+    in.L1 = 3.0;  // L1 < H1 / tan(alpha) + T1 + ... front face leans back
+    in.Alpha = 80.0;
+    r = RunGravityWallCheck(in);
+    ASSERT_FALSE(r.Notices.empty());
+    EXPECT_EQ(r.Notices[0].rfind("Be aware that the selected combination of angle alpha", 0), 0u);
+
+    // Ignoring backfill 1: no passive resistance, no embedment, but its old
+    // cohesion still refuses Coulomb.
+    in = DefaultGravityWallInput(0);
+    in.IgnoreBackfill1 = true;
+    EXPECT_EQ(RunGravityWallCheck(in).Pp, 0.0);
+    in.Backfill1C = 0.5;
+    EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
+
+    in = DefaultGravityWallInput(0);
+    in.Backfill1C = 0.01;
+    in.Backfill2C = 0.01;
+    EXPECT_NO_THROW(RunGravityWallCheck(in));
+}
+
+struct TRefusal {
+    const char* Name;
+    std::function<void(TGravityWallInput&)> Change;
+    const char* Message;
+};
+
+const TRefusal kRefusals[] = {
+    {"H1", [](TGravityWallInput& i) { i.H1 = 0.0; }, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE CONCRETE WALL HEIGHT"},
+    {"H2 negative", [](TGravityWallInput& i) { i.H2 = -1.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE BACKFILL 2 HEIGHT BEHIND THE RETAINING WALL"},
+    {"H2 above H1", [](TGravityWallInput& i) { i.H2 = 16.01; },
+     "THE BACKFILL 2 HEIGHT BEHIND THE WALL CANNOT BE HIGHER THAN THE RETAINING WALL HEIGHT H1"},
+    {"H3", [](TGravityWallInput& i) { i.H3 = -1.0; }, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE SOIL HEIGHT H3"},
+    {"L1", [](TGravityWallInput& i) { i.L1 = -1.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE BASE WIDTH L1 OF THE CONCRETE WALL"},
+    {"L2", [](TGravityWallInput& i) { i.L2 = -1.0; }, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE OFFSET L2 OF THE BACKFILL"},
+    {"T1", [](TGravityWallInput& i) { i.T1 = 0.0; },
+     "PLEASE PROVIDE A POSITIVE NUMBER FOR THE CONCRETE WALL TOP WIDTH T1"},
+    {"alpha", [](TGravityWallInput& i) { i.Alpha = 0.0; },
+     "Please provide a valid number for the angle alpha of the rear face of the wall"},
+    {"beta", [](TGravityWallInput& i) { i.Beta = 90.0; }, "Angle beta greater than or equal to 90 degrees is not acceptable"},
+    {"gamma", [](TGravityWallInput& i) { i.Gamma = 90.0; },
+     "Angle gamma greater than or equal to 90 degrees is not acceptable"},
+    {"LX1", [](TGravityWallInput& i) { i.LX1 = -1.0; },
+     "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE"},
+    {"LX2", [](TGravityWallInput& i) { i.LX2 = -1.0; },
+     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE"},
+    {"q", [](TGravityWallInput& i) { i.Q = -1.0; }, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE"},
+    {"concrete", [](TGravityWallInput& i) { i.ConcreteGamma = -1.0; },
+     "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE"},
+    {"gamma1", [](TGravityWallInput& i) { i.Backfill1Gamma = -1.0; },
+     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE"},
+    {"c1", [](TGravityWallInput& i) { i.Backfill1C = -1.0; },
+     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE"},
+    {"phi1", [](TGravityWallInput& i) { i.Backfill1Phi = -1.0; },
+     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE"},
+    {"gamma2", [](TGravityWallInput& i) { i.Backfill2Gamma = -1.0; },
+     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE"},
+    {"c2", [](TGravityWallInput& i) { i.Backfill2C = -1.0; },
+     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE"},
+    {"phi2", [](TGravityWallInput& i) { i.Backfill2Phi = -1.0; },
+     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE"},
+    {"delta", [](TGravityWallInput& i) { i.Delta = -1.0; },
+     "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE"},
+    {"existing gamma", [](TGravityWallInput& i) { i.ExistingGamma = -1.0; },
+     "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE"},
+    {"existing c", [](TGravityWallInput& i) { i.ExistingC = -1.0; },
+     "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE"},
+    {"existing phi", [](TGravityWallInput& i) { i.ExistingPhi = -1.0; },
+     "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE"},
+    {"mu", [](TGravityWallInput& i) { i.BaseFriction = -0.1; },
+     "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE"},
+    {"kh", [](TGravityWallInput& i) { i.Method = TWallSolutionMethod::Pantelidis; i.Kh = -0.1; },
+     "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
+    {"kv", [](TGravityWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Kv = -0.1; },
+     "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
+    {"load width", [](TGravityWallInput& i) { i.LoadWidth = -1.0; },
+     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
+    {"wall width", [](TGravityWallInput& i) { i.WallWidth = -1.0; },
+     "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
+    {"Coulomb cohesive", [](TGravityWallInput& i) { i.Backfill2C = 0.011; },
+     "THE COULOMB METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. PLEASE SELECT "
+     "ANOTHER METHOD OF SOLUTION"},
+    {"seismic cohesive", [](TGravityWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Backfill1C = 5.0; },
+     "THE MONONOBE-OKABE SEISMIC METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. "
+     "PLEASE SELECT THE PANTELIDIS METHOD OF SOLUTION"},
+};
+
+TEST(GravityWallCheck, RefusedInputsRaiseTheirMessages) {
+    SetWallProfile(0);
+    for (const TRefusal& c : kRefusals) {
+        SCOPED_TRACE(c.Name);
+        TGravityWallInput in = DefaultGravityWallInput(0);
+        c.Change(in);
+        try {
+            RunGravityWallCheck(in);
+            ADD_FAILURE() << "accepted";
+        } catch (const EProgramError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Message);
+        }
+    }
+}
+
+TEST(GravityWallCheck, DegenerateInputsRaiseClearErrorsNotNumbers) {
+    SetWallProfile(0);
+    TGravityWallInput in = DefaultGravityWallInput(0);
+    in.WallWidth = 0.0;
+    EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
+    in = DefaultGravityWallInput(0);
+    in.L1 = 0.0;
+    EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
+    in = DefaultGravityWallInput(0);
+    in.H2 = 0.0;  // nothing pushes the wall
+    EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
+    in = DefaultGravityWallInput(0);
+    in.ConcreteGamma = 0.0;
+    EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
+    in = DefaultGravityWallInput(0);
+    in.H1 = std::nan("");
+    EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
+}
+
+TEST(GravityWallCheck, NumberMessagesOfTheEdits) {
+    EXPECT_EQ(GravityWallNumberMessage("EDTGWDelta"),
+              "Please provide a valid number for the friction angle between the wall and the backfill ");
+    EXPECT_EQ(GravityWallNumberMessage("EdtConcrT1"), "Please provide a valid number for the concrete wall top width");
+    EXPECT_EQ(GravityWallNumberMessage("unknown"), "");
+}
+
+}  // namespace

@@ -1,0 +1,502 @@
+#include "walls/CantileverWallCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "model/GlobalsPages.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "shallow/Settlement.h"
+#include "shallow/SurfaceBearingCapacity.h"
+#include "walls/EarthPressure.h"
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+// Depth of front soil that gives no passive resistance: 1 ft, or 0.3048 m.
+constexpr double kIgnoredFrontSoilUS = 1.0;
+constexpr double kIgnoredFrontSoilSI = 0.3048;
+// The shear key counts from this share of the ignored front depth on.
+constexpr double kKeyDepthShare = 0.999;
+// The passive wedge in front of the key rises at two thirds of phi_e.
+constexpr double kKeyWedgeShare = 2.0 / 3.0;
+constexpr int kSurchargeStrips = 100;
+constexpr int kSurchargeGrid = 300;
+constexpr double kPassiveCap = 0.99;
+// The sliding factor of safety shown when the passive resistance outweighs
+// the seismic thrust.
+constexpr double kUnboundedSlideFS = 1000.0;
+constexpr double kSteepAngle = 45.0;
+constexpr double kRightAngle = 90.0;
+// Small-length units per length unit for the base inclination: in per ft, mm per m.
+constexpr double kInchesPerFoot = 12.0;
+constexpr double kMillimetresPerMetre = 1000.0;
+// The middle third of the base: full contact up to e = BB / 6.
+constexpr double kKernFraction = 6.0;
+
+[[noreturn]] void Fail(const std::string& What) { RaiseProgramError("THE CANTILEVER WALL CHECK CANNOT RUN: " + What); }
+
+double Quotient(double Numerator, double Denominator, const char* What) {
+    if (Denominator == 0.0) Fail(What);
+    const double value = Numerator / Denominator;
+    if (!std::isfinite(value)) Fail(What);
+    return value;
+}
+
+bool Seismic(TWallSolutionMethod m) {
+    return m == TWallSolutionMethod::MononobeOkabe || m == TWallSolutionMethod::Pantelidis;
+}
+
+bool WedgeMethod(TWallSolutionMethod m) {
+    return m == TWallSolutionMethod::Coulomb || m == TWallSolutionMethod::MononobeOkabe;
+}
+
+void RequireFiniteInputs(const TCantileverWallInput& In) {
+    for (double v : {In.H0, In.HT, In.HK, In.H1, In.H2, In.H3, In.BB, In.BO, In.LK, In.L1, In.L2, In.BT, In.Beta,
+                     In.Gamma, In.LX1, In.LX2, In.Q, In.ConcreteGamma, In.Backfill1Gamma, In.Backfill1C,
+                     In.Backfill1Phi, In.Backfill2Gamma, In.Backfill2C, In.Backfill2Phi, In.ExistingGamma,
+                     In.ExistingC, In.ExistingPhi, In.BaseFriction, In.Kh, In.Kv, In.LoadWidth, In.WallWidth})
+        if (!std::isfinite(v)) Fail("AN INPUT IS NOT A NUMBER");
+}
+
+void Notify(const TCantileverWallInput& In, TCantileverWallResult& R, const char* Text) {
+    R.Notices.push_back(Text);
+    if (In.OnNotice) In.OnNotice(Text);
+}
+
+void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
+    RequireFiniteInputs(In);
+    R.H0 = In.H0;
+    if (R.H0 < 0.0) {
+        R.H0 = 0.0;
+        R.H0Replaced = true;
+    }
+    RequireRule(In.HT >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE RETAINING WALL BASE THICKNESS");
+    R.HK = In.HK;
+    if (R.HK < 0.0) {
+        R.HK = 0.0;
+        R.HKReplaced = true;
+    }
+    RequireRule(In.H1 >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE RETAINING WALL TOTAL HEIGHT H1");
+    RequireRule(In.H2 >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE RETAINED SOIL TOTAL HEIGHT H2");
+    RequireRule(In.H3 >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE SOIL HEIGHT H3");
+    RequireRule(In.BB >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE BASE WIDTH BB OF THE CANTILEVER WALL");
+    RequireRule(In.BO >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE OFFSET BO OF THE BACKFILL");
+    RequireRule(In.LK >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE LENGTH LK BETWEEN THE TOE AND THE SHEAR KEY");
+    RequireRule(In.L1 >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE LENGTH L1 BETWEEN THE TOE AND THE WALL FRONT");
+    RequireRule(In.L2 >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE LENGTH L2 BETWEEN THE WALL BACK AND THE HEEL");
+    RequireRule(In.BT > 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE WALL THICKNESS BT AT THE TOP OF THE STEM");
+    // The stem stands on the base between the toe and the heel.
+    RequireRule(In.BB >= In.L1 + In.L2,
+                "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER");
+    RequireRule(In.Beta < kRightAngle, "Angle beta greater than or equal to 90 degrees is not acceptable");
+    if (In.Beta > kSteepAngle) Notify(In, R, kBetaSteepNotice);
+    RequireRule(In.Gamma < kRightAngle, "Angle gamma greater than or equal to 90 degrees is not acceptable");
+    if (In.Gamma > kSteepAngle) Notify(In, R, kGammaSteepNotice);
+    RequireRule(In.LX1 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE");
+    RequireRule(In.LX2 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE");
+    RequireRule(In.Q >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE");
+    RequireRule(In.ConcreteGamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE");
+    if (!In.IgnoreBackfill1) {
+        RequireRule(In.Backfill1Gamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE");
+        RequireRule(In.Backfill1C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE");
+        RequireRule(In.Backfill1Phi >= 0.0, "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE");
+    }
+    RequireRule(In.Backfill2Gamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE");
+    RequireRule(In.Backfill2C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE");
+    RequireRule(In.Backfill2Phi >= 0.0, "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE");
+    // The wall friction edit holds phi2 or beta by now.
+    R.Delta = WedgeMethod(In.Method) ? In.Backfill2Phi : In.Beta;
+    R.DeltaShowsBeta = !WedgeMethod(In.Method);
+    RequireRule(R.Delta >= 0.0, "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE");
+    // The drilling start refills the existing soil from the layer table; a
+    // failure there leaves the soil as it was.
+    R.Existing = {In.ExistingGamma, In.ExistingC, In.ExistingPhi, In.BaseFriction};
+    if (In.DrilledData) {
+        try {
+            R.Existing = ExistingSoilFromLayers(In.DrillingFromTop, In.H3, In.BB);
+            R.ExistingFromLayers = true;
+        } catch (const EProgramError&) {
+        }
+    }
+    RequireRule(R.Existing.Gamma >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE");
+    RequireRule(R.Existing.Cohesion >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE");
+    RequireRule(R.Existing.Phi >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE");
+    RequireRule(R.Existing.BaseFriction >= 0.0,
+                "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE");
+    if (Seismic(In.Method)) {
+        RequireRule(In.Kh >= 0.0, "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
+        RequireRule(In.Kv >= 0.0, "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
+    }
+    RequireRule(In.LoadWidth >= 0.0,
+                "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
+    RequireRule(In.WallWidth >= 0.0, "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
+}
+
+// The passive resistance of one soil over a height by the chosen method (level
+// ground in front); M its moment where the method gives one.
+double PassiveThrust(TWallSolutionMethod Method, double Phi, double c, double Gamma, double Height, double Delta,
+                     double kh, double kv, double& M) {
+    M = 0.0;
+    const double h = std::max(Height, 0.0);
+    switch (Method) {
+        case TWallSolutionMethod::Coulomb:
+            return CoulombPassiveThrustCantilever(0.0, Phi, c, Delta, Gamma, h);
+        case TWallSolutionMethod::MononobeOkabe:
+            return MononobeOkabePassiveThrustCantilever(kHalfPi, 0.0, Phi, c, Delta, Gamma, h, kh, kv, M);
+        case TWallSolutionMethod::Rankine:
+            return RankinePassiveResultantCantilever(0.0, Phi, c, Gamma, h, M);
+        case TWallSolutionMethod::Pantelidis:
+            return SeismicPassiveResultantCantilever(0.0, Phi, c, Gamma, h, kh, kv, M);
+        case TWallSolutionMethod::Mazindrani:
+            return CohesivePassiveResultantCantilever(0.0, Phi, c, Gamma, h, M);
+    }
+    return 0.0;
+}
+
+}  // namespace
+
+TCantileverWallInput DefaultCantileverWallInput(uint8_t Units) {
+    TCantileverWallInput in;
+    if (Units == 1) {
+        in.H0 = 0.8;
+        in.HT = 0.5;
+        in.HK = 0.0;
+        in.H1 = 5.0;
+        in.H2 = 4.5;
+        in.H3 = 9.0;
+        in.BB = 4.0;
+        in.BO = 0.6;
+        in.LK = 2.0;
+        in.L1 = 0.9;
+        in.L2 = 2.5;
+        in.BT = 0.3;
+        in.LX1 = 0.5;
+        in.LX2 = 6.0;
+        in.ConcreteGamma = 22.8;
+        in.Backfill1Gamma = 17.0;
+        in.Backfill2Gamma = 17.0;
+        in.ExistingGamma = 17.0;
+        in.LoadWidth = 300.0;
+        in.WallWidth = 300.0;
+    } else if (Units != 0) {
+        RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+    }
+    return in;
+}
+
+TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
+    if (UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+    const bool si = UnitSystem == 1;
+    TCantileverWallResult R;
+    R.Method = In.Method;
+    CheckInputs(In, R);
+    R.InputsRead = true;
+
+    const bool cohesive = In.Backfill1C > kCohesionlessLimit || In.Backfill2C > kCohesionlessLimit;
+    if (cohesive && In.Method == TWallSolutionMethod::Coulomb) RaiseProgramError(kCoulombCohesiveMessage);
+    if (cohesive && In.Method == TWallSolutionMethod::MononobeOkabe) RaiseProgramError(kSeismicCohesiveMessage);
+
+    const double f = si ? kIgnoredFrontSoilSI : kIgnoredFrontSoilUS;
+    R.LoadShare = std::min(1.0, Quotient(In.LoadWidth, In.WallWidth,
+                                         "THE WALL LENGTH INTO THE SCREEN MUST BE GREATER THAN ZERO"));
+    const double qr = R.LoadShare;
+    const double H0 = R.H0, H2 = In.H2, BB = In.BB, L2 = In.L2, q = In.Q;
+    const double beta = DegreesToRadians(In.Beta);
+    const double phi1 = DegreesToRadians(In.Backfill1Phi), phi2 = DegreesToRadians(In.Backfill2Phi);
+    const double c1 = In.Backfill1C, c2 = In.Backfill2C;
+    const double g1 = In.Backfill1Gamma, g2 = In.Backfill2Gamma;
+    const double delta = DegreesToRadians(R.Delta);
+    const TExistingSoil& ex = R.Existing;
+    const double phiE = DegreesToRadians(ex.Phi);
+    double kh = Seismic(In.Method) ? In.Kh : 0.0;
+    double kv = Seismic(In.Method) ? In.Kv : 0.0;
+    const double mu = ex.BaseFriction;
+
+    R.Hv = H2 + L2 * std::tan(beta);
+    R.Heff = std::max(H0 - f, 0.0);
+
+    // Weights of wall and soil, and the part of the surcharge over the heel
+    // as a vertical load at its centroid.
+    TCantileverSection section;
+    section.H0 = H0;
+    section.H1 = In.H1;
+    section.H2 = H2;
+    section.HT = In.HT;
+    section.BB = BB;
+    section.L1 = In.L1;
+    section.L2 = L2;
+    section.BT = In.BT;
+    section.Beta = beta;
+    section.ToeSoilGamma = g1;
+    section.HeelSoilGamma = g2;
+    section.ConcreteGamma = In.ConcreteGamma;
+    R.Weight = CantileverWallStability(section, R.XBar, R.YBar, R.WeightMoment);
+    R.HeelLoadLength = std::max(0.0, std::min(In.LX1 + In.LX2, L2) - In.LX1);
+    R.HeelLoad = q * R.HeelLoadLength;
+    R.HeelLoadMoment = R.HeelLoad * (BB - L2 + In.LX1 + R.HeelLoadLength / 2.0);
+
+    // Active thrust on the virtual back.
+    const TWallSolutionMethod m = In.Method;
+    if (m == TWallSolutionMethod::Coulomb) {
+        double b = 0.0;
+        R.Pa = CriticalWedgeThrustCantilever(beta, phi2, c2, delta, g2, H2, L2, In.LX1, In.LX2, q * qr, b);
+        if (R.Pa == -1.0) {
+            R.Pa = 0.0;
+            R.Status = TWallCheckStatus::CoulombNoSolution;
+            R.Message = kCoulombNoSolutionMessage;
+            return R;
+        }
+    } else if (m == TWallSolutionMethod::MononobeOkabe) {
+        R.Pa = MononobeOkabeActiveThrustCantilever(kHalfPi, beta, phi2, c2, delta, g2, H2, L2, In.LX1, In.LX2, q * qr,
+                                                   kh, kv, R.Ma);
+        if (R.Pa == -1.0) {
+            R.Pa = 0.0;
+            R.Ma = 0.0;
+            R.Status = TWallCheckStatus::SeismicNoRealSolution;
+            R.Message = kSeismicNoRealSolutionMessage;
+            R.Kh = kh;
+            R.Kv = kv;
+            return R;
+        }
+    } else if (m == TWallSolutionMethod::Rankine) {
+        R.Pa = RankineActiveResultantCantilever(beta, phi2, c2, g2, H2, L2, R.Ma);
+    } else if (m == TWallSolutionMethod::Pantelidis) {
+        R.Pa = SeismicActiveResultantCantilever(beta, phi2, c2, g2, H2, L2, kh, kv, R.Ma);
+    } else {
+        R.Pa = CohesiveActiveResultantCantilever(beta, phi2, c2, g2, H2, L2, R.Ma);
+    }
+
+    // Passive resistance of backfill 1 and of the shear key.
+    if (!In.IgnoreBackfill1) R.Pp = PassiveThrust(m, phi1, c1, g1, R.Heff, delta, kh, kv, R.Mp);
+    R.Ppk = R.Pp;
+    if (R.HK >= kKeyDepthShare * f) {
+        const double Hk = H0 + R.HK + In.LK * std::tan(kKeyWedgeShare * phiE) - f;
+        double unused = 0.0;
+        R.Ppk = R.Pp + PassiveThrust(m, phiE, ex.Cohesion, ex.Gamma, Hk, delta, kh, kv, unused) -
+                PassiveThrust(m, phiE, ex.Cohesion, ex.Gamma, R.Heff, delta, kh, kv, unused);
+    }
+    const bool passiveMoment = m != TWallSolutionMethod::Coulomb;
+    if (R.Pp > kPassiveCap * R.Pa) R.Pp = kPassiveCap * R.Pa;
+    if (passiveMoment && R.Mp > kPassiveCap * R.Ma) R.Mp = kPassiveCap * R.Ma;
+
+    const double W = R.Weight;
+    if (WedgeMethod(m)) {
+        R.ActiveThrust = R.Pa;
+        const double horizontalActive = R.Pa * std::cos(delta);
+        R.SlideResistance = (W + R.Pa * std::sin(delta) - R.Ppk * std::sin(delta)) * mu + R.Ppk * std::cos(delta) +
+                            q * R.HeelLoadLength * qr * mu;
+        if (m == TWallSolutionMethod::Coulomb) {
+            R.SlideFS = Quotient(R.SlideResistance, horizontalActive,
+                                 "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
+            R.ResistingMoment = R.WeightMoment + R.Pp * std::cos(delta) * R.Heff / 3.0 + R.Pa * std::sin(delta) * BB +
+                                qr * R.HeelLoadMoment;
+            R.OverturningMoment = horizontalActive * R.Hv / 3.0;
+            kh = 0.0;
+            kv = 0.0;
+        } else {
+            R.SlideFS = horizontalActive > R.Pp * std::cos(delta)
+                            ? Quotient(R.SlideResistance, horizontalActive,
+                                       "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE")
+                            : kUnboundedSlideFS;
+            R.ResistingMoment = R.WeightMoment + R.Mp * std::cos(delta) + R.Pa * std::sin(delta) * BB +
+                                qr * R.HeelLoadMoment;
+            R.OverturningMoment = R.Ma * std::cos(delta);
+        }
+    } else {
+        // Lateral thrust of the surcharge on the virtual back: the strip
+        // re-measured from the virtual back; a strip that ends over the heel
+        // does not reach beyond it and pushes nothing.
+        if (q > 0.0) {
+            double x1 = 0.0, x2 = In.LX1 + In.LX2 - L2;
+            if (In.LX1 > L2) {
+                x1 = In.LX1 - L2;
+                x2 = x1 + In.LX2;
+            }
+            if (x2 > x1) {
+                const double Ka = RankineKaSloping(beta, phi2);
+                const double dz = R.Hv / kSurchargeStrips;
+                for (int i = 0; i < kSurchargeStrips; ++i) {
+                    const double z = R.Hv - dz / 2.0 - i * dz;
+                    const double sigma = RectangularLoadIntegral(kSurchargeGrid, x1, x2, -In.LoadWidth / 2.0,
+                                                                 In.LoadWidth / 2.0, 0.0, 0.0, q, z);
+                    const double p = Ka * sigma;
+                    R.Psurch += p * dz;
+                    R.Msurch += p * dz * (R.Hv - z);
+                }
+                R.Psurch *= qr;
+                R.Msurch *= qr;
+            }
+        }
+        R.ActiveThrust = R.Pa + R.Psurch;
+        R.SlideResistance = (W + R.Pa * std::sin(beta)) * mu + R.Ppk + R.HeelLoad * qr * mu;
+        R.SlideFS = Quotient(R.SlideResistance, R.Pa * std::cos(beta) + R.Psurch,
+                             "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
+        R.ResistingMoment = R.WeightMoment + R.Mp + R.Pa * std::sin(beta) * BB + qr * R.HeelLoadMoment;
+        R.OverturningMoment = R.Ma + R.Msurch;
+        if (m != TWallSolutionMethod::Pantelidis) {
+            kh = 0.0;
+            kv = 0.0;
+        }
+    }
+    R.OverturnFS = Quotient(R.ResistingMoment, R.OverturningMoment,
+                            "THE OVERTURNING MOMENT IS ZERO: NOTHING TURNS THE WALL OVER");
+    R.Kh = kh;
+    R.Kv = kv;
+
+    // Base check: the resultant on the base and the bearing capacity of the
+    // base as a strip footing BB wide.
+    R.VerticalLoad = (1.0 - kv) * W;
+    const double V = R.VerticalLoad;
+    if (V == 0.0) Fail("THE WALL HAS NO WEIGHT ON ITS BASE");
+    const double Fkh = kh * W, Mkh = kh * W * R.YBar;
+    const double e0 = BB / 2.0 - R.XBar;
+    const double Ob = In.IgnoreBackfill1 ? 0.0 : H0;
+    R.LoadInclination = RadiansToDegrees(
+        std::atan(Quotient(R.Pa + R.Psurch + Fkh - R.Pp, V, "THE WALL HAS NO WEIGHT ON ITS BASE")));
+    R.Eccentricity = std::fabs(
+        Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, V, "THE WALL HAS NO WEIGHT ON ITS BASE") + e0);
+    const double e = R.Eccentricity;
+    if (!(BB > 0.0)) Fail("THE BASE WIDTH BB MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
+    TShallowFoundation base(BB, In.WallWidth, H0, Ob, e, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi, ex.Phi,
+                            ex.Cohesion, g1, ex.Gamma);
+    base.UltimateCapacity *= (BB - 2.0 * e) / BB;
+    R.AllowablePressure = base.UltimateCapacity;
+    R.BearingFS = std::max(0.0, Quotient(base.UltimateCapacity * BB, V, "THE WALL HAS NO WEIGHT ON ITS BASE"));
+    R.BaseChecked = true;
+
+    // Settlement and inclination of the base on the drilled profile.
+    if (In.DrilledData) {
+        const double D0 = In.DrillingFromTop ? H2 : 0.0;
+        const double r = Quotient(BB, BB - 2.0 * e,
+                                  "THE LOAD ACTS AT THE EDGE OF THE BASE: ITS SETTLEMENT CANNOT BE EVALUATED");
+        const double pressure = V / BB * r;
+        R.Settlement = WallBaseImmediateSettlement(BB, In.WallWidth, H0, pressure, D0) +
+                       WallBaseConsolidationSettlement(BB, In.WallWidth, H0, pressure, D0);
+        R.SettlementComputed = true;
+        const double Lc = e <= BB / kKernFraction ? BB : 1.5 * BB - 3.0 * e;
+        if (Lc > 0.0) {
+            const double u = si ? kMillimetresPerMetre : kInchesPerFoot;
+            R.Inclination = Quotient(12.0 * e * (R.Settlement / r), Lc * Lc * u,
+                                     "THE CONTACT LENGTH OF THE BASE IS ZERO");
+            R.InclinationComputed = true;
+        }
+    }
+    return R;
+}
+
+TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& In, const TCantileverWallResult& R) {
+    TWallOutcomeTexts t;
+    t.ActiveEarthPressure = FloatToTextFixed(R.ActiveThrust, 10, 1);
+    t.PassiveEarthPressure = FloatToTextFixed(R.Pp, 10, 1);
+    t.SlideResistance = FloatToTextFixed(R.SlideResistance, 10, 1);
+    t.SlideFactorOfSafety = FloatToTextFixed(R.SlideFS, 10, 2);
+    t.OverturningMoment = FloatToTextFixed(R.OverturningMoment, 10, 1);
+    t.ResistingMoment = FloatToTextFixed(R.ResistingMoment, 10, 1);
+    t.OverturnFactorOfSafety = FloatToTextFixed(R.OverturnFS, 10, 2);
+    t.BCFS = FloatToTextFixed(R.BearingFS, 6, 2);
+    if (R.SettlementComputed) t.BaseSettlement = FloatToTextFixed(R.Settlement, 5, 2);
+    if (R.InclinationComputed) t.BaseInclination = FloatToTextFixed(R.Inclination, 8, 7);
+    if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);
+    if (R.H0Replaced) t.H0 = "0";
+    if (R.HKReplaced) t.HK = "0";
+    return t;
+}
+
+std::string CantileverWallNumberMessage(const std::string& Control) {
+    static const std::map<std::string, std::string> messages = {
+        {"EDTCWH0", "Please provide a valid number for the height H0 of backfill 1"},
+        {"EDTCWHT", "Please provide a valid number for the retaining wall base thickness"},
+        {"EDTCWHK", "Please provide a valid number for the depth HK of shear key below the wall base"},
+        {"EDTCWH1", "Please provide a valid number for the retaining wall total height H1"},
+        {"EDTCWH2", "Please provide a valid number for the retained wall total height H2"},
+        {"EDTCWH3", "Please provide a valid number for the soil height H3"},
+        {"EDTCWBB", "Please provide a valid number for the base width BB of the cantilever wall"},
+        {"EDTCWBO", "Please provide a valid number for the offset BO of the backfill"},
+        {"EDTCWLK", "Please provide a valid number for the length LK between the toe and the shear key"},
+        {"EDTCWL1", "Please provide a valid number for the length L1 between the toe and wall front"},
+        {"EDTCWL2", "Please provide a valid number for the length L2 between the wall back and the heel"},
+        {"EDTCWBT", "Please provide a valid number for the wall thickness BT at the top of the stem"},
+        {"EDTCWBeta", "Please provide a valid number for the backfill angle beta"},
+        {"EDTCWGamma", "Please provide a valid number for the backfill angle gamma"},
+        {"EdtCWLX1", "Please provide a valid number for the surface pressure offset LX1"},
+        {"EdtCWLX2", "Please provide a valid number for the surface pressure width LX2"},
+        {"EdtCWq", "Please provide a valid number for the surface pressure q"},
+        {"EDTGWConcreteGamma", "Please provide a valid number for the unit weight of concrete"},
+        {"EDTBF1Gamma", "Please provide a valid number for the unit weight gamma of backfill 1"},
+        {"EDTBF1c", "Please provide a valid number for the cohesion c of backfill 1"},
+        {"EDTBF1phi", "Please provide a valid number for the internal friction of backfill 1"},
+        {"EDTBF2gamma", "Please provide a valid number for the unit weight gamma of backfill 2"},
+        {"EDTBF2c", "Please provide a valid number for the cohesion c of backfill 2"},
+        {"EDTBF2phi", "Please provide a valid number for the internal friction of backfill 2"},
+        {"EDTGWDelta", "Please provide a valid number for the friction angle between the wall and the backfill "},
+        {"EdtExistingUnitWeight", "Please provide a valid number for the unit weight of the existing soil"},
+        {"EdtExistingCohesion", "Please provide a valid number for the cohesion of the existing soil"},
+        {"EdtExistingFrictionAngle", "Please provide a valid number for the friction angle of the existing soil"},
+        {"EdtGWBaseFrictionCoefficient",
+         "Please provide a valid number for the base friction coefficient of the existing soil"},
+        {"EDTGWKh", "Please provide a valid number for the horizontal acceleration coefficient"},
+        {"EDTGWKv", "Please provide a valid number for the vertical acceleration coefficient"},
+        {"EdtGravityLoadWidth", "Please provide a valid number for the surface pressure length into the screen"},
+        {"EdtGravityWallWidth", "Please provide a valid number for the gravity wall length into the screen"},
+    };
+    const auto found = messages.find(Control);
+    return found == messages.end() ? std::string() : found->second;
+}
+
+void CommitCantileverWallCheck(const TCantileverWallInput& In, const TCantileverWallResult& R) {
+    CantileverH0 = R.InputsRead ? R.H0 : In.H0;
+    CantileverHT = In.HT;
+    CantileverHK = R.InputsRead ? R.HK : In.HK;
+    CantileverH1 = In.H1;
+    CantileverH2 = In.H2;
+    CantileverH3 = In.H3;
+    CantileverBB = In.BB;
+    CantileverBO = In.BO;
+    CantileverLK = In.LK;
+    CantileverL1 = In.L1;
+    CantileverL2 = In.L2;
+    CantileverBT = In.BT;
+    CantileverBeta = In.Beta;
+    CantileverGamma = In.Gamma;
+    CantileverLX1 = In.LX1;
+    CantileverLX2 = In.LX2;
+    CantileverQ = In.Q;
+    CantileverConcreteGamma = In.ConcreteGamma;
+    CantileverIgnoreBackfill1 = In.IgnoreBackfill1;
+    if (!In.IgnoreBackfill1) {
+        CantileverBackfill1Gamma = In.Backfill1Gamma;
+        CantileverBackfill1C = In.Backfill1C;
+        CantileverBackfill1Phi = In.Backfill1Phi;
+    }
+    CantileverBackfill2Gamma = In.Backfill2Gamma;
+    CantileverBackfill2C = In.Backfill2C;
+    CantileverBackfill2Phi = In.Backfill2Phi;
+    CantileverDrilledData = In.DrilledData;
+    CantileverDrillingFromTop = In.DrilledData && In.DrillingFromTop;
+    CantileverDrillingFromBase = In.DrilledData && !In.DrillingFromTop;
+    CantileverMethodCoulomb = In.Method == TWallSolutionMethod::Coulomb;
+    CantileverMethodRankine = In.Method == TWallSolutionMethod::Rankine;
+    CantileverMethodMononobeOkabe = In.Method == TWallSolutionMethod::MononobeOkabe;
+    CantileverMethodPantelidis = In.Method == TWallSolutionMethod::Pantelidis;
+    CantileverMethodMazindrani = In.Method == TWallSolutionMethod::Mazindrani;
+    if (Seismic(In.Method)) {
+        CantileverKh = In.Kh;
+        CantileverKv = In.Kv;
+    }
+    CantileverLoadWidth = In.LoadWidth;
+    CantileverWallWidth = In.WallWidth;
+    if (!R.InputsRead) return;
+    CantileverDelta = R.Delta;
+    CantileverExistingGamma = R.Existing.Gamma;
+    CantileverExistingC = R.Existing.Cohesion;
+    CantileverExistingPhi = R.Existing.Phi;
+    CantileverBaseFriction = R.Existing.BaseFriction;
+    CantileverWallVerified = true;
+    if (R.Status == TWallCheckStatus::CoulombNoSolution) return;
+    if (R.Status == TWallCheckStatus::Evaluated) GravityOverturnFS = R.OverturnFS;
+    CantileverKh = R.Kh;
+    CantileverKv = R.Kv;
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The stability check of a concrete cantilever retaining wall ("EVALUATE
+// STABILITY" on the Cantilever Wall sub-page): a stem on a base slab that
+// reaches forward as a toe and back as a heel under the retained soil, with
+// an optional shear key under the base.
+//
+// x runs from the toe towards the heel, y up from the bottom of the base. The
+// active thrust acts on the vertical virtual back through the heel end, of
+// height Hv = H2 + L2 tan(beta); the soil in front (backfill 1, H0 above the
+// base bottom) and the shear key resist passively; the weight of wall and soil
+// on the base, sliding, overturning, the bearing of the base and, with the
+// existing soil from the drilled data, the settlement and inclination of the
+// base follow.
+//
+// The page reads its edits into TCantileverWallInput (a text that is no number
+// shows the field's number message of CantileverWallNumberMessage and ends the
+// check before the run) and calls RunCantileverWallCheck. The run tests each
+// value's rule in the order of the page and raises EProgramError with the
+// rule's message; cohesive backfill with Coulomb or Mononobe-Okabe raises the
+// method's message. The wedge without a solution and the seismic root without
+// a real value are returned as a status (TWallCheckStatus).
+//
+// The wall friction angle is not an input of its own: the check takes phi2
+// for Coulomb and Mononobe-Okabe and beta for the other methods, as the page
+// writes them into the wall friction edit before reading it.
+//
+// Reads `Layers` (the base's overburden, the existing soil and the settlement
+// of drilled data), `ShallowFoundationFS` and `UnitSystem`; writes no program
+// state but `SettlementsReliable`,
+// which the settlement routines clear when data are missing.
+// CommitCantileverWallCheck copies a run's inputs and results into the page's
+// variables (model/GlobalsPages.h).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "walls/WallCheckCommon.h"
+
+struct TCantileverWallInput {
+    double H0 = 2.5;    // soil over the toe from the base bottom (negative counts as 0)
+    double HT = 1.5;    // base slab thickness
+    double HK = 0.0;    // shear key depth below the base (negative counts as 0)
+    double H1 = 16.0;   // total wall height
+    double H2 = 15.0;   // retained soil height at the stem
+    double H3 = 30.0;   // base below the top of the drilled profile (drilled data only)
+    double BB = 13.0;   // base width
+    double BO = 2.0;    // offset of the existing soil (tested, not used)
+    double LK = 7.0;    // toe to the shear key
+    double L1 = 3.0;    // toe length
+    double L2 = 8.0;    // heel length
+    double BT = 1.0;    // stem thickness at the top, > 0
+    double Beta = 10.0;   // slope of the retained soil, < 90
+    double Gamma = 45.0;  // angle of the existing soil (tested, not used), < 90
+    double LX1 = 2.0;   // surcharge offset from the back of the stem
+    double LX2 = 20.0;  // surcharge width
+    double Q = 0.0;     // surcharge pressure
+    double ConcreteGamma = 145.0;
+    bool IgnoreBackfill1 = false;
+    double Backfill1Gamma = 110.0;
+    double Backfill1C = 0.0;
+    double Backfill1Phi = 30.0;
+    double Backfill2Gamma = 110.0;
+    double Backfill2C = 0.0;
+    double Backfill2Phi = 30.0;
+    // "Based on input drilled data" and the drilling start: the run takes the
+    // existing soil from the layer table (over BB below the base), as the page
+    // refills it before reading; when that fails the values below are used.
+    bool DrilledData = false;
+    bool DrillingFromTop = true;
+    double ExistingGamma = 110.0;
+    double ExistingC = 0.0;
+    double ExistingPhi = 30.0;
+    double BaseFriction = 0.5;
+    TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
+    double Kh = 0.0;  // read for Mononobe-Okabe and Pantelidis only
+    double Kv = 0.0;
+    // Called with each information box's text the moment the check meets it
+    // (before a later input may end the check); may be empty.
+    std::function<void(const std::string&)> OnNotice;
+    double LoadWidth = 1000.0;
+    double WallWidth = 1000.0;
+};
+
+// The defaults of the page for a unit system (0 US customary, 1 SI). The SI
+// toe and heel (0.9 m and 2.5 m) fit the SI base width of 4 m.
+TCantileverWallInput DefaultCantileverWallInput(uint8_t Units);
+
+struct TCantileverWallResult {
+    TWallCheckStatus Status = TWallCheckStatus::Evaluated;
+    std::string Message;
+    std::vector<std::string> Notices;
+    TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
+    bool InputsRead = false;
+
+    double H0 = 0.0, HK = 0.0;           // as used
+    bool H0Replaced = false, HKReplaced = false;
+    double Delta = 0.0;                  // wall friction used, degrees (phi2 or beta)
+    TExistingSoil Existing;              // the existing soil used
+    bool ExistingFromLayers = false;     // taken from the layer table in this run
+
+    double Hv = 0.0;                     // height of the virtual back
+    double Heff = 0.0;                   // depth of front soil that resists
+    double LoadShare = 1.0;              // qr
+    double Weight = 0.0, XBar = 0.0, YBar = 0.0, WeightMoment = 0.0;  // wall and soil on the base
+    double HeelLoadLength = 0.0;         // Lq: surcharge over the heel
+    double HeelLoad = 0.0;               // Fq = q Lq
+    double HeelLoadMoment = 0.0;         // Mq about the toe
+
+    double Pa = 0.0, Ma = 0.0;
+    double Psurch = 0.0, Msurch = 0.0;
+    double Pp = 0.0, Mp = 0.0;           // after the cap
+    double Ppk = 0.0;                    // with the shear key, uncapped
+    double ActiveThrust = 0.0;           // shown
+    double SlideResistance = 0.0;        // R
+    double SlideFS = 0.0;
+    double ResistingMoment = 0.0;        // Mr
+    double OverturningMoment = 0.0;      // Mo
+    double OverturnFS = 0.0;
+    // Base check.
+    double VerticalLoad = 0.0;           // V
+    double LoadInclination = 0.0;        // degrees
+    double Eccentricity = 0.0;
+    double AllowablePressure = 0.0;      // UltimateCapacity (BB - 2e) / BB
+    double BearingFS = 0.0;
+    bool BaseChecked = false;
+    // Drilled data only.
+    bool SettlementComputed = false;
+    double Settlement = 0.0;             // in or mm
+    bool InclinationComputed = false;
+    double Inclination = 0.0;            // in/in
+    double Kh = 0.0, Kv = 0.0;           // as the run leaves them
+    bool DeltaShowsBeta = false;
+};
+
+TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& Input);
+
+TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& Input, const TCantileverWallResult& Result);
+
+// The number message of each edit the check reads, by control name.
+std::string CantileverWallNumberMessage(const std::string& Control);
+
+// Copies the inputs and the results of a run into the Cantilever* variables
+// (backfill 1 only when it is not ignored), GravityOverturnFS and
+// CantileverWallVerified.
+void CommitCantileverWallCheck(const TCantileverWallInput& Input, const TCantileverWallResult& Result);

@@ -1,0 +1,427 @@
+#include "walls/GravityWallCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "model/GlobalsPages.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "shallow/SurfaceBearingCapacity.h"
+#include "walls/EarthPressure.h"
+
+namespace {
+
+// The lateral surcharge of the strip methods: depths over backfill 2 and the
+// grid of the surcharge's stress per method.
+constexpr int kSurchargeDepths = 100;
+constexpr int kRankineSurchargeGrid = 300;
+constexpr int kStripSurchargeGrid = 200;
+// The passive resistance is capped just below the active thrust.
+constexpr double kPassiveCap = 0.99;
+constexpr double kSteepAngle = 45.0;
+constexpr double kRightAngle = 90.0;
+
+constexpr const char* kFrontFaceNotice =
+    "Be aware that the selected combination of angle alpha and widths L1 and T1 results in negative slope of the "
+    "front face of the wall";
+
+[[noreturn]] void Fail(const std::string& What) { RaiseProgramError("THE GRAVITY WALL CHECK CANNOT RUN: " + What); }
+
+double Quotient(double Numerator, double Denominator, const char* What) {
+    if (Denominator == 0.0) Fail(What);
+    const double value = Numerator / Denominator;
+    if (!std::isfinite(value)) Fail(What);
+    return value;
+}
+
+bool Seismic(TWallSolutionMethod m) {
+    return m == TWallSolutionMethod::MononobeOkabe || m == TWallSolutionMethod::Pantelidis;
+}
+
+void RequireFiniteInputs(const TGravityWallInput& In) {
+    for (double v : {In.H0, In.H1, In.H2, In.H3, In.L1, In.L2, In.T1, In.Alpha, In.Beta, In.Gamma, In.LX1, In.LX2,
+                     In.Q, In.ConcreteGamma, In.Backfill1Gamma, In.Backfill1C, In.Backfill1Phi, In.Backfill2Gamma,
+                     In.Backfill2C, In.Backfill2Phi, In.Delta, In.ExistingGamma, In.ExistingC, In.ExistingPhi,
+                     In.BaseFriction, In.Kh, In.Kv, In.LoadWidth, In.WallWidth})
+        if (!std::isfinite(v)) Fail("AN INPUT IS NOT A NUMBER");
+}
+
+// The rules of the inputs, in the order the page reads them.
+void Notify(const TGravityWallInput& In, TGravityWallResult& R, const char* Text) {
+    R.Notices.push_back(Text);
+    if (In.OnNotice) In.OnNotice(Text);
+}
+
+void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
+    RequireFiniteInputs(In);
+    R.H0 = In.H0;
+    if (R.H0 < 0.0) {
+        R.H0 = 0.0;
+        R.H0Replaced = true;
+    }
+    RequireRule(In.H1 > 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE CONCRETE WALL HEIGHT");
+    RequireRule(In.H2 >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE BACKFILL 2 HEIGHT BEHIND THE RETAINING WALL");
+    RequireRule(In.H2 <= In.H1,
+                "THE BACKFILL 2 HEIGHT BEHIND THE WALL CANNOT BE HIGHER THAN THE RETAINING WALL HEIGHT H1");
+    RequireRule(In.H3 >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE SOIL HEIGHT H3");
+    RequireRule(In.L1 >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE BASE WIDTH L1 OF THE CONCRETE WALL");
+    RequireRule(In.L2 >= 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE OFFSET L2 OF THE BACKFILL");
+    RequireRule(In.T1 > 0.0, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE CONCRETE WALL TOP WIDTH T1");
+    // The rear face's run H1 / tan(alpha): an angle without one counts as a bad text.
+    const double tanAlpha = std::tan(DegreesToRadians(In.Alpha));
+    const double run = tanAlpha == 0.0 ? 0.0 : In.H1 / tanAlpha;
+    if (tanAlpha == 0.0 || !std::isfinite(run))
+        RaiseProgramError(GravityWallNumberMessage("EdtConcrAlpha"));
+    if (In.L1 < run + In.T1) Notify(In, R, kFrontFaceNotice);
+    RequireRule(In.Beta < kRightAngle, "Angle beta greater than or equal to 90 degrees is not acceptable");
+    if (In.Beta > kSteepAngle) Notify(In, R, kBetaSteepNotice);
+    RequireRule(In.Gamma < kRightAngle, "Angle gamma greater than or equal to 90 degrees is not acceptable");
+    if (In.Gamma > kSteepAngle) Notify(In, R, kGammaSteepNotice);
+    RequireRule(In.LX1 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE");
+    RequireRule(In.LX2 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE");
+    RequireRule(In.Q >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE");
+    RequireRule(In.ConcreteGamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE");
+    if (!In.IgnoreBackfill1) {
+        RequireRule(In.Backfill1Gamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE");
+        RequireRule(In.Backfill1C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE");
+        RequireRule(In.Backfill1Phi >= 0.0, "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE");
+    }
+    RequireRule(In.Backfill2Gamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE");
+    RequireRule(In.Backfill2C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE");
+    RequireRule(In.Backfill2Phi >= 0.0, "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE");
+    RequireRule(In.Delta >= 0.0, "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE");
+    if (!In.DrilledData) {
+        RequireRule(In.ExistingGamma >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE");
+        RequireRule(In.ExistingC >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE");
+        RequireRule(In.ExistingPhi >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE");
+    }
+    RequireRule(In.BaseFriction >= 0.0,
+                "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE");
+    if (Seismic(In.Method)) {
+        RequireRule(In.Kh >= 0.0, "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
+        RequireRule(In.Kv >= 0.0, "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
+    }
+    RequireRule(In.LoadWidth >= 0.0,
+                "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
+    RequireRule(In.WallWidth >= 0.0, "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
+}
+
+// The active and passive pair of a strip method.
+struct TStripPair {
+    double Pa = 0.0, Ma = 0.0, Pp = 0.0, Mp = 0.0;
+    int SurchargeGrid = kStripSurchargeGrid;
+};
+
+TStripPair StripMethodThrusts(const TGravityWallInput& In, const TGravityWallResult& R, double kh, double kv) {
+    const double beta = DegreesToRadians(In.Beta), phi2 = DegreesToRadians(In.Backfill2Phi);
+    const double phi1 = DegreesToRadians(In.Backfill1Phi);
+    TStripPair t;
+    switch (In.Method) {
+        case TWallSolutionMethod::Rankine:
+            t.Pa = RankineActiveResultantGravity(beta, phi2, In.Backfill2C, In.Backfill2Gamma, In.H2, t.Ma);
+            if (!In.IgnoreBackfill1)
+                t.Pp = RankinePassiveResultantGravity(0.0, phi1, In.Backfill1C, In.Backfill1Gamma, R.H0, t.Mp);
+            t.SurchargeGrid = kRankineSurchargeGrid;
+            break;
+        case TWallSolutionMethod::Pantelidis:
+            t.Pa = SeismicActiveResultantGravity(beta, phi2, In.Backfill2C, In.Backfill2Gamma, In.H2, kh, kv, t.Ma);
+            if (!In.IgnoreBackfill1)
+                t.Pp = SeismicPassiveResultantGravity(0.0, phi1, In.Backfill1C, In.Backfill1Gamma, R.H0, kh, kv, t.Mp);
+            break;
+        default:
+            t.Pa = CohesiveActiveResultantGravity(beta, phi2, In.Backfill2C, In.Backfill2Gamma, In.H2, t.Ma);
+            if (!In.IgnoreBackfill1)
+                t.Pp = CohesivePassiveResultantGravity(0.0, phi1, In.Backfill1C, In.Backfill1Gamma, R.H0, t.Mp);
+            break;
+    }
+    return t;
+}
+
+// The lateral thrust of the surcharge strip on the rear face and its moment
+// about the base, for one unit length of wall.
+void LateralSurcharge(const TGravityWallInput& In, int Grid, double Share, double& Pq, double& Mq) {
+    Pq = 0.0;
+    Mq = 0.0;
+    if (!(In.Q > 0.0)) return;
+    const double Ka = RankineKaSloping(DegreesToRadians(In.Beta), DegreesToRadians(In.Backfill2Phi));
+    const double dz = In.H2 / kSurchargeDepths;
+    for (int j = 0; j < kSurchargeDepths; ++j) {
+        const double z = In.H2 - dz / 2.0 - j * dz;
+        const double sigma = RectangularLoadIntegral(Grid, In.LX1, In.LX1 + In.LX2, -In.LoadWidth / 2.0,
+                                                     In.LoadWidth / 2.0, 0.0, 0.0, In.Q, z);
+        const double p = sigma * Ka;
+        Pq += p * dz;
+        Mq += p * dz * (In.H2 - z);
+    }
+    Pq *= Share;
+    Mq *= Share;
+}
+
+}  // namespace
+
+TGravityWallInput DefaultGravityWallInput(uint8_t Units) {
+    TGravityWallInput in;
+    if (Units == 1) {
+        in.H0 = 0.75;
+        in.H1 = 5.0;
+        in.H2 = 4.5;
+        in.H3 = 9.0;
+        in.L1 = 3.0;
+        in.L2 = 5.0;
+        in.T1 = 0.6;
+        in.LX1 = 0.6;
+        in.LX2 = 5.0;
+        in.ConcreteGamma = 22.8;
+        in.Backfill1Gamma = 17.0;
+        in.Backfill2Gamma = 17.0;
+        in.ExistingGamma = 17.0;
+        in.LoadWidth = 300.0;
+        in.WallWidth = 300.0;
+    } else if (Units != 0) {
+        RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+    }
+    return in;
+}
+
+TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
+    TGravityWallResult R;
+    R.Method = In.Method;
+    CheckInputs(In, R);
+    R.InputsRead = true;
+
+    const double H0 = R.H0, H1 = In.H1, H2 = In.H2, L1 = In.L1, T1 = In.T1;
+    const double alpha = DegreesToRadians(In.Alpha), beta = DegreesToRadians(In.Beta);
+    const double delta = DegreesToRadians(In.Delta);
+    const double phi1 = DegreesToRadians(In.Backfill1Phi), phi2 = DegreesToRadians(In.Backfill2Phi);
+    const double rightAngle = DegreesToRadians(kRightAngle);
+
+    // The section: front triangle (run O), middle rectangle (width P) and rear
+    // triangle (run Q), all H1 high; the toe is the front bottom corner.
+    R.Q = H1 / std::tan(alpha);
+    const double epsilon = std::atan((L1 - T1 - H1 * std::tan(DegreesToRadians(kRightAngle - In.Alpha))) / H1);
+    R.Epsilon = RadiansToDegrees(epsilon);
+    R.O = H1 * std::tan(epsilon);
+    R.P = L1 - R.Q - R.O;
+    const double O = R.O, P = R.P, Qr = R.Q;
+    const double gc = In.ConcreteGamma;
+    R.W = (L1 + T1) / 2.0 * H1 * gc;
+    const double firstMoment = 0.5 * O * (2.0 / 3.0) * O + P * (O + P / 2.0) + 0.5 * Qr * (O + P + Qr / 3.0);
+    R.Mw = gc * H1 * firstMoment;
+    R.LoadShare = std::min(1.0, Quotient(In.LoadWidth, In.WallWidth,
+                                         "THE WALL LENGTH INTO THE SCREEN MUST BE GREATER THAN ZERO"));
+    const double share = R.LoadShare;
+    const double q = In.Q * share;
+
+    const bool cohesive = In.Backfill1C > kCohesionlessLimit || In.Backfill2C > kCohesionlessLimit;
+    if (cohesive && In.Method == TWallSolutionMethod::Coulomb) RaiseProgramError(kCoulombCohesiveMessage);
+    if (cohesive && In.Method == TWallSolutionMethod::MononobeOkabe) RaiseProgramError(kSeismicCohesiveMessage);
+
+    double kh = Seismic(In.Method) ? In.Kh : 0.0;
+    double kv = Seismic(In.Method) ? In.Kv : 0.0;
+    const double mu = In.BaseFriction;
+    const double W = R.W;
+
+    if (In.Method == TWallSolutionMethod::Coulomb || In.Method == TWallSolutionMethod::MononobeOkabe) {
+        const bool coulomb = In.Method == TWallSolutionMethod::Coulomb;
+        const double frontFace = rightAngle - epsilon;
+        if (coulomb) {
+            double b = 0.0;
+            R.Pa = CriticalWedgeThrustGravity(alpha, beta, phi2, In.Backfill2C, delta, In.Backfill2Gamma, H2, In.LX1,
+                                              In.LX2, q, b);
+            if (R.Pa == -1.0) {
+                R.Status = TWallCheckStatus::CoulombNoSolution;
+                R.Message = kCoulombNoSolutionMessage;
+                return R;
+            }
+            if (!In.IgnoreBackfill1)
+                R.Pp = CoulombPassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, delta, In.Backfill1Gamma, H0);
+            R.Pp = std::min(R.Pp, kPassiveCap * R.Pa);
+        } else {
+            R.Pa = MononobeOkabeActiveThrustGravity(alpha, beta, phi2, In.Backfill2C, delta, In.Backfill2Gamma, H2,
+                                                    In.LX1, In.LX2, q, kh, kv, R.Ma);
+            if (R.Pa == -1.0) {
+                R.Status = TWallCheckStatus::SeismicNoRealSolution;
+                R.Message = kSeismicNoRealSolutionMessage;
+                R.Pa = 0.0;
+                R.Ma = 0.0;
+                R.Kh = kh;
+                R.Kv = kv;
+                return R;
+            }
+            if (!In.IgnoreBackfill1)
+                R.Pp = MononobeOkabePassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, delta, In.Backfill1Gamma,
+                                                         H0, kh, kv, R.Mp);
+            R.Pp = std::min(R.Pp, kPassiveCap * R.Pa);
+            R.Mp = std::min(R.Mp, kPassiveCap * R.Ma);
+        }
+        R.ActiveThrust = R.Pa;
+        // Inclinations of the thrusts from the horizontal.
+        const double zetaA = delta + DegreesToRadians(kRightAngle - In.Alpha);
+        const double zetaP = delta + epsilon;
+        R.SlideResistance = (std::sin(zetaA) * R.Pa + W - std::sin(zetaP) * R.Pp) * mu + std::cos(zetaP) * R.Pp;
+        R.SlideFS = Quotient(R.SlideResistance, std::cos(zetaA) * R.Pa,
+                             "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
+        if (coulomb) {
+            R.ResistingMoment = std::cos(zetaP) * R.Pp * H0 / 3.0 + R.Mw;
+            R.OverturningMoment = std::cos(zetaA) * R.Pa * H2 / 3.0;
+            kh = 0.0;
+            kv = 0.0;
+        } else {
+            R.ResistingMoment = std::cos(zetaP) * R.Mp + R.Mw;
+            R.OverturningMoment = std::cos(zetaA) * R.Ma;
+        }
+    } else {
+        R.DeltaShowsBeta = true;
+        TStripPair t = StripMethodThrusts(In, R, kh, kv);
+        R.Pa = t.Pa;
+        R.Ma = t.Ma;
+        R.Pp = std::min(t.Pp, kPassiveCap * t.Pa);
+        R.Mp = std::min(t.Mp, kPassiveCap * t.Ma);
+        LateralSurcharge(In, t.SurchargeGrid, share, R.Pq, R.Mq);
+        R.ActiveThrust = R.Pa + R.Pq;
+        R.SlideResistance = (std::sin(beta) * R.Pa + W) * mu + R.Pp;
+        R.SlideFS = Quotient(R.SlideResistance, std::cos(beta) * R.Pa + R.Pq,
+                             "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
+        R.ResistingMoment = R.Mw + R.Mp;
+        R.OverturningMoment = R.Ma + R.Mq;
+        if (In.Method != TWallSolutionMethod::Pantelidis) {
+            kh = 0.0;
+            kv = 0.0;
+        }
+    }
+    R.OverturnFS = Quotient(R.ResistingMoment, R.OverturningMoment,
+                            "THE OVERTURNING MOMENT IS ZERO: NOTHING TURNS THE WALL OVER");
+    R.Kh = kh;
+    R.Kv = kv;
+
+    // Base check: the resultant on the base and the bearing capacity of the
+    // base as a strip footing L1 wide.
+    const double yBar = (2.0 * T1 + L1) * H1 / 3.0 / (T1 + L1);
+    const double Fkh = kh * W, Mkh = kh * W * yBar;
+    const double xBar = Quotient(firstMoment, 0.5 * O + P + 0.5 * Qr, "THE WALL SECTION HAS NO AREA");
+    const double ew = L1 / 2.0 - xBar;
+    const double Ob = In.IgnoreBackfill1 ? 0.0 : H0;
+    const double vertical = (1.0 - kv) * W;
+    if (vertical == 0.0) Fail("THE WALL HAS NO WEIGHT ON ITS BASE");
+    R.LoadInclination = RadiansToDegrees(std::atan(Quotient(R.Pa + R.Pq + Fkh - R.Pp, vertical,
+                                                            "THE WALL HAS NO WEIGHT ON ITS BASE")));
+    R.Eccentricity =
+        std::fabs(Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, vertical, "THE WALL HAS NO WEIGHT ON ITS BASE") +
+                  ew);
+    if (!(L1 > 0.0)) Fail("THE BASE WIDTH L1 MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
+    TShallowFoundation base(L1, In.WallWidth, H0, Ob, R.Eccentricity, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi,
+                            In.ExistingPhi, In.ExistingC, In.Backfill1Gamma, In.ExistingGamma);
+    R.AllowablePressure = base.UltimateCapacity * (L1 - 2.0 * R.Eccentricity) / L1;
+    R.BearingFS = std::max(0.0, R.AllowablePressure * L1 / vertical);
+    if (!std::isfinite(R.BearingFS)) Fail("THE BEARING CAPACITY OF THE BASE IS NOT FINITE");
+    R.BaseChecked = true;
+    return R;
+}
+
+TWallOutcomeTexts GravityWallOutcomeTexts(const TGravityWallInput& In, const TGravityWallResult& R) {
+    TWallOutcomeTexts t;
+    t.ActiveEarthPressure = FloatToTextFixed(R.ActiveThrust, 10, 1);
+    t.PassiveEarthPressure = FloatToTextFixed(R.Pp, 10, 1);
+    t.SlideResistance = FloatToTextFixed(R.SlideResistance, 10, 1);
+    t.SlideFactorOfSafety = FloatToTextFixed(R.SlideFS, 10, 2);
+    t.OverturningMoment = FloatToTextFixed(R.OverturningMoment, 10, 1);
+    t.ResistingMoment = FloatToTextFixed(R.ResistingMoment, 10, 1);
+    t.OverturnFactorOfSafety = FloatToTextFixed(R.OverturnFS, 10, 2);
+    t.BCFS = FloatToTextFixed(R.BearingFS, 6, 2);
+    if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);
+    if (R.H0Replaced) t.H0 = "0";
+    return t;
+}
+
+std::string GravityWallNumberMessage(const std::string& Control) {
+    static const std::map<std::string, std::string> messages = {
+        {"EdtBackfill1H0", "Please provide a valid number for the height H0 of backfill 1"},
+        {"EdtConcrH1", "Please provide a valid number for the concrete wall height H1"},
+        {"EdtBackfill2H2", "Please provide a valid number for the backfill 2 height H2"},
+        {"EdtSoilHeightH3", "Please provide a valid number for the soil height H3"},
+        {"EdtConcrL1", "Please provide a valid number for the base width L1 of the concrete wall"},
+        {"EdtBackfill2L2", "Please provide a valid number for the offset L2 of the backfill"},
+        {"EdtConcrT1", "Please provide a valid number for the concrete wall top width"},
+        {"EdtConcrAlpha", "Please provide a valid number for the angle alpha of the rear face of the wall"},
+        {"EdtBackfill2Beta", "Please provide a valid number for the backfill angle beta"},
+        {"EdtCutoffGamma", "Please provide a valid number for the backfill angle gamma"},
+        {"EdtGravityOffsetLX1", "Please provide a valid number for the surface pressure offset LX1"},
+        {"EdtGravityLengthLX2", "Please provide a valid number for the surface pressure width LX2"},
+        {"EdtGravityPressureQ", "Please provide a valid number for the surface pressure q"},
+        {"EDTGWConcreteGamma", "Please provide a valid number for the unit weight of concrete"},
+        {"EDTBF1Gamma", "Please provide a valid number for the unit weight gamma of backfill 1"},
+        {"EDTBF1c", "Please provide a valid number for the cohesion c of backfill 1"},
+        {"EDTBF1phi", "Please provide a valid number for the internal friction of backfill 1"},
+        {"EDTBF2gamma", "Please provide a valid number for the unit weight gamma of backfill 2"},
+        {"EDTBF2c", "Please provide a valid number for the cohesion c of backfill 2"},
+        {"EDTBF2phi", "Please provide a valid number for the internal friction of backfill 2"},
+        {"EDTGWDelta", "Please provide a valid number for the friction angle between the wall and the backfill "},
+        {"EdtExistingUnitWeight", "Please provide a valid number for the unit weight of the existing soil"},
+        {"EdtExistingCohesion", "Please provide a valid number for the cohesion of the existing soil"},
+        {"EdtExistingFrictionAngle", "Please provide a valid number for the friction angle of the existing soil"},
+        {"EdtGWBaseFrictionCoefficient",
+         "Please provide a valid number for the base friction coefficient of the existing soil"},
+        {"EDTGWKh", "Please provide a valid number for the horizontal acceleration coefficient"},
+        {"EDTGWKv", "Please provide a valid number for the vertical acceleration coefficient"},
+        {"EdtGravityLoadWidth", "Please provide a valid number for the surface pressure length into the screen"},
+        {"EdtGravityWallWidth", "Please provide a valid number for the gravity wall length into the screen"},
+    };
+    const auto found = messages.find(Control);
+    return found == messages.end() ? std::string() : found->second;
+}
+
+void CommitGravityWallCheck(const TGravityWallInput& In, const TGravityWallResult& R) {
+    GravityH0 = R.InputsRead ? R.H0 : In.H0;
+    GravityH1 = In.H1;
+    GravityH2 = In.H2;
+    GravityH3 = In.H3;
+    GravityL1 = In.L1;
+    GravityL2 = In.L2;
+    GravityT1 = In.T1;
+    GravityAlpha = In.Alpha;
+    GravityBeta = In.Beta;
+    GravityGamma = In.Gamma;
+    GravityLX1 = In.LX1;
+    GravityLX2 = In.LX2;
+    GravityQ = In.Q;
+    GravityConcreteGamma = In.ConcreteGamma;
+    GravityIgnoreBackfill1 = In.IgnoreBackfill1;
+    if (!In.IgnoreBackfill1) {
+        GravityBackfill1Gamma = In.Backfill1Gamma;
+        GravityBackfill1C = In.Backfill1C;
+        GravityBackfill1Phi = In.Backfill1Phi;
+    }
+    GravityBackfill2Gamma = In.Backfill2Gamma;
+    GravityBackfill2C = In.Backfill2C;
+    GravityBackfill2Phi = In.Backfill2Phi;
+    GravityDrilledData = In.DrilledData;
+    GravityDrillingFromTop = In.DrilledData && In.DrillingFromTop;
+    GravityDrillingFromBase = In.DrilledData && !In.DrillingFromTop;
+    GravityDelta = In.Delta;
+    GravityExistingGamma = In.ExistingGamma;
+    GravityExistingC = In.ExistingC;
+    GravityExistingPhi = In.ExistingPhi;
+    GravityBaseFriction = In.BaseFriction;
+    GravityMethodCoulomb = In.Method == TWallSolutionMethod::Coulomb;
+    GravityMethodRankine = In.Method == TWallSolutionMethod::Rankine;
+    GravityMethodMononobeOkabe = In.Method == TWallSolutionMethod::MononobeOkabe;
+    GravityMethodPantelidis = In.Method == TWallSolutionMethod::Pantelidis;
+    GravityMethodMazindrani = In.Method == TWallSolutionMethod::Mazindrani;
+    if (Seismic(In.Method)) {
+        GravityKh = In.Kh;
+        GravityKv = In.Kv;
+    }
+    GravityLoadWidth = In.LoadWidth;
+    GravityWallWidth = In.WallWidth;
+    if (!R.InputsRead) return;
+    GravityWallVerified = true;
+    if (R.Status == TWallCheckStatus::CoulombNoSolution) return;
+    if (R.Status == TWallCheckStatus::Evaluated) {
+        GravitySlideFS = R.SlideFS;
+        GravityOverturnFS = R.OverturnFS;
+    }
+    GravityKh = R.Kh;
+    GravityKv = R.Kv;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The stability check of a concrete gravity retaining wall of trapezoidal
+// section ("EVALUATE STABILITY" on the Gravity Wall sub-page): the active
+// thrust of backfill 2 and of a strip surcharge, the passive resistance of
+// backfill 1, sliding, overturning and the bearing of the base.
+//
+// The wall is H1 high with a base L1 wide and a top T1 wide; its rear face
+// leans at alpha from the horizontal and retains backfill 2 (height H2,
+// surface sloping at beta, a strip surcharge q from LX1 to LX1 + LX2 behind
+// the top of the rear face); backfill 1 (height H0) lies in front.
+//
+// The page reads its edits into TGravityWallInput (a text that is no number
+// shows the field's number message of GravityWallNumberMessage and ends the
+// check before the run) and calls RunGravityWallCheck. The run tests each
+// value's rule in the order of the page and raises EProgramError with the
+// rule's message; cohesive backfill with Coulomb or Mononobe-Okabe raises the
+// method's message. The wedge without a solution and the seismic root without
+// a real value are returned as a status (TWallCheckStatus).
+//
+// Reads `Layers` (the base's overburden), `ShallowFoundationFS` (inside
+// TShallowFoundation) and `UnitSystem`; writes no program state.
+// CommitGravityWallCheck copies a run's inputs and results into the page's
+// variables (model/GlobalsPages.h).
+//
+// Lengths in ft or m, unit weights pcf or kN/m^3, cohesions and pressures psf
+// or kPa, angles in degrees; forces per unit length of wall (lb/ft or kN/m),
+// moments per unit length (lb-ft/ft or kNm/m).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "walls/WallCheckCommon.h"
+
+struct TGravityWallInput {
+    double H0 = 2.5;     // backfill 1 in front of the wall (a negative value counts as 0)
+    double H1 = 16.0;    // wall height, > 0
+    double H2 = 15.0;    // backfill 2 behind the wall, 0 .. H1
+    double H3 = 30.0;    // base below the top of the drilled profile (drilled data only)
+    double L1 = 10.0;    // base width
+    double L2 = 16.0;    // offset of backfill 2 (tested, not used)
+    double T1 = 2.0;     // top width, > 0
+    double Alpha = 90.0; // rear face from the horizontal
+    double Beta = 10.0;  // slope of backfill 2, < 90
+    double Gamma = 45.0; // angle of the drawing (tested, not used), < 90
+    double LX1 = 2.0;    // surcharge offset from the top of the rear face
+    double LX2 = 16.0;   // surcharge width
+    double Q = 0.0;      // surcharge pressure
+    double ConcreteGamma = 145.0;
+    bool IgnoreBackfill1 = false;
+    double Backfill1Gamma = 110.0;
+    double Backfill1C = 0.0;
+    double Backfill1Phi = 30.0;
+    double Backfill2Gamma = 110.0;
+    double Backfill2C = 0.0;
+    double Backfill2Phi = 30.0;
+    // "Based on input drilled data" and the drilling start; the existing soil
+    // below holds what the drilling-start choice took from the layer table.
+    bool DrilledData = false;
+    bool DrillingFromTop = false;
+    double Delta = 20.0;  // wall friction (Coulomb, Mononobe-Okabe)
+    double ExistingGamma = 110.0;
+    double ExistingC = 0.0;
+    double ExistingPhi = 30.0;
+    double BaseFriction = 0.5;
+    TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
+    double Kh = 0.0;  // read for Mononobe-Okabe and Pantelidis only
+    double Kv = 0.0;
+    // Called with each information box's text the moment the check meets it
+    // (before a later input may end the check); may be empty.
+    std::function<void(const std::string&)> OnNotice;
+    double LoadWidth = 1000.0;  // surcharge length into the screen
+    double WallWidth = 1000.0;  // wall length into the screen
+};
+
+// The defaults that page entry writes for a unit system (0 US customary, 1 SI).
+TGravityWallInput DefaultGravityWallInput(uint8_t Units);
+
+struct TGravityWallResult {
+    TWallCheckStatus Status = TWallCheckStatus::Evaluated;
+    std::string Message;                 // the error box of a failed status
+    std::vector<std::string> Notices;    // information boxes shown during the run, in order
+    TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
+    bool InputsRead = false;             // all inputs passed their rules
+
+    double H0 = 0.0;                     // as used (a negative input becomes 0)
+    bool H0Replaced = false;             // the edit shows "0"
+    // Section: front-face angle from the vertical (degrees), runs of the front
+    // and rear faces, middle width, weight and its moment about the toe.
+    double Epsilon = 0.0;
+    double O = 0.0, Q = 0.0, P = 0.0;
+    double W = 0.0, Mw = 0.0;
+    double LoadShare = 1.0;              // r = min(1, LoadWidth / WallWidth)
+
+    double Pa = 0.0, Ma = 0.0;           // active thrust of backfill 2 and its moment about the base
+    double Pq = 0.0, Mq = 0.0;           // lateral surcharge thrust (strip methods)
+    double Pp = 0.0, Mp = 0.0;           // passive resistance after its cap
+    double ActiveThrust = 0.0;           // shown: Pa (+ Pq for the strip methods)
+    double SlideResistance = 0.0;        // V
+    double SlideFS = 0.0;
+    double OverturningMoment = 0.0;      // U
+    double ResistingMoment = 0.0;        // X
+    double OverturnFS = 0.0;
+    // Base check.
+    double LoadInclination = 0.0;        // degrees
+    double Eccentricity = 0.0;
+    double AllowablePressure = 0.0;      // UltimateCapacity (L1 - 2e) / L1
+    double BearingFS = 0.0;
+    bool BaseChecked = false;
+    // Seismic coefficients after the run: Coulomb, Rankine and Mazindrani and
+    // Ganjale reset them to 0.
+    double Kh = 0.0, Kv = 0.0;
+    bool DeltaShowsBeta = false;         // the strip methods show beta in the wall friction edit
+};
+
+// The whole check.
+TGravityWallResult RunGravityWallCheck(const TGravityWallInput& Input);
+
+// The texts of the outcome edits after an evaluated run.
+TWallOutcomeTexts GravityWallOutcomeTexts(const TGravityWallInput& Input, const TGravityWallResult& Result);
+
+// The number message of each edit the check reads, by control name ("" for
+// another name). "EdtBackfill2H2" has no text of its own in the page and gets
+// "Please provide a valid number for the backfill 2 height H2".
+std::string GravityWallNumberMessage(const std::string& Control);
+
+// Copies the inputs and the results of a run into the Gravity* variables:
+// every input read, the method flags, GravitySlideFS, GravityOverturnFS,
+// GravityKh/GravityKv as the run left them, GravityWallVerified.
+void CommitGravityWallCheck(const TGravityWallInput& Input, const TGravityWallResult& Result);
