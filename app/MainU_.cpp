@@ -373,7 +373,7 @@ void TFRMMain::ConnectUserActions() {
     ConnectClick(*CBCPTFull, this, [this] { CBCPTFullClick(); });
     ConnectClick(*CBShowLayers, this, [this] { CBShowLayersClick(); });
     ConnectClick(*BBTNApplyChangeOfLayersNumber, this, [this] { BBTNApplyChangeOfLayersNumberClick(); });
-    connect(EdtLayersApply, &QLineEdit::returnPressed, this, Guarded([this] { EdtLayersApplyKeyPress(13); }));
+    connect(EdtLayersApply, &QLineEdit::returnPressed, this, Guarded([this] { EdtLayersApplyKeyPress(Qt::Key_Return); }));
     ConnectUserPageChange(*PageControl1, this, [this] { PageControl1Change(PageControl1); });
 
     // The layer grid's events.

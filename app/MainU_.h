@@ -188,7 +188,7 @@ public:
     // (shallow/ui/MainU_Shallow.cpp)
     // The design run over the embedment and width ranges.
     void BBTNFoundationDesignClick();
-    // Enter (13) in the button or in an input of the page runs the design.
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input of the page runs the design.
     void BBTNFoundationDesignKeyPress(int Key);
     void EDTMinDepthKeyPress(int Key);
     void EDTMaxDepthKeyPress(int Key);
@@ -592,9 +592,10 @@ private:
     void BuildGravityWallsPage();
     void ConnectUserActions();
     void WriteDefaultInputs();
-    // The settings file read by the window's creation: the first read, and the
-    // second with its later effects (first-run units, tested values).
-    void ReadSettingsIntoState(bool SecondRead);
+    // The settings file read into the program state; the window's creation
+    // reads it twice, before and after the pages are built, and both reads
+    // are the same.
+    void ReadSettingsIntoState();
     // Reads the three reference files; false when one is missing or damaged
     // (its window has been shown).
     bool ReadReferenceFiles();

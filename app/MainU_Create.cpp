@@ -59,7 +59,7 @@ void TFRMMain::FormCreate() {
     if (ProgramFolder.empty())
         ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
     // 4. Settings, first read.
-    ReadSettingsIntoState(false);
+    ReadSettingsIntoState();
     FootingWidthStep = DefaultFootingDesignInput(UnitSystem).WidthStep;
     DepthStep = DefaultFootingDesignInput(UnitSystem).DepthStep;
 
@@ -114,7 +114,7 @@ void TFRMMain::FormCreate() {
     if (!ReadReferenceFiles()) return;
 
     // 12. Settings, second read, with its later effects.
-    ReadSettingsIntoState(true);
+    ReadSettingsIntoState();
     if (FirstRun) {
         UnitSystem = FirstRunUnitChoice;
         RGUnits->SetItemIndex(FirstRunUnitChoice);
@@ -165,7 +165,7 @@ void TFRMMain::FormCreate() {
     RecomputeLayerTable();
 }
 
-void TFRMMain::ReadSettingsIntoState(bool SecondRead) { ReadSettingsFile(); }
+void TFRMMain::ReadSettingsIntoState() { ReadSettingsFile(); }
 
 void TFRMMain::WriteSettingsOnClose() { WriteSettingsFile(); }
 
@@ -234,7 +234,7 @@ void TFRMMain::ReferenceFileFailed(int Which) {
 
 void TFRMMain::WriteDefaultInputs() {
     const bool si = UnitSystem == 1;
-    auto put = [](QLineEdit* e, const char* us, const char* metric, bool si) { e->setText(Default(si ? metric : us)); };
+    auto put = [](QLineEdit* e, const char* us, const char* metric, bool inSI) { e->setText(Default(inSI ? metric : us)); };
     // Shallow Bearing Capacity: the edits show the design input the page
     // starts with (the stored maximum embedment in SI is 1.5 m while its edit
     // shows the 1.6 m the first run reads).

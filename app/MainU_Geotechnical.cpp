@@ -3,6 +3,7 @@
 // the grid's hints and drawing, and the site switches (water table, SPT, CPT).
 #include "app/MainU_.h"
 
+#include "app/GridColumns.h"
 #include "app/AnsiText.h"
 #include "app/InputText.h"
 #include "model/Globals.h"
@@ -53,17 +54,17 @@ void TFRMMain::SGrdPropertiesDataInput() {
     };
     double v = 0;
     switch (col) {
-        case 1:
+        case layer_grid::StartDepth:
             if (ParseTypedReal(text, v)) {
                 L.StartDepth = v;
-                g->SetCells(1, row, text);
+                g->SetCells(layer_grid::StartDepth, row, text);
                 DataModified = true;
             } else {
                 blank();
                 if (leaving) L.StartDepth = 0;
             }
             break;
-        case 2:
+        case layer_grid::EndDepth:
             if (ParseTypedReal(text, v)) {
                 L.EndDepth = v;
                 if (v > L.StartDepth)
@@ -79,19 +80,19 @@ void TFRMMain::SGrdPropertiesDataInput() {
                 }
             }
             break;
-        case 3:
+        case layer_grid::Thickness:
             // From the first input of the thickness on, Tab leaves the grid.
             fGridTabsOff = true;
             g->SetOption(TStringGrid::goTabs, false);
             break;
-        case 4:
-        case 5:
-        case 8:
+        case layer_grid::SoilType:
+        case layer_grid::USCSClassification:
+        case layer_grid::DensityStiffness:
             // These columns are filled from their pick lists, never typed.
             g->SetOption(TStringGrid::goEditing, false);
             OpenPickList(col);
             return;
-        case 6:
+        case layer_grid::DryUnitWeight:
             // A dry unit weight of 0 or less is no dry unit weight.
             if (ParseTypedReal(text, v) && v > 0) {
                 L.DryUnitWeight = v;
@@ -102,7 +103,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
                 blank();
             }
             break;
-        case 7: {
+        case layer_grid::SPTBlows: {
             int n = 0;
             // A negative blow count is no blow count.
             if (ParseTypedInteger(text, n) && n >= 0) {
@@ -124,18 +125,18 @@ void TFRMMain::SGrdPropertiesDataInput() {
             if (L.SPTDataAvailable) {
                 L.Stiffness = static_cast<TStiffness>(StiffnessFromSPT(L));
                 const auto k = static_cast<std::size_t>(L.Stiffness);
-                if (k < StiffnessNames.size()) g->SetCells(8, row, FromAnsi(StiffnessNames[k]));
+                if (k < StiffnessNames.size()) g->SetCells(layer_grid::DensityStiffness, row, FromAnsi(StiffnessNames[k]));
                 L.bStiffnessAvailable = true;
             }
             break;
         }
-        case 9:
-            g->SetCells(9, row, "CPT Data");
+        case layer_grid::CPTResistance:
+            g->SetCells(layer_grid::CPTResistance, row, "CPT Data");
             g->SetOption(TStringGrid::goEditing, false);
             CPTData();
             DataModified = true;
             break;
-        case 10:
+        case layer_grid::WaterContent:
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.WaterContent = v;
                 L.WaterContentAvailable = true;
@@ -146,7 +147,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
                 blank();
             }
             break;
-        case 11:
+        case layer_grid::PlasticityIndex:
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.PlasticityIndex = v;
                 L.PIAvailable = true;
@@ -159,7 +160,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
                 blank();
             }
             break;
-        case 12:
+        case layer_grid::LiquidLimit:
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.LiquidLimit = v;
                 L.LLAvailable = true;
@@ -175,7 +176,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
         default:
             return;
     }
-    if (col == 1 || col == 2) DepthChaining(layer);
+    if (col == layer_grid::StartDepth || col == layer_grid::EndDepth) DepthChaining(layer);
     RecomputeLayerTable();
 }
 
@@ -184,10 +185,10 @@ void TFRMMain::DepthChaining(int layer) {
     const int row = layer + 1;
     if (layer < LayerCount && static_cast<std::size_t>(layer + 1) < Layers.size()) {
         Layers[static_cast<std::size_t>(layer + 1)].StartDepth = Layers[static_cast<std::size_t>(layer)].EndDepth;
-        if (row + 1 < g->RowCount()) g->SetCells(1, row + 1, g->Cells(2, row));
+        if (row + 1 < g->RowCount()) g->SetCells(layer_grid::StartDepth, row + 1, g->Cells(layer_grid::EndDepth, row));
     }
     double v = 0;
-    if (ParseTypedReal(g->Cells(1, row), v)) Layers[static_cast<std::size_t>(layer)].StartDepth = v;
+    if (ParseTypedReal(g->Cells(layer_grid::StartDepth, row), v)) Layers[static_cast<std::size_t>(layer)].StartDepth = v;
 }
 
 void TFRMMain::RecomputeLayerTable() {
@@ -199,7 +200,7 @@ void TFRMMain::RecomputeLayerTable() {
         // Depths far apart enough to overflow give no thickness at all.
         if (!std::isfinite(L.Length)) L.Length = 0;
         if (i + 1 < g->RowCount())
-            g->SetCells(3, i + 1, L.Length > 0 ? QString::fromStdString(FloatToTextFixed(L.Length, 6, 2)) : QString());
+            g->SetCells(layer_grid::Thickness, i + 1, L.Length > 0 ? QString::fromStdString(FloatToTextFixed(L.Length, 6, 2)) : QString());
     }
     // The profile is complete when every layer has a positive thickness and
     // each starts where the one above ends.
@@ -254,13 +255,13 @@ void TFRMMain::EvaluateCompatibility() {
         const int row = static_cast<int>(i) + 1;
         if (result[i].Compared) {
             switch (Layers[i].CompatibilityLevel) {
-                case TCompatibilityLevel::CLHigh: g->SetCells(13, row, "GOOD"); break;
-                case TCompatibilityLevel::CLMedium: g->SetCells(13, row, "WEAK"); break;
-                case TCompatibilityLevel::CLLow: g->SetCells(13, row, "V. WEAK"); break;
+                case TCompatibilityLevel::CLHigh: g->SetCells(layer_grid::DataCompatibility, row, "GOOD"); break;
+                case TCompatibilityLevel::CLMedium: g->SetCells(layer_grid::DataCompatibility, row, "WEAK"); break;
+                case TCompatibilityLevel::CLLow: g->SetCells(layer_grid::DataCompatibility, row, "V. WEAK"); break;
                 case TCompatibilityLevel::CLInvalid: break;
             }
         } else {
-            g->SetCells(13, row, result[i].AtterbergInvalid ? InvalidAtterberg : QString());
+            g->SetCells(layer_grid::DataCompatibility, row, result[i].AtterbergInvalid ? InvalidAtterberg : QString());
         }
     }
 }
@@ -288,7 +289,7 @@ void TFRMMain::SGrdPropertiesClick() {
     SGrdPropertiesDataInput();
 }
 
-void TFRMMain::SGrdPropertiesKeyUp(int& Key, Qt::KeyboardModifiers Shift) {
+void TFRMMain::SGrdPropertiesKeyUp(int&, Qt::KeyboardModifiers) {
     // While the cell's editor is open the key was typed into the cell: its text
     // so far is stored, but not yet judged.
     fGridTyping = SGrdProperties->EditorMode();
@@ -300,20 +301,20 @@ void TFRMMain::SGrdPropertiesKeyUp(int& Key, Qt::KeyboardModifiers Shift) {
     GridEditRow = SGrdProperties->Row();
     SGrdPropertiesDataInput();
     SGrdProperties->viewport()->update();
-    if (GridPointedCol == 12 || GridPointedCol == 13) RefreshGridHint(GridPointedCol, GridPointedRow);
+    if (GridPointedCol == layer_grid::LiquidLimit || GridPointedCol == layer_grid::DataCompatibility) RefreshGridHint(GridPointedCol, GridPointedRow);
 }
 
 void TFRMMain::SGrdPropertiesCellLeft(int ACol, int ARow) {
     // The rules that wait for the end of typing: a value that is not a number
     // (or out of range) becomes a blank.
     switch (ACol) {
-        case 1:
-        case 2:
-        case 6:
-        case 7:
-        case 10:
-        case 11:
-        case 12:
+        case layer_grid::StartDepth:
+        case layer_grid::EndDepth:
+        case layer_grid::DryUnitWeight:
+        case layer_grid::SPTBlows:
+        case layer_grid::WaterContent:
+        case layer_grid::PlasticityIndex:
+        case layer_grid::LiquidLimit:
             break;
         default:
             return;
@@ -328,12 +329,12 @@ void TFRMMain::SGrdPropertiesCellLeft(int ACol, int ARow) {
 void TFRMMain::RefreshGridHint(int ACol, int ARow) {
     if (ACol < 0 || ACol >= static_cast<int>(LayerGridHints.size())) return;
     QString hint = FromAnsi(LayerGridHints[static_cast<std::size_t>(ACol)]);
-    if ((ACol == 12 || ACol == 13) && SGrdProperties->Cells(13, ARow) == InvalidAtterberg)
+    if ((ACol == layer_grid::LiquidLimit || ACol == layer_grid::DataCompatibility) && SGrdProperties->Cells(layer_grid::DataCompatibility, ARow) == InvalidAtterberg)
         hint = QStringLiteral("PI CANNOT BE GREATER THAN THE LL");
     SGrdProperties->SetHint(hint);
 }
 
-void TFRMMain::SGrdPropertiesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+void TFRMMain::SGrdPropertiesMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     if (!CBShowLayers->isChecked()) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
     int c = -1, r = -1;
     SGrdProperties->MouseToCell(X, Y, c, r);
@@ -346,8 +347,8 @@ void TFRMMain::SGrdPropertiesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y
     LastHintCol = c;
 }
 
-void TFRMMain::SGrdPropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State) {
-    if (ACol != 13 || ARow < 2) return;
+void TFRMMain::SGrdPropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned) {
+    if (ACol != layer_grid::DataCompatibility || ARow < 2) return;
     const int layer = ARow - 1;
     if (layer > LayerCount || static_cast<std::size_t>(layer) >= Layers.size()) return;
     QColor colour;

@@ -28,12 +28,12 @@ void TFRMMain::CBPileGroupClick() {
 
 // Redisplay of the chosen sheet pile in the units shown: the section grid
 // comes with the Flexible Walls page.
-void TFRMMain::CBSheetPilesSelect(QObject* Sender) {}
+void TFRMMain::CBSheetPilesSelect(QObject*) {}
 
 void TFRMMain::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
 
-void TFRMMain::PageControl3Change(QObject* Sender) {}
-void TFRMMain::PageControl5Change(QObject* Sender) {}
+void TFRMMain::PageControl3Change(QObject*) {}
+void TFRMMain::PageControl5Change(QObject*) {}
 
 // Clear Data and the project document come with their own part; their
 // controls are not offered until then.

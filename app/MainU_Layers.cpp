@@ -75,7 +75,7 @@ void TFRMMain::BBTNApplyChangeOfLayersNumberClick() {
 }
 
 void TFRMMain::EdtLayersApplyKeyPress(int Key) {
-    if (Key == 13) BBTNApplyChangeOfLayersNumberClick();
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) BBTNApplyChangeOfLayersNumberClick();
 }
 
 void TFRMMain::EdtLayersChange() {
@@ -371,7 +371,7 @@ void TFRMMain::SaveDataTemp(int OldSize, int NewSize) {
     WriteFileReplacing(SnapshotPath(), EncodeMainSection(s, ManualStrengthInput));
 }
 
-void TFRMMain::ReadDataTemp(int OldSize, int NewSize) {
+void TFRMMain::ReadDataTemp(int, int) {
     const std::string path = SnapshotPath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;

@@ -55,7 +55,7 @@ int TFRMMain::PageHelpContext(int Page) const {
     }
 }
 
-void TFRMMain::PageControl1Change(QObject* Sender) {
+void TFRMMain::PageControl1Change(QObject*) {
     const int page = PageControl1->currentIndex();
     // Refusals: the program state stays as it was.
     if (!LayerGeometryDefined && page != pgGeotechnicalData) {

@@ -6,6 +6,7 @@
 #include "app/MainU_.h"
 
 #include "app/AnsiText.h"
+#include "app/GridColumns.h"
 #include "app/InputText.h"
 #include "app/SiteWindowPlacement.h"
 #include "app/UiText.h"
@@ -40,10 +41,10 @@ void TFRMMain::PerformMaterialsStrengthCalculations() {
     for (std::size_t i = 1; i < weights.size(); ++i) {
         const TLayerWeightRow& w = weights[i];
         const int row = static_cast<int>(i) + 1;
-        cell(2, row, QString::number(w.SPTN_60));
-        cell(3, row, Fixed(w.UnitWeight, 6, 1));
-        cell(4, row, Fixed(w.AverageOverburden, 10, 2));
-        cell(5, row, QString::number(w.SPTN1_60));
+        cell(strength_grid::N60, row, QString::number(w.SPTN_60));
+        cell(strength_grid::UnitWeight, row, Fixed(w.UnitWeight, 6, 1));
+        cell(strength_grid::AverageOverburden, row, Fixed(w.AverageOverburden, 10, 2));
+        cell(strength_grid::N1_60, row, QString::number(w.SPTN1_60));
     }
 
     const TStrengthChoices choices = StrengthChoicesInForce(
@@ -52,11 +53,11 @@ void TFRMMain::PerformMaterialsStrengthCalculations() {
     for (std::size_t i = 1; i < strengths.size(); ++i) {
         const TLayerStrengthRow& s = strengths[i];
         const int row = static_cast<int>(i) + 1;
-        if (s.Cohesion) cell(6, row, Fixed(*s.Cohesion, 5, 1));
-        if (s.FrictionAngle) cell(7, row, Fixed(*s.FrictionAngle, 5, 1));
-        if (s.OCR) cell(8, row, Fixed(*s.OCR, 5, 1));
-        if (s.Cc) cell(9, row, Fixed(*s.Cc, 5, 2));
-        if (s.Cr) cell(10, row, Fixed(*s.Cr, 5, 2));
+        if (s.Cohesion) cell(strength_grid::Cohesion, row, Fixed(*s.Cohesion, 5, 1));
+        if (s.FrictionAngle) cell(strength_grid::FrictionAngle, row, Fixed(*s.FrictionAngle, 5, 1));
+        if (s.OCR) cell(strength_grid::OCR, row, Fixed(*s.OCR, 5, 1));
+        if (s.Cc) cell(strength_grid::Cc, row, Fixed(*s.Cc, 5, 2));
+        if (s.Cr) cell(strength_grid::Cr, row, Fixed(*s.Cr, 5, 2));
         if (s.NoCompressibility)
             for (int c : {8, 9, 10}) cell(c, row, QStringLiteral(" "));
     }
@@ -191,7 +192,7 @@ void TFRMMain::StrengthCellInput(bool Final) {
     };
 
     switch (col) {
-        case 1: {
+        case strength_grid::Drainage: {
             // The drainage toggles; the focus leaves the grid and the page is refreshed.
             const bool drained = text != QLatin1String("DRAINED");
             write(drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"));
@@ -202,10 +203,10 @@ void TFRMMain::StrengthCellInput(bool Final) {
             PageControl1Change(SGrdStrength);
             return;
         }
-        case 2: write(QString::number(L.SPTN_60)); return;
-        case 3: write(Fixed(L.UnitWeight, 6, 1)); return;
-        case 4: write(Fixed(L.AverageOverburden, 6, 1)); return;
-        case 5: write(QString::number(L.SPTN1_60)); return;
+        case strength_grid::N60: write(QString::number(L.SPTN_60)); return;
+        case strength_grid::UnitWeight: write(Fixed(L.UnitWeight, 6, 1)); return;
+        case strength_grid::AverageOverburden: write(Fixed(L.AverageOverburden, 6, 1)); return;
+        case strength_grid::N1_60: write(QString::number(L.SPTN1_60)); return;
         default: break;
     }
 
@@ -214,7 +215,7 @@ void TFRMMain::StrengthCellInput(bool Final) {
     // the cell is left.
     if (!number && !Final) return;
     switch (col) {
-        case 6:
+        case strength_grid::Cohesion:
             if (!number || v < 0) {
                 error("COHESION MUST BE A NON-NEGATIVE NUMBER");
                 L.cohesion = 0;
@@ -225,7 +226,7 @@ void TFRMMain::StrengthCellInput(bool Final) {
                 manualFines();
             }
             break;
-        case 7:
+        case strength_grid::FrictionAngle:
             if (!number || v < 0) {
                 error("FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER");
                 L.FrictionAngle = 0;
@@ -241,7 +242,7 @@ void TFRMMain::StrengthCellInput(bool Final) {
                 }
             }
             break;
-        case 8:
+        case strength_grid::OCR:
             if (!number) {
                 error("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
                 L.OCR = 1;
@@ -259,8 +260,8 @@ void TFRMMain::StrengthCellInput(bool Final) {
                 }
             }
             break;
-        case 9:
-        case 10: {
+        case strength_grid::Cc:
+        case strength_grid::Cr: {
             double& index = col == 9 ? L.Cc : L.Cr;
             if (number && v > 0) {
                 index = v;
@@ -308,9 +309,9 @@ void TFRMMain::SGrdStrengthClick() {
     StrengthValueTyped = false;
 }
 
-void TFRMMain::SGrdStrengthKeyDown(int& Key, Qt::KeyboardModifiers Shift) { fStrengthTabbedOut = false; }
+void TFRMMain::SGrdStrengthKeyDown(int&, Qt::KeyboardModifiers) { fStrengthTabbedOut = false; }
 
-void TFRMMain::SGrdStrengthKeyUp(int& Key, Qt::KeyboardModifiers Shift) {
+void TFRMMain::SGrdStrengthKeyUp(int&, Qt::KeyboardModifiers) {
     // The release of a key whose press toggled the drainage belongs to the
     // control that took the focus.
     if (fStrengthTabbedOut) {
@@ -329,7 +330,7 @@ void TFRMMain::SGrdStrengthKeyUp(int& Key, Qt::KeyboardModifiers Shift) {
 }
 
 void TFRMMain::SGrdStrengthCellLeft(int ACol, int ARow) {
-    if (!fStrengthCellEdited || ACol < 6 || ACol > 10 || ARow < 2) return;
+    if (!fStrengthCellEdited || ACol < strength_grid::Cohesion || ACol > strength_grid::Cr || ARow < 2) return;
     fStrengthCellEdited = false;
     GridEditCol = ACol;
     GridEditRow = ARow;
@@ -338,7 +339,7 @@ void TFRMMain::SGrdStrengthCellLeft(int ACol, int ARow) {
     StrengthValueTyped = false;
 }
 
-void TFRMMain::SGrdStrengthMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+void TFRMMain::SGrdStrengthMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGrdStrength->MouseToCell(X, Y, c, r);
     if (c < 0 || c > 10) return;

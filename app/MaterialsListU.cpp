@@ -2,6 +2,7 @@
 #include "app/MaterialsListU.h"
 
 #include "app/AnsiText.h"
+#include "app/GridColumns.h"
 #include "app/MainU_.h"
 #include "app/SiteWindowPlacement.h"
 #include "app/controls/LayerStrip.h"
@@ -140,7 +141,7 @@ void TFRMMaterials::ConfirmForLayer() {
     if (L.SPTDataAvailable) {
         L.Stiffness = StiffnessFromSPT(L);
         const auto k = std::size_t(L.Stiffness);
-        if (k < StiffnessNames.size()) g->SetCells(8, GridEditRow, FromAnsi(StiffnessNames[k]));
+        if (k < StiffnessNames.size()) g->SetCells(layer_grid::DensityStiffness, GridEditRow, FromAnsi(StiffnessNames[k]));
         L.bStiffnessAvailable = true;
     }
     g->SetOption(TStringGrid::goTabs, false);

@@ -12,6 +12,10 @@ bool IsSI() { return UnitSystem == 1; }
 
 }  // namespace
 
+double SmallLengthsPerLengthUnit(uint8_t System) { return System == 1 ? 1000.0 : 12.0; }
+
+double ForcePerForceUnit(uint8_t System) { return System == 1 ? 1.0 : 1000.0; }
+
 std::string LengthUnitLabel(uint8_t System) { return Caption(System, "ft.", "m"); }
 
 std::string SmallLengthUnitLabel(uint8_t System) {

@@ -50,6 +50,10 @@ double SteelPoissonRatio();
 // ---------------------------------------------------------------------------
 // Correlation scale factors: multiply a result written in the named unit.
 // ---------------------------------------------------------------------------
+// Small lengths per length unit: 12 in. per ft. (US) or 1000 mm per m (SI).
+double SmallLengthsPerLengthUnit(uint8_t System = UnitSystem);
+// Stored force per force unit shown: 1000 lb per kip (US) or 1 kN per kN (SI).
+double ForcePerForceUnit(uint8_t System = UnitSystem);
 double DensityUnitFactor();            // kN/m^3 -> current unit weight: 6.366 US, 1 SI
 double UnitWeightConversionFactor();   // pcf -> current unit weight: 1 US, 0.15708451146716934 SI
 double KPaToPressureUnitFactor();      // kPa -> current pressure: 20.885434273034566 US, 1 SI

@@ -119,7 +119,7 @@ public:
     double EffectiveShareL() const { return (Row.L - 2.0 * In_.EccentricityL) / Row.L; }
 
     void Tilts() {
-        const double u = UnitSystem == 1 ? 1000.0 : 12.0;
+        const double u = SmallLengthsPerLengthUnit();
         const double k = Row.AreaRatio;
         auto effective = [](double D, double e) { return e <= D / 6.0 ? D : 1.5 * D - 3.0 * e; };
         const double Be = effective(Row.B, In_.EccentricityB);
@@ -261,7 +261,7 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
     R.LargestLength = FootingLengthOfShape(In.Shape, In.MaxWidth, In.LBRatio);
     SettlementsReliable = true;
     ResultRowCount = 0;
-    const double loadUnit = UnitSystem == 1 ? 1.0 : 1000.0;  // lb to kips, kN as kN
+    const double loadUnit = ForcePerForceUnit();  // lb to kips, kN as kN
     bool anyPoint = false;
 
     // Depths and widths are counted in steps from the start of their range
@@ -363,7 +363,7 @@ std::string FootingBearingCapacityFileText(const TFootingDesignResult& R) {
     const std::string Lu = LengthUnitLabel();
     const std::string Pu = R.BearingLoad ? ForceUnitLabel() : PressureUnitLabel();
     const std::string Su = SmallLengthUnitLabel();
-    const double loadUnit = UnitSystem == 1 ? 1.0 : 1000.0;
+    const double loadUnit = ForcePerForceUnit();
     TResultText t;
     t.Begin("BEARING CAPACITY OF FOOTING");
     t.Line("DEPTH OF EMBEDMENT;OVERBURDEN THICKNESS;FOOTING WIDTH;FOOTING LENGTH;ALLOWED PRESSURE;SETTLEMENT; "

@@ -19,7 +19,7 @@ constexpr double kRigidModulus = 1e30;
 bool IsCompressible(TMaterial m) { return !IsGranular(m); }
 
 // ft or m summed over the sublayers into in or mm.
-double SettlementUnitFactor() { return UnitSystem == 1 ? 1000.0 : 12.0; }
+double SettlementUnitFactor() { return SmallLengthsPerLengthUnit(); }
 
 void CheckFootingDimensions(double B, double L) {
     if (!(B > 0.0) || !(L > 0.0) || !std::isfinite(B) || !std::isfinite(L))

@@ -65,13 +65,17 @@ double TShallowFoundation::MNc(double phi) const {
 
 double TShallowFoundation::MNg(double phi) const { return (MNq(phi) - 1.0) * std::tan(1.4 * phi); }
 
+// Below this friction angle (degrees) the shape and depth factors take the
+// form of a cohesive soil: no passive-pressure term.
+constexpr double kShapeFactorSwitchAngle = 10.0;
+
 double TShallowFoundation::MSc(double phi, double Width, double Length) const {
-    if (phi < DegreesToRadians(10.0)) return 1.0 + 0.2 * Width / Length;
+    if (phi < DegreesToRadians(kShapeFactorSwitchAngle)) return 1.0 + 0.2 * Width / Length;
     return 1.0 + 0.2 * Kp(phi) * Width / Length;
 }
 
 double TShallowFoundation::MSq(double phi, double Width, double Length) const {
-    if (phi < DegreesToRadians(10.0)) return 1.0;
+    if (phi < DegreesToRadians(kShapeFactorSwitchAngle)) return 1.0;
     return 1.0 + 0.1 * Kp(phi) * Width / Length;
 }
 
@@ -83,12 +87,12 @@ double DepthRatio(double Depth, double Width) { return std::min(Depth / Width, 2
 
 double TShallowFoundation::MDc(double phi, double Depth, double Width) const {
     const double r = DepthRatio(Depth, Width);
-    if (phi < DegreesToRadians(10.0)) return 1.0 + 0.2 * r;
+    if (phi < DegreesToRadians(kShapeFactorSwitchAngle)) return 1.0 + 0.2 * r;
     return 1.0 + 0.2 * std::sqrt(Kp(phi)) * r;
 }
 
 double TShallowFoundation::MDq(double phi, double Depth, double Width) const {
-    if (phi < DegreesToRadians(10.0)) return 1.0;
+    if (phi < DegreesToRadians(kShapeFactorSwitchAngle)) return 1.0;
     return 1.0 + 0.1 * std::sqrt(Kp(phi)) * DepthRatio(Depth, Width);
 }
 

@@ -3,6 +3,7 @@
 // table and chart, and the right click that selects a footing.
 #include "app/MainU_.h"
 
+#include "app/GridColumns.h"
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
 #include "model/Globals.h"
@@ -359,7 +360,7 @@ void TFRMMain::ConnectShallowPage() {
         {EDTMaxAllowedPressure, [this](int k) { EDTMaxSettlementKeyPress(k); }},
     };
     for (const auto& [edit, handler] : enter)
-        connect(edit, &QLineEdit::returnPressed, this, Guarded([h = handler] { h(13); }));
+        connect(edit, &QLineEdit::returnPressed, this, Guarded([h = handler] { h(Qt::Key_Return); }));
     const std::pair<QLineEdit*, THandler> change[] = {
         {EDTMinDepth, [this] { EDTMinDepthChange(); }},
         {EDTMaxDepth, [this] { EDTMaxDepthChange(); }},
@@ -420,7 +421,7 @@ void TFRMMain::ConnectShallowPage() {
             if (it != moves.end()) it->second();
         } else if (e->type() == QEvent::KeyPress && watched == BBTNFoundationDesign) {
             const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) BBTNFoundationDesignKeyPress(13);
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) BBTNFoundationDesignKeyPress(key);
         }
     });
     PageControl1->setMouseTracking(true);
@@ -440,7 +441,7 @@ void TFRMMain::ShowFoundationDesignButton() {
 }
 
 void TFRMMain::BBTNFoundationDesignKeyPress(int Key) {
-    if (Key == 13) BBTNFoundationDesignClick();
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) BBTNFoundationDesignClick();
 }
 void TFRMMain::EDTMinDepthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
 void TFRMMain::EDTMaxDepthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
@@ -646,7 +647,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
                      Normalized("0.1"));
             }
             // Entered in kips (held in lb) or in kN.
-            In.AllowedLoad *= UnitSystem == 1 ? 1.0 : 1000.0;
+            In.AllowedLoad *= ForcePerForceUnit();
         }
     }
 
@@ -834,13 +835,13 @@ void TFRMMain::BBTNFoundationDesignClick() {
             series->AddXY(r.B, r.ChartValue);
             grid->SetRowCount(row + 1);
             grid->SetFixedRows(2);
-            grid->SetCells(0, row, Fixed(r.Df, 6, 2));
-            grid->SetCells(1, row, Fixed(r.B, 6, 2));
-            grid->SetCells(2, row, Fixed(r.GridValue, 6, 1));
-            grid->SetCells(3, row, Fixed(r.Settlement, 6, SmallLengthDecimals));
-            grid->SetCells(4, row, Fixed(r.TiltB, 6, 4));
-            grid->SetCells(5, row, Fixed(r.TiltL, 6, 4));
-            grid->SetCells(6, row, Fixed(r.FactorOfSafety, 6, 2));
+            grid->SetCells(bearing_grid::Embedment, row, Fixed(r.Df, 6, 2));
+            grid->SetCells(bearing_grid::FootingWidth, row, Fixed(r.B, 6, 2));
+            grid->SetCells(bearing_grid::AllowablePressure, row, Fixed(r.GridValue, 6, 1));
+            grid->SetCells(bearing_grid::Settlement, row, Fixed(r.Settlement, 6, SmallLengthDecimals));
+            grid->SetCells(bearing_grid::SlopeInB, row, Fixed(r.TiltB, 6, 4));
+            grid->SetCells(bearing_grid::SlopeInL, row, Fixed(r.TiltL, 6, 4));
+            grid->SetCells(bearing_grid::SafetyFactor, row, Fixed(r.FactorOfSafety, 6, 2));
             ++row;
         }
     }
@@ -849,11 +850,11 @@ void TFRMMain::BBTNFoundationDesignClick() {
     chart->LeftAxis().SetMinMax(0.0, 1.05 * run->MaxY);
     // The heading of the capacity column.
     if (input.BearingLoad) {
-        grid->SetCells(2, 0, "MAX LOAD");
-        grid->SetCells(2, 1, Q(ForceUnitLabel()));
+        grid->SetCells(bearing_grid::AllowablePressure, 0, "MAX LOAD");
+        grid->SetCells(bearing_grid::AllowablePressure, 1, Q(ForceUnitLabel()));
     } else {
-        grid->SetCells(2, 0, "MAX PRESSURE");
-        grid->SetCells(2, 1, Q(PressureUnitLabel()));
+        grid->SetCells(bearing_grid::AllowablePressure, 0, "MAX PRESSURE");
+        grid->SetCells(bearing_grid::AllowablePressure, 1, Q(PressureUnitLabel()));
     }
     BBTNFoundationDesign->hide();
     EvaluateSettlements();
@@ -987,7 +988,7 @@ bool TFRMMain::SelectFootingOfRow(int Row) {
     // Unit constants: load factor, column concrete strength, area to side,
     // rounding step of the column sides, minimum side.
     const bool si = UnitSystem == 1;
-    const double loadFactor = si ? 1.0 : 1000.0;
+    const double loadFactor = ForcePerForceUnit();
     const double columnStrength = si ? 30000.0 : 4000.0;
     const double areaToSide = si ? 1000.0 : 1.0;
     const double step = si ? 50.0 : 2.0;

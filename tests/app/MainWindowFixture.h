@@ -2,6 +2,7 @@
 // The real main window in a fresh program folder of its own, driven as a user
 // drives it: keys to the focused widget, mouse presses on cells and tabs, and
 // every dialog answered from a script.
+#include "app/GridColumns.h"
 #include "app/MainU_.h"
 #include "app/Settings.h"
 #include "model/Globals.h"
@@ -10,11 +11,10 @@
 #include "platform/Dialogs.h"
 #include "platform/StringGrid.h"
 #include "tests/common/TestFolder.h"
+#include "tests/common/UserDriver.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -22,6 +22,7 @@
 #include <QTabWidget>
 
 #include <filesystem>
+#include <initializer_list>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -29,43 +30,14 @@
 
 namespace mainwindow_test {
 
-// The widget a key goes to: the focused one, as in the running program.
-inline QWidget* KeyTarget(QWidget* fallback) {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w : fallback;
-}
-
-inline int KeyOf(QChar ch) {
-    switch (ch.unicode()) {
-        case u'.': return Qt::Key_Period;
-        case u',': return Qt::Key_Comma;
-        case u'-': return Qt::Key_Minus;
-        case u'+': return Qt::Key_Plus;
-        case u' ': return Qt::Key_Space;
-        default: return ch.toUpper().unicode();
-    }
-}
-
-inline void TypeKey(QWidget* fallback, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(KeyTarget(fallback), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(KeyTarget(fallback), &release);
-}
-
-inline void TypeChar(QWidget* fallback, QChar ch) { TypeKey(fallback, KeyOf(ch), QString(ch)); }
-
-inline void Mouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    if (type == QEvent::MouseMove) buttons = Qt::NoButton;
-    QMouseEvent e(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-}
-
-inline void ClickAt(QWidget* target, QPoint pos) {
-    Mouse(target, QEvent::MouseButtonPress, pos);
-    Mouse(target, QEvent::MouseButtonRelease, pos);
-}
+using user_driver::ClickAt;
+using user_driver::MoveMouse;
+using user_driver::Press;
+using user_driver::Release;
+using user_driver::SaveScreenshot;
+using user_driver::TypeChar;
+using user_driver::TypeKey;
+using user_driver::TypeText;
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -129,18 +101,7 @@ protected:
     TStringGrid& Grid() { return *Window->SGrdProperties; }
 
     // A click on a cell of the layer grid, as the user selects it.
-    void ClickCell(int c, int r) {
-        TStringGrid& g = Grid();
-        const QRect rect = g.CellRect(c, r);
-        if (rect.isEmpty() || rect.right() >= g.viewport()->width() || rect.bottom() >= g.viewport()->height()) {
-            g.SetLeftCol(std::max(g.FixedCols(), std::min(c, g.ColCount() - 1)));
-            g.SetTopRow(std::max(g.FixedRows(), std::min(r, g.RowCount() - 1)));
-        }
-        // A real click gives the grid the focus first.
-        g.setFocus(Qt::MouseFocusReason);
-        ClickAt(g.viewport(), g.CellRect(c, r).center());
-        QApplication::processEvents();
-    }
+    void ClickCell(int c, int r) { user_driver::ClickCell(Grid(), c, r); }
 
     // Selects a cell and types the text key by key; the cell stays the current one.
     void TypeInto(int c, int r, const QString& text) {
@@ -148,16 +109,36 @@ protected:
         // A click on the cell that is already current opens its editor on the
         // text as it stands: the typing replaces it, as after selecting it all.
         if (Grid().EditorMode() && Grid().InplaceEditor()) Grid().InplaceEditor()->selectAll();
-        for (QChar ch : text) TypeChar(&Grid(), ch);
+        TypeText(&Grid(), text);
     }
 
     // Leaves the cell being typed: Enter closes its editor.
-    void Leave() { TypeKey(&Grid(), Qt::Key_Return, QStringLiteral("\r")); }
+    void Leave() { TypeKey(&Grid(), Qt::Key_Return); }
 
     // Types a value into a cell and leaves it.
     void Enter(int c, int r, const QString& text) {
         TypeInto(c, r, text);
         Leave();
+    }
+
+    // Types a soil profile into the layer grid, a table by column name: one
+    // row per layer from layer 1, one text per named column; an empty text
+    // leaves that cell alone. Each cell is typed and left as the user does.
+    //   TypeProfile({layer_grid::EndDepth, layer_grid::SPTBlows},
+    //               {{"10", "20"},    // layer 1
+    //                {"20", "8"}});   // layer 2
+    void TypeProfile(std::initializer_list<int> columns,
+                     std::initializer_list<std::initializer_list<const char*>> layers) {
+        int row = 2;  // the first layer's row, below the two heading rows
+        for (const auto& texts : layers) {
+            ASSERT_EQ(texts.size(), columns.size()) << "one text per column in the row of layer " << row - 1;
+            auto text = texts.begin();
+            for (int col : columns) {
+                if (**text) Enter(col, row, QString::fromUtf8(*text));
+                ++text;
+            }
+            ++row;
+        }
     }
 
     // Applies a layer count as the user does: the edit, then the button.
@@ -174,7 +155,7 @@ protected:
         L.SoilType = name;
         L.MaterialIndex = index;
         L.Drained = material == TMaterial::Gravel || material == TMaterial::Sand;
-        Grid().SetCells(4, layer + 1, name);
+        Grid().SetCells(layer_grid::SoilType, layer + 1, name);
     }
 
     std::optional<TestProgramFolder> Folder;

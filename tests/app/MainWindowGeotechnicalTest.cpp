@@ -377,8 +377,8 @@ TEST_F(MainWindowTest, PlasticityAboveTheLiquidLimitIsMarked) {
     // The hint of the last two columns says why.
     w.CBShowHints->setChecked(true);
     const QPoint at = Grid().CellRect(12, 2).center();
-    Mouse(Grid().viewport(), QEvent::MouseMove, at);
-    Mouse(Grid().viewport(), QEvent::MouseMove, at + QPoint(1, 0));
+    MoveMouse(Grid().viewport(), at);
+    MoveMouse(Grid().viewport(), at + QPoint(1, 0));
     EXPECT_EQ(Grid().Hint(), QStringLiteral("PI CANNOT BE GREATER THAN THE LL"));
     EXPECT_TRUE(Grid().ShowHint());
     // Drawn red and bold.
@@ -399,13 +399,13 @@ TEST_F(MainWindowTest, PlasticityAboveTheLiquidLimitIsMarked) {
 TEST_F(MainWindowTest, ColumnHintShowsOnlyAfterTwoMovesWithinTheColumn) {
     TFRMMain& w = Open();
     w.CBShowHints->setChecked(true);
-    Mouse(Grid().viewport(), QEvent::MouseMove, Grid().CellRect(2, 2).center());
+    MoveMouse(Grid().viewport(), Grid().CellRect(2, 2).center());
     EXPECT_EQ(Grid().Hint().toStdString(), LayerGridHints[2]);
     EXPECT_FALSE(Grid().ShowHint());
-    Mouse(Grid().viewport(), QEvent::MouseMove, Grid().CellRect(2, 2).center() + QPoint(2, 0));
+    MoveMouse(Grid().viewport(), Grid().CellRect(2, 2).center() + QPoint(2, 0));
     EXPECT_TRUE(Grid().ShowHint());
     w.CBShowHints->setChecked(false);
-    Mouse(Grid().viewport(), QEvent::MouseMove, Grid().CellRect(2, 2).center());
+    MoveMouse(Grid().viewport(), Grid().CellRect(2, 2).center());
     EXPECT_FALSE(Grid().ShowHint());
 }
 
@@ -443,11 +443,11 @@ TEST_F(MainWindowTest, WaterTable) {
     TypeChar(e, '.');
     EXPECT_EQ(e->text(), QStringLiteral("."));
     EXPECT_DOUBLE_EQ(WaterTableDepth, 0);
-    TypeKey(e, Qt::Key_Return, QStringLiteral("\r"));
+    TypeKey(e, Qt::Key_Return);
     EXPECT_EQ(e->text(), QStringLiteral("0"));
     e->selectAll();
     for (QChar ch : QStringLiteral(".5")) TypeChar(e, ch);
-    TypeKey(e, Qt::Key_Return, QStringLiteral("\r"));
+    TypeKey(e, Qt::Key_Return);
     EXPECT_EQ(e->text(), QStringLiteral(".5"));
     EXPECT_DOUBLE_EQ(WaterTableDepth, 0.5);
 

@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, LayerCountLimits) {
     // Enter in the edit applies like the button; 200 is the largest count.
     w.EdtLayersApply->setText(QStringLiteral("200"));
     w.EdtLayersApply->setFocus();
-    TypeKey(w.EdtLayersApply, Qt::Key_Return, QStringLiteral("\r"));
+    TypeKey(w.EdtLayersApply, Qt::Key_Return);
     EXPECT_EQ(LayerCount, 200);
     EXPECT_EQ(Grid().RowCount(), 202);
     EXPECT_EQ(w.SGrdStrength->RowCount(), 202);
@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, PointerOverTheLeftPanelsShowsTheStripAgain) {
     w.BBTNExit->click();
     EXPECT_FALSE(w.CBShowLayers->isChecked());
     EXPECT_FALSE(w.PNLLayers->isVisible());
-    Mouse(w.Panel5, QEvent::MouseMove, QPoint(5, 5));
+    MoveMouse(w.Panel5, QPoint(5, 5));
     EXPECT_TRUE(w.CBShowLayers->isChecked());
     EXPECT_TRUE(w.PNLLayers->isVisible());
 }

@@ -8,16 +8,6 @@
 
 using namespace mainwindow_test;
 
-namespace {
-
-void Save(QWidget& w, const char* name) {
-    QApplication::processEvents();
-    const QPixmap pm = w.grab();
-    EXPECT_FALSE(pm.isNull());
-    if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR")) pm.save(QString::fromLocal8Bit(dir) + "/" + name);
-}
-
-}  // namespace
 
 TEST_F(MainWindowTest, ScreenshotWithATwoLayerProfile) {
     TFRMMain& w = Open();
@@ -25,18 +15,14 @@ TEST_F(MainWindowTest, ScreenshotWithATwoLayerProfile) {
     PickMaterial(1, TMaterial::Sand, "SILTY SAND", 5);
     PickMaterial(2, TMaterial::Clay, "CLAY", 11);
     PickMaterial(3, TMaterial::Gravel, "SANDY GRAVEL", 2);
-    Enter(2, 2, "3");
-    Enter(7, 2, "12");
-    Enter(2, 3, "10");
-    Enter(7, 3, "8");
-    Enter(10, 3, "28");
-    Enter(11, 3, "25");
-    Enter(12, 3, "50");
-    Enter(2, 4, "20");
-    Enter(7, 4, "35");
-    Save(w, "mainwindow.png");
+    using namespace layer_grid;
+    TypeProfile({EndDepth, SPTBlows, WaterContent, PlasticityIndex, LiquidLimit},
+                {{"3", "12", "", "", ""},
+                 {"10", "8", "28", "25", "50"},
+                 {"20", "35", "", "", ""}});
+    SaveScreenshot(w, "mainwindow.png");
     w.PageControl1->setCurrentIndex(1);
-    Save(w, "mainwindow-strength.png");
+    SaveScreenshot(w, "mainwindow-strength.png");
 }
 
 
@@ -56,5 +42,5 @@ TEST_F(MainWindowTest, ScreenshotOfManyLayersInSI) {
         Enter(2, i + 1, QString::number(1.5 * i).replace('.', ','));
         Enter(7, i + 1, QString::number(5 + 3 * i));
     }
-    Save(w, "mainwindow-si.png");
+    SaveScreenshot(w, "mainwindow-si.png");
 }

@@ -39,16 +39,7 @@ protected:
     }
 
     // A click on a cell of any string grid, scrolling it into view first.
-    static void ClickGridCell(TStringGrid& g, int c, int r) {
-        const QRect rect = g.CellRect(c, r);
-        if (rect.isEmpty() || rect.right() >= g.viewport()->width() || rect.bottom() >= g.viewport()->height()) {
-            g.SetLeftCol(std::max(g.FixedCols(), std::min(c, g.ColCount() - 1)));
-            g.SetTopRow(std::max(g.FixedRows(), std::min(r, g.RowCount() - 1)));
-        }
-        g.setFocus(Qt::MouseFocusReason);
-        ClickAt(g.viewport(), g.CellRect(c, r).center());
-        QApplication::processEvents();
-    }
+    static void ClickGridCell(TStringGrid& g, int c, int r) { user_driver::ClickCell(g, c, r); }
 
     // Opens the pick list of a layer grid column by a click on the layer's cell.
     void OpenList(int col, int layer) {
@@ -59,7 +50,7 @@ protected:
 
     // Picks the material of list row `row` for a layer through the materials list.
     void PickMaterialByList(int layer, int row) {
-        OpenList(4, layer);
+        OpenList(layer_grid::SoilType, layer);
         ASSERT_TRUE(FRMMaterials->isVisible());
         ClickGridCell(*FRMMaterials->SGRDMaterials, 0, row);
         FRMMaterials->BitBtn1->click();
@@ -79,11 +70,7 @@ protected:
     }
 
     // A click on a tab of the main page control (the user's page change).
-    void ClickPage(int index) {
-        QTabBar* bar = Window->PageControl1->tabBar();
-        ClickAt(bar, bar->tabRect(index).center());
-        QApplication::processEvents();
-    }
+    void ClickPage(int index) { user_driver::ClickTab(*Window->PageControl1->tabBar(), index); }
 
     // US sand layer 0-10 ft with N = 20 over a clay layer 10-20 ft with N = 8,
     // PI 25 and LL 50; no water table; SPT factors 1.
@@ -96,12 +83,10 @@ protected:
         Window->CBSPT->click();
         ASSERT_TRUE(SPTForm->isVisible());
         CloseSPTWindow();
-        Enter(2, 2, "10");
-        Enter(7, 2, "20");
-        Enter(2, 3, "20");
-        Enter(7, 3, "8");
-        Enter(11, 3, "25");
-        Enter(12, 3, "50");
+        using namespace layer_grid;
+        TypeProfile({EndDepth, SPTBlows, PlasticityIndex, LiquidLimit},
+                    {{"10", "20", "", ""},
+                     {"20", "8", "25", "50"}});
         ASSERT_TRUE(LayerGeometryDefined);
     }
 

@@ -6,11 +6,10 @@
 #include "model/NumberText.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
+#include "tests/common/UserDriver.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QString>
 
@@ -20,23 +19,10 @@ namespace site_test {
 // edit's user signal, as typing does; the first key replaces the selection).
 inline void TypeInto(QLineEdit& edit, const QString& text) {
     edit.selectAll();
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(&edit, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(&edit, &release);
-    }
+    for (QChar c : text) user_driver::TypeChar(&edit, c);
 }
 
-// A left click on a widget (press and release at its middle).
-inline void ClickOn(QWidget& w) {
-    const QPointF at(w.width() / 2.0, w.height() / 2.0);
-    const QPointF global = w.mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &release);
-}
+using user_driver::ClickOn;
 
 // The user's choice of a radio item.
 inline void ChooseItem(platform::TRadioGroup& group, int index) { group.Button(index)->click(); }

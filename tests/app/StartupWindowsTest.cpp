@@ -10,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
+#include "tests/common/UserDriver.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QApplication>
@@ -144,13 +145,7 @@ TEST_F(StartupWindows, SplashSupportLabelOpensAMailAndShowsTheHandPointer) {
     QApplication::sendEvent(splash.Label5, &leave);
     EXPECT_EQ(splash.cursor().shape(), Qt::ArrowCursor) << "the default pointer again";
 
-    const QPointF inside(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, splash.Label5->mapToGlobal(inside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, splash.Label5->mapToGlobal(inside), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(splash.Label5, &press);
-    QApplication::sendEvent(splash.Label5, &release);
+    user_driver::ClickAt(splash.Label5, QPoint(5, 5));
     EXPECT_EQ(splash.Label5->text(), kSupportEmail);
     EXPECT_EQ(desktop.Links(),
               QStringList{QString("mailto:") + kSupportEmail + "?subject=Support Request: &Body= "});

@@ -35,7 +35,7 @@ protected:
         if (SG().EditorMode() && SG().InplaceEditor()) SG().InplaceEditor()->selectAll();
         for (QChar ch : text) TypeChar(&SG(), ch);
     }
-    void LeaveStrength() { TypeKey(&SG(), Qt::Key_Return, QStringLiteral("\r")); }
+    void LeaveStrength() { TypeKey(&SG(), Qt::Key_Return); }
 };
 
 // Hand working (US units, no water table, SPT factors 1, uncorrected N):
@@ -373,12 +373,12 @@ TEST_F(StrengthPageTest, ColumnHintShowsAfterTwoMovesWithinTheColumn) {
     const QRect a = SG().CellRect(7, 2);
     const QRect b = SG().CellRect(7, 3);
     const QRect other = SG().CellRect(8, 2);
-    Mouse(SG().viewport(), QEvent::MouseMove, other.center());
-    Mouse(SG().viewport(), QEvent::MouseMove, a.center());
+    MoveMouse(SG().viewport(), other.center());
+    MoveMouse(SG().viewport(), a.center());
     EXPECT_EQ(SG().Hint(),
               QStringLiteral("FRICTION ANGLE IN DEGREES - EVALUATED FOR DRAINED RESPONSE OR USER INPUT"));
     EXPECT_FALSE(SG().ShowHint());
-    Mouse(SG().viewport(), QEvent::MouseMove, b.center());
+    MoveMouse(SG().viewport(), b.center());
     EXPECT_TRUE(SG().ShowHint());
     EXPECT_EQ(GridPointedCol, 7);
     EXPECT_EQ(GridPointedRow, 3);

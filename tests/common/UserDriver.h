@@ -23,14 +23,13 @@ inline QWidget* KeyTarget(QWidget* fallback) {
     return w ? w : fallback;
 }
 
-// One key press and release, with the text Qt gives that key.
-inline void TypeKey(QWidget* fallback, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(KeyTarget(fallback), Qt::Key(key), mods);
+// One key press and release on exactly this widget, with the text Qt gives that key.
+inline void SendKey(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(target, Qt::Key(key), mods);
 }
 
-// One character typed (its key and its text).
-inline void TypeChar(QWidget* fallback, QChar ch) {
-    QWidget* target = KeyTarget(fallback);
+// One character typed on exactly this widget (its key and its text).
+inline void SendChar(QWidget* target, QChar ch) {
     if (ch.unicode() < 0x80) {
         QTest::keyClick(target, char(ch.unicode()));
     } else {
@@ -39,13 +38,19 @@ inline void TypeChar(QWidget* fallback, QChar ch) {
     }
 }
 
+// A key as the user presses it: to the focused widget.
+inline void TypeKey(QWidget* fallback, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    SendKey(KeyTarget(fallback), key, mods);
+}
+
+// A character as the user types it: to the focused widget.
+inline void TypeChar(QWidget* fallback, QChar ch) { SendChar(KeyTarget(fallback), ch); }
+
 // Characters typed one at a time; each goes to the widget focused at that moment.
 inline void TypeText(QWidget* fallback, const QString& text) {
     for (QChar ch : text) TypeChar(fallback, ch);
 }
 
-// Enter: the key that confirms a cell or an edit.
-inline void PressEnter(QWidget* fallback) { TypeKey(fallback, Qt::Key_Return); }
 
 inline void Press(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(target, button, Qt::NoModifier, pos);

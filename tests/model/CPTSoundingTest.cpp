@@ -32,7 +32,9 @@ std::string EvenSounding(int Count, const std::string& LineEnd = "\r\n") {
     std::string text;
     for (int k = 1; k <= Count; ++k) {
         if (k > 1) text += LineEnd;
-        text += std::to_string(k / 10.0) + " 10.0 0.01 0.05";
+        // Whole tenths written digit by digit: the C library's number text
+        // would follow the locale's separator.
+        text += std::to_string(k / 10) + "." + std::to_string(k % 10) + " 10.0 0.01 0.05";
     }
     return text;
 }

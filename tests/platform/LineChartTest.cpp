@@ -3,6 +3,7 @@
 #include "platform/LineChart.h"
 
 #include "platform/ControlErrors.h"
+#include "tests/common/UserDriver.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,11 +17,7 @@
 
 namespace {
 
-void MoveMouse(TLineChart& chart, QPoint pos) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(pos), QPointF(chart.viewport()->mapToGlobal(pos)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(chart.viewport(), &e);
-}
+void MoveMouse(TLineChart& chart, QPoint pos) { user_driver::MoveMouse(chart.viewport(), pos); }
 
 // Two series as a bearing-capacity run leaves them: one per embedment depth.
 class LineChartTest : public ::testing::Test {

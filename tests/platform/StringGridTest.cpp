@@ -3,12 +3,11 @@
 #include "platform/StringGrid.h"
 
 #include "platform/ControlErrors.h"
+#include "tests/common/UserDriver.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -21,38 +20,13 @@
 
 namespace {
 
-// The widget a key goes to: the focused one, as in the running program.
-QWidget* KeyTarget(QWidget* fallback) {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w : fallback;
-}
+using user_driver::MoveMouse;
+using user_driver::TypeChar;
+using user_driver::TypeKey;
+using user_driver::TypeText;
 
-void TypeKey(QWidget* fallback, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(KeyTarget(fallback), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(KeyTarget(fallback), &release);
-}
-
-void TypeText(QWidget* fallback, const QString& text) {
-    for (QChar ch : text) {
-        const int key = ch == u'.' ? int(Qt::Key_Period) : int(ch.toUpper().unicode());
-        TypeKey(fallback, key, QString(ch));
-    }
-}
-
-void Mouse(QWidget* viewport, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    if (type == QEvent::MouseMove) buttons = Qt::NoButton;
-    QMouseEvent e(type, QPointF(pos), QPointF(viewport->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &e);
-}
-
-void ClickCell(TStringGrid& grid, int c, int r) {
-    const QPoint centre = grid.CellRect(c, r).center();
-    Mouse(grid.viewport(), QEvent::MouseButtonPress, centre);
-    Mouse(grid.viewport(), QEvent::MouseButtonRelease, centre);
-}
+// A click on a cell as it lies now: no scrolling, no change of focus.
+void ClickCell(TStringGrid& grid, int c, int r) { user_driver::ClickAt(grid.viewport(), grid.CellRect(c, r).center()); }
 
 QString Cell(int c, int r) { return QString("%1,%2").arg(c).arg(r); }
 
@@ -108,7 +82,7 @@ TEST_F(StringGridTest, TypingFeedsEveryKeyReleaseWithTheTextSoFar) {
     // "-" alone stays while typing, too.
     TypeKey(grid, Qt::Key_Backspace);
     TypeKey(grid, Qt::Key_Backspace);
-    TypeKey(grid, Qt::Key_Minus, "-");
+    TypeChar(grid, '-');
     EXPECT_EQ(seen.back(), "-");
     EXPECT_EQ(grid->Cells(1, 2), "-");
     // Enter ends the edit: the cell is left.
@@ -183,26 +157,26 @@ TEST_F(StringGridTest, CodeMovingTheCurrentCellRaisesSelectAndClick) {
 TEST_F(StringGridTest, TabMovesToTheNextCellOrLeavesTheGrid) {
     grid->SetCurrentCell(4, 2);
     events.clear();
-    TypeKey(grid, Qt::Key_Tab, "\t");
+    TypeKey(grid, Qt::Key_Tab);
     EXPECT_EQ(grid->Col(), 5);
-    TypeKey(grid, Qt::Key_Tab, "\t");  // past the last column: first data column of the next row
+    TypeKey(grid, Qt::Key_Tab);  // past the last column: first data column of the next row
     EXPECT_EQ(grid->Col(), 1);
     EXPECT_EQ(grid->Row(), 3);
-    TypeKey(grid, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    TypeKey(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(grid->Col(), 5);
     EXPECT_EQ(grid->Row(), 2);
     EXPECT_EQ(events, (std::vector<std::string>{"left 4,2", "select 5,2", "click", "left 5,2", "select 1,3",
                                                  "click", "left 1,3", "select 5,2", "click"}));
     // Tab typed into the editor moves on as well.
     TypeText(grid, "8");
-    TypeKey(grid, Qt::Key_Tab, "\t");
+    TypeKey(grid, Qt::Key_Tab);
     EXPECT_EQ(grid->Cells(5, 2), "8");
     EXPECT_EQ(grid->Col(), 1);
     EXPECT_EQ(grid->Row(), 3);
     // Without the tab option Tab takes the focus out of the grid.
     grid->SetOption(TStringGrid::goTabs, false);
     grid->setFocus();
-    TypeKey(grid, Qt::Key_Tab, "\t");
+    TypeKey(grid, Qt::Key_Tab);
     EXPECT_EQ(grid->Col(), 1);
     EXPECT_EQ(QApplication::focusWidget(), other);
 }
@@ -230,7 +204,7 @@ TEST_F(StringGridTest, EditingOffLeavesTheCellAlone) {
     grid->OnKeyDown = [](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_X) key = 0;
     };
-    TypeKey(grid, Qt::Key_X, "x");
+    TypeChar(grid, 'x');
     EXPECT_EQ(grid->Cells(3, 2), " ");
 }
 
@@ -306,7 +280,7 @@ TEST(StringGridCells, MouseToCellAndCellRectAgreeWithTheWidths) {
 
     std::vector<QPoint> moves;
     grid->OnMouseMove = [&](Qt::KeyboardModifiers, int x, int y) { moves.emplace_back(x, y); };
-    Mouse(grid->viewport(), QEvent::MouseMove, QPoint(170, 50));
+    MoveMouse(grid->viewport(), QPoint(170, 50));
     ASSERT_EQ(moves.size(), 1u);
     grid->MouseToCell(moves[0].x(), moves[0].y(), c, r);
     EXPECT_EQ(c, 2);

@@ -45,37 +45,22 @@ protected:
     // A sand layer from 0 to 30 ft (or m) with a blow count.
     void SandProfile(const char* blows) {
         PickMaterial(1, TMaterial::Sand, "SAND", 4);
-        Enter(2, 2, "30");
-        Enter(7, 2, blows);
+        Enter(layer_grid::EndDepth, 2, "30");
+        Enter(layer_grid::SPTBlows, 2, blows);
     }
 
-    void ClickTab(int page) {
-        QTabBar* bar = Window->PageControl1->tabBar();
-        ClickAt(bar, bar->tabRect(page).center());
-        QApplication::processEvents();
-    }
+    void ClickTab(int page) { user_driver::ClickTab(*Window->PageControl1->tabBar(), page); }
     void EnterPage() { ClickTab(pgShallowBC); }
 
     // Types a text into an edit as the user does (it replaces the text).
     void Type(QLineEdit* e, const QString& text) {
         e->setFocus();
         e->selectAll();
-        if (text.isEmpty()) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-            QApplication::sendEvent(e, &press);
-        }
-        for (QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, KeyOf(ch), Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(e, &press);
-            QKeyEvent release(QEvent::KeyRelease, KeyOf(ch), Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(e, &release);
-        }
+        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
+        for (QChar ch : text) user_driver::SendChar(e, ch);
     }
     void PressEnter(QWidget* w) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(w, &release);
+        user_driver::SendKey(w, Qt::Key_Return);
         QApplication::processEvents();
     }
     // Types a value and presses Enter: the design runs.
@@ -87,8 +72,8 @@ protected:
     void RightClickRow(TStringGrid& g, int row) {
         g.SetTopRow(std::max(g.FixedRows(), std::min(row, g.RowCount() - 1)));
         const QPoint p = g.CellRect(1, row).center();
-        Mouse(g.viewport(), QEvent::MouseButtonPress, p, Qt::RightButton);
-        Mouse(g.viewport(), QEvent::MouseButtonRelease, p, Qt::RightButton);
+        Press(g.viewport(), p, Qt::RightButton);
+        Release(g.viewport(), p, Qt::RightButton);
     }
 
     std::vector<std::string> FileLines(const std::string& path) {
@@ -885,12 +870,12 @@ TEST_F(ShallowPageTest, ColumnHintsShowOnlyAfterTwoMovesInOneColumn) {
     for (TStringGrid* g : {w.SGrdShallowBC, w.SGRDSettlements}) {
         w.PageControl2->setCurrentIndex(g == w.SGrdShallowBC ? 0 : 1);
         QApplication::processEvents();
-        Mouse(g->viewport(), QEvent::MouseMove, g->CellRect(3, 2).center());
+        MoveMouse(g->viewport(), g->CellRect(3, 2).center());
         EXPECT_EQ(g->Hint(), QString::fromStdString(ShallowGridHints[3]));
         EXPECT_FALSE(g->ShowHint());
-        Mouse(g->viewport(), QEvent::MouseMove, g->CellRect(3, 3).center());
+        MoveMouse(g->viewport(), g->CellRect(3, 3).center());
         EXPECT_TRUE(g->ShowHint());
-        Mouse(g->viewport(), QEvent::MouseMove, g->CellRect(0, 3).center());
+        MoveMouse(g->viewport(), g->CellRect(0, 3).center());
         EXPECT_EQ(g->Hint(), QStringLiteral("DEPTH OF EMBEDMENT"));
         EXPECT_FALSE(g->ShowHint());
     }
@@ -914,8 +899,7 @@ TEST_F(ShallowPageTest, TheOverburdenIllustration) {
         EXPECT_TRUE(o.isMaximized());
         EXPECT_EQ(o.Image1->heightForWidth(1122), 457);
         ClickAt(o.Image1, o.Image1->rect().center());
-        if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
-            o.grab().save(QString::fromLocal8Bit(dir) + "/overburden.png");
+        SaveScreenshot(o, "overburden.png");
         o.BitBtn1->click();
     }));
     script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral(
@@ -931,27 +915,16 @@ TEST_F(ShallowPageTest, ScreenshotAfterARun) {
     PickMaterial(1, TMaterial::Sand, "SILTY SAND", 5);
     PickMaterial(2, TMaterial::Clay, "CLAY", 11);
     PickMaterial(3, TMaterial::Gravel, "SANDY GRAVEL", 2);
-    Enter(2, 2, "6");
-    Enter(7, 2, "12");
-    Enter(2, 3, "14");
-    Enter(7, 3, "8");
-    Enter(10, 3, "28");
-    Enter(11, 3, "25");
-    Enter(12, 3, "50");
-    Enter(2, 4, "40");
-    Enter(7, 4, "35");
+    using namespace layer_grid;
+    TypeProfile({EndDepth, SPTBlows, WaterContent, PlasticityIndex, LiquidLimit},
+                {{"6", "12", "", "", ""},
+                 {"14", "8", "28", "25", "50"},
+                 {"40", "35", "", "", ""}});
     EnterPage();
     ASSERT_EQ(BC().RowCount(), 23);
-    auto save = [&](const char* name) {
-        QApplication::processEvents();
-        const QPixmap pm = w.grab();
-        EXPECT_FALSE(pm.isNull());
-        if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
-            pm.save(QString::fromLocal8Bit(dir) + "/" + name);
-    };
-    save("shallow-bearing-capacity.png");
+    SaveScreenshot(w, "shallow-bearing-capacity.png");
     w.PageControl2->setCurrentIndex(1);
-    save("shallow-settlements.png");
+    SaveScreenshot(w, "shallow-settlements.png");
 }
 
 // The water table is a site datum above the pages: changing it on this page
