@@ -49,8 +49,8 @@ void TFRMMain::OpenUsersManual() {
 }
 
 void TFRMMain::FreeSlopeObjects() {
-    if (SlopeLineCount > 0) FreeSlopeLines();
-    SlopeLines.clear();
+    // Every line held goes, whatever the count says.
+    FreeSlopeLines();
     SlopeLineCount = 0;
     FailureSurface.reset();
     FailureSurfaceDefined = false;

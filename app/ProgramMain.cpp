@@ -62,7 +62,7 @@ int RunProgram(QApplication& app) {
     platform::InstallControlErrorHandler();
     TQuitRule quitRule(app);
 
-    // 1. One instance at a time.
+    // One instance at a time.
     const auto instance = TakeInstanceLock();
     if (instance->AnotherInstanceRuns()) {
         platform::MessageDlg(QString::fromLatin1(platform::kOnlyOneInstanceMessage), platform::TMsgDlgType::Error,
@@ -70,12 +70,12 @@ int RunProgram(QApplication& app) {
         return 0;
     }
 
-    // 2. The names of the visual themes. Applying the saved theme (its name is
+    // The names of the visual themes. Applying the saved theme (its name is
     // StyleNames[StyleIndex - 1]) comes with the themes; until then the
     // program keeps the platform's own look.
     FillStyleNames();
 
-    // 3. The settings file. Without a usable one this is a first run: the
+    // The settings file. Without a usable one this is a first run: the
     // defaults are set in memory and written. When they cannot be written
     // (a read-only program folder) the run goes on with them in memory.
     if (!ReadSettingsAtStart()) {
@@ -84,25 +84,25 @@ int RunProgram(QApplication& app) {
         TryWriteSettingsFile();
     }
 
-    // 6. The splash window with the terms of use: Cancel ends the program.
+    // The splash window with the terms of use: Cancel ends the program.
     {
         TFRMSplash splash;
         platform::ExecModal(splash);
     }
     if (platform::Terminated()) return 0;
 
-    // 7. The unit system of a first run.
+    // The unit system of a first run.
     if (FirstRun) {
         TfrmSelectUnits units;
         platform::ExecModal(units);
         if (platform::Terminated()) return 0;
     }
 
-    // 8. The program's windows; the first is the main window.
+    // The program's windows; the first is the main window.
     TProgramWindows windows = CreateProgramWindows();
     if (!windows.MainWindow || platform::Terminated()) return 0;
 
-    // 9. The main loop, until the main window closes.
+    // The main loop, until the main window closes.
     platform::QuitWhenClosed(*windows.MainWindow);
     windows.MainWindow->show();
     return platform::RunMainLoop(app);
@@ -115,5 +115,8 @@ int ProgramMain(int argc, char** argv) {
     ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
     // Numbers are shown and read with the system's decimal separator.
     DecimalSeparator = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    return RunProgram(app);
+    const int code = RunProgram(app);
+    // The windows are gone: the global state goes too.
+    FinalizeGlobals();
+    return code;
 }

@@ -166,7 +166,9 @@ using tD2Matrix = std::vector<tD2Array>;
 using tD2PointAndFillArray = std::vector<tD2PointAndFill>;
 using tMyPointArray = std::vector<tMyPoint>;
 using tMyLineArray = std::vector<tmYLine>;
-using TSlopeLineObjArray = std::vector<TSlopeLineObj*>;  // slope lines (not owned by the array)
+// Slope lines. The global SlopeLines owns the lines it holds (see model/GlobalsPages.h);
+// any other array of this type owns its lines too unless it says otherwise.
+using TSlopeLineObjArray = std::vector<TSlopeLineObj*>;
 // Owning list of slope surface loads: the list frees its items.
 using TSlopeSurfaceLoadList = std::vector<std::unique_ptr<TSlopeSurfaceLoad>>;
 
@@ -576,7 +578,7 @@ void InitializeGlobals();
 void SetGlobalsToLoadValues();
 
 // Runs when the program ends: releases every dynamic array and string of the
-// global state. The objects held in the state are freed by their owners.
+// global state and the objects it owns (the slope lines among them).
 void FinalizeGlobals();
 
 // Fills layer N of `Layers`, which must already hold element N: for N > 1 it

@@ -731,8 +731,7 @@ const bool kPageStateLoaded = (SetGlobalsPagesToLoadValues(), true);
 }  // namespace
 
 void FinalizeGlobalsPages() {
-    // The owners free the slope objects before the program ends; what is still
-    // held is freed here so that nothing outlives the global state.
+    // The slope objects belong to the global state: they go with it.
     FreeSlopeLines();
     FailureSurface.reset();
     PhreaticSpline.reset();

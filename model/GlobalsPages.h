@@ -324,8 +324,8 @@ extern int LoadGridClickX, LoadGridClickY;
 // SetGlobalsToLoadValues). Frees the slope objects still held.
 void SetGlobalsPagesToLoadValues();
 
-// Releases the arrays and strings above (called by FinalizeGlobals). The slope
-// objects are freed by their owners (the closing of the main window).
+// Releases the arrays and strings above (called by FinalizeGlobals), the slope
+// lines, surface, spline and loads included.
 void FinalizeGlobalsPages();
 
 // Deletes every line of SlopeLines and empties the array.

@@ -538,6 +538,7 @@ TEST_F(SlopeModelFixture, GroundSurfaceIsTheUpperEnvelope) {
 
     // Rebuilding replaces element 0; a flat line reduces to its two ends.
     SlopeLineCount = 1;
+    delete SlopeLines.back();  // the array owns its lines
     SlopeLines.pop_back();
     BuildGroundSurface(SlopeLines);
     EXPECT_EQ(SlopeLines[0]->SLPoints, (tD2PolyLine{{0, 0}, {20, 0}}));
