@@ -63,7 +63,7 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
     return metrics.horizontalAdvance(Text);
 }
 
-// Whether a page's part of the program is built: the tabs of the others are shown disabled.
+// Whether a page has its calculations in this build: the tabs of the others are shown disabled.
 bool MainPageAvailable(int index) {
     return index == pgGeotechnicalData || index == pgStrengthParameters || index == pgShallowBC;
 }
@@ -201,7 +201,7 @@ void TFRMMain::BuildFrame() {
     RGUnits = new platform::TRadioGroup(QStringLiteral("UNITS"), top);
     RGUnits->setObjectName(QStringLiteral("RGUnits"));
     RGUnits->SetItems({QStringLiteral("Traditional USA"), QStringLiteral("Metric")});
-    RGUnits->setEnabled(false);  // the unit switch comes with its own part
+    RGUnits->setEnabled(false);  // not offered: the stored inputs are not converted on a switch
     row->addWidget(RGUnits);
 
     CBRefreshData = new QCheckBox(QStringLiteral("Convert Data"), top);
@@ -239,7 +239,7 @@ void TFRMMain::BuildFrame() {
         "WHEN CHECKED, THE CPT DATA OF A LAYER ARE GIVEN BY CLICKING THE LAYER'S CPT DATA BOX IN THE GRID"));
     CBCPTFull = new QCheckBox(QStringLiteral("CPT Full Data Available"), dataBox);
     SetControlHint(CBCPTFull, QStringLiteral("IF CHECKED, THEN RAW CPT DATA, POINT BY POINT, CAN BE READ FROM A FILE "));
-    CBCPTFull->setEnabled(false);  // the automatic CPT layering comes with its own part
+    CBCPTFull->setEnabled(false);  // not offered: no automatic CPT layering from this box
     dl->addWidget(CBSPT, 0, 0);
     dl->addWidget(CBCPT, 1, 0);
     dl->addWidget(CBCPTFull, 0, 1);
@@ -518,7 +518,7 @@ void TFRMMain::BBTNExitClick() {
 void TFRMMain::FormClose() {
     if (fClosing) return;
     fClosing = true;
-    // 1. The layer strip and the lists of the window.
+    // The layer strip and the lists of the window.
     for (TLayerPanel* p : PNLLayerArray) delete p;  // with their pictures and labels
     PNLLayerArray.clear();
     IMGLayerArray.clear();
@@ -532,15 +532,15 @@ void TFRMMain::FormClose() {
     USCSClaySymbols.clear();
     LayerGridHints.clear();
     StrengthGridHints.clear();
-    // 2. The objects of the slope model.
+    // The objects of the slope model.
     FreeSlopeObjects();
-    // 3. The settings file. Each of the following steps runs on its own: a
+    // The settings file. Each of the following steps runs on its own: a
     // failure is not shown and does not keep the temporary files behind.
     try {
         WriteSettingsOnClose();
     } catch (...) {
     }
-    // 4. The temporary result files.
+    // The temporary result files.
     for (const std::string* path : {&TempFootingBCPath, &TempFootingStructuralDesignPath, &TempPilePath,
                                     &TempPile2Path, &TempPile3Path, &TempPileGroupAxialPath,
                                     &TempGroupAxialDeformationPath, &TransversePileGroupPath, &TempFileFWPath}) {
@@ -548,7 +548,6 @@ void TFRMMain::FormClose() {
         std::error_code ec;
         if (std::filesystem::exists(*path, ec)) std::filesystem::remove(*path, ec);
     }
-    // 5.
     LayerCount = 0;
 }
 
@@ -607,8 +606,8 @@ void TFRMMain::ElasticForm1AfterResize() {
         ~Reset() { flag = false; }
     } reset{fInAfterResize};
 
-    // 1. Subscript labels stand right of their labels in the pages' layouts.
-    // 2. A window that is not maximised takes 95 % of the screen width and
+    // Subscript labels stand right of their labels in the pages' layouts.
+    // A window that is not maximised takes 95 % of the screen width and
     //    90 % of the work area's height.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) && isVisible()) {
         if (QScreen* s = screen()) {
@@ -624,11 +623,11 @@ void TFRMMain::ElasticForm1AfterResize() {
                            SGRDLateralPileGroup, sGRDExpansivePiles, SGRHelixData}) {
         if (g) g->SetDefaultRowHeight(QFontMetrics(g->font()).height() + 8);
     }
-    // 3. Layer grid.
+    // Layer grid.
     ApplyLayerGridColumnWidths(MeasureTextWidth(QStringLiteral("Layer 100"), SGrdProperties->font()) + 2);
-    // 4. Strength grid.
+    // Strength grid.
     ApplyStrengthGridColumnWidths(MeasureTextWidth(QStringLiteral("Layer 10000"), SGrdStrength->font()));
-    // 5. Bearing-capacity and settlement grids.
+    // Bearing-capacity and settlement grids.
     {
         const int settle = SGRDSettlements->ClientWidth() / 5;
         for (int c = 0; c < SGRDSettlements->ColCount(); ++c) SGRDSettlements->SetColWidths(c, settle);
@@ -642,11 +641,11 @@ void TFRMMain::ElasticForm1AfterResize() {
         }
         FitShallowGridHeadings();
     }
-    // 6. Axial pile grids.
+    // Axial pile grids.
     for (TStringGrid* g : {SGRDPileAxialBC, SGRDPileAxialGroupBC})
         g->SetDefaultColWidth(RoundInt(static_cast<double>(g->ClientWidth()) / std::max(1, g->ColCount())) - 3);
     SGRDSelectPile->SetDefaultColWidth(SGRDSelectPile->ClientWidth() - 4);
-    // 7. Lateral pile grids.
+    // Lateral pile grids.
     for (TStringGrid* g : {SGRDTransversePile, SGRDLateralPileGroup}) {
         const int d = g->ClientWidth() / std::max(1, g->ColCount()) - 2;
         g->SetDefaultColWidth(d);

@@ -6,7 +6,7 @@
 // handlers in its own source file (app/MainU_*.cpp for the frame and the site
 // data pages, shallow/ui/, piles/ui/, walls/ui/, slope/ui/ for the analyses).
 //
-// Handler names are those of the program's design. A handler that code must
+// Handlers are named after their control and event. A handler that code must
 // run ("the change runs its handler") is called directly, on the caller's
 // stack; user actions reach the handlers through the guarded connections made
 // in the constructor (see ConnectUser*).
@@ -53,8 +53,8 @@ struct TFootingDesignResult;
 void SetControlHint(QWidget* control, const QString& text);
 void ShowControlHint(QWidget* control, bool show);
 
-// Whether a page of PageControl1 belongs to a part of the program that is
-// built; the tabs of the others are shown disabled.
+// Whether a page of PageControl1 has its calculations in this build; the
+// tabs of the others are shown disabled.
 bool MainPageAvailable(int index);
 
 // Width in pixels of a text drawn in a font, measured on the screen.
@@ -248,9 +248,9 @@ public:
     // false when the row holds no footing.
     bool SelectFootingOfRow(int Row);
 
-    // ======================= hooks of later parts (app/MainU_Hooks.cpp) ====
-    // Each does what can be done before its part is built; none is reachable
-    // by a user action that would pretend to work.
+    // ======================= services without their page (app/MainU_Hooks.cpp) ====
+    // Each does what can be done while its page is not offered; none is
+    // reachable by a user action that would pretend to work.
     void RGUnitsClick();
     void CBPileGroupClick();
     void CBSheetPilesSelect(QObject* Sender);

@@ -47,23 +47,22 @@ QString Default(const char* text) { return QString::fromStdString(NormalizeDecim
 }  // namespace
 
 void TFRMMain::FormCreate() {
-    // 1. Every page has its tab; those whose part is not built are disabled.
+    // Every page has its tab; those without their calculations are disabled.
     for (int i = 0; i < PageControl1->count(); ++i) {
         PageControl1->setTabVisible(i, true);
         PageControl1->setTabEnabled(i, MainPageAvailable(i));
     }
-    // 2.
     fdefaultStyleName = QApplication::style() ? QApplication::style()->name() : QString();
-    // 3. The program folder is the folder of the program file (tests and the
+    // The program folder is the folder of the program file (tests and the
     // start-up routine may have set it already).
     if (ProgramFolder.empty())
         ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
-    // 4. Settings, first read.
+    // Settings, first read.
     ReadSettingsIntoState();
     FootingWidthStep = DefaultFootingDesignInput(UnitSystem).WidthStep;
     DepthStep = DefaultFootingDesignInput(UnitSystem).DepthStep;
 
-    // 5. Layer table.
+    // Layer table.
     platform::SetEditText(*EdtLayers, QStringLiteral("1"), [this] { EdtLayersChange(); });
     LayerCount = 1;
     TStringGrid* g = SGrdProperties;
@@ -77,18 +76,17 @@ void TFRMMain::FormCreate() {
     g->SetCells(1, 2, "0");
     ApplyLayerGridColumnWidths(MeasureTextWidth(QStringLiteral("Layer 1000"), g->font()) + 2);
 
-    // 6. Strength grid.
+    // Strength grid.
     Headings(SGrdStrength, {"", "DRAINAGE CONDITIONS", "       N_60       ", "UNIT WEIGHT", "AV. OVERBURDEN",
                             "       N1_60      ", "COHESION", "FRICTION ANGLE", " OCR ", "  Cc  ", "  Cr  "});
     SGrdStrength->SetCells(1, 1, "SELECTION");
     SGrdStrength->SetCells(0, 2, "Layer 1  ");
     ApplyStrengthGridColumnWidths(MeasureTextWidth(QStringLiteral("Layer 100000"), SGrdStrength->font()));
 
-    // 7.
     SelectPage(pgGeotechnicalData);
     SelectPileSubPage(0);
 
-    // 8. Bearing-capacity and settlement grids.
+    // Bearing-capacity and settlement grids.
     Headings(SGrdShallowBC, {"EMBEDMENT", "FOOT WIDTH", "ALL. PRESSURE", "SETTLEMENT", "SLOPE IN B", "SLOPE IN L",
                              "SAFETY FACT."});
     {
@@ -101,7 +99,7 @@ void TFRMMain::FormCreate() {
             SGRDSettlements->SetColWidths(c, SGrdShallowBC->ColWidths(c));
     }
 
-    // 9. Pile grids.
+    // Pile grids.
     Headings(SGRDPileAxialBC, {"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD"});
     Headings(SGRDPileAxialGroupBC,
              {"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD", "EFFICIENCY"});
@@ -113,7 +111,7 @@ void TFRMMain::FormCreate() {
     // 10, 11. Reference files and the USCS group lists.
     if (!ReadReferenceFiles()) return;
 
-    // 12. Settings, second read, with its later effects.
+    // The settings once more, now that the pages exist.
     ReadSettingsIntoState();
     if (FirstRun) {
         UnitSystem = FirstRunUnitChoice;
@@ -126,21 +124,19 @@ void TFRMMain::FormCreate() {
     CBPileGroupClick();
     platform::SetChecked(*CBShowHints, ShowHintsGeotechnical, [this] { CBShowHintsClick(); });
 
-    // 13.
     SetLabels();
 
-    // 14. Defaults of every page, with the edits' change handlers idle.
+    // Defaults of every page, with the edits' change handlers idle.
     EditHandlersActive = false;
     WriteDefaultInputs();
 
-    // 15.
     PNLSteelStrength->hide();
     PNLTimberStrength->hide();
     PNLConcreteStrength->show();
     SelectPage(pgGeotechnicalData);
     EditHandlersActive = true;
 
-    // 16. Strength choices.
+    // Strength choices.
     GranularStrengthSource = 0;
     RGGranularStrength->SetItemIndex(0);
     FinesStrengthSource = 0;
@@ -152,16 +148,13 @@ void TFRMMain::FormCreate() {
     SPTFormOnCheck = true;
     SGrdProperties->SetShowHint(ShowHintsGeotechnical);
 
-    // 17.
     HelpContext = 110;
-    // 18.
     FoundationPageVisited = false;
     ShallowPageVisited = false;
     PilePageVisited = false;
     RGUnits->SetItemIndex(UnitSystem);
-    // 19.
     HelpFile = QString::fromStdString(ProgramFolder) + QStringLiteral("StratavonHelp.chm");
-    // 20. Panel1 is the central widget and takes the window's width.
+    // Panel1 is the central widget and takes the window's width.
     RecomputeLayerTable();
 }
 
@@ -200,7 +193,6 @@ bool TFRMMain::ReadReferenceFiles() {
         ReferenceFileFailed(2);
         return false;
     }
-    // 11.
     try {
         FillUSCSGroupLists();
     } catch (const std::exception&) {

@@ -382,8 +382,8 @@ void TFRMMain::CBCPTClick() {
 
 void TFRMMain::CBCPTFullClick() {
     if (CBCPTFull->isChecked()) {
-        // The box works as a command: the layering of a CPT sounding comes
-        // with its own part; until then the box is not offered.
+        // The box works as a command: the layering of a CPT sounding is not
+        // run from it, so the box is not offered.
         platform::SetChecked(*CBCPTFull, false, [this] { CBCPTFullClick(); });
         return;
     }

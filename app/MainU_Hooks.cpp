@@ -1,6 +1,6 @@
-// Services of the main window that the frame and the site-data pages call and
-// whose own parts are built elsewhere. Each does here what can be done before
-// its part exists; none is reachable by a user action that would pretend to work.
+// Services of the main window that the frame and the site-data pages call
+// while the page that does their work is not offered. Each does here what can
+// be done without it; none is reachable by a user action that would pretend to work.
 #include "app/MainU_.h"
 
 #include "model/Globals.h"
@@ -35,8 +35,7 @@ void TFRMMain::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
 void TFRMMain::PageControl3Change(QObject*) {}
 void TFRMMain::PageControl5Change(QObject*) {}
 
-// Clear Data and the project document come with their own part; their
-// controls are not offered until then.
+// Clear Data and the project document: their controls are not offered.
 void TFRMMain::BBTNClearDataClick() {}
 void TFRMMain::SaveData1Click() {}
 bool TFRMMain::DocumentSaveAvailable() const { return false; }

@@ -79,7 +79,7 @@ void TFRMMain::EdtLayersApplyKeyPress(int Key) {
 }
 
 void TFRMMain::EdtLayersChange() {
-    // 1. The new count.
+    // The new count.
     const int old = LayerCount;
     const QString text = EdtLayers->text();
     int n = 0;
@@ -99,7 +99,7 @@ void TFRMMain::EdtLayersChange() {
     }
     LayerCount = n;
 
-    // 3. The layer table keeps the layers that existed.
+    // The layer table keeps the layers that existed.
     Layers.resize(static_cast<std::size_t>(n) + 1);
 
     // 2, 4. Both grids get a row per layer; the rows are emptied.
@@ -113,7 +113,6 @@ void TFRMMain::EdtLayersChange() {
     for (int r = 2; r <= n + 1; ++r)
         for (int c = 1; c < SGrdStrength->ColCount(); ++c) SGrdStrength->SetCells(c, r, "");
 
-    // 5.
     for (int r = 2; r <= n + 1; ++r) SGrdProperties->SetCells(9, r, "CPT Data");
 
     // 6-8. The strip.
@@ -128,7 +127,7 @@ void TFRMMain::EdtLayersChange() {
         Layers[static_cast<std::size_t>(r - 1)].Drained = true;
     }
 
-    // 11. The layers added.
+    // The layers added.
     for (int i = old + 1; i <= n; ++i) {
         TLayer& L = Layers[static_cast<std::size_t>(i)];
         L.SPTDataAvailable = false;
@@ -147,13 +146,13 @@ void TFRMMain::EdtLayersChange() {
         L.bAtterbergValid = true;
     }
 
-    // 12. The grids follow the window's scale.
+    // The grids follow the window's scale.
     if (ElasticForm1) {
         ElasticForm1->Rescale(SGrdProperties);
         ElasticForm1->Rescale(SGrdStrength);
     }
 
-    // 13. The layers that existed come back into both grids. A single layer
+    // The layers that existed come back into both grids. A single layer
     // keeps its values in its row too, so that the grid and the layer table
     // never disagree.
     if (old >= 2) {
@@ -176,7 +175,6 @@ void TFRMMain::EdtLayersChange() {
     // The profile is judged again with its new layers.
     RecomputeLayerTable();
 
-    // 14.
     EdtLayersApply->setText(EdtLayers->text());
 }
 

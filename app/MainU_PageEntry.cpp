@@ -79,17 +79,16 @@ void TFRMMain::PageControl1Change(QObject*) {
         ~Scope() { flag = was; }
     } scope(fInPageEntry);
 
-    // 1. The hints box follows the page (the show-hints switch runs when it
+    // The hints box follows the page (the show-hints switch runs when it
     // changes; within this entry it does not enter the page a second time).
     platform::SetChecked(*CBShowHints, PageHintFlag(page), [this] { CBShowHintsClick(); });
-    // 3.
     const int context = PageHelpContext(page);
     if (context >= 0) HelpContext = context;
     // 4, 5.
     ShowHints();
     if (page != pgSlopeStability) SlopeLineInProgress = false;
 
-    // 6. The page's own work.
+    // The page's own work.
     switch (page) {
         case pgGeotechnicalData:
             PreviousPageIndex = 0;
@@ -130,7 +129,6 @@ void TFRMMain::PageControl1Change(QObject*) {
             break;
     }
 
-    // 7.
     ElasticForm1AfterResize();
     if (page == pgShallowBC) BBTNFoundationDesignClick();
     if (page == pgPileBearingCapacity) BBTNPileAxialDesign->show();

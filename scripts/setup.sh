@@ -7,9 +7,13 @@ mode="${1:-run}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${STRATAVON_BUILD_DIR:-$root/build}"
 
+# The compiler and build tools; Qt 6 Widgets, Charts, PrintSupport and Test
+# (qt6-base-dev, which needs the OpenGL headers); GoogleTest and Google
+# Benchmark; the comma-decimal locale, an X server for runs with a display and
+# the fonts the window pictures are drawn with.
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-charts-dev libgl1-mesa-dev
-          libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev
+          libgtest-dev libbenchmark-dev
           locales xvfb xauth fonts-dejavu-core)
 # The test mode also builds the fuzz targets with clang's libFuzzer.
 if [ "$mode" = test ]; then
@@ -41,7 +45,10 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 jobs="$(nproc)"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The test mode is what CI runs: every warning is an error there.
+werror=OFF
+if [ "$mode" = test ]; then werror=ON; fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATAVON_WERROR="$werror"
 cmake --build "$build" -j "$jobs"
 
 case "$mode" in
@@ -60,9 +67,8 @@ case "$mode" in
     cmake --build "$sanitize" -j "$jobs"
     # Known findings that are being mended elsewhere, left out until then:
     #   TheWaterTableRerunsTheDesign: UBSan, the main window's destructor runs
-    #   the water-table edit's handler on a half-destroyed window;
-    #   GroundSurfaceIsTheUpperEnvelope: LSan, a leak of slope line objects.
-    known='ShallowPageTest\.TheWaterTableRerunsTheDesign$|SlopeModelFixture\.GroundSurfaceIsTheUpperEnvelope$'
+    #   the water-table edit's handler on a half-destroyed window.
+    known='ShallowPageTest\.TheWaterTableRerunsTheDesign$'
     (cd "$sanitize" && ctest --output-on-failure -j "$jobs" --timeout 900 -E "$known")
 
     # Each libFuzzer target for a short bounded time, where clang exists.

@@ -155,9 +155,9 @@ int TZKLabel::DrawCodedCaption(const QString& Caption, QPainter* Canvas) {
     };
 
     const bool vertical = fOrientation == TOrientation::toVertical;
-    // 1. Room above the text for superscripts.
+    // Room above the text for superscripts.
     const int base = bSupExists ? h(QLatin1Char('A'), true) / 2 : 0;
-    // 2. Start point.
+    // Start point.
     int x = 0;
     int y = 0;
     if (vertical) {
@@ -167,7 +167,7 @@ int TZKLabel::DrawCodedCaption(const QString& Caption, QPainter* Canvas) {
         x = 0;
         y = base;
     }
-    // 3. Normal size, no script active.
+    // Normal size, no script active.
     QFont canvasFont = normalFont;
     ApplyOrientationFont(Canvas, canvasFont);
     bool script = false;

@@ -21,7 +21,7 @@ QString GeneralText(double v) { return QString::number(v, 'g', 15); }
 // digits tell.
 constexpr double LargestStepWithDecimals = 1e15;
 
-// Delphi-style rounding of a pixel length: halves away from zero.
+// Rounding of a pixel length: halves away from zero.
 int RoundPx(double v) { return static_cast<int>(std::lround(v)); }
 
 // Number of a tick value as whole multiples of the step, guarded against

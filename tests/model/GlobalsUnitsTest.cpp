@@ -93,7 +93,8 @@ TEST_F(GlobalsUnitsTest, CPTFactors) {
     EXPECT_DOUBLE_EQ(CPTPressureFactor(0, 1), 2000.0);
     EXPECT_DOUBLE_EQ(CPTPressureFactor(2, 1), 144.0);
     EXPECT_DOUBLE_EQ(CPTPressureFactor(1, 4), 0.0478802588889);
-    EXPECT_DOUBLE_EQ(CPTPressureFactor(2, 0), 0.07199999999999943);
+    // 1 psi = 144 psf and 1 tsf = 2000 psf: 144 / 2000 = 0.072 tsf per psi.
+    EXPECT_NEAR(CPTPressureFactor(2, 0), 0.072, 1e-12);
     // Every pair there and back is 1 within the table's rounding
     // (1 tsf = 2000 psf = 13.8889 psi = 95.7605 kPa, 1 psi = 6.89476 kPa).
     for (int a = 0; a < 5; ++a)

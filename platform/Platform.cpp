@@ -1,1 +1,0 @@
-// Thin layer over Qt 6 in place of the original desktop platform.
