@@ -4,6 +4,7 @@
 
 #include "app/AnsiText.h"
 #include "app/HPPilesMissingU.h"
+#include "app/HelpWindow.h"
 #include "app/MaterialsFile.h"
 #include "app/MaterialsMissingU.h"
 #include "app/Settings.h"
@@ -160,7 +161,7 @@ void TFRMMain::FormCreate() {
     PilePageVisited = false;
     RGUnits->SetItemIndex(UnitSystem);
     // 19.
-    HelpFile = QString::fromStdString(ProgramFolder) + QStringLiteral("StratavonHelp.chm");
+    HelpFile = QString::fromStdString(ProgramFolder) + QString::fromLatin1(kHelpCollectionFile);
     // 20. Panel1 is the central widget and takes the window's width.
     RecomputeLayerTable();
 }
