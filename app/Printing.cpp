@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QChart>
 #include <cfenv>
 #include <cmath>
 
@@ -19,6 +20,12 @@ inline constexpr double kUnitsPerInch = 254.0;
 // The row height is 46 half-scale units; the cell font 36 half-scale units.
 inline constexpr double kRowHeightFactor = 23.0;
 inline constexpr double kCellFontFactor = 18.0;
+// A chart smaller than this on screen (or never shown) is printed as laid out
+// at the unshown size.
+inline constexpr double kMinimumChartWidth = 300.0;
+inline constexpr double kMinimumChartHeight = 200.0;
+inline constexpr double kUnshownChartWidth = 1000.0;
+inline constexpr double kUnshownChartHeight = 700.0;
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int RoundHalfEven(double value) {
@@ -131,11 +138,26 @@ void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& 
 
 void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title) {
     printer.setDocName(Title);
+    // The chart is laid out at its size on screen (a chart never shown gets a
+    // size of its own) and scaled as a whole onto the page, so that its
+    // proportions, lines and texts keep their relation.
+    QSizeF logical = Chart.size();
+    if (logical.width() < kMinimumChartWidth || logical.height() < kMinimumChartHeight)
+        logical = QSizeF(kUnshownChartWidth, kUnshownChartHeight);
+    const QSizeF shown = Chart.chart()->size();
+    Chart.chart()->resize(logical);
+
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        Chart.chart()->resize(shown);
         RaiseProgramError("THE PRINTER CANNOT BE OPENED: " + printer.printerName().toStdString());
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
-    Chart.Render(painter, QRectF(0, 0, page.width(), page.height()));
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const double f = std::min(page.width() / logical.width(), page.height() / logical.height());
+    painter.translate((page.width() - f * logical.width()) / 2, (page.height() - f * logical.height()) / 2);
+    painter.scale(f, f);
+    Chart.Render(painter, QRectF(QPointF(0, 0), logical));
     painter.end();
+    Chart.chart()->resize(shown);
 }

@@ -8,9 +8,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${STRATAVON_BUILD_DIR:-$root/build}"
 
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-charts-dev libgl1-mesa-dev
+          qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-documentation-tools libgl1-mesa-dev
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev
           locales xvfb xauth fonts-dejavu-core)
+
+# The print tests read the text of the PDF pages they write.
+if [ "$mode" = "test" ]; then packages+=(poppler-utils); fi
 
 missing=()
 for p in "${packages[@]}"; do
