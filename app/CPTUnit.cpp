@@ -1,5 +1,6 @@
 // The CPT values window: the four cone readings of one layer.
 #include "app/CPTUnit.h"
+#include "app/HelpWindow.h"
 
 #include "app/SiteWindowPlacement.h"
 #include "app/controls/ZKLabel.h"
@@ -81,6 +82,7 @@ QString ReadingText(bool available, double value, int unit) {
 
 TFRMCPTData::TFRMCPTData(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FRMCPTData"));
+    InstallWindowHelp(*this, kHelpCPTWindow);
     setWindowTitle(QStringLiteral("CPT DATA"));
     setModal(false);
 

@@ -1,5 +1,6 @@
 #include "app/HelpWindow.h"
 
+#include "model/Globals.h"
 #include "model/ProgramError.h"
 #include "platform/Help.h"
 
@@ -97,6 +98,12 @@ void THelpWindow::ShowContext(int context) {
 
 QUrl THelpWindow::CurrentTopic() const { return Browser->source(); }
 QString THelpWindow::CurrentTitle() const { return Browser->documentTitle(); }
+
+void InstallWindowHelp(QWidget& window, int context) {
+    platform::InstallHelpKey(
+        window, [] { return QString::fromStdString(ProgramFolder) + QString::fromLatin1(kHelpCollectionFile); },
+        [context] { return context; });
+}
 
 namespace {
 // The window has no owner: it is freed by CloseProgramHelpWindow, which the

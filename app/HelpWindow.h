@@ -61,6 +61,11 @@ private:
     QHelpEngine* Engine_ = nullptr;
 };
 
+// F1 in the window opens the program's help collection at the window's own context.
+inline constexpr int kHelpSPTWindow = 105;
+inline constexpr int kHelpCPTWindow = 107;
+void InstallWindowHelp(QWidget& window, int context);
+
 // The help viewer of the program: one help window, made on first use, opened
 // at the context asked for. Registered with the platform's context help.
 void InstallHelpViewer();

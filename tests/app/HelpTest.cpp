@@ -1,7 +1,9 @@
 // The help: the collection built into the program folder, the help window at
 // every context the program uses, the Help menu's items, F1, and the two
 // documents of the program folder.
+#include "app/CPTUnit.h"
 #include "app/HelpWindow.h"
+#include "app/SPTUnit.h"
 #include "model/ProgramError.h"
 #include "platform/Desktop.h"
 #include "platform/Help.h"
@@ -123,6 +125,30 @@ TEST_F(HelpTest, TheAboutBoxOffersOneCentredOkButton) {
     }));
     w.AboutStratavon1->trigger();
     EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelpTest, F1InTheSPTAndCPTWindowsOpensTheirOwnContexts) {
+    TSPTForm spt;
+    TFRMCPTData cpt;
+    platform::THelpRecorder recorder;
+    for (QDialog* d : {static_cast<QDialog*>(&spt), static_cast<QDialog*>(&cpt)}) {
+        d->show();
+        d->activateWindow();
+        QApplication::processEvents();
+        TypeKey(d, Qt::Key_F1);
+        d->hide();
+    }
+    ASSERT_EQ(recorder.Requests().size(), 2u);
+    EXPECT_EQ(recorder.Requests()[0].Context, 105);
+    EXPECT_EQ(recorder.Requests()[1].Context, 107);
+    EXPECT_EQ(recorder.Requests()[0].CollectionFile, Collection());
+    THelpWindow window(Collection());
+    EXPECT_TRUE(window.HasTopic(105));
+    EXPECT_TRUE(window.HasTopic(107));
 }
 
 }  // namespace
