@@ -13,32 +13,13 @@
 #include "model/ProgramError.h"
 #include "shallow/Settlement.h"
 #include "shallow/SurfaceBearingCapacity.h"
+#include "tests/walls/WallProfile.h"
 #include "walls/CantileverWallCheck.h"
 #include "walls/EarthPressure.h"
 
 namespace {
 
-void SetWallProfile(uint8_t units, double phi = 30.0) {
-    SetGlobalsToLoadValues();
-    UnitSystem = units;
-    DecimalSeparator = '.';
-    const double gamma = units == 1 ? 17.0 : 110.0;
-    Layers.assign(2, TLayer{});
-    LayerCount = 1;
-    TLayer& l = Layers[1];
-    l.bLayerDefined = true;
-    l.MaterialType = TMaterial::Sand;
-    l.StartDepth = 0.0;
-    l.EndDepth = 60.0;
-    l.Length = 60.0;
-    l.AverageDepth = 30.0;
-    l.UnitWeight = gamma;
-    l.TotalUnitWeight = gamma;
-    l.FrictionAngle = phi;
-    l.Drained = true;
-    LayerGeometryDefined = true;
-    ShallowFoundationFS = 3.0;
-}
+using walltest::SetWallCheckProfile;
 
 struct TCantileverHandCase {
     uint8_t Units;
@@ -72,7 +53,7 @@ const TCantileverHandCase kCantileverHandCases[] = {
 TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
     for (const TCantileverHandCase& c : kCantileverHandCases) {
         SCOPED_TRACE(testing::Message() << "unit system " << int(c.Units));
-        SetWallProfile(c.Units);
+        SetWallCheckProfile(c.Units);
         const TCantileverWallInput in = DefaultCantileverWallInput(c.Units);
         const TCantileverWallResult r = RunCantileverWallCheck(in);
         ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
@@ -101,7 +82,7 @@ TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
 }
 
 TEST(CantileverWallCheck, CommitsResultsAndTexts) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     const TCantileverWallInput in = DefaultCantileverWallInput(0);
     const TCantileverWallResult r = RunCantileverWallCheck(in);
     const TWallOutcomeTexts t = CantileverWallOutcomeTexts(in, r);
@@ -123,7 +104,7 @@ TEST(CantileverWallCheck, RankineOnTheVirtualBack) {
     // Rankine, beta 10: Ka = 0.349520, Pa = 0.5 x 110 x 16.4106^2 x Ka = 5177.07 lb/ft, Ma = Pa Hv/3;
     // Pp = 0.5 x 3 x 110 x 1.5^2 = 371.25 lb/ft (Heff 1.5);
     // R = (18811.92 + 5177.07 sin10) x 0.5 + 371.25 = 10226.71; FSs = R / (5177.07 cos10) = 2.00586.
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.Method = TWallSolutionMethod::Rankine;
     const TCantileverWallResult r = RunCantileverWallCheck(in);
@@ -143,7 +124,7 @@ TEST(CantileverWallCheck, ShearKeyAddsPassiveResistanceOfTheExistingSoil) {
     // HK 1.5 ft, LK 7 ft, phi_e 30: Hk = 2.5 + 1.5 + 7 tan20 - 1 = 5.54779 ft;
     // Coulomb passive (delta 30) of the existing soil: Kp' = 2 Pp / (gamma Heff^2) = 2 x 1249.27 / (110 x 2.25) = 10.0951,
     // Ppk = Pp + 0.5 x 110 x Kp' (5.54779^2 - 1.5^2) = 1249.27 + 555.23 x 28.5280 = 17088.9 lb/ft.
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.HK = 1.5;
     const TCantileverWallResult r = RunCantileverWallCheck(in);
@@ -168,7 +149,7 @@ TEST(CantileverWallCheck, HeelSurchargeIsTheLoadOverTheHeel) {
         double LX2, Lq, Arm;
     };
     const TCase cases[] = {{20.0, 6.0, 10.0}, {3.0, 3.0, 8.5}};
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     for (const TCase& c : cases) {
         TCantileverWallInput in = DefaultCantileverWallInput(0);
         in.Q = 200.0;
@@ -186,7 +167,7 @@ TEST(CantileverWallCheck, HeelSurchargeIsTheLoadOverTheHeel) {
 }
 
 TEST(CantileverWallCheck, StripEndingOverTheHeelPushesNothingOnTheVirtualBack) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.Method = TWallSolutionMethod::Rankine;
     in.Q = 300.0;
@@ -204,7 +185,7 @@ TEST(CantileverWallCheck, StripEndingOverTheHeelPushesNothingOnTheVirtualBack) {
 }
 
 TEST(CantileverWallCheck, DrilledDataGivesSettlementWithTheFullOverburden) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.DrilledData = true;
     in.DrillingFromTop = false;
@@ -234,7 +215,7 @@ TEST(CantileverWallCheck, DrilledDataGivesSettlementWithTheFullOverburden) {
 }
 
 TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
-    SetWallProfile(0, 40.0);
+    SetWallCheckProfile(0, 40.0);
     // 0.75 tan40 = 0.629.
     EXPECT_NEAR(ExistingSoilFromLayers(true, 5.0, 13.0).BaseFriction, 0.75 * std::tan(40.0 * 0.017453293), 1e-12);
     Layers.assign(1, TLayer{});
@@ -266,7 +247,7 @@ TEST(WallFriction, TextByMethodAndSubPage) {
 }
 
 TEST(CantileverWallCheck, FailuresReportedAsStatus) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.Beta = 40.0;
     TCantileverWallResult r = RunCantileverWallCheck(in);
@@ -362,7 +343,7 @@ const TRefusal kRefusals[] = {
 };
 
 TEST(CantileverWallCheck, RefusedInputsRaiseTheirMessages) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     for (const TRefusal& c : kRefusals) {
         SCOPED_TRACE(c.Name);
         TCantileverWallInput in = DefaultCantileverWallInput(0);
@@ -377,7 +358,7 @@ TEST(CantileverWallCheck, RefusedInputsRaiseTheirMessages) {
 }
 
 TEST(CantileverWallCheck, EdgeInputs) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.H0 = -2.0;
     TCantileverWallResult r = RunCantileverWallCheck(in);

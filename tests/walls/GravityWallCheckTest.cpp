@@ -12,32 +12,12 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "shallow/SurfaceBearingCapacity.h"
+#include "tests/walls/WallProfile.h"
 #include "walls/GravityWallCheck.h"
 
 namespace {
 
-// One sand layer under the wall, 60 ft or m deep, with the backfill's unit weight.
-void SetWallProfile(uint8_t units) {
-    SetGlobalsToLoadValues();
-    UnitSystem = units;
-    DecimalSeparator = '.';
-    const double gamma = units == 1 ? 17.0 : 110.0;
-    Layers.assign(2, TLayer{});
-    LayerCount = 1;
-    TLayer& l = Layers[1];
-    l.bLayerDefined = true;
-    l.MaterialType = TMaterial::Sand;
-    l.StartDepth = 0.0;
-    l.EndDepth = 60.0;
-    l.Length = 60.0;
-    l.AverageDepth = 30.0;
-    l.UnitWeight = gamma;
-    l.TotalUnitWeight = gamma;
-    l.FrictionAngle = 30.0;
-    l.Drained = true;
-    LayerGeometryDefined = true;
-    ShallowFoundationFS = 3.0;
-}
+using walltest::SetWallCheckProfile;
 
 // The hand calculation of the default Coulomb check, per unit system.
 struct TGravityHandCase {
@@ -74,7 +54,7 @@ const TGravityHandCase kGravityHandCases[] = {
 TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
     for (const TGravityHandCase& c : kGravityHandCases) {
         SCOPED_TRACE(testing::Message() << "unit system " << int(c.Units));
-        SetWallProfile(c.Units);
+        SetWallCheckProfile(c.Units);
         const TGravityWallInput in = DefaultGravityWallInput(c.Units);
         const TGravityWallResult r = RunGravityWallCheck(in);
         ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
@@ -106,7 +86,7 @@ TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
 }
 
 TEST(GravityWallCheck, OutcomeTextsAndCommittedState) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     const TGravityWallInput in = DefaultGravityWallInput(0);
     const TGravityWallResult r = RunGravityWallCheck(in);
     const TWallOutcomeTexts t = GravityWallOutcomeTexts(in, r);
@@ -135,7 +115,7 @@ TEST(GravityWallCheck, RankineDefaultsByHand) {
     // Pp = 0.5 x 3 x 110 x 2.5^2 = 1031.25, Mp = Pp x 2.5/3 = 859.375;
     // V = (sin10 x 4325.31 + 13920) x 0.5 + 1031.25 = 8366.79; FS = 8366.79 / (cos10 x 4325.31) = 1.96422;
     // X = 91253.34 + 859.375 = 92112.72, U = 21626.54, FS = 4.25924.
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.Method = TWallSolutionMethod::Rankine;
     in.Kh = 0.2;  // not read by Rankine
@@ -172,7 +152,7 @@ TEST(GravityWallCheck, SurchargeThrustAndItsMomentAboutTheBase) {
     // The lateral pressure is Ka (0.349520) times it; summed over the same 100
     // depths, P = sum p dz and M = sum p dz (H2 - z) about the base. The
     // pressure grows with depth here, so the thrust acts below mid-height.
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.Method = TWallSolutionMethod::Mazindrani;
     in.Q = 500.0;
@@ -206,7 +186,7 @@ TEST(GravityWallCheck, SurchargeThrustAndItsMomentAboutTheBase) {
 }
 
 TEST(GravityWallCheck, SeismicMethodsKeepTheirCoefficients) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.Method = TWallSolutionMethod::Pantelidis;
     in.Kh = 0.1;
@@ -223,7 +203,7 @@ TEST(GravityWallCheck, SeismicMethodsKeepTheirCoefficients) {
 }
 
 TEST(GravityWallCheck, FailuresReportedAsStatus) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.Beta = 40.0;  // above phi2 = 30: no critical wedge
     TGravityWallResult r = RunGravityWallCheck(in);
@@ -242,7 +222,7 @@ TEST(GravityWallCheck, FailuresReportedAsStatus) {
 }
 
 TEST(GravityWallCheck, EdgeInputs) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.H0 = -1.0;
     TGravityWallResult r = RunGravityWallCheck(in);
@@ -360,7 +340,7 @@ const TRefusal kRefusals[] = {
 };
 
 TEST(GravityWallCheck, RefusedInputsRaiseTheirMessages) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     for (const TRefusal& c : kRefusals) {
         SCOPED_TRACE(c.Name);
         TGravityWallInput in = DefaultGravityWallInput(0);
@@ -375,7 +355,7 @@ TEST(GravityWallCheck, RefusedInputsRaiseTheirMessages) {
 }
 
 TEST(GravityWallCheck, DegenerateInputsRaiseClearErrorsNotNumbers) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.WallWidth = 0.0;
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
