@@ -14,6 +14,7 @@
 #include "shallow/Settlement.h"
 #include "shallow/SurfaceBearingCapacity.h"
 #include "tests/walls/WallProfile.h"
+#include "tests/walls/WallRefusals.h"
 #include "walls/CantileverWallCheck.h"
 #include "walls/EarthPressure.h"
 
@@ -266,13 +267,8 @@ TEST(CantileverWallCheck, FailuresReportedAsStatus) {
     EXPECT_LE(r.Pp, 0.99 * r.Pa);
 }
 
-struct TRefusal {
-    const char* Name;
-    std::function<void(TCantileverWallInput&)> Change;
-    const char* Message;
-};
-
-const TRefusal kRefusals[] = {
+// The rules of this wall alone; the shared ones are in SharedWallRefusals.
+const walltest::TWallRefusal<TCantileverWallInput> kRefusals[] = {
     {"HT", [](TCantileverWallInput& i) { i.HT = -1.0; },
      "PLEASE PROVIDE A POSITIVE NUMBER FOR THE RETAINING WALL BASE THICKNESS"},
     {"H1", [](TCantileverWallInput& i) { i.H1 = -1.0; },
@@ -293,68 +289,15 @@ const TRefusal kRefusals[] = {
      "PLEASE PROVIDE A POSITIVE NUMBER FOR THE WALL THICKNESS BT AT THE TOP OF THE STEM"},
     {"stem", [](TCantileverWallInput& i) { i.L2 = 11.0; },
      "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER"},
-    {"beta", [](TCantileverWallInput& i) { i.Beta = 90.0; },
-     "Angle beta greater than or equal to 90 degrees is not acceptable"},
-    {"gamma", [](TCantileverWallInput& i) { i.Gamma = 95.0; },
-     "Angle gamma greater than or equal to 90 degrees is not acceptable"},
-    {"LX1", [](TCantileverWallInput& i) { i.LX1 = -1.0; },
-     "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE"},
-    {"LX2", [](TCantileverWallInput& i) { i.LX2 = -1.0; },
-     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE"},
-    {"q", [](TCantileverWallInput& i) { i.Q = -1.0; }, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE"},
-    {"concrete", [](TCantileverWallInput& i) { i.ConcreteGamma = -1.0; },
-     "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE"},
-    {"gamma1", [](TCantileverWallInput& i) { i.Backfill1Gamma = -1.0; },
-     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE"},
-    {"c1", [](TCantileverWallInput& i) { i.Backfill1C = -1.0; },
-     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE"},
-    {"phi1", [](TCantileverWallInput& i) { i.Backfill1Phi = -1.0; },
-     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE"},
-    {"gamma2", [](TCantileverWallInput& i) { i.Backfill2Gamma = -1.0; },
-     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE"},
-    {"c2", [](TCantileverWallInput& i) { i.Backfill2C = -1.0; },
-     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE"},
-    {"phi2", [](TCantileverWallInput& i) { i.Backfill2Phi = -1.0; },
-     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE"},
     {"delta from beta", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::Rankine; i.Beta = -5.0; },
      "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE"},
-    {"existing gamma", [](TCantileverWallInput& i) { i.ExistingGamma = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE"},
-    {"existing c", [](TCantileverWallInput& i) { i.ExistingC = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE"},
-    {"existing phi", [](TCantileverWallInput& i) { i.ExistingPhi = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE"},
-    {"mu", [](TCantileverWallInput& i) { i.BaseFriction = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE"},
-    {"kh", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Kh = -0.1; },
-     "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
-    {"kv", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::Pantelidis; i.Kv = -0.1; },
-     "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
-    {"load width", [](TCantileverWallInput& i) { i.LoadWidth = -1.0; },
-     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
-    {"wall width", [](TCantileverWallInput& i) { i.WallWidth = -1.0; },
-     "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
-    {"Coulomb cohesive", [](TCantileverWallInput& i) { i.Backfill1C = 0.011; },
-     "THE COULOMB METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. PLEASE SELECT "
-     "ANOTHER METHOD OF SOLUTION"},
-    {"seismic cohesive", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Backfill2C = 1.0; },
-     "THE MONONOBE-OKABE SEISMIC METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. "
-     "PLEASE SELECT THE PANTELIDIS METHOD OF SOLUTION"},
 };
 
 TEST(CantileverWallCheck, RefusedInputsRaiseTheirMessages) {
     SetWallCheckProfile(0);
-    for (const TRefusal& c : kRefusals) {
-        SCOPED_TRACE(c.Name);
-        TCantileverWallInput in = DefaultCantileverWallInput(0);
-        c.Change(in);
-        try {
-            RunCantileverWallCheck(in);
-            ADD_FAILURE() << "accepted";
-        } catch (const EProgramError& e) {
-            EXPECT_EQ(std::string(e.what()), c.Message);
-        }
-    }
+    std::vector<walltest::TWallRefusal<TCantileverWallInput>> cases(std::begin(kRefusals), std::end(kRefusals));
+    for (auto& c : walltest::SharedWallRefusals<TCantileverWallInput>()) cases.push_back(c);
+    walltest::ExpectRefusals(cases, DefaultCantileverWallInput, RunCantileverWallCheck);
 }
 
 TEST(CantileverWallCheck, EdgeInputs) {
