@@ -1,80 +1,58 @@
 #include "app/LayerSnapshot.h"
 
+#include "model/BinaryFile.h"
 #include "model/ProgramError.h"
 
-#include <bit>
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <system_error>
 
 namespace {
 
+// The fields of the section over the little-endian writer.
 class Writer {
 public:
-    std::vector<std::uint8_t> bytes;
-    void Int32(int32_t v) {
-        const uint32_t u = static_cast<uint32_t>(v);
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
-    }
-    void Flag(bool v) { Int32(v ? 1 : 0); }
-    void Double(double v) {
-        const uint64_t u = std::bit_cast<uint64_t>(v);
-        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
-    }
+    TByteWriter out;
+    void Int32(int32_t v) { out.Int32(v); }
+    void Flag(bool v) { out.Int32(v ? 1 : 0); }
+    void Double(double v) { out.Double(v); }
     // A fixed text field of `width` bytes: the length (at most width) and the
     // first width - 1 characters; unused bytes are zero.
     void Text(const std::string& s, std::size_t width) {
         const std::size_t len = std::min(s.size(), width);
-        bytes.push_back(static_cast<std::uint8_t>(len));
-        for (std::size_t i = 0; i < width - 1; ++i)
-            bytes.push_back(i < s.size() && i < len ? static_cast<std::uint8_t>(s[i]) : 0);
+        out.Byte(static_cast<std::uint8_t>(len));
+        const std::size_t kept = std::min(len, width - 1);
+        out.Chars(std::string_view(s).substr(0, kept));
+        out.Zeros(width - 1 - kept);
     }
 };
 
+// The fields of the section over the bounds-checked reader; every read names
+// its datum for the message of a file that ends too early.
 class Reader {
 public:
-    Reader(const std::vector<std::uint8_t>& b) : b(b) {}
-    std::size_t Left() const { return b.size() - at; }
-    bool AtEnd() const { return at >= b.size(); }
-    std::size_t Position() const { return at; }
-    void SkipToEnd() { at = b.size(); }
+    explicit Reader(const std::vector<std::uint8_t>& b) : in(b, "THE DATA FILE ENDS TOO EARLY") {}
+    std::size_t Left() const { return in.Left(); }
+    bool AtEnd() const { return in.AtEnd(); }
+    std::size_t Position() const { return in.Position(); }
+    void SkipToEnd() { in.SkipToEnd(); }
 
-    int32_t Int32(const char* what) {
-        Need(4, what);
-        const uint32_t u = static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-                           (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-        at += 4;
-        return static_cast<int32_t>(u);
-    }
-    bool Flag(const char* what) { return (Int32(what) & 0xFF) != 0; }
+    int32_t Int32(const char* what) { return in.Int32(what); }
+    bool Flag(const char* what) { return (in.Int32(what) & 0xFF) != 0; }
     double Double(const char* what) {
-        Need(8, what);
-        uint64_t u = 0;
-        for (int i = 7; i >= 0; --i) u = (u << 8) | b[at + static_cast<std::size_t>(i)];
-        at += 8;
-        const double v = std::bit_cast<double>(u);
+        const double v = in.Double(what);
         if (!std::isfinite(v))
             RaiseProgramError(std::string("THE DATA FILE IS DAMAGED: ") + what + " IS NOT A NUMBER");
         return v;
     }
     std::string Text(std::size_t width, const char* what) {
-        Need(width, what);
-        const std::size_t len = std::min<std::size_t>(b[at], width - 1);
-        std::string s(reinterpret_cast<const char*>(b.data() + at + 1), len);
-        at += width;
-        return s;
+        const auto field = in.Bytes(width, what);
+        const std::size_t len = std::min<std::size_t>(field[0], width - 1);
+        return std::string(reinterpret_cast<const char*>(field.data() + 1), len);
     }
 
 private:
-    void Need(std::size_t n, const char* what) {
-        if (Left() < n) RaiseProgramError(std::string("THE DATA FILE ENDS TOO EARLY: ") + what + " IS MISSING");
-    }
-    const std::vector<std::uint8_t>& b;
-    std::size_t at = 0;
+    TByteReader in;
 };
 
 void EncodeLayer(Writer& w, const TLayer& L) {
@@ -196,7 +174,7 @@ std::vector<std::uint8_t> EncodeMainSection(const TMainSection& s, bool writeStr
             w.Double(t.Cr);
         }
     }
-    return std::move(w.bytes);
+    return w.out.Take();
 }
 
 TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSectionKind kind) {
@@ -308,33 +286,4 @@ void ApplyLayerBlock(const TLayer& b, TLayer& L) {
     if (b.PIAvailable) L.PlasticityIndex = b.PlasticityIndex;
     L.LLAvailable = b.LLAvailable;
     if (b.LLAvailable) L.LiquidLimit = b.LiquidLimit;
-}
-
-void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    const std::string temp = path + ".writing";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) RaiseProgramError("THE FILE CANNOT BE CREATED: " + temp);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            RaiseProgramError("THE FILE CANNOT BE WRITTEN: " + temp);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        RaiseProgramError("THE FILE CANNOT BE REPLACED: " + path);
-    }
-}
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) RaiseProgramError("THE FILE CANNOT BE OPENED: " + path);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) RaiseProgramError("THE FILE CANNOT BE READ: " + path);
-    return bytes;
 }

@@ -6,6 +6,7 @@
 // Little-endian, no header or version: 32-bit counts, flags and choices (a
 // reader keeps the low byte of flags and choices), IEEE doubles, texts as fixed
 // 10- or 20-byte fields of a length byte and the first 9 or 19 characters.
+#include "model/BinaryFile.h"  // the snapshot is written and read through the file module
 #include "model/Globals.h"
 
 #include <cstddef>
@@ -84,10 +85,3 @@ TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSect
 // (the value only when its flag is set, as the file holds it only then). The
 // other fields of the layer keep their values.
 void ApplyLayerBlock(const TLayer& block, TLayer& layer);
-
-// Writes bytes to a file through a temporary file in the same folder that
-// replaces the target only when complete. Raises EProgramError on failure.
-void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes);
-
-// Reads a whole file. Raises EProgramError when it cannot be read.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path);

@@ -173,7 +173,7 @@ bool TFRMMain::ReadReferenceFiles() {
     // Each file inside its own guard: a missing or damaged one shows its
     // window and ends the program.
     try {
-        ReadMaterialsFile(ProgramFolder + MaterialsFileName);
+        ReadMaterialsFile(ProgramFilePath(MaterialsFileName));
     } catch (const std::exception&) {
         ReferenceFileFailed(0);
         return false;

@@ -44,7 +44,7 @@ QString PictureByPosition(int i) {
     }
 }
 
-std::string SnapshotPath() { return ProgramFolder + LayerSnapshotFileName; }
+std::string SnapshotPath() { return ProgramFilePath(LayerSnapshotFileName); }
 
 // Whether a layer holds anything given by the user or read from a file.
 bool LayerHoldsData(const TLayer& L) {

@@ -1,34 +1,23 @@
 #include "app/MaterialsFile.h"
 
+#include "model/BinaryFile.h"
 #include "model/ProgramError.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 constexpr int32_t MinimumUSCSSymbols = 25;
 
-int32_t ReadInt32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    const uint32_t v = static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-                       (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-    return static_cast<int32_t>(v);
-}
-
-// Reads a count at `at` and the `count` texts after it; advances `at`.
-std::vector<TStr20> ReadList(const std::vector<std::uint8_t>& b, std::size_t& at, const char* what) {
-    if (b.size() < at + 4)
-        RaiseProgramError(std::string("THE MATERIALS FILE IS DAMAGED: THE NUMBER OF ") + what + " IS MISSING");
-    const int32_t count = ReadInt32(b, at);
-    at += 4;
-    const std::size_t room = (b.size() - at) / TStr20::StoredSize;
+// Reads a count and the `count` texts after it.
+std::vector<TStr20> ReadList(TByteReader& r, const char* what) {
+    const int32_t count = r.Int32(std::string("THE NUMBER OF ") + what);
+    const std::size_t room = r.Left() / TStr20::StoredSize;
     if (count < 0 || static_cast<std::size_t>(count) > room)
         RaiseProgramError(std::string("THE MATERIALS FILE IS DAMAGED: THE NUMBER OF ") + what +
                           " DOES NOT FIT THE SIZE OF THE FILE");
     std::vector<TStr20> list(static_cast<std::size_t>(count) + 1);
     for (int32_t k = 1; k <= count; ++k) {
-        list[static_cast<std::size_t>(k)] = TStr20::ReadFrom(b.data() + at, b.size() - at);
-        at += TStr20::StoredSize;
+        const auto field = r.Bytes(TStr20::StoredSize, what);
+        list[static_cast<std::size_t>(k)] = TStr20::ReadFrom(field.data(), field.size());
     }
     return list;
 }
@@ -37,20 +26,28 @@ std::vector<TStr20> ReadList(const std::vector<std::uint8_t>& b, std::size_t& at
 
 TMaterialsFileContent ParseMaterialsFile(const std::vector<std::uint8_t>& bytes) {
     TMaterialsFileContent c;
-    std::size_t at = 0;
-    c.MaterialNames = ReadList(bytes, at, "MATERIAL NAMES");
+    TByteReader r(bytes, "THE MATERIALS FILE IS DAMAGED");
+    c.MaterialNames = ReadList(r, "MATERIAL NAMES");
     if (c.MaterialNames.size() < 2) RaiseProgramError("THE MATERIALS FILE IS DAMAGED: IT HOLDS NO MATERIAL NAME");
-    c.USCSSymbols = ReadList(bytes, at, "USCS SYMBOLS");
+    c.USCSSymbols = ReadList(r, "USCS SYMBOLS");
     if (static_cast<int32_t>(c.USCSSymbols.size()) - 1 < MinimumUSCSSymbols)
         RaiseProgramError("THE MATERIALS FILE IS DAMAGED: IT HOLDS FEWER THAN 25 USCS SYMBOLS");
     return c;
 }
 
 void ReadMaterialsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) RaiseProgramError("THE MATERIALS FILE CANNOT BE OPENED: " + path);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) RaiseProgramError("THE MATERIALS FILE CANNOT BE READ: " + path);
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    switch (TryReadFileStart(path, MaterialsFileLimit + 1, bytes, &reason)) {
+        case TFileReadOutcome::Missing: RaiseProgramError("THE MATERIALS FILE CANNOT BE OPENED: " + path);
+        case TFileReadOutcome::Failed: RaiseProgramError("THE MATERIALS FILE CANNOT BE READ: " + path);
+        case TFileReadOutcome::Read: break;
+    }
+    if (bytes.size() > MaterialsFileLimit) RaiseProgramError("THE MATERIALS FILE IS TOO LARGE: " + path);
+    ApplyMaterialsFile(bytes);
+}
+
+void ApplyMaterialsFile(const std::vector<std::uint8_t>& bytes) {
     TMaterialsFileContent c = ParseMaterialsFile(bytes);
     MaterialNameCount = static_cast<int32_t>(c.MaterialNames.size()) - 1;
     USCSSymbolCount = static_cast<int32_t>(c.USCSSymbols.size()) - 1;

@@ -7,12 +7,17 @@
 // symbol are ignored.
 #include "model/Globals.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // File name of the materials file in the program folder.
 inline constexpr const char* MaterialsFileName = "MATERIALS CLASSIFICATION.zkc";
+
+// The largest materials file that is read: far above any real list (a name
+// takes 21 bytes), so that a wrong file of any size is not taken into memory.
+inline constexpr std::size_t MaterialsFileLimit = std::size_t(16) * 1024 * 1024;
 
 // The two lists of the file, 1-based (element 0 empty).
 struct TMaterialsFileContent {
@@ -30,6 +35,8 @@ TMaterialsFileContent ParseMaterialsFile(const std::vector<std::uint8_t>& bytes)
 // `USCSSymbols` and `USCSSymbolCount`. A missing, unreadable or damaged file
 // raises EProgramError and leaves those variables as they were.
 void ReadMaterialsFile(const std::string& path);
+// The same for the bytes of a file read already.
+void ApplyMaterialsFile(const std::vector<std::uint8_t>& bytes);
 
 // Fills the four USCS group lists from fixed positions of `USCSSymbols`
 // (gravels 1..9, sands 10..18, silts 20, 21, 24, 19, 23, clays 22, 21, 25, 19,

@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cstdint>
+#include <vector>
 
+#include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
@@ -53,14 +53,10 @@ bool ResultFileExists(const std::string& path) {
 
 // The whole content of a file; false when it cannot be read.
 bool ReadResultFile(const std::string& path, std::string& bytes) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    return static_cast<std::uintmax_t>(in.gcount()) == size;
+    std::vector<std::uint8_t> content;
+    if (TryReadFileStart(path, SIZE_MAX, content) != TFileReadOutcome::Read) return false;
+    bytes.assign(content.begin(), content.end());
+    return true;
 }
 
 // Writes the bytes to the chosen file, or says why it could not.

@@ -1,21 +1,11 @@
 #include "app/Settings.h"
 
+#include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/ProgramError.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-
-#include <bit>
-#include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,9 +21,57 @@ constexpr char32_t kHighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The characters of a UTF-8 text; each byte that does not begin a valid
+// sequence stands for one replacement character.
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    auto continuation = [&](std::size_t k) { return k < n && (byteAt(k) & 0xC0) == 0x80; };
+    while (i < n) {
+        const unsigned char b0 = byteAt(i);
+        if (b0 < 0x80) {
+            out += char32_t(b0);
+            ++i;
+        } else if (b0 >= 0xC2 && b0 <= 0xDF && continuation(i + 1)) {
+            out += (char32_t(b0 & 0x1F) << 6) | (byteAt(i + 1) & 0x3F);
+            i += 2;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF && continuation(i + 1) && continuation(i + 2) &&
+                   !(b0 == 0xE0 && byteAt(i + 1) < 0xA0) && !(b0 == 0xED && byteAt(i + 1) >= 0xA0)) {
+            out += (char32_t(b0 & 0x0F) << 12) | (char32_t(byteAt(i + 1) & 0x3F) << 6) | (byteAt(i + 2) & 0x3F);
+            i += 3;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4 && continuation(i + 1) && continuation(i + 2) && continuation(i + 3) &&
+                   !(b0 == 0xF0 && byteAt(i + 1) < 0x90) && !(b0 == 0xF4 && byteAt(i + 1) >= 0x90)) {
+            out += (char32_t(b0 & 0x07) << 18) | (char32_t(byteAt(i + 1) & 0x3F) << 12) |
+                   (char32_t(byteAt(i + 2) & 0x3F) << 6) | (byteAt(i + 3) & 0x3F);
+            i += 4;
+        } else {
+            out += kReplacementCharacter;
+            ++i;
+        }
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
 std::string Utf8ToAnsi(const std::string& utf8) {
     std::string out;
-    for (char32_t c : QString::fromStdString(utf8).toUcs4()) {
+    for (char32_t c : DecodeUtf8(utf8)) {
         char byte = '?';
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             byte = char(c);
@@ -46,37 +84,11 @@ std::string Utf8ToAnsi(const std::string& utf8) {
     return out;
 }
 
+// Every Windows-1252 character lies in the basic plane.
 std::string AnsiToUtf8(std::string_view ansi) {
-    QString text;
-    for (unsigned char b : ansi) {
-        const char32_t c = (b >= 0x80 && b < 0xA0) ? kHighControls[b - 0x80] : char32_t(b);
-        text += QString::fromUcs4(&c, 1);
-    }
-    return text.toStdString();
-}
-
-// ---- little-endian fields -------------------------------------------------
-
-void PutInt32(std::uint8_t* at, std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) at[i] = std::uint8_t(u >> (8 * i));
-}
-
-std::int32_t GetInt32(const std::uint8_t* at) {
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= std::uint32_t(at[i]) << (8 * i);
-    return static_cast<std::int32_t>(u);
-}
-
-void PutDouble(std::uint8_t* at, double value) {
-    const auto u = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) at[i] = std::uint8_t(u >> (8 * i));
-}
-
-double GetDouble(const std::uint8_t* at) {
-    std::uint64_t u = 0;
-    for (int i = 0; i < 8; ++i) u |= std::uint64_t(at[i]) << (8 * i);
-    return std::bit_cast<double>(u);
+    std::string out;
+    for (unsigned char b : ansi) AppendUtf8(out, (b >= 0x80 && b < 0xA0) ? kHighControls[b - 0x80] : char32_t(b));
+    return out;
 }
 
 // The hint flags in the order of the file.
@@ -97,71 +109,31 @@ struct TFileBytes {
 
 TFileBytes ReadFileBytes() {
     TFileBytes result;
-    QFile file(QString::fromStdString(SettingsFilePath()));
-    if (!file.exists()) return result;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.Outcome = TReadOutcome::Unopenable;
-        return result;
+    switch (TryReadFileStart(SettingsFilePath(), kSettingsFileSize, result.Bytes)) {
+        case TFileReadOutcome::Missing: result.Outcome = TReadOutcome::Missing; break;
+        case TFileReadOutcome::Failed: result.Outcome = TReadOutcome::Unopenable; break;
+        case TFileReadOutcome::Read:
+            result.Outcome = result.Bytes.size() < 4 ? TReadOutcome::NoVersion : TReadOutcome::Read;
+            break;
     }
-    const QByteArray data = file.read(qint64(kSettingsFileSize));
-    file.close();
-    if (data.size() < 4) {
-        result.Outcome = TReadOutcome::NoVersion;
-        return result;
-    }
-    result.Outcome = TReadOutcome::Read;
-    result.Bytes.assign(data.begin(), data.end());
     return result;
 }
 
-bool HasFolderField(const std::vector<std::uint8_t>& b) { return b.size() >= Folder + FolderFieldSize; }
-
-std::string FolderField(const std::vector<std::uint8_t>& b) {
-    const std::size_t length = b[Folder];
-    return AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(b.data()) + Folder + 1, length));
-}
-
-bool FolderExists(const std::string& folder) {
-    if (folder.empty()) return false;
-    std::error_code error;
-    return std::filesystem::is_directory(std::filesystem::path(folder), error);
-}
-
-// Writes the bytes into a new file beside `target` and renames it over the
-// target once every byte is on disk. On failure the new file is removed and
-// the target is left as it was. (Each write is checked: a short write counts
-// as a failure.)
-bool ReplaceFileWith(const std::string& target, const std::uint8_t* data, std::size_t size) {
-    static unsigned counter = 0;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n > 0)
-            done += std::size_t(n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            ok = false;
-    }
-    if (ok) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+// The data folder of the file: the folder field, or the program folder when
+// the file has none or its name holds a NUL character (no file-system name
+// can, and the rest of the program would see only the part before it).
+std::string FolderOfFile(TByteReader& r) {
+    if (r.Size() < Folder + FolderFieldSize) return ProgramFolder;
+    r.Seek(Folder);
+    const std::size_t length = r.Byte();
+    const std::string folder = AnsiToUtf8(r.Chars(length));
+    if (folder.find('\0') != std::string::npos) return ProgramFolder;
+    return folder;
 }
 
 }  // namespace
 
-std::string SettingsFilePath() { return ProgramFolder + kSettingsFileName; }
+std::string SettingsFilePath() { return ProgramFilePath(kSettingsFileName); }
 
 bool IsValidStyleIndex(std::int32_t index) { return (index >= 1 && index <= 14) || index == 32; }
 
@@ -178,27 +150,31 @@ void FillStyleNames() {
 }
 
 std::array<std::uint8_t, kSettingsFileSize> EncodeSettings() {
-    std::array<std::uint8_t, kSettingsFileSize> b{};
-    PutInt32(&b[Version], SettingsVersion);
-    const auto flags = HintFlagsInFileOrder();
-    for (std::size_t i = 0; i < flags.size(); ++i) PutInt32(&b[HintFlags + 4 * i], *flags[i] ? 1 : 0);
-    PutInt32(&b[Theme], StyleIndex);
-    PutInt32(&b[Units], UnitSystem);
-    PutInt32(&b[MetricSeries], FootingMetricChoice);
-    PutDouble(&b[FactorOfSafety], ShallowFoundationFS);
+    TByteWriter w;
+    w.Int32(SettingsVersion);
+    for (bool* flag : HintFlagsInFileOrder()) w.Int32(*flag ? 1 : 0);
+    w.Int32(StyleIndex);
+    w.Int32(UnitSystem);
+    w.Int32(FootingMetricChoice);
+    w.Double(ShallowFoundationFS);
 
     std::string folder = Utf8ToAnsi(DataFolder);
     if (folder.size() > 255) folder = Utf8ToAnsi(ProgramFolder);
     if (folder.size() > 255) folder.clear();
-    b[Folder] = std::uint8_t(folder.size());
-    for (std::size_t i = 0; i < folder.size(); ++i) b[Folder + 1 + i] = std::uint8_t(folder[i]);
+    w.Byte(std::uint8_t(folder.size()));
+    w.Chars(folder);
+    w.Zeros(kSettingsFileSize - w.Size());
+
+    std::array<std::uint8_t, kSettingsFileSize> b{};
+    std::copy(w.Data().begin(), w.Data().end(), b.begin());
     return b;
 }
 
 void WriteSettingsFile() {
+    const std::string path = SettingsFilePath();
     const auto bytes = EncodeSettings();
-    if (!ReplaceFileWith(SettingsFilePath(), bytes.data(), bytes.size()))
-        RaiseProgramError("THE SETTINGS FILE " + SettingsFilePath() + " CANNOT BE WRITTEN");
+    if (!TryWriteFileReplacing(path, bytes.data(), bytes.size()))
+        RaiseProgramError("THE SETTINGS FILE " + path + " CANNOT BE WRITTEN");
 }
 
 bool TryWriteSettingsFile() noexcept {
@@ -213,25 +189,34 @@ bool TryWriteSettingsFile() noexcept {
 bool ReadSettingsAtStart() {
     const TFileBytes file = ReadFileBytes();
     if (file.Outcome == TReadOutcome::NoVersion) {
-        std::error_code error;
-        std::filesystem::remove(std::filesystem::path(SettingsFilePath()), error);
+        RemoveFile(SettingsFilePath());
         return false;
     }
     if (file.Outcome != TReadOutcome::Read) return false;
-    const auto& b = file.Bytes;
-    if (GetInt32(&b[Version]) != SettingsVersion) return false;
-    // A file of the right version that ends before the folder field's place
-    // is taken as a file of another version.
-    if (b.size() < kSettingsSizeWithoutFolder) return false;
+    return ApplySettingsAtStart(file.Bytes);
+}
 
-    const std::int32_t theme = GetInt32(&b[Theme]);
+bool ApplySettingsAtStart(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kSettingsSizeWithoutFolder) {
+        // A file of the right version that ends before the folder field's
+        // place is taken as a file of another version.
+        return false;
+    }
+    TByteReader r(bytes);
+    if (r.Int32() != SettingsVersion) return false;
+    r.Seek(Theme);
+    const std::int32_t theme = r.Int32();
+    r.Seek(MetricSeries);
+    const std::uint8_t series = std::uint8_t(r.Int32() & 0xFF);
+    const double fs = r.Double();
+    const std::string folder = FolderOfFile(r);
+
     StyleIndex = IsValidStyleIndex(theme) ? theme : kDefaultStyleIndex;
-    FootingMetricChoice = std::uint8_t(GetInt32(&b[MetricSeries]) & 0xFF);
-    const double fs = GetDouble(&b[FactorOfSafety]);
+    FootingMetricChoice = series;
     // Tested by the main window's reading; only a value that is no number at
     // all is kept out of memory here.
     ShallowFoundationFS = std::isfinite(fs) ? fs : 3.0;
-    DataFolder = HasFolderField(b) ? FolderField(b) : ProgramFolder;
+    DataFolder = folder;
     return true;
 }
 
@@ -245,20 +230,31 @@ void SetDefaultSettings() {
 
 bool ReadSettingsFile() {
     const TFileBytes file = ReadFileBytes();
-    if (file.Outcome != TReadOutcome::Read || file.Bytes.size() < kSettingsSizeWithoutFolder) return false;
-    const auto& b = file.Bytes;
+    if (file.Outcome != TReadOutcome::Read) return false;
+    return ApplySettingsFile(file.Bytes);
+}
 
-    const auto flags = HintFlagsInFileOrder();
-    for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = (GetInt32(&b[HintFlags + 4 * i]) & 0xFF) != 0;
-    StyleIndex = GetInt32(&b[Theme]);
-    const std::int32_t units = GetInt32(&b[Units]);
+bool ApplySettingsFile(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kSettingsSizeWithoutFolder) return false;
+    TByteReader r(bytes);
+    r.Seek(HintFlags);
+    std::array<bool, 9> flags{};
+    for (bool& flag : flags) flag = (r.Int32() & 0xFF) != 0;
+    const std::int32_t theme = r.Int32();
+    const std::int32_t units = r.Int32();
+    const std::uint8_t series = std::uint8_t(r.Int32() & 0xFF);
+    const double fs = r.Double();
+    std::string folder = FolderOfFile(r);
+    if (!IsExistingFolder(folder)) folder = ProgramFolder;
+
+    const auto targets = HintFlagsInFileOrder();
+    for (std::size_t i = 0; i < targets.size(); ++i) *targets[i] = flags[i];
+    StyleIndex = theme;
     UnitSystem = (units == 0 || units == 1) ? std::uint8_t(units) : std::uint8_t(0);
     if (FirstRun) UnitSystem = FirstRunUnitChoice;
-    FootingMetricChoice = std::uint8_t(GetInt32(&b[MetricSeries]) & 0xFF);
-    const double fs = GetDouble(&b[FactorOfSafety]);
+    FootingMetricChoice = series;
     ShallowFoundationFS = (std::isfinite(fs) && fs > 0.99999) ? fs : 3.0;
-    DataFolder = HasFolderField(b) ? FolderField(b) : ProgramFolder;
-    if (!FolderExists(DataFolder)) DataFolder = ProgramFolder;
+    DataFolder = folder;
     return true;
 }
 

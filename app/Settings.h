@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,7 @@ inline constexpr std::size_t Folder = 60;
 inline constexpr std::size_t FolderFieldSize = 256;
 }  // namespace settings_layout
 
-// ProgramFolder + "Settings.zkc".
+// ProgramFolder + "Settings.zkc"; an empty program folder raises EProgramError.
 std::string SettingsFilePath();
 
 // The 316 bytes of the record from the current program state. A data folder
@@ -66,6 +67,10 @@ bool TryWriteSettingsFile() noexcept;
 // taken from it; nothing else is kept. An unusable file changes nothing,
 // except that a file whose version cannot be read is deleted.
 bool ReadSettingsAtStart();
+// The same rules applied to the bytes of a file read already (the first 316
+// bytes at most): false, with nothing changed, for bytes that are unusable.
+// A folder field that holds a NUL character gives the program folder.
+bool ApplySettingsAtStart(std::span<const std::uint8_t> bytes);
 
 // The first-run defaults, set in memory: all nine hint flags on, theme 14,
 // US customary units, factor of safety 3.0, data folder = program folder.
@@ -81,6 +86,10 @@ void SetDefaultSettings();
 // the folder field, or the program folder when the file has no folder field
 // or that folder does not exist.
 bool ReadSettingsFile();
+// The same rules applied to the bytes of a file read already (the first 316
+// bytes at most). A folder field that holds a NUL character counts as a folder
+// that does not exist.
+bool ApplySettingsFile(std::span<const std::uint8_t> bytes);
 
 // Themes: StyleNames entries 0..13 and 31 (StyleIndex - 1 gives the entry).
 void FillStyleNames();

@@ -10,17 +10,16 @@
 //              Weight Area Depth FlangeWidth WebThickness FlangeThickness Ix Zx Sx rx Iy Zy Sy ry J Cw,
 //              metric name (length byte + 10 bytes).
 //   sheet piles: 23-byte records: name (length byte + 6 bytes), Sx, Ix.
-// Each file is written to a temporary file in the program folder and renamed over the target
-// only when complete. Any fault in a source stops the generator with a message and exit code 1.
+// Each file replaces its target atomically through the file module (a temporary file in the
+// program folder, renamed over the target only when complete). Any fault in a source stops the generator with a message and exit code 1.
+#include "model/BinaryFile.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -72,13 +71,17 @@ std::vector<std::string> SplitFields(const std::string& line) {
 }
 
 CsvTable ReadCsv(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SourceError("cannot open " + path.string());
+    std::vector<std::uint8_t> bytes;
+    if (TryReadFileStart(path.string(), SIZE_MAX, bytes) != TFileReadOutcome::Read)
+        throw SourceError("cannot open " + path.string());
+    const std::string text(bytes.begin(), bytes.end());
     CsvTable table;
     table.fileName = path.filename().string();
-    std::string line;
     int lineNumber = 0;
-    while (std::getline(in, line)) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
@@ -123,48 +126,26 @@ int ParseIndex(const CsvTable& t, std::size_t row, const std::string& column) {
     return value;
 }
 
-// Little-endian byte writer.
+// The little-endian writer of the file module, with the length-prefixed text
+// fields of the reference files.
 class ByteWriter {
 public:
-    void Int32(int32_t v) {
-        const auto u = static_cast<uint32_t>(v);
-        for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-    }
-    void Double(double v) {
-        const auto u = std::bit_cast<uint64_t>(v);
-        for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-    }
+    void Int32(int32_t v) { out_.Int32(v); }
+    void Double(double v) { out_.Double(v); }
     // A length-prefixed text field of `width` character bytes, padded with zero bytes.
     void Text(const std::string& text, std::size_t width, const std::string& what) {
         if (text.size() > width) {
             throw SourceError(what + " \"" + text + "\" is longer than " + std::to_string(width) + " characters");
         }
-        bytes_.push_back(static_cast<char>(text.size()));
-        bytes_.append(text);
-        bytes_.append(width - text.size(), '\0');
+        out_.Byte(static_cast<std::uint8_t>(text.size()));
+        out_.Chars(text);
+        out_.Zeros(width - text.size());
     }
-    const std::string& Bytes() const { return bytes_; }
+    const std::vector<std::uint8_t>& Bytes() const { return out_.Data(); }
 
 private:
-    std::string bytes_;
+    TByteWriter out_;
 };
-
-void WriteFileReplacing(const fs::path& target, const std::string& bytes) {
-    const fs::path temp = target.parent_path() / (target.filename().string() + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw SourceError("cannot write " + temp.string());
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) throw SourceError("cannot write " + temp.string());
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp);
-        throw SourceError("cannot replace " + target.string() + ": " + ec.message());
-    }
-}
 
 bool IsUpperCaseText(const std::string& s) {
     return std::none_of(s.begin(), s.end(), [](unsigned char c) { return c >= 'a' && c <= 'z'; });
@@ -174,7 +155,7 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::string BuildMaterialsFile(const CsvTable& t) {
+std::vector<std::uint8_t> BuildMaterialsFile(const CsvTable& t) {
     std::map<int, std::string> materials, symbols;
     const int kindCol = t.Column("kind"), textCol = t.Column("text");
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
@@ -220,7 +201,7 @@ std::string BuildMaterialsFile(const CsvTable& t) {
     return w.Bytes();
 }
 
-std::string BuildHPPileFile(const CsvTable& t) {
+std::vector<std::uint8_t> BuildHPPileFile(const CsvTable& t) {
     // Record order of the doubles in the table file.
     static const std::array<const char*, 16> kFileOrder = {"Weight", "Area", "Depth", "FlangeWidth",
                                                            "WebThickness", "FlangeThickness", "Ix", "Zx",
@@ -240,7 +221,7 @@ std::string BuildHPPileFile(const CsvTable& t) {
     return w.Bytes();
 }
 
-std::string BuildSheetPileFile(const CsvTable& t) {
+std::vector<std::uint8_t> BuildSheetPileFile(const CsvTable& t) {
     // Two rows ("STIFF", "CUSTOM") are appended by the reader, so the file holds at most 13.
     if (t.rows.empty() || t.rows.size() > 13) throw SourceError(t.fileName + ": the table holds 1 to 13 sections");
     ByteWriter w;
@@ -267,12 +248,12 @@ int main(int argc, char** argv) {
         const fs::path source = argv[1], program = argv[2];
         fs::create_directories(program);
         // Build all three before writing any, so a fault in one source leaves every file as it was.
-        const std::string materials = BuildMaterialsFile(ReadCsv(source / "materials_classification.csv"));
-        const std::string hp = BuildHPPileFile(ReadCsv(source / "hp_piles.csv"));
-        const std::string sheets = BuildSheetPileFile(ReadCsv(source / "sheet_piles.csv"));
-        WriteFileReplacing(program / "MATERIALS CLASSIFICATION.zkc", materials);
-        WriteFileReplacing(program / "AISC Shapes Database v14.1-HP.zkc", hp);
-        WriteFileReplacing(program / "Standard Sheet Piles.zkc", sheets);
+        const std::vector<std::uint8_t> materials = BuildMaterialsFile(ReadCsv(source / "materials_classification.csv"));
+        const std::vector<std::uint8_t> hp = BuildHPPileFile(ReadCsv(source / "hp_piles.csv"));
+        const std::vector<std::uint8_t> sheets = BuildSheetPileFile(ReadCsv(source / "sheet_piles.csv"));
+        WriteFileReplacing((program / "MATERIALS CLASSIFICATION.zkc").string(), materials);
+        WriteFileReplacing((program / "AISC Shapes Database v14.1-HP.zkc").string(), hp);
+        WriteFileReplacing((program / "Standard Sheet Piles.zkc").string(), sheets);
     } catch (const std::exception& e) {
         std::cerr << "generate_reference_files: " << e.what() << "\n";
         return 1;

@@ -1,11 +1,6 @@
 #include "model/ResultFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
+#include "model/BinaryFile.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -118,29 +113,7 @@ std::string TResultText::Number(double Value, int Precision, int Digits) {
 
 // --- writing ------------------------------------------------------------------------
 
-void WriteResultFile(const std::string& Path, const std::string& Bytes) {
-    namespace fs = std::filesystem;
-    const fs::path target(Path);
-    fs::path temp = target;
-    temp += ".~tmp";
-    auto fail = [&](const std::string& reason) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        RaiseProgramError("THE FILE " + Path + " COULD NOT BE WRITTEN: " + reason);
-    };
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) fail(std::strerror(errno));
-        out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-        out.flush();
-        if (!out) fail(std::strerror(errno));
-        out.close();
-        if (!out) fail(std::strerror(errno));
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) fail(ec.message());
-}
+void WriteResultFile(const std::string& Path, const std::string& Bytes) { WriteFileReplacing(Path, std::string_view(Bytes)); }
 
 // --- the strength data file -----------------------------------------------------------
 

@@ -1,12 +1,10 @@
 #include "model/StandardShapesU.h"
 
+#include "model/BinaryFile.h"
 #include "model/ProgramError.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 
 namespace stratavon {
 
@@ -15,41 +13,39 @@ namespace {
 // Reads the whole file; the tables are a few kilobytes, so a file larger than
 // `limit` is already known to be too long and is not read further.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& fileName, std::size_t limit, const std::string& what) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) RaiseProgramError("CANNOT OPEN THE " + what + " FILE " + fileName);
     std::vector<std::uint8_t> bytes;
-    char buffer[4096];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-        if (bytes.size() > limit) break;
+    switch (TryReadFileStart(fileName, limit + 1, bytes)) {
+        case TFileReadOutcome::Missing: RaiseProgramError("CANNOT OPEN THE " + what + " FILE " + fileName);
+        case TFileReadOutcome::Failed: RaiseProgramError("CANNOT READ THE " + what + " FILE " + fileName);
+        case TFileReadOutcome::Read: break;
     }
-    if (in.bad()) RaiseProgramError("CANNOT READ THE " + what + " FILE " + fileName);
     return bytes;
 }
 
-double ReadDouble(const std::uint8_t* p, const std::string& what) {
-    std::uint64_t u = 0;
-    for (int i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(p[i]) << (8 * i);
-    const double v = std::bit_cast<double>(u);
+double ReadDouble(TByteReader& r, const std::string& what) {
+    const double v = r.Double();
     if (!std::isfinite(v)) RaiseProgramError("THE " + what + " FILE IS DAMAGED: A VALUE IS NOT A NUMBER");
     return v;
 }
 
 // A length-prefixed text of `width` character bytes.
-std::string ReadText(const std::uint8_t* p, std::size_t width, const std::string& what) {
-    const std::size_t n = p[0];
+std::string ReadText(TByteReader& r, std::size_t width, const std::string& what) {
+    const auto field = r.Bytes(width + 1);
+    const std::size_t n = field[0];
     if (n > width) RaiseProgramError("THE " + what + " FILE IS DAMAGED: A NAME IS LONGER THAN ITS FIELD");
-    return std::string(reinterpret_cast<const char*>(p + 1), n);
+    return std::string(reinterpret_cast<const char*>(field.data() + 1), n);
 }
 
 }  // namespace
 
 std::vector<THPPile> ReadHPPileTable(const std::string& fileName) {
+    return DecodeHPPileTable(ReadFileBytes(fileName, std::size_t(HPPileRecordSize) * HPPileTableSize, "H-PILE TABLE"));
+}
+
+std::vector<THPPile> DecodeHPPileTable(std::span<const std::uint8_t> bytes) {
     const std::string what = "H-PILE TABLE";
     const std::size_t recordSize = HPPileRecordSize;
     const std::size_t maxRecords = HPPileTableSize;
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(fileName, recordSize * maxRecords, what);
 
     std::vector<THPPile> table(maxRecords);
     for (std::size_t i = 0; i < table.size(); ++i) table[i].ID = static_cast<int32_t>(i);
@@ -58,26 +54,14 @@ std::vector<THPPile> ReadHPPileTable(const std::string& fileName) {
     for (std::size_t i = 0; at < bytes.size(); ++i) {
         if (i >= maxRecords) RaiseProgramError("THE " + what + " FILE HOLDS MORE THAN 21 SECTIONS");
         if (bytes.size() - at < recordSize) RaiseProgramError("THE " + what + " FILE IS DAMAGED: A RECORD IS CUT SHORT");
-        const std::uint8_t* r = bytes.data() + at;
+        TByteReader r(bytes.subspan(at, recordSize));
         THPPile& e = table[i];
         e.USAName = ReadText(r, 10, what);
-        e.Weight = ReadDouble(r + 11, what);
-        e.Area = ReadDouble(r + 19, what);
-        e.Depth = ReadDouble(r + 27, what);
-        e.FlangeWidth = ReadDouble(r + 35, what);
-        e.WebThickness = ReadDouble(r + 43, what);
-        e.FlangeThickness = ReadDouble(r + 51, what);
-        e.Ix = ReadDouble(r + 59, what);
-        e.Zx = ReadDouble(r + 67, what);
-        e.Sx = ReadDouble(r + 75, what);
-        e.rx = ReadDouble(r + 83, what);
-        e.Iy = ReadDouble(r + 91, what);
-        e.Zy = ReadDouble(r + 99, what);
-        e.Sy = ReadDouble(r + 107, what);
-        e.ry = ReadDouble(r + 115, what);
-        e.J = ReadDouble(r + 123, what);
-        e.Cw = ReadDouble(r + 131, what);
-        e.MetricName = ReadText(r + 139, 10, what);
+        // The doubles in the order of the record (Zx before Sx, Zy before Sy).
+        for (double* field : {&e.Weight, &e.Area, &e.Depth, &e.FlangeWidth, &e.WebThickness, &e.FlangeThickness,
+                              &e.Ix, &e.Zx, &e.Sx, &e.rx, &e.Iy, &e.Zy, &e.Sy, &e.ry, &e.J, &e.Cw})
+            *field = ReadDouble(r, what);
+        e.MetricName = ReadText(r, 10, what);
         if (const auto tab = e.MetricName.find('\t'); tab != std::string::npos) e.MetricName.erase(tab, 1);
         at += recordSize;
     }
@@ -85,10 +69,14 @@ std::vector<THPPile> ReadHPPileTable(const std::string& fileName) {
 }
 
 std::vector<TSheetPile> ReadSheetPileTable(const std::string& fileName) {
+    return DecodeSheetPileTable(
+        ReadFileBytes(fileName, std::size_t(SheetPileRecordSize) * MaxSheetPileSections, "SHEET-PILE TABLE"));
+}
+
+std::vector<TSheetPile> DecodeSheetPileTable(std::span<const std::uint8_t> bytes) {
     const std::string what = "SHEET-PILE TABLE";
     const std::size_t recordSize = SheetPileRecordSize;
     const std::size_t maxRecords = MaxSheetPileSections;
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(fileName, recordSize * maxRecords, what);
 
     std::vector<TSheetPile> table(SheetPileTableSize);
     for (std::size_t i = 0; i < table.size(); ++i) table[i].ID = static_cast<int32_t>(i);
@@ -99,11 +87,11 @@ std::vector<TSheetPile> ReadSheetPileTable(const std::string& fileName) {
         // The table must keep room for the two rows appended below.
         if (count >= maxRecords) RaiseProgramError("THE " + what + " FILE HOLDS MORE THAN 13 SECTIONS");
         if (bytes.size() - at < recordSize) RaiseProgramError("THE " + what + " FILE IS DAMAGED: A RECORD IS CUT SHORT");
-        const std::uint8_t* r = bytes.data() + at;
+        TByteReader r(bytes.subspan(at, recordSize));
         TSheetPile& e = table[count];
         e.USAName = ReadText(r, 6, what);
-        e.Sx = ReadDouble(r + 7, what);
-        e.Ix = ReadDouble(r + 15, what);
+        e.Sx = ReadDouble(r, what);
+        e.Ix = ReadDouble(r, what);
         at += recordSize;
         ++count;
     }
@@ -120,14 +108,18 @@ std::vector<TSheetPile> ReadSheetPileTable(const std::string& fileName) {
 
 }  // namespace stratavon
 
-void LoadHPPileTable() {
-    std::vector<THPPile> table = stratavon::ReadHPPileTable(ProgramFolder + HPPileTableFileName);
+void LoadHPPileTable() { LoadHPPileTableFrom(stratavon::ReadHPPileTable(ProgramFilePath(HPPileTableFileName))); }
+
+void LoadSheetPileTable() {
+    LoadSheetPileTableFrom(stratavon::ReadSheetPileTable(ProgramFilePath(SheetPileTableFileName)));
+}
+
+void LoadHPPileTableFrom(std::vector<THPPile> table) {
     HPPiles = std::move(table);
     HPPileCount = HPPileTableSize;
 }
 
-void LoadSheetPileTable() {
-    std::vector<TSheetPile> table = stratavon::ReadSheetPileTable(ProgramFolder + SheetPileTableFileName);
+void LoadSheetPileTableFrom(std::vector<TSheetPile> table) {
     SheetPiles = std::move(table);
     SheetPileCount = SheetPileTableSize;
 }

@@ -21,6 +21,8 @@
 // memory as they were.
 #include "model/Globals.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,9 +40,15 @@ void LoadHPPileTable();
 // Fills SheetPiles and SheetPileCount from the sheet-pile table file of
 // ProgramFolder and appends "STIFF" (Ix = Sx = 10000000) and "CUSTOM" (0, 0).
 void LoadSheetPileTable();
+// The last step of each loader: the table read becomes the table in memory.
+void LoadHPPileTableFrom(std::vector<THPPile> table);
+void LoadSheetPileTableFrom(std::vector<TSheetPile> table);
 
 namespace stratavon {
 // The tables as the two loaders build them, read from the named file.
 std::vector<THPPile> ReadHPPileTable(const std::string& fileName);
 std::vector<TSheetPile> ReadSheetPileTable(const std::string& fileName);
+// The same from the bytes of a file read already.
+std::vector<THPPile> DecodeHPPileTable(std::span<const std::uint8_t> bytes);
+std::vector<TSheetPile> DecodeSheetPileTable(std::span<const std::uint8_t> bytes);
 }  // namespace stratavon

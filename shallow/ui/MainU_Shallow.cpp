@@ -791,7 +791,7 @@ void TFRMMain::BBTNFoundationDesignClick() {
 
     // The footings, then the result file; the page shows the run only when both succeeded.
     auto run = std::make_shared<TFootingDesignResult>(RunFootingDesign(input));
-    TempFootingBCPath = ProgramFolder + "tempFootingBC";
+    TempFootingBCPath = ProgramFilePath("tempFootingBC");
     WriteResultFile(TempFootingBCPath, FootingBearingCapacityFileText(*run));
     fFootingDesign = run;
 

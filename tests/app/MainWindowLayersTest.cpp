@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 using namespace mainwindow_test;
 using platform::TModalResult;
@@ -279,14 +281,19 @@ TEST_F(MainWindowTest, ASnapshotThatCannotBeWrittenLosesNoLayer) {
     Enter(2, 2, "3");
     Enter(2, 3, "8");
     Enter(7, 3, "9");
-    // Something in the way of the snapshot's temporary file.
-    std::filesystem::create_directory(Folder->Path() / "tempsave.writing");
-    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("CANNOT BE CREATED")));
+    // A folder with a file in it in the place of the snapshot: the new
+    // snapshot cannot replace it.
+    std::filesystem::create_directory(Folder->Path() / "tempsave");
+    { std::ofstream(Folder->Path() / "tempsave" / "inside") << "kept"; }
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("COULD NOT BE WRITTEN")));
     ApplyLayers(3);
     EXPECT_EQ(LayerCount, 3);
     EXPECT_DOUBLE_EQ(Layers[2].EndDepth, 8);
     EXPECT_DOUBLE_EQ(Layers[3].StartDepth, 8);
     ExpectGridMatchesLayers(Grid(), *w.SGrdStrength);
     EXPECT_EQ(Grid().Cells(7, 3), QStringLiteral("9"));
-    EXPECT_FALSE(std::filesystem::exists(Folder->Path() / "tempsave"));
+    EXPECT_TRUE(std::filesystem::exists(Folder->Path() / "tempsave" / "inside"));
+    // No temporary file of the snapshot stays behind.
+    for (const auto& entry : std::filesystem::directory_iterator(Folder->Path()))
+        EXPECT_EQ(entry.path().filename().string().find("tempsave.tmp"), std::string::npos) << entry.path();
 }

@@ -427,3 +427,67 @@ TEST_F(SettingsFile, SettingsThatCannotBeOpenedAreUnusableAndNotDeleted) {
     EXPECT_FALSE(TryWriteSettingsFile()) << "nothing replaces a folder";
     EXPECT_TRUE(std::filesystem::is_directory(Path()));
 }
+
+TEST_F(SettingsFile, AFolderNameWithANulCharacterIsRefused) {
+    // "<data folder>\0junk": the part before the NUL exists, the whole name
+    // cannot be a folder.
+    const std::string existing = MakeFolder("data");
+    std::string withNul = existing;
+    withNul += '\0';
+    withNul += "junk/";
+    Put(GoodFile(withNul));
+    ASSERT_TRUE(ReadSettingsAtStart());
+    EXPECT_EQ(DataFolder, Folder->Folder());
+    DataFolder = "/before/";
+    ASSERT_TRUE(ReadSettingsFile());
+    EXPECT_EQ(DataFolder, Folder->Folder());
+    EXPECT_EQ(DataFolder.find('\0'), std::string::npos);
+    // The same folder without the NUL is taken.
+    Put(GoodFile(existing));
+    ASSERT_TRUE(ReadSettingsFile());
+    EXPECT_EQ(DataFolder, existing);
+}
+
+TEST_F(SettingsFile, AFileCutAnywhereIsReadOrChangesNothing) {
+    // Up to the factor of safety (60 bytes) a cut file is unusable; from there
+    // on it is read, and the folder becomes the program folder unless the
+    // whole 316 bytes are there.
+    const std::string existing = MakeFolder("data");
+    const Bytes whole = GoodFile(existing);
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        SCOPED_TRACE(size);
+        Put(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(size)));
+        SetDefaultSettings();
+        StyleIndex = 5;
+        ShallowFoundationFS = 4.0;
+        DataFolder = "/before/";
+        ShowHintsSlope = false;
+        const bool read = ReadSettingsFile();
+        EXPECT_EQ(read, size >= 60);
+        if (read) {
+            EXPECT_EQ(StyleIndex, 3);
+            EXPECT_EQ(ShallowFoundationFS, 2.5);
+            EXPECT_EQ(DataFolder, Folder->Folder());
+            EXPECT_TRUE(ShowHintsSlope);
+        } else {
+            EXPECT_EQ(StyleIndex, 5);
+            EXPECT_EQ(ShallowFoundationFS, 4.0);
+            EXPECT_EQ(DataFolder, "/before/");
+            EXPECT_FALSE(ShowHintsSlope);
+        }
+    }
+}
+
+TEST_F(SettingsFile, AnEmptyProgramFolderIsRefused) {
+    // An empty program folder would put the file into the working folder.
+    Put(GoodFile("/x/"));
+    ProgramFolder.clear();
+    StyleIndex = 5;
+    EXPECT_THROW(WriteSettingsFile(), EProgramError);
+    EXPECT_FALSE(TryWriteSettingsFile());
+    EXPECT_THROW(ReadSettingsAtStart(), EProgramError);
+    EXPECT_THROW(ReadSettingsFile(), EProgramError);
+    EXPECT_EQ(StyleIndex, 5);
+    EXPECT_FALSE(std::filesystem::exists(kSettingsFileName));
+    ProgramFolder = Folder->Folder();
+}

@@ -272,3 +272,18 @@ TEST_F(StandardShapesFixture, DamagedSheetPileFilesFailAndLeaveTheTableAsItWas) 
         EXPECT_EQ(SheetPiles, before);
     }
 }
+
+TEST_F(StandardShapesFixture, AnEmptyProgramFolderIsRefused) {
+    // Without a program folder the tables are not looked for in the working
+    // folder of the process.
+    WriteHP(HPRecords(2));
+    LoadHPPileTable();
+    const std::vector<THPPile> before = HPPiles;
+    const std::string programFolder = ProgramFolder;
+    ProgramFolder.clear();
+    EXPECT_THROW(LoadHPPileTable(), EProgramError);
+    EXPECT_THROW(LoadSheetPileTable(), EProgramError);
+    ProgramFolder = programFolder;
+    EXPECT_EQ(HPPiles, before);
+    EXPECT_TRUE(SheetPiles.empty());
+}

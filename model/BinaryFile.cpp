@@ -1,0 +1,276 @@
+#include "model/BinaryFile.h"
+
+#include "model/Globals.h"
+#include "model/ProgramError.h"
+
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// ---- reader ------------------------------------------------------------------------
+
+TByteReader::TByteReader(std::span<const std::uint8_t> bytes, std::string endOfDataMessage)
+    : Bytes_(bytes), EndOfDataMessage_(std::move(endOfDataMessage)) {}
+
+void TByteReader::Need(std::size_t count, std::string_view what) const {
+    if (Left() >= count) return;
+    std::string message = EndOfDataMessage_;
+    if (!what.empty()) {
+        message += ": ";
+        message += what;
+        message += " IS MISSING";
+    }
+    RaiseProgramError(message);
+}
+
+void TByteReader::Seek(std::size_t position, std::string_view what) {
+    if (position > Bytes_.size()) {
+        // Reported as a read from the current position up to the one asked for.
+        const TByteReader atEnd(Bytes_.subspan(Bytes_.size()), EndOfDataMessage_);
+        atEnd.Need(position - Bytes_.size(), what);
+    }
+    At_ = position;
+}
+
+void TByteReader::Skip(std::size_t count, std::string_view what) {
+    Need(count, what);
+    At_ += count;
+}
+
+std::uint8_t TByteReader::Byte(std::string_view what) {
+    Need(1, what);
+    return Bytes_[At_++];
+}
+
+std::uint32_t TByteReader::UInt32(std::string_view what) {
+    Need(4, what);
+    std::uint32_t u = 0;
+    for (std::size_t i = 0; i < 4; ++i) u |= std::uint32_t(Bytes_[At_ + i]) << (8 * i);
+    At_ += 4;
+    return u;
+}
+
+std::int32_t TByteReader::Int32(std::string_view what) { return static_cast<std::int32_t>(UInt32(what)); }
+
+double TByteReader::Double(std::string_view what) {
+    Need(8, what);
+    std::uint64_t u = 0;
+    for (std::size_t i = 0; i < 8; ++i) u |= std::uint64_t(Bytes_[At_ + i]) << (8 * i);
+    At_ += 8;
+    return std::bit_cast<double>(u);
+}
+
+std::span<const std::uint8_t> TByteReader::Bytes(std::size_t count, std::string_view what) {
+    Need(count, what);
+    const auto part = Bytes_.subspan(At_, count);
+    At_ += count;
+    return part;
+}
+
+std::string TByteReader::Chars(std::size_t count, std::string_view what) {
+    const auto part = Bytes(count, what);
+    return std::string(reinterpret_cast<const char*>(part.data()), part.size());
+}
+
+// ---- writer ------------------------------------------------------------------------
+
+void TByteWriter::UInt32(std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) Bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void TByteWriter::Int32(std::int32_t value) { UInt32(static_cast<std::uint32_t>(value)); }
+
+void TByteWriter::Double(double value) {
+    const auto u = std::bit_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i) Bytes_.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+}
+
+void TByteWriter::Bytes(std::span<const std::uint8_t> bytes) { Bytes_.insert(Bytes_.end(), bytes.begin(), bytes.end()); }
+
+void TByteWriter::Chars(std::string_view text) {
+    for (char c : text) Bytes_.push_back(static_cast<std::uint8_t>(c));
+}
+
+// ---- files -------------------------------------------------------------------------
+
+namespace {
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// Closes a descriptor when it goes out of scope.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : Fd_(fd) {}
+    ~TDescriptor() {
+        if (Fd_ >= 0) ::close(Fd_);
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    int Get() const { return Fd_; }
+    // Closes now; false when the close reports an error.
+    bool Close() {
+        const int fd = Fd_;
+        Fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int Fd_;
+};
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+TFileReadOutcome TryReadFileStart(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+                                  std::string* reason) noexcept {
+    bytes.clear();
+    auto fail = [&](int error) {
+        if (reason) *reason = SystemReason(error);
+        bytes.clear();
+        return (error == ENOENT || error == ENOTDIR) ? TFileReadOutcome::Missing : TFileReadOutcome::Failed;
+    };
+    if (path.empty() || path.find('\0') != std::string::npos) return fail(ENOENT);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return fail(errno);
+    TDescriptor file(fd);
+    try {
+        std::uint8_t buffer[16384];
+        while (bytes.size() < maxBytes) {
+            const std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
+            const ssize_t n = ::read(file.Get(), buffer, want);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                const int error = errno;
+                return fail(error == ENOENT || error == ENOTDIR ? EIO : error);
+            }
+            if (n == 0) break;
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        }
+    } catch (...) {
+        return fail(ENOMEM);
+    }
+    return TFileReadOutcome::Read;
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t limit) {
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    // One byte beyond the limit shows whether the file holds more.
+    const std::size_t probe = limit == SIZE_MAX ? limit : limit + 1;
+    switch (TryReadFileStart(path, probe, bytes, &reason)) {
+        case TFileReadOutcome::Missing: RaiseProgramError("THE FILE " + path + " CANNOT BE OPENED: " + reason);
+        case TFileReadOutcome::Failed: RaiseProgramError("THE FILE " + path + " CANNOT BE READ: " + reason);
+        case TFileReadOutcome::Read: break;
+    }
+    if (bytes.size() > limit) RaiseProgramError("THE FILE " + path + " IS TOO LARGE");
+    return bytes;
+}
+
+bool TryWriteFileReplacing(const std::string& path, const void* data, std::size_t size, std::string* reason) noexcept {
+    auto fail = [&](int error) {
+        if (reason) *reason = SystemReason(error);
+        return false;
+    };
+    if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos) return fail(EINVAL);
+    static std::atomic<unsigned> counter{0};
+    std::string temp;
+    int fd = -1;
+    try {
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST && errno != EINTR) return fail(errno);
+        }
+    } catch (...) {
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+        }
+        return fail(ENOMEM);
+    }
+    if (fd < 0) return fail(EEXIST);
+    TDescriptor file(fd);
+    auto failRemoving = [&](int error) {
+        file.Close();
+        ::unlink(temp.c_str());
+        return fail(error);
+    };
+
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(file.Get(), bytes + done, size - done);
+        if (n > 0) {
+            done += std::size_t(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // A write of nothing means the disk takes no more.
+            return failRemoving(n < 0 ? errno : ENOSPC);
+        }
+    }
+    if (::fsync(file.Get()) != 0) return failRemoving(errno);
+    if (!file.Close()) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return fail(error);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return fail(error);
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    const std::string folder = FolderOf(path);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void WriteFileReplacing(const std::string& path, const void* data, std::size_t size) {
+    std::string reason;
+    if (!TryWriteFileReplacing(path, data, size, &reason))
+        RaiseProgramError("THE FILE " + path + " COULD NOT BE WRITTEN: " + reason);
+}
+
+void WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes) {
+    WriteFileReplacing(path, bytes.data(), bytes.size());
+}
+
+void WriteFileReplacing(const std::string& path, std::string_view bytes) {
+    WriteFileReplacing(path, bytes.data(), bytes.size());
+}
+
+bool RemoveFile(const std::string& path) noexcept {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool IsExistingFolder(const std::string& path) noexcept {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string ProgramFilePath(std::string_view fileName) {
+    if (ProgramFolder.empty())
+        RaiseProgramError("THE PROGRAM FOLDER IS NOT SET: THE FILE " + std::string(fileName) + " HAS NO PLACE");
+    return ProgramFolder + std::string(fileName);
+}

@@ -1,0 +1,384 @@
+#include "shallow/FootingStructuralDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "shallow/FootingStructuralComputations.h"
+
+int SelectedRebarIndex = 1;
+std::array<bool, RebarSizeCount + 1> XBarsMinimum{};
+std::array<bool, RebarSizeCount + 1> YBarsMinimum{};
+
+namespace {
+
+constexpr int kTextPrecision = 10;
+// Load factors of the ACI and the Eurocode combinations, and the factor of
+// an even split of the load into dead and live parts (0.5 1.2 + 0.5 1.6, and
+// 0.5 1.35 + 0.5 1.5).
+constexpr double kAciDead = 1.2, kAciLive = 1.6, kAciSplit = 1.4;
+constexpr double kEcDead = 1.35, kEcLive = 1.5, kEcSplit = 1.425;
+// Factor of the load that resets an unreadable factored load.
+constexpr double kResetLoadFactor = 1.4;
+
+bool IsSI(uint8_t System) { return System == 1; }
+
+// Constants of the run in one unit system.
+struct TRunUnits {
+    double k;          // small length to length unit
+    double LoadFactor; // edit unit to design unit
+    double MinThickness;
+    double Step;       // thickness step
+    double RaiseStep;  // thickness raise step
+    double Cover;      // clear cover of the bottom layer
+    double u;          // small lengths per length unit
+};
+
+TRunUnits RunUnits(uint8_t System) {
+    if (IsSI(System)) return {0.001, 1.0, 200.0, 10.0, 50.0, 75.0, 1000.0};
+    return {1.0 / 12.0, 1000.0, 8.0, 0.5, 2.0, 3.0, 12.0};
+}
+
+std::string Fixed(double Value, int Digits) { return FloatToTextFixed(Value, kTextPrecision, Digits); }
+
+double NumberOrZero(const std::string& Text) {
+    double value = 0.0;
+    if (!TryTextToFloat(NormalizeDecimalSeparator(Text), value)) return 0.0;
+    return value;
+}
+
+bool ReadNumber(const std::string& Text, double& Value) {
+    return TryTextToFloat(NormalizeDecimalSeparator(Text), Value);
+}
+
+void EmptyRow(std::array<std::string, RebarColCount>& Row) {
+    for (int c = RebarColCoverY; c <= RebarColThickness; ++c) Row[c].clear();
+}
+
+// The service stress factor (D + Lv)/F; a combination that is not positive
+// takes the code's even split of the load.
+double ServiceRatio(double D, double Lv, bool Eurocode) {
+    const double F = Eurocode ? kEcDead * D + kEcLive * Lv : kAciDead * D + kAciLive * Lv;
+    if (F > 0.0) return (D + Lv) / F;
+    return 1.0 / (Eurocode ? kEcSplit : kAciSplit);
+}
+
+// The spacing limit of one pair (s, r): s is cut to the limit, and true is
+// returned when it was.
+bool LimitSpacing(double& s, double r, int Code, double h, double fy, double ratio, uint8_t System) {
+    double smax = MaximumBarSpacing(Code, h, fy, ratio * r, System);
+    r = std::min(1.0, smax / s);
+    smax = MaximumBarSpacing(Code, h, fy, ratio * r, System);
+    if (s > smax) {
+        s = smax;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::array<TRebarSize, RebarSizeCount> RebarSeries(uint8_t System, uint8_t MetricChoice) {
+    static const char* const usNames[] = {"4", "5", "6", "7", "8", "9", "10", "11"};
+    static const double usDiameters[] = {0.500, 0.625, 0.750, 0.875, 1.000, 1.128, 1.270, 1.410};
+    static const char* const euNames[] = {"12", "14", "16", "20", "25", "28", "32", "40"};
+    static const double euDiameters[] = {12, 14, 16, 20, 25, 28, 32, 40};
+    static const char* const caNames[] = {"10M", "15M", "20M", "25M", "30M", "35M", "45M", "55M"};
+    static const double caDiameters[] = {11.3, 16.0, 19.5, 25.2, 29.9, 35.7, 43.7, 56.4};
+    std::array<TRebarSize, RebarSizeCount> series;
+    for (int i = 0; i < RebarSizeCount; ++i) {
+        if (!IsSI(System)) {
+            series[i] = {usNames[i], usDiameters[i], Fixed(usDiameters[i], 3)};
+        } else if (MetricChoice == 1) {
+            series[i] = {caNames[i], caDiameters[i], Fixed(caDiameters[i], 1)};
+        } else {
+            series[i] = {euNames[i], euDiameters[i], Fixed(euDiameters[i], 0)};
+        }
+    }
+    return series;
+}
+
+TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructuralDesignInput& In) {
+    TFootingStructuralDesignResult R;
+    const TSelectedFooting& F = In.Footing;
+    const uint8_t System = In.System;
+    const TRunUnits U = RunUnits(System);
+    const bool longFooting = F.Shape == TFootingShape::LongFooting;
+    const bool rectangular = F.Shape == TFootingShape::RectangularFooting;
+    const bool eurocode = In.Code == EurocodeConcreteCode;
+    R.Code = In.Code;
+    R.LoadsEdited = In.LoadsEdited;
+    R.SelectedRebarIndex = In.SelectedRebarIndex;
+
+    // The bar names and diameters are written whatever follows.
+    const std::array<TRebarSize, RebarSizeCount> series = RebarSeries(System, In.MetricChoice);
+    for (int i = 0; i < RebarSizeCount; ++i) {
+        R.Sizes[i].Size = series[i];
+        R.Table[i][RebarColName] = series[i].Name;
+        R.Table[i][RebarColDiameter] = series[i].DiameterText;
+    }
+
+    if (!(F.B > 0.0) || !(F.L > 0.0)) RaiseProgramError("THE SELECTED FOOTING HAS NO SIZE");
+    R.WriteBack.FootingWidth = Fixed(F.B, 2);
+    R.WriteBack.FootingLength = longFooting ? std::string("LONG") : Fixed(F.L, 2);
+
+    // Factored load.
+    double Pu = 0.0;
+    if (!ReadNumber(In.FactoredLoad, Pu) || Pu < 0.0) {
+        R.WriteBack.FactoredLoad = Fixed(kResetLoadFactor * F.Load / U.LoadFactor, 2);
+        R.Status = TFootingStructuralStatus::Refused;
+        R.Message = kFactoredLoadMessage;
+        return R;
+    }
+    Pu *= U.LoadFactor;
+    if (Pu < F.Load) {
+        if (R.LoadsEdited) R.Warning = kFactoredBelowUnfactoredWarning;
+        R.LoadsEdited = false;
+    }
+
+    // Starting thickness.
+    std::string thicknessText = In.Thickness;
+    if (In.UseMinimumThickness) {
+        thicknessText = Fixed(U.MinThickness, 0);
+        R.WriteBack.Thickness = thicknessText;
+    } else {
+        double typed = 0.0;
+        if (!ReadNumber(In.Thickness, typed)) {
+            R.WriteBack.Thickness = Fixed(U.MinThickness, 1);
+            R.Status = TFootingStructuralStatus::Refused;
+            R.Message = std::string(kThicknessMessagePrefix) + Fixed(U.MinThickness, 1) + " " +
+                        SmallLengthUnitLabel(System);
+            return R;
+        }
+        if (typed < U.MinThickness) {
+            thicknessText = Fixed(U.MinThickness, 1);
+            R.WriteBack.Thickness = thicknessText;
+        }
+    }
+
+    // Strengths and column sides.
+    R.ConcreteStrength = StrToFloatEitherSeparator(In.ConcreteStrength);
+    R.YieldStrength = StrToFloatEitherSeparator(In.YieldStrength);
+    if (!(R.ConcreteStrength > 0.0)) RaiseProgramError("THE CONCRETE STRENGTH MUST BE A POSITIVE NUMBER");
+    if (!(R.YieldStrength > 0.0)) RaiseProgramError("THE STEEL YIELD STRENGTH MUST BE A POSITIVE NUMBER");
+    const double fc = R.ConcreteStrength;
+    const double fy = R.YieldStrength;
+    double c1 = StrToFloatEitherSeparator(In.ColumnWidth);
+    double c2 = StrToFloatEitherSeparator(In.ColumnLength);
+    if (!(c1 > 0.0)) RaiseProgramError(kColumnWidthMessage);
+    if (!(c2 > 0.0)) RaiseProgramError(kColumnLengthMessage);
+    std::string columnWidthText = In.ColumnWidth;
+    std::string columnLengthText = In.ColumnLength;
+    if (c1 > F.B * U.u) {
+        c1 = F.B * U.u;
+        columnWidthText = columnLengthText = Fixed(c1, 1);  // the width edit copies itself into the length edit
+        R.WriteBack.ColumnWidth = columnWidthText;
+        R.WriteBack.ColumnLength = columnLengthText;
+    }
+    if (c2 > F.L * U.u || longFooting) {
+        c2 = F.L * U.u;
+        columnLengthText = Fixed(c2, 1);
+        R.WriteBack.ColumnLength = columnLengthText;
+    }
+    R.c1 = c1;
+    R.c2 = c2;
+    const double eB = F.EccentricityB;
+    const double cover = U.Cover;
+
+    // Required thickness.
+    const double hUser = NumberOrZero(thicknessText);
+    const double qu = longFooting ? Pu / F.B : Pu / F.B / F.L;
+    R.Pu = Pu;
+    R.qu = qu;
+    R.RequiredThickness =
+        CeilToMultiple(RequiredFootingThickness(In.Code, longFooting, c1, c2, qu, fc, fy, F.B, F.L, System), U.Step);
+    double h = hUser;
+    if (R.RequiredThickness > hUser) {
+        h = R.RequiredThickness;
+        thicknessText = Fixed(h, 0);
+        R.WriteBack.Thickness = thicknessText;
+    }
+    R.Thickness = h;
+
+    // Moments and the layer that lies on the cover.
+    const double LX = longFooting ? 1.0 : F.L;
+    R.MX = CantileverMomentShort(c1, Pu, F.B, LX, eB, System);
+    R.MY = CantileverMomentLong(c2, Pu, F.B, F.L, eB, System);
+    const bool xOnCover = R.MX >= R.MY;
+
+    const double h0 = h;
+    const double D = NumberOrZero(In.DeadLoad);
+    const double Lv = NumberOrZero(In.LiveLoad);
+    const double ratio = ServiceRatio(D, Lv, eurocode);
+    const double quAll = Pu / (F.B * LX);
+    for (int i = 0; i < RebarSizeCount; ++i) {
+        TRebarSizeDesign& S = R.Sizes[i];
+        std::array<std::string, RebarColCount>& row = R.Table[i];
+        EmptyRow(row);
+        S.XBarsOnCover = xOnCover;
+        const double db = S.Size.Diameter;
+        for (;;) {
+            ++S.Trials;
+            S.XMinimum = S.YMinimum = false;
+            TBarSpacingInput base;
+            base.Code = In.Code;
+            base.c1 = c1;
+            base.c2 = c2;
+            base.h = h;
+            base.qu = quAll;
+            base.fc = fc;
+            base.fy = fy;
+            base.B = F.B;
+            base.L = F.L;
+            base.eB = eB;
+            base.Cover = cover;
+            base.db = db;
+            base.System = System;
+            base.MinimumBasis = In.MinimumBasis;
+            TBarSpacingInput xIn = base, yIn = base;
+            if (longFooting) {
+                xIn.L = 1.0;
+                xIn.qu = yIn.qu = Pu / F.B;
+                if (!xOnCover) yIn.L = 1.0;
+            }
+            xIn.BottomLayer = xOnCover;
+            yIn.BottomLayer = !xOnCover;
+            const TBarSpacing x = BarSpacingX(xIn);
+            const TBandedBarSpacing band = BandedBarSpacingX(xIn);
+            const TBarSpacing y = BarSpacingY(yIn);
+            double sX = x.Spacing, sY = y.Spacing, sBand = band.BandSpacing, sOuter = band.OuterSpacing;
+            S.XMinimum = band.MinimumGoverns;
+            S.YMinimum = y.MinimumGoverns;
+            const double zX = xOnCover ? cover : cover + db;
+            const double zY = xOnCover ? cover + db : cover;
+            const double tooClose = 2.0 * U.Step;
+            const bool failed = x.Failed || band.Failed || y.Failed ||
+                                (xOnCover ? (sX <= tooClose || sY <= tooClose) : (sY <= tooClose || sBand <= tooClose));
+
+            // Spacing limits.
+            if (LimitSpacing(sX, x.SteelRatio, In.Code, h, fy, ratio, System)) S.XMinimum = true;
+            if (LimitSpacing(sY, y.SteelRatio, In.Code, h, fy, ratio, System)) S.YMinimum = true;
+            LimitSpacing(sBand, band.SteelRatio, In.Code, h, fy, ratio, System);
+            if (sOuter > 0.0) LimitSpacing(sOuter, band.SteelRatio, In.Code, h, fy, ratio, System);
+            S.BandSpacing = FloorToMultiple(sBand, U.Step);
+            S.OuterSpacing = FloorToMultiple(sOuter, U.Step);
+
+            // Bar counts.
+            S.XBars = S.YBars = 0;
+            if (sX > 0.0 && sY > 0.0) {
+                const double runX = F.L * U.u - 2.0 * cover - db;
+                const double runY = F.B * U.u - 2.0 * cover - db;
+                S.XBars = std::max(0, static_cast<int>(std::ceil(runX / sX)));
+                S.YBars = std::max(0, static_cast<int>(std::ceil(runY / sY)));
+                if (S.XBars > 0) sX = FloorToMultiple(runX / S.XBars, U.Step);
+                if (S.YBars > 0) sY = FloorToMultiple(runY / S.YBars, U.Step);
+                if (S.XBars <= 0 || S.YBars <= 0) S.XBars = S.YBars = 0;
+            }
+            S.SpacingX = sX;
+            S.SpacingY = sY;
+            S.CoverX = zX;
+            S.CoverY = zY;
+            if (S.XBars > 0) {
+                row[RebarColSpacingY] = Fixed(sY, 2);
+                row[RebarColCoverY] = Fixed(zY, 2);
+                row[RebarColCoverX] = Fixed(zX, 2);
+                if (rectangular) {
+                    row[RebarColSpacingX] = Fixed(S.BandSpacing, 2);
+                    row[RebarColSpacingXOuter] = Fixed(S.OuterSpacing, 2);
+                } else {
+                    row[RebarColSpacingX] = Fixed(sX, 2);
+                    row[RebarColSpacingXOuter].clear();
+                }
+            } else {
+                EmptyRow(row);
+            }
+
+            if (failed) {
+                h = CeilToMultiple(1.1 * h, U.RaiseStep);
+                R.WriteBack.Thickness = Fixed(h, 1);
+                if (h < F.B * U.u) continue;
+                S.XBars = S.YBars = 0;
+                S.HasDesign = false;
+                EmptyRow(row);
+                h = h0;
+                break;
+            }
+            S.HasDesign = true;
+            S.Thickness = h;
+            row[RebarColThickness] = Fixed(h, 0);
+            h = h0;
+            break;
+        }
+    }
+
+    // The size to draw.
+    int index = R.SelectedRebarIndex;
+    if (index < 1 || index > RebarSizeCount) index = 1;
+    while ((R.Sizes[index - 1].XBars <= 0 || R.Sizes[index - 1].YBars <= 0) && index < RebarSizeCount) ++index;
+    R.SelectedRebarIndex = index;
+    R.SelectedRebarCaption = "SHOWING REINFORCEMENT GEOMETRY FOR BAR  #" + R.Table[index - 1][RebarColName];
+
+    // The drawing box uses the thickness the chosen size needed.
+    const TRebarSizeDesign& chosen = R.Sizes[index - 1];
+    R.ValidDesign = chosen.HasDesign && chosen.XBars > 0 && chosen.YBars > 0;
+    R.p1 = {0.0, 0.0, 0.0};
+    R.p2 = {F.B, F.L, (R.ValidDesign ? chosen.Thickness : R.Thickness) * U.k};
+    TFootingStructuralDesignInput drawn = In;
+    drawn.ColumnWidth = columnWidthText;
+    drawn.ColumnLength = columnLengthText;
+    drawn.FactoredLoad = R.WriteBack.FactoredLoad.value_or(In.FactoredLoad);
+    const TFootingDrawingInput d = FootingDrawingInputOf(drawn, R, index);
+    if (!R.ValidDesign)
+        R.Drawing = NoValidFootingDesign(d);
+    else
+        R.Drawing = d.Banded ? DrawFootingBandedBars(d) : DrawFootingUniformBars(d);
+    if (!R.Drawing.Drawn) R.ValidDesign = false;
+    return R;
+}
+
+TFootingDrawingInput FootingDrawingInputOf(const TFootingStructuralDesignInput& Input,
+                                           const TFootingStructuralDesignResult& Result, int RebarIndex) {
+    const int i = std::clamp(RebarIndex, 1, RebarSizeCount) - 1;
+    const TRebarSizeDesign& S = Result.Sizes[i];
+    TFootingDrawingInput d;
+    d.System = Input.System;
+    d.Shape = Input.Footing.Shape;
+    d.Banded = Input.Footing.Shape == TFootingShape::RectangularFooting;
+    d.p1 = Result.p1;
+    d.p2 = Result.p2;
+    if (S.HasDesign) d.p2.z = S.Thickness * RunUnits(Input.System).k;
+    d.nX = S.XBars;
+    d.nY = S.YBars;
+    d.BandSpacing = S.BandSpacing;
+    d.OuterSpacing = S.OuterSpacing;
+    d.dX = d.dY = S.Size.Diameter;
+    d.ConcreteStrengthText = Input.ConcreteStrength;
+    d.YieldStrengthText = Input.YieldStrength;
+    d.FactoredLoadText = Input.FactoredLoad;
+    d.ColumnWidthText = Result.WriteBack.ColumnWidth.value_or(Input.ColumnWidth);
+    d.ColumnLengthText = Result.WriteBack.ColumnLength.value_or(Input.ColumnLength);
+    d.Df = Input.Footing.Df;
+    d.ShowRebars = Input.ShowRebars;
+    d.ShowAxes = Input.ShowAxes;
+    d.SelectedRebarIndex = i + 1;
+    return d;
+}
+
+void CommitFootingStructuralDesign(const TFootingStructuralDesignResult& Result, const std::string& Path) {
+    ConcreteCode = static_cast<uint8_t>(Result.Code);
+    FootingLoadsEdited = Result.LoadsEdited;
+    if (Result.Status != TFootingStructuralStatus::Designed) return;
+    FootingConcreteStrength = Result.ConcreteStrength;
+    FootingRebarYield = Result.YieldStrength;
+    SelectedRebarIndex = Result.SelectedRebarIndex;
+    XBarsMinimum.fill(false);
+    YBarsMinimum.fill(false);
+    for (int i = 0; i < RebarSizeCount; ++i) {
+        XBarsMinimum[i + 1] = Result.Sizes[i].XMinimum;
+        YBarsMinimum[i + 1] = Result.Sizes[i].YMinimum;
+    }
+    TempFootingStructuralDesignPath = Path;
+}

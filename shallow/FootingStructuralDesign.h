@@ -1,0 +1,173 @@
+#pragma once
+// The structural design of the footing chosen in the bearing-capacity grid:
+// the design over the eight bar sizes of a series, the bar placement of the
+// chosen size and the text of "TempFootingStructuralDesign".
+//
+// A design has three steps, each a plain function:
+//  - RunFootingStructuralDesign takes the selected footing and the texts of
+//    the design window's inputs in one record and returns the bar table, the
+//    texts to write back into the edits, the per-size data and the drawing of
+//    the chosen size (bars, scene and file text). It reads no global and
+//    writes none. A refused input (the factored load or the thickness) is a
+//    status of the result with the message to show, never an exception;
+//    strengths or column sides that are not numbers raise the number
+//    parser's EProgramError, as does a footing the rules cannot evaluate.
+//  - CommitFootingStructuralDesign copies a run into the program state:
+//    `ConcreteCode`, `FootingConcreteStrength`, `FootingRebarYield`,
+//    `FootingLoadsEdited`, `SelectedRebarIndex`, `XBarsMinimum`,
+//    `YBarsMinimum` and `TempFootingStructuralDesignPath`.
+//  - WriteFootingStructuralDesignFile writes the drawing's file text to the
+//    path the caller gives (program folder + FootingStructuralDesignFileName).
+//
+// Units as in shallow/FootingStructuralComputations.h; the edits show loads
+// in kips (US) or kN (SI), the footing and the drawing are in ft or m.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "model/Globals.h"
+#include "shallow/FootingReinforcement.h"
+
+// Number of bar sizes of a series.
+inline constexpr int RebarSizeCount = 8;
+
+// The bar size whose drawing is shown (1..8), kept between designs.
+extern int SelectedRebarIndex;
+// The X or Y reinforcement of a bar size (element i for size i, element 0
+// unused) is governed by the minimum reinforcement or by the spacing limit.
+extern std::array<bool, RebarSizeCount + 1> XBarsMinimum;
+extern std::array<bool, RebarSizeCount + 1> YBarsMinimum;
+
+// File name of the design's temporary result file in the program folder.
+inline constexpr const char* FootingStructuralDesignFileName = "TempFootingStructuralDesign";
+
+// Messages of the run.
+inline constexpr const char* kFactoredLoadMessage = "FACTORED LOAD MUST BE A VALID POSITIVE READ NUMBER";
+inline constexpr const char* kThicknessMessagePrefix =
+    "FOOTING THICKNESS MUST BE A VALID POSITIVE NUMBER, NOT LESS THAN ";
+inline constexpr const char* kFactoredBelowUnfactoredWarning =
+    "YOUR APPLIED FACTORED LOAD IS LESS THAN THE UNFACTORED LOAD";
+// Saving when the run found no bar size with a design.
+inline constexpr const char* kNoDesignToSaveMessage =
+    "THERE IS NO VALID STRUCTURAL DESIGN OF THIS FOOTING TO SAVE";
+
+// Bar names and diameters of a series: US customary (in), SI "EUROPEAN" (item
+// 0 of the metric choice) or "CANADIAN" (item 1), in mm.
+struct TRebarSize {
+    std::string Name;
+    double Diameter = 0.0;
+    std::string DiameterText;  // as the table shows it
+};
+std::array<TRebarSize, RebarSizeCount> RebarSeries(uint8_t System, uint8_t MetricChoice);
+
+struct TFootingStructuralDesignInput {
+    TSelectedFooting Footing;        // the row as the bearing-capacity run made it
+    uint8_t System = 0;              // 0 US customary, 1 SI
+    int Code = 0;                    // item index of the code list
+    uint8_t MetricChoice = 0;        // SI bar series
+    uint8_t MinimumBasis = 0;        // ACI minimum steel basis
+    // Texts of the window's edits, as typed.
+    std::string ConcreteStrength;    // EdtFcp
+    std::string YieldStrength;       // EdtFy
+    std::string ColumnWidth;         // EDTColumnWidth (c1)
+    std::string ColumnLength;        // EDTColumnLength (c2)
+    std::string FactoredLoad;        // EDTFootingFactoredLoad, kips or kN
+    std::string DeadLoad;            // EDTFootingDeadLoad
+    std::string LiveLoad;            // EDTFootingLiveLoad
+    std::string Thickness;           // EDTFootingThickness
+    bool UseMinimumThickness = true; // "Use Min Required"
+    bool LoadsEdited = false;        // `FootingLoadsEdited`
+    int SelectedRebarIndex = 1;      // the size shown before the run
+    bool ShowRebars = true;          // "Show Footing Reinforcement"
+    bool ShowAxes = false;           // "Show Axes"
+};
+
+enum class TFootingStructuralStatus {
+    Designed,  // the table is filled and a bar size is chosen
+    Refused    // an input was refused: Message says which; the edit is reset (WriteBack)
+};
+
+// Texts to write into the window's edits; empty: leave the edit as it is.
+struct TFootingStructuralWriteBack {
+    std::optional<std::string> FactoredLoad;
+    std::optional<std::string> Thickness;
+    std::optional<std::string> ColumnWidth;
+    std::optional<std::string> ColumnLength;
+    std::optional<std::string> FootingWidth;   // B, two decimals
+    std::optional<std::string> FootingLength;  // L, two decimals, or "LONG"
+};
+
+// The design of one bar size.
+struct TRebarSizeDesign {
+    TRebarSize Size;
+    bool XBarsOnCover = true;   // the X bars lie on the cover (MX >= MY)
+    bool HasDesign = false;     // the size carries the footing at Thickness
+    double Thickness = 0.0;     // the thickness this size needs (in or mm)
+    double CoverY = 0.0;        // height of the Y layer above the base
+    double CoverX = 0.0;
+    double SpacingX = 0.0;      // uniform X spacing, floored to the thickness step
+    double SpacingY = 0.0;
+    double BandSpacing = 0.0;   // X spacing in the central band
+    double OuterSpacing = 0.0;  // X spacing in the outer zones (0: none)
+    int XBars = 0;              // xRebars
+    int YBars = 0;              // yRebars
+    bool XMinimum = false;      // XBarsMinimum
+    bool YMinimum = false;      // YBarsMinimum
+    int Trials = 0;             // thicknesses tried
+};
+
+// Columns of the bar table.
+enum TRebarTableColumn {
+    RebarColName = 0,
+    RebarColDiameter = 1,
+    RebarColCoverY = 2,
+    RebarColSpacingY = 3,
+    RebarColCoverX = 4,
+    RebarColSpacingX = 5,
+    RebarColSpacingXOuter = 6,
+    RebarColThickness = 7,
+    RebarColCount = 8
+};
+// First table row of the bar sizes (rows 0 and 1 hold the header and units).
+inline constexpr int RebarFirstRow = 2;
+
+struct TFootingStructuralDesignResult {
+    TFootingStructuralStatus Status = TFootingStructuralStatus::Designed;
+    std::string Message;   // the refusal
+    std::string Warning;   // shown with OK, the run goes on; empty when none
+    TFootingStructuralWriteBack WriteBack;
+    // The inputs as the run used them.
+    int Code = 0;
+    double ConcreteStrength = 0.0;
+    double YieldStrength = 0.0;
+    bool LoadsEdited = false;  // `FootingLoadsEdited` after the run
+    double c1 = 0.0;
+    double c2 = 0.0;
+    double Pu = 0.0;           // lb or kN (per length unit for a long footing)
+    double qu = 0.0;           // psf or kPa
+    double RequiredThickness = 0.0;  // shear requirement, rounded up to the step
+    double Thickness = 0.0;          // the base thickness of the sizes
+    double MX = 0.0;
+    double MY = 0.0;
+    std::array<TRebarSizeDesign, RebarSizeCount> Sizes;
+    // Table rows 2..9 (index 0..7), columns 0..7, as the grid shows them.
+    std::array<std::array<std::string, RebarColCount>, RebarSizeCount> Table;
+    int SelectedRebarIndex = 1;
+    std::string SelectedRebarCaption;  // "SHOWING REINFORCEMENT GEOMETRY FOR BAR  #..."
+    bool ValidDesign = false;          // the chosen size has bars in both directions
+    tMyPoint p1;
+    tMyPoint p2;                       // the footing box of the drawing
+    TFootingDrawing Drawing;           // the chosen size: bars, scene and file text
+};
+
+// The design run; see the top of this header.
+TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructuralDesignInput& Input);
+
+// The drawing input of one bar size of a run (used again when the view or a
+// check box changes: the window redraws with it).
+TFootingDrawingInput FootingDrawingInputOf(const TFootingStructuralDesignInput& Input,
+                                           const TFootingStructuralDesignResult& Result, int RebarIndex);
+
+// Copies a designed run into the program state (see the top of this header);
+// Path is the file the drawing is written to.
+void CommitFootingStructuralDesign(const TFootingStructuralDesignResult& Result, const std::string& Path);

@@ -1,0 +1,124 @@
+// Writes the seed corpus of the fuzz targets with the program's own writers:
+// settings records from EncodeSettings, main sections from EncodeMainSection,
+// numbers from the formatters, and the three reference files as the build's
+// generator wrote them into the program folder.
+// Usage: write_seed_corpus <program folder> <corpus folder>
+#include "app/LayerSnapshot.h"
+#include "app/MaterialsFile.h"
+#include "app/Settings.h"
+#include "model/BinaryFile.h"
+#include "model/Globals.h"
+#include "model/NumberText.h"
+#include "model/StandardShapesU.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const fs::path& folder, const std::string& name, std::span<const std::uint8_t> bytes) {
+    fs::create_directories(folder);
+    WriteFileReplacing((folder / name).string(), bytes);
+}
+
+void WriteText(const fs::path& folder, const std::string& name, const std::string& text) {
+    Write(folder, name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void SettingsSeeds(const fs::path& folder) {
+    SetGlobalsToLoadValues();
+    ProgramFolder = "/opt/stratavon/";
+    SetDefaultSettings();
+    auto record = EncodeSettings();
+    Write(folder, "defaults", record);
+    UnitSystem = 1;
+    StyleIndex = 32;
+    FootingMetricChoice = 1;
+    ShallowFoundationFS = 2.5;
+    ShowHintsPiles = false;
+    DataFolder = "/tmp/";
+    record = EncodeSettings();
+    Write(folder, "si-data-folder", record);
+    Write(folder, "without-folder", std::span(record).first(kSettingsSizeWithoutFolder));
+}
+
+void SnapshotSeeds(const fs::path& folder) {
+    TMainSection plain;
+    plain.LayerCount = 2;
+    plain.LayerBlocks.resize(2);
+    plain.LayerBlocks[0].EndDepth = 3;
+    plain.LayerBlocks[0].SoilType = "FILL";
+    plain.LayerBlocks[1].StartDepth = 3;
+    plain.LayerBlocks[1].EndDepth = 8;
+    plain.LayerBlocks[1].MaterialType = TMaterial::Clay;
+    plain.UnitSystemValue = 0;
+    plain.FactorOfSafety = 3;
+    Write(folder, "two-layers", EncodeMainSection(plain, false));
+
+    TMainSection full = plain;
+    full.SPTAvailable = true;
+    full.WaterTableDefined = true;
+    full.WaterTableDepth = 2.5;
+    TLayer& sand = full.LayerBlocks[0];
+    sand.USCSAvailable = true;
+    sand.USCSClassification = "SP";
+    sand.SPTDataAvailable = true;
+    sand.SPTBlowCount = 12;
+    sand.SPTN_60 = 10;
+    sand.DryUnitWeightAvailable = true;
+    sand.DryUnitWeight = 105;
+    TLayer& clay = full.LayerBlocks[1];
+    clay.bStiffnessAvailable = true;
+    clay.Stiffness = TStiffness::Hard;
+    clay.CPTTipAvailable = clay.CPTSideAvailable = true;
+    clay.CPTTip = 20;
+    clay.CPTSide = 0.5;
+    clay.WaterContentAvailable = clay.PIAvailable = clay.LLAvailable = true;
+    clay.WaterContent = 25;
+    clay.PlasticityIndex = 20;
+    clay.LiquidLimit = 45;
+    full.Strengths = {{0, 32, 1, 0, 0}, {1200, 0, 2, 0.3, 0.05}};
+    Write(folder, "spt-water-strengths", EncodeMainSection(full, true));
+}
+
+void NumberSeeds(const fs::path& folder) {
+    int k = 0;
+    for (char separator : {'.', ','}) {
+        DecimalSeparator = separator;
+        const std::string selector(1, separator == ',' ? '\x01' : '\x00');
+        for (double v : {0.0, -2.5, 1234567.0, 1e-6, 6.02e23})
+            WriteText(folder, "number-" + std::to_string(k++), selector + FloatToTextGeneral(v, 15, 2));
+        WriteText(folder, "number-" + std::to_string(k++), selector + FloatToTextFixed(-0.125, 15, 3));
+        WriteText(folder, "number-" + std::to_string(k++), selector + "  +12" + separator + "5E-3 ");
+    }
+}
+
+void CopyReferenceFile(const fs::path& program, const char* name, const fs::path& folder) {
+    Write(folder, "generated", ReadWholeFile((program / name).string()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: write_seed_corpus <program folder> <corpus folder>\n";
+        return 2;
+    }
+    try {
+        const fs::path program = argv[1], corpus = argv[2];
+        SettingsSeeds(corpus / "settings_file");
+        SnapshotSeeds(corpus / "layer_snapshot");
+        NumberSeeds(corpus / "number_text");
+        CopyReferenceFile(program, MaterialsFileName, corpus / "materials_file");
+        CopyReferenceFile(program, HPPileTableFileName, corpus / "hp_pile_table");
+        CopyReferenceFile(program, SheetPileTableFileName, corpus / "sheet_pile_table");
+    } catch (const std::exception& e) {
+        std::cerr << "write_seed_corpus: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

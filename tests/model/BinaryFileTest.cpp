@@ -1,0 +1,222 @@
+// The file module: the little-endian reader and writer, the reading of whole
+// files, the atomic replace and the program-file path.
+#include "model/BinaryFile.h"
+#include "model/Globals.h"
+#include "model/ProgramError.h"
+#include "tests/common/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+std::string MessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const EProgramError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+void Put(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string Get(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int EntriesIn(const fs::path& folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(ByteReader, ReadsLittleEndianFieldsOfAHandMadeFixture) {
+    // -2 as Int32 is FE FF FF FF; 1.0 is 0x3FF0000000000000, low byte first;
+    // then a byte and two characters.
+    const Bytes b = {0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0x07, 'o', 'k'};
+    TByteReader r(b);
+    EXPECT_EQ(r.Int32(), -2);
+    EXPECT_EQ(r.Double(), 1.0);
+    EXPECT_EQ(r.Byte(), 7);
+    EXPECT_EQ(r.Chars(2), "ok");
+    EXPECT_TRUE(r.AtEnd());
+    r.Seek(0);
+    EXPECT_EQ(r.UInt32(), 0xFFFFFFFEu);
+    EXPECT_EQ(r.Left(), 11u);
+}
+
+TEST(ByteReader, ReadingPastTheEndRaisesAndKeepsThePosition) {
+    const Bytes b = {1, 2, 3, 4, 5, 6};
+    TByteReader r(b, "THE TEST FILE ENDS TOO EARLY");
+    r.Skip(3);
+    EXPECT_EQ(MessageOf([&] { r.Int32("THE COUNT"); }), "THE TEST FILE ENDS TOO EARLY: THE COUNT IS MISSING");
+    EXPECT_EQ(r.Position(), 3u);
+    EXPECT_EQ(MessageOf([&] { r.Double(); }), "THE TEST FILE ENDS TOO EARLY");
+    EXPECT_EQ(MessageOf([&] { r.Bytes(4); }), "THE TEST FILE ENDS TOO EARLY");
+    EXPECT_EQ(MessageOf([&] { r.Seek(7); }), "THE TEST FILE ENDS TOO EARLY");
+    EXPECT_EQ(MessageOf([&] { r.Skip(SIZE_MAX); }), "THE TEST FILE ENDS TOO EARLY");
+    EXPECT_EQ(r.Position(), 3u);
+    EXPECT_EQ(r.Chars(3), std::string("\x04\x05\x06"));
+    EXPECT_THROW(r.Byte(), EProgramError);
+
+    TByteReader empty{std::span<const std::uint8_t>()};
+    EXPECT_THROW(empty.Byte(), EProgramError);
+    empty.Seek(0);
+}
+
+TEST(ByteWriter, WritesWhatTheReaderReads) {
+    TByteWriter w;
+    w.Int32(-2);
+    w.Double(1.0);
+    w.Byte(7);
+    w.Chars("ok");
+    w.Zeros(2);
+    EXPECT_EQ(w.Data(), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0x07, 'o', 'k', 0, 0}));
+    // Values at the ends of their ranges come back bit for bit.
+    TByteWriter edges;
+    edges.Int32(INT32_MIN);
+    edges.Int32(INT32_MAX);
+    edges.Double(-0.0);
+    edges.Double(5e-324);
+    const Bytes data = edges.Take();
+    TByteReader r(data);
+    EXPECT_EQ(r.Int32(), INT32_MIN);
+    EXPECT_EQ(r.Int32(), INT32_MAX);
+    const double negativeZero = r.Double();
+    EXPECT_TRUE(negativeZero == 0.0 && std::signbit(negativeZero));
+    EXPECT_EQ(r.Double(), 5e-324);
+}
+
+class FileModule : public ::testing::Test {
+protected:
+    TestProgramFolder Folder;
+    fs::path PathOf(const std::string& name) const { return Folder.Path() / name; }
+};
+
+TEST_F(FileModule, ReplaceWritesANewFileAndReplacesAnOldOne) {
+    const fs::path target = PathOf("result");
+    WriteFileReplacing(target.string(), std::string_view("first"));
+    EXPECT_EQ(Get(target), "first");
+    WriteFileReplacing(target.string(), Bytes{'2', 'n', 'd'});
+    EXPECT_EQ(Get(target), "2nd");
+    WriteFileReplacing(target.string(), std::string_view());
+    EXPECT_EQ(Get(target), "");
+    EXPECT_EQ(EntriesIn(Folder.Path()), 1) << "no temporary file stays behind";
+}
+
+TEST_F(FileModule, AWriteCutOffByTheFileSizeLimitKeepsTheOldFile) {
+    const fs::path target = PathOf("Settings.zkc");
+    Put(target, "the old content");
+    // In a child process: a file-size limit of 100 bytes stops the write of
+    // 1000 bytes half-way (SIGXFSZ ignored, so the write reports EFBIG).
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string bytes(1000, 'x');
+        std::string reason;
+        const bool written = TryWriteFileReplacing(target.string(), bytes.data(), bytes.size(), &reason);
+        bool raised = false;
+        try {
+            WriteFileReplacing(target.string(), std::string_view(bytes));
+        } catch (const EProgramError& e) {
+            raised = std::string(e.what()).find("COULD NOT BE WRITTEN") != std::string::npos;
+        }
+        _exit(!written && !reason.empty() && raised ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail as it should";
+    EXPECT_EQ(Get(target), "the old content");
+    EXPECT_EQ(EntriesIn(Folder.Path()), 1) << "the temporary file is removed";
+}
+
+TEST_F(FileModule, ATargetThatCannotBeReplacedOrReachedStaysAsItWas) {
+    // A folder with a file in it in the place of the target.
+    const fs::path taken = PathOf("taken");
+    fs::create_directory(taken);
+    Put(taken / "inside", "kept");
+    const std::string message = MessageOf([&] { WriteFileReplacing(taken.string(), std::string_view("new")); });
+    EXPECT_EQ(message.rfind("THE FILE " + taken.string() + " COULD NOT BE WRITTEN: ", 0), 0u) << message;
+    EXPECT_EQ(Get(taken / "inside"), "kept");
+    EXPECT_EQ(EntriesIn(Folder.Path()), 1);
+    // A folder that does not exist, and names that are no file names.
+    std::string reason;
+    EXPECT_FALSE(TryWriteFileReplacing((Folder.Path() / "missing" / "file").string(), "x", 1, &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(TryWriteFileReplacing("", "x", 1));
+    EXPECT_FALSE(TryWriteFileReplacing(Folder.Folder(), "x", 1));
+    EXPECT_FALSE(TryWriteFileReplacing(Folder.File(std::string("a\0b", 3)), "x", 1));
+    EXPECT_EQ(EntriesIn(Folder.Path()), 1);
+}
+
+TEST_F(FileModule, ReadingWholeFilesAndTheirStart) {
+    const fs::path file = PathOf("data");
+    Put(file, "0123456789");
+    EXPECT_EQ(ReadWholeFile(file.string()), (Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
+    EXPECT_EQ(ReadWholeFile(file.string(), 10).size(), 10u);
+    EXPECT_EQ(MessageOf([&] { ReadWholeFile(file.string(), 9); }), "THE FILE " + file.string() + " IS TOO LARGE");
+
+    Bytes start;
+    EXPECT_EQ(TryReadFileStart(file.string(), 4, start), TFileReadOutcome::Read);
+    EXPECT_EQ(start, (Bytes{'0', '1', '2', '3'}));
+
+    EXPECT_EQ(TryReadFileStart(PathOf("none").string(), 4, start), TFileReadOutcome::Missing);
+    EXPECT_TRUE(start.empty());
+    EXPECT_EQ(MessageOf([&] { ReadWholeFile(PathOf("none").string()); })
+                  .rfind("THE FILE " + PathOf("none").string() + " CANNOT BE OPENED", 0),
+              0u);
+    // A folder exists but is no file.
+    EXPECT_EQ(TryReadFileStart(Folder.Path().string(), 4, start), TFileReadOutcome::Failed);
+    EXPECT_NE(MessageOf([&] { ReadWholeFile(Folder.Path().string()); }).find("CANNOT BE READ"), std::string::npos);
+}
+
+TEST_F(FileModule, TheProgramFilePathRefusesAnEmptyProgramFolder) {
+    EXPECT_EQ(ProgramFilePath("Settings.zkc"), Folder.Folder() + "Settings.zkc");
+    ProgramFolder.clear();
+    EXPECT_EQ(MessageOf([] { ProgramFilePath("tempsave"); }),
+              "THE PROGRAM FOLDER IS NOT SET: THE FILE tempsave HAS NO PLACE");
+    ProgramFolder = Folder.Folder();
+}
+
+TEST_F(FileModule, FoldersAndRemovedFiles) {
+    const fs::path file = PathOf("file");
+    Put(file, "x");
+    EXPECT_TRUE(IsExistingFolder(Folder.Folder()));
+    EXPECT_FALSE(IsExistingFolder(file.string()));
+    EXPECT_FALSE(IsExistingFolder(PathOf("none").string()));
+    EXPECT_FALSE(IsExistingFolder(""));
+    // The part before the NUL exists; the whole name is no folder.
+    EXPECT_FALSE(IsExistingFolder(Folder.Folder() + std::string("\0x", 2)));
+    EXPECT_TRUE(RemoveFile(file.string()));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(RemoveFile(file.string()));
+}

@@ -1,0 +1,214 @@
+// The reinforced-concrete rules of the footing design against hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/ProgramError.h"
+#include "shallow/FootingStructuralComputations.h"
+
+namespace {
+
+constexpr uint8_t US = 0;
+constexpr uint8_t SI = 1;
+constexpr int ACI = 0;
+constexpr int EC = EurocodeConcreteCode;
+constexpr double kPi = 3.14159265358979323846;
+
+TBarSpacingInput SquareUS() {
+    TBarSpacingInput in;
+    in.Code = ACI;
+    in.c1 = in.c2 = 12.0;
+    in.h = 16.0;
+    in.qu = 6000.0;
+    in.fc = 4000.0;
+    in.fy = 60000.0;
+    in.B = in.L = 6.0;
+    in.Cover = 3.0;
+    in.db = 0.625;
+    in.System = US;
+    return in;
+}
+
+}  // namespace
+
+TEST(FootingThickness, AciSquareTwoWayShearGoverns) {
+    // B = L = 6 ft, column 12 x 12 in, qu = 6000 psf, f'c = 4000 psi.
+    // Eq. 11-33: d = (36 - (12 + d)^2/144) 6000 / 0.75 / (4 sqrt(4000) 4 (12 + d)):
+    //   d = 11.0 gives 11.12, d = 11.1 gives 11.05: d ~ 11.07 in.
+    // Eq. 11-32 has (40 d / bo + 2) = 6.8 > 4 and one-way shear
+    // d = 30 c/(1 + c), c = 6000/12/0.75/(2 sqrt(4000) 12) = 0.4392, gives 9.16 in.
+    // h = 11.07 + 4.5 = 15.57 -> 16 in (even).
+    EXPECT_DOUBLE_EQ(RequiredFootingThickness(ACI, false, 12, 12, 6000, 4000, 60000, 6, 6, US), 16.0);
+    EXPECT_DOUBLE_EQ(RequiredFootingThickness(1, false, 12, 12, 6000, 4000, 60000, 6, 6, US), 16.0);
+}
+
+TEST(FootingThickness, AciRectangularOneWayShearGoverns) {
+    // B 6 ft, L 12 ft: two-way needs d ~ 17.6 in (h 22 in); one-way along L:
+    // P = (144 - 12)/2 = 66 in, d = 66 x 0.4392/1.4392 = 20.14 in,
+    // h = 24.64 -> 25 -> 26 in (even).
+    EXPECT_DOUBLE_EQ(RequiredFootingThickness(ACI, false, 12, 12, 6000, 4000, 60000, 6, 12, US), 26.0);
+}
+
+TEST(FootingThickness, LongFootingOneWayWithoutEvenRounding) {
+    // B 6 ft, c1 12 in, qu 4000 psf: c = 4000/12/0.75/(2 sqrt(4000) 12) = 0.2928,
+    // d = 30 x 0.2928/1.2928 = 6.795 in, h = 11.295 -> 11 in (odd stays).
+    EXPECT_DOUBLE_EQ(RequiredFootingThickness(ACI, true, 12, 72, 4000, 4000, 60000, 6, 1, US), 11.0);
+}
+
+TEST(FootingThickness, AciSiRoundsToFiftyMillimetres) {
+    // B = L = 2 m, column 300 mm, qu = 300 kPa, f'c = 30 MPa:
+    // d = (4 - (0.3 + d/1000)^2) 300 x 1000 / 0.75 / (0.33 sqrt(30) 4 (300 + d)):
+    //   d = 320 gives 322.6, d = 330 gives 316.4: d ~ 321.5 mm; one-way 255 mm.
+    // h = 321.5 + 112.5 = 434 -> 450 mm.
+    EXPECT_DOUBLE_EQ(RequiredFootingThickness(ACI, false, 300, 300, 300, 30, 420, 2, 2, SI), 450.0);
+}
+
+TEST(FootingThickness, EurocodeDepthMeetsPunchingAndUnknownCodeGivesMinusOne) {
+    // 2 x 2 m, column 300 mm, qu 300 kPa, fck 30, fyk 500.
+    const double h = RequiredFootingThickness(EC, false, 300, 300, 300, 30, 500, 2, 2, SI);
+    const double d = h - 112.5;
+    const double rho = MinimumSteelRatioOfBar(30, 500);
+    // EC2 6.4: at the basic control perimeter a = 2d the punching stress
+    // vEd = q (A - area inside u1) / (u1 d) must not exceed vRd,c 2d/a.
+    const double a = 2.0 * d;
+    const double u1 = 4 * 300 + 2 * kPi * a;
+    const double inside = (kPi * a * a + 2 * a * 600 + 90000) / 1e6;
+    const double vEd = 300 * (4 - inside) * 1000 / (u1 * d);
+    EXPECT_GE(ShearStrengthStress(30, d, rho), vEd * 0.999);
+    EXPECT_DOUBLE_EQ(RequiredFootingThickness(3, false, 300, 300, 300, 30, 500, 2, 2, SI), -1.0);
+}
+
+TEST(FootingMoments, CantileverAtColumnFaceWithEccentricity) {
+    // Pu = 6000 x 36 = 216000 lb; arm (6 - 1)/2 = 2.5 ft:
+    // M = 2.5^2 x 216000 / (6 x 6) / 2 = 18750 lb ft/ft; eB = 0.5 ft: / (6 x 5) -> 22500.
+    EXPECT_NEAR(CantileverMomentShort(12, 216000, 6, 6, 0, US), 18750.0, 1e-9);
+    EXPECT_NEAR(CantileverMomentLong(12, 216000, 6, 6, 0.5, US), 22500.0, 1e-9);
+    EXPECT_THROW(CantileverMomentShort(12, 216000, 6, 6, 3.0, US), EProgramError);
+}
+
+TEST(FootingRules, StrengthReductionFactorAcrossTheStrainRange) {
+    struct Case { bool spiral; double strain; double phi; };
+    const Case cases[] = {{false, 0.001, 0.65}, {false, 0.002, 0.65}, {false, 0.0035, 0.775},
+                          {false, 0.005, 0.90}, {false, 0.006, 0.90}, {true, 0.002, 0.75},
+                          {true, 0.0035, 0.825}, {true, 0.007, 0.90}};
+    for (const Case& c : cases) EXPECT_NEAR(StrengthReductionFactor(c.spiral, c.strain), c.phi, 1e-12) << c.strain;
+}
+
+TEST(FootingRules, AciMinimumSteelRatio) {
+    EXPECT_DOUBLE_EQ(MinimumSteelRatio(4000, 40000, US, 0), 0.002);
+    EXPECT_DOUBLE_EQ(MinimumSteelRatio(4000, 60000, US, 0), 0.0018);
+    EXPECT_NEAR(MinimumSteelRatio(4000, 75000, US, 0), 0.00144, 1e-15);
+    EXPECT_NEAR(MinimumSteelRatio(30, 500, SI, 0), 0.0018 * 420 / 500, 1e-15);
+    // Flexure: max(3 sqrt(f'c)/fy, 200/fy): 200/60000 for 4000 psi, 3 x 70.71/60000 for 5000 psi.
+    EXPECT_NEAR(MinimumSteelRatio(4000, 60000, US, 1), 200.0 / 60000, 1e-15);
+    EXPECT_NEAR(MinimumSteelRatio(5000, 60000, US, 1), 3 * std::sqrt(5000.0) / 60000, 1e-15);
+}
+
+TEST(FootingRules, SpacingLimits) {
+    EXPECT_DOUBLE_EQ(MaximumBarSpacing(ACI, 18, 60000, 0.7, US), 18.0);
+    EXPECT_DOUBLE_EQ(MaximumBarSpacing(ACI, 5, 60000, 0.7, US), 15.0);
+    EXPECT_DOUBLE_EQ(MaximumBarSpacing(ACI, 200, 420, 0.7, SI), 450.0);
+    // EC: 500 - 1.25 sigma_s, at most 300 mm.
+    EXPECT_DOUBLE_EQ(MaximumBarSpacing(EC, 500, 160, 1.0, SI), 300.0);
+    EXPECT_DOUBLE_EQ(MaximumBarSpacing(EC, 500, 200, 1.0, SI), 250.0);
+    EXPECT_DOUBLE_EQ(MaximumBarSpacing(EC, 500, 320, 1.0, SI), 100.0);
+}
+
+TEST(FootingRules, EurocodeConcreteFunctions) {
+    EXPECT_NEAR(MeanTensileStrength(30), 0.30 * std::pow(30.0, 2.0 / 3.0), 1e-12);  // 2.8965 MPa
+    EXPECT_NEAR(MeanTensileStrength(60), 2.12 * std::log(1 + 6.8), 1e-12);
+    EXPECT_NEAR(MinimumSteelRatioOfBar(30, 500), 0.26 * 2.89647 / 500, 1e-7);       // 0.001506
+    EXPECT_NEAR(MinimumSteelRatioOfBar(12, 500), 0.0013, 1e-15);                     // 0.26 x 1.572/500 < 0.0013
+    EXPECT_NEAR(MinimumSteelArea(30, 500, 1000, 400), 0.0015062 * 400000, 0.1);
+    EXPECT_DOUBLE_EQ(FcReductionFactor(40), 1.0);
+    EXPECT_DOUBLE_EQ(FcReductionFactor(60), 0.95);
+    EXPECT_DOUBLE_EQ(ShearSizeFactor(100), 2.0);
+    EXPECT_DOUBLE_EQ(ShearSizeFactor(800), 1.5);
+    // d = 800: k = 1.5; vmin = 0.035 x 1.5^1.5 x sqrt(30) = 0.3522 > 0.12 x 1.5 x (0.2 x 30)^(1/3) = 0.3271.
+    EXPECT_NEAR(ShearStrengthStress(30, 800, 0.002), 0.035 * std::pow(1.5, 1.5) * std::sqrt(30.0), 1e-12);
+    EXPECT_NEAR(PunchingResistanceStress(30, 800, 1600, 0.002), ShearStrengthStress(30, 800, 0.002), 1e-12);
+    EXPECT_NEAR(CriticalPerimeter(300, 400, 100), 1400 + 200 * kPi, 1e-9);
+    EXPECT_NEAR(CriticalArea(300, 400, 100), kPi * 1e4 + 2e2 * 700 + 120000, 1e-6);
+}
+
+TEST(FootingBars, AciSpacingWithMinimumGoverning) {
+    // M = 18750 lb ft/ft, Mn = 20833.3; d = 16 - 3 - 0.3125 = 12.6875 in;
+    // Rn = 20833.3 x 12/12/12.6875^2 = 129.42 psi;
+    // rho = 0.85 x 4000/60000 (1 - sqrt(1 - 2 x 129.42/3400)) = 0.0022;
+    // rho d = 0.02791 < rho_min h = 0.0018 x 16 = 0.0288: the minimum governs,
+    // ratio 0.969; As = 0.0018 x 12 x 16 = 0.3456 in^2/ft; s = 0.3068/0.3456 x 12 = 10.65 in.
+    const TBarSpacing s = BarSpacingX(SquareUS());
+    const double d = 12.6875;
+    const double Rn = 18750.0 / 0.9 / (d * d);
+    const double rho = 0.85 * 4000 / 60000 * (1 - std::sqrt(1 - 2 * Rn / 3400));
+    EXPECT_NEAR(rho, 0.0022, 1e-5);
+    EXPECT_TRUE(s.MinimumGoverns);
+    EXPECT_FALSE(s.Failed);
+    EXPECT_NEAR(s.SteelRatio, rho * d / 0.0288, 1e-12);
+    EXPECT_NEAR(s.Spacing, kPi * 0.625 * 0.625 / 4 / 0.3456 * 12, 1e-9);
+    EXPECT_NEAR(s.Spacing, 10.65, 0.01);
+    // The upper layer has d = 16 - 3 - 0.9375: less depth, more steel, closer bars.
+    TBarSpacingInput upper = SquareUS();
+    upper.BottomLayer = false;
+    upper.qu = 15000.0;
+    TBarSpacingInput lower = upper;
+    lower.BottomLayer = true;
+    EXPECT_LT(BarSpacingY(upper).Spacing, BarSpacingY(lower).Spacing);
+}
+
+TEST(FootingBars, OverloadedSectionFails) {
+    TBarSpacingInput in = SquareUS();
+    in.qu = 200000.0;  // Rn far beyond 0.85 f'c / 2
+    const TBarSpacing s = BarSpacingX(in);
+    EXPECT_TRUE(s.Failed);
+    // rho = 0.04: As = 0.04 x 12 x 12.6875.
+    EXPECT_NEAR(s.Spacing, kPi * 0.625 * 0.625 / 4 / (0.04 * 12 * 12.6875) * 12, 1e-9);
+}
+
+TEST(FootingBars, BandedSpacingFactor) {
+    // Square: band width B, no outer zones, gamma = 1: the band spacing is the uniform one.
+    TBarSpacingInput sq = SquareUS();
+    const TBandedBarSpacing b1 = BandedBarSpacingX(sq);
+    EXPECT_NEAR(b1.BandSpacing, BarSpacingX(sq).Spacing, 1e-9);
+    EXPECT_DOUBLE_EQ(b1.OuterSpacing, 0.0);
+    // 6 x 12 ft: beta 2, gamma = 2/3 in a 6 ft band, 1/3 in 6 ft of outer zones:
+    // sBand/sOuter = (1 - gamma) x band / (gamma x outer) = 1/2.
+    TBarSpacingInput rect = SquareUS();
+    rect.L = 12.0;
+    rect.h = 26.0;
+    const TBandedBarSpacing b2 = BandedBarSpacingX(rect);
+    EXPECT_NEAR(b2.BandSpacing / b2.OuterSpacing, 0.5, 1e-12);
+    // The whole length's steel is spread over band and outer zones: bars per foot
+    // in the band (12/sBand) x 6 + in the zones x 6 = As_total / bar area.
+    const double bar = kPi * 0.625 * 0.625 / 4;
+    const double perFoot = 6 * 12 / b2.BandSpacing + 6 * 12 / b2.OuterSpacing;
+    EXPECT_NEAR(perFoot * bar, 0.0018 * 144 * 26, 1e-6);  // minimum governs: rho_min W h
+}
+
+TEST(FootingBars, EurocodeSpacingUsesDesignStrengths) {
+    // SI, 2 x 2 m, column 400 mm, qu 300 kPa, h 500 mm, cover 75, db 16:
+    // M = ((2 - 0.4)/2)^2 x 1200/(2 x 2)/2 = 96 kNm/m; d = 500 - 75 - 8 = 417 mm;
+    // Rn = 96e6/1000/417^2 = 0.55208 MPa; fcd = 0.85 x 30/1.5 = 17; fyd = 434.78;
+    // rho = 17/434.78 (1 - sqrt(1 - 2 x 0.55208/17)) = 0.039100 x 0.033021 = 0.0012911;
+    // rho_min = 0.0015062 (of b d), compared and provided over b h:
+    // As = 0.0015062 x 1000 x 500 = 753.1 mm^2/m; s = 201.06/753.1 x 1000 = 266.98 mm.
+    TBarSpacingInput in;
+    in.Code = EC;
+    in.c1 = in.c2 = 400;
+    in.h = 500;
+    in.qu = 300;
+    in.fc = 30;
+    in.fy = 500;
+    in.B = in.L = 2;
+    in.Cover = 75;
+    in.db = 16;
+    in.System = SI;
+    const TBarSpacing s = BarSpacingX(in);
+    const double rho = 17.0 / (500 / 1.15) * (1 - std::sqrt(1 - 2 * 0.552083 / 17));
+    EXPECT_NEAR(rho, 0.0012911, 1e-7);
+    EXPECT_FALSE(s.Failed);
+    // rho_min h = 0.7531 > rho d = 0.5384 per mm: the minimum governs.
+    EXPECT_TRUE(s.MinimumGoverns);
+    EXPECT_NEAR(s.Spacing, kPi * 64 / (0.30 * std::pow(30.0, 2.0 / 3.0) * 0.26 / 500 * 500), 1e-6);
+    EXPECT_NEAR(s.Spacing, 266.98, 0.01);
+}

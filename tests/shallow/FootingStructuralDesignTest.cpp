@@ -1,0 +1,376 @@
+// The footing structural design run, the bar placement, the result file and
+// the projection of the 3-D view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "model/D3Scene.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "shallow/FootingReinforcement.h"
+#include "shallow/FootingStructuralComputations.h"
+#include "shallow/FootingStructuralDesign.h"
+#include "tests/common/TestFolder.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& Bytes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = Bytes.find("\r\n", start);
+        if (end == std::string::npos) break;
+        out.push_back(Bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+// A square footing 6 ft wide under 144 kips (4000 psf), column 10 in.
+TFootingStructuralDesignInput SquareUS() {
+    TFootingStructuralDesignInput in;
+    in.Footing.Df = 3.0;
+    in.Footing.B = in.Footing.L = 6.0;
+    in.Footing.LBRatio = 1.0;
+    in.Footing.Pressure = 4000.0;
+    in.Footing.Load = 144000.0;
+    in.Footing.Shape = TFootingShape::SquareFooting;
+    in.Footing.ColumnWidthX = in.Footing.ColumnWidthY = 10.0;
+    in.System = 0;
+    in.Code = 0;
+    in.ConcreteStrength = "4000";
+    in.YieldStrength = "60000";
+    in.ColumnWidth = in.ColumnLength = "10.0";
+    in.FactoredLoad = "201.60";
+    in.DeadLoad = in.LiveLoad = "72.00";
+    in.Thickness = "8";
+    return in;
+}
+
+TFootingStructuralDesignInput RectangularSI() {
+    TFootingStructuralDesignInput in;
+    in.Footing.Df = 1.0;
+    in.Footing.B = 2.0;
+    in.Footing.L = 4.0;
+    in.Footing.LBRatio = 2.0;
+    in.Footing.Load = 2000.0;
+    in.Footing.Pressure = 250.0;
+    in.Footing.Shape = TFootingShape::RectangularFooting;
+    in.System = 1;
+    in.Code = EurocodeConcreteCode;
+    in.ConcreteStrength = "30";
+    in.YieldStrength = "500";
+    in.ColumnWidth = "300";
+    in.ColumnLength = "600";
+    in.FactoredLoad = "2850";
+    in.DeadLoad = in.LiveLoad = "1000";
+    in.Thickness = "200";
+    return in;
+}
+
+class FootingStructuralDesignTest : public ::testing::Test {
+protected:
+    void SetUp() override { DecimalSeparator = '.'; }
+    void TearDown() override {
+        SetGlobalsToLoadValues();
+        DecimalSeparator = '.';
+    }
+};
+
+}  // namespace
+
+TEST_F(FootingStructuralDesignTest, SquareFootingEveryBarSizeDesigned) {
+    const TFootingStructuralDesignResult r = RunFootingStructuralDesign(SquareUS());
+    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
+    // Pu = 201.6 kips; qu = 201600/36 = 5600 psf; the shear thickness is at least the minimum 8 in.
+    EXPECT_DOUBLE_EQ(r.Pu, 201600.0);
+    EXPECT_DOUBLE_EQ(r.qu, 5600.0);
+    EXPECT_GE(r.Thickness, 8.0);
+    EXPECT_EQ(r.WriteBack.Thickness, FloatToTextFixed(r.Thickness, 10, 0));
+    for (int i = 0; i < RebarSizeCount; ++i) {
+        const TRebarSizeDesign& s = r.Sizes[i];
+        ASSERT_TRUE(s.HasDesign) << i;
+        EXPECT_TRUE(s.XBarsOnCover);  // MX = MY on a square footing
+        EXPECT_GE(s.Thickness, r.Thickness);
+        // Counts cover the run between the covers: ceil((72 - 6 - db)/s) bars of the floored spacing.
+        const double run = 72.0 - 6.0 - s.Size.Diameter;
+        EXPECT_GE(s.SpacingX * s.XBars, run - 0.5 * s.XBars - 1e-9);
+        EXPECT_LE(s.SpacingX * s.XBars, run + 1e-9);
+        EXPECT_EQ(r.Table[i][RebarColCoverX], "3.00");
+        EXPECT_EQ(r.Table[i][RebarColCoverY], FloatToTextFixed(3.0 + s.Size.Diameter, 10, 2));
+        EXPECT_EQ(r.Table[i][RebarColSpacingXOuter], "");
+        // ACI limit min(3h, 18 in).
+        EXPECT_LE(s.SpacingX, std::min(3 * s.Thickness, 18.0));
+    }
+    EXPECT_EQ(r.Table[0][RebarColName], "4");
+    EXPECT_EQ(r.Table[0][RebarColDiameter], "0.500");
+    EXPECT_EQ(r.Table[7][RebarColDiameter], "1.410");
+    EXPECT_EQ(r.SelectedRebarIndex, 1);
+    EXPECT_EQ(r.SelectedRebarCaption, "SHOWING REINFORCEMENT GEOMETRY FOR BAR  #4");
+    EXPECT_TRUE(r.ValidDesign);
+    EXPECT_TRUE(r.Drawing.Drawn);
+    EXPECT_NEAR(r.p2.z, r.Sizes[0].Thickness / 12.0, 1e-12);
+}
+
+TEST_F(FootingStructuralDesignTest, RefusedInputsResetTheirEdit) {
+    TFootingStructuralDesignInput in = SquareUS();
+    in.FactoredLoad = "-1";
+    TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+    EXPECT_EQ(r.Status, TFootingStructuralStatus::Refused);
+    EXPECT_EQ(r.Message, "FACTORED LOAD MUST BE A VALID POSITIVE READ NUMBER");
+    EXPECT_EQ(r.WriteBack.FactoredLoad, "201.60");  // 1.4 x 144000 / 1000
+
+    in = SquareUS();
+    in.UseMinimumThickness = false;
+    in.Thickness = "x";
+    r = RunFootingStructuralDesign(in);
+    EXPECT_EQ(r.Status, TFootingStructuralStatus::Refused);
+    EXPECT_EQ(r.Message, "FOOTING THICKNESS MUST BE A VALID POSITIVE NUMBER, NOT LESS THAN 8.0 in.");
+    EXPECT_EQ(r.WriteBack.Thickness, "8.0");
+
+    in = SquareUS();
+    in.ConcreteStrength = "abc";
+    EXPECT_THROW(RunFootingStructuralDesign(in), EProgramError);
+}
+
+TEST_F(FootingStructuralDesignTest, FactoredBelowUnfactoredWarnsOnceAfterAnEdit) {
+    TFootingStructuralDesignInput in = SquareUS();
+    in.FactoredLoad = "100";
+    in.LoadsEdited = true;
+    TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+    EXPECT_EQ(r.Status, TFootingStructuralStatus::Designed);
+    EXPECT_EQ(r.Warning, "YOUR APPLIED FACTORED LOAD IS LESS THAN THE UNFACTORED LOAD");
+    EXPECT_FALSE(r.LoadsEdited);
+    in.LoadsEdited = r.LoadsEdited;
+    r = RunFootingStructuralDesign(in);
+    EXPECT_EQ(r.Warning, "");
+    // A factored load of 0 is accepted, and zero service loads use the code's split.
+    in.FactoredLoad = "0";
+    in.DeadLoad = in.LiveLoad = "0";
+    r = RunFootingStructuralDesign(in);
+    EXPECT_EQ(r.Status, TFootingStructuralStatus::Designed);
+}
+
+TEST_F(FootingStructuralDesignTest, TypedThicknessBelowMinimumIsRaised) {
+    TFootingStructuralDesignInput in = SquareUS();
+    in.UseMinimumThickness = false;
+    in.FactoredLoad = "10";  // a light load: the shear needs less than the minimum
+    in.Thickness = "6";
+    const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+    EXPECT_DOUBLE_EQ(r.Thickness, 8.0);
+    EXPECT_EQ(r.WriteBack.Thickness, "8.0");
+}
+
+TEST_F(FootingStructuralDesignTest, EurocodeRectangularFootingBothSeries) {
+    for (uint8_t series : {uint8_t(0), uint8_t(1)}) {
+        TFootingStructuralDesignInput in = RectangularSI();
+        in.MetricChoice = series;
+        const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+        ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
+        EXPECT_EQ(r.Table[0][RebarColName], series == 0 ? "12" : "10M");
+        EXPECT_EQ(r.Table[0][RebarColDiameter], series == 0 ? "12" : "11.3");
+        EXPECT_DOUBLE_EQ(std::fmod(r.Thickness, 10.0), 0.0);  // rounded up to the 10 mm step
+        int designed = 0;
+        for (int i = 0; i < RebarSizeCount; ++i) {
+            const TRebarSizeDesign& s = r.Sizes[i];
+            if (!s.HasDesign || s.XBars == 0) continue;
+            ++designed;
+            // The band holds the closer bars; the outer zones (4 - 2 m) are spaced wider.
+            EXPECT_GT(s.OuterSpacing, 0.0);
+            EXPECT_LE(s.BandSpacing, s.OuterSpacing);
+            // EC limit: fy 500, D = Lv: (D + Lv)/F = 2/2.85, at most 500 - 1.25 x 500 x 0.7018 = 61 mm when r = 1.
+            EXPECT_LE(s.SpacingX, 300.0);
+            EXPECT_FALSE(r.Table[i][RebarColSpacingXOuter].empty());
+        }
+        EXPECT_GT(designed, 0);
+        EXPECT_TRUE(r.Drawing.Drawn);
+        // The banded file lists the X bars from the cover to L - cover.
+        ASSERT_FALSE(r.Drawing.XBarPositions.empty());
+        EXPECT_NEAR(r.Drawing.XBarPositions.front(), 0.075, 1e-12);
+        EXPECT_NEAR(r.Drawing.XBarPositions.back(), 4.0 - 0.075, 1e-12);
+    }
+}
+
+TEST_F(FootingStructuralDesignTest, NoBarSizeWithADesignWritesNoValidDesign) {
+    // A 30 ft square footing under 3000 kips on a column 12 in wide: every size
+    // fails even when the thickness is raised to the footing width.
+    TFootingStructuralDesignInput in = SquareUS();
+    in.Footing.B = in.Footing.L = 3.0;
+    in.Footing.Load = 10.0e6;
+    in.FactoredLoad = "14000";
+    in.ConcreteStrength = "500";
+    const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
+    for (const TRebarSizeDesign& s : r.Sizes) EXPECT_FALSE(s.HasDesign);
+    EXPECT_EQ(r.SelectedRebarIndex, 8);
+    EXPECT_FALSE(r.ValidDesign);
+    const std::vector<std::string> lines = Lines(r.Drawing.FileText);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[10], "NO VALID DESIGN");
+    EXPECT_TRUE(r.Table[7][RebarColThickness].empty());
+}
+
+TEST_F(FootingStructuralDesignTest, UniformPlacementAndFile) {
+    // 8 ft square, bars 0.75 in, nX = nY = 9: spacing (96 - 6 - 0.75)/9 = 9.92 -> 9.5 in;
+    // mX = round(96/9.5) = 10; the bar j = 10 lies at 3.375 + 95 = 98.375 in > 93 in and is removed.
+    TFootingDrawingInput d;
+    d.p2 = {8.0, 8.0, 1.5};
+    d.nX = d.nY = 9;
+    d.dX = d.dY = 0.75;
+    d.ConcreteStrengthText = "4000";
+    d.YieldStrengthText = "60000";
+    d.ColumnWidthText = d.ColumnLengthText = "12";
+    const TFootingDrawing D = DrawFootingUniformBars(d);
+    ASSERT_TRUE(D.Drawn);
+    EXPECT_EQ(D.XBarCount, 10);
+    EXPECT_EQ(D.YBarCount, 10);
+    EXPECT_DOUBLE_EQ(D.SpacingX, 9.5);
+    EXPECT_NEAR(D.Bars[0].y1, 0.25 + 0.75 / 24.0, 1e-12);
+    EXPECT_NEAR(D.Bars[9].y1, 0.25 + 0.75 / 24.0 + 9 * 9.5 / 12.0, 1e-12);
+    const std::vector<std::string> lines = Lines(D.FileText);
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "sep=;");
+    EXPECT_EQ(lines[1], "STRUCTURAL DESING OF SELECTED FOOTING");
+    EXPECT_EQ(lines[3], "CONCRETE SPECIFIED STRENTH;4000;psi");
+    EXPECT_EQ(lines[5], "FOOTING SHAPE;Square Footing");
+    EXPECT_EQ(lines[7], "SHORT DIRECTION;8.000;ft.");
+    EXPECT_EQ(lines[9], "THICKNESS;1.500;ft.");
+    EXPECT_EQ(lines[10], "BAR SIZE IN SHORT DIRECTION AND SPACING;0.750;in.;AT;9.5;in.");
+    EXPECT_EQ(lines[11], "CLEAR COVER OF BARS IN THE SHORT DIRECTION;3.8;in.");
+    EXPECT_EQ(lines[13], "CLEAR COVER OF BARS IN THE LONG DIRECTION;3.0;in.");
+    // The scene: footing, 20 bars, outline, column.
+    EXPECT_EQ(D.Scene.Items.size(), 23u);
+
+    // A long footing has no Y cover and says so in line 9: (8 - 0.0625)/9 ft =
+    // 10.58 in -> 10.5 in; with the bars hidden the file still lists them.
+    d.Shape = TFootingShape::LongFooting;
+    d.ShowRebars = false;
+    DecimalSeparator = ',';
+    const TFootingDrawing L = DrawFootingUniformBars(d);
+    EXPECT_EQ(Lines(L.FileText)[8], "LONG DIRECTION;LONG FOOTING;");
+    EXPECT_EQ(Lines(L.FileText)[10], "BAR SIZE IN SHORT DIRECTION AND SPACING;0,750;in.;AT;10,5;in.");
+    EXPECT_EQ(L.Scene.Items.size(), 2u);  // footing and column only
+
+    // A column side that is not a number: the whole file, then the message.
+    d.ColumnLengthText = "0";
+    const TFootingDrawing E = DrawFootingUniformBars(d);
+    EXPECT_EQ(Lines(E.FileText).size(), 14u);
+    EXPECT_EQ(E.Error, "Please Provide a valid positive number for Column Length (Y)");
+    TestProgramFolder folder;
+    const std::string path = folder.File(FootingStructuralDesignFileName);
+    EXPECT_THROW(WriteFootingStructuralDesignFile(path, E), EProgramError);
+    std::ifstream f(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), E.FileText);
+}
+
+TEST_F(FootingStructuralDesignTest, BandedPlacementSnapsToTheBandEdges) {
+    // 6 x 12 ft, band 6 ft, zones of 3 ft; band 6 in, outer 12 in, cover 0.25 ft:
+    // 0.25, 1.25, 2.25, then 3.25 passes the band edge on an outer step and is
+    // moved to 3.0; then every 0.5 ft to 5.5, the centre 6.0, and the mirror images.
+    TFootingDrawingInput d;
+    d.Shape = TFootingShape::RectangularFooting;
+    d.Banded = true;
+    d.p2 = {6.0, 12.0, 2.0};
+    d.BandSpacing = 6.0;
+    d.OuterSpacing = 12.0;
+    d.nY = 8;
+    d.dX = d.dY = 0.625;
+    d.ColumnWidthText = d.ColumnLengthText = "12";
+    d.FactoredLoadText = "300.00";
+    d.Df = 3.0;
+    const TFootingDrawing D = DrawFootingBandedBars(d);
+    const DArray expected = {0.25, 1.25, 2.25, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0,
+                             6.5, 7.0, 7.5, 8.0, 8.5, 9.0, 9.75, 10.75, 11.75};
+    ASSERT_EQ(D.XBarPositions.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(D.XBarPositions[i], expected[i], 1e-9) << i;
+    EXPECT_EQ(D.YBarCount, 9);
+    const std::vector<std::string> lines = Lines(D.FileText);
+    EXPECT_EQ(lines[10], "DEPTH OF EMBEDMENT;3.0;ft.");
+    EXPECT_EQ(lines[11], "FACTORED FOUNDATION LOAD;300.00;kips");
+    EXPECT_EQ(lines[13], "LOCATIONS OF THE X-DIRECTED BARS");
+    EXPECT_EQ(lines[14], "BAR ORDER No.;1;0.25;ft.");
+    EXPECT_EQ(lines[14 + 18], "BAR ORDER No.;19;11.75;ft.");
+    // Y spacing (6 - 0.5)/8 ft = 8.25 in.
+    EXPECT_EQ(lines.back(), "CLEAR COVER OF BARS IN THE LONG DIRECTION;3.0;in.");
+    EXPECT_EQ(lines[lines.size() - 2], "BAR SIZE IN LONG DIRECTION AND SPACING;0.625;in.;AT;8.3;in.");
+
+    // An outer zone narrower than cover plus one outer spacing: band spacing from the start.
+    d.p2 = {6.0, 7.0, 2.0};  // half = 0.5 <= 0.25 + 1
+    const TFootingDrawing N = DrawFootingBandedBars(d);
+    ASSERT_GE(N.XBarPositions.size(), 3u);
+    EXPECT_NEAR(N.XBarPositions[1] - N.XBarPositions[0], 0.5, 1e-9);
+
+    // A refused column side ends the file after line 12.
+    d.ColumnWidthText = "-3";
+    const TFootingDrawing E = DrawFootingBandedBars(d);
+    EXPECT_EQ(Lines(E.FileText).size(), 12u);
+    EXPECT_EQ(E.Error, "Please Provide a valid positive number for Column Width (X)");
+}
+
+TEST(D3Projection, CubeCornersInPlanAndIsoViews) {
+    TD3Scene scene;
+    scene.SetWorld(0, 0, 0, 10, 10, 10);
+    TD3View view;  // plan view
+    const TD3Projection plan(scene, view, 100, 100);
+    // Scale: 100 px over the diagonal 10 sqrt(3): 5.7735 px per unit; centre (5, 5, 5) at (50, 50).
+    const double s = 100.0 / std::sqrt(300.0);
+    const TD3Projected a = plan.Project({0, 0, 0});
+    EXPECT_NEAR(a.X, 50 - 5 * s, 1e-9);
+    EXPECT_NEAR(a.Y, 50 + 5 * s, 1e-9);
+    const TD3Projected b = plan.Project({10, 10, 10});
+    EXPECT_NEAR(b.X, 50 + 5 * s, 1e-9);  // x to the right
+    EXPECT_NEAR(b.Y, 50 - 5 * s, 1e-9);  // y up on the surface
+    EXPECT_GT(b.Depth, a.Depth);         // higher z is nearer the viewer above
+    EXPECT_EQ(VisibleCubeFaces(plan, {0, 0, 0}, {10, 10, 10}), std::vector<int>({5}));
+
+    view.SetIsoView();
+    const TD3Projection iso(scene, view, 100, 100);
+    const TD3Projected o = iso.Project({5, 5, 5});
+    const TD3Projected up = iso.Project({5, 5, 10});
+    const TD3Projected px = iso.Project({10, 5, 5});
+    const TD3Projected py = iso.Project({5, 10, 5});
+    EXPECT_NEAR(up.X, o.X, 1e-9);
+    EXPECT_NEAR(o.Y - up.Y, 5 * s * std::sin(70 * M_PI / 180), 1e-9);  // z straight up
+    EXPECT_LT(px.X, o.X);  // x to the lower left
+    EXPECT_GT(px.Y, o.Y);
+    EXPECT_GT(py.X, o.X);  // y to the lower right
+    EXPECT_GT(py.Y, o.Y);
+    std::vector<int> faces = VisibleCubeFaces(iso, {0, 0, 0}, {10, 10, 10});
+    std::sort(faces.begin(), faces.end());
+    EXPECT_EQ(faces, std::vector<int>({1, 3, 5}));
+
+    // A filled cube draws its three visible faces, an unfilled one twelve edges.
+    scene.DrawCube(0, 0, 0, 10, 10, 1, true, {0, 3}, 0x282828);
+    scene.DrawCube(0, 0, 0, 10, 10, 1, false, {0, 3}, 0);
+    scene.DrawAxes("x", "y", "", 2, 2, 0, {0, 0, 0}, {0, 2}, 0xFF0000);
+    const std::vector<TD2Primitive> prims = ProjectScene(scene, view, 100, 100);
+    ASSERT_EQ(prims.size(), 3u + 12u + 3u + 4u + 2u);
+    EXPECT_EQ(prims[0].Kind, TD2Primitive::TKind::Polygon);
+    EXPECT_EQ(prims[3].Kind, TD2Primitive::TKind::Line);
+    EXPECT_EQ(std::count_if(prims.begin(), prims.end(),
+                            [](const TD2Primitive& p) { return p.Kind == TD2Primitive::TKind::Text; }),
+              2);
+}
+
+TEST(D3Projection, RotationAndZoom) {
+    TD3Scene scene;
+    scene.SetWorld(0, 0, 0, 10, 10, 10);
+    TD3View view;
+    view.RotateRight(90);  // Zrotation 0: the y axis points to the right
+    const TD3Projection turned(scene, view, 200, 100);
+    EXPECT_GT(turned.Project({5, 10, 5}).X, turned.Project({5, 5, 5}).X);
+    EXPECT_NEAR(turned.Project({10, 5, 5}).X, turned.Project({5, 5, 5}).X, 1e-9);
+    TD3View zoomed;
+    zoomed.ZoomIn(1.0);
+    const TD3Projection base(scene, TD3View{}, 100, 100), twice(scene, zoomed, 100, 100);
+    EXPECT_NEAR(twice.Project({10, 5, 5}).X - 50, 2 * (base.Project({10, 5, 5}).X - 50), 1e-9);
+    zoomed.ZoomOut(1.0);
+    EXPECT_DOUBLE_EQ(zoomed.Zoom, 1.0);
+    EXPECT_THROW(zoomed.ZoomOut(-1.0), EProgramError);
+    TD3Scene empty;
+    EXPECT_THROW(TD3Projection(empty, view, 100, 100), EProgramError);
+}
