@@ -1,5 +1,6 @@
 // The CPT values window: the four cone readings of one layer.
 #include "app/CPTUnit.h"
+#include "app/HelpWindow.h"
 
 #include "app/SiteWindowPlacement.h"
 #include "app/UiText.h"
@@ -82,6 +83,7 @@ QString ReadingText(bool available, double value, int unit) {
 
 TFRMCPTData::TFRMCPTData(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FRMCPTData"));
+    InstallWindowHelp(*this, kHelpCPTWindow);
     setWindowTitle(QStringLiteral("CPT DATA"));
     setModal(false);
 

@@ -358,6 +358,7 @@ void TFRMMain::BuildFrame() {
 void TFRMMain::ConnectUserActions() {
     using namespace platform;
     connect(Exit1, &QAction::triggered, this, Guarded([this] { Exit1Click(); }));
+    ConnectMenus();
     connect(SaveStrengthDataandParameters1, &QAction::triggered, this,
             Guarded([this] { SaveStrengthDataandParameters1Click(); }));
     ConnectClick(*BBTNExit, this, [this] { BBTNExitClick(); });

@@ -272,6 +272,24 @@ public:
     // True once the project document can be saved (File > Save Geotechnical Data).
     bool DocumentSaveAvailable() const;
 
+    // ======================= print, theme and help menus (app/MainU_Menus.cpp)
+    void PrintGeotechnicalData1Click();
+    void PrintStrengthParametersClick();
+    void PrintBCSheet1Click();
+    void PrintBCGraph1Click();
+    void PrintSettlementGraphClick();
+    // A theme item: applies the theme of this stored index.
+    void ThemeItemClick(std::int32_t ThemeStyleIndex);
+    void QuickStart1Click();
+    void OpenHelpFile1Click();
+    void GetHelponCurrentPage1Click();
+    void BasisofCalculations1Click();
+    void UsersManual1Click();
+    void AboutStratavon1Click();
+    // A document of the program: in the program folder when it is there, else
+    // in the working folder.
+    QString ProgramDocument(const QString& FileName) const;
+
     // ======================= controls =======================================
     // Menus
     QMenu* File1 = nullptr;
@@ -557,7 +575,7 @@ public:
     int FlashSheetPileWallTimer = 0;
     // Scale factor of the window's fonts (the elastic form's resize factor).
     double fResize() const;
-    // The application's help file (program folder + "StratavonHelp.chm").
+    // The help collection (program folder + "StratavonHelp.qhc").
     QString HelpFile;
     // Help context of the window (by the page shown).
     int HelpContext = 110;
@@ -591,6 +609,7 @@ private:
     void BuildHelicalPage();
     void BuildGravityWallsPage();
     void ConnectUserActions();
+    void ConnectMenus();
     void WriteDefaultInputs();
     // The settings file read into the program state; the window's creation
     // reads it twice, before and after the pages are built, and both reads

@@ -4,6 +4,7 @@
 
 #include "app/AnsiText.h"
 #include "app/HPPilesMissingU.h"
+#include "app/HelpWindow.h"
 #include "app/MaterialsFile.h"
 #include "app/MaterialsMissingU.h"
 #include "app/Settings.h"
@@ -153,7 +154,7 @@ void TFRMMain::FormCreate() {
     ShallowPageVisited = false;
     PilePageVisited = false;
     RGUnits->SetItemIndex(UnitSystem);
-    HelpFile = QString::fromStdString(ProgramFolder) + QStringLiteral("StratavonHelp.chm");
+    HelpFile = QString::fromStdString(ProgramFolder) + QString::fromLatin1(kHelpCollectionFile);
     // Panel1 is the central widget and takes the window's width.
     RecomputeLayerTable();
 }

@@ -1,10 +1,12 @@
 #include "app/ProgramMain.h"
 
+#include "app/HelpWindow.h"
 #include "app/MainU_.h"
 #include "app/SelectUnitsU.h"
 #include "app/SiteDataWindows.h"
 #include "app/Settings.h"
 #include "app/SplashU.h"
+#include "app/Themes.h"
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "platform/Application.h"
@@ -70,9 +72,7 @@ int RunProgram(QApplication& app) {
         return 0;
     }
 
-    // The names of the visual themes. Applying the saved theme (its name is
-    // StyleNames[StyleIndex - 1]) comes with the themes; until then the
-    // program keeps the platform's own look.
+    // The names of the visual themes.
     FillStyleNames();
 
     // The settings file. Without a usable one this is a first run: the
@@ -83,6 +83,10 @@ int RunProgram(QApplication& app) {
         SetDefaultSettings();
         TryWriteSettingsFile();
     }
+
+    // The saved theme (a theme that cannot be applied is reported and the
+    // start goes on in the start-up look).
+    ApplySavedTheme();
 
     // The splash window with the terms of use: Cancel ends the program.
     {
@@ -105,7 +109,9 @@ int RunProgram(QApplication& app) {
     // The main loop, until the main window closes.
     platform::QuitWhenClosed(*windows.MainWindow);
     windows.MainWindow->show();
-    return platform::RunMainLoop(app);
+    const int exitCode = platform::RunMainLoop(app);
+    CloseProgramHelpWindow();
+    return exitCode;
 }
 
 int ProgramMain(int argc, char** argv) {

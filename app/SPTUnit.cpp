@@ -1,5 +1,6 @@
 // The SPT window: blow-count type and correction factors.
 #include "app/SPTUnit.h"
+#include "app/HelpWindow.h"
 
 #include "app/SiteWindowPlacement.h"
 #include "app/UiText.h"
@@ -91,6 +92,7 @@ TZKLabel* FactorCaption(const QString& coded) {
 
 TSPTForm::TSPTForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SPTForm"));
+    InstallWindowHelp(*this, kHelpSPTWindow);
     setWindowTitle(QStringLiteral("SPT Data"));
     setModal(false);
 

@@ -9,50 +9,19 @@
 // curve. BM_AxialPileResultFiles adds the text of both result files.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchProfile.h"
 #include "model/Globals.h"
 #include "piles/AxialPileDesignRun.h"
 
 namespace {
 
 void SetBenchProfile(uint8_t units) {
-    SetGlobalsToLoadValues();
+    benchprofile::SetSandClaySandProfile(units);
     const bool si = units == 1;
-    const double f = si ? 1.0 : 3.2808398950131235;  // m -> ft
-    const double w = si ? 1.0 : 6.366;               // kN/m^3 -> pcf
-    const double p = si ? 1.0 : 20.885434273034566;  // kPa -> psf
-    UnitSystem = units;
     DepthStep = si ? 0.3 : 1.0;
     MinPileDepth = si ? 3.0 : 10.0;
     MaxPileDepth = si ? 6.0 : 20.0;
     PileWidth = si ? 0.3 : 1.0;
-    Layers.assign(4, TLayer{});
-    LayerCount = 3;
-    WaterTableDefined = true;
-    WaterTableDepth = 3.0 * f;
-    const double depths[4] = {0.0, 1.8 * f, 4.8 * f, 15.0 * f};
-    for (int i = 1; i <= 3; ++i) {
-        TLayer& l = Layers[i];
-        l.bLayerDefined = true;
-        l.StartDepth = depths[i - 1];
-        l.EndDepth = depths[i];
-        l.Length = l.EndDepth - l.StartDepth;
-        l.AverageDepth = (l.StartDepth + l.EndDepth) / 2.0;
-        l.OCR = 1.0;
-    }
-    Layers[1].MaterialType = TMaterial::Sand;
-    Layers[1].Drained = true;
-    Layers[1].UnitWeight = Layers[1].TotalUnitWeight = 19.0 * w;
-    Layers[1].FrictionAngle = 33.0;
-    Layers[2].MaterialType = TMaterial::Clay;
-    Layers[2].Drained = false;
-    Layers[2].UnitWeight = 18.0 * w * 0.4 + 8.19 * w * 0.6;
-    Layers[2].TotalUnitWeight = 18.0 * w;
-    Layers[2].cohesion = 60.0 * p;
-    Layers[3].MaterialType = TMaterial::Sand;
-    Layers[3].Drained = true;
-    Layers[3].UnitWeight = 10.19 * w;
-    Layers[3].TotalUnitWeight = 20.0 * w;
-    Layers[3].FrictionAngle = 36.0;
 }
 
 void BM_AxialPileDesignRun(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchProfile.h"
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "piles/HelicalPileDesignRun.h"
@@ -21,41 +22,8 @@
 namespace {
 
 void SetBenchProfile(uint8_t units) {
-    SetGlobalsToLoadValues();
-    const bool si = units == 1;
-    const double f = si ? 1.0 : 3.2808398950131235;  // m -> ft
-    const double w = si ? 1.0 : 6.366;               // kN/m^3 -> pcf
-    const double p = si ? 1.0 : 20.885434273034566;  // kPa -> psf
-    UnitSystem = units;
+    benchprofile::SetSandClaySandProfile(units);
     DecimalSeparator = '.';
-    Layers.assign(4, TLayer{});
-    LayerCount = 3;
-    WaterTableDefined = true;
-    WaterTableDepth = 3.0 * f;
-    const double depths[4] = {0.0, 1.8 * f, 4.8 * f, 15.0 * f};
-    for (int i = 1; i <= 3; ++i) {
-        TLayer& l = Layers[i];
-        l.bLayerDefined = true;
-        l.StartDepth = depths[i - 1];
-        l.EndDepth = depths[i];
-        l.Length = l.EndDepth - l.StartDepth;
-        l.AverageDepth = (l.StartDepth + l.EndDepth) / 2.0;
-        l.OCR = 1.0;
-    }
-    Layers[1].MaterialType = TMaterial::Sand;
-    Layers[1].Drained = true;
-    Layers[1].UnitWeight = Layers[1].TotalUnitWeight = 19.0 * w;
-    Layers[1].FrictionAngle = 33.0;
-    Layers[2].MaterialType = TMaterial::Clay;
-    Layers[2].Drained = false;
-    Layers[2].UnitWeight = 18.0 * w * 0.4 + 8.19 * w * 0.6;
-    Layers[2].TotalUnitWeight = 18.0 * w;
-    Layers[2].cohesion = 60.0 * p;
-    Layers[3].MaterialType = TMaterial::Sand;
-    Layers[3].Drained = true;
-    Layers[3].UnitWeight = 10.19 * w;
-    Layers[3].TotalUnitWeight = 20.0 * w;
-    Layers[3].FrictionAngle = 36.0;
 }
 
 THelicalPileEditTexts BenchTexts(uint8_t units, THelicalLoadType type) {

@@ -14,6 +14,7 @@
 // (phi 32, 115 pcf), where the secant iterations settle slowly.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchProfile.h"
 #include "model/Globals.h"
 #include "piles/TransversePileDesignRun.h"
 
@@ -24,22 +25,8 @@ constexpr double kPi = 3.14159265358979323846;
 // Sand over clay over sand, water table in the clay, in the given units.
 void SetBenchProfile(uint8_t units) {
     const bool si = units == 1;
-    const double f = si ? 1.0 : 3.2808398950131235;  // m -> ft
-    const double w = si ? 1.0 : 6.366;               // kN/m^3 -> pcf
-    UnitSystem = units;
-    Layers.assign(4, TLayer{});
-    LayerCount = 3;
-    WaterTableDefined = true;
-    WaterTableDepth = 3.0 * f;
-    const double depths[4] = {0.0, 1.8 * f, 4.8 * f, 15.0 * f};
-    for (int i = 1; i <= 3; ++i) {
-        TLayer& l = Layers[i];
-        l.bLayerDefined = true;
-        l.StartDepth = depths[i - 1];
-        l.EndDepth = depths[i];
-        l.Length = l.EndDepth - l.StartDepth;
-        l.AverageDepth = (l.StartDepth + l.EndDepth) / 2.0;
-    }
+    const double w = si ? 1.0 : benchprofile::kPcfPerKNm3;
+    benchprofile::SetSandClaySandGeometry(units);
     Layers[1].MaterialType = TMaterial::Sand;
     Layers[1].Drained = true;
     Layers[1].UnitWeight = Layers[1].TotalUnitWeight = 19.0 * w;
@@ -47,7 +34,7 @@ void SetBenchProfile(uint8_t units) {
     Layers[2].MaterialType = TMaterial::Clay;
     Layers[2].Drained = false;
     Layers[2].UnitWeight = (18.0 * 0.4 + 8.19 * 0.6) * w;
-    Layers[2].cohesion = si ? 40.0 : 40.0 * 20.885434273034566;
+    Layers[2].cohesion = si ? 40.0 : 40.0 * benchprofile::kPsfPerKPa;
     Layers[3].MaterialType = TMaterial::Sand;
     Layers[3].Drained = true;
     Layers[3].UnitWeight = 10.19 * w;

@@ -263,6 +263,16 @@ bool RemoveFile(const std::string& path) noexcept {
     return ::unlink(path.c_str()) == 0;
 }
 
+bool RemoveFileIfPresent(const std::string& path, std::string* reason) noexcept {
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        if (reason) *reason = "invalid file name";
+        return false;
+    }
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (reason) *reason = std::strerror(errno);
+    return false;
+}
+
 bool IsExistingFolder(const std::string& path) noexcept {
     if (path.empty() || path.find('\0') != std::string::npos) return false;
     struct stat info {};

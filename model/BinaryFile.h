@@ -97,6 +97,10 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // Removes a file; false when there was none or it could not be removed.
 bool RemoveFile(const std::string& path) noexcept;
+// Makes sure no file of that name is left: true when it was removed or there
+// was none, false (with the system's reason in `reason` when given) when it
+// is still there.
+bool RemoveFileIfPresent(const std::string& path, std::string* reason = nullptr) noexcept;
 // Whether the name is that of an existing folder (a name with a NUL character
 // never is).
 bool IsExistingFolder(const std::string& path) noexcept;

@@ -1,7 +1,7 @@
 #include "model/CPTSounding.h"
 
 #include <cmath>
-#include <fstream>
+#include "model/BinaryFile.h"
 #include <iterator>
 
 #include "model/GlobalsUnits.h"
@@ -69,17 +69,16 @@ TCPTSounding ReadCPTSoundingText(std::string_view Text) {
 }
 
 TCPTSounding ReadCPTSoundingFile(const std::string& Path) {
-    std::ifstream in(Path, std::ios::binary);
-    if (!in) RaiseProgramError("CANNOT OPEN THE CPT DATA FILE " + Path);
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) RaiseProgramError("CANNOT READ THE CPT DATA FILE " + Path);
-    if (static_cast<std::size_t>(size) > MaxSoundingFileBytes)
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    switch (TryReadFileStart(Path, MaxSoundingFileBytes + 1, bytes, &reason)) {
+    case TFileReadOutcome::Missing: RaiseProgramError("CANNOT OPEN THE CPT DATA FILE " + Path);
+    case TFileReadOutcome::Failed: RaiseProgramError("CANNOT READ THE CPT DATA FILE " + Path + ": " + reason);
+    case TFileReadOutcome::Read: break;
+    }
+    if (bytes.size() > MaxSoundingFileBytes)
         RaiseProgramError("THE CPT DATA FILE " + Path + " IS LARGER THAN 64 MB");
-    in.seekg(0, std::ios::beg);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(bytes.data(), size)) RaiseProgramError("CANNOT READ THE CPT DATA FILE " + Path);
-    return ReadCPTSoundingText(bytes);
+    return ReadCPTSoundingText(std::string(bytes.begin(), bytes.end()));
 }
 
 void CheckCPTSounding(const TCPTSounding& Sounding) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include "model/BinaryFile.h"
 #include <numbers>
 #include <system_error>
 
@@ -446,9 +446,9 @@ std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& R) {
 
 void RemoveAxialPileResultFiles(const std::string& TempPileFile, const std::string& TempPile2File) {
     for (const std::string& path : {TempPileFile, TempPile2File}) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        if (ec) RaiseProgramError("THE FILE " + path + " COULD NOT BE REMOVED: " + ec.message());
+        std::string reason;
+        if (!RemoveFileIfPresent(path, &reason))
+            RaiseProgramError("THE FILE " + path + " COULD NOT BE REMOVED: " + reason);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include "model/BinaryFile.h"
 #include <system_error>
 
 #include "model/GlobalsUnits.h"
@@ -398,12 +398,9 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
 }
 
 void RemoveTransversePileFile(const std::string& Path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::remove(fs::path(Path), ec);
-    std::error_code gone;
-    if (ec && fs::exists(fs::path(Path), gone))
-        RaiseProgramError("THE FILE " + Path + " COULD NOT BE DELETED: " + ec.message());
+    std::string reason;
+    if (!RemoveFileIfPresent(Path, &reason))
+        RaiseProgramError("THE FILE " + Path + " COULD NOT BE DELETED: " + reason);
 }
 
 void WriteTransversePileFile(const std::string& Path, const TTransversePileDesignResult& Result) {

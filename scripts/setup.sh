@@ -12,13 +12,16 @@ build="${STRATAVON_BUILD_DIR:-$root/build}"
 # Benchmark; the comma-decimal locale, an X server for runs with a display and
 # the fonts the window pictures are drawn with.
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-charts-dev libgl1-mesa-dev
+          qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-documentation-tools libgl1-mesa-dev
           libgtest-dev libbenchmark-dev
           locales xvfb xauth fonts-dejavu-core)
 # The test mode also builds the fuzz targets with clang's libFuzzer.
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+
+# The print tests read the text of the PDF pages they write.
+if [ "$mode" = "test" ]; then packages+=(poppler-utils); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -28,25 +28,18 @@ constexpr double kPassiveCap = 0.99;
 // The sliding factor of safety shown when the passive resistance outweighs
 // the seismic thrust.
 constexpr double kUnboundedSlideFS = 1000.0;
-constexpr double kSteepAngle = 45.0;
-constexpr double kRightAngle = 90.0;
 // Small-length units per length unit for the base inclination: in per ft, mm per m.
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kMillimetresPerMetre = 1000.0;
 // The middle third of the base: full contact up to e = BB / 6.
 constexpr double kKernFraction = 6.0;
 
-[[noreturn]] void Fail(const std::string& What) { RaiseProgramError("THE CANTILEVER WALL CHECK CANNOT RUN: " + What); }
+constexpr const char* kWall = "CANTILEVER";
+
+[[noreturn]] void Fail(const std::string& What) { RaiseWallCheckError(kWall, What); }
 
 double Quotient(double Numerator, double Denominator, const char* What) {
-    if (Denominator == 0.0) Fail(What);
-    const double value = Numerator / Denominator;
-    if (!std::isfinite(value)) Fail(What);
-    return value;
-}
-
-bool Seismic(TWallSolutionMethod m) {
-    return m == TWallSolutionMethod::MononobeOkabe || m == TWallSolutionMethod::Pantelidis;
+    return WallCheckQuotient(kWall, Numerator, Denominator, What);
 }
 
 bool WedgeMethod(TWallSolutionMethod m) {
@@ -59,11 +52,6 @@ void RequireFiniteInputs(const TCantileverWallInput& In) {
                      In.Backfill1Phi, In.Backfill2Gamma, In.Backfill2C, In.Backfill2Phi, In.ExistingGamma,
                      In.ExistingC, In.ExistingPhi, In.BaseFriction, In.Kh, In.Kv, In.LoadWidth, In.WallWidth})
         if (!std::isfinite(v)) Fail("AN INPUT IS NOT A NUMBER");
-}
-
-void Notify(const TCantileverWallInput& In, TCantileverWallResult& R, const char* Text) {
-    R.Notices.push_back(Text);
-    if (In.OnNotice) In.OnNotice(Text);
 }
 
 void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
@@ -91,22 +79,7 @@ void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
     // The stem stands on the base between the toe and the heel.
     RequireRule(In.BB >= In.L1 + In.L2,
                 "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER");
-    RequireRule(In.Beta < kRightAngle, "Angle beta greater than or equal to 90 degrees is not acceptable");
-    if (In.Beta > kSteepAngle) Notify(In, R, kBetaSteepNotice);
-    RequireRule(In.Gamma < kRightAngle, "Angle gamma greater than or equal to 90 degrees is not acceptable");
-    if (In.Gamma > kSteepAngle) Notify(In, R, kGammaSteepNotice);
-    RequireRule(In.LX1 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE");
-    RequireRule(In.LX2 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE");
-    RequireRule(In.Q >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE");
-    RequireRule(In.ConcreteGamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE");
-    if (!In.IgnoreBackfill1) {
-        RequireRule(In.Backfill1Gamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE");
-        RequireRule(In.Backfill1C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE");
-        RequireRule(In.Backfill1Phi >= 0.0, "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE");
-    }
-    RequireRule(In.Backfill2Gamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE");
-    RequireRule(In.Backfill2C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE");
-    RequireRule(In.Backfill2Phi >= 0.0, "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE");
+    CheckRetainedSoilInputs(In, R);
     // The wall friction edit holds phi2 or beta by now.
     R.Delta = WedgeMethod(In.Method) ? In.Backfill2Phi : In.Beta;
     R.DeltaShowsBeta = !WedgeMethod(In.Method);
@@ -121,18 +94,8 @@ void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
         } catch (const EProgramError&) {
         }
     }
-    RequireRule(R.Existing.Gamma >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE");
-    RequireRule(R.Existing.Cohesion >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE");
-    RequireRule(R.Existing.Phi >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE");
-    RequireRule(R.Existing.BaseFriction >= 0.0,
-                "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE");
-    if (Seismic(In.Method)) {
-        RequireRule(In.Kh >= 0.0, "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
-        RequireRule(In.Kv >= 0.0, "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
-    }
-    RequireRule(In.LoadWidth >= 0.0,
-                "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
-    RequireRule(In.WallWidth >= 0.0, "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
+    RequireExistingSoilRules(R.Existing, true);
+    CheckSeismicAndLengthInputs(In);
 }
 
 // The passive resistance of one soil over a height by the chosen method (level
@@ -195,9 +158,7 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     CheckInputs(In, R);
     R.InputsRead = true;
 
-    const bool cohesive = In.Backfill1C > kCohesionlessLimit || In.Backfill2C > kCohesionlessLimit;
-    if (cohesive && In.Method == TWallSolutionMethod::Coulomb) RaiseProgramError(kCoulombCohesiveMessage);
-    if (cohesive && In.Method == TWallSolutionMethod::MononobeOkabe) RaiseProgramError(kSeismicCohesiveMessage);
+    RequireCohesionlessForWedge(In.Method, In.Backfill1C, In.Backfill2C);
 
     const double f = si ? kIgnoredFrontSoilSI : kIgnoredFrontSoilUS;
     R.LoadShare = std::min(1.0, Quotient(In.LoadWidth, In.WallWidth,
@@ -211,8 +172,8 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     const double delta = DegreesToRadians(R.Delta);
     const TExistingSoil& ex = R.Existing;
     const double phiE = DegreesToRadians(ex.Phi);
-    double kh = Seismic(In.Method) ? In.Kh : 0.0;
-    double kv = Seismic(In.Method) ? In.Kv : 0.0;
+    double kh = SeismicCoefficientsApply(In.Method) ? In.Kh : 0.0;
+    double kv = SeismicCoefficientsApply(In.Method) ? In.Kv : 0.0;
     const double mu = ex.BaseFriction;
 
     R.Hv = H2 + L2 * std::tan(beta);
@@ -388,19 +349,9 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
 }
 
 TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& In, const TCantileverWallResult& R) {
-    TWallOutcomeTexts t;
-    t.ActiveEarthPressure = FloatToTextFixed(R.ActiveThrust, 10, 1);
-    t.PassiveEarthPressure = FloatToTextFixed(R.Pp, 10, 1);
-    t.SlideResistance = FloatToTextFixed(R.SlideResistance, 10, 1);
-    t.SlideFactorOfSafety = FloatToTextFixed(R.SlideFS, 10, 2);
-    t.OverturningMoment = FloatToTextFixed(R.OverturningMoment, 10, 1);
-    t.ResistingMoment = FloatToTextFixed(R.ResistingMoment, 10, 1);
-    t.OverturnFactorOfSafety = FloatToTextFixed(R.OverturnFS, 10, 2);
-    t.BCFS = FloatToTextFixed(R.BearingFS, 6, 2);
+    TWallOutcomeTexts t = SharedWallOutcomeTexts(In, R);
     if (R.SettlementComputed) t.BaseSettlement = FloatToTextFixed(R.Settlement, 5, 2);
     if (R.InclinationComputed) t.BaseInclination = FloatToTextFixed(R.Inclination, 8, 7);
-    if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);
-    if (R.H0Replaced) t.H0 = "0";
     if (R.HKReplaced) t.HK = "0";
     return t;
 }
@@ -424,26 +375,9 @@ std::string CantileverWallNumberMessage(const std::string& Control) {
         {"EdtCWLX1", "Please provide a valid number for the surface pressure offset LX1"},
         {"EdtCWLX2", "Please provide a valid number for the surface pressure width LX2"},
         {"EdtCWq", "Please provide a valid number for the surface pressure q"},
-        {"EDTGWConcreteGamma", "Please provide a valid number for the unit weight of concrete"},
-        {"EDTBF1Gamma", "Please provide a valid number for the unit weight gamma of backfill 1"},
-        {"EDTBF1c", "Please provide a valid number for the cohesion c of backfill 1"},
-        {"EDTBF1phi", "Please provide a valid number for the internal friction of backfill 1"},
-        {"EDTBF2gamma", "Please provide a valid number for the unit weight gamma of backfill 2"},
-        {"EDTBF2c", "Please provide a valid number for the cohesion c of backfill 2"},
-        {"EDTBF2phi", "Please provide a valid number for the internal friction of backfill 2"},
-        {"EDTGWDelta", "Please provide a valid number for the friction angle between the wall and the backfill "},
-        {"EdtExistingUnitWeight", "Please provide a valid number for the unit weight of the existing soil"},
-        {"EdtExistingCohesion", "Please provide a valid number for the cohesion of the existing soil"},
-        {"EdtExistingFrictionAngle", "Please provide a valid number for the friction angle of the existing soil"},
-        {"EdtGWBaseFrictionCoefficient",
-         "Please provide a valid number for the base friction coefficient of the existing soil"},
-        {"EDTGWKh", "Please provide a valid number for the horizontal acceleration coefficient"},
-        {"EDTGWKv", "Please provide a valid number for the vertical acceleration coefficient"},
-        {"EdtGravityLoadWidth", "Please provide a valid number for the surface pressure length into the screen"},
-        {"EdtGravityWallWidth", "Please provide a valid number for the gravity wall length into the screen"},
     };
     const auto found = messages.find(Control);
-    return found == messages.end() ? std::string() : found->second;
+    return found == messages.end() ? SharedWallNumberMessage(Control) : found->second;
 }
 
 void CommitCantileverWallCheck(const TCantileverWallInput& In, const TCantileverWallResult& R) {
@@ -482,7 +416,7 @@ void CommitCantileverWallCheck(const TCantileverWallInput& In, const TCantilever
     CantileverMethodMononobeOkabe = In.Method == TWallSolutionMethod::MononobeOkabe;
     CantileverMethodPantelidis = In.Method == TWallSolutionMethod::Pantelidis;
     CantileverMethodMazindrani = In.Method == TWallSolutionMethod::Mazindrani;
-    if (Seismic(In.Method)) {
+    if (SeismicCoefficientsApply(In.Method)) {
         CantileverKh = In.Kh;
         CantileverKv = In.Kv;
     }

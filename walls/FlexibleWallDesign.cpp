@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include "model/BinaryFile.h"
 #include <iterator>
 
 #include "model/GlobalsUnits.h"
@@ -658,10 +658,9 @@ std::string FlexWallResultFileText(const TFlexWallDesignResult& R, uint8_t Units
 }
 
 void SetFlexWallFileFactorOfSafety(const std::string& Path, const std::string& FactorText) {
-    std::ifstream file(Path, std::ios::binary);
-    if (!file) return;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    file.close();
+    std::vector<std::uint8_t> raw;
+    if (TryReadFileStart(Path, std::size_t(256) * 1024 * 1024, raw) != TFileReadOutcome::Read) return;
+    const std::string bytes(raw.begin(), raw.end());
     const std::string eol = "\r\n";
     const std::size_t first = bytes.find(eol);
     if (first == std::string::npos) return;

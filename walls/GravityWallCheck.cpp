@@ -20,24 +20,17 @@ constexpr int kRankineSurchargeGrid = 300;
 constexpr int kStripSurchargeGrid = 200;
 // The passive resistance is capped just below the active thrust.
 constexpr double kPassiveCap = 0.99;
-constexpr double kSteepAngle = 45.0;
-constexpr double kRightAngle = 90.0;
 
 constexpr const char* kFrontFaceNotice =
     "Be aware that the selected combination of angle alpha and widths L1 and T1 results in negative slope of the "
     "front face of the wall";
 
-[[noreturn]] void Fail(const std::string& What) { RaiseProgramError("THE GRAVITY WALL CHECK CANNOT RUN: " + What); }
+constexpr const char* kWall = "GRAVITY";
+
+[[noreturn]] void Fail(const std::string& What) { RaiseWallCheckError(kWall, What); }
 
 double Quotient(double Numerator, double Denominator, const char* What) {
-    if (Denominator == 0.0) Fail(What);
-    const double value = Numerator / Denominator;
-    if (!std::isfinite(value)) Fail(What);
-    return value;
-}
-
-bool Seismic(TWallSolutionMethod m) {
-    return m == TWallSolutionMethod::MononobeOkabe || m == TWallSolutionMethod::Pantelidis;
+    return WallCheckQuotient(kWall, Numerator, Denominator, What);
 }
 
 void RequireFiniteInputs(const TGravityWallInput& In) {
@@ -49,11 +42,6 @@ void RequireFiniteInputs(const TGravityWallInput& In) {
 }
 
 // The rules of the inputs, in the order the page reads them.
-void Notify(const TGravityWallInput& In, TGravityWallResult& R, const char* Text) {
-    R.Notices.push_back(Text);
-    if (In.OnNotice) In.OnNotice(Text);
-}
-
 void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
     RequireFiniteInputs(In);
     R.H0 = In.H0;
@@ -74,38 +62,11 @@ void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
     const double run = tanAlpha == 0.0 ? 0.0 : In.H1 / tanAlpha;
     if (tanAlpha == 0.0 || !std::isfinite(run))
         RaiseProgramError(GravityWallNumberMessage("EdtConcrAlpha"));
-    if (In.L1 < run + In.T1) Notify(In, R, kFrontFaceNotice);
-    RequireRule(In.Beta < kRightAngle, "Angle beta greater than or equal to 90 degrees is not acceptable");
-    if (In.Beta > kSteepAngle) Notify(In, R, kBetaSteepNotice);
-    RequireRule(In.Gamma < kRightAngle, "Angle gamma greater than or equal to 90 degrees is not acceptable");
-    if (In.Gamma > kSteepAngle) Notify(In, R, kGammaSteepNotice);
-    RequireRule(In.LX1 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE");
-    RequireRule(In.LX2 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE");
-    RequireRule(In.Q >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE");
-    RequireRule(In.ConcreteGamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE");
-    if (!In.IgnoreBackfill1) {
-        RequireRule(In.Backfill1Gamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE");
-        RequireRule(In.Backfill1C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE");
-        RequireRule(In.Backfill1Phi >= 0.0, "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE");
-    }
-    RequireRule(In.Backfill2Gamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE");
-    RequireRule(In.Backfill2C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE");
-    RequireRule(In.Backfill2Phi >= 0.0, "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE");
+    if (In.L1 < run + In.T1) WallCheckNotice(In, R, kFrontFaceNotice);
+    CheckRetainedSoilInputs(In, R);
     RequireRule(In.Delta >= 0.0, "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE");
-    if (!In.DrilledData) {
-        RequireRule(In.ExistingGamma >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE");
-        RequireRule(In.ExistingC >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE");
-        RequireRule(In.ExistingPhi >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE");
-    }
-    RequireRule(In.BaseFriction >= 0.0,
-                "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE");
-    if (Seismic(In.Method)) {
-        RequireRule(In.Kh >= 0.0, "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
-        RequireRule(In.Kv >= 0.0, "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
-    }
-    RequireRule(In.LoadWidth >= 0.0,
-                "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
-    RequireRule(In.WallWidth >= 0.0, "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
+    RequireExistingSoilRules({In.ExistingGamma, In.ExistingC, In.ExistingPhi, In.BaseFriction}, !In.DrilledData);
+    CheckSeismicAndLengthInputs(In);
 }
 
 // The active and passive pair of a strip method.
@@ -195,12 +156,12 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     const double alpha = DegreesToRadians(In.Alpha), beta = DegreesToRadians(In.Beta);
     const double delta = DegreesToRadians(In.Delta);
     const double phi1 = DegreesToRadians(In.Backfill1Phi), phi2 = DegreesToRadians(In.Backfill2Phi);
-    const double rightAngle = DegreesToRadians(kRightAngle);
+    const double rightAngle = DegreesToRadians(kWallRightAngle);
 
     // The section: front triangle (run O), middle rectangle (width P) and rear
     // triangle (run Q), all H1 high; the toe is the front bottom corner.
     R.Q = H1 / std::tan(alpha);
-    const double epsilon = std::atan((L1 - T1 - H1 * std::tan(DegreesToRadians(kRightAngle - In.Alpha))) / H1);
+    const double epsilon = std::atan((L1 - T1 - H1 * std::tan(DegreesToRadians(kWallRightAngle - In.Alpha))) / H1);
     R.Epsilon = RadiansToDegrees(epsilon);
     R.O = H1 * std::tan(epsilon);
     R.P = L1 - R.Q - R.O;
@@ -214,12 +175,10 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     const double share = R.LoadShare;
     const double q = In.Q * share;
 
-    const bool cohesive = In.Backfill1C > kCohesionlessLimit || In.Backfill2C > kCohesionlessLimit;
-    if (cohesive && In.Method == TWallSolutionMethod::Coulomb) RaiseProgramError(kCoulombCohesiveMessage);
-    if (cohesive && In.Method == TWallSolutionMethod::MononobeOkabe) RaiseProgramError(kSeismicCohesiveMessage);
+    RequireCohesionlessForWedge(In.Method, In.Backfill1C, In.Backfill2C);
 
-    double kh = Seismic(In.Method) ? In.Kh : 0.0;
-    double kv = Seismic(In.Method) ? In.Kv : 0.0;
+    double kh = SeismicCoefficientsApply(In.Method) ? In.Kh : 0.0;
+    double kv = SeismicCoefficientsApply(In.Method) ? In.Kv : 0.0;
     const double mu = In.BaseFriction;
     const double W = R.W;
 
@@ -258,7 +217,7 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
         }
         R.ActiveThrust = R.Pa;
         // Inclinations of the thrusts from the horizontal.
-        const double zetaA = delta + DegreesToRadians(kRightAngle - In.Alpha);
+        const double zetaA = delta + DegreesToRadians(kWallRightAngle - In.Alpha);
         const double zetaP = delta + epsilon;
         R.SlideResistance = (std::sin(zetaA) * R.Pa + W - std::sin(zetaP) * R.Pp) * mu + std::cos(zetaP) * R.Pp;
         R.SlideFS = Quotient(R.SlideResistance, std::cos(zetaA) * R.Pa,
@@ -321,18 +280,7 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
 }
 
 TWallOutcomeTexts GravityWallOutcomeTexts(const TGravityWallInput& In, const TGravityWallResult& R) {
-    TWallOutcomeTexts t;
-    t.ActiveEarthPressure = FloatToTextFixed(R.ActiveThrust, 10, 1);
-    t.PassiveEarthPressure = FloatToTextFixed(R.Pp, 10, 1);
-    t.SlideResistance = FloatToTextFixed(R.SlideResistance, 10, 1);
-    t.SlideFactorOfSafety = FloatToTextFixed(R.SlideFS, 10, 2);
-    t.OverturningMoment = FloatToTextFixed(R.OverturningMoment, 10, 1);
-    t.ResistingMoment = FloatToTextFixed(R.ResistingMoment, 10, 1);
-    t.OverturnFactorOfSafety = FloatToTextFixed(R.OverturnFS, 10, 2);
-    t.BCFS = FloatToTextFixed(R.BearingFS, 6, 2);
-    if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);
-    if (R.H0Replaced) t.H0 = "0";
-    return t;
+    return SharedWallOutcomeTexts(In, R);
 }
 
 std::string GravityWallNumberMessage(const std::string& Control) {
@@ -350,26 +298,9 @@ std::string GravityWallNumberMessage(const std::string& Control) {
         {"EdtGravityOffsetLX1", "Please provide a valid number for the surface pressure offset LX1"},
         {"EdtGravityLengthLX2", "Please provide a valid number for the surface pressure width LX2"},
         {"EdtGravityPressureQ", "Please provide a valid number for the surface pressure q"},
-        {"EDTGWConcreteGamma", "Please provide a valid number for the unit weight of concrete"},
-        {"EDTBF1Gamma", "Please provide a valid number for the unit weight gamma of backfill 1"},
-        {"EDTBF1c", "Please provide a valid number for the cohesion c of backfill 1"},
-        {"EDTBF1phi", "Please provide a valid number for the internal friction of backfill 1"},
-        {"EDTBF2gamma", "Please provide a valid number for the unit weight gamma of backfill 2"},
-        {"EDTBF2c", "Please provide a valid number for the cohesion c of backfill 2"},
-        {"EDTBF2phi", "Please provide a valid number for the internal friction of backfill 2"},
-        {"EDTGWDelta", "Please provide a valid number for the friction angle between the wall and the backfill "},
-        {"EdtExistingUnitWeight", "Please provide a valid number for the unit weight of the existing soil"},
-        {"EdtExistingCohesion", "Please provide a valid number for the cohesion of the existing soil"},
-        {"EdtExistingFrictionAngle", "Please provide a valid number for the friction angle of the existing soil"},
-        {"EdtGWBaseFrictionCoefficient",
-         "Please provide a valid number for the base friction coefficient of the existing soil"},
-        {"EDTGWKh", "Please provide a valid number for the horizontal acceleration coefficient"},
-        {"EDTGWKv", "Please provide a valid number for the vertical acceleration coefficient"},
-        {"EdtGravityLoadWidth", "Please provide a valid number for the surface pressure length into the screen"},
-        {"EdtGravityWallWidth", "Please provide a valid number for the gravity wall length into the screen"},
     };
     const auto found = messages.find(Control);
-    return found == messages.end() ? std::string() : found->second;
+    return found == messages.end() ? SharedWallNumberMessage(Control) : found->second;
 }
 
 void CommitGravityWallCheck(const TGravityWallInput& In, const TGravityWallResult& R) {
@@ -409,7 +340,7 @@ void CommitGravityWallCheck(const TGravityWallInput& In, const TGravityWallResul
     GravityMethodMononobeOkabe = In.Method == TWallSolutionMethod::MononobeOkabe;
     GravityMethodPantelidis = In.Method == TWallSolutionMethod::Pantelidis;
     GravityMethodMazindrani = In.Method == TWallSolutionMethod::Mazindrani;
-    if (Seismic(In.Method)) {
+    if (SeismicCoefficientsApply(In.Method)) {
         GravityKh = In.Kh;
         GravityKv = In.Kv;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "model/GlobalsSoil.h"
 #include "model/MATHLIBf.h"
@@ -56,4 +57,55 @@ bool SeismicCoefficientsApply(TWallSolutionMethod Method) {
 
 void RequireRule(bool Holds, const char* Message) {
     if (!Holds) RaiseProgramError(Message);
+}
+
+void RaiseWallCheckError(const char* Wall, const std::string& What) {
+    RaiseProgramError(std::string("THE ") + Wall + " WALL CHECK CANNOT RUN: " + What);
+}
+
+double WallCheckQuotient(const char* Wall, double Numerator, double Denominator, const char* What) {
+    if (Denominator == 0.0) RaiseWallCheckError(Wall, What);
+    const double value = Numerator / Denominator;
+    if (!std::isfinite(value)) RaiseWallCheckError(Wall, What);
+    return value;
+}
+
+void RequireCohesionlessForWedge(TWallSolutionMethod Method, double Backfill1C, double Backfill2C) {
+    const bool cohesive = Backfill1C > kCohesionlessLimit || Backfill2C > kCohesionlessLimit;
+    if (cohesive && Method == TWallSolutionMethod::Coulomb) RaiseProgramError(kCoulombCohesiveMessage);
+    if (cohesive && Method == TWallSolutionMethod::MononobeOkabe) RaiseProgramError(kSeismicCohesiveMessage);
+}
+
+void RequireExistingSoilRules(const TExistingSoil& Soil, bool SoilTested) {
+    if (SoilTested) {
+        RequireRule(Soil.Gamma >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE");
+        RequireRule(Soil.Cohesion >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE");
+        RequireRule(Soil.Phi >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE");
+    }
+    RequireRule(Soil.BaseFriction >= 0.0,
+                "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE");
+}
+
+std::string SharedWallNumberMessage(const std::string& Control) {
+    static const std::map<std::string, std::string> messages = {
+        {"EDTGWConcreteGamma", "Please provide a valid number for the unit weight of concrete"},
+        {"EDTBF1Gamma", "Please provide a valid number for the unit weight gamma of backfill 1"},
+        {"EDTBF1c", "Please provide a valid number for the cohesion c of backfill 1"},
+        {"EDTBF1phi", "Please provide a valid number for the internal friction of backfill 1"},
+        {"EDTBF2gamma", "Please provide a valid number for the unit weight gamma of backfill 2"},
+        {"EDTBF2c", "Please provide a valid number for the cohesion c of backfill 2"},
+        {"EDTBF2phi", "Please provide a valid number for the internal friction of backfill 2"},
+        {"EDTGWDelta", "Please provide a valid number for the friction angle between the wall and the backfill "},
+        {"EdtExistingUnitWeight", "Please provide a valid number for the unit weight of the existing soil"},
+        {"EdtExistingCohesion", "Please provide a valid number for the cohesion of the existing soil"},
+        {"EdtExistingFrictionAngle", "Please provide a valid number for the friction angle of the existing soil"},
+        {"EdtGWBaseFrictionCoefficient",
+         "Please provide a valid number for the base friction coefficient of the existing soil"},
+        {"EDTGWKh", "Please provide a valid number for the horizontal acceleration coefficient"},
+        {"EDTGWKv", "Please provide a valid number for the vertical acceleration coefficient"},
+        {"EdtGravityLoadWidth", "Please provide a valid number for the surface pressure length into the screen"},
+        {"EdtGravityWallWidth", "Please provide a valid number for the gravity wall length into the screen"},
+    };
+    const auto found = messages.find(Control);
+    return found == messages.end() ? std::string() : found->second;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Globals.h"
+#include "model/NumberText.h"
 
 // The items of the solution-method radio group, in order.
 enum class TWallSolutionMethod { Coulomb, Rankine, MononobeOkabe, Pantelidis, Mazindrani };
@@ -81,3 +82,95 @@ bool SeismicCoefficientsApply(TWallSolutionMethod Method);
 
 // A raised error naming a value that breaks its rule, and the check of a rule.
 void RequireRule(bool Holds, const char* Message);
+
+// The error both wall checks raise for a run that cannot go on:
+// "THE <Wall> WALL CHECK CANNOT RUN: <What>".
+[[noreturn]] void RaiseWallCheckError(const char* Wall, const std::string& What);
+// Numerator / Denominator, raising RaiseWallCheckError(Wall, What) for a zero
+// denominator or a quotient that is not finite.
+double WallCheckQuotient(const char* Wall, double Numerator, double Denominator, const char* What);
+
+// Cohesive backfill (either backfill above kCohesionlessLimit) with Coulomb or
+// Mononobe-Okabe raises the method's message.
+void RequireCohesionlessForWedge(TWallSolutionMethod Method, double Backfill1C, double Backfill2C);
+
+// The rules of the existing soil: unit weight, cohesion and friction angle
+// when SoilTested, then the base friction coefficient.
+void RequireExistingSoilRules(const TExistingSoil& Soil, bool SoilTested);
+
+// The number messages of the edits both sub-pages share (concrete, backfills,
+// wall friction, existing soil, seismic coefficients, lengths into the
+// screen), by control name ("" for another name).
+std::string SharedWallNumberMessage(const std::string& Control);
+
+// The checks below read the fields both inputs (TGravityWallInput,
+// TCantileverWallInput) and both results share by name.
+
+// Records an information box and tells the page at once.
+template <class TInput, class TResult>
+void WallCheckNotice(const TInput& In, TResult& R, const char* Text) {
+    R.Notices.push_back(Text);
+    if (In.OnNotice) In.OnNotice(Text);
+}
+
+// Angles beyond which a backfill slope is refused or noted.
+inline constexpr double kWallSteepAngle = 45.0;
+inline constexpr double kWallRightAngle = 90.0;
+
+// The rules of the retained soil, in the order of the page: beta and gamma
+// (with their notices), the surcharge, the concrete and the two backfills
+// (backfill 1 only when it is not ignored).
+template <class TInput, class TResult>
+void CheckRetainedSoilInputs(const TInput& In, TResult& R) {
+    RequireRule(In.Beta < kWallRightAngle, "Angle beta greater than or equal to 90 degrees is not acceptable");
+    if (In.Beta > kWallSteepAngle) WallCheckNotice(In, R, kBetaSteepNotice);
+    RequireRule(In.Gamma < kWallRightAngle, "Angle gamma greater than or equal to 90 degrees is not acceptable");
+    if (In.Gamma > kWallSteepAngle) WallCheckNotice(In, R, kGammaSteepNotice);
+    RequireRule(In.LX1 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE");
+    RequireRule(In.LX2 >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE");
+    RequireRule(In.Q >= 0.0, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE");
+    RequireRule(In.ConcreteGamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE");
+    if (!In.IgnoreBackfill1) {
+        RequireRule(In.Backfill1Gamma >= 0.0,
+                    "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE");
+        RequireRule(In.Backfill1C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE");
+        RequireRule(In.Backfill1Phi >= 0.0,
+                    "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE");
+    }
+    RequireRule(In.Backfill2Gamma >= 0.0, "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE");
+    RequireRule(In.Backfill2C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE");
+    RequireRule(In.Backfill2Phi >= 0.0,
+                "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE");
+}
+
+// The last rules of the page: the seismic coefficients (for the methods that
+// read them) and the lengths into the screen.
+template <class TInput>
+void CheckSeismicAndLengthInputs(const TInput& In) {
+    if (SeismicCoefficientsApply(In.Method)) {
+        RequireRule(In.Kh >= 0.0, "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
+        RequireRule(In.Kv >= 0.0, "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
+    }
+    RequireRule(In.LoadWidth >= 0.0,
+                "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
+    RequireRule(In.WallWidth >= 0.0, "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
+}
+
+// The outcome texts both walls show: the eight force, moment and factor of
+// safety edits, beta in the wall friction edit for the strip methods and "0"
+// in H0 after a negative value.
+template <class TInput, class TResult>
+TWallOutcomeTexts SharedWallOutcomeTexts(const TInput& In, const TResult& R) {
+    TWallOutcomeTexts t;
+    t.ActiveEarthPressure = FloatToTextFixed(R.ActiveThrust, 10, 1);
+    t.PassiveEarthPressure = FloatToTextFixed(R.Pp, 10, 1);
+    t.SlideResistance = FloatToTextFixed(R.SlideResistance, 10, 1);
+    t.SlideFactorOfSafety = FloatToTextFixed(R.SlideFS, 10, 2);
+    t.OverturningMoment = FloatToTextFixed(R.OverturningMoment, 10, 1);
+    t.ResistingMoment = FloatToTextFixed(R.ResistingMoment, 10, 1);
+    t.OverturnFactorOfSafety = FloatToTextFixed(R.OverturnFS, 10, 2);
+    t.BCFS = FloatToTextFixed(R.BearingFS, 6, 2);
+    if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);
+    if (R.H0Replaced) t.H0 = "0";
+    return t;
+}

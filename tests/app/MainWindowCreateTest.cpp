@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, CreationDefaultsInUSCustomaryUnits) {
     EXPECT_EQ(w.RGGranularAggressiveness->ItemIndex(), 1);
     EXPECT_EQ(w.RGFinesAggressiveness->ItemIndex(), 1);
     EXPECT_EQ(w.HelpContext, 110);
-    EXPECT_EQ(w.HelpFile.toStdString(), Folder->File("StratavonHelp.chm"));
+    EXPECT_EQ(w.HelpFile.toStdString(), Folder->File("StratavonHelp.qhc"));
     EXPECT_FALSE(w.PNLConcreteStrength->isHidden());
     EXPECT_TRUE(w.PNLSteelStrength->isHidden());
     EXPECT_TRUE(w.PNLTimberStrength->isHidden());
@@ -244,10 +244,10 @@ TEST_F(MainWindowTest, PagesAndMenus) {
     EXPECT_TRUE(w.Exit1->isEnabled());
     EXPECT_TRUE(w.SaveBearingCapacityData1->isEnabled());
     EXPECT_TRUE(w.SaveStrengthDataandParameters1->isEnabled());
-    for (QAction* a : {w.ReadData1, w.SaveData1, w.ReadRawCPTData1, w.SaveSlopeData1,
-                       w.PrintGeotechnicalData1, w.PrintBCGraph1,
-                       w.PrintSlopeStabilityGraph1, w.AmethystKamriBrown1, w.Windows1, w.UsersManual1,
-                       w.AboutStratavon1})
+    for (QAction* a : {w.PrintGeotechnicalData1, w.PrintBCGraph1, w.AmethystKamriBrown1, w.Windows1,
+                       w.UsersManual1, w.AboutStratavon1})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : {w.ReadData1, w.SaveData1, w.ReadRawCPTData1, w.SaveSlopeData1, w.PrintSlopeStabilityGraph1})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(w.Selectatheme1->actions().size(), 15);
     EXPECT_FALSE(w.RGUnits->isEnabled());

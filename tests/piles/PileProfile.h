@@ -6,6 +6,7 @@
 
 #include "model/Globals.h"
 #include "model/NumberText.h"
+#include "tests/common/TestProfile.h"
 
 struct TPileTestLayer {
     TMaterial Material;
@@ -20,29 +21,14 @@ struct TPileTestLayer {
 
 // Resets the program state, selects the unit system and fills Layers 1..n.
 inline void SetPileProfile(uint8_t unitSystem, std::initializer_list<TPileTestLayer> layers) {
-    SetGlobalsToLoadValues();
-    UnitSystem = unitSystem;
-    DecimalSeparator = '.';
-    DepthStep = unitSystem == 1 ? 0.3 : 1.0;
-    Layers.assign(layers.size() + 1, TLayer{});
-    LayerCount = static_cast<int32_t>(layers.size());
-    int i = 1;
-    for (const TPileTestLayer& p : layers) {
-        TLayer& l = Layers[i++];
-        l.bLayerDefined = true;
-        l.MaterialType = p.Material;
-        l.StartDepth = p.StartDepth;
-        l.EndDepth = p.EndDepth;
-        l.Length = p.EndDepth - p.StartDepth;
-        l.AverageDepth = (p.StartDepth + p.EndDepth) / 2.0;
-        l.UnitWeight = p.UnitWeight;
-        l.TotalUnitWeight = p.UnitWeight;
+    SetTestLayers(unitSystem, layers, [](TLayer& l, const TPileTestLayer& p) {
         l.FrictionAngle = p.FrictionAngle;
         l.cohesion = p.Cohesion;
         l.Drained = p.Drained;
         l.OCR = p.OCR;
-    }
-    LayerGeometryDefined = true;
+    });
+    DecimalSeparator = '.';
+    DepthStep = unitSystem == 1 ? 0.3 : 1.0;
 }
 
 // A deep sand of friction angle 30 degrees: 100 pcf or 16 kN/m^3.

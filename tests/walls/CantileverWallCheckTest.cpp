@@ -13,32 +13,14 @@
 #include "model/ProgramError.h"
 #include "shallow/Settlement.h"
 #include "shallow/SurfaceBearingCapacity.h"
+#include "tests/walls/WallProfile.h"
+#include "tests/walls/WallRefusals.h"
 #include "walls/CantileverWallCheck.h"
 #include "walls/EarthPressure.h"
 
 namespace {
 
-void SetWallProfile(uint8_t units, double phi = 30.0) {
-    SetGlobalsToLoadValues();
-    UnitSystem = units;
-    DecimalSeparator = '.';
-    const double gamma = units == 1 ? 17.0 : 110.0;
-    Layers.assign(2, TLayer{});
-    LayerCount = 1;
-    TLayer& l = Layers[1];
-    l.bLayerDefined = true;
-    l.MaterialType = TMaterial::Sand;
-    l.StartDepth = 0.0;
-    l.EndDepth = 60.0;
-    l.Length = 60.0;
-    l.AverageDepth = 30.0;
-    l.UnitWeight = gamma;
-    l.TotalUnitWeight = gamma;
-    l.FrictionAngle = phi;
-    l.Drained = true;
-    LayerGeometryDefined = true;
-    ShallowFoundationFS = 3.0;
-}
+using walltest::SetWallCheckProfile;
 
 struct TCantileverHandCase {
     uint8_t Units;
@@ -72,7 +54,7 @@ const TCantileverHandCase kCantileverHandCases[] = {
 TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
     for (const TCantileverHandCase& c : kCantileverHandCases) {
         SCOPED_TRACE(testing::Message() << "unit system " << int(c.Units));
-        SetWallProfile(c.Units);
+        SetWallCheckProfile(c.Units);
         const TCantileverWallInput in = DefaultCantileverWallInput(c.Units);
         const TCantileverWallResult r = RunCantileverWallCheck(in);
         ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
@@ -101,7 +83,7 @@ TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
 }
 
 TEST(CantileverWallCheck, CommitsResultsAndTexts) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     const TCantileverWallInput in = DefaultCantileverWallInput(0);
     const TCantileverWallResult r = RunCantileverWallCheck(in);
     const TWallOutcomeTexts t = CantileverWallOutcomeTexts(in, r);
@@ -123,7 +105,7 @@ TEST(CantileverWallCheck, RankineOnTheVirtualBack) {
     // Rankine, beta 10: Ka = 0.349520, Pa = 0.5 x 110 x 16.4106^2 x Ka = 5177.07 lb/ft, Ma = Pa Hv/3;
     // Pp = 0.5 x 3 x 110 x 1.5^2 = 371.25 lb/ft (Heff 1.5);
     // R = (18811.92 + 5177.07 sin10) x 0.5 + 371.25 = 10226.71; FSs = R / (5177.07 cos10) = 2.00586.
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.Method = TWallSolutionMethod::Rankine;
     const TCantileverWallResult r = RunCantileverWallCheck(in);
@@ -143,7 +125,7 @@ TEST(CantileverWallCheck, ShearKeyAddsPassiveResistanceOfTheExistingSoil) {
     // HK 1.5 ft, LK 7 ft, phi_e 30: Hk = 2.5 + 1.5 + 7 tan20 - 1 = 5.54779 ft;
     // Coulomb passive (delta 30) of the existing soil: Kp' = 2 Pp / (gamma Heff^2) = 2 x 1249.27 / (110 x 2.25) = 10.0951,
     // Ppk = Pp + 0.5 x 110 x Kp' (5.54779^2 - 1.5^2) = 1249.27 + 555.23 x 28.5280 = 17088.9 lb/ft.
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.HK = 1.5;
     const TCantileverWallResult r = RunCantileverWallCheck(in);
@@ -168,7 +150,7 @@ TEST(CantileverWallCheck, HeelSurchargeIsTheLoadOverTheHeel) {
         double LX2, Lq, Arm;
     };
     const TCase cases[] = {{20.0, 6.0, 10.0}, {3.0, 3.0, 8.5}};
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     for (const TCase& c : cases) {
         TCantileverWallInput in = DefaultCantileverWallInput(0);
         in.Q = 200.0;
@@ -186,7 +168,7 @@ TEST(CantileverWallCheck, HeelSurchargeIsTheLoadOverTheHeel) {
 }
 
 TEST(CantileverWallCheck, StripEndingOverTheHeelPushesNothingOnTheVirtualBack) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.Method = TWallSolutionMethod::Rankine;
     in.Q = 300.0;
@@ -204,7 +186,7 @@ TEST(CantileverWallCheck, StripEndingOverTheHeelPushesNothingOnTheVirtualBack) {
 }
 
 TEST(CantileverWallCheck, DrilledDataGivesSettlementWithTheFullOverburden) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.DrilledData = true;
     in.DrillingFromTop = false;
@@ -234,7 +216,7 @@ TEST(CantileverWallCheck, DrilledDataGivesSettlementWithTheFullOverburden) {
 }
 
 TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
-    SetWallProfile(0, 40.0);
+    SetWallCheckProfile(0, 40.0);
     // 0.75 tan40 = 0.629.
     EXPECT_NEAR(ExistingSoilFromLayers(true, 5.0, 13.0).BaseFriction, 0.75 * std::tan(40.0 * 0.017453293), 1e-12);
     Layers.assign(1, TLayer{});
@@ -266,7 +248,7 @@ TEST(WallFriction, TextByMethodAndSubPage) {
 }
 
 TEST(CantileverWallCheck, FailuresReportedAsStatus) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.Beta = 40.0;
     TCantileverWallResult r = RunCantileverWallCheck(in);
@@ -285,13 +267,8 @@ TEST(CantileverWallCheck, FailuresReportedAsStatus) {
     EXPECT_LE(r.Pp, 0.99 * r.Pa);
 }
 
-struct TRefusal {
-    const char* Name;
-    std::function<void(TCantileverWallInput&)> Change;
-    const char* Message;
-};
-
-const TRefusal kRefusals[] = {
+// The rules of this wall alone; the shared ones are in SharedWallRefusals.
+const walltest::TWallRefusal<TCantileverWallInput> kRefusals[] = {
     {"HT", [](TCantileverWallInput& i) { i.HT = -1.0; },
      "PLEASE PROVIDE A POSITIVE NUMBER FOR THE RETAINING WALL BASE THICKNESS"},
     {"H1", [](TCantileverWallInput& i) { i.H1 = -1.0; },
@@ -312,72 +289,19 @@ const TRefusal kRefusals[] = {
      "PLEASE PROVIDE A POSITIVE NUMBER FOR THE WALL THICKNESS BT AT THE TOP OF THE STEM"},
     {"stem", [](TCantileverWallInput& i) { i.L2 = 11.0; },
      "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER"},
-    {"beta", [](TCantileverWallInput& i) { i.Beta = 90.0; },
-     "Angle beta greater than or equal to 90 degrees is not acceptable"},
-    {"gamma", [](TCantileverWallInput& i) { i.Gamma = 95.0; },
-     "Angle gamma greater than or equal to 90 degrees is not acceptable"},
-    {"LX1", [](TCantileverWallInput& i) { i.LX1 = -1.0; },
-     "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE"},
-    {"LX2", [](TCantileverWallInput& i) { i.LX2 = -1.0; },
-     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE"},
-    {"q", [](TCantileverWallInput& i) { i.Q = -1.0; }, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE"},
-    {"concrete", [](TCantileverWallInput& i) { i.ConcreteGamma = -1.0; },
-     "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE"},
-    {"gamma1", [](TCantileverWallInput& i) { i.Backfill1Gamma = -1.0; },
-     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE"},
-    {"c1", [](TCantileverWallInput& i) { i.Backfill1C = -1.0; },
-     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE"},
-    {"phi1", [](TCantileverWallInput& i) { i.Backfill1Phi = -1.0; },
-     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE"},
-    {"gamma2", [](TCantileverWallInput& i) { i.Backfill2Gamma = -1.0; },
-     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE"},
-    {"c2", [](TCantileverWallInput& i) { i.Backfill2C = -1.0; },
-     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE"},
-    {"phi2", [](TCantileverWallInput& i) { i.Backfill2Phi = -1.0; },
-     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE"},
     {"delta from beta", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::Rankine; i.Beta = -5.0; },
      "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE"},
-    {"existing gamma", [](TCantileverWallInput& i) { i.ExistingGamma = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE"},
-    {"existing c", [](TCantileverWallInput& i) { i.ExistingC = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE"},
-    {"existing phi", [](TCantileverWallInput& i) { i.ExistingPhi = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE"},
-    {"mu", [](TCantileverWallInput& i) { i.BaseFriction = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE"},
-    {"kh", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Kh = -0.1; },
-     "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
-    {"kv", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::Pantelidis; i.Kv = -0.1; },
-     "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
-    {"load width", [](TCantileverWallInput& i) { i.LoadWidth = -1.0; },
-     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
-    {"wall width", [](TCantileverWallInput& i) { i.WallWidth = -1.0; },
-     "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
-    {"Coulomb cohesive", [](TCantileverWallInput& i) { i.Backfill1C = 0.011; },
-     "THE COULOMB METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. PLEASE SELECT "
-     "ANOTHER METHOD OF SOLUTION"},
-    {"seismic cohesive", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Backfill2C = 1.0; },
-     "THE MONONOBE-OKABE SEISMIC METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. "
-     "PLEASE SELECT THE PANTELIDIS METHOD OF SOLUTION"},
 };
 
 TEST(CantileverWallCheck, RefusedInputsRaiseTheirMessages) {
-    SetWallProfile(0);
-    for (const TRefusal& c : kRefusals) {
-        SCOPED_TRACE(c.Name);
-        TCantileverWallInput in = DefaultCantileverWallInput(0);
-        c.Change(in);
-        try {
-            RunCantileverWallCheck(in);
-            ADD_FAILURE() << "accepted";
-        } catch (const EProgramError& e) {
-            EXPECT_EQ(std::string(e.what()), c.Message);
-        }
-    }
+    SetWallCheckProfile(0);
+    std::vector<walltest::TWallRefusal<TCantileverWallInput>> cases(std::begin(kRefusals), std::end(kRefusals));
+    for (auto& c : walltest::SharedWallRefusals<TCantileverWallInput>()) cases.push_back(c);
+    walltest::ExpectRefusals(cases, DefaultCantileverWallInput, RunCantileverWallCheck);
 }
 
 TEST(CantileverWallCheck, EdgeInputs) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.H0 = -2.0;
     TCantileverWallResult r = RunCantileverWallCheck(in);

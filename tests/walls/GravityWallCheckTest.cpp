@@ -12,32 +12,13 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "shallow/SurfaceBearingCapacity.h"
+#include "tests/walls/WallProfile.h"
+#include "tests/walls/WallRefusals.h"
 #include "walls/GravityWallCheck.h"
 
 namespace {
 
-// One sand layer under the wall, 60 ft or m deep, with the backfill's unit weight.
-void SetWallProfile(uint8_t units) {
-    SetGlobalsToLoadValues();
-    UnitSystem = units;
-    DecimalSeparator = '.';
-    const double gamma = units == 1 ? 17.0 : 110.0;
-    Layers.assign(2, TLayer{});
-    LayerCount = 1;
-    TLayer& l = Layers[1];
-    l.bLayerDefined = true;
-    l.MaterialType = TMaterial::Sand;
-    l.StartDepth = 0.0;
-    l.EndDepth = 60.0;
-    l.Length = 60.0;
-    l.AverageDepth = 30.0;
-    l.UnitWeight = gamma;
-    l.TotalUnitWeight = gamma;
-    l.FrictionAngle = 30.0;
-    l.Drained = true;
-    LayerGeometryDefined = true;
-    ShallowFoundationFS = 3.0;
-}
+using walltest::SetWallCheckProfile;
 
 // The hand calculation of the default Coulomb check, per unit system.
 struct TGravityHandCase {
@@ -74,7 +55,7 @@ const TGravityHandCase kGravityHandCases[] = {
 TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
     for (const TGravityHandCase& c : kGravityHandCases) {
         SCOPED_TRACE(testing::Message() << "unit system " << int(c.Units));
-        SetWallProfile(c.Units);
+        SetWallCheckProfile(c.Units);
         const TGravityWallInput in = DefaultGravityWallInput(c.Units);
         const TGravityWallResult r = RunGravityWallCheck(in);
         ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
@@ -106,7 +87,7 @@ TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
 }
 
 TEST(GravityWallCheck, OutcomeTextsAndCommittedState) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     const TGravityWallInput in = DefaultGravityWallInput(0);
     const TGravityWallResult r = RunGravityWallCheck(in);
     const TWallOutcomeTexts t = GravityWallOutcomeTexts(in, r);
@@ -135,7 +116,7 @@ TEST(GravityWallCheck, RankineDefaultsByHand) {
     // Pp = 0.5 x 3 x 110 x 2.5^2 = 1031.25, Mp = Pp x 2.5/3 = 859.375;
     // V = (sin10 x 4325.31 + 13920) x 0.5 + 1031.25 = 8366.79; FS = 8366.79 / (cos10 x 4325.31) = 1.96422;
     // X = 91253.34 + 859.375 = 92112.72, U = 21626.54, FS = 4.25924.
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.Method = TWallSolutionMethod::Rankine;
     in.Kh = 0.2;  // not read by Rankine
@@ -172,7 +153,7 @@ TEST(GravityWallCheck, SurchargeThrustAndItsMomentAboutTheBase) {
     // The lateral pressure is Ka (0.349520) times it; summed over the same 100
     // depths, P = sum p dz and M = sum p dz (H2 - z) about the base. The
     // pressure grows with depth here, so the thrust acts below mid-height.
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.Method = TWallSolutionMethod::Mazindrani;
     in.Q = 500.0;
@@ -206,7 +187,7 @@ TEST(GravityWallCheck, SurchargeThrustAndItsMomentAboutTheBase) {
 }
 
 TEST(GravityWallCheck, SeismicMethodsKeepTheirCoefficients) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.Method = TWallSolutionMethod::Pantelidis;
     in.Kh = 0.1;
@@ -223,7 +204,7 @@ TEST(GravityWallCheck, SeismicMethodsKeepTheirCoefficients) {
 }
 
 TEST(GravityWallCheck, FailuresReportedAsStatus) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.Beta = 40.0;  // above phi2 = 30: no critical wedge
     TGravityWallResult r = RunGravityWallCheck(in);
@@ -242,7 +223,7 @@ TEST(GravityWallCheck, FailuresReportedAsStatus) {
 }
 
 TEST(GravityWallCheck, EdgeInputs) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.H0 = -1.0;
     TGravityWallResult r = RunGravityWallCheck(in);
@@ -291,13 +272,8 @@ TEST(GravityWallCheck, EdgeInputs) {
     EXPECT_NO_THROW(RunGravityWallCheck(in));
 }
 
-struct TRefusal {
-    const char* Name;
-    std::function<void(TGravityWallInput&)> Change;
-    const char* Message;
-};
-
-const TRefusal kRefusals[] = {
+// The rules of this wall alone; the shared ones are in SharedWallRefusals.
+const walltest::TWallRefusal<TGravityWallInput> kRefusals[] = {
     {"H1", [](TGravityWallInput& i) { i.H1 = 0.0; }, "PLEASE PROVIDE A POSITIVE NUMBER FOR THE CONCRETE WALL HEIGHT"},
     {"H2 negative", [](TGravityWallInput& i) { i.H2 = -1.0; },
      "PLEASE PROVIDE A POSITIVE NUMBER FOR THE BACKFILL 2 HEIGHT BEHIND THE RETAINING WALL"},
@@ -311,71 +287,19 @@ const TRefusal kRefusals[] = {
      "PLEASE PROVIDE A POSITIVE NUMBER FOR THE CONCRETE WALL TOP WIDTH T1"},
     {"alpha", [](TGravityWallInput& i) { i.Alpha = 0.0; },
      "Please provide a valid number for the angle alpha of the rear face of the wall"},
-    {"beta", [](TGravityWallInput& i) { i.Beta = 90.0; }, "Angle beta greater than or equal to 90 degrees is not acceptable"},
-    {"gamma", [](TGravityWallInput& i) { i.Gamma = 90.0; },
-     "Angle gamma greater than or equal to 90 degrees is not acceptable"},
-    {"LX1", [](TGravityWallInput& i) { i.LX1 = -1.0; },
-     "NEGATIVE VALUE FOR THE SURFACE PRESSURE OFFSET LX1 IS NOT ACCEPTABLE"},
-    {"LX2", [](TGravityWallInput& i) { i.LX2 = -1.0; },
-     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH LX2 IS NOT ACCEPTABLE"},
-    {"q", [](TGravityWallInput& i) { i.Q = -1.0; }, "NEGATIVE VALUE FOR THE SURFACE PRESSURE q IS NOT ACCEPTABLE"},
-    {"concrete", [](TGravityWallInput& i) { i.ConcreteGamma = -1.0; },
-     "NEGATIVE VALUE FOR THE UNIT WEIGHT OF CONCRETE IS NOT ACCEPTABLE"},
-    {"gamma1", [](TGravityWallInput& i) { i.Backfill1Gamma = -1.0; },
-     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 1 IS NOT ACCEPTABLE"},
-    {"c1", [](TGravityWallInput& i) { i.Backfill1C = -1.0; },
-     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 1 IS NOT ACCEPTABLE"},
-    {"phi1", [](TGravityWallInput& i) { i.Backfill1Phi = -1.0; },
-     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 1 IS NOT ACCEPTABLE"},
-    {"gamma2", [](TGravityWallInput& i) { i.Backfill2Gamma = -1.0; },
-     "NEGATIVE VALUE FOR THE UNIT WEIGHT GAMMA OF BACKFILL 2 IS NOT ACCEPTABLE"},
-    {"c2", [](TGravityWallInput& i) { i.Backfill2C = -1.0; },
-     "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE"},
-    {"phi2", [](TGravityWallInput& i) { i.Backfill2Phi = -1.0; },
-     "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE"},
     {"delta", [](TGravityWallInput& i) { i.Delta = -1.0; },
      "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE"},
-    {"existing gamma", [](TGravityWallInput& i) { i.ExistingGamma = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE"},
-    {"existing c", [](TGravityWallInput& i) { i.ExistingC = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE"},
-    {"existing phi", [](TGravityWallInput& i) { i.ExistingPhi = -1.0; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE"},
-    {"mu", [](TGravityWallInput& i) { i.BaseFriction = -0.1; },
-     "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE"},
-    {"kh", [](TGravityWallInput& i) { i.Method = TWallSolutionMethod::Pantelidis; i.Kh = -0.1; },
-     "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
-    {"kv", [](TGravityWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Kv = -0.1; },
-     "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE"},
-    {"load width", [](TGravityWallInput& i) { i.LoadWidth = -1.0; },
-     "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
-    {"wall width", [](TGravityWallInput& i) { i.WallWidth = -1.0; },
-     "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE"},
-    {"Coulomb cohesive", [](TGravityWallInput& i) { i.Backfill2C = 0.011; },
-     "THE COULOMB METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. PLEASE SELECT "
-     "ANOTHER METHOD OF SOLUTION"},
-    {"seismic cohesive", [](TGravityWallInput& i) { i.Method = TWallSolutionMethod::MononobeOkabe; i.Backfill1C = 5.0; },
-     "THE MONONOBE-OKABE SEISMIC METHOD DOES NOT SUPPORT ACTIVE NOR PASSIVE RESISTANCE FOR COHESIVE BACKFILL. "
-     "PLEASE SELECT THE PANTELIDIS METHOD OF SOLUTION"},
 };
 
 TEST(GravityWallCheck, RefusedInputsRaiseTheirMessages) {
-    SetWallProfile(0);
-    for (const TRefusal& c : kRefusals) {
-        SCOPED_TRACE(c.Name);
-        TGravityWallInput in = DefaultGravityWallInput(0);
-        c.Change(in);
-        try {
-            RunGravityWallCheck(in);
-            ADD_FAILURE() << "accepted";
-        } catch (const EProgramError& e) {
-            EXPECT_EQ(std::string(e.what()), c.Message);
-        }
-    }
+    SetWallCheckProfile(0);
+    std::vector<walltest::TWallRefusal<TGravityWallInput>> cases(std::begin(kRefusals), std::end(kRefusals));
+    for (auto& c : walltest::SharedWallRefusals<TGravityWallInput>()) cases.push_back(c);
+    walltest::ExpectRefusals(cases, DefaultGravityWallInput, RunGravityWallCheck);
 }
 
 TEST(GravityWallCheck, DegenerateInputsRaiseClearErrorsNotNumbers) {
-    SetWallProfile(0);
+    SetWallCheckProfile(0);
     TGravityWallInput in = DefaultGravityWallInput(0);
     in.WallWidth = 0.0;
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);

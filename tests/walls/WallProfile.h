@@ -1,31 +1,35 @@
 #pragma once
-// Soil profiles of the wall tests: one layer of dry sand, or sand over clay.
+// Soil profiles of the wall tests: one layer of dry sand.
 #include "model/Globals.h"
+#include "model/NumberText.h"
+#include "tests/common/TestProfile.h"
 
 namespace walltest {
 
 // One sand layer 0..Depth with the given unit weight and friction angle, no
 // water table; the page state at its load-time values.
 inline void SetSandProfile(uint8_t units, double unitWeight, double phi, double depth) {
-    SetGlobalsToLoadValues();
-    UnitSystem = units;
-    Layers.assign(2, TLayer{});
-    LayerCount = 1;
-    TLayer& l = Layers[1];
-    l.bLayerDefined = true;
-    l.StartDepth = 0.0;
-    l.EndDepth = depth;
-    l.Length = depth;
-    l.AverageDepth = depth / 2.0;
-    l.MaterialType = TMaterial::Sand;
-    l.Drained = true;
-    l.UnitWeight = l.TotalUnitWeight = unitWeight;
-    l.FrictionAngle = phi;
-    l.ClayDrainedFrictionAngle = phi;
-    l.SPTDataAvailable = true;
-    l.SPTN_60 = 20;
-    l.SPTN1_60 = 20;
-    LayerGeometryDefined = true;
+    SetTestLayers(units, {TTestLayerRow{TMaterial::Sand, 0.0, depth, unitWeight}}, [phi](TLayer& l, const TTestLayerRow&) {
+        l.Drained = true;
+        l.FrictionAngle = phi;
+        l.ClayDrainedFrictionAngle = phi;
+        l.SPTDataAvailable = true;
+        l.SPTN_60 = 20;
+        l.SPTN1_60 = 20;
+    });
+}
+
+// The ground under the gravity and cantilever wall checks: one sand layer
+// 60 ft or m deep with the backfill's unit weight (110 pcf or 17 kN/m^3) and
+// the given friction angle; separator '.', shallow-foundation FS 3.
+inline void SetWallCheckProfile(uint8_t units, double phi = 30.0) {
+    SetTestLayers(units, {TTestLayerRow{TMaterial::Sand, 0.0, 60.0, units == 1 ? 17.0 : 110.0}},
+                  [phi](TLayer& l, const TTestLayerRow&) {
+                      l.FrictionAngle = phi;
+                      l.Drained = true;
+                  });
+    DecimalSeparator = '.';
+    ShallowFoundationFS = 3.0;
 }
 
 // Medium dense sand, 120 pcf and 32 degrees, 100 ft deep.

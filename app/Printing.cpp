@@ -1,0 +1,163 @@
+#include "app/Printing.h"
+
+#include "model/ProgramError.h"
+#include "platform/LineChart.h"
+#include "platform/StringGrid.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QChart>
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+inline constexpr double kMmPerInch = 25.4;
+// Tenths of a millimetre in an inch.
+inline constexpr double kUnitsPerInch = 254.0;
+// The row height is 46 half-scale units; the cell font 36 half-scale units.
+inline constexpr double kRowHeightFactor = 23.0;
+inline constexpr double kCellFontFactor = 18.0;
+// A chart smaller than this on screen (or never shown) is printed as laid out
+// at the unshown size.
+inline constexpr double kMinimumChartWidth = 300.0;
+inline constexpr double kMinimumChartHeight = 200.0;
+inline constexpr double kUnshownChartWidth = 1000.0;
+inline constexpr double kUnshownChartHeight = 700.0;
+
+// Rounds to the nearest integer, halves to the even neighbour.
+int RoundHalfEven(double value) {
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(value);
+    std::fesetround(previous);
+    return int(r);
+}
+
+QFont PrintFont(int height) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, height));
+    return font;
+}
+
+// Draws a text whose top edge is at y, centred on the page's width.
+void DrawCentred(QPainter& painter, const QString& text, int pageWidth, int top) {
+    const QFontMetrics fm(painter.font());
+    const int x = pageWidth / 2 - fm.horizontalAdvance(text) / 2;
+    painter.drawText(QPoint(x, top + fm.ascent()), text);
+}
+
+// The painter's coordinates become tenths of a millimetre from the page's
+// top-left corner.
+void UseTenthsOfMillimetre(QPainter& painter, const QPrinter& printer) {
+    const double sx = printer.logicalDpiX() / kUnitsPerInch;
+    const double sy = printer.logicalDpiY() / kUnitsPerInch;
+    // The painter starts at the printable area; the layout counts from the paper's edge.
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    painter.translate(paper.left() - page.left(), paper.top() - page.top());
+    painter.scale(sx, sy);
+}
+
+}  // namespace
+
+TGridPageLayout GridPageLayout(double printableWidthInches, double paperWidthMm, double paperHeightMm,
+                               int rowCount) {
+    if (!(printableWidthInches > 0) || !(paperWidthMm > 0) || !(paperHeightMm > 0) ||
+        !std::isfinite(printableWidthInches) || !std::isfinite(paperWidthMm) || !std::isfinite(paperHeightMm))
+        RaiseProgramError("THE PRINTER REPORTS NO USABLE PAPER SIZE: PLEASE CHOOSE ANOTHER PAPER OR PRINTER");
+    TGridPageLayout l;
+    l.Scale = printableWidthInches * kPrintReferenceScale / kPrintReferenceWidthInches;
+    l.RowHeight = RoundHalfEven(kRowHeightFactor * l.Scale);
+    l.PageWidth = 10 * int(std::trunc(paperWidthMm));
+    l.PageHeight = 10 * int(std::trunc(paperHeightMm));
+    l.CellFontHeight = RoundHalfEven(kCellFontFactor * l.Scale);
+    const int usable = l.PageHeight - kPrintTopMargin - kPrintBottomMargin;
+    if (l.RowHeight < 1 || usable < l.RowHeight)
+        RaiseProgramError("THE PAGE IS TOO SHORT TO PRINT ONE ROW OF THE TABLE: PLEASE CHOOSE A LONGER PAPER "
+                          "OR ANOTHER ORIENTATION");
+    l.RowsPerPage = usable / l.RowHeight;
+    const int rows = std::max(0, rowCount);
+    l.PageCount = (rows + l.RowsPerPage - 1) / l.RowsPerPage;
+    return l;
+}
+
+QString PageFooterText(int page, int pageCount) {
+    return QStringLiteral("Page: %1 FROM %2").arg(page).arg(pageCount);
+}
+
+void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& Title,
+                     QPageLayout::Orientation Orientation) {
+    printer.setPageOrientation(Orientation);
+    printer.setDocName(Title);
+    const QRectF paperMm = printer.paperRect(QPrinter::Millimeter);
+    const double printableInches = printer.pageRect(QPrinter::Inch).width();
+    const TGridPageLayout l =
+        GridPageLayout(printableInches, paperMm.width(), paperMm.height(), Grid.RowCount());
+    if (l.PageCount == 0) return;
+
+    std::vector<int> columnWidths(std::size_t(std::max(0, Grid.ColCount())));
+    for (int c = 0; c < Grid.ColCount(); ++c) columnWidths[std::size_t(c)] = RoundHalfEven(Grid.ColWidths(c) * l.Scale);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        RaiseProgramError("THE PRINTER CANNOT BE OPENED: " + printer.printerName().toStdString());
+    UseTenthsOfMillimetre(painter, printer);
+    for (int p = 1; p <= l.PageCount; ++p) {
+        painter.setPen(Qt::black);
+        painter.setFont(PrintFont(kPrintTitleFontHeight));
+        DrawCentred(painter, Title, l.PageWidth, kPrintTitleTop);
+
+        painter.setPen(QPen(Qt::black, kPrintRulePenWidth));
+        painter.drawLine(0, kPrintTopMargin, l.PageWidth, kPrintTopMargin);
+        painter.drawLine(0, l.PageHeight - kPrintBottomMargin, l.PageWidth, l.PageHeight - kPrintBottomMargin);
+
+        painter.setPen(Qt::black);
+        painter.setFont(PrintFont(kPrintFooterFontHeight));
+        DrawCentred(painter, PageFooterText(p, l.PageCount), l.PageWidth, l.PageHeight - kPrintFooterAboveBottom);
+
+        painter.setFont(PrintFont(l.CellFontHeight));
+        const int ascent = QFontMetrics(painter.font()).ascent();
+        int top = kPrintFirstRowTop;
+        for (int r = 1; r <= l.RowsPerPage; ++r) {
+            const int row = (p - 1) * l.RowsPerPage + r - 1;
+            if (row >= Grid.RowCount()) break;
+            int x = 0;
+            for (int c = 0; c < Grid.ColCount(); ++c) {
+                painter.drawText(QPoint(x, top + ascent), Grid.Cells(c, row));
+                x += columnWidths[std::size_t(c)];
+            }
+            top += l.RowHeight;
+        }
+        if (p < l.PageCount) printer.newPage();
+    }
+    painter.end();
+}
+
+void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title) {
+    printer.setDocName(Title);
+    // The chart is laid out at its size on screen (a chart never shown gets a
+    // size of its own) and scaled as a whole onto the page, so that its
+    // proportions, lines and texts keep their relation.
+    QSizeF logical = Chart.size();
+    if (logical.width() < kMinimumChartWidth || logical.height() < kMinimumChartHeight)
+        logical = QSizeF(kUnshownChartWidth, kUnshownChartHeight);
+    const QSizeF shown = Chart.chart()->size();
+    Chart.chart()->resize(logical);
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Chart.chart()->resize(shown);
+        RaiseProgramError("THE PRINTER CANNOT BE OPENED: " + printer.printerName().toStdString());
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const double f = std::min(page.width() / logical.width(), page.height() / logical.height());
+    painter.translate((page.width() - f * logical.width()) / 2, (page.height() - f * logical.height()) / 2);
+    painter.scale(f, f);
+    Chart.Render(painter, QRectF(QPointF(0, 0), logical));
+    painter.end();
+    Chart.chart()->resize(shown);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Printing of the program's tables and charts. A table page is laid out in
+// tenths of a millimetre: the title 2 mm below the top edge, a rule at the
+// top margin (10 mm) and one at the bottom margin (20 mm), the rows between
+// them, and the footer "Page: p FROM N" 15 mm above the bottom edge. The
+// layout is a plain function of the paper, so it is checked without a printer.
+#include <QPrinter>
+#include <QString>
+
+class QPainter;
+class TLineChart;
+class TStringGrid;
+
+// Lengths of a table page, in 0.1 mm, and how the rows fall on pages.
+struct TGridPageLayout {
+    double Scale = 0;      // 1.5 on a page 8.5 inches wide, in proportion on others
+    int RowHeight = 0;     // round(23 x Scale), halves to even
+    int PageWidth = 0;     // 10 x whole millimetres of the paper's width
+    int PageHeight = 0;    // 10 x whole millimetres of the paper's height
+    int RowsPerPage = 0;   // rows between the two margins
+    int PageCount = 0;     // pages for the table's rows (0 for a table without rows)
+    int CellFontHeight = 0;  // round(18 x Scale)
+};
+
+inline constexpr int kPrintTopMargin = 100;      // 10 mm
+inline constexpr int kPrintBottomMargin = 200;   // 20 mm
+inline constexpr int kPrintTitleTop = 20;        // 2 mm below the top edge
+inline constexpr int kPrintFooterAboveBottom = 150;
+inline constexpr int kPrintFirstRowTop = 110;    // 1 mm below the top rule
+inline constexpr int kPrintTitleFontHeight = 48;
+inline constexpr int kPrintFooterFontHeight = 36;
+inline constexpr int kPrintRulePenWidth = 5;
+// The scale is 1.5 on a printable width of 8.5 inches.
+inline constexpr double kPrintReferenceScale = 1.5;
+inline constexpr double kPrintReferenceWidthInches = 8.5;
+
+// The layout of a table of `rowCount` rows on a page whose printable width is
+// `printableWidthInches` and whose paper measures `paperWidthMm` x
+// `paperHeightMm`. Raises the program's error when the page cannot hold one
+// row or its sizes are not positive numbers.
+TGridPageLayout GridPageLayout(double printableWidthInches, double paperWidthMm, double paperHeightMm,
+                               int rowCount);
+
+// The footer of page `page` of `pageCount`: "Page: 1 FROM 2".
+QString PageFooterText(int page, int pageCount);
+
+// Prints every row and column of the grid as it stands, page by page, with
+// the title on each page. Raises the program's error for a page too short
+// for one row (nothing is printed then). A grid without rows prints nothing.
+void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& Title,
+                     QPageLayout::Orientation Orientation);
+
+// Prints the chart on one page, as large as the page allows at the chart's
+// own proportions.
+void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title);
