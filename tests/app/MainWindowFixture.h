@@ -141,6 +141,20 @@ protected:
         }
     }
 
+    // Silty sand over clay over sandy gravel, ending at the given depths, with
+    // blow counts 12, 8 and 35 and the clay's W 28 %, PI 25 and LL 50.
+    void SandClayGravelProfile(const char* sandEnd, const char* clayEnd, const char* gravelEnd) {
+        ApplyLayers(3);
+        PickMaterial(1, TMaterial::Sand, "SILTY SAND", 5);
+        PickMaterial(2, TMaterial::Clay, "CLAY", 11);
+        PickMaterial(3, TMaterial::Gravel, "SANDY GRAVEL", 2);
+        using namespace layer_grid;
+        TypeProfile({EndDepth, SPTBlows, WaterContent, PlasticityIndex, LiquidLimit},
+                    {{sandEnd, "12", "", "", ""},
+                     {clayEnd, "8", "28", "25", "50"},
+                     {gravelEnd, "35", "", "", ""}});
+    }
+
     // Applies a layer count as the user does: the edit, then the button.
     void ApplyLayers(int n) {
         Window->EdtLayersApply->setText(QString::number(n));

@@ -11,15 +11,7 @@ using namespace mainwindow_test;
 
 TEST_F(MainWindowTest, ScreenshotWithATwoLayerProfile) {
     TFRMMain& w = Open();
-    ApplyLayers(3);
-    PickMaterial(1, TMaterial::Sand, "SILTY SAND", 5);
-    PickMaterial(2, TMaterial::Clay, "CLAY", 11);
-    PickMaterial(3, TMaterial::Gravel, "SANDY GRAVEL", 2);
-    using namespace layer_grid;
-    TypeProfile({EndDepth, SPTBlows, WaterContent, PlasticityIndex, LiquidLimit},
-                {{"3", "12", "", "", ""},
-                 {"10", "8", "28", "25", "50"},
-                 {"20", "35", "", "", ""}});
+    SandClayGravelProfile("3", "10", "20");
     SaveScreenshot(w, "mainwindow.png");
     w.PageControl1->setCurrentIndex(1);
     SaveScreenshot(w, "mainwindow-strength.png");

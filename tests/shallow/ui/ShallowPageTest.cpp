@@ -911,15 +911,7 @@ TEST_F(ShallowPageTest, TheOverburdenIllustration) {
 
 TEST_F(ShallowPageTest, ScreenshotAfterARun) {
     TFRMMain& w = Open();
-    ApplyLayers(3);
-    PickMaterial(1, TMaterial::Sand, "SILTY SAND", 5);
-    PickMaterial(2, TMaterial::Clay, "CLAY", 11);
-    PickMaterial(3, TMaterial::Gravel, "SANDY GRAVEL", 2);
-    using namespace layer_grid;
-    TypeProfile({EndDepth, SPTBlows, WaterContent, PlasticityIndex, LiquidLimit},
-                {{"6", "12", "", "", ""},
-                 {"14", "8", "28", "25", "50"},
-                 {"40", "35", "", "", ""}});
+    SandClayGravelProfile("6", "14", "40");
     EnterPage();
     ASSERT_EQ(BC().RowCount(), 23);
     SaveScreenshot(w, "shallow-bearing-capacity.png");
