@@ -65,7 +65,14 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
 
 // Whether a page has its calculations in this build: the tabs of the others are shown disabled.
 bool MainPageAvailable(int index) {
-    return index == pgGeotechnicalData || index == pgStrengthParameters || index == pgShallowBC;
+    switch (index) {
+    case pgGeotechnicalData:
+    case pgStrengthParameters:
+    case pgShallowBC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 TFRMMain::TFRMMain(QWidget* parent) : QMainWindow(parent) {
