@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -182,9 +183,46 @@ void TFRMMain::BuildPilePage() {
     Panel18->setObjectName(QStringLiteral("Panel18"));
     BuildPileInputs(Panel18);
     scroll->setWidget(Panel18);
-    scroll->setMinimumWidth(Panel18->sizeHint().width() + 16);
-    scroll->setMaximumWidth(Panel18->sizeHint().width() + 40);
-    page->addWidget(scroll);
+    // The column is as wide as its inputs, whose fonts follow the window's size.
+    auto fitColumn = [scroll] {
+        const int w = scroll->widget()->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 4;
+        if (scroll->width() != w) scroll->setFixedWidth(w);
+    };
+    fitColumn();
+    Panel18->installEventFilter(new TPileEventFilter(scroll, [fitColumn](QObject*, QEvent* e) {
+        if (e->type() == QEvent::LayoutRequest) fitColumn();
+    }));
+    // The run and save buttons stay in sight below the inputs.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addWidget(scroll, 1);
+    auto* buttons = new QWidget(TSPileBearingCapacity);
+    auto* bl = new QGridLayout(buttons);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->setSpacing(4);
+    BBTNPileAxialDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), buttons);
+    BBTNPileAxialDesign->setObjectName(QStringLiteral("BBTNPileAxialDesign"));
+    SetControlHint(BBTNPileAxialDesign, QStringLiteral("THIS BUTTON MUST BE PRESSED TO UPDATE THE PILE CAPACITIES"));
+    BBTNTransversePileDesign = new QPushButton(QStringLiteral("BENDING DESIGN"), buttons);
+    BBTNTransversePileDesign->setObjectName(QStringLiteral("BBTNTransversePileDesign"));
+    // The two run buttons share one place.
+    for (QPushButton* b : {BBTNPileAxialDesign, BBTNTransversePileDesign}) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+        b->setMinimumHeight(34);
+        b->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        bl->addWidget(b, 0, 0);
+    }
+    BBTNTransversePileDesign->hide();
+    BBTNSavePileData = new QPushButton(QStringLiteral("SAVE OUTCOME"), buttons);
+    BBTNSavePileData->setObjectName(QStringLiteral("BBTNSavePileData"));
+    SetControlHint(BBTNSavePileData, QStringLiteral("PRESS TO SAVE THE PILE DESIGNS"));
+    bl->addWidget(BBTNSavePileData, 1, 0);
+    // The run button keeps its place when it is hidden.
+    bl->setRowMinimumHeight(0, 34);
+    left->addWidget(buttons);
+    page->addLayout(left);
 
     // --- results: the sub-pages with their grids, the charts below them -------------------
     auto* results = new QVBoxLayout;
@@ -237,7 +275,7 @@ void TFRMMain::BuildPilePage() {
         l->addWidget(SGRDSelectPileGroup);
         l->addWidget(SGRDLateralPileGroup, 1);
     }
-    results->addWidget(PageControl3, 2);
+    results->addWidget(PageControl3, 1);
 
     CBTraceAxialPileGraphs = new QCheckBox(QStringLiteral("Trace Graphs"), TSPileBearingCapacity);
     CBTraceAxialPileGraphs->setObjectName(QStringLiteral("CBTraceAxialPileGraphs"));
@@ -281,12 +319,12 @@ void TFRMMain::BuildPilePage() {
     Panel22 = readout(TCAxialLoadDeformation, "Panel22", Label23, "Label23", Label24, "Label24");
     charts->addWidget(TCAxialBearingCapacity, 1);
     charts->addWidget(TCAxialLoadDeformation, 1);
-    results->addWidget(PNLAxialCharts, 3);
+    results->addWidget(PNLAxialCharts, 2);
 
     PNLShearAndBending = new QWidget(TSPileBearingCapacity);
     PNLShearAndBending->setObjectName(QStringLiteral("PNLShearAndBending"));
     PNLShearAndBending->hide();
-    results->addWidget(PNLShearAndBending, 3);
+    results->addWidget(PNLShearAndBending, 2);
     page->addLayout(results, 1);
 
     ConnectPilePage();
@@ -436,29 +474,6 @@ void TFRMMain::BuildPileInputs(QWidget* Column) {
     BBTNDefinePileGroup->hide();
     column->addWidget(BBTNDefinePileGroup);
 
-    // The two run buttons share one place.
-    auto* buttons = new QWidget(Column);
-    auto* bl = new QGridLayout(buttons);
-    bl->setContentsMargins(0, 0, 0, 0);
-    BBTNPileAxialDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), buttons);
-    BBTNPileAxialDesign->setObjectName(QStringLiteral("BBTNPileAxialDesign"));
-    SetControlHint(BBTNPileAxialDesign, QStringLiteral("THIS BUTTON MUST BE PRESSED TO UPDATE THE PILE CAPACITIES"));
-    BBTNTransversePileDesign = new QPushButton(QStringLiteral("BENDING DESIGN"), buttons);
-    BBTNTransversePileDesign->setObjectName(QStringLiteral("BBTNTransversePileDesign"));
-    for (QPushButton* b : {BBTNPileAxialDesign, BBTNTransversePileDesign}) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-        b->setMinimumHeight(34);
-        b->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
-        bl->addWidget(b, 0, 0);
-    }
-    BBTNTransversePileDesign->hide();
-    column->addWidget(buttons);
-    BBTNSavePileData = new QPushButton(QStringLiteral("SAVE OUTCOME"), Column);
-    BBTNSavePileData->setObjectName(QStringLiteral("BBTNSavePileData"));
-    SetControlHint(BBTNSavePileData, QStringLiteral("PRESS TO SAVE THE PILE DESIGNS"));
-    column->addWidget(BBTNSavePileData);
     column->addStretch(1);
 }
 
@@ -471,10 +486,9 @@ void TFRMMain::ConnectPilePage() {
     ConnectUserRadioClick(*RGPileType, this, [this] { RGPileTypeClick(); });
     ConnectUserRadioClick(*RGPileShape, this, [this] { RGPileShapeClick(); });
     ConnectUserSelect(*CBHPPiles, this, [this] { CBHPPilesSelect(); });
-    connect(CBHPPiles, &QComboBox::editTextChanged, this, Guarded([this] {
-                // Only the user's typing: code sets the combo with its signals blocked.
-                CBHPPilesChange();
-            }));
+    // The user's typing in the combo's edit (filling the list from code
+    // changes its text too, and must not choose a section).
+    connect(CBHPPiles->lineEdit(), &QLineEdit::textEdited, this, Guarded([this] { CBHPPilesChange(); }));
     ConnectUserPageChange(*PageControl3, this, [this] { PageControl3Change(PageControl3); });
 
     const std::pair<QLineEdit*, THandler> change[] = {
@@ -546,6 +560,17 @@ void TFRMMain::ConnectPilePage() {
         w->setMouseTracking(true);
         w->installEventFilter(filter);
     }
+
+    // The capacity grids share their width among their columns whenever
+    // their width changes (the window's resize rule, also when the input
+    // column's width follows its fonts).
+    for (TStringGrid* g : {SGRDPileAxialBC, SGRDPileAxialGroupBC}) {
+        g->viewport()->installEventFilter(new TPileEventFilter(g, [g](QObject*, QEvent* e) {
+            if (e->type() != QEvent::Resize) return;
+            const int w = static_cast<int>(std::lround(static_cast<double>(g->ClientWidth()) / std::max(1, g->ColCount()))) - 3;
+            if (w > 0 && w != g->DefaultColWidth()) g->SetDefaultColWidth(w);
+        }));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -564,7 +589,7 @@ void TFRMMain::ShowPileRunButton() {
 
 void TFRMMain::PointAtPileRunButton() {
     // Both run buttons share one place; it is known once the layout has placed it.
-    if (QLayout* l = Panel18->layout()) l->activate();
+    if (QLayout* l = TSPileBearingCapacity->layout()) l->activate();
     platform::SetCursorPos(BBTNPileAxialDesign->mapToGlobal(BBTNPileAxialDesign->rect().center()));
 }
 

@@ -157,8 +157,9 @@ TEST_F(MainWindowTest, CreationDefaultsInUSCustomaryUnits) {
     EXPECT_EQ(USCSGravelSymbols[1], USCSSymbols[1]);
     EXPECT_EQ(USCSClaySymbols[3], USCSSymbols[25]);
     EXPECT_EQ(w.CBHPPiles->currentText(), QStringLiteral("SELECT HP PILE"));
-    // Enabled on its page (the page itself waits for its part).
-    EXPECT_TRUE(w.CBHPPiles->isEnabledTo(w.TSPileBearingCapacity));
+    // Enabled only for a steel pile: the page opens on a concrete one.
+    EXPECT_EQ(w.RGPileMaterial->ItemIndex(), 1);
+    EXPECT_FALSE(w.CBHPPiles->isEnabledTo(w.TSPileBearingCapacity));
     EXPECT_EQ(w.CBHPPiles->count(), HPPileCount);
     EXPECT_EQ(w.CBSheetPiles->currentText(), QStringLiteral("SELECT SHEET PILE"));
     EXPECT_EQ(w.CBSheetPiles->count(), SheetPileCount);
