@@ -293,178 +293,9 @@ void SetTextLists() {
     };
 }
 
-}  // namespace
-
-void InitializeGlobals() {
-    if (GlobalsInitialized) return;
-    GlobalsInitialized = true;
-    SetGlobalsToLoadValues();
-}
-
-void SetGlobalsToLoadValues() {
-    // Unit system, version and run state
-    UnitSystem = 0;
-    SettingsVersion = 1094;
-    VersionText = "1.0.9.4";
-    FirstRun = false;
-    FirstRunUnitChoice = 0;
-    FirstShowPending = true;
-    EditHandlersActive = true;
-    DataModified = false;
-    SmallLengthDecimals = 2;
-    ConeAreaRatio = 0.8;
-
-    // Files and folders
-    ProgramFolder.clear();
-    DataFolder.clear();
-    CurrentDataFile.clear();
-    LastDataFileName.clear();
-    TempFootingBCPath.clear();
-    TempFootingStructuralDesignPath.clear();
-    TempPilePath.clear();
-    TempPile2Path.clear();
-    TempPile3Path.clear();
-    TempPileGroupAxialPath.clear();
-    TempGroupAxialDeformationPath.clear();
-    TransversePileGroupPath.clear();
-    TempFileFWPath.clear();
-
-    // Soil profile and reference lists
-    LayerCount = 0;
-    Layers.clear();
-    LayerGeometryDefined = false;
-    WaterTableDefined = false;
-    WaterTableDepth = 0.0;
-    MaterialNames.clear();
-    MaterialNameCount = 0;
-    USCSSymbols.clear();
-    USCSSymbolCount = 0;
-    USCSGravelSymbols.clear();
-    USCSSandSymbols.clear();
-    USCSSiltSymbols.clear();
-    USCSClaySymbols.clear();
-
-    // SPT and CPT settings
-    SPTFactorCE = 1.0;
-    SPTFactorCB = 1.0;
-    SPTFactorCS = 1.0;
-    SPTFactorCR = 1.0;
-    SPTDataType = 0;
-    SPTFormOnCheck = false;
-    CPTTipUnits = 0;
-    CPTTipWaterUnits = 2;
-    CPTSideUnits = 0;
-    CPTSideWaterUnits = 2;
-    CPTAutoUnitSystem = 0;
-    CPTLayersStored = false;
-
-    // Strength settings
-    GranularStrengthSource = 0;
-    FinesStrengthSource = 0;
-    GranularConservatism = 0;
-    FinesConservatism = 0;
-    ManualStrengthInput = false;
-    ManualInputWarning = true;
-    CcEstimateMissing = false;
-
-    // Site-data grids, pick lists and page navigation
-    SelectedLayer = 0;
-    GridEditRow = 0;
-    GridEditCol = 0;
-    GridPointedRow = 0;
-    GridPointedCol = 0;
-    LastHintCol = 0;
-    PropertiesGridColWidths.clear();
-    PropertiesGridRowHeights.clear();
-    PropertiesGridRowHeight = 0;
-    StrengthGridColWidths.clear();
-    StrengthGridRowHeights.clear();
-    StrengthGridRowHeight = 0;
-    CellSelectHandled = false;
-    StrengthCellSelectHandled = false;
-    PickListLeft = 0;
-    PickListTop = 0;
-    MaterialPicked = false;
-    USCSPicked = false;
-    StiffnessPicked = false;
-    SelectedMaterialIndex = 0;
-    SelectedUSCSIndex = 0;
-    SelectedStiffness = 0;
-    FoundationPageVisited = false;
-    ShallowPageVisited = false;
-    PilePageVisited = false;
-    PreviousPageIndex = 0;
-    ExpansivePageIndex = 0;
-
-    // Hints and themes
-    ShowHintsGeotechnical = false;
-    ShowHintsStrength = false;
-    ShowHintsShallow = false;
-    ShowHintsPiles = false;
-    ShowHintsHelical = false;
-    ShowHintsExpansive = false;
-    ShowHintsFlexibleWalls = false;
-    ShowHintsGravityWalls = false;
-    ShowHintsSlope = false;
-    for (std::string& name : StyleNames) name.clear();
-    StyleIndex = 0;
-
-    // Shallow foundations
-    FootingShape = TFootingShape::SquareFooting;
-    MinFootingDepth = 0.0;
-    MaxFootingDepth = 0.0;
-    FootingDepth = 0.0;
-    OverburdenThickness = 0.0;
-    MinFootingWidth = 0.0;
-    MaxFootingWidth = 0.0;
-    FootingWidth = 0.0;
-    FootingLength = 0.0;
-    FootingLBRatio = 0.0;
-    LoadInclinationB = 0.0;
-    LoadInclinationL = 0.0;
-    LoadEccentricityB = 0.0;
-    LoadEccentricityL = 0.0;
-    ShallowFoundationFS = 0.0;
-    FullOverburden = true;
-    SettlementsReliable = false;
-    FootingWidthStep = 0.0;
-    DepthStep = 0.0;
-    ResultRowCount = 0;
-    MaxAllowedSettlement = 0.0;
-    SelectedFooting = TSelectedFooting{};
-
-    // Footing structural design (US values: psi)
-    ConcreteCode = 0;
-    FootingConcreteStrength = 4000.0;
-    FootingRebarYield = 60000.0;
-    FootingMetricChoice = 0;
-    MinimumReinforcementBasis = 0;
-    FootingLoadsEdited = false;
-
-    // Expansive soils
-    ActiveDepth = 0.0;
-    AcceptableSwell = 0.0;
-    WaterContentRangePoints = 0;
-    WaterContentRangeValues.clear();
-    WaterContentRangeDepths.clear();
-    ExpansiveXi = 0.0;
-    ExpansiveShallowWarnings.clear();
-    ExpansivePileWarnings.clear();
-
-    // Section tables
-    HPPiles.clear();
-    HPPileCount = 0;
-    SelectedHPPile = -1;
-    SheetPiles.clear();
-    SheetPileCount = 0;
-    SelectedSheetPile = -1;
-
-    SetTextLists();
-
-    SetGlobalsPagesToLoadValues();
-}
-
-void FinalizeGlobals() {
+// Empties every dynamic array and string of the global state: the first step
+// of the reset to load-time values, and all that is left to do at the end.
+void ReleaseArraysAndTexts() {
     VersionText.clear();
     ProgramFolder.clear();
     DataFolder.clear();
@@ -509,7 +340,150 @@ void FinalizeGlobals() {
 
     HPPiles.clear();
     SheetPiles.clear();
+}
 
+}  // namespace
+
+void InitializeGlobals() {
+    if (GlobalsInitialized) return;
+    GlobalsInitialized = true;
+    SetGlobalsToLoadValues();
+}
+
+void SetGlobalsToLoadValues() {
+    ReleaseArraysAndTexts();
+
+    // Unit system, version and run state
+    UnitSystem = 0;
+    SettingsVersion = 1094;
+    VersionText = "1.0.9.4";
+    FirstRun = false;
+    FirstRunUnitChoice = 0;
+    FirstShowPending = true;
+    EditHandlersActive = true;
+    DataModified = false;
+    SmallLengthDecimals = 2;
+    ConeAreaRatio = 0.8;
+
+    // Soil profile and reference lists
+    LayerCount = 0;
+    LayerGeometryDefined = false;
+    WaterTableDefined = false;
+    WaterTableDepth = 0.0;
+    MaterialNameCount = 0;
+    USCSSymbolCount = 0;
+
+    // SPT and CPT settings
+    SPTFactorCE = 1.0;
+    SPTFactorCB = 1.0;
+    SPTFactorCS = 1.0;
+    SPTFactorCR = 1.0;
+    SPTDataType = 0;
+    SPTFormOnCheck = false;
+    CPTTipUnits = 0;
+    CPTTipWaterUnits = 2;
+    CPTSideUnits = 0;
+    CPTSideWaterUnits = 2;
+    CPTAutoUnitSystem = 0;
+    CPTLayersStored = false;
+
+    // Strength settings
+    GranularStrengthSource = 0;
+    FinesStrengthSource = 0;
+    GranularConservatism = 0;
+    FinesConservatism = 0;
+    ManualStrengthInput = false;
+    ManualInputWarning = true;
+    CcEstimateMissing = false;
+
+    // Site-data grids, pick lists and page navigation
+    SelectedLayer = 0;
+    GridEditRow = 0;
+    GridEditCol = 0;
+    GridPointedRow = 0;
+    GridPointedCol = 0;
+    LastHintCol = 0;
+    PropertiesGridRowHeight = 0;
+    StrengthGridRowHeight = 0;
+    CellSelectHandled = false;
+    StrengthCellSelectHandled = false;
+    PickListLeft = 0;
+    PickListTop = 0;
+    MaterialPicked = false;
+    USCSPicked = false;
+    StiffnessPicked = false;
+    SelectedMaterialIndex = 0;
+    SelectedUSCSIndex = 0;
+    SelectedStiffness = 0;
+    FoundationPageVisited = false;
+    ShallowPageVisited = false;
+    PilePageVisited = false;
+    PreviousPageIndex = 0;
+    ExpansivePageIndex = 0;
+
+    // Hints and themes
+    ShowHintsGeotechnical = false;
+    ShowHintsStrength = false;
+    ShowHintsShallow = false;
+    ShowHintsPiles = false;
+    ShowHintsHelical = false;
+    ShowHintsExpansive = false;
+    ShowHintsFlexibleWalls = false;
+    ShowHintsGravityWalls = false;
+    ShowHintsSlope = false;
+    StyleIndex = 0;
+
+    // Shallow foundations
+    FootingShape = TFootingShape::SquareFooting;
+    MinFootingDepth = 0.0;
+    MaxFootingDepth = 0.0;
+    FootingDepth = 0.0;
+    OverburdenThickness = 0.0;
+    MinFootingWidth = 0.0;
+    MaxFootingWidth = 0.0;
+    FootingWidth = 0.0;
+    FootingLength = 0.0;
+    FootingLBRatio = 0.0;
+    LoadInclinationB = 0.0;
+    LoadInclinationL = 0.0;
+    LoadEccentricityB = 0.0;
+    LoadEccentricityL = 0.0;
+    ShallowFoundationFS = 0.0;
+    FullOverburden = true;
+    SettlementsReliable = false;
+    FootingWidthStep = 0.0;
+    DepthStep = 0.0;
+    ResultRowCount = 0;
+    MaxAllowedSettlement = 0.0;
+    SelectedFooting = TSelectedFooting{};
+
+    // Footing structural design (US values: psi)
+    ConcreteCode = 0;
+    FootingConcreteStrength = 4000.0;
+    FootingRebarYield = 60000.0;
+    FootingMetricChoice = 0;
+    MinimumReinforcementBasis = 0;
+    FootingLoadsEdited = false;
+
+    // Expansive soils
+    ActiveDepth = 0.0;
+    AcceptableSwell = 0.0;
+    WaterContentRangePoints = 0;
+    ExpansiveXi = 0.0;
+
+    // Section tables
+    HPPileCount = 0;
+    SelectedHPPile = -1;
+    SheetPileCount = 0;
+    SelectedSheetPile = -1;
+
+    SetTextLists();
+
+    SetGlobalsPagesToLoadValues();
+}
+
+void FinalizeGlobals() {
+    ReleaseArraysAndTexts();
     FinalizeGlobalsPages();
 }
 
