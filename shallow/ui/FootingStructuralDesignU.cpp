@@ -69,6 +69,8 @@ constexpr double kServiceShare = 0.5;
 // The view angles of the ISO and the plan view.
 constexpr double kIsoYrotation = 70.0, kIsoZrotation = 45.0;
 constexpr double kPlanYrotation = 0.0, kPlanZrotation = -90.0;
+// Width of the inputs and the bar table at the window's design size.
+constexpr int kInputsWidth = 580;
 // Starting height of the footing box before the first design (length units).
 constexpr double kStartBoxHeight = 12.0;
 
@@ -233,7 +235,11 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, const char* hint, bool rea
     e->setMaximumWidth(110);
     e->setMouseTracking(true);
     e->setReadOnly(readOnly);
-    if (readOnly) e->setStyleSheet(QStringLiteral("background: rgb(235, 235, 235);"));
+    if (readOnly) {
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, QColor(235, 235, 235));
+        e->setPalette(pal);
+    }
     SetControlHint(e, QString::fromLatin1(hint));
     return e;
 }
@@ -410,8 +416,9 @@ void TFRMFootingStructuralDesign::BuildControls() {
 
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("PNLInputs"));
-    right->setMinimumWidth(560);
-    right->setMaximumWidth(640);
+    right->setMinimumWidth(kInputsWidth);
+    right->setMaximumWidth(kInputsWidth);
+    PNLInputs_ = right;
     auto* column = new QVBoxLayout(right);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -422,12 +429,14 @@ void TFRMFootingStructuralDesign::BuildControls() {
     CBConcreteCode->setObjectName(QStringLiteral("CBConcreteCode"));
     CBConcreteCode->setEditable(false);
     CBConcreteCode->setMinimumWidth(200);
-    g->addWidget(CBConcreteCode, 0, 0, 1, 2);
+    g->addWidget(CBConcreteCode, 0, 0);
+    auto* choices = new QHBoxLayout;
+    g->addLayout(choices, 1, 0);
     RGMetricChoices = new platform::TRadioGroup(QString(), design);
     RGMetricChoices->setObjectName(QStringLiteral("RGMetricChoices"));
     RGMetricChoices->SetItems({QStringLiteral("EUROPEAN"), QStringLiteral("CANADIAN")});
     RGMetricChoices->SetColumns(2);
-    g->addWidget(RGMetricChoices, 1, 0);
+    choices->addWidget(RGMetricChoices);
     RGMinimumReinforcement = new platform::TRadioGroup(QString(), design);
     RGMinimumReinforcement->setObjectName(QStringLiteral("RGMinimumReinforcement"));
     RGMinimumReinforcement->SetItems({QStringLiteral("SHRINKAGE && TEMPERATURE"), QStringLiteral("FLEXURE")});
@@ -437,7 +446,8 @@ void TFRMFootingStructuralDesign::BuildControls() {
                    QStringLiteral("CODE REQUIRES THAT MINIMUM REINFORCEMENT OF FOOTINGS IS BASED ON SHRINKAGE && "
                                   "TEMPERATURE.  HOWEVER, SOME ENGINEERS PREFER TO USE MINUMUM REINFORCEMENT BASED ON "
                                   "MIMUMUM REINFORCEMENT FOR FLEXURE, WHICH IS MORE CONSERVATIVE"));
-    g->addWidget(RGMinimumReinforcement, 1, 1);
+    choices->addWidget(RGMinimumReinforcement);
+    choices->addStretch(1);
     for (platform::TRadioGroup* r : {RGMetricChoices, RGMinimumReinforcement}) {
         QFont f = r->font();
         f.setBold(false);
@@ -540,7 +550,11 @@ void TFRMFootingStructuralDesign::BuildControls() {
     auto* invitation =
         new QLabel(QStringLiteral("Click On the Proper Line Below to Select the Desired Reinforcement Size"), PNLRebar);
     invitation->setAlignment(Qt::AlignCenter);
-    invitation->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
+    {
+        QPalette pal = invitation->palette();
+        pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
+        invitation->setPalette(pal);
+    }
     rebar->addWidget(invitation);
     SGRDRebarDesign = new TStringGrid(PNLRebar);
     SGRDRebarDesign->setObjectName(QStringLiteral("SGRDRebarDesign"));
@@ -984,10 +998,11 @@ void TFRMFootingStructuralDesign::SGRDRebarDesignDrawCell(QPainter& Canvas, int 
     const bool yellow = (ACol == RebarColSpacingX && XBarsMinimum[size] && xRebars[size] > 0) ||
                         (ACol == RebarColSpacingY && YBarsMinimum[size] && yRebars[size] > 0);
     if (!yellow) return;
+    // Filled yellow, the text written again where the grid writes it.
     Canvas.fillRect(Rect, QColor(Qt::yellow));
     Canvas.setPen(Qt::black);
-    const QFontMetrics fm(Canvas.font());
-    Canvas.drawText(Rect.topLeft() + QPoint(2, 2 + fm.ascent()), SGRDRebarDesign->Cells(ACol, ARow));
+    Canvas.drawText(Rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    SGRDRebarDesign->Cells(ACol, ARow));
 }
 
 void TFRMFootingStructuralDesign::SGRDRebarDesignMouseMove(int X, int Y) {
@@ -1011,6 +1026,12 @@ void TFRMFootingStructuralDesign::SGRDRebarDesignMouseUp() {
 }
 
 void TFRMFootingStructuralDesign::ElasticForm1AfterResize() {
+    // The inputs keep their proportion to the scaled fonts; the drawing takes the rest.
+    const int inputs = int(std::lround(kInputsWidth * ElasticForm1->fResize()));
+    PNLInputs_->setMinimumWidth(inputs);
+    PNLInputs_->setMaximumWidth(inputs);
+    if (QLayout* l = layout()) l->activate();
+    ApplyDrawingFont();
     TStringGrid& g = *SGRDRebarDesign;
     const int n = RebarColCount;
     const int W = g.ClientWidth();
@@ -1029,6 +1050,7 @@ void TFRMFootingStructuralDesign::ElasticForm1AfterResize() {
         height = std::max(height, box.height() + 6);
     }
     g.SetRowHeights(0, height);
+    Redraw();  // with the scaled font
 }
 
 // =====================================================================================
@@ -1106,10 +1128,16 @@ void TFRMFootingStructuralDesign::FootingImageRotating() {
     Redraw();
 }
 
+void TFRMFootingStructuralDesign::ApplyDrawingFont() {
+    if (!(fontsize > 0)) return;  // before the creation took the drawing's font size
+    const double scale = ElasticForm1 ? ElasticForm1->fResize() : 1.0;
+    const int size = int(std::lround(fontsize * ZoomMag * scale));
+    FootingImage->SetFontSize(std::clamp(size, kFootingMinFontSize, kFootingMaxFontSize));
+}
+
 void TFRMFootingStructuralDesign::FootingImageZooming() {
     ZoomMag += DZoom;
-    const int size = int(std::lround(fontsize * ZoomMag));
-    FootingImage->SetFontSize(std::clamp(size, kFootingMinFontSize, kFootingMaxFontSize));
+    ApplyDrawingFont();
     FootingImage->SetBrushColor(0xFFFFFF);
     FootingImage->SetPenColor(0x000000);
     Redraw();

@@ -235,8 +235,12 @@ private:
     // Draws one drawing input: the result file, then the picture.
     void Draw(const TFootingDrawingInput& Input, bool Banded);
     TFootingDrawingInput DrawingInputOf(const tMyPoint& P1, const tMyPoint& P2, double dX, double dY) const;
+    // The drawing's font: its size at creation times the accumulated zoom and
+    // the window's font scale, within kFootingMinFontSize..kFootingMaxFontSize.
+    void ApplyDrawingFont();
 
     TFRMMain* Main_ = nullptr;
+    QWidget* PNLInputs_ = nullptr;  // the inputs and the bar table
     std::map<QLineEdit*, std::function<void()>> fChange;  // change handler of each edit
     std::map<QObject*, std::function<void()>> fMoves;     // hint handler of each control
     std::optional<TFootingStructuralDesignInput> fRunInput;

@@ -8,6 +8,7 @@
 #include "model/D3Scene.h"
 #include "model/GlobalsUnits.h"
 #include "platform/Cursor.h"
+#include "platform/ElasticForm.h"
 #include "platform/MathImage.h"
 #include "platform/RadioGroup.h"
 #include "shallow/FootingStructuralDesign.h"
@@ -79,6 +80,14 @@ TSelectedFooting RectangularSI() {
 
 class FootingWindowTest : public MainWindowTest {
 protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // The design's own state, kept between windows.
+        SelectedRebarIndex = 1;
+        HoveredRebarIndex = 0;
+        XBarsMinimum.fill(false);
+        YBarsMinimum.fill(false);
+    }
     TFRMMain& W() { return *Window; }
 
     // Opens the window for a footing and runs the body with it shown; the
@@ -472,7 +481,7 @@ TEST_F(FootingWindowTest, TheViewTurnsAndZooms) {
         EXPECT_FALSE(w.bPlanView);
 
         // The wheel: each step 0.03 more zoom and a font following it within 2 to 26.
-        const double font = w.fontsize;
+        const double font = w.fontsize * w.ElasticForm1->fResize();
         Wheel(image, 120);
         EXPECT_DOUBLE_EQ(w.ZoomMag, 1.03);
         EXPECT_DOUBLE_EQ(image.D3Zoom(), 1.03);
