@@ -39,6 +39,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -645,6 +646,9 @@ void TFRMFootingStructuralDesign::ConnectControls() {
                          EDTFootingFactoredLoad, EDTEccentricityX, EDTFootingThickness})
         fMoves[e] = [this, e] { EdtFcpMouseMove(e); };
     fMoves[RGMinimumReinforcement] = [this] { EdtFcpMouseMove(RGMinimumReinforcement); };
+    // Its buttons show the group's hint.
+    for (int i = 0; i < RGMinimumReinforcement->Count(); ++i)
+        fMoves[RGMinimumReinforcement->Button(i)] = [this] { EdtFcpMouseMove(RGMinimumReinforcement); };
     for (QWidget* b : std::initializer_list<QWidget*>{SBRotateCCW, SBRotateCW, SBRotationUpwards, SBRotateDownwards,
                                                       BBTNZoomIn, BBTNZoomOut, BBTNISO, BBTNPlanView, BBTNDesign})
         fMoves[b] = [this, b] { SBRotateCCWMouseMove(b); };

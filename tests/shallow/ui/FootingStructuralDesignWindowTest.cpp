@@ -9,6 +9,7 @@
 #include "model/GlobalsUnits.h"
 #include "platform/Cursor.h"
 #include "platform/ElasticForm.h"
+#include "platform/Help.h"
 #include "platform/MathImage.h"
 #include "platform/RadioGroup.h"
 #include "shallow/FootingStructuralDesign.h"
@@ -174,6 +175,13 @@ TEST_F(FootingWindowTest, ARightClickOnARowOpensTheDesignOfThatFooting) {
         EXPECT_EQ(Row(f, 2)[RebarColName], QStringLiteral("4"));
         EXPECT_EQ(Row(f, 9)[RebarColName], QStringLiteral("11"));
         EXPECT_EQ(Row(f, 9)[RebarColDiameter], QStringLiteral("1.410"));
+        // F1 opens the window's own help.
+        platform::THelpRecorder help;
+        f.activateWindow();
+        QApplication::processEvents();
+        user_driver::TypeKey(&f, Qt::Key_F1);
+        ASSERT_EQ(help.Requests().size(), 1u);
+        EXPECT_EQ(help.Requests()[0].Context, 131);
         f.BitBtn3->click();
     }));
     const QPoint p = bc.CellRect(1, 3).center();
