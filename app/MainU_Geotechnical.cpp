@@ -7,6 +7,7 @@
 #include "app/GridColumns.h"
 #include "app/AnsiText.h"
 #include "app/InputText.h"
+#include "app/WindowLook.h"
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
@@ -228,7 +229,7 @@ void TFRMMain::RecomputeLayerTable() {
     if (n < 1 && fProfileProblem.isEmpty()) fProfileProblem = QStringLiteral("THE PROFILE HAS NO LAYER");
     if (fProfileProblem.isEmpty()) {
         LayerGeometryDefined = true;
-        LBLProfileStatus->setStyleSheet(QStringLiteral("color: #1d5e20;"));
+        window_look::SetStatusTone(*LBLProfileStatus, window_look::TStatusTone::Done);
         LBLProfileStatus->setText(
             QStringLiteral("PROFILE COMPLETE: %1 %2 FROM %3 TO %4 %5")
                 .arg(n)
@@ -241,7 +242,8 @@ void TFRMMain::RecomputeLayerTable() {
         EvaluateCompatibility();
     } else {
         LayerGeometryDefined = false;
-        LBLProfileStatus->setStyleSheet(onlyMissing ? QStringLiteral("color: #3c3c3c;") : QStringLiteral("color: #b00000;"));
+        window_look::SetStatusTone(*LBLProfileStatus,
+                                    onlyMissing ? window_look::TStatusTone::Prompt : window_look::TStatusTone::Fault);
         LBLProfileStatus->setText(QStringLiteral("PROFILE NOT COMPLETE: ") + fProfileProblem);
     }
 }

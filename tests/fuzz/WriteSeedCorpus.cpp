@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: write_seed_corpus <program folder> <corpus folder>\n";
         return 2;
     }
+    InitializeGlobals();
     try {
         const fs::path program = argv[1], corpus = argv[2];
         SettingsSeeds(corpus / "settings_file");
