@@ -373,7 +373,10 @@ public:
     void EDTDownstreamWaterHwdChange();
     void PageControl5Change(QObject* Sender);
     void CPTData();
-    void BBTNClearDataClick();
+    // Clear Data; false when the user cancelled its question and nothing was
+    // cleared (a command that clears first, the import of a CPT sounding,
+    // then stops).
+    bool BBTNClearDataClick();
     void SaveData1Click();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();
