@@ -318,6 +318,25 @@ public:
     // (index of RGSelectPilePrint).
     bool PileSaveCommandAvailable(int Item) const;
 
+    // The lateral single pile ("BENDING DESIGN"; piles/ui/MainU_PileLateral.cpp).
+    void BBTNTransversePileDesignClick();
+    void TCShearAndBendingMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCShearAndBendingMouseLeave();
+    void CBPileTopDisplacementFixedClick();
+    void CBPileTopRotationFixedClick();
+    void RGHorizontalLoadOrientationClick();
+    void RGShowDeflectionClick();
+    void RGShowShearForceClick();
+    void RGShowBendingMomentClick();
+    void RGShowPressureClick();
+    void SGRDSelectPileSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRDSelectPileMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void EDTTopHLoadChange();
+    void EDTFcpChange();
+    void EDTTopMLoadChange();
+    void EDTTopNLoadChange();
+    void Panel26MouseMove();
+
     QWidget* Panel18 = nullptr;  // the inputs of the page
     platform::TRadioGroup* RGPileType = nullptr;
     platform::TRadioGroup* RGPileShape = nullptr;
@@ -350,9 +369,32 @@ public:
     TLineSeries* PileAxialSettlementsArray = nullptr;
     TLineSeries* CrossPileAxialSettlementsArrayX = nullptr;
     TLineSeries* CrossPileAxialSettlementsArrayY = nullptr;
+    // The lateral single pile.
+    QLineEdit* EDTTopNLoad = nullptr;
+    QLineEdit* EDTPileFixedTopDisplacement = nullptr;
+    QCheckBox* CBPileTopRotationFixed = nullptr;
+    QCheckBox* CBPileTopDisplacementFixed = nullptr;
+    platform::TRadioGroup* RGHorizontalLoadOrientation = nullptr;
+    QWidget* PNLSelectPileGraph = nullptr;
+    QRadioButton* RGShowDeflection = nullptr;
+    QRadioButton* RGShowShearForce = nullptr;
+    QRadioButton* RGShowBendingMoment = nullptr;
+    QRadioButton* RGShowPressure = nullptr;
+    TLineChart* TCShearAndBending = nullptr;
+    QWidget* Panel26 = nullptr;
+    QLabel* Label44 = nullptr;
+    QLabel* Label45 = nullptr;
+    TLineSeries* TransversePileOutPut = nullptr;
+    TLineSeries* CrossPileTransverseLinesArrayX = nullptr;
+    TLineSeries* CrossPileTransverseLinesArrayY = nullptr;
 
 private:
     void ConnectPilePage();
+    void BuildTransversePileInputs(QWidget* Box);
+    void BuildShearAndBendingPanel();
+    void ConnectTransversePile();
+    // The diagram chosen by the four radio buttons.
+    int ShownLateralDiagram() const;
     void BuildPileInputs(QWidget* Column);
     void DrawPileCrossSection();
     void ApplyPileChartFonts(TLineChart* Chart, int TitleSize);

@@ -241,8 +241,7 @@ void TFRMMain::BuildPilePage() {
     PageControl3->addTab(TSTransversePile, QStringLiteral("Laterally Loaded Piles"));
     PageControl3->addTab(TSAxialPileGroup, QStringLiteral("Axially Loaded Pile Group"));
     PageControl3->addTab(TSLateralPileGroup, QStringLiteral("Laterally Loaded Pile Group"));
-    // The lateral and group analyses are not offered in this build.
-    PageControl3->setTabEnabled(1, false);
+    // The group analyses are not offered in this build.
     PageControl3->setTabEnabled(2, false);
     PageControl3->setTabEnabled(3, false);
 
@@ -257,7 +256,8 @@ void TFRMMain::BuildPilePage() {
     {
         QHBoxLayout* l = sheet(TSTransversePile);
         SGRDSelectPile = NewGrid(TSTransversePile, "SGRDSelectPile", 1, 3, 2);
-        SGRDSelectPile->setMaximumWidth(130);
+        SGRDSelectPile->setMinimumWidth(140);
+        SGRDSelectPile->setMaximumWidth(170);
         SGRDTransversePile = NewGrid(TSTransversePile, "SGRDTransversePile", 7, 3, 2);
         l->addWidget(SGRDSelectPile);
         l->addWidget(SGRDTransversePile, 1);
@@ -323,6 +323,7 @@ void TFRMMain::BuildPilePage() {
 
     PNLShearAndBending = new QWidget(TSPileBearingCapacity);
     PNLShearAndBending->setObjectName(QStringLiteral("PNLShearAndBending"));
+    BuildShearAndBendingPanel();
     PNLShearAndBending->hide();
     results->addWidget(PNLShearAndBending, 2);
     page->addLayout(results, 1);
@@ -443,25 +444,6 @@ void TFRMMain::BuildPileInputs(QWidget* Column) {
     g->addWidget(PNLTimberStrength, 2, 0);
     column->addWidget(strength);
 
-    // The inputs of the lateral design: shown with its sub-page.
-    PNLTransversePileInfo = new QGroupBox(QStringLiteral("TRANSVERSE LOADS"), Column);
-    PNLTransversePileInfo->setObjectName(QStringLiteral("PNLTransversePileInfo"));
-    {
-        auto* tg = new QGridLayout(PNLTransversePileInfo);
-        tg->setContentsMargins(6, 4, 6, 4);
-        tg->setVerticalSpacing(3);
-        AddInputRow(tg, PNLTransversePileInfo, 0, "Pile Top Horizontal Load, H", EDTTopHLoad, "EDTTopHLoad",
-                    "APPLIED HORIZONTAL LOAD.  POSITIVE IF DIRECTED TO THE RIGHT", &LBL48, "LBL48");
-        AddInputRow(tg, PNLTransversePileInfo, 1, "Pile Top Bending Moment, M", EDTTopMLoad, "EDTTopMLoad",
-                    "APPLIED BENDING MOMENT ON PILE AT GROUND LEVEL.  POSITIVE IF COUNTER CLOCKWISE", &LBL49, "LBL49");
-        LBL50 = NewLabel(PNLTransversePileInfo, "LBL50");
-        LBLFixedTopDisplacement = NewLabel(PNLTransversePileInfo, "LBLFixedTopDisplacement");
-        tg->addWidget(LBL50, 2, 2);
-        tg->addWidget(LBLFixedTopDisplacement, 3, 2);
-    }
-    PNLTransversePileInfo->hide();
-    column->addWidget(PNLTransversePileInfo);
-
     // The pile group is not offered in this build.
     CBPileGroup = new QCheckBox(QStringLiteral("Solve for Pile Group"), Column);
     CBPileGroup->setObjectName(QStringLiteral("CBPileGroup"));
@@ -503,17 +485,17 @@ void TFRMMain::ConnectPilePage() {
         {EDTFSPileTip, [this] { PileInputChange(); }},
         {EDTFSPileSide, [this] { PileInputChange(); }},
         {EDTMaxPileSettlement, [this] { EDTMaxPileSettlementChange(); }},
-        {EDTFcp, [this] { PileInputChange(); }},
     };
     for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, this, handler);
     // Enter in an input runs the design of the sub-page shown; in the
     // factors of safety and the settlement limit, the axial design.
     for (QLineEdit* e : {EdtDepthOfPileTop, EDTMinPileDepth, EDTMaxPileDepth, EdtPileWidth, EDTPileWallThickness,
-                         EDTPilePerimeter, EDTPileCrossSectionalArea, EDTPileTipCrossSectionalArea, EDTFcp})
+                         EDTPilePerimeter, EDTPileCrossSectionalArea, EDTPileTipCrossSectionalArea})
         connect(e, &QLineEdit::returnPressed, this, Guarded([this] { PileInputKeyPress(Qt::Key_Return); }));
     for (QLineEdit* e : {EDTFSPileTip, EDTFSPileSide, EDTMaxPileSettlement})
         connect(e, &QLineEdit::returnPressed, this, Guarded([this] { EDTFSPileKeyPress(Qt::Key_Return); }));
 
+    ConnectTransversePile();
     SaveAxialPileBearingCapacityCalcs1->setEnabled(true);
     SaveAxialPilesLoadDeformation1->setEnabled(true);
     connect(SaveAxialPileBearingCapacityCalcs1, &QAction::triggered, this,
@@ -561,15 +543,32 @@ void TFRMMain::ConnectPilePage() {
         w->installEventFilter(filter);
     }
 
-    // The capacity grids share their width among their columns whenever
-    // their width changes (the window's resize rule, also when the input
-    // column's width follows its fonts).
+    // The result grids share their width among their columns whenever their
+    // width changes (the window's resize rules, also when a grid is first
+    // shown or the input column's width follows its fonts).
+    auto onResize = [](TStringGrid* g, std::function<void()> rule) {
+        g->viewport()->installEventFilter(new TPileEventFilter(g, [rule](QObject*, QEvent* e) {
+            if (e->type() == QEvent::Resize) rule();
+        }));
+    };
     for (TStringGrid* g : {SGRDPileAxialBC, SGRDPileAxialGroupBC}) {
-        g->viewport()->installEventFilter(new TPileEventFilter(g, [g](QObject*, QEvent* e) {
-            if (e->type() != QEvent::Resize) return;
+        onResize(g, [g] {
             const int w = static_cast<int>(std::lround(static_cast<double>(g->ClientWidth()) / std::max(1, g->ColCount()))) - 3;
             if (w > 0 && w != g->DefaultColWidth()) g->SetDefaultColWidth(w);
-        }));
+        });
+    }
+    onResize(SGRDSelectPile, [g = SGRDSelectPile] {
+        if (g->ClientWidth() > 4 && g->ClientWidth() - 4 != g->DefaultColWidth()) g->SetDefaultColWidth(g->ClientWidth() - 4);
+    });
+    for (TStringGrid* g : {SGRDTransversePile, SGRDLateralPileGroup}) {
+        onResize(g, [g] {
+            const int d = g->ClientWidth() / std::max(1, g->ColCount()) - 2;
+            if (d <= 0 || d == g->DefaultColWidth()) return;
+            g->SetDefaultColWidth(d);
+            g->SetColWidths(0, static_cast<int>(std::lround(0.9 * d)));
+            g->SetColWidths(1, static_cast<int>(std::lround(0.9 * d)));
+            g->SetColWidths(6, static_cast<int>(std::lround(1.05 * d)));
+        });
     }
 }
 
@@ -594,8 +593,10 @@ void TFRMMain::PointAtPileRunButton() {
 }
 
 void TFRMMain::ExecutePileRunButton() {
-    // The lateral design is not offered in this build: its sub-page cannot be shown.
-    if (PageControl3->currentIndex() == 0) BBTNPileAxialDesignClick();
+    if (PageControl3->currentIndex() == 0)
+        BBTNPileAxialDesignClick();
+    else
+        BBTNTransversePileDesignClick();
 }
 
 void TFRMMain::PileInputKeyPress(int Key) {
@@ -930,7 +931,7 @@ void TFRMMain::PilePageEntry() {
 // Save commands
 // ---------------------------------------------------------------------------
 
-bool TFRMMain::PileSaveCommandAvailable(int Item) const { return Item == 0 || Item == 1; }
+bool TFRMMain::PileSaveCommandAvailable(int Item) const { return Item >= 0 && Item <= 2; }
 
 void TFRMMain::BBTNSavePileDataClick() {
     TfrmSavePileData w(*this);

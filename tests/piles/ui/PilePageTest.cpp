@@ -670,8 +670,9 @@ TEST_F(PilePageTest, TheSaveChooserCopiesTheChosenFile) {
             auto& chooser = static_cast<TfrmSavePileData&>(d);
             EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Save Pile/Drilled Shaft  Data"));
             EXPECT_EQ(chooser.RGSelectPilePrint->Count(), 6);
-            // The transverse and group results are not offered.
-            for (int i = 2; i < 6; ++i) EXPECT_FALSE(chooser.RGSelectPilePrint->Button(i)->isEnabled());
+            // The group results are not offered.
+            EXPECT_TRUE(chooser.RGSelectPilePrint->Button(2)->isEnabled());
+            for (int i = 3; i < 6; ++i) EXPECT_FALSE(chooser.RGSelectPilePrint->Button(i)->isEnabled());
             chooser.RGSelectPilePrint->Button(item)->click();
             chooser.BitBtn1->click();
         }));
