@@ -33,7 +33,6 @@ void TFRMMain::CBSheetPilesSelect(QObject*) {}
 void TFRMMain::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
 
 void TFRMMain::PageControl3Change(QObject*) {}
-void TFRMMain::PageControl5Change(QObject*) {}
 
 // Clear Data and the project document: their controls are not offered.
 void TFRMMain::BBTNClearDataClick() {}
