@@ -426,6 +426,13 @@ void WriteCantileverDefaults(TFRMMain& w) {
     CantileverBaseFriction = d.BaseFriction;
 }
 
+// The small-length captions of the base settlement and inclination.
+void ShowGravityWallsSmallUnits(TFRMMain& w) {
+    const QString small = Q(SmallLengthUnitLabel());
+    w.LBLGWSettlementUnits->setText(small);
+    w.LBLGWInclinationUnits->setText(small + QStringLiteral("/") + small);
+}
+
 // Runs a check for the unit switch: its errors are discarded (the boxes it
 // opens itself still show).
 template <class F>
@@ -856,10 +863,7 @@ void TFRMMain::GravityWallsPageEntry() {
     const bool cantilever = CantileverShown(*this);
     if (!cantilever && !GravityWallVerified) WriteGravityDefaults(*this);
     if (cantilever && !CantileverWallVerified) WriteCantileverDefaults(*this);
-    // The small-length captions of the base settlement and inclination.
-    const QString small = Q(SmallLengthUnitLabel());
-    LBLGWSettlementUnits->setText(small);
-    LBLGWInclinationUnits->setText(small + QStringLiteral("/") + small);
+    ShowGravityWallsSmallUnits(*this);
     TSGravityCantileverWallsShow();
 }
 
@@ -886,6 +890,7 @@ void TFRMMain::GravityWallsUnitsChanged() {
     put(EdtExistingCohesion, GravityExistingC);
     put(EdtGravityLoadWidth, GravityLoadWidth, [this] { EdtGravityLoadWidthChange(); });
     put(EdtGravityWallWidth, GravityWallWidth, [this] { EdtGravityWallWidthChange(); });
+    ShowGravityWallsSmallUnits(*this);
     const bool shown = GravityWallsShown(*this);
     if (shown && !CantileverShown(*this)) RunDiscardingErrors([this] { BBTNGravityWallVerifyDataClick(); });
     put(EDTCWBB, CantileverBB);

@@ -443,6 +443,40 @@ TEST_F(GravityWallsPageTest, WedgeWithoutSolutionAndSeismicWithoutRoot) {
     EXPECT_EQ(GravityKh, 0.5);
 }
 
+// With "Ignore Backfill 1" its edits are not read (a text that is no number
+// passes) and it resists nothing; its last values stay in the variables.
+TEST_F(GravityWallsPageTest, IgnoredBackfill1IsNotReadAndResistsNothing) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    Type(w.EDTBF1phi, "34");
+    Evaluate();
+    ASSERT_EQ(GravityBackfill1Phi, 34.0);
+    Click(w.CBIgnoreBackFill1);
+    Type(w.EDTBF1phi, "none");
+    Evaluate();
+    EXPECT_EQ(w.EdtGWPassiveEarthPressure->text(), QStringLiteral("0.0"));
+    EXPECT_TRUE(GravityIgnoreBackfill1);
+    EXPECT_EQ(GravityBackfill1Phi, 34.0);
+    // Without passive resistance: V = (sin20 x 4207.78 + 13920) x 0.5 = 7679.6 lb/ft.
+    EXPECT_EQ(w.EdtGWSlideResistance->text(), QStringLiteral("7679.6"));
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// With a comma as the decimal separator the defaults are written with it and
+// read back by the check.
+TEST_F(GravityWallsPageTest, CommaSeparatorInDefaultsAndInputs) {
+    DecimalSeparator = ',';
+    TFRMMain& w = OpenWithSand(1);
+    EnterPage();
+    EXPECT_EQ(w.EdtBackfill1H0->text(), QStringLiteral("0,75"));
+    EXPECT_EQ(w.EDTGWConcreteGamma->text(), QStringLiteral("22,8"));
+    Type(w.EdtConcrT1, "0.7");  // a point is taken as well
+    Evaluate();
+    EXPECT_EQ(GravityT1, 0.7);
+    EXPECT_TRUE(w.EdtGWSlideFactorOfSafety->text().contains(QLatin1Char(',')));
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
 // ---------------------------------------------------------------------------
 // Existing soil from the drilled data
 // ---------------------------------------------------------------------------
