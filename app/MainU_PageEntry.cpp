@@ -127,6 +127,9 @@ void TFRMMain::PageControl1Change(QObject*) {
         case pgPileBearingCapacity:
             PilePageEntry();
             break;
+        case pgGravityCantileverWalls:
+            GravityWallsPageEntry();
+            break;
         default:
             // The other pages are entered once their parts exist.
             break;
