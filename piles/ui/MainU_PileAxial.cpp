@@ -211,6 +211,12 @@ void TFRMMain::BBTNPileAxialDesignClick() {
         if (!EDTWaterTableDepth->hasFocus()) SGRDPileAxialBC->setFocus();
         if (AxialGridRow > 1 && AxialGridRow < SGRDPileAxialBC->RowCount())
             SGRDPileAxialBC->SetCurrentCell(axial_grid::PileLength, AxialGridRow);
+    } else {
+        // The axial results are shown with their own charts.
+        PileResultsPage = 0;
+        PNLShearAndBending->hide();
+        PNLAxialCharts->show();
+        CBTraceAxialPileGraphs->show();
     }
     SelectPileSubPage(0);
 }

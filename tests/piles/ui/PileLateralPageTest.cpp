@@ -246,6 +246,13 @@ TEST_F(PileLateralPageTest, PickingALengthAnalysesThatPile) {
     EXPECT_DOUBLE_EQ(SelectedPileLength, 26.0);
     EXPECT_EQ(w.SGRDSelectPile->RowCount(), 4);
     EXPECT_EQ(w.PageControl3->currentIndex(), 1);
+    EXPECT_TRUE(w.PNLShearAndBending->isVisible());
+    // Enter in a factor of safety runs the axial design, shown with its charts.
+    Type(w.EDTFSPileTip, "2.5");
+    user_driver::SendKey(w.EDTFSPileTip, Qt::Key_Return);
+    EXPECT_EQ(w.PageControl3->currentIndex(), 0);
+    EXPECT_TRUE(w.PNLAxialCharts->isVisible());
+    EXPECT_FALSE(w.PNLShearAndBending->isVisible());
 }
 
 struct LateralInputCase {

@@ -657,6 +657,37 @@ TEST_F(PilePageTest, TheCapacityReadoutFollowsTheCurve) {
     EXPECT_FALSE(w.Panel19->isVisible());
 }
 
+// The load-settlement read-out gives the load of the curve at the
+// settlement under the pointer.
+TEST_F(PilePageTest, TheLoadSettlementReadoutFollowsTheCurve) {
+    TFRMMain& w = Open();
+    SandProfile();
+    EnterPage();
+    TLineChart& chart = *w.TCAxialLoadDeformation;
+    // Halfway between points 10 and 11 of the curve of the longest pile.
+    const double x = (LoadSettlementTraceX[10] + LoadSettlementTraceX[11]) / 2;
+    const double y = (LoadSettlementTraceY[10] + LoadSettlementTraceY[11]) / 2;
+    TraceLastY = 0;
+    MoveMouse(chart.viewport(), QPoint(chart.BottomAxisPixel(x), chart.LeftAxisPixel(y) + 10));
+    MoveMouse(chart.viewport(), QPoint(chart.BottomAxisPixel(x), chart.LeftAxisPixel(y)));
+    ASSERT_TRUE(w.Panel22->isVisible());
+    ASSERT_TRUE(w.Label23->text().startsWith(QStringLiteral("Settlement = ")));
+    EXPECT_TRUE(w.Label23->text().endsWith(QStringLiteral(" in.")));
+    ASSERT_TRUE(w.Label24->text().startsWith(QStringLiteral("Pile Load = ")));
+    EXPECT_TRUE(w.Label24->text().endsWith(QStringLiteral(" kips")));
+    // The shown load lies on the chord between the two points at the shown settlement.
+    const double s = Num(w.Label23->text().section(' ', 2, 2));
+    const double chord = LoadSettlementTraceY[10] + (s - LoadSettlementTraceX[10]) /
+                                                       (LoadSettlementTraceX[11] - LoadSettlementTraceX[10]) *
+                                                       (LoadSettlementTraceY[11] - LoadSettlementTraceY[10]);
+    const double slope = (LoadSettlementTraceY[11] - LoadSettlementTraceY[10]) /
+                         (LoadSettlementTraceX[11] - LoadSettlementTraceX[10]);
+    EXPECT_NEAR(Num(w.Label24->text().section(' ', 3, 3)), chord, 0.011 + 0.005 * std::fabs(slope));
+    w.TCAxialLoadDeformationMouseLeave();
+    EXPECT_FALSE(w.Panel22->isVisible());
+    EXPECT_EQ(w.CrossPileAxialSettlementsArrayX->Count(), 0);
+}
+
 // "SAVE OUTCOME" opens the chooser; its first item copies "temppile" to
 // the chosen name and its second "temppile2".
 TEST_F(PilePageTest, TheSaveChooserCopiesTheChosenFile) {
