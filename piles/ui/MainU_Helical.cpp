@@ -444,6 +444,8 @@ void TFRMMain::TSHelicalPilesShow() {
     for (QWidget* w : {static_cast<QWidget*>(EdtAppliedCompressionLoadHelix),
                        static_cast<QWidget*>(EdtAppliedTensionLoadHelix), static_cast<QWidget*>(CBLoadsAreFactored)})
         ShowControlHint(w, hints);
+    // The pile page shows its first shape again when the user goes back to it.
+    platform::SetItemIndex(*RGPileShape, static_cast<int>(TPileShape::Cylindrical), [this] { RGPileShapeClick(); });
     EdtNumberOfHelixPlatesChange();
     g->SetFixedRows(helix_grid::FixedRowCount);
     bool can = true;

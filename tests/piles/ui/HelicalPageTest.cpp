@@ -622,8 +622,14 @@ TEST_F(HelicalPageTest, EnterInAnInputRunsTheHelicalDesign) {
 // The pile page's shape choice opens the page from code.
 TEST_F(HelicalPageTest, ShowHelicalPilesPageSelectsAndEntersThePage) {
     Open(1);
+    // The shape choice as the pile page leaves it.
+    W().RGPileShape->SetItemIndex(static_cast<int>(TPileShape::Helical));
+    PileShape = TPileShape::Helical;
     W().ShowHelicalPilesPage();
     QApplication::processEvents();
+    // The first show gives the pile page back its first shape.
+    EXPECT_EQ(W().RGPileShape->ItemIndex(), static_cast<int>(TPileShape::Cylindrical));
+    EXPECT_EQ(PileShape, TPileShape::Cylindrical);
     EXPECT_EQ(W().PageControl1->currentWidget(), W().TSHelicalPiles);
     EXPECT_EQ(W().HelpContext, 180);
     EXPECT_FALSE(HelicalPageFirstShow);
