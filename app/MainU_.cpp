@@ -71,6 +71,7 @@ bool MainPageAvailable(int index) {
     case pgShallowBC:
     case pgPileBearingCapacity:
     case pgGravityCantileverWalls:
+    case pgHelicalPiles:
         return true;
     default:
         return false;

@@ -652,16 +652,91 @@ public:
     QLabel* LBL107 = nullptr;
     QLabel* LBL108 = nullptr;
 
-    // Helical Piles
+    // ======================= Helical Piles page (piles/ui/MainU_Helical.cpp) =====
+    // Selects the Helical Piles page (found by its object) and enters it: the
+    // first show writes the page's defaults; the help context becomes 180.
+    void ShowHelicalPilesPage();
+    // "UPDATE DESIGN": reads the inputs with their messages, runs the design
+    // of the chosen load type and shows its capacities and steel checks.
+    void BBTNPileAxialHelixDesignClick();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input of the page runs the helical design.
+    void HelicalInputKeyPress(int Key);
+    // The page's show event: the defaults of the unit system, once.
+    void TSHelicalPilesShow();
+    void TSHelicalPilesExit();
+    // Rebuilds the helix grid for the typed plate count (typed plates are lost).
+    void EdtNumberOfHelixPlatesChange();
+    // Empties the results of the grids and the labels (the shaft row stays).
+    void ClearHelixResults();
+    // Change handlers of the inputs: each clears the results (while EditHandlersActive).
+    void EdtHelixShaftLengthChange();
+    void EdtHelixShaftDiameterChange();
+    void EdtHelixShaftThicknessChange();
+    void EdtSteelYieldHelixChange();
+    void EDTFSHelixChange();
+    void EDTFSHelixSideChange();
+    void EdtShaftFrictionFractionChange();
+    void EdtAppliedCompressionLoadHelixChange();
+    void EdtAppliedTensionLoadHelixChange();
+    void CBLoadsAreFactoredClick();
+    // Shows the picture of each direction of the chosen load type.
+    void RGHelicalTypeOfLoadClick();
+    // Hints of the inputs show while "SHOW HINTS" is checked.
+    void EdtNumberOfHelixPlatesMouseMove();
+    void EdtShaftFrictionFractionMouseMove();
+    void EdtAppliedCompressionLoadHelixMouseMove();
+    void EdtAppliedTensionLoadHelixMouseMove();
+    // Helix grid: editing only in the diameter and depth columns of the helix
+    // rows; arrow keys move between columns; the hint of the column pointed at.
+    void SGRHelixDataSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRHelixDataKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRHelixDataKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRHelixDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // After a unit switch that converted the helical inputs: writes them back
+    // into the edits and the helix grid and clears the results.
+    void WriteHelicalInputsToEdits();
+
+    platform::TRadioGroup* RGHelicalTypeOfLoad = nullptr;
+    QLineEdit* EdtAppliedCompressionLoadHelix = nullptr;
+    QLineEdit* EdtAppliedTensionLoadHelix = nullptr;
+    QCheckBox* CBLoadsAreFactored = nullptr;
+    QLineEdit* EdtHelixShaftLength = nullptr;
+    QLineEdit* EdtHelixShaftDiameter = nullptr;
+    QLineEdit* EdtHelixShaftThickness = nullptr;
+    QLineEdit* EdtSteelYieldHelix = nullptr;
+    QLineEdit* EDTFSHelix = nullptr;
+    QLineEdit* EDTFSHelixSide = nullptr;
+    QLineEdit* EdtShaftFrictionFraction = nullptr;
+    QLineEdit* EdtNumberOfHelixPlates = nullptr;
+    QPushButton* BBTNPileAxialHelixDesign = nullptr;
     QLabel* LblHelixShaftLengthUnits = nullptr;
     QLabel* LblHelixShaftDiameterUnits = nullptr;
     QLabel* LblHelixShaftThicknessUnits = nullptr;
-    QLabel* Label124 = nullptr;
-    QLabel* Label120 = nullptr;
+    QLabel* Label124 = nullptr;  // unit of the compression load
+    QLabel* Label120 = nullptr;  // unit of the tension load
     QLabel* LBLHelicalTensionUnits = nullptr;
     QLabel* LBLHelicalCompressionUnits = nullptr;
-    QLabel* LBL133 = nullptr;
+    QLabel* LBL133 = nullptr;    // unit of the yield strength
+    QLabel* LBLHelicalCompression = nullptr;
+    QLabel* LBLHelicalTension = nullptr;
+    QLabel* LBLShaftUtilization = nullptr;
+    QWidget* Panel68 = nullptr;  // the helix grid with its title and the plate count
+    QWidget* PNLHelixSteelCheck = nullptr;
     TStringGrid* SGRHelixData = nullptr;
+    TStringGrid* SGRHelixMinThickness = nullptr;
+    QWidget* ImHelCompression = nullptr;
+    QWidget* ImHelTension = nullptr;
+
+private:
+    void ConnectHelicalPage();
+    // Heights of the helix grid's panel and of the thickness grid for their rows.
+    void FitHelicalInputs();
+    void FitHelixGridPanel();
+    void FitHelixSteelCheckPanel();
+    void SetShaftUtilizationText(const QString& Text, bool Failure);
+    int fHelixKeyDownCol = -1;  // the helix grid's column when the last key went down
+
+public:
 
     // ======================= Gravity Walls page (walls/ui/MainU_GravityWalls.cpp)
     // The solution method: the seismic edits and the wall friction angle.

@@ -156,12 +156,6 @@ void TFRMMain::BuildSlopePage() {
     for (QLabel** l : {&LBL100, &LBL105, &LBL106, &LBL107, &LBL108}) *l = p.Label("");
 }
 
-void TFRMMain::BuildHelicalPage() {
-    PendingControls p(TSHelicalPiles);
-    for (QLabel** l : {&LblHelixShaftLengthUnits, &LblHelixShaftDiameterUnits, &LblHelixShaftThicknessUnits,
-                       &Label124, &Label120, &LBLHelicalTensionUnits, &LBLHelicalCompressionUnits, &LBL133})
-        *l = p.Label("");
-    SGRHelixData = p.Add(NewGrid(p.box, "SGRHelixData", 5, 3, 2, 1));
-}
+// The Helical Piles page is built in piles/ui/MainU_Helical.cpp.
 
 // The Gravity Walls page is built in walls/ui/MainU_GravityWalls.cpp.

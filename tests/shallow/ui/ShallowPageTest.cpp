@@ -830,7 +830,8 @@ TEST_F(ShallowPageTest, EachPageSetsItsHelpContextAndHintBox) {
     EXPECT_EQ(PreviousPageIndex, 0);
     EXPECT_TRUE(w.CBShowHints->isChecked());
     // The tabs of pages not built are disabled.
-    for (int page = pgExpansive; page <= pgHelicalPiles; ++page) {
+    for (int page = pgExpansive; page <= pgGravityCantileverWalls; ++page) {
+        if (MainPageAvailable(page)) continue;
         EXPECT_FALSE(w.PageControl1->isTabEnabled(page)) << page;
         ClickTab(page);
         EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
