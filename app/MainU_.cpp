@@ -69,6 +69,7 @@ bool MainPageAvailable(int index) {
     case pgGeotechnicalData:
     case pgStrengthParameters:
     case pgShallowBC:
+    case pgExpansive:
         return true;
     default:
         return false;

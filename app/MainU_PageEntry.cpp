@@ -55,7 +55,7 @@ int TFRMMain::PageHelpContext(int Page) const {
     }
 }
 
-void TFRMMain::PageControl1Change(QObject*) {
+void TFRMMain::PageControl1Change(QObject* Sender) {
     const int page = PageControl1->currentIndex();
     // Refusals: the program state stays as it was.
     if (!LayerGeometryDefined && page != pgGeotechnicalData) {
@@ -124,6 +124,9 @@ void TFRMMain::PageControl1Change(QObject*) {
             Panel10->show();
             break;
         }
+        case pgExpansive:
+            ExpansivePageEntry(Sender);
+            break;
         default:
             // The other pages are entered once their parts exist.
             break;

@@ -195,12 +195,7 @@ void TFRMMain::BuildPilePage() {
     onPage(TSLateralPileGroup, {SGRDLateralPileGroup});
 }
 
-void TFRMMain::BuildExpansivePage() {
-    PendingControls p(TSExpansive);
-    EDTActiveDepth = p.Edit("EDTActiveDepth", &LBL27, "LBL27");
-    EDTAcceptableSwell = p.Edit("EDTAcceptableSwell", &LBL34, "LBL34");
-    sGRDExpansivePiles = p.Add(NewGrid(p.box, "sGRDExpansivePiles", 6, 3, 2, 0));
-}
+// The Expansive Soil page is built in shallow/ui/MainU_Expansive.cpp.
 
 void TFRMMain::BuildFlexibleWallsPage() {
     PendingControls p(TSFlexibleWalls);
