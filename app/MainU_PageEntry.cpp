@@ -124,6 +124,9 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
             Panel10->show();
             break;
         }
+        case pgPileBearingCapacity:
+            PilePageEntry();
+            break;
         case pgExpansive:
             ExpansivePageEntry(Sender);
             break;

@@ -434,7 +434,10 @@ void TFRMMain::ExpansivePageEntry(QObject* Sender) {
     }
 
     // A change of the water table changes the designs this page checks.
-    if (Sender == EDTWaterTableDepth) BBTNFoundationDesignClick();
+    if (Sender == EDTWaterTableDepth) {
+        BBTNFoundationDesignClick();
+        BBTNPileAxialDesignClick();
+    }
 
     UpdateExpansiveSoilsGrids();
     BBTNExpansiveDesignClick();

@@ -5,7 +5,6 @@
 
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
-#include "piles/AxialPileDesignRun.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/RadioGroup.h"
@@ -55,23 +54,6 @@ protected:
         Type(e, text);
         user_driver::SendKey(e, Qt::Key_Return);
         QApplication::processEvents();
-    }
-
-    // What the axial design of the pile page leaves: the run committed and
-    // its rows in the axial grid, the page marked as entered.
-    void AxialRun() {
-        const TAxialPileDesignResult run = RunAxialPileDesign(CurrentAxialPileDesignInput());
-        CommitAxialPileDesign(run);
-        TStringGrid& g = *Window->SGRDPileAxialBC;
-        g.SetRowCount(2 + static_cast<int>(run.Lengths.size()));
-        g.SetFixedRows(2);
-        g.SetRowTexts(0, {"LENGTH", "Q TIP", "Q SIDE", "ALL. LOAD", "PLUG"});
-        for (std::size_t i = 0; i < run.Lengths.size(); ++i) {
-            const auto cells = AxialPileGridRow(run.Lengths[i]);
-            for (int c = 0; c < 5; ++c) g.SetCells(c, 2 + static_cast<int>(i), cells[static_cast<std::size_t>(c)]);
-        }
-        FoundationPageVisited = true;
-        PilePageVisited = true;
     }
 
     // Whether a cell is drawn with red text.
@@ -204,7 +186,7 @@ TEST_F(ExpansivePageTest, AGridOfLoadsIsComparedAsPressures) {
 TEST_F(ExpansivePageTest, AfterOnlyThePileDesignOpensOnThePiles) {
     TFRMMain& w = Open();
     SwellingClay("60");
-    AxialRun();
+    ClickTab(pgPileBearingCapacity);
     ClickTab(pgExpansive);
     ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
     EXPECT_EQ(ExpansivePageIndex, 1);
@@ -255,7 +237,7 @@ TEST_F(ExpansivePageTest, BothSubPagesAfterBothDesigns) {
     TFRMMain& w = Open();
     SwellingClay("60");
     ClickTab(pgShallowBC);
-    AxialRun();
+    ClickTab(pgPileBearingCapacity);
     ClickTab(pgExpansive);
     EXPECT_EQ(w.PCExpansiveFoundations->currentIndex(), 0);
     EXPECT_FALSE(Footings().isHidden());
@@ -398,7 +380,7 @@ TEST_F(ExpansivePageTest, Pictures) {
     TFRMMain& w = Open();
     SwellingClay("60");
     ClickTab(pgShallowBC);
-    AxialRun();
+    ClickTab(pgPileBearingCapacity);
     ClickTab(pgExpansive);
     for (const auto& [width, height, name] :
          {std::tuple{1280, 800, "expansive_1280x800"}, std::tuple{1920, 1080, "expansive_1920x1080"}}) {
