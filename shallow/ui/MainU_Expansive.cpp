@@ -204,6 +204,8 @@ void TFRMMain::BuildExpansivePage() {
     auto* rl = new QVBoxLayout(range);
     rl->setContentsMargins(4, 4, 4, 4);
     StringGrid1 = NewGrid(range, "StringGrid1", 2, 3, 1);
+    StringGrid1->SetOption(TStringGrid::goRowSelect, false);
+    StringGrid1->setEnabled(false);
     rl->addWidget(StringGrid1);
     top->addWidget(range, 1);
     page->addLayout(top, 2);
@@ -272,12 +274,17 @@ void TFRMMain::ConnectExpansivePage() {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             const auto it = moves.find(watched);
             if (it != moves.end()) it->second();
+        } else if (e->type() == QEvent::Resize && watched == SGRDExpansiveSoilData->viewport()) {
+            // The five columns share the grid's width as it follows the window.
+            SGRDExpansiveSoilData->SetDefaultColWidth(SGRDExpansiveSoilData->ClientWidth() /
+                                                      expansive_soil_grid::Count - 1);
         } else if (e->type() == QEvent::KeyPress && watched == BBTNExpansiveDesign) {
             const int key = static_cast<QKeyEvent*>(e)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) BBTNExpansiveDesignKeyPress(key);
         }
     });
     for (const auto& entry : moves) entry.first->installEventFilter(filter);
+    SGRDExpansiveSoilData->viewport()->installEventFilter(filter);
 }
 
 // ---------------------------------------------------------------------------

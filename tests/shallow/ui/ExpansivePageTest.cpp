@@ -160,6 +160,30 @@ TEST_F(ExpansivePageTest, AfterTheShallowDesignChecksEveryFooting) {
     EXPECT_TRUE(Piles().isHidden());
 }
 
+// In SI the swell is in millimetres: 20 mm acceptable, heaves times 1000.
+TEST_F(ExpansivePageTest, SIFootingsInMillimetresAndKilopascals) {
+    TFRMMain& w = Open(1);
+    SwellingClay("9");
+    ClickTab(pgShallowBC);
+    ClickTab(pgExpansive);
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+    EXPECT_DOUBLE_EQ(ActiveDepth, 3.0);
+    EXPECT_DOUBLE_EQ(AcceptableSwell, 20.0);
+    EXPECT_EQ(Footings().Cells(foot::MinPressure, 1), QStringLiteral("kPa"));
+    EXPECT_EQ(Footings().Cells(foot::FreeSwell, 1), QStringLiteral("mm"));
+    ASSERT_EQ(Footings().RowCount(), 23);
+    for (int r = 2; r < Footings().RowCount(); ++r) {
+        const double D = Num(Footings().Cells(0, r)), B = Num(Footings().Cells(1, r));
+        const double free = FoundationHeave(B, B, D, 0.0) * 1000.0;
+        EXPECT_EQ(Footings().Cells(foot::FreeSwell, r), QString::fromStdString(FloatToTextFixed(free, 6, 2))) << r;
+        const double minimum = Num(Footings().Cells(foot::MinPressure, r));
+        if (free < 20.0)
+            EXPECT_EQ(minimum, 0.0) << r;
+        else  // the pressure is shown to 0.005 kPa; the heave changes by about 1 mm per kPa
+            EXPECT_NEAR(FoundationHeave(B, B, D, minimum) * 1000.0, 20.0, 0.02) << r;
+    }
+}
+
 TEST_F(ExpansivePageTest, AGridOfLoadsIsComparedAsPressures) {
     TFRMMain& w = Open();
     SwellingClay();
@@ -250,6 +274,36 @@ TEST_F(ExpansivePageTest, BothSubPagesAfterBothDesigns) {
     ClickTab(pgShallowBC);
     ClickTab(pgExpansive);
     EXPECT_EQ(w.PCExpansiveFoundations->currentIndex(), 1);
+}
+
+// The water table lies above the pages: a change enters the page again, and
+// a new depth typed also reruns the two designs the page checks.
+TEST_F(ExpansivePageTest, TheWaterTableRerunsTheCheck) {
+    TFRMMain& w = Open();
+    SwellingClay("60");
+    ClickTab(pgShallowBC);
+    ClickTab(pgPileBearingCapacity);
+    ClickTab(pgExpansive);
+    const QString allowed = Footings().Cells(foot::Allowed, 2);
+    const double dryFreeSwell = Num(Footings().Cells(foot::FreeSwell, 2));
+    const QString pileLoad = w.SGRDPileAxialBC->Cells(3, 2);
+
+    // The box enters the page again; the designs are not rerun by it.
+    w.CBWaterTable->click();
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+    EXPECT_EQ(Footings().Cells(foot::Allowed, 2), allowed);
+    EXPECT_TRUE(w.BBTNExpansiveDesign->isHidden());
+
+    // A depth typed into the edit reruns both designs first: below 2 ft the
+    // clay is buoyant, its stress smaller and its swell larger.
+    Type(w.EDTWaterTableDepth, QStringLiteral("2"));
+    QApplication::processEvents();
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+    EXPECT_NE(w.SGrdShallowBC->Cells(2, 2), allowed);
+    EXPECT_EQ(Footings().Cells(foot::Allowed, 2), w.SGrdShallowBC->Cells(2, 2));
+    EXPECT_NE(w.SGRDPileAxialBC->Cells(3, 2), pileLoad);
+    EXPECT_EQ(Piles().Cells(3, 2), w.SGRDPileAxialBC->Cells(3, 2));
+    EXPECT_GT(Num(Footings().Cells(foot::FreeSwell, 2)), dryFreeSwell);
 }
 
 // ---------------------------------------------------------------------------
@@ -376,20 +430,20 @@ TEST_F(ExpansivePageTest, TheHintsFollowTheBoxOfThePage) {
 // Pictures
 // ---------------------------------------------------------------------------
 
+// Pictures of both sub-pages with results, at the window's own size on the
+// screen (run with an offscreen screen of 1280 x 800 or 1920 x 1080).
 TEST_F(ExpansivePageTest, Pictures) {
     TFRMMain& w = Open();
     SwellingClay("60");
     ClickTab(pgShallowBC);
     ClickTab(pgPileBearingCapacity);
     ClickTab(pgExpansive);
-    for (const auto& [width, height, name] :
-         {std::tuple{1280, 800, "expansive_1280x800"}, std::tuple{1920, 1080, "expansive_1920x1080"}}) {
-        w.showNormal();
-        w.resize(width, height);
-        QApplication::processEvents();
-        SaveScreenshot(w, (std::string(name) + "_footings.png").c_str());
-        user_driver::ClickTab(*w.PCExpansiveFoundations->tabBar(), 1);
-        SaveScreenshot(w, (std::string(name) + "_piles.png").c_str());
-        user_driver::ClickTab(*w.PCExpansiveFoundations->tabBar(), 0);
-    }
+    ASSERT_EQ(w.PCExpansiveFoundations->currentIndex(), 0);
+    // The compressibility columns share the grid's width: no column is cut off.
+    TStringGrid& soil = *w.SGRDExpansiveSoilData;
+    EXPECT_LE(5 * soil.ColWidths(0), soil.ClientWidth());
+    EXPECT_GE(5 * (soil.ColWidths(0) + 2), soil.ClientWidth());
+    SaveScreenshot(w, "expansive-footings.png");
+    user_driver::ClickTab(*w.PCExpansiveFoundations->tabBar(), 1);
+    SaveScreenshot(w, "expansive-piles.png");
 }
