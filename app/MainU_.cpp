@@ -71,6 +71,7 @@ bool MainPageAvailable(int index) {
     case pgShallowBC:
     case pgPileBearingCapacity:
     case pgExpansive:
+    case pgGravityCantileverWalls:
         return true;
     default:
         return false;

@@ -45,6 +45,7 @@ class TLayerLabel;
 class TLayerStripPanel;
 class TLineChart;
 class TLineSeries;
+class TWallSketch;
 struct TFootingDesignInput;
 struct TFootingDesignResult;
 struct TAxialPileDesignResult;
@@ -371,7 +372,6 @@ public:
     void CBPileGroupClick();
     void CBSheetPilesSelect(QObject* Sender);
     void EDTDownstreamWaterHwdChange();
-    void PageControl5Change(QObject* Sender);
     void CPTData();
     // Clear Data; false when the user cancelled its question and nothing was
     // cleared (a command that clears first, the import of a CPT sounding,
@@ -706,26 +706,130 @@ public:
     QLabel* LBL133 = nullptr;
     TStringGrid* SGRHelixData = nullptr;
 
-    // Gravity Walls
+    // ======================= Gravity Walls page (walls/ui/MainU_GravityWalls.cpp)
+    // The solution method: the seismic edits and the wall friction angle.
+    void RGGWSolutionMethodClick();
+    // Beta and phi2 of backfill 2 refill the wall friction angle.
+    void EdtBackfill2BetaChange();
+    void EDTBF2phiChange();
+    // Existing soil typed, or taken from the layer table over one base width
+    // below the base of the wall shown.
+    void CBDrilledDataClick();
+    void RGDrillingStartClick();
+    // "Long Wall and Surface Load": both lengths into the screen 1000; typing
+    // either length unchecks it.
+    void CBLongGravityWallClick();
+    void EdtGravityLoadWidthChange();
+    void EdtGravityWallWidthChange();
+    // The sub-page switch: the evaluation button and the help context.
+    void PageControl5Change(QObject* Sender);
+    // The dimension edits placed over the pictures.
+    void TSGravityWallShow();
+    void TSGravityCantileverWallsShow();
+    // "EVALUATE STABILITY" of each sub-page.
+    void BBTNGravityWallVerifyDataClick();
+    void BBTNCantileverWallVerifyDataClick();
+    // Entering the page: the sub-page's button and help context, and the unit
+    // defaults of the sub-page shown while its wall has not been checked.
+    void GravityWallsPageEntry();
+    // After a change of units: the edits rewritten from the converted
+    // variables and the check of the sub-page shown run again, its errors
+    // discarded.
+    void GravityWallsUnitsChanged();
+
     QTabWidget* PageControl5 = nullptr;
     QWidget* TSGravityWall = nullptr;
     QWidget* TSCantileverWall = nullptr;
-    QLabel* Label142 = nullptr;
-    QLabel* Label174 = nullptr;
-    QLabel* Label175 = nullptr;
-    QLabel* Label143 = nullptr;
-    QLabel* Label161 = nullptr;
-    QLabel* Label168 = nullptr;
-    QLabel* Label154 = nullptr;
-    QLabel* Label150 = nullptr;
-    QLabel* Label159 = nullptr;
-    QLabel* Label166 = nullptr;
-    QLabel* Label152 = nullptr;
-    QLabel* LblGWEarthPressure = nullptr;
-    QLabel* Label179 = nullptr;
-    QLabel* Label186 = nullptr;
-    QLabel* Label182 = nullptr;
-    QLabel* Label184 = nullptr;
+    TWallSketch* Image2 = nullptr;  // the gravity wall with its dimension edits
+    TWallSketch* Image3 = nullptr;  // the cantilever wall with its dimension edits
+    // Gravity wall dimensions.
+    QLineEdit* EdtBackfill1H0 = nullptr;
+    QLineEdit* EdtConcrH1 = nullptr;
+    QLineEdit* EdtBackfill2H2 = nullptr;
+    QLineEdit* EdtSoilHeightH3 = nullptr;
+    QLineEdit* EdtConcrL1 = nullptr;
+    QLineEdit* EdtBackfill2L2 = nullptr;
+    QLineEdit* EdtConcrT1 = nullptr;
+    QLineEdit* EdtConcrAlpha = nullptr;
+    QLineEdit* EdtBackfill2Beta = nullptr;
+    QLineEdit* EdtCutoffGamma = nullptr;
+    QLineEdit* EdtGravityOffsetLX1 = nullptr;
+    QLineEdit* EdtGravityLengthLX2 = nullptr;
+    QLineEdit* EdtGravityPressureQ = nullptr;
+    // Cantilever wall dimensions.
+    QLineEdit* EDTCWH0 = nullptr;
+    QLineEdit* EDTCWHT = nullptr;
+    QLineEdit* EDTCWHK = nullptr;
+    QLineEdit* EDTCWH1 = nullptr;
+    QLineEdit* EDTCWH2 = nullptr;
+    QLineEdit* EDTCWH3 = nullptr;
+    QLineEdit* EDTCWBB = nullptr;
+    QLineEdit* EDTCWBO = nullptr;
+    QLineEdit* EDTCWLK = nullptr;
+    QLineEdit* EDTCWBK = nullptr;
+    QLineEdit* EDTCWL1 = nullptr;
+    QLineEdit* EDTCWL2 = nullptr;
+    QLineEdit* EDTCWBT = nullptr;
+    QLineEdit* EDTCWBeta = nullptr;
+    QLineEdit* EDTCWGamma = nullptr;
+    QLineEdit* EdtCWLX1 = nullptr;
+    QLineEdit* EdtCWLX2 = nullptr;
+    QLineEdit* EdtCWq = nullptr;
+    // The panels both walls share.
+    platform::TRadioGroup* RGGWSolutionMethod = nullptr;
+    QLineEdit* EDTGWKh = nullptr;
+    QLineEdit* EDTGWKv = nullptr;
+    QLineEdit* EDTGWDelta = nullptr;
+    QLineEdit* EDTGWConcreteGamma = nullptr;
+    QCheckBox* CBIgnoreBackFill1 = nullptr;
+    QLineEdit* EDTBF1Gamma = nullptr;
+    QLineEdit* EDTBF1c = nullptr;
+    QLineEdit* EDTBF1phi = nullptr;
+    QLineEdit* EDTBF2gamma = nullptr;
+    QLineEdit* EDTBF2c = nullptr;
+    QLineEdit* EDTBF2phi = nullptr;
+    QCheckBox* CBDrilledData = nullptr;
+    platform::TRadioGroup* RGDrillingStart = nullptr;
+    QLineEdit* EdtExistingUnitWeight = nullptr;
+    QLineEdit* EdtExistingCohesion = nullptr;
+    QLineEdit* EdtExistingFrictionAngle = nullptr;
+    QLineEdit* EdtGWBaseFrictionCoefficient = nullptr;
+    QLineEdit* EdtGravityLoadWidth = nullptr;
+    QLineEdit* EdtGravityWallWidth = nullptr;
+    QCheckBox* CBLongGravityWall = nullptr;
+    // Design outcome.
+    QLineEdit* EdtGWActiveEarthPressure = nullptr;
+    QLineEdit* EdtGWPassiveEarthPressure = nullptr;
+    QLineEdit* EdtGWSlideResistance = nullptr;
+    QLineEdit* EdtGWSlideFactorOfSafety = nullptr;
+    QLineEdit* EdtGWOverturningMoment = nullptr;
+    QLineEdit* EdtGWResistingMoment = nullptr;
+    QLineEdit* EdtGWOverturnFactorOfSafety = nullptr;
+    QLineEdit* EdtGWBCFS = nullptr;
+    QLineEdit* EDTGWBaseSettlement = nullptr;
+    QLineEdit* EDTGWBaseInclination = nullptr;
+    QPushButton* BBTNGravityWallVerifyData = nullptr;
+    QPushButton* BBTNCantileverWallVerifyData = nullptr;
+    // Unit captions (written by SetLabels; the two small-length captions by the page entry).
+    QLabel* Label142 = nullptr;  // load length into the screen
+    QLabel* Label174 = nullptr;  // wall length into the screen
+    QLabel* Label175 = nullptr;  // the dimensions over the pictures
+    QLabel* Label143 = nullptr;  // cohesion of backfill 1
+    QLabel* Label161 = nullptr;  // cohesion of backfill 2
+    QLabel* Label168 = nullptr;  // cohesion of the existing soil
+    QLabel* Label154 = nullptr;  // surface pressure q
+    QLabel* Label150 = nullptr;  // unit weight of concrete
+    QLabel* Label159 = nullptr;  // unit weight of backfill 1
+    QLabel* Label166 = nullptr;  // unit weight of backfill 2
+    QLabel* Label152 = nullptr;  // unit weight of the existing soil
+    QLabel* LblGWEarthPressure = nullptr;  // active thrust
+    QLabel* Label179 = nullptr;  // passive resistance
+    QLabel* Label186 = nullptr;  // slide resistance
+    QLabel* Label182 = nullptr;  // overturning moment
+    QLabel* Label184 = nullptr;  // resisting moment
+    QLabel* LBLGWSettlementUnits = nullptr;
+    QLabel* LBLGWInclinationUnits = nullptr;
+    // ======================= end of the Gravity Walls page
 
     // Scaling of the window's fonts with its size; runs the after-resize rules.
     TElasticForm* ElasticForm1 = nullptr;

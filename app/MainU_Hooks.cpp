@@ -32,7 +32,6 @@ void TFRMMain::CBSheetPilesSelect(QObject*) {}
 
 void TFRMMain::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
 
-void TFRMMain::PageControl5Change(QObject*) {}
 
 // Clear Data and the project document: their controls are not offered.
 // Clear Data asks nothing yet, so no command that clears first is cancelled.

@@ -130,6 +130,9 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
         case pgExpansive:
             ExpansivePageEntry(Sender);
             break;
+        case pgGravityCantileverWalls:
+            GravityWallsPageEntry();
+            break;
         default:
             // The other pages are entered once their parts exist.
             break;

@@ -159,16 +159,4 @@ void TFRMMain::BuildHelicalPage() {
     SGRHelixData = p.Add(NewGrid(p.box, "SGRHelixData", 5, 3, 2, 1));
 }
 
-void TFRMMain::BuildGravityWallsPage() {
-    PendingControls p(TSGravityCantileverWalls);
-    PageControl5 = p.Add(new QTabWidget(p.box));
-    PageControl5->setObjectName(QStringLiteral("PageControl5"));
-    TSGravityWall = new QWidget(PageControl5);
-    TSCantileverWall = new QWidget(PageControl5);
-    PageControl5->addTab(TSGravityWall, QStringLiteral("Gravity Wall"));
-    PageControl5->addTab(TSCantileverWall, QStringLiteral("Cantilever Wall"));
-    for (QLabel** l : {&Label142, &Label174, &Label175, &Label143, &Label161, &Label168, &Label154, &Label150,
-                       &Label159, &Label166, &Label152, &LblGWEarthPressure, &Label179, &Label186, &Label182,
-                       &Label184})
-        *l = p.Label("");
-}
+// The Gravity Walls page is built in walls/ui/MainU_GravityWalls.cpp.
