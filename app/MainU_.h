@@ -605,11 +605,54 @@ public:
     TStringGrid* SGRDTransversePile = nullptr;
     TStringGrid* SGRDLateralPileGroup = nullptr;
 
-    // Expansive Soil
+    // ======================= Expansive Soil ================================
+    // (shallow/ui/MainU_Expansive.cpp)
+    // The check of the footings and piles of the last designs against the
+    // swelling of the active zone.
+    void BBTNExpansiveDesignClick();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input runs the design.
+    void BBTNExpansiveDesignKeyPress(int Key);
+    void EDTAcceptableSwellKeyPress(int Key);
+    void EDTActiveDepthKeyPress(int Key);
+    void EDTPileCapacityAvailableKeyPress(int Key);
+    // While EditHandlersActive is set: show "UPDATE DESIGN" and move the pointer onto it.
+    void EDTAcceptableSwellChange();
+    void EDTActiveDepthChange();
+    void EDTPileCapacityAvailableChange();
+    // Hints of the inputs and grids follow ShowHintsExpansive as the pointer moves over them.
+    void EDTAcceptableSwellMouseMove();
+    void EDTActiveDepthMouseMove();
+    void EDTPileCapacityAvailableMouseMove();
+    void SGrdExpansivePilesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRDExpansiveShallowMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRDExpansiveSoilDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void PCExpansiveFoundationsChange(QObject* Sender);
+    // The footing and pile grids as copies of the bearing-capacity and axial grids.
+    void UpdateExpansiveSoilsGrids();
+    // Failed rows: the minimum pressure or pile length in red bold.
+    void SGRDExpansiveShallowDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
+    void SGrdExpansivePilesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
+    // The page's work when it is entered (Sender: who called the entry).
+    void ExpansivePageEntry(QObject* Sender);
+    // The show-hints switch on this page: the grids' hint texts shown or not,
+    // and the sub-page last shown selected again.
+    void ExpansiveShowHintsClick(bool On);
+    void ConnectExpansivePage();
     QLineEdit* EDTActiveDepth = nullptr;
     QLineEdit* EDTAcceptableSwell = nullptr;
+    QLineEdit* EDTXI = nullptr;
+    QLineEdit* EDTPileCapacityAvailable = nullptr;
+    QLineEdit* EDTWaterContentRangePoints = nullptr;
     QLabel* LBL27 = nullptr;
     QLabel* LBL34 = nullptr;
+    QPushButton* BBTNExpansiveDesign = nullptr;
+    QWidget* PNLExpansiveData = nullptr;  // the inputs of the page
+    TStringGrid* SGRDExpansiveSoilData = nullptr;
+    TStringGrid* StringGrid1 = nullptr;   // the water-content range; no run fills it
+    QTabWidget* PCExpansiveFoundations = nullptr;
+    QWidget* TSExpansiveShallow = nullptr;
+    QWidget* TSExpansivePiles = nullptr;
+    TStringGrid* SGRDExpansiveShallow = nullptr;
     TStringGrid* sGRDExpansivePiles = nullptr;
 
     // Flexible Walls
