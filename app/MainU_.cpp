@@ -70,7 +70,9 @@ bool MainPageAvailable(int index) {
     case pgStrengthParameters:
     case pgShallowBC:
     case pgPileBearingCapacity:
+    case pgExpansive:
     case pgGravityCantileverWalls:
+    case pgHelicalPiles:
         return true;
     default:
         return false;

@@ -647,11 +647,54 @@ public:
     TStringGrid* SGRDTransversePile = nullptr;
     TStringGrid* SGRDLateralPileGroup = nullptr;
 
-    // Expansive Soil
+    // ======================= Expansive Soil ================================
+    // (shallow/ui/MainU_Expansive.cpp)
+    // The check of the footings and piles of the last designs against the
+    // swelling of the active zone.
+    void BBTNExpansiveDesignClick();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input runs the design.
+    void BBTNExpansiveDesignKeyPress(int Key);
+    void EDTAcceptableSwellKeyPress(int Key);
+    void EDTActiveDepthKeyPress(int Key);
+    void EDTPileCapacityAvailableKeyPress(int Key);
+    // While EditHandlersActive is set: show "UPDATE DESIGN" and move the pointer onto it.
+    void EDTAcceptableSwellChange();
+    void EDTActiveDepthChange();
+    void EDTPileCapacityAvailableChange();
+    // Hints of the inputs and grids follow ShowHintsExpansive as the pointer moves over them.
+    void EDTAcceptableSwellMouseMove();
+    void EDTActiveDepthMouseMove();
+    void EDTPileCapacityAvailableMouseMove();
+    void SGrdExpansivePilesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRDExpansiveShallowMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRDExpansiveSoilDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void PCExpansiveFoundationsChange(QObject* Sender);
+    // The footing and pile grids as copies of the bearing-capacity and axial grids.
+    void UpdateExpansiveSoilsGrids();
+    // Failed rows: the minimum pressure or pile length in red bold.
+    void SGRDExpansiveShallowDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
+    void SGrdExpansivePilesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
+    // The page's work when it is entered (Sender: who called the entry).
+    void ExpansivePageEntry(QObject* Sender);
+    // The show-hints switch on this page: the grids' hint texts shown or not,
+    // and the sub-page last shown selected again.
+    void ExpansiveShowHintsClick(bool On);
+    void ConnectExpansivePage();
     QLineEdit* EDTActiveDepth = nullptr;
     QLineEdit* EDTAcceptableSwell = nullptr;
+    QLineEdit* EDTXI = nullptr;
+    QLineEdit* EDTPileCapacityAvailable = nullptr;
+    QLineEdit* EDTWaterContentRangePoints = nullptr;
     QLabel* LBL27 = nullptr;
     QLabel* LBL34 = nullptr;
+    QPushButton* BBTNExpansiveDesign = nullptr;
+    QWidget* PNLExpansiveData = nullptr;  // the inputs of the page
+    TStringGrid* SGRDExpansiveSoilData = nullptr;
+    TStringGrid* StringGrid1 = nullptr;   // the water-content range; no run fills it
+    QTabWidget* PCExpansiveFoundations = nullptr;
+    QWidget* TSExpansiveShallow = nullptr;
+    QWidget* TSExpansivePiles = nullptr;
+    TStringGrid* SGRDExpansiveShallow = nullptr;
     TStringGrid* sGRDExpansivePiles = nullptr;
 
     // Flexible Walls
@@ -694,16 +737,91 @@ public:
     QLabel* LBL107 = nullptr;
     QLabel* LBL108 = nullptr;
 
-    // Helical Piles
+    // ======================= Helical Piles page (piles/ui/MainU_Helical.cpp) =====
+    // Selects the Helical Piles page (found by its object) and enters it: the
+    // first show writes the page's defaults; the help context becomes 180.
+    void ShowHelicalPilesPage();
+    // "UPDATE DESIGN": reads the inputs with their messages, runs the design
+    // of the chosen load type and shows its capacities and steel checks.
+    void BBTNPileAxialHelixDesignClick();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input of the page runs the helical design.
+    void HelicalInputKeyPress(int Key);
+    // The page's show event: the defaults of the unit system, once.
+    void TSHelicalPilesShow();
+    void TSHelicalPilesExit();
+    // Rebuilds the helix grid for the typed plate count (typed plates are lost).
+    void EdtNumberOfHelixPlatesChange();
+    // Empties the results of the grids and the labels (the shaft row stays).
+    void ClearHelixResults();
+    // Change handlers of the inputs: each clears the results (while EditHandlersActive).
+    void EdtHelixShaftLengthChange();
+    void EdtHelixShaftDiameterChange();
+    void EdtHelixShaftThicknessChange();
+    void EdtSteelYieldHelixChange();
+    void EDTFSHelixChange();
+    void EDTFSHelixSideChange();
+    void EdtShaftFrictionFractionChange();
+    void EdtAppliedCompressionLoadHelixChange();
+    void EdtAppliedTensionLoadHelixChange();
+    void CBLoadsAreFactoredClick();
+    // Shows the picture of each direction of the chosen load type.
+    void RGHelicalTypeOfLoadClick();
+    // Hints of the inputs show while "SHOW HINTS" is checked.
+    void EdtNumberOfHelixPlatesMouseMove();
+    void EdtShaftFrictionFractionMouseMove();
+    void EdtAppliedCompressionLoadHelixMouseMove();
+    void EdtAppliedTensionLoadHelixMouseMove();
+    // Helix grid: editing only in the diameter and depth columns of the helix
+    // rows; arrow keys move between columns; the hint of the column pointed at.
+    void SGRHelixDataSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRHelixDataKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRHelixDataKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRHelixDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // After a unit switch that converted the helical inputs: writes them back
+    // into the edits and the helix grid and clears the results.
+    void WriteHelicalInputsToEdits();
+
+    platform::TRadioGroup* RGHelicalTypeOfLoad = nullptr;
+    QLineEdit* EdtAppliedCompressionLoadHelix = nullptr;
+    QLineEdit* EdtAppliedTensionLoadHelix = nullptr;
+    QCheckBox* CBLoadsAreFactored = nullptr;
+    QLineEdit* EdtHelixShaftLength = nullptr;
+    QLineEdit* EdtHelixShaftDiameter = nullptr;
+    QLineEdit* EdtHelixShaftThickness = nullptr;
+    QLineEdit* EdtSteelYieldHelix = nullptr;
+    QLineEdit* EDTFSHelix = nullptr;
+    QLineEdit* EDTFSHelixSide = nullptr;
+    QLineEdit* EdtShaftFrictionFraction = nullptr;
+    QLineEdit* EdtNumberOfHelixPlates = nullptr;
+    QPushButton* BBTNPileAxialHelixDesign = nullptr;
     QLabel* LblHelixShaftLengthUnits = nullptr;
     QLabel* LblHelixShaftDiameterUnits = nullptr;
     QLabel* LblHelixShaftThicknessUnits = nullptr;
-    QLabel* Label124 = nullptr;
-    QLabel* Label120 = nullptr;
+    QLabel* Label124 = nullptr;  // unit of the compression load
+    QLabel* Label120 = nullptr;  // unit of the tension load
     QLabel* LBLHelicalTensionUnits = nullptr;
     QLabel* LBLHelicalCompressionUnits = nullptr;
-    QLabel* LBL133 = nullptr;
+    QLabel* LBL133 = nullptr;    // unit of the yield strength
+    QLabel* LBLHelicalCompression = nullptr;
+    QLabel* LBLHelicalTension = nullptr;
+    QLabel* LBLShaftUtilization = nullptr;
+    QWidget* Panel68 = nullptr;  // the helix grid with its title and the plate count
+    QWidget* PNLHelixSteelCheck = nullptr;
     TStringGrid* SGRHelixData = nullptr;
+    TStringGrid* SGRHelixMinThickness = nullptr;
+    QWidget* ImHelCompression = nullptr;
+    QWidget* ImHelTension = nullptr;
+
+private:
+    void ConnectHelicalPage();
+    // Heights of the helix grid's panel and of the thickness grid for their rows.
+    void FitHelicalInputs();
+    void FitHelixGridPanel();
+    void FitHelixSteelCheckPanel();
+    void SetShaftUtilizationText(const QString& Text, bool Failure);
+    int fHelixKeyDownCol = -1;  // the helix grid's column when the last key went down
+
+public:
 
     // ======================= Gravity Walls page (walls/ui/MainU_GravityWalls.cpp)
     // The solution method: the seismic edits and the wall friction angle.

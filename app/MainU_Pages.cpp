@@ -110,12 +110,7 @@ void TFRMMain::BuildGeotechnicalPage() {
 
 // The Pile Bearing Capacity page is built in piles/ui/MainU_Piles.cpp.
 
-void TFRMMain::BuildExpansivePage() {
-    PendingControls p(TSExpansive);
-    EDTActiveDepth = p.Edit("EDTActiveDepth", &LBL27, "LBL27");
-    EDTAcceptableSwell = p.Edit("EDTAcceptableSwell", &LBL34, "LBL34");
-    sGRDExpansivePiles = p.Add(NewGrid(p.box, "sGRDExpansivePiles", 6, 3, 2, 0));
-}
+// The Expansive Soil page is built in shallow/ui/MainU_Expansive.cpp.
 
 void TFRMMain::BuildFlexibleWallsPage() {
     PendingControls p(TSFlexibleWalls);
@@ -156,12 +151,6 @@ void TFRMMain::BuildSlopePage() {
     for (QLabel** l : {&LBL100, &LBL105, &LBL106, &LBL107, &LBL108}) *l = p.Label("");
 }
 
-void TFRMMain::BuildHelicalPage() {
-    PendingControls p(TSHelicalPiles);
-    for (QLabel** l : {&LblHelixShaftLengthUnits, &LblHelixShaftDiameterUnits, &LblHelixShaftThicknessUnits,
-                       &Label124, &Label120, &LBLHelicalTensionUnits, &LBLHelicalCompressionUnits, &LBL133})
-        *l = p.Label("");
-    SGRHelixData = p.Add(NewGrid(p.box, "SGRHelixData", 5, 3, 2, 1));
-}
+// The Helical Piles page is built in piles/ui/MainU_Helical.cpp.
 
 // The Gravity Walls page is built in walls/ui/MainU_GravityWalls.cpp.

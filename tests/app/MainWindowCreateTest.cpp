@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, PagesAndMenus) {
         EXPECT_EQ(w.PageControl1->tabText(i), QString::fromUtf8(captions[i]));
         EXPECT_EQ(w.PageControl1->widget(i), pages[i]);
         EXPECT_TRUE(w.PageControl1->isTabVisible(i));
-        EXPECT_EQ(w.PageControl1->isTabEnabled(i), i <= pgPileBearingCapacity || i == pgGravityCantileverWalls) << i;
+        EXPECT_EQ(w.PageControl1->isTabEnabled(i), MainPageAvailable(i)) << i;
     }
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     EXPECT_EQ(w.PageControl3->currentIndex(), 0);
@@ -358,9 +358,13 @@ TEST_F(MainWindowTest, SelectingAPageFromCodeRunsNoPageEntry) {
     EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
     EXPECT_EQ(script->Shown().size(), 1u);
     // A disabled page cannot be chosen.
-    ClickAt(bar, bar->tabRect(pgExpansive).center());
-    EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
-    EXPECT_EQ(script->Shown().size(), 1u);
+    for (int page = 0; page < w.PageControl1->count(); ++page) {
+        if (MainPageAvailable(page)) continue;
+        ClickAt(bar, bar->tabRect(page).center());
+        EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
+        EXPECT_EQ(script->Shown().size(), 1u);
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------
