@@ -69,6 +69,7 @@ bool MainPageAvailable(int index) {
     case pgGeotechnicalData:
     case pgStrengthParameters:
     case pgShallowBC:
+    case pgFlexibleWalls:
         return true;
     default:
         return false;
@@ -662,6 +663,8 @@ void TFRMMain::ElasticForm1AfterResize() {
         g->SetColWidths(2, d);
         g->SetColWidths(6, RoundInt(1.05 * d));
     }
+    // Flexible Walls: edits, grids and the inputs' column follow the scaled font.
+    FlexWallAfterResize();
     // The layer strip keeps its layout at the new size.
     StripResized();
 }

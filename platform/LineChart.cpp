@@ -239,13 +239,37 @@ void TLineChart::SetSubTitle(const QString& text) {
     UpdateTitle();
 }
 
+QString TLineChart::WrappedTitle() const {
+    // A title wider than the chart is broken at blanks into lines that fit.
+    const QFontMetrics metrics(chart()->titleFont());
+    const int room = std::max(80, width() - 80);  // the chart's margins and some air
+    if (metrics.horizontalAdvance(title_) <= room) return title_.toHtmlEscaped();
+    QStringList lines;
+    QString line;
+    for (const QString& word : title_.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.trimmed().isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line.trimmed().toHtmlEscaped();
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.trimmed().isEmpty()) lines << line.trimmed().toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
+}
+
 void TLineChart::UpdateTitle() {
     // The sub-title goes on a line of its own, in a plain smaller font.
+    const QString title = WrappedTitle();
     if (subTitle_.trimmed().isEmpty()) {
-        chart()->setTitle(title_);
+        if (title == title_.toHtmlEscaped())
+            chart()->setTitle(title_);
+        else
+            chart()->setTitle(title);
         return;
     }
-    chart()->setTitle(title_.toHtmlEscaped() + QStringLiteral("<br><span style=\"font-weight:normal; font-size:small\">") +
+    chart()->setTitle(title + QStringLiteral("<br><span style=\"font-weight:normal; font-size:small\">") +
                       subTitle_.toHtmlEscaped() + QStringLiteral("</span>"));
 }
 
@@ -254,6 +278,7 @@ void TLineChart::SetTitleFont(int pointSize, bool bold) {
     font.setPointSize(std::max(1, pointSize));
     font.setBold(bold);
     chart()->setTitleFont(font);
+    UpdateTitle();
 }
 
 bool TLineChart::LegendVisible() const { return chart()->legend()->isVisible(); }
@@ -517,4 +542,21 @@ void TLineChart::leaveEvent(QEvent* e) {
 void TLineChart::resizeEvent(QResizeEvent* e) {
     QChartView::resizeEvent(e);
     axesDirty_ = true;
+    UpdateTitle();
+    RelayOutReversedAxes();
+}
+
+void TLineChart::RelayOutReversedAxes() {
+    // The labels of an axis reversed before the chart had its size are laid
+    // over one another (only the end label shows); reversing it again once
+    // the chart is laid out places them anew.
+    for (TChartAxis* axis : {bottom_.get(), left_.get()}) {
+        if (!axis->axis_->isReverse()) continue;
+        axis->axis_->setReverse(false);
+        if (QGraphicsLayout* l = chart()->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        axis->axis_->setReverse(true);
+    }
 }

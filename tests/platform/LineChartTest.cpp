@@ -6,6 +6,8 @@
 #include "tests/common/UserDriver.h"
 
 #include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QMouseEvent>
 #include <QValueAxis>
@@ -102,6 +104,38 @@ TEST_F(LineChartTest, PixelsAndAxisValuesConvertBothWays) {
     chart.LeftAxis().SetInverted(true);
     EXPECT_EQ(chart.LeftAxisPixel(5), std::lround(plot.top()));
     EXPECT_NEAR(chart.LeftAxisValue(chart.LeftAxisPixel(20)), 20, 25 / plot.height());
+}
+
+// A depth axis reversed before the chart is first shown (as a page builds
+// it) shows every label once the chart is shown, not only its end label.
+TEST(LineChartReversedAxis, ShowsEveryLabelWhenReversedBeforeTheFirstShow) {
+    TLineChart chart;
+    chart.resize(300, 400);
+    chart.LeftAxis().SetInverted(true);
+    TLineSeries* s = chart.AddSeries();
+    chart.LeftAxis().SetMinMax(0, 40);
+    for (int i = 0; i <= 40; ++i) s->AddXY(0.01 * i, i);
+    chart.show();
+    QApplication::processEvents();
+    QStringList shown;
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) shown << text->toPlainText();
+    for (const char* label : {"0", "10", "20", "30", "40"}) EXPECT_TRUE(shown.contains(label)) << label;
+}
+
+// A title wider than the chart is shown on several lines; one that fits on one.
+TEST_F(LineChartTest, LongTitlesWrapToTheChartsWidth) {
+    const QString title = QStringLiteral("WALL BENDING MOMENT DIAGRAM  -  WALL LENGTH = 40.00 ft.");
+    chart.SetTitle(title);
+    chart.resize(900, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(chart.chart()->title(), title);
+    chart.resize(260, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(chart.Title(), title);
+    EXPECT_TRUE(chart.chart()->title().contains(QStringLiteral("<br>"))) << chart.chart()->title().toStdString();
+    EXPECT_EQ(QString(chart.chart()->title()).replace(QStringLiteral("<br>"), QStringLiteral(" ")).simplified(),
+              title.simplified());
 }
 
 TEST_F(LineChartTest, ReadoutGivesThePointUnderThePointer) {
