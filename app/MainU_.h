@@ -26,7 +26,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QTimer;
 class QWidget;
@@ -46,12 +45,16 @@ class TLayerLabel;
 class TLayerStripPanel;
 class TLineChart;
 class TLineSeries;
+class TWallSketch;
 struct TFootingDesignInput;
 struct TFootingDesignResult;
 struct TFlexWallDesignInput;
 struct TFlexWallDesignResult;
 struct TFlexWallSolvedWall;
 class TFRMListOfAnchors;
+struct TAxialPileDesignResult;
+class TMathImage;
+class QRadioButton;
 
 // Hints of single controls: the text a control shows as its hint, and whether
 // it shows it now.
@@ -253,15 +256,129 @@ public:
     // false when the row holds no footing.
     bool SelectFootingOfRow(int Row);
 
+    // ======================= Pile Bearing Capacity ==========================
+    // (piles/ui/MainU_Piles.cpp: the page, its section inputs and the save
+    // commands; piles/ui/MainU_PileAxial.cpp: the axial design run, its grid,
+    // charts and read-outs, and the sub-page switch)
+    // The axial single-pile design run ("UPDATE DESIGN").
+    void BBTNPileAxialDesignClick();
+    // The load-settlement curve of result row Row (0 = the longest pile).
+    void PlotAxialLoadSettlement(int Row);
+    // The sub-page switch of PageControl3; Sender is null when code only
+    // lays out the sub-page shown.
+    void PageControl3Change(QObject* Sender);
+    void TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCAxialBearingCapacityMouseLeave();
+    void TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCAxialLoadDeformationMouseLeave();
+    void SGRDPileAxialBCSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRDPileAxialBCClick();
+    void SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // The section values of the program state written into their edits.
+    void ShowPileCrossSection();
+    // Shows the run button of the sub-page on view.
+    void ShowPileRunButton();
+    // Runs the design of the sub-page on view.
+    void ExecutePileRunButton();
+    // Moves the mouse pointer onto the run button.
+    void PointAtPileRunButton();
+    // Input handlers of the section, the lengths and the factors of safety.
+    void EdtPileWidthChange();
+    void EDTPileWallThicknessChange();
+    void BBTNResetTipAreaClick();
+    void RGPileMaterialClick();
+    void RGPileShapeClick();
+    void RGPileTypeClick();
+    void CBHPPilesChange();
+    void CBHPPilesSelect();
+    void TSPileBearingCapacityEnter();
+    // The standard change: group results withdrawn, the run button shown and pointed at.
+    void PileInputChange();
+    void EDTMinPileDepthChange();
+    void EDTMaxPileDepthChange();
+    void EDTPilePerimeterChange();
+    void EDTPileCrossSectionalAreaChange();
+    void EDTPileTipCrossSectionalAreaChange();
+    void EDTPileTipCrossSectionalAreaClick();
+    void EDTMaxPileSettlementChange();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input runs the design.
+    void PileInputKeyPress(int Key);
+    void EDTFSPileKeyPress(int Key);
+    // The hint of a pile input follows ShowHintsPiles as the pointer moves over it.
+    void PileInputMouseMove(QWidget* Control);
+    // Group results that an input change made stale are withdrawn.
+    void HideGroupTabs();
+    void ChangePageControlIndex();
+    // Entering the page (from the page navigation).
+    void PilePageEntry();
+    // "SAVE OUTCOME" and the File-menu commands of the pile result files.
+    void BBTNSavePileDataClick();
+    void SaveAxialPileBearingCapacityCalcs1Click();
+    void SaveAxialPilesLoadDeformation1Click();
+    void SaveCurrentTransversePile1Click();
+    void SaveAxialBearingCapacityofPileGroup1Click();
+    void SaveAxialLoadDeformationofPileGroup1Click();
+    void SaveCurrentTranvsersePileGroup1Click();
+    // Whether a save command of the chooser has its analysis in this build
+    // (index of RGSelectPilePrint).
+    bool PileSaveCommandAvailable(int Item) const;
+
+    QWidget* Panel18 = nullptr;  // the inputs of the page
+    platform::TRadioGroup* RGPileType = nullptr;
+    platform::TRadioGroup* RGPileShape = nullptr;
+    QLineEdit* EDTPilePerimeter = nullptr;
+    QLineEdit* EDTPileCrossSectionalArea = nullptr;
+    QLineEdit* EDTPileTipCrossSectionalArea = nullptr;
+    QLineEdit* EDTFSPileTip = nullptr;
+    QLineEdit* EDTFSPileSide = nullptr;
+    QLineEdit* EDTMaxPileSettlement = nullptr;
+    QPushButton* BBTNResetTipArea = nullptr;
+    QPushButton* BBTNSavePileData = nullptr;
+    QCheckBox* CBTraceAxialPileGraphs = nullptr;
+    TMathImage* MIPileCrossSection = nullptr;  // the section in plan
+    QWidget* PNLTransversePileInfo = nullptr;  // the inputs of the lateral design
+    QWidget* PNLAxialCharts = nullptr;         // the two axial charts
+    QWidget* PNLShearAndBending = nullptr;     // the depth diagrams of the lateral design
+    TLineChart* TCAxialBearingCapacity = nullptr;
+    TLineChart* TCAxialLoadDeformation = nullptr;
+    // Read-out panels of the two charts.
+    QWidget* Panel19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QWidget* Panel22 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    // Series of the two charts (owned by the charts).
+    TLineSeries* PileAxialLinesArray = nullptr;
+    TLineSeries* CrossPileAxialLinesArrayX = nullptr;
+    TLineSeries* CrossPileAxialLinesArrayY = nullptr;
+    TLineSeries* PileAxialSettlementsArray = nullptr;
+    TLineSeries* CrossPileAxialSettlementsArrayX = nullptr;
+    TLineSeries* CrossPileAxialSettlementsArrayY = nullptr;
+
+private:
+    void ConnectPilePage();
+    void BuildPileInputs(QWidget* Column);
+    void DrawPileCrossSection();
+    void ApplyPileChartFonts(TLineChart* Chart, int TitleSize);
+    void PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise);
+    // The last complete axial run (null after a refused one).
+    std::shared_ptr<TAxialPileDesignResult> fAxialPileDesign;
+    int fPileGridPressRow = -1;  // row of the last mouse press on the capacity grid
+
+public:
+    // ======================= end of Pile Bearing Capacity ===================
+
     // ======================= services without their page (app/MainU_Hooks.cpp) ====
     // Each does what can be done while its page is not offered; none is
     // reachable by a user action that would pretend to work.
     void RGUnitsClick();
     void CBPileGroupClick();
-    void PageControl3Change(QObject* Sender);
-    void PageControl5Change(QObject* Sender);
     void CPTData();
-    void BBTNClearDataClick();
+    // Clear Data; false when the user cancelled its question and nothing was
+    // cleared (a command that clears first, the import of a CPT sounding,
+    // then stops).
+    bool BBTNClearDataClick();
     void SaveData1Click();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();
@@ -654,37 +771,216 @@ public:
     QLabel* LBL107 = nullptr;
     QLabel* LBL108 = nullptr;
 
-    // Helical Piles
+    // ======================= Helical Piles page (piles/ui/MainU_Helical.cpp) =====
+    // Selects the Helical Piles page (found by its object) and enters it: the
+    // first show writes the page's defaults; the help context becomes 180.
+    void ShowHelicalPilesPage();
+    // "UPDATE DESIGN": reads the inputs with their messages, runs the design
+    // of the chosen load type and shows its capacities and steel checks.
+    void BBTNPileAxialHelixDesignClick();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input of the page runs the helical design.
+    void HelicalInputKeyPress(int Key);
+    // The page's show event: the defaults of the unit system, once.
+    void TSHelicalPilesShow();
+    void TSHelicalPilesExit();
+    // Rebuilds the helix grid for the typed plate count (typed plates are lost).
+    void EdtNumberOfHelixPlatesChange();
+    // Empties the results of the grids and the labels (the shaft row stays).
+    void ClearHelixResults();
+    // Change handlers of the inputs: each clears the results (while EditHandlersActive).
+    void EdtHelixShaftLengthChange();
+    void EdtHelixShaftDiameterChange();
+    void EdtHelixShaftThicknessChange();
+    void EdtSteelYieldHelixChange();
+    void EDTFSHelixChange();
+    void EDTFSHelixSideChange();
+    void EdtShaftFrictionFractionChange();
+    void EdtAppliedCompressionLoadHelixChange();
+    void EdtAppliedTensionLoadHelixChange();
+    void CBLoadsAreFactoredClick();
+    // Shows the picture of each direction of the chosen load type.
+    void RGHelicalTypeOfLoadClick();
+    // Hints of the inputs show while "SHOW HINTS" is checked.
+    void EdtNumberOfHelixPlatesMouseMove();
+    void EdtShaftFrictionFractionMouseMove();
+    void EdtAppliedCompressionLoadHelixMouseMove();
+    void EdtAppliedTensionLoadHelixMouseMove();
+    // Helix grid: editing only in the diameter and depth columns of the helix
+    // rows; arrow keys move between columns; the hint of the column pointed at.
+    void SGRHelixDataSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRHelixDataKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRHelixDataKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRHelixDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // After a unit switch that converted the helical inputs: writes them back
+    // into the edits and the helix grid and clears the results.
+    void WriteHelicalInputsToEdits();
+
+    platform::TRadioGroup* RGHelicalTypeOfLoad = nullptr;
+    QLineEdit* EdtAppliedCompressionLoadHelix = nullptr;
+    QLineEdit* EdtAppliedTensionLoadHelix = nullptr;
+    QCheckBox* CBLoadsAreFactored = nullptr;
+    QLineEdit* EdtHelixShaftLength = nullptr;
+    QLineEdit* EdtHelixShaftDiameter = nullptr;
+    QLineEdit* EdtHelixShaftThickness = nullptr;
+    QLineEdit* EdtSteelYieldHelix = nullptr;
+    QLineEdit* EDTFSHelix = nullptr;
+    QLineEdit* EDTFSHelixSide = nullptr;
+    QLineEdit* EdtShaftFrictionFraction = nullptr;
+    QLineEdit* EdtNumberOfHelixPlates = nullptr;
+    QPushButton* BBTNPileAxialHelixDesign = nullptr;
     QLabel* LblHelixShaftLengthUnits = nullptr;
     QLabel* LblHelixShaftDiameterUnits = nullptr;
     QLabel* LblHelixShaftThicknessUnits = nullptr;
-    QLabel* Label124 = nullptr;
-    QLabel* Label120 = nullptr;
+    QLabel* Label124 = nullptr;  // unit of the compression load
+    QLabel* Label120 = nullptr;  // unit of the tension load
     QLabel* LBLHelicalTensionUnits = nullptr;
     QLabel* LBLHelicalCompressionUnits = nullptr;
-    QLabel* LBL133 = nullptr;
+    QLabel* LBL133 = nullptr;    // unit of the yield strength
+    QLabel* LBLHelicalCompression = nullptr;
+    QLabel* LBLHelicalTension = nullptr;
+    QLabel* LBLShaftUtilization = nullptr;
+    QWidget* Panel68 = nullptr;  // the helix grid with its title and the plate count
+    QWidget* PNLHelixSteelCheck = nullptr;
     TStringGrid* SGRHelixData = nullptr;
+    TStringGrid* SGRHelixMinThickness = nullptr;
+    QWidget* ImHelCompression = nullptr;
+    QWidget* ImHelTension = nullptr;
 
-    // Gravity Walls
+private:
+    void ConnectHelicalPage();
+    // Heights of the helix grid's panel and of the thickness grid for their rows.
+    void FitHelicalInputs();
+    void FitHelixGridPanel();
+    void FitHelixSteelCheckPanel();
+    void SetShaftUtilizationText(const QString& Text, bool Failure);
+    int fHelixKeyDownCol = -1;  // the helix grid's column when the last key went down
+
+public:
+
+    // ======================= Gravity Walls page (walls/ui/MainU_GravityWalls.cpp)
+    // The solution method: the seismic edits and the wall friction angle.
+    void RGGWSolutionMethodClick();
+    // Beta and phi2 of backfill 2 refill the wall friction angle.
+    void EdtBackfill2BetaChange();
+    void EDTBF2phiChange();
+    // Existing soil typed, or taken from the layer table over one base width
+    // below the base of the wall shown.
+    void CBDrilledDataClick();
+    void RGDrillingStartClick();
+    // "Long Wall and Surface Load": both lengths into the screen 1000; typing
+    // either length unchecks it.
+    void CBLongGravityWallClick();
+    void EdtGravityLoadWidthChange();
+    void EdtGravityWallWidthChange();
+    // The sub-page switch: the evaluation button and the help context.
+    void PageControl5Change(QObject* Sender);
+    // The dimension edits placed over the pictures.
+    void TSGravityWallShow();
+    void TSGravityCantileverWallsShow();
+    // "EVALUATE STABILITY" of each sub-page.
+    void BBTNGravityWallVerifyDataClick();
+    void BBTNCantileverWallVerifyDataClick();
+    // Entering the page: the sub-page's button and help context, and the unit
+    // defaults of the sub-page shown while its wall has not been checked.
+    void GravityWallsPageEntry();
+    // After a change of units: the edits rewritten from the converted
+    // variables and the check of the sub-page shown run again, its errors
+    // discarded.
+    void GravityWallsUnitsChanged();
+
     QTabWidget* PageControl5 = nullptr;
     QWidget* TSGravityWall = nullptr;
     QWidget* TSCantileverWall = nullptr;
-    QLabel* Label142 = nullptr;
-    QLabel* Label174 = nullptr;
-    QLabel* Label175 = nullptr;
-    QLabel* Label143 = nullptr;
-    QLabel* Label161 = nullptr;
-    QLabel* Label168 = nullptr;
-    QLabel* Label154 = nullptr;
-    QLabel* Label150 = nullptr;
-    QLabel* Label159 = nullptr;
-    QLabel* Label166 = nullptr;
-    QLabel* Label152 = nullptr;
-    QLabel* LblGWEarthPressure = nullptr;
-    QLabel* Label179 = nullptr;
-    QLabel* Label186 = nullptr;
-    QLabel* Label182 = nullptr;
-    QLabel* Label184 = nullptr;
+    TWallSketch* Image2 = nullptr;  // the gravity wall with its dimension edits
+    TWallSketch* Image3 = nullptr;  // the cantilever wall with its dimension edits
+    // Gravity wall dimensions.
+    QLineEdit* EdtBackfill1H0 = nullptr;
+    QLineEdit* EdtConcrH1 = nullptr;
+    QLineEdit* EdtBackfill2H2 = nullptr;
+    QLineEdit* EdtSoilHeightH3 = nullptr;
+    QLineEdit* EdtConcrL1 = nullptr;
+    QLineEdit* EdtBackfill2L2 = nullptr;
+    QLineEdit* EdtConcrT1 = nullptr;
+    QLineEdit* EdtConcrAlpha = nullptr;
+    QLineEdit* EdtBackfill2Beta = nullptr;
+    QLineEdit* EdtCutoffGamma = nullptr;
+    QLineEdit* EdtGravityOffsetLX1 = nullptr;
+    QLineEdit* EdtGravityLengthLX2 = nullptr;
+    QLineEdit* EdtGravityPressureQ = nullptr;
+    // Cantilever wall dimensions.
+    QLineEdit* EDTCWH0 = nullptr;
+    QLineEdit* EDTCWHT = nullptr;
+    QLineEdit* EDTCWHK = nullptr;
+    QLineEdit* EDTCWH1 = nullptr;
+    QLineEdit* EDTCWH2 = nullptr;
+    QLineEdit* EDTCWH3 = nullptr;
+    QLineEdit* EDTCWBB = nullptr;
+    QLineEdit* EDTCWBO = nullptr;
+    QLineEdit* EDTCWLK = nullptr;
+    QLineEdit* EDTCWBK = nullptr;
+    QLineEdit* EDTCWL1 = nullptr;
+    QLineEdit* EDTCWL2 = nullptr;
+    QLineEdit* EDTCWBT = nullptr;
+    QLineEdit* EDTCWBeta = nullptr;
+    QLineEdit* EDTCWGamma = nullptr;
+    QLineEdit* EdtCWLX1 = nullptr;
+    QLineEdit* EdtCWLX2 = nullptr;
+    QLineEdit* EdtCWq = nullptr;
+    // The panels both walls share.
+    platform::TRadioGroup* RGGWSolutionMethod = nullptr;
+    QLineEdit* EDTGWKh = nullptr;
+    QLineEdit* EDTGWKv = nullptr;
+    QLineEdit* EDTGWDelta = nullptr;
+    QLineEdit* EDTGWConcreteGamma = nullptr;
+    QCheckBox* CBIgnoreBackFill1 = nullptr;
+    QLineEdit* EDTBF1Gamma = nullptr;
+    QLineEdit* EDTBF1c = nullptr;
+    QLineEdit* EDTBF1phi = nullptr;
+    QLineEdit* EDTBF2gamma = nullptr;
+    QLineEdit* EDTBF2c = nullptr;
+    QLineEdit* EDTBF2phi = nullptr;
+    QCheckBox* CBDrilledData = nullptr;
+    platform::TRadioGroup* RGDrillingStart = nullptr;
+    QLineEdit* EdtExistingUnitWeight = nullptr;
+    QLineEdit* EdtExistingCohesion = nullptr;
+    QLineEdit* EdtExistingFrictionAngle = nullptr;
+    QLineEdit* EdtGWBaseFrictionCoefficient = nullptr;
+    QLineEdit* EdtGravityLoadWidth = nullptr;
+    QLineEdit* EdtGravityWallWidth = nullptr;
+    QCheckBox* CBLongGravityWall = nullptr;
+    // Design outcome.
+    QLineEdit* EdtGWActiveEarthPressure = nullptr;
+    QLineEdit* EdtGWPassiveEarthPressure = nullptr;
+    QLineEdit* EdtGWSlideResistance = nullptr;
+    QLineEdit* EdtGWSlideFactorOfSafety = nullptr;
+    QLineEdit* EdtGWOverturningMoment = nullptr;
+    QLineEdit* EdtGWResistingMoment = nullptr;
+    QLineEdit* EdtGWOverturnFactorOfSafety = nullptr;
+    QLineEdit* EdtGWBCFS = nullptr;
+    QLineEdit* EDTGWBaseSettlement = nullptr;
+    QLineEdit* EDTGWBaseInclination = nullptr;
+    QPushButton* BBTNGravityWallVerifyData = nullptr;
+    QPushButton* BBTNCantileverWallVerifyData = nullptr;
+    // Unit captions (written by SetLabels; the two small-length captions by the page entry).
+    QLabel* Label142 = nullptr;  // load length into the screen
+    QLabel* Label174 = nullptr;  // wall length into the screen
+    QLabel* Label175 = nullptr;  // the dimensions over the pictures
+    QLabel* Label143 = nullptr;  // cohesion of backfill 1
+    QLabel* Label161 = nullptr;  // cohesion of backfill 2
+    QLabel* Label168 = nullptr;  // cohesion of the existing soil
+    QLabel* Label154 = nullptr;  // surface pressure q
+    QLabel* Label150 = nullptr;  // unit weight of concrete
+    QLabel* Label159 = nullptr;  // unit weight of backfill 1
+    QLabel* Label166 = nullptr;  // unit weight of backfill 2
+    QLabel* Label152 = nullptr;  // unit weight of the existing soil
+    QLabel* LblGWEarthPressure = nullptr;  // active thrust
+    QLabel* Label179 = nullptr;  // passive resistance
+    QLabel* Label186 = nullptr;  // slide resistance
+    QLabel* Label182 = nullptr;  // overturning moment
+    QLabel* Label184 = nullptr;  // resisting moment
+    QLabel* LBLGWSettlementUnits = nullptr;
+    QLabel* LBLGWInclinationUnits = nullptr;
+    // ======================= end of the Gravity Walls page
 
     // Scaling of the window's fonts with its size; runs the after-resize rules.
     TElasticForm* ElasticForm1 = nullptr;

@@ -124,6 +124,12 @@ void TFRMMain::PageControl1Change(QObject*) {
             Panel10->show();
             break;
         }
+        case pgPileBearingCapacity:
+            PilePageEntry();
+            break;
+        case pgGravityCantileverWalls:
+            GravityWallsPageEntry();
+            break;
         case pgFlexibleWalls:
             FlexibleWallsPageEntry();
             break;

@@ -108,92 +108,7 @@ void TFRMMain::BuildGeotechnicalPage() {
 
 // The Shallow Bearing Capacity page is built in shallow/ui/MainU_Shallow.cpp.
 
-void TFRMMain::BuildPilePage() {
-    PendingControls p(TSPileBearingCapacity);
-    EdtDepthOfPileTop = p.Edit("EdtDepthOfPileTop", &LBL07, "LBL07");
-    EDTMinPileDepth = p.Edit("EDTMinPileDepth", &LBL08, "LBL08");
-    EDTMaxPileDepth = p.Edit("EDTMaxPileDepth", &LBL09, "LBL09");
-    EdtPileWidth = p.Edit("EdtPileWidth", &LBL10, "LBL10");
-    LBL11 = p.Label("LBL11");
-    LBL12 = p.Label("LBL12");
-    EDTPileWallThickness = p.Edit("EDTPileWallThickness", &LBL13, "LBL13");
-    LBL14 = p.Label("LBL14");
-    LBL20 = p.Label("LBL20");
-    RGPileMaterial = p.Add(new platform::TRadioGroup(QStringLiteral("Pile Material"), p.box));
-    RGPileMaterial->setObjectName(QStringLiteral("RGPileMaterial"));
-    RGPileMaterial->SetItems({QStringLiteral("Steel"), QStringLiteral("Concrete"), QStringLiteral("Timber")});
-    RGPileMaterial->SetItemIndex(0);
-    CBHPPiles = p.Add(new QComboBox(p.box));
-    CBHPPiles->setObjectName(QStringLiteral("CBHPPiles"));
-    CBHPPiles->setEditable(true);
-
-    auto strengthPanel = [&](const char* name, QLineEdit** edit, const char* editName, QLabel** unit,
-                             const char* unitName) {
-        auto* panel = p.Add(new QFrame(p.box));
-        panel->setObjectName(QString::fromLatin1(name));
-        auto* l = new QHBoxLayout(panel);
-        *edit = new QLineEdit(panel);
-        (*edit)->setObjectName(QString::fromLatin1(editName));
-        *unit = new QLabel(panel);
-        (*unit)->setObjectName(QString::fromLatin1(unitName));
-        if (name == std::string("PNLSteelStrength")) {
-            LBLFY = new QLabel(QStringLiteral("f"), panel);
-            LBLFYSubscript = new QLabel(QStringLiteral("y"), panel);
-            l->addWidget(LBLFY);
-            l->addWidget(LBLFYSubscript);
-        }
-        l->addWidget(*edit);
-        l->addWidget(*unit);
-        return panel;
-    };
-    PNLConcreteStrength = strengthPanel("PNLConcreteStrength", &EDTFcp, "EDTFcp", &LBL40, "LBL40");
-    PNLSteelStrength = strengthPanel("PNLSteelStrength", &EDTFY, "EDTFY", &LBL41, "LBL41");
-    PNLTimberStrength = strengthPanel("PNLTimberStrength", &EDTFp, "EDTFp", &LBL42, "LBL42");
-    EDTTopHLoad = p.Edit("EDTTopHLoad", &LBL48, "LBL48");
-    EDTTopMLoad = p.Edit("EDTTopMLoad", &LBL49, "LBL49");
-    LBL50 = p.Label("LBL50");
-    LBLFixedTopDisplacement = p.Label("LBLFixedTopDisplacement");
-    CBPileGroup = p.Add(new QCheckBox(QStringLiteral("Solve for Pile Group"), p.box));
-    CBPileGroup->setObjectName(QStringLiteral("CBPileGroup"));
-    BBTNDefinePileGroup = p.Add(new QPushButton(QStringLiteral("DEFINE PILE GROUP"), p.box));
-    BBTNDefinePileGroup->setObjectName(QStringLiteral("BBTNDefinePileGroup"));
-    // The transverse design button stands exactly over the axial one.
-    auto* buttons = p.Add(new QWidget(p.box));
-    auto* bl = new QGridLayout(buttons);
-    BBTNPileAxialDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), buttons);
-    BBTNPileAxialDesign->setObjectName(QStringLiteral("BBTNPileAxialDesign"));
-    BBTNTransversePileDesign = new QPushButton(QStringLiteral("BENDING DESIGN"), buttons);
-    BBTNTransversePileDesign->setObjectName(QStringLiteral("BBTNTransversePileDesign"));
-    bl->addWidget(BBTNPileAxialDesign, 0, 0);
-    bl->addWidget(BBTNTransversePileDesign, 0, 0);
-
-    PageControl3 = p.Add(new QTabWidget(p.box));
-    PageControl3->setObjectName(QStringLiteral("PageControl3"));
-    TSAxialPile = new QWidget(PageControl3);
-    TSTransversePile = new QWidget(PageControl3);
-    TSAxialPileGroup = new QWidget(PageControl3);
-    TSAxialPileGroup->setObjectName(QStringLiteral("TSAxialPileGroup"));
-    TSLateralPileGroup = new QWidget(PageControl3);
-    TSLateralPileGroup->setObjectName(QStringLiteral("TSLateralPileGroup"));
-    PageControl3->addTab(TSAxialPile, QStringLiteral("Axially Loaded Pile"));
-    PageControl3->addTab(TSTransversePile, QStringLiteral("Laterally Loaded Pile"));
-    PageControl3->addTab(TSAxialPileGroup, QStringLiteral("Axially Loaded Pile Group"));
-    PageControl3->addTab(TSLateralPileGroup, QStringLiteral("Laterally Loaded Pile Group"));
-    auto onPage = [](QWidget* page, std::initializer_list<QWidget*> children) {
-        auto* l = new QVBoxLayout(page);
-        for (QWidget* c : children) l->addWidget(c);
-    };
-    SGRDPileAxialBC = NewGrid(TSAxialPile, "SGRDPileAxialBC", 5, 3, 2, 0);
-    SGRDSelectPile = NewGrid(TSAxialPile, "SGRDSelectPile", 1, 3, 2, 0);
-    onPage(TSAxialPile, {SGRDPileAxialBC, SGRDSelectPile});
-    SGRDTransversePile = NewGrid(TSTransversePile, "SGRDTransversePile", 7, 3, 2, 0);
-    onPage(TSTransversePile, {SGRDTransversePile});
-    SGRDPileAxialGroupBC = NewGrid(TSAxialPileGroup, "SGRDPileAxialGroupBC", 6, 3, 2, 0);
-    SGRDSelectPileGroup = NewGrid(TSAxialPileGroup, "SGRDSelectPileGroup", 2, 3, 2, 0);
-    onPage(TSAxialPileGroup, {SGRDPileAxialGroupBC, SGRDSelectPileGroup});
-    SGRDLateralPileGroup = NewGrid(TSLateralPileGroup, "SGRDLateralPileGroup", 7, 3, 2, 0);
-    onPage(TSLateralPileGroup, {SGRDLateralPileGroup});
-}
+// The Pile Bearing Capacity page is built in piles/ui/MainU_Piles.cpp.
 
 void TFRMMain::BuildExpansivePage() {
     PendingControls p(TSExpansive);
@@ -212,24 +127,6 @@ void TFRMMain::BuildSlopePage() {
     for (QLabel** l : {&LBL100, &LBL105, &LBL106, &LBL107, &LBL108}) *l = p.Label("");
 }
 
-void TFRMMain::BuildHelicalPage() {
-    PendingControls p(TSHelicalPiles);
-    for (QLabel** l : {&LblHelixShaftLengthUnits, &LblHelixShaftDiameterUnits, &LblHelixShaftThicknessUnits,
-                       &Label124, &Label120, &LBLHelicalTensionUnits, &LBLHelicalCompressionUnits, &LBL133})
-        *l = p.Label("");
-    SGRHelixData = p.Add(NewGrid(p.box, "SGRHelixData", 5, 3, 2, 1));
-}
+// The Helical Piles page is built in piles/ui/MainU_Helical.cpp.
 
-void TFRMMain::BuildGravityWallsPage() {
-    PendingControls p(TSGravityCantileverWalls);
-    PageControl5 = p.Add(new QTabWidget(p.box));
-    PageControl5->setObjectName(QStringLiteral("PageControl5"));
-    TSGravityWall = new QWidget(PageControl5);
-    TSCantileverWall = new QWidget(PageControl5);
-    PageControl5->addTab(TSGravityWall, QStringLiteral("Gravity Wall"));
-    PageControl5->addTab(TSCantileverWall, QStringLiteral("Cantilever Wall"));
-    for (QLabel** l : {&Label142, &Label174, &Label175, &Label143, &Label161, &Label168, &Label154, &Label150,
-                       &Label159, &Label166, &Label152, &LblGWEarthPressure, &Label179, &Label186, &Label182,
-                       &Label184})
-        *l = p.Label("");
-}
+// The Gravity Walls page is built in walls/ui/MainU_GravityWalls.cpp.

@@ -173,7 +173,6 @@ private:
     QString WrappedTitle() const;  // the title in lines that fit the chart's width (rich text)
     void UpdateToolTip();
     void UpdateLegendWidth();
-    void RelayOutReversedAxes();
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
     std::unique_ptr<TChartAxis> bottom_;

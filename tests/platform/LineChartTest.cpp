@@ -106,21 +106,34 @@ TEST_F(LineChartTest, PixelsAndAxisValuesConvertBothWays) {
     EXPECT_NEAR(chart.LeftAxisValue(chart.LeftAxisPixel(20)), 20, 25 / plot.height());
 }
 
-// A depth axis reversed before the chart is first shown (as a page builds
-// it) shows every label once the chart is shown, not only its end label.
-TEST(LineChartReversedAxis, ShowsEveryLabelWhenReversedBeforeTheFirstShow) {
-    TLineChart chart;
-    chart.resize(300, 400);
-    chart.LeftAxis().SetInverted(true);
-    TLineSeries* s = chart.AddSeries();
-    chart.LeftAxis().SetMinMax(0, 40);
-    for (int i = 0; i <= 40; ++i) s->AddXY(0.01 * i, i);
-    chart.show();
+// The labels of an inverted axis show for every tick, also when the axis is
+// inverted before the chart is first shown, and after a resize: a depth axis
+// from 0 to 15 labels 0, 2, ..., 14.
+TEST(LineChartInvertedAxis, ShowsEveryLabel) {
+    TLineChart depth;
+    depth.resize(300, 600);
+    TLineSeries* s = depth.AddSeries("sounding");
+    for (int i = 0; i <= 150; ++i) s->AddXY(i % 7, i * 0.1);
+    depth.LeftAxis().SetInverted(true);
+    depth.LeftAxis().SetMinMax(0, 15);
+    depth.show();
+    depth.PlotArea();
     QApplication::processEvents();
-    QStringList shown;
-    for (QGraphicsItem* item : chart.scene()->items())
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) shown << text->toPlainText();
-    for (const char* label : {"0", "10", "20", "30", "40"}) EXPECT_TRUE(shown.contains(label)) << label;
+    const auto expectDepthLabels = [&depth](const char* when) {
+        QStringList shown;
+        for (QGraphicsItem* item : depth.scene()->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (text && text->isVisible()) shown << text->toPlainText();
+        }
+        for (const char* label : {"0", "2", "4", "6", "8", "10", "12", "14"})
+            EXPECT_TRUE(shown.contains(QLatin1String(label))) << label << " " << when;
+    };
+    expectDepthLabels("when first shown");
+    depth.resize(300, 150);
+    QApplication::processEvents();
+    depth.resize(300, 700);
+    QApplication::processEvents();
+    expectDepthLabels("after the resize");
 }
 
 // A title wider than the chart is shown on several lines; one that fits on one.

@@ -15,6 +15,7 @@
 #include "shallow/FootingStructuralComputations.h"
 #include "shallow/FootingStructuralDesign.h"
 #include "tests/common/TestFolder.h"
+#include "tests/shallow/FootingStructuralInputs.h"
 
 namespace {
 
@@ -30,47 +31,8 @@ std::vector<std::string> Lines(const std::string& Bytes) {
     return out;
 }
 
-// A square footing 6 ft wide under 144 kips (4000 psf), column 10 in.
-TFootingStructuralDesignInput SquareUS() {
-    TFootingStructuralDesignInput in;
-    in.Footing.Df = 3.0;
-    in.Footing.B = in.Footing.L = 6.0;
-    in.Footing.LBRatio = 1.0;
-    in.Footing.Pressure = 4000.0;
-    in.Footing.Load = 144000.0;
-    in.Footing.Shape = TFootingShape::SquareFooting;
-    in.Footing.ColumnWidthX = in.Footing.ColumnWidthY = 10.0;
-    in.System = 0;
-    in.Code = 0;
-    in.ConcreteStrength = "4000";
-    in.YieldStrength = "60000";
-    in.ColumnWidth = in.ColumnLength = "10.0";
-    in.FactoredLoad = "201.60";
-    in.DeadLoad = in.LiveLoad = "72.00";
-    in.Thickness = "8";
-    return in;
-}
-
-TFootingStructuralDesignInput RectangularSI() {
-    TFootingStructuralDesignInput in;
-    in.Footing.Df = 1.0;
-    in.Footing.B = 2.0;
-    in.Footing.L = 4.0;
-    in.Footing.LBRatio = 2.0;
-    in.Footing.Load = 2000.0;
-    in.Footing.Pressure = 250.0;
-    in.Footing.Shape = TFootingShape::RectangularFooting;
-    in.System = 1;
-    in.Code = EurocodeConcreteCode;
-    in.ConcreteStrength = "30";
-    in.YieldStrength = "500";
-    in.ColumnWidth = "300";
-    in.ColumnLength = "600";
-    in.FactoredLoad = "2850";
-    in.DeadLoad = in.LiveLoad = "1000";
-    in.Thickness = "200";
-    return in;
-}
+using footing_inputs::RectangularSI;
+using footing_inputs::SquareUS;
 
 class FootingStructuralDesignTest : public ::testing::Test {
 protected:
@@ -114,6 +76,29 @@ TEST_F(FootingStructuralDesignTest, SquareFootingEveryBarSizeDesigned) {
     EXPECT_TRUE(r.ValidDesign);
     EXPECT_TRUE(r.Drawing.Drawn);
     EXPECT_NEAR(r.p2.z, r.Sizes[0].Thickness / 12.0, 1e-12);
+}
+
+TEST_F(FootingStructuralDesignTest, LoadCombinationsAndTheStartingThickness) {
+    struct Case {
+        int Code;
+        double D, L, Factored, Split;
+    };
+    const Case cases[] = {
+        {0, 10.0, 20.0, 44.0, 1.4},       // 1.2 x 10 + 1.6 x 20
+        {1, 10.0, 20.0, 44.0, 1.4},       // ACI 318-14: the same rules
+        {2, 1000.0, 1000.0, 2850.0, 1.425},  // 1.35 x 1000 + 1.5 x 1000
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(FactoredFootingLoad(c.Code, c.D, c.L), c.Factored) << c.Code;
+        EXPECT_DOUBLE_EQ(EvenSplitLoadFactor(c.Code), c.Split) << c.Code;
+    }
+    // 6 ft square under 20 kips on an 8 in column: qu = 1.4 x 555.6 = 777.8 psf.
+    // Two-way shear: d = Vu / 0.75 / (4 sqrt(4000) bo) settles near 3.2 in, so
+    // h = 3.2 + 4.5 = 7.7 -> 8 in (even), already a multiple of 0.5 in.
+    TSelectedFooting f = SquareUS().Footing;
+    f.Load = 20000.0;
+    f.Pressure = 20000.0 / 36.0;
+    EXPECT_DOUBLE_EQ(StartingFootingThickness(0, f, 8.0, 8.0, 4000.0, 60000.0, 0), 8.0);
 }
 
 TEST_F(FootingStructuralDesignTest, RefusedInputsResetTheirEdit) {
