@@ -297,7 +297,7 @@ void TLineChart::UpdateTitle() {
         chart()->setTitle(title_);
         return;
     }
-    chart()->setTitle(title_.toHtmlEscaped() + QStringLiteral("<br><span style=\"font-weight:normal; font-size:small\">") +
+    chart()->setTitle(title + QStringLiteral("<br><span style=\"font-weight:normal; font-size:small\">") +
                       subTitle_.toHtmlEscaped() + QStringLiteral("</span>"));
 }
 
