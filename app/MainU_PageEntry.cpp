@@ -124,6 +124,9 @@ void TFRMMain::PageControl1Change(QObject*) {
             Panel10->show();
             break;
         }
+        case pgSlopeStability:
+            SlopePageEntered();
+            break;
         default:
             // The other pages are entered once their parts exist.
             break;

@@ -233,13 +233,7 @@ void TFRMMain::BuildFlexibleWallsPage() {
     TTmrFlashSheetPileWall->setInterval(500);
 }
 
-void TFRMMain::BuildSlopePage() {
-    PendingControls p(TSSlopeStability);
-    EDTMinSlopeDepth = p.Edit("EDTMinSlopeDepth");
-    EDTSlopeGridSpacing = p.Edit("EDTSlopeGridSpacing");
-    LblFailureCircleXYR = p.Label("LblFailureCircleXYR");
-    for (QLabel** l : {&LBL100, &LBL105, &LBL106, &LBL107, &LBL108}) *l = p.Label("");
-}
+// The Slope Stability page is built in slope/ui/MainU_Slope.cpp.
 
 void TFRMMain::BuildHelicalPage() {
     PendingControls p(TSHelicalPiles);

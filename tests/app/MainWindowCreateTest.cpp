@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, PagesAndMenus) {
         EXPECT_EQ(w.PageControl1->tabText(i), QString::fromUtf8(captions[i]));
         EXPECT_EQ(w.PageControl1->widget(i), pages[i]);
         EXPECT_TRUE(w.PageControl1->isTabVisible(i));
-        EXPECT_EQ(w.PageControl1->isTabEnabled(i), i <= 2) << i;
+        EXPECT_EQ(w.PageControl1->isTabEnabled(i), i <= 2 || i == pgSlopeStability) << i;
     }
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     EXPECT_EQ(w.PageControl3->currentIndex(), 0);

@@ -827,6 +827,7 @@ TEST_F(ShallowPageTest, EachPageSetsItsHelpContextAndHintBox) {
     EXPECT_TRUE(w.CBShowHints->isChecked());
     // The tabs of pages not built are disabled.
     for (int page = pgPileBearingCapacity; page <= pgGravityCantileverWalls; ++page) {
+        if (page == pgSlopeStability) continue;
         EXPECT_FALSE(w.PageControl1->isTabEnabled(page)) << page;
         ClickTab(page);
         EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
