@@ -69,6 +69,7 @@ bool MainPageAvailable(int index) {
     case pgGeotechnicalData:
     case pgStrengthParameters:
     case pgShallowBC:
+    case pgPileBearingCapacity:
     case pgSlopeStability:
         return true;
     default:
@@ -125,7 +126,7 @@ void TFRMMain::BuildMenus() {
     File1 = bar->addMenu(QStringLiteral("&File"));
     ReadData1 = item(File1, "Read Geotechnical Data", false);
     SaveData1 = item(File1, "Save Geotechnical Data", false);
-    ReadRawCPTData1 = item(File1, "Read Raw CPT Data", false);
+    ReadRawCPTData1 = item(File1, "Read Raw CPT Data", true);
     SaveSlopeData1 = item(File1, "Save Slope Data", false);
     File1->addSeparator();
     SaveBearingCapacityData1 = item(File1, "Save Bearing Capacity Calcs", false);
@@ -246,7 +247,6 @@ void TFRMMain::BuildFrame() {
         "WHEN CHECKED, THE CPT DATA OF A LAYER ARE GIVEN BY CLICKING THE LAYER'S CPT DATA BOX IN THE GRID"));
     CBCPTFull = new QCheckBox(QStringLiteral("CPT Full Data Available"), dataBox);
     SetControlHint(CBCPTFull, QStringLiteral("IF CHECKED, THEN RAW CPT DATA, POINT BY POINT, CAN BE READ FROM A FILE "));
-    CBCPTFull->setEnabled(false);  // not offered: no automatic CPT layering from this box
     dl->addWidget(CBSPT, 0, 0);
     dl->addWidget(CBCPT, 1, 0);
     dl->addWidget(CBCPTFull, 0, 1);
@@ -368,6 +368,7 @@ void TFRMMain::ConnectUserActions() {
     ConnectMenus();
     connect(SaveStrengthDataandParameters1, &QAction::triggered, this,
             Guarded([this] { SaveStrengthDataandParameters1Click(); }));
+    connect(ReadRawCPTData1, &QAction::triggered, this, Guarded([this] { ReadRawCPTData1Click(); }));
     ConnectClick(*BBTNExit, this, [this] { BBTNExitClick(); });
     ConnectClick(*CBShowHints, this, [this] { CBShowHintsClick(); });
     ConnectClick(*CBWaterTable, this, [this] {

@@ -52,6 +52,9 @@ class TSlopeLineObj;
 class QToolButton;
 struct TFootingDesignInput;
 struct TFootingDesignResult;
+struct TAxialPileDesignResult;
+class TMathImage;
+class QRadioButton;
 
 // Hints of single controls: the text a control shows as its hint, and whether
 // it shows it now.
@@ -253,6 +256,119 @@ public:
     // false when the row holds no footing.
     bool SelectFootingOfRow(int Row);
 
+    // ======================= Pile Bearing Capacity ==========================
+    // (piles/ui/MainU_Piles.cpp: the page, its section inputs and the save
+    // commands; piles/ui/MainU_PileAxial.cpp: the axial design run, its grid,
+    // charts and read-outs, and the sub-page switch)
+    // The axial single-pile design run ("UPDATE DESIGN").
+    void BBTNPileAxialDesignClick();
+    // The load-settlement curve of result row Row (0 = the longest pile).
+    void PlotAxialLoadSettlement(int Row);
+    // The sub-page switch of PageControl3; Sender is null when code only
+    // lays out the sub-page shown.
+    void PageControl3Change(QObject* Sender);
+    void TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCAxialBearingCapacityMouseLeave();
+    void TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCAxialLoadDeformationMouseLeave();
+    void SGRDPileAxialBCSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRDPileAxialBCClick();
+    void SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // The section values of the program state written into their edits.
+    void ShowPileCrossSection();
+    // Shows the run button of the sub-page on view.
+    void ShowPileRunButton();
+    // Runs the design of the sub-page on view.
+    void ExecutePileRunButton();
+    // Moves the mouse pointer onto the run button.
+    void PointAtPileRunButton();
+    // Input handlers of the section, the lengths and the factors of safety.
+    void EdtPileWidthChange();
+    void EDTPileWallThicknessChange();
+    void BBTNResetTipAreaClick();
+    void RGPileMaterialClick();
+    void RGPileShapeClick();
+    void RGPileTypeClick();
+    void CBHPPilesChange();
+    void CBHPPilesSelect();
+    void TSPileBearingCapacityEnter();
+    // The standard change: group results withdrawn, the run button shown and pointed at.
+    void PileInputChange();
+    void EDTMinPileDepthChange();
+    void EDTMaxPileDepthChange();
+    void EDTPilePerimeterChange();
+    void EDTPileCrossSectionalAreaChange();
+    void EDTPileTipCrossSectionalAreaChange();
+    void EDTPileTipCrossSectionalAreaClick();
+    void EDTMaxPileSettlementChange();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input runs the design.
+    void PileInputKeyPress(int Key);
+    void EDTFSPileKeyPress(int Key);
+    // The hint of a pile input follows ShowHintsPiles as the pointer moves over it.
+    void PileInputMouseMove(QWidget* Control);
+    // Group results that an input change made stale are withdrawn.
+    void HideGroupTabs();
+    void ChangePageControlIndex();
+    // Entering the page (from the page navigation).
+    void PilePageEntry();
+    // "SAVE OUTCOME" and the File-menu commands of the pile result files.
+    void BBTNSavePileDataClick();
+    void SaveAxialPileBearingCapacityCalcs1Click();
+    void SaveAxialPilesLoadDeformation1Click();
+    void SaveCurrentTransversePile1Click();
+    void SaveAxialBearingCapacityofPileGroup1Click();
+    void SaveAxialLoadDeformationofPileGroup1Click();
+    void SaveCurrentTranvsersePileGroup1Click();
+    // Whether a save command of the chooser has its analysis in this build
+    // (index of RGSelectPilePrint).
+    bool PileSaveCommandAvailable(int Item) const;
+
+    QWidget* Panel18 = nullptr;  // the inputs of the page
+    platform::TRadioGroup* RGPileType = nullptr;
+    platform::TRadioGroup* RGPileShape = nullptr;
+    QLineEdit* EDTPilePerimeter = nullptr;
+    QLineEdit* EDTPileCrossSectionalArea = nullptr;
+    QLineEdit* EDTPileTipCrossSectionalArea = nullptr;
+    QLineEdit* EDTFSPileTip = nullptr;
+    QLineEdit* EDTFSPileSide = nullptr;
+    QLineEdit* EDTMaxPileSettlement = nullptr;
+    QPushButton* BBTNResetTipArea = nullptr;
+    QPushButton* BBTNSavePileData = nullptr;
+    QCheckBox* CBTraceAxialPileGraphs = nullptr;
+    TMathImage* MIPileCrossSection = nullptr;  // the section in plan
+    QWidget* PNLTransversePileInfo = nullptr;  // the inputs of the lateral design
+    QWidget* PNLAxialCharts = nullptr;         // the two axial charts
+    QWidget* PNLShearAndBending = nullptr;     // the depth diagrams of the lateral design
+    TLineChart* TCAxialBearingCapacity = nullptr;
+    TLineChart* TCAxialLoadDeformation = nullptr;
+    // Read-out panels of the two charts.
+    QWidget* Panel19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QWidget* Panel22 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    // Series of the two charts (owned by the charts).
+    TLineSeries* PileAxialLinesArray = nullptr;
+    TLineSeries* CrossPileAxialLinesArrayX = nullptr;
+    TLineSeries* CrossPileAxialLinesArrayY = nullptr;
+    TLineSeries* PileAxialSettlementsArray = nullptr;
+    TLineSeries* CrossPileAxialSettlementsArrayX = nullptr;
+    TLineSeries* CrossPileAxialSettlementsArrayY = nullptr;
+
+private:
+    void ConnectPilePage();
+    void BuildPileInputs(QWidget* Column);
+    void DrawPileCrossSection();
+    void ApplyPileChartFonts(TLineChart* Chart, int TitleSize);
+    void PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise);
+    // The last complete axial run (null after a refused one).
+    std::shared_ptr<TAxialPileDesignResult> fAxialPileDesign;
+    int fPileGridPressRow = -1;  // row of the last mouse press on the capacity grid
+
+public:
+    // ======================= end of Pile Bearing Capacity ===================
+
     // ======================= services without their page (app/MainU_Hooks.cpp) ====
     // Each does what can be done while its page is not offered; none is
     // reachable by a user action that would pretend to work.
@@ -260,10 +376,12 @@ public:
     void CBPileGroupClick();
     void CBSheetPilesSelect(QObject* Sender);
     void EDTDownstreamWaterHwdChange();
-    void PageControl3Change(QObject* Sender);
     void PageControl5Change(QObject* Sender);
     void CPTData();
-    void BBTNClearDataClick();
+    // Clear Data; false when the user cancelled its question and nothing was
+    // cleared (a command that clears first, the import of a CPT sounding,
+    // then stops).
+    bool BBTNClearDataClick();
     void SaveData1Click();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();

@@ -176,7 +176,8 @@ bool TFRMMain::ReadReferenceFiles() {
         LoadHPPileTable();
         CBHPPiles->clear();
         for (int i = 0; i < HPPileCount && i < static_cast<int>(HPPiles.size()); ++i)
-            CBHPPiles->addItem(FromAnsi(HPPiles[static_cast<std::size_t>(i)].USAName));
+            CBHPPiles->addItem(FromAnsi(HPPiles[static_cast<std::size_t>(i)].USAName) + QStringLiteral("  (") +
+                               FromAnsi(HPPiles[static_cast<std::size_t>(i)].MetricName) + QStringLiteral(")"));
         platform::SetComboText(*CBHPPiles, QStringLiteral("SELECT HP PILE"));
         CBHPPiles->setEnabled(RGPileMaterial->ItemIndex() == 0);
     } catch (const std::exception&) {

@@ -3,9 +3,11 @@
 // the grid's hints and drawing, and the site switches (water table, SPT, CPT).
 #include "app/MainU_.h"
 
+#include "app/CPTAutoData.h"
 #include "app/GridColumns.h"
 #include "app/AnsiText.h"
 #include "app/InputText.h"
+#include "app/WindowLook.h"
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
@@ -13,6 +15,7 @@
 #include "model/NumberText.h"
 #include "model/StrengthParameters.h"
 #include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
@@ -226,7 +229,7 @@ void TFRMMain::RecomputeLayerTable() {
     if (n < 1 && fProfileProblem.isEmpty()) fProfileProblem = QStringLiteral("THE PROFILE HAS NO LAYER");
     if (fProfileProblem.isEmpty()) {
         LayerGeometryDefined = true;
-        LBLProfileStatus->setStyleSheet(QStringLiteral("color: #1d5e20;"));
+        window_look::SetStatusTone(*LBLProfileStatus, window_look::TStatusTone::Done);
         LBLProfileStatus->setText(
             QStringLiteral("PROFILE COMPLETE: %1 %2 FROM %3 TO %4 %5")
                 .arg(n)
@@ -239,7 +242,8 @@ void TFRMMain::RecomputeLayerTable() {
         EvaluateCompatibility();
     } else {
         LayerGeometryDefined = false;
-        LBLProfileStatus->setStyleSheet(onlyMissing ? QStringLiteral("color: #3c3c3c;") : QStringLiteral("color: #b00000;"));
+        window_look::SetStatusTone(*LBLProfileStatus,
+                                    onlyMissing ? window_look::TStatusTone::Prompt : window_look::TStatusTone::Fault);
         LBLProfileStatus->setText(QStringLiteral("PROFILE NOT COMPLETE: ") + fProfileProblem);
     }
 }
@@ -382,9 +386,37 @@ void TFRMMain::CBCPTClick() {
 
 void TFRMMain::CBCPTFullClick() {
     if (CBCPTFull->isChecked()) {
-        // The box works as a command: the layering of a CPT sounding is not
-        // run from it, so the box is not offered.
-        platform::SetChecked(*CBCPTFull, false, [this] { CBCPTFullClick(); });
+        // The box works as a command: it never stays checked. The import
+        // starts from a cleared document; when the user cancels the clearing
+        // the import stops and the layers stay.
+        if (!BBTNClearDataClick()) {
+            platform::SetChecked(*CBCPTFull, false, {});
+            return;
+        }
+        // Clear Data clears the flags of the document when it clears it; the
+        // box is unchecked here without clearing them again.
+        platform::SetChecked(*CBCPT, false, [this] { CBCPTClick(); });
+        platform::SetChecked(*CBCPTFull, false, {});
+        platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
+
+        // The profile as it was, for a layering whose layers are not taken over.
+        const std::vector<TLayer> layersBefore = Layers;
+        const int countBefore = LayerCount;
+        TFRMCPTAutoData window(*this);
+        platform::ExecModal(window);
+        if (!window.LayersProduced()) return;
+        if (CPTLayersStored) {
+            // The grids and the strip are rebuilt from the new layers.
+            EdtLayers->blockSignals(true);
+            EdtLayers->setText(QString::number(LayerCount));
+            EdtLayers->blockSignals(false);
+            EdtLayersChange();
+        } else {
+            // Layers whose readings were refused are not kept: the grids
+            // still show the profile as it was, and so does the table.
+            Layers = layersBefore;
+            LayerCount = countBefore;
+        }
         return;
     }
     const bool sptOnly = CBSPT->isChecked() && !CBCPT->isChecked();

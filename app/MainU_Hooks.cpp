@@ -32,11 +32,11 @@ void TFRMMain::CBSheetPilesSelect(QObject*) {}
 
 void TFRMMain::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
 
-void TFRMMain::PageControl3Change(QObject*) {}
 void TFRMMain::PageControl5Change(QObject*) {}
 
 // Clear Data and the project document: their controls are not offered.
-void TFRMMain::BBTNClearDataClick() {}
+// Clear Data asks nothing yet, so no command that clears first is cancelled.
+bool TFRMMain::BBTNClearDataClick() { return true; }
 void TFRMMain::SaveData1Click() {}
 bool TFRMMain::DocumentSaveAvailable() const { return false; }
 

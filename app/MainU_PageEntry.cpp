@@ -124,6 +124,9 @@ void TFRMMain::PageControl1Change(QObject*) {
             Panel10->show();
             break;
         }
+        case pgPileBearingCapacity:
+            PilePageEntry();
+            break;
         case pgSlopeStability:
             SlopePageEntered();
             break;

@@ -1,6 +1,9 @@
 #include "app/WindowLook.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -27,6 +30,53 @@ void SetTextColor(QWidget& label, const QColor& color) {
     p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Text, color);
     label.setPalette(p);
+}
+
+namespace {
+
+constexpr const char* kStatusToneProperty = "statusTone";
+
+// Darker shades on a light window, lighter ones on a dark window.
+QString StatusColourName(TStatusTone tone, bool darkWindow) {
+    switch (tone) {
+    case TStatusTone::Done:
+        return darkWindow ? QStringLiteral("#8fd694") : QStringLiteral("#1d5e20");
+    case TStatusTone::Fault:
+        return darkWindow ? QStringLiteral("#ff8a80") : QStringLiteral("#b00000");
+    case TStatusTone::Prompt:
+        break;
+    }
+    return darkWindow ? QStringLiteral("#d0d0d0") : QStringLiteral("#3c3c3c");
+}
+
+void ColourByTone(QLabel& label) {
+    const QVariant tone = label.property(kStatusToneProperty);
+    if (!tone.isValid()) return;
+    const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    label.setStyleSheet(QStringLiteral("color: %1;").arg(StatusColourName(static_cast<TStatusTone>(tone.toInt()), dark)));
+}
+
+// Recolours its label when the application's palette (the theme) changes.
+class TStatusToneWatcher : public QObject {
+public:
+    explicit TStatusToneWatcher(QLabel& label) : QObject(&label), fLabel(label) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) ColourByTone(fLabel);
+        return false;
+    }
+
+private:
+    QLabel& fLabel;
+};
+
+}  // namespace
+
+void SetStatusTone(QLabel& label, TStatusTone tone) {
+    if (!label.property(kStatusToneProperty).isValid()) new TStatusToneWatcher(label);
+    label.setProperty(kStatusToneProperty, static_cast<int>(tone));
+    ColourByTone(label);
 }
 
 QRegion RoundedRegion(const QRect& area, int ellipse) {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRegion>
 
+class QLabel;
 class QPainter;
 class QWidget;
 
@@ -27,5 +28,11 @@ QRegion RoundedRegion(const QRect& area, int ellipse);
 void PaintRoundedFrame(QPainter& painter, const QRect& area, const QColor& fill, int ellipse);
 // Centres the window on its screen.
 void CenterOnScreen(QWidget& window);
+
+// How a status line reads: a state reached, a plain prompt, or a fault.
+enum class TStatusTone { Done, Prompt, Fault };
+// Colours a status label in its tone with a shade that reads on the theme's
+// window colour, light or dark, and colours it anew whenever the theme changes.
+void SetStatusTone(QLabel& label, TStatusTone tone);
 
 }  // namespace window_look

@@ -283,6 +283,8 @@ TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input) {
         result.CPTLayers[k].StartDepth = result.Fit.StartDepths[k];
         result.CPTLayers[k].EndDepth = result.Fit.EndDepths[k];
         result.CPTLayers[k].Qc = result.Fit.MeanTips[k];
+        result.CPTLayers[k].Length = result.CPTLayers[k].EndDepth - result.CPTLayers[k].StartDepth;
+        result.CPTLayers[k].AverageDepth = (result.CPTLayers[k].StartDepth + result.CPTLayers[k].EndDepth) / 2.0;
     }
     AverageCPTLayerReadings(Input.Sounding, result.CPTLayers, L);
 
@@ -303,6 +305,10 @@ TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input) {
         TLayer layer = k < static_cast<int>(Input.PreviousLayers.size()) ? Input.PreviousLayers[k] : TLayer{};
         layer.StartDepth = cpt.StartDepth;
         layer.EndDepth = cpt.EndDepth;
+        // Thickness and mid-depth with the depths, so that the profile is whole
+        // while the layering window is still open.
+        layer.Length = cpt.Length;
+        layer.AverageDepth = cpt.AverageDepth;
         layer.bLayerDefined = true;
         layer.CPTSideWaterAvailable = false;
 

@@ -23,8 +23,9 @@
 #include "model/Globals.h"
 
 // One produced layer (elements 1..L of TCPTLayeringResult::CPTLayers; element
-// 0 is present and unused). The layering fills StartDepth, EndDepth, Qc, Qs,
-// U, Rf, QcPa and CPTMaterialType; the other fields mirror TLayer.
+// 0 is present and unused). The layering fills StartDepth, EndDepth, Length
+// (the thickness), AverageDepth (the mid-depth), Qc, Qs, U, Rf, QcPa and
+// CPTMaterialType; the other fields mirror TLayer.
 struct TCPTLayer {
     bool bLayerDefined = false;
     int32_t MaterialID = 0;
@@ -203,8 +204,9 @@ struct TCPTLayeringResult {
 // refuses, a simulation power other than 0 or 1, a negative minimum of
 // points, an allowed error that is not finite, pressure units outside 0..4
 // and a unit system other than 0 and 1. Every layer of the new table gets its
-// start and end depth, bLayerDefined and its three CPT readings with their
-// flags set (CPTSideWaterAvailable cleared); a layer in zones 1..9 also gets
+// start and end depth, thickness (Length), mid-depth (AverageDepth),
+// bLayerDefined and its three CPT readings with their flags set
+// (CPTSideWaterAvailable cleared); a layer in zones 1..9 also gets
 // the zone's material, USCS symbol, stiffness and total unit weight (dry unit
 // weight not available).
 TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input);

@@ -45,17 +45,20 @@ TStr20 TStr20::ReadFrom(const std::uint8_t* src, std::size_t size) {
 // Global program state
 // ---------------------------------------------------------------------------
 
+// Every variable below gets its load-time value from SetGlobalsToLoadValues,
+// which InitializeGlobals runs once at the start of every program and test.
+
 // Unit system, version and run state
-uint8_t UnitSystem = 0;
-int32_t SettingsVersion = 1094;
-std::string VersionText = "1.0.9.4";
-bool FirstRun = false;
-uint8_t FirstRunUnitChoice = 0;
-bool FirstShowPending = true;
-bool EditHandlersActive = true;
-bool DataModified = false;
-int SmallLengthDecimals = 2;
-double ConeAreaRatio = 0.8;
+uint8_t UnitSystem;
+int32_t SettingsVersion;
+std::string VersionText;
+bool FirstRun;
+uint8_t FirstRunUnitChoice;
+bool FirstShowPending;
+bool EditHandlersActive;
+bool DataModified;
+int SmallLengthDecimals;
+double ConeAreaRatio;
 
 // Files and folders
 std::string ProgramFolder;
@@ -73,15 +76,15 @@ std::string TransversePileGroupPath;
 std::string TempFileFWPath;
 
 // Soil profile and reference lists
-int32_t LayerCount = 0;
+int32_t LayerCount;
 std::vector<TLayer> Layers;
-bool LayerGeometryDefined = false;
-bool WaterTableDefined = false;
-double WaterTableDepth = 0.0;
+bool LayerGeometryDefined;
+bool WaterTableDefined;
+double WaterTableDepth;
 std::vector<TStr20> MaterialNames;
-int32_t MaterialNameCount = 0;
+int32_t MaterialNameCount;
 std::vector<TStr20> USCSSymbols;
-int32_t USCSSymbolCount = 0;
+int32_t USCSSymbolCount;
 std::vector<TStr20> USCSGravelSymbols;
 std::vector<TStr20> USCSSandSymbols;
 std::vector<TStr20> USCSSiltSymbols;
@@ -89,67 +92,67 @@ std::vector<TStr20> USCSClaySymbols;
 std::vector<std::string> StiffnessNames;
 
 // SPT and CPT settings
-double SPTFactorCE = 1.0;
-double SPTFactorCB = 1.0;
-double SPTFactorCS = 1.0;
-double SPTFactorCR = 1.0;
-uint8_t SPTDataType = 0;
-bool SPTFormOnCheck = false;
-uint8_t CPTTipUnits = 0;
-uint8_t CPTTipWaterUnits = 2;
-uint8_t CPTSideUnits = 0;
-uint8_t CPTSideWaterUnits = 2;
-uint8_t CPTAutoUnitSystem = 0;
-bool CPTLayersStored = false;
+double SPTFactorCE;
+double SPTFactorCB;
+double SPTFactorCS;
+double SPTFactorCR;
+uint8_t SPTDataType;
+bool SPTFormOnCheck;
+uint8_t CPTTipUnits;
+uint8_t CPTTipWaterUnits;
+uint8_t CPTSideUnits;
+uint8_t CPTSideWaterUnits;
+uint8_t CPTAutoUnitSystem;
+bool CPTLayersStored;
 
 // Strength settings
-uint8_t GranularStrengthSource = 0;
-uint8_t FinesStrengthSource = 0;
-uint8_t GranularConservatism = 0;
-uint8_t FinesConservatism = 0;
-bool ManualStrengthInput = false;
-bool ManualInputWarning = true;
-bool CcEstimateMissing = false;
+uint8_t GranularStrengthSource;
+uint8_t FinesStrengthSource;
+uint8_t GranularConservatism;
+uint8_t FinesConservatism;
+bool ManualStrengthInput;
+bool ManualInputWarning;
+bool CcEstimateMissing;
 
 // Site-data grids, pick lists and page navigation
-int SelectedLayer = 0;
-int GridEditRow = 0;
-int GridEditCol = 0;
-int GridPointedRow = 0;
-int GridPointedCol = 0;
-int LastHintCol = 0;
+int SelectedLayer;
+int GridEditRow;
+int GridEditCol;
+int GridPointedRow;
+int GridPointedCol;
+int LastHintCol;
 std::vector<int> PropertiesGridColWidths;
 std::vector<int> PropertiesGridRowHeights;
-int PropertiesGridRowHeight = 0;
+int PropertiesGridRowHeight;
 std::vector<int> StrengthGridColWidths;
 std::vector<int> StrengthGridRowHeights;
-int StrengthGridRowHeight = 0;
-bool CellSelectHandled = false;
-bool StrengthCellSelectHandled = false;
-int PickListLeft = 0;
-int PickListTop = 0;
-bool MaterialPicked = false;
-bool USCSPicked = false;
-bool StiffnessPicked = false;
-int SelectedMaterialIndex = 0;
-int SelectedUSCSIndex = 0;
-int SelectedStiffness = 0;
-bool FoundationPageVisited = false;
-bool ShallowPageVisited = false;
-bool PilePageVisited = false;
-int PreviousPageIndex = 0;
-int ExpansivePageIndex = 0;
+int StrengthGridRowHeight;
+bool CellSelectHandled;
+bool StrengthCellSelectHandled;
+int PickListLeft;
+int PickListTop;
+bool MaterialPicked;
+bool USCSPicked;
+bool StiffnessPicked;
+int SelectedMaterialIndex;
+int SelectedUSCSIndex;
+int SelectedStiffness;
+bool FoundationPageVisited;
+bool ShallowPageVisited;
+bool PilePageVisited;
+int PreviousPageIndex;
+int ExpansivePageIndex;
 
 // Hints and themes
-bool ShowHintsGeotechnical = false;
-bool ShowHintsStrength = false;
-bool ShowHintsShallow = false;
-bool ShowHintsPiles = false;
-bool ShowHintsHelical = false;
-bool ShowHintsExpansive = false;
-bool ShowHintsFlexibleWalls = false;
-bool ShowHintsGravityWalls = false;
-bool ShowHintsSlope = false;
+bool ShowHintsGeotechnical;
+bool ShowHintsStrength;
+bool ShowHintsShallow;
+bool ShowHintsPiles;
+bool ShowHintsHelical;
+bool ShowHintsExpansive;
+bool ShowHintsFlexibleWalls;
+bool ShowHintsGravityWalls;
+bool ShowHintsSlope;
 std::vector<std::string> LayerGridHints;
 std::vector<std::string> StrengthGridHints;
 std::vector<std::string> ShallowGridHints;
@@ -157,57 +160,57 @@ std::string PileCurveHint;
 std::vector<std::string> SurfaceLoadGridHints;
 std::vector<std::string> HelixGridHints;
 std::array<std::string, 32> StyleNames;
-int32_t StyleIndex = 0;
+int32_t StyleIndex;
 
 // Shallow foundations
-TFootingShape FootingShape = TFootingShape::SquareFooting;
-double MinFootingDepth = 0.0;
-double MaxFootingDepth = 0.0;
-double FootingDepth = 0.0;
-double OverburdenThickness = 0.0;
-double MinFootingWidth = 0.0;
-double MaxFootingWidth = 0.0;
-double FootingWidth = 0.0;
-double FootingLength = 0.0;
-double FootingLBRatio = 0.0;
-double LoadInclinationB = 0.0;
-double LoadInclinationL = 0.0;
-double LoadEccentricityB = 0.0;
-double LoadEccentricityL = 0.0;
-double ShallowFoundationFS = 0.0;
-bool FullOverburden = true;
-bool SettlementsReliable = false;
-double FootingWidthStep = 0.0;
-double DepthStep = 0.0;
-int ResultRowCount = 0;
-double MaxAllowedSettlement = 0.0;
+TFootingShape FootingShape;
+double MinFootingDepth;
+double MaxFootingDepth;
+double FootingDepth;
+double OverburdenThickness;
+double MinFootingWidth;
+double MaxFootingWidth;
+double FootingWidth;
+double FootingLength;
+double FootingLBRatio;
+double LoadInclinationB;
+double LoadInclinationL;
+double LoadEccentricityB;
+double LoadEccentricityL;
+double ShallowFoundationFS;
+bool FullOverburden;
+bool SettlementsReliable;
+double FootingWidthStep;
+double DepthStep;
+int ResultRowCount;
+double MaxAllowedSettlement;
 TSelectedFooting SelectedFooting;
 
 // Footing structural design
-uint8_t ConcreteCode = 0;
-double FootingConcreteStrength = 4000.0;
-double FootingRebarYield = 60000.0;
-uint8_t FootingMetricChoice = 0;
-uint8_t MinimumReinforcementBasis = 0;
-bool FootingLoadsEdited = false;
+uint8_t ConcreteCode;
+double FootingConcreteStrength;
+double FootingRebarYield;
+uint8_t FootingMetricChoice;
+uint8_t MinimumReinforcementBasis;
+bool FootingLoadsEdited;
 
 // Expansive soils
-double ActiveDepth = 0.0;
-double AcceptableSwell = 0.0;
-int WaterContentRangePoints = 0;
+double ActiveDepth;
+double AcceptableSwell;
+int WaterContentRangePoints;
 DArray WaterContentRangeValues;
 DArray WaterContentRangeDepths;
-double ExpansiveXi = 0.0;
+double ExpansiveXi;
 std::vector<bool> ExpansiveShallowWarnings;
 std::vector<bool> ExpansivePileWarnings;
 
 // Section tables
 std::vector<THPPile> HPPiles;
-int32_t HPPileCount = 0;
-int32_t SelectedHPPile = -1;
+int32_t HPPileCount;
+int32_t SelectedHPPile;
 std::vector<TSheetPile> SheetPiles;
-int32_t SheetPileCount = 0;
-int32_t SelectedSheetPile = -1;
+int32_t SheetPileCount;
+int32_t SelectedSheetPile;
 
 // ---------------------------------------------------------------------------
 // Life cycle
@@ -215,7 +218,7 @@ int32_t SelectedSheetPile = -1;
 
 namespace {
 
-bool GlobalsInitialized = false;
+bool GlobalsInitialized;
 
 // Left and right double quotation marks in Windows-1252.
 constexpr const char* LeftQuote = "\x93";
@@ -290,178 +293,9 @@ void SetTextLists() {
     };
 }
 
-}  // namespace
-
-void InitializeGlobals() {
-    if (GlobalsInitialized) return;
-    GlobalsInitialized = true;
-    SetGlobalsToLoadValues();
-}
-
-void SetGlobalsToLoadValues() {
-    // Unit system, version and run state
-    UnitSystem = 0;
-    SettingsVersion = 1094;
-    VersionText = "1.0.9.4";
-    FirstRun = false;
-    FirstRunUnitChoice = 0;
-    FirstShowPending = true;
-    EditHandlersActive = true;
-    DataModified = false;
-    SmallLengthDecimals = 2;
-    ConeAreaRatio = 0.8;
-
-    // Files and folders
-    ProgramFolder.clear();
-    DataFolder.clear();
-    CurrentDataFile.clear();
-    LastDataFileName.clear();
-    TempFootingBCPath.clear();
-    TempFootingStructuralDesignPath.clear();
-    TempPilePath.clear();
-    TempPile2Path.clear();
-    TempPile3Path.clear();
-    TempPileGroupAxialPath.clear();
-    TempGroupAxialDeformationPath.clear();
-    TransversePileGroupPath.clear();
-    TempFileFWPath.clear();
-
-    // Soil profile and reference lists
-    LayerCount = 0;
-    Layers.clear();
-    LayerGeometryDefined = false;
-    WaterTableDefined = false;
-    WaterTableDepth = 0.0;
-    MaterialNames.clear();
-    MaterialNameCount = 0;
-    USCSSymbols.clear();
-    USCSSymbolCount = 0;
-    USCSGravelSymbols.clear();
-    USCSSandSymbols.clear();
-    USCSSiltSymbols.clear();
-    USCSClaySymbols.clear();
-
-    // SPT and CPT settings
-    SPTFactorCE = 1.0;
-    SPTFactorCB = 1.0;
-    SPTFactorCS = 1.0;
-    SPTFactorCR = 1.0;
-    SPTDataType = 0;
-    SPTFormOnCheck = false;
-    CPTTipUnits = 0;
-    CPTTipWaterUnits = 2;
-    CPTSideUnits = 0;
-    CPTSideWaterUnits = 2;
-    CPTAutoUnitSystem = 0;
-    CPTLayersStored = false;
-
-    // Strength settings
-    GranularStrengthSource = 0;
-    FinesStrengthSource = 0;
-    GranularConservatism = 0;
-    FinesConservatism = 0;
-    ManualStrengthInput = false;
-    ManualInputWarning = true;
-    CcEstimateMissing = false;
-
-    // Site-data grids, pick lists and page navigation
-    SelectedLayer = 0;
-    GridEditRow = 0;
-    GridEditCol = 0;
-    GridPointedRow = 0;
-    GridPointedCol = 0;
-    LastHintCol = 0;
-    PropertiesGridColWidths.clear();
-    PropertiesGridRowHeights.clear();
-    PropertiesGridRowHeight = 0;
-    StrengthGridColWidths.clear();
-    StrengthGridRowHeights.clear();
-    StrengthGridRowHeight = 0;
-    CellSelectHandled = false;
-    StrengthCellSelectHandled = false;
-    PickListLeft = 0;
-    PickListTop = 0;
-    MaterialPicked = false;
-    USCSPicked = false;
-    StiffnessPicked = false;
-    SelectedMaterialIndex = 0;
-    SelectedUSCSIndex = 0;
-    SelectedStiffness = 0;
-    FoundationPageVisited = false;
-    ShallowPageVisited = false;
-    PilePageVisited = false;
-    PreviousPageIndex = 0;
-    ExpansivePageIndex = 0;
-
-    // Hints and themes
-    ShowHintsGeotechnical = false;
-    ShowHintsStrength = false;
-    ShowHintsShallow = false;
-    ShowHintsPiles = false;
-    ShowHintsHelical = false;
-    ShowHintsExpansive = false;
-    ShowHintsFlexibleWalls = false;
-    ShowHintsGravityWalls = false;
-    ShowHintsSlope = false;
-    for (std::string& name : StyleNames) name.clear();
-    StyleIndex = 0;
-
-    // Shallow foundations
-    FootingShape = TFootingShape::SquareFooting;
-    MinFootingDepth = 0.0;
-    MaxFootingDepth = 0.0;
-    FootingDepth = 0.0;
-    OverburdenThickness = 0.0;
-    MinFootingWidth = 0.0;
-    MaxFootingWidth = 0.0;
-    FootingWidth = 0.0;
-    FootingLength = 0.0;
-    FootingLBRatio = 0.0;
-    LoadInclinationB = 0.0;
-    LoadInclinationL = 0.0;
-    LoadEccentricityB = 0.0;
-    LoadEccentricityL = 0.0;
-    ShallowFoundationFS = 0.0;
-    FullOverburden = true;
-    SettlementsReliable = false;
-    FootingWidthStep = 0.0;
-    DepthStep = 0.0;
-    ResultRowCount = 0;
-    MaxAllowedSettlement = 0.0;
-    SelectedFooting = TSelectedFooting{};
-
-    // Footing structural design (US values: psi)
-    ConcreteCode = 0;
-    FootingConcreteStrength = 4000.0;
-    FootingRebarYield = 60000.0;
-    FootingMetricChoice = 0;
-    MinimumReinforcementBasis = 0;
-    FootingLoadsEdited = false;
-
-    // Expansive soils
-    ActiveDepth = 0.0;
-    AcceptableSwell = 0.0;
-    WaterContentRangePoints = 0;
-    WaterContentRangeValues.clear();
-    WaterContentRangeDepths.clear();
-    ExpansiveXi = 0.0;
-    ExpansiveShallowWarnings.clear();
-    ExpansivePileWarnings.clear();
-
-    // Section tables
-    HPPiles.clear();
-    HPPileCount = 0;
-    SelectedHPPile = -1;
-    SheetPiles.clear();
-    SheetPileCount = 0;
-    SelectedSheetPile = -1;
-
-    SetTextLists();
-
-    SetGlobalsPagesToLoadValues();
-}
-
-void FinalizeGlobals() {
+// Empties every dynamic array and string of the global state: the first step
+// of the reset to load-time values, and all that is left to do at the end.
+void ReleaseArraysAndTexts() {
     VersionText.clear();
     ProgramFolder.clear();
     DataFolder.clear();
@@ -506,7 +340,150 @@ void FinalizeGlobals() {
 
     HPPiles.clear();
     SheetPiles.clear();
+}
 
+}  // namespace
+
+void InitializeGlobals() {
+    if (GlobalsInitialized) return;
+    GlobalsInitialized = true;
+    SetGlobalsToLoadValues();
+}
+
+void SetGlobalsToLoadValues() {
+    ReleaseArraysAndTexts();
+
+    // Unit system, version and run state
+    UnitSystem = 0;
+    SettingsVersion = 1094;
+    VersionText = "1.0.9.4";
+    FirstRun = false;
+    FirstRunUnitChoice = 0;
+    FirstShowPending = true;
+    EditHandlersActive = true;
+    DataModified = false;
+    SmallLengthDecimals = 2;
+    ConeAreaRatio = 0.8;
+
+    // Soil profile and reference lists
+    LayerCount = 0;
+    LayerGeometryDefined = false;
+    WaterTableDefined = false;
+    WaterTableDepth = 0.0;
+    MaterialNameCount = 0;
+    USCSSymbolCount = 0;
+
+    // SPT and CPT settings
+    SPTFactorCE = 1.0;
+    SPTFactorCB = 1.0;
+    SPTFactorCS = 1.0;
+    SPTFactorCR = 1.0;
+    SPTDataType = 0;
+    SPTFormOnCheck = false;
+    CPTTipUnits = 0;
+    CPTTipWaterUnits = 2;
+    CPTSideUnits = 0;
+    CPTSideWaterUnits = 2;
+    CPTAutoUnitSystem = 0;
+    CPTLayersStored = false;
+
+    // Strength settings
+    GranularStrengthSource = 0;
+    FinesStrengthSource = 0;
+    GranularConservatism = 0;
+    FinesConservatism = 0;
+    ManualStrengthInput = false;
+    ManualInputWarning = true;
+    CcEstimateMissing = false;
+
+    // Site-data grids, pick lists and page navigation
+    SelectedLayer = 0;
+    GridEditRow = 0;
+    GridEditCol = 0;
+    GridPointedRow = 0;
+    GridPointedCol = 0;
+    LastHintCol = 0;
+    PropertiesGridRowHeight = 0;
+    StrengthGridRowHeight = 0;
+    CellSelectHandled = false;
+    StrengthCellSelectHandled = false;
+    PickListLeft = 0;
+    PickListTop = 0;
+    MaterialPicked = false;
+    USCSPicked = false;
+    StiffnessPicked = false;
+    SelectedMaterialIndex = 0;
+    SelectedUSCSIndex = 0;
+    SelectedStiffness = 0;
+    FoundationPageVisited = false;
+    ShallowPageVisited = false;
+    PilePageVisited = false;
+    PreviousPageIndex = 0;
+    ExpansivePageIndex = 0;
+
+    // Hints and themes
+    ShowHintsGeotechnical = false;
+    ShowHintsStrength = false;
+    ShowHintsShallow = false;
+    ShowHintsPiles = false;
+    ShowHintsHelical = false;
+    ShowHintsExpansive = false;
+    ShowHintsFlexibleWalls = false;
+    ShowHintsGravityWalls = false;
+    ShowHintsSlope = false;
+    StyleIndex = 0;
+
+    // Shallow foundations
+    FootingShape = TFootingShape::SquareFooting;
+    MinFootingDepth = 0.0;
+    MaxFootingDepth = 0.0;
+    FootingDepth = 0.0;
+    OverburdenThickness = 0.0;
+    MinFootingWidth = 0.0;
+    MaxFootingWidth = 0.0;
+    FootingWidth = 0.0;
+    FootingLength = 0.0;
+    FootingLBRatio = 0.0;
+    LoadInclinationB = 0.0;
+    LoadInclinationL = 0.0;
+    LoadEccentricityB = 0.0;
+    LoadEccentricityL = 0.0;
+    ShallowFoundationFS = 0.0;
+    FullOverburden = true;
+    SettlementsReliable = false;
+    FootingWidthStep = 0.0;
+    DepthStep = 0.0;
+    ResultRowCount = 0;
+    MaxAllowedSettlement = 0.0;
+    SelectedFooting = TSelectedFooting{};
+
+    // Footing structural design (US values: psi)
+    ConcreteCode = 0;
+    FootingConcreteStrength = 4000.0;
+    FootingRebarYield = 60000.0;
+    FootingMetricChoice = 0;
+    MinimumReinforcementBasis = 0;
+    FootingLoadsEdited = false;
+
+    // Expansive soils
+    ActiveDepth = 0.0;
+    AcceptableSwell = 0.0;
+    WaterContentRangePoints = 0;
+    ExpansiveXi = 0.0;
+
+    // Section tables
+    HPPileCount = 0;
+    SelectedHPPile = -1;
+    SheetPileCount = 0;
+    SelectedSheetPile = -1;
+
+    SetTextLists();
+
+    SetGlobalsPagesToLoadValues();
+}
+
+void FinalizeGlobals() {
+    ReleaseArraysAndTexts();
     FinalizeGlobalsPages();
 }
 

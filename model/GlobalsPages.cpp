@@ -22,8 +22,8 @@ const std::vector<std::string> kSlopeActionCaptions = {
 }  // namespace
 
 // Definitions of the page state. Their load-time values are set by
-// SetGlobalsPagesToLoadValues, which also runs once when the program is
-// loaded (below), so that the values are stated in one place.
+// SetGlobalsPagesToLoadValues (through InitializeGlobals), the one place
+// that states them.
 
 // Single piles, axial and lateral
 TPileType PileType;
@@ -724,11 +724,6 @@ void SetGlobalsPagesToLoadValues() {
     LoadGridClickX = 0;
     LoadGridClickY = 0;
 }
-
-namespace {
-// Gives the page state its load-time values when the program is loaded.
-const bool kPageStateLoaded = (SetGlobalsPagesToLoadValues(), true);
-}  // namespace
 
 void FinalizeGlobalsPages() {
     // The slope objects belong to the global state: they go with it.

@@ -16,6 +16,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,22 @@ namespace {
 
 QColor Rgb(std::uint32_t rgb) {
     return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+// Qt Charts lays out the labels of a reversed value axis without ever
+// showing again a label that an earlier layout hid, so labels made while the
+// axis was reversed, or hidden at a smaller size, stay hidden. One layout in
+// the forward direction shows every label that fits; the reversed layout
+// that follows keeps them.
+void ShowLabelsOfReversedAxes(QChart& chart, std::initializer_list<QValueAxis*> axes) {
+    if (!chart.layout()) return;
+    for (QValueAxis* axis : axes) {
+        if (!axis->isReverse()) continue;
+        axis->setReverse(false);
+        chart.layout()->activate();
+        axis->setReverse(true);
+        chart.layout()->activate();
+    }
 }
 
 std::uint32_t ToRgb(const QColor& c) {
@@ -402,6 +419,7 @@ void TLineChart::EnsureAxes() {
         }
     }
     if (chart()->layout()) chart()->layout()->activate();
+    ShowLabelsOfReversedAxes(*chart(), {bottom_->axis_, left_->axis_});
 }
 
 QRectF TLineChart::PlotArea() {
@@ -517,4 +535,5 @@ void TLineChart::leaveEvent(QEvent* e) {
 void TLineChart::resizeEvent(QResizeEvent* e) {
     QChartView::resizeEvent(e);
     axesDirty_ = true;
+    ShowLabelsOfReversedAxes(*chart(), {bottom_->axis_, left_->axis_});
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QSaveFile>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -55,6 +56,11 @@ TMathImage::TMathImage(QWidget* parent) : QWidget(parent) {
     font_ = font();
     bitmap_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     bitmap_.fill(Rgb(background_));
+    d3RotationTimer_ = new QTimer(this);
+    d3ZoomTimer_ = new QTimer(this);
+    for (QTimer* t : {d3RotationTimer_, d3ZoomTimer_}) t->setInterval(D3StepInterval);
+    connect(d3RotationTimer_, &QTimer::timeout, this, [this] { D3TimerStep(d3RotationTimer_, d3RotationStep_); });
+    connect(d3ZoomTimer_, &QTimer::timeout, this, [this] { D3TimerStep(d3ZoomTimer_, d3ZoomStep_); });
 }
 
 TMathImage::~TMathImage() = default;
@@ -363,6 +369,153 @@ void TMathImage::DrawAxes(const QString& xLabel, const QString& yLabel, bool zer
 }
 
 // ------------------------------------------------------------------------------------
+// three-dimensional view
+
+void TMathImage::SetD3Yrotation(double degrees) {
+    RequireFinite(degrees);
+    d3Yrotation_ = degrees;
+}
+
+void TMathImage::SetD3Zrotation(double degrees) {
+    RequireFinite(degrees);
+    d3Zrotation_ = degrees;
+}
+
+void TMathImage::SetD3Zoom(double zoom) {
+    if (!std::isfinite(zoom) || !(zoom > 0)) throw EControlError("THE ZOOM OF THE DRAWING MUST BE A POSITIVE NUMBER");
+    d3Zoom_ = zoom;
+}
+
+void TMathImage::D3RotateLeft(double step) {
+    SetD3Zrotation(d3Zrotation_ - step);
+    if (OnRotating) OnRotating();
+}
+
+void TMathImage::D3RotateRight(double step) {
+    SetD3Zrotation(d3Zrotation_ + step);
+    if (OnRotating) OnRotating();
+}
+
+void TMathImage::D3RotateUp(double step) {
+    SetD3Yrotation(d3Yrotation_ + step);
+    if (OnRotating) OnRotating();
+}
+
+void TMathImage::D3RotateDown(double step) {
+    SetD3Yrotation(d3Yrotation_ - step);
+    if (OnRotating) OnRotating();
+}
+
+void TMathImage::D3ZoomIn(double step) {
+    if (!std::isfinite(step) || !(step > -1)) throw EControlError("THE ZOOM STEP MUST BE ABOVE -1");
+    SetD3Zoom(d3Zoom_ * (1 + step));
+    if (OnZooming) OnZooming();
+}
+
+void TMathImage::D3ZoomOut(double step) {
+    if (!std::isfinite(step) || !(step > -1)) throw EControlError("THE ZOOM STEP MUST BE ABOVE -1");
+    SetD3Zoom(d3Zoom_ / (1 + step));
+    if (OnZooming) OnZooming();
+}
+
+void TMathImage::D3Start(QTimer* timer, std::function<void()>& running, std::function<void()> step) {
+    timer->stop();
+    running = step;
+    // The first step runs at once; its error goes to the caller and nothing
+    // repeats. The step runs from a copy: its handler may stop the steps.
+    step();
+    if (running) timer->start();
+}
+
+void TMathImage::D3TimerStep(QTimer* timer, const std::function<void()>& step) {
+    if (!step) {
+        timer->stop();
+        return;
+    }
+    const std::function<void()> run = step;  // the handler may stop the steps
+    try {
+        run();
+    } catch (...) {
+        timer->stop();
+        platform::ReportCurrentControlError();
+    }
+}
+
+void TMathImage::D3StartRotatingLeft(double step) {
+    D3Start(d3RotationTimer_, d3RotationStep_, [this, step] { D3RotateLeft(step); });
+}
+
+void TMathImage::D3StartRotatingRight(double step) {
+    D3Start(d3RotationTimer_, d3RotationStep_, [this, step] { D3RotateRight(step); });
+}
+
+void TMathImage::D3StartRotatingUp(double step) {
+    D3Start(d3RotationTimer_, d3RotationStep_, [this, step] { D3RotateUp(step); });
+}
+
+void TMathImage::D3StartRotatingDown(double step) {
+    D3Start(d3RotationTimer_, d3RotationStep_, [this, step] { D3RotateDown(step); });
+}
+
+void TMathImage::D3StopRotating() {
+    d3RotationTimer_->stop();
+    d3RotationStep_ = nullptr;
+}
+
+bool TMathImage::D3Rotating() const { return d3RotationTimer_->isActive(); }
+
+void TMathImage::D3StartZoomingIn(double step) {
+    D3Start(d3ZoomTimer_, d3ZoomStep_, [this, step] { D3ZoomIn(step); });
+}
+
+void TMathImage::D3StartZoomingOut(double step) {
+    D3Start(d3ZoomTimer_, d3ZoomStep_, [this, step] { D3ZoomOut(step); });
+}
+
+void TMathImage::D3StopZooming() {
+    d3ZoomTimer_->stop();
+    d3ZoomStep_ = nullptr;
+}
+
+bool TMathImage::D3Zooming() const { return d3ZoomTimer_->isActive(); }
+
+void TMathImage::DrawPixelLine(const QPointF& from, const QPointF& to) {
+    for (double v : {from.x(), from.y(), to.x(), to.y()}) RequireFinite(v);
+    const QPoint a(ToInt(from.x()), ToInt(from.y())), b(ToInt(to.x()), ToInt(to.y()));
+    {
+        SyncBitmap();
+        QPainter p(&bitmap_);
+        BeginPaint(p, false);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.drawLine(from, to);
+    }
+    Record(TDrawKind::Line, {{WorldX(a.x()), WorldY(a.y())}, {WorldX(b.x()), WorldY(b.y())}}, {a, b});
+    Changed();
+}
+
+void TMathImage::DrawPixelPolygon(const std::vector<QPointF>& points) {
+    if (points.empty()) return;
+    TFloatPointList world;
+    std::vector<QPoint> pixels;
+    for (const QPointF& pt : points) {
+        RequireFinite(pt.x());
+        RequireFinite(pt.y());
+        const QPoint px(ToInt(pt.x()), ToInt(pt.y()));
+        pixels.push_back(px);
+        world.emplace_back(WorldX(px.x()), WorldY(px.y()));
+    }
+    {
+        SyncBitmap();
+        QPainter p(&bitmap_);
+        BeginPaint(p, false);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.drawPolygon(points.data(), int(points.size()));
+    }
+    Record(TDrawKind::Polygon, world, pixels);
+    Changed();
+}
+
+// ------------------------------------------------------------------------------------
 // picture
 
 void TMathImage::SaveToFile(const QString& path, const char* format) const {
@@ -465,4 +618,11 @@ void TMathImage::leaveEvent(QEvent* e) {
     GuardControlEvent([&] {
         if (OnMouseLeave) OnMouseLeave();
     });
+}
+
+void TMathImage::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // A button released while the control was hidden never stops the steps.
+    D3StopRotating();
+    D3StopZooming();
 }

@@ -20,6 +20,18 @@
 // Drawing runs in two stages: world points are mapped to device pixels, and
 // the raster stage draws device pixels. A three-dimensional view adds its own
 // projection in front of the raster stage.
+//
+// Three-dimensional view: the control holds the view of a picture in space,
+// the angles D3Yrotation (the tilt away from the plan view) and D3Zrotation
+// (the turn about the vertical axis) in degrees and a zoom factor, and turns
+// or zooms it step by step, also continuously while a button is held. The
+// owner projects its scene with the view (a parallel projection that depends
+// on the view and the control's size alone; the model's scene and projection,
+// model/D3Scene.h, give the conventions: D3Yrotation 0 and D3Zrotation -90
+// is the plan view with x to the right and y up, 70 and 45 the ISO view with
+// z up) and paints the projected faces, lines and texts with the device-pixel
+// operations, between LockUpdate and UnLockUpdate so that the picture shows
+// once, whole.
 #include <QFont>
 #include <QImage>
 #include <QPointF>
@@ -31,6 +43,7 @@
 #include <vector>
 
 class QPainter;
+class QTimer;
 
 enum class TDrawKind { Line, Polyline, Polygon, Ellipse, Rectangle, Point, Text, Axes };
 
@@ -141,6 +154,52 @@ public:
     void UnLockUpdate();
     bool UpdateLocked() const { return lockCount_ > 0; }
 
+    // --- three-dimensional view ------------------------------------------------------------
+    // Setting an angle or the zoom from code raises no event.
+    double D3Yrotation() const { return d3Yrotation_; }
+    void SetD3Yrotation(double degrees);
+    double D3Zrotation() const { return d3Zrotation_; }
+    void SetD3Zrotation(double degrees);
+    double D3Zoom() const { return d3Zoom_; }
+    // Needs a finite zoom above 0, else EControlError.
+    void SetD3Zoom(double zoom);
+    // One step of the turn, each raising OnRotating: left lowers D3Zrotation
+    // and right raises it; up raises D3Yrotation (towards a side view) and
+    // down lowers it.
+    void D3RotateLeft(double step);
+    void D3RotateRight(double step);
+    void D3RotateUp(double step);
+    void D3RotateDown(double step);
+    // One zoom step, raising OnZooming: the zoom times (1 + step) in, divided
+    // by (1 + step) out. A step of -1 or below raises EControlError.
+    void D3ZoomIn(double step);
+    void D3ZoomOut(double step);
+    // Continuous turn or zoom: the first step at once (on the caller's stack),
+    // then one every D3StepInterval milliseconds until stopped. A new start
+    // replaces the running turn (zoom). The steps stop when the control is
+    // hidden, and when a step's handler fails (its error is reported as the
+    // other event errors are).
+    static constexpr int D3StepInterval = 20;
+    void D3StartRotatingLeft(double step);
+    void D3StartRotatingRight(double step);
+    void D3StartRotatingUp(double step);
+    void D3StartRotatingDown(double step);
+    void D3StopRotating();
+    bool D3Rotating() const;
+    void D3StartZoomingIn(double step);
+    void D3StartZoomingOut(double step);
+    void D3StopZooming();
+    bool D3Zooming() const;
+    // Raised after every step of a turn or a zoom.
+    std::function<void()> OnRotating;
+    std::function<void()> OnZooming;
+
+    // --- drawing in device pixels (for projected pictures; coordinates must be finite) ------
+    // Anti-aliased and not clipped to the plot area; recorded like the world
+    // operations, with the world points of the pixels.
+    void DrawPixelLine(const QPointF& from, const QPointF& to);
+    void DrawPixelPolygon(const std::vector<QPointF>& points);  // filled with the brush, outlined with the pen
+
     // --- events (client pixel coordinates) --------------------------------------------------
     std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
     std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseUp;
@@ -162,6 +221,7 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     // World-to-device stage.
@@ -175,6 +235,9 @@ private:
     TDrawPrimitive& Record(TDrawKind kind, const TFloatPointList& world, const std::vector<QPoint>& pixels);
     void Changed();
     void SyncBitmap() const;  // the bitmap takes the control's size (also while hidden)
+    // The running turn or zoom: one step of the repeated action, guarded.
+    void D3TimerStep(QTimer* timer, const std::function<void()>& step);
+    void D3Start(QTimer* timer, std::function<void()>& running, std::function<void()> step);
 
     mutable QImage bitmap_;
     double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
@@ -191,4 +254,11 @@ private:
     QPointF penPos_{0, 0};
     std::vector<TDrawPrimitive> primitives_;
     int lockCount_ = 0;
+    double d3Yrotation_ = 0.0;
+    double d3Zrotation_ = -90.0;
+    double d3Zoom_ = 1.0;
+    QTimer* d3RotationTimer_ = nullptr;
+    QTimer* d3ZoomTimer_ = nullptr;
+    std::function<void()> d3RotationStep_;
+    std::function<void()> d3ZoomStep_;
 };

@@ -20,6 +20,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "shallow/FootingDesignRun.h"
+#include "shallow/ui/FootingStructuralDesignU.h"
 #include "shallow/ui/OverburdenU.h"
 
 #include <QAction>
@@ -309,7 +310,6 @@ void TFRMMain::BuildShallowPage() {
                             TSShallowBC);
     PNLFlash01->setObjectName(QStringLiteral("PNLFlash01"));
     PNLFlash01->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    PNLFlash01->hide();  // the structural design of a footing is not offered yet
     results->addWidget(PNLFlash01);
     PageControl2 = new QTabWidget(TSShallowBC);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
@@ -388,6 +388,7 @@ void TFRMMain::ConnectShallowPage() {
     ConnectClick(*BBTNSaveShallowBC, this, [this] { BBTNSaveShallowBCClick(); });
     SaveBearingCapacityData1->setEnabled(true);
     connect(SaveBearingCapacityData1, &QAction::triggered, this, Guarded([this] { SaveBearingCapacityData1Click(); }));
+    connect(SaveStructuralDesignofFooting1, &QAction::triggered, this, Guarded([] { SaveSelectedStructuralDesign(); }));
 
     for (TStringGrid* grid : {SGrdShallowBC, SGRDSettlements}) {
         grid->OnMouseUp = [this, grid](Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) {
@@ -971,9 +972,8 @@ void TFRMMain::SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button,
     if (Button != Qt::RightButton) return;
     int c = -1, r = -1;
     Sender->MouseToCell(X, Y, c, r);
-    // The structural design of the selected footing comes with its own window;
-    // until then the selection is all a right click does.
-    SelectFootingOfRow(r);
+    // The selected footing's structural design opens in its own window.
+    if (SelectFootingOfRow(r)) OpenFootingStructuralDesign(*this);
 }
 
 bool TFRMMain::SelectFootingOfRow(int Row) {

@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, PagesAndMenus) {
         EXPECT_EQ(w.PageControl1->tabText(i), QString::fromUtf8(captions[i]));
         EXPECT_EQ(w.PageControl1->widget(i), pages[i]);
         EXPECT_TRUE(w.PageControl1->isTabVisible(i));
-        EXPECT_EQ(w.PageControl1->isTabEnabled(i), i <= 2 || i == pgSlopeStability) << i;
+        EXPECT_EQ(w.PageControl1->isTabEnabled(i), i <= pgPileBearingCapacity || i == pgSlopeStability) << i;
     }
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     EXPECT_EQ(w.PageControl3->currentIndex(), 0);
@@ -245,13 +245,13 @@ TEST_F(MainWindowTest, PagesAndMenus) {
     EXPECT_TRUE(w.SaveBearingCapacityData1->isEnabled());
     EXPECT_TRUE(w.SaveStrengthDataandParameters1->isEnabled());
     for (QAction* a : {w.PrintGeotechnicalData1, w.PrintBCGraph1, w.AmethystKamriBrown1, w.Windows1,
-                       w.UsersManual1, w.AboutStratavon1})
+                       w.UsersManual1, w.AboutStratavon1, w.ReadRawCPTData1})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {w.ReadData1, w.SaveData1, w.ReadRawCPTData1, w.SaveSlopeData1, w.PrintSlopeStabilityGraph1})
+    for (QAction* a : {w.ReadData1, w.SaveData1, w.SaveSlopeData1, w.PrintSlopeStabilityGraph1})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(w.Selectatheme1->actions().size(), 15);
     EXPECT_FALSE(w.RGUnits->isEnabled());
-    EXPECT_FALSE(w.CBCPTFull->isEnabled());
+    EXPECT_TRUE(w.CBCPTFull->isEnabled());
     EXPECT_FALSE(w.BBTNClearData->isEnabled());
     EXPECT_TRUE(w.BBTNExit->isEnabled());
 }
@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, SelectingAPageFromCodeRunsNoPageEntry) {
     EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
     EXPECT_EQ(script->Shown().size(), 1u);
     // A disabled page cannot be chosen.
-    ClickAt(bar, bar->tabRect(pgPileBearingCapacity).center());
+    ClickAt(bar, bar->tabRect(pgExpansive).center());
     EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
     EXPECT_EQ(script->Shown().size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPixmap>
 #include <QStyle>
 #include <set>
@@ -55,6 +56,26 @@ TEST_F(ThemesTest, EveryNamedThemeAppliesFusionWithItsOwnPalette) {
     EXPECT_LT(AppColour(QPalette::Window).lightness(), 40);
     ApplyThemeByName(QStringLiteral("Iceberg Classico"));
     EXPECT_GT(AppColour(QPalette::Window).blue(), AppColour(QPalette::Window).red());
+}
+
+// The profile status line stays readable in every theme: its colour is chosen
+// anew for the theme's window colour, dark or light.
+TEST_F(ThemesTest, TheProfileStatusReadsOnEveryThemesWindow) {
+    TFRMMain& w = Open();
+    auto* status = w.findChild<QLabel*>(QStringLiteral("LBLProfileStatus"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_FALSE(status->text().isEmpty());
+    auto contrast = [&] {
+        status->ensurePolished();
+        return std::abs(status->palette().color(QPalette::WindowText).lightness() -
+                        AppColour(QPalette::Window).lightness());
+    };
+    for (const char* name : {"Obsidian", "Cyan Night", "Iceberg Classico", "Windows"}) {
+        SCOPED_TRACE(name);
+        ApplyThemeByName(QString::fromLatin1(name));
+        QApplication::processEvents();
+        EXPECT_GT(contrast(), 90) << status->styleSheet().toStdString();
+    }
 }
 
 TEST_F(ThemesTest, WindowsIsTheStartUpLookAndNamesIgnoreLetterCase) {

@@ -2,6 +2,7 @@
 // is a file or a folder whose files (in name order) are fed one by one. A
 // folder that does not exist holds no inputs. A failing check aborts.
 #include "tests/fuzz/FuzzCheck.h"
+#include "model/Globals.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +27,7 @@ std::size_t Replay(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    InitializeGlobals();
     std::size_t count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);

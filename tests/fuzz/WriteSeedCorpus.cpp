@@ -4,6 +4,7 @@
 // generator wrote them into the program folder.
 // Usage: write_seed_corpus <program folder> <corpus folder>
 #include "app/LayerSnapshot.h"
+#include "app/ProjectDocument.h"
 #include "app/MaterialsFile.h"
 #include "app/Settings.h"
 #include "model/BinaryFile.h"
@@ -103,15 +104,39 @@ void CopyReferenceFile(const fs::path& program, const char* name, const fs::path
 
 }  // namespace
 
+void DocumentSeeds(const fs::path& folder) {
+    TProjectDocument d;
+    d.Main.LayerCount = 1;
+    d.Main.LayerBlocks.resize(1);
+    d.Main.LayerBlocks[0].EndDepth = 10;
+    d.Main.LayerBlocks[0].MaterialIndex = 3;
+    d.Main.FactorOfSafety = 3;
+    Write(folder, "one-layer", EncodeProjectDocument(d));
+    d.HasSlopeSection = true;
+    d.Slope.Lines = {TStoredSlopeLine{0, 0, {{0, 20}, {30, 20}, {60, 5}}}};
+    d.Slope.PhreaticPoints = {{0, 10}, {60, 2}};
+    Write(folder, "cut-slope", EncodeProjectDocument(d));
+    d.Slope.FillMode = true;
+    d.Slope.Lines.push_back(TStoredSlopeLine{1, 1, {{10, 20}, {20, 25}, {28, 20}}});
+    d.Slope.Loads = {TStoredSurfaceLoad{{40, 15}, {50, 12}, 100, 50, TSlopeLoadOrientation::sloAngle, 0.3}};
+    d.Slope.Fills = {TStoredFill{2, 120, 115, 125, 0, 100, 28}};
+    d.Slope.SeismicIncluded = true;
+    d.Slope.PGAh = 0.2;
+    d.Slope.QuasiStaticRatio = 0.5;
+    Write(folder, "fill-slope", EncodeProjectDocument(d));
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: write_seed_corpus <program folder> <corpus folder>\n";
         return 2;
     }
+    InitializeGlobals();
     try {
         const fs::path program = argv[1], corpus = argv[2];
         SettingsSeeds(corpus / "settings_file");
         SnapshotSeeds(corpus / "layer_snapshot");
+        DocumentSeeds(corpus / "project_document");
         NumberSeeds(corpus / "number_text");
         CopyReferenceFile(program, MaterialsFileName, corpus / "materials_file");
         CopyReferenceFile(program, HPPileTableFileName, corpus / "hp_pile_table");

@@ -204,6 +204,14 @@ TEST(CPTLayeringProfile, ThreeLayersSI) {
         EXPECT_DOUBLE_EQ(r.Layers[k].StartDepth, depths[k][0]);
         EXPECT_DOUBLE_EQ(r.Layers[k].EndDepth, depths[k][1]);
         EXPECT_TRUE(r.Layers[k].bLayerDefined);
+        // Thickness and mid-depth: 3.1 - 0.1 = 3.0 at 1.6, 6.1 - 3.1 = 3.0 at
+        // 4.6, 9.0 - 6.1 = 2.9 at 7.55.
+        const double thickness[4] = {0, 3.0, 3.0, 2.9};
+        const double middle[4] = {0, 1.6, 4.6, 7.55};
+        EXPECT_NEAR(r.CPTLayers[k].Length, thickness[k], 1e-12) << k;
+        EXPECT_NEAR(r.CPTLayers[k].AverageDepth, middle[k], 1e-12) << k;
+        EXPECT_NEAR(r.Layers[k].Length, thickness[k], 1e-12) << k;
+        EXPECT_NEAR(r.Layers[k].AverageDepth, middle[k], 1e-12) << k;
     }
     // Averages: layer 1 takes records 1..30 (depth < 3.1), layer 2 records
     // 31..60, layer 3 records 61..89; record 90 (9.0 m) belongs to none.

@@ -6,6 +6,8 @@
 #include "tests/common/UserDriver.h"
 
 #include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QMouseEvent>
 #include <QValueAxis>
@@ -102,6 +104,36 @@ TEST_F(LineChartTest, PixelsAndAxisValuesConvertBothWays) {
     chart.LeftAxis().SetInverted(true);
     EXPECT_EQ(chart.LeftAxisPixel(5), std::lround(plot.top()));
     EXPECT_NEAR(chart.LeftAxisValue(chart.LeftAxisPixel(20)), 20, 25 / plot.height());
+}
+
+// The labels of an inverted axis show for every tick, also when the axis is
+// inverted before the chart is first shown, and after a resize: a depth axis
+// from 0 to 15 labels 0, 2, ..., 14.
+TEST(LineChartInvertedAxis, ShowsEveryLabel) {
+    TLineChart depth;
+    depth.resize(300, 600);
+    TLineSeries* s = depth.AddSeries("sounding");
+    for (int i = 0; i <= 150; ++i) s->AddXY(i % 7, i * 0.1);
+    depth.LeftAxis().SetInverted(true);
+    depth.LeftAxis().SetMinMax(0, 15);
+    depth.show();
+    depth.PlotArea();
+    QApplication::processEvents();
+    const auto expectDepthLabels = [&depth](const char* when) {
+        QStringList shown;
+        for (QGraphicsItem* item : depth.scene()->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (text && text->isVisible()) shown << text->toPlainText();
+        }
+        for (const char* label : {"0", "2", "4", "6", "8", "10", "12", "14"})
+            EXPECT_TRUE(shown.contains(QLatin1String(label))) << label << " " << when;
+    };
+    expectDepthLabels("when first shown");
+    depth.resize(300, 150);
+    QApplication::processEvents();
+    depth.resize(300, 700);
+    QApplication::processEvents();
+    expectDepthLabels("after the resize");
 }
 
 TEST_F(LineChartTest, ReadoutGivesThePointUnderThePointer) {

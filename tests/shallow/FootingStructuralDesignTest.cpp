@@ -15,6 +15,7 @@
 #include "shallow/FootingStructuralComputations.h"
 #include "shallow/FootingStructuralDesign.h"
 #include "tests/common/TestFolder.h"
+#include "tests/shallow/FootingStructuralInputs.h"
 
 namespace {
 
@@ -30,47 +31,8 @@ std::vector<std::string> Lines(const std::string& Bytes) {
     return out;
 }
 
-// A square footing 6 ft wide under 144 kips (4000 psf), column 10 in.
-TFootingStructuralDesignInput SquareUS() {
-    TFootingStructuralDesignInput in;
-    in.Footing.Df = 3.0;
-    in.Footing.B = in.Footing.L = 6.0;
-    in.Footing.LBRatio = 1.0;
-    in.Footing.Pressure = 4000.0;
-    in.Footing.Load = 144000.0;
-    in.Footing.Shape = TFootingShape::SquareFooting;
-    in.Footing.ColumnWidthX = in.Footing.ColumnWidthY = 10.0;
-    in.System = 0;
-    in.Code = 0;
-    in.ConcreteStrength = "4000";
-    in.YieldStrength = "60000";
-    in.ColumnWidth = in.ColumnLength = "10.0";
-    in.FactoredLoad = "201.60";
-    in.DeadLoad = in.LiveLoad = "72.00";
-    in.Thickness = "8";
-    return in;
-}
-
-TFootingStructuralDesignInput RectangularSI() {
-    TFootingStructuralDesignInput in;
-    in.Footing.Df = 1.0;
-    in.Footing.B = 2.0;
-    in.Footing.L = 4.0;
-    in.Footing.LBRatio = 2.0;
-    in.Footing.Load = 2000.0;
-    in.Footing.Pressure = 250.0;
-    in.Footing.Shape = TFootingShape::RectangularFooting;
-    in.System = 1;
-    in.Code = EurocodeConcreteCode;
-    in.ConcreteStrength = "30";
-    in.YieldStrength = "500";
-    in.ColumnWidth = "300";
-    in.ColumnLength = "600";
-    in.FactoredLoad = "2850";
-    in.DeadLoad = in.LiveLoad = "1000";
-    in.Thickness = "200";
-    return in;
-}
+using footing_inputs::RectangularSI;
+using footing_inputs::SquareUS;
 
 class FootingStructuralDesignTest : public ::testing::Test {
 protected:

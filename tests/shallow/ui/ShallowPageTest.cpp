@@ -209,9 +209,9 @@ TEST_P(DefaultRangeTest, TheGridHasOneRowPerFootingInRunOrder) {
     EXPECT_EQ(settle.LeftAxis().Title(),
               k.Units == 1 ? QStringLiteral("FOOTING SETTLEMENT (MM)") : QStringLiteral("FOOTING SETTLEMENT (IN)"));
     EXPECT_NEAR(settle.Series(1)->YValue(2), Num(BC().Cells(3, 2 + 7 + 2)), 0.006);
-    // The update button is hidden after the run; the invitation to right-click stays hidden.
+    // The update button is hidden after the run; the invitation to right-click shows.
     EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
-    EXPECT_TRUE(w.PNLFlash01->isHidden());
+    EXPECT_FALSE(w.PNLFlash01->isHidden());
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
     EXPECT_EQ(w.EDTFS->text(), QStringLiteral("3.0"));
 }
@@ -522,6 +522,8 @@ TEST_F(ShallowPageTest, ARightClickSelectsTheFootingAsTheRunProducedIt) {
     RightClickRow(BC(), 1);
     EXPECT_EQ(SelectedFooting, TSelectedFooting{});
 
+    // A right click on a footing opens its structural design; here it is closed at once.
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMFootingStructuralDesign"), TModalResult::Close));
     RightClickRow(BC(), 3);  // Df 5, B 3.5
     const double q = Num(Row(3)[2]);
     EXPECT_DOUBLE_EQ(SelectedFooting.Df, 5.0);
@@ -548,6 +550,7 @@ TEST_F(ShallowPageTest, ARightClickSelectsTheFootingAsTheRunProducedIt) {
     w.CBBearingLoad->setChecked(false);  // not through its handler: no run
     w.PageControl2->setCurrentIndex(1);
     QApplication::processEvents();
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMFootingStructuralDesign"), TModalResult::Close));
     RightClickRow(*w.SGRDSettlements, 2);  // the settlement grid selects the same rows
     const double load = Num(Row(2)[2]) * 1000.0;
     EXPECT_DOUBLE_EQ(SelectedFooting.B, 3.0);
@@ -560,7 +563,7 @@ TEST_F(ShallowPageTest, ARightClickSelectsTheFootingAsTheRunProducedIt) {
     const double side = std::max(8.0, CeilToMultiple(std::sqrt(1.4 * SelectedFooting.Load / 4000.0 / 3.0), 2.0));
     EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthX, side);
     EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthY, CeilToMultiple(side * 3.0, 2.0));
-    // Nothing else happens: the page stays, no window opens.
+    // After the window the page and its help context are back.
     EXPECT_EQ(w.PageControl1->currentIndex(), pgShallowBC);
     EXPECT_EQ(w.HelpContext, 130);
 }
@@ -570,6 +573,7 @@ TEST_F(ShallowPageTest, ALongFootingSelectionInSI) {
     ClayProfile();
     EnterPage();
     w.RGFootingShape->Button(2)->click();
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMFootingStructuralDesign"), TModalResult::Close));
     RightClickRow(BC(), 2);  // Df 1.6, B 1.0
     EXPECT_DOUBLE_EQ(SelectedFooting.LBRatio, 2.0);
     EXPECT_DOUBLE_EQ(SelectedFooting.L, 2.0);
@@ -826,7 +830,7 @@ TEST_F(ShallowPageTest, EachPageSetsItsHelpContextAndHintBox) {
     EXPECT_EQ(PreviousPageIndex, 0);
     EXPECT_TRUE(w.CBShowHints->isChecked());
     // The tabs of pages not built are disabled.
-    for (int page = pgPileBearingCapacity; page <= pgGravityCantileverWalls; ++page) {
+    for (int page = pgExpansive; page <= pgGravityCantileverWalls; ++page) {
         if (page == pgSlopeStability) continue;
         EXPECT_FALSE(w.PageControl1->isTabEnabled(page)) << page;
         ClickTab(page);

@@ -1,0 +1,432 @@
+// The axial single-pile design of the Pile Bearing Capacity page: the run
+// "UPDATE DESIGN" with its capacity grid, the capacity and load-settlement
+// charts and their read-outs, the result files "temppile" and "temppile2",
+// and the switch of the result sub-pages.
+#include "app/MainU_.h"
+
+#include "app/UiText.h"
+#include "model/BinaryFile.h"
+#include "model/Globals.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "piles/AxialPileDesignRun.h"
+#include "platform/Dialogs.h"
+#include "platform/LineChart.h"
+#include "platform/StringGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using ui_text::Fixed;
+using ui_text::Q;
+
+bool IsSI() { return UnitSystem == 1; }
+
+// Columns of the capacity grid.
+namespace axial_grid {
+constexpr int PileLength = 0;
+constexpr int TipResistance = 1;
+constexpr int SideResistance = 2;
+constexpr int AllowedLoad = 3;
+constexpr int Plugged = 4;
+}  // namespace axial_grid
+
+// Colours of the chart lines.
+constexpr std::uint32_t kCurveColour = 0x1F4E9C;
+constexpr std::uint32_t kCrossColour = 0x000000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+// Title and axis font sizes at the window's design size.
+constexpr int kTitleFontSize = 11;
+constexpr int kAxisFontSize = 10;
+// The read-outs act when the pointer is within this share of the value axis
+// from the curve.
+constexpr double kReadoutCapture = 0.10;
+
+int Scaled(double points, double factor) { return std::max(1, static_cast<int>(std::lround(points * factor))); }
+
+// The edit's text for the run when the user changed it since the program wrote it.
+std::optional<std::string> TypedText(const QLineEdit* e) {
+    if (!e->isModified()) return std::nullopt;
+    return e->text().toStdString();
+}
+
+// A text of the run written back into its edit; it stands as typed input
+// until a run takes it into the program state.
+void WriteBack(QLineEdit* e, const std::optional<std::string>& text) {
+    if (!text) return;
+    e->setText(Q(*text));
+    e->setModified(true);
+}
+
+void EmptyDataRows(TStringGrid* g) {
+    for (int r = 2; r < g->RowCount(); ++r) g->ClearRow(r);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The design run
+// ---------------------------------------------------------------------------
+
+void TFRMMain::ApplyPileChartFonts(TLineChart* Chart, int TitleSize) {
+    const double f = fResize();
+    Chart->SetTitleFont(Scaled(TitleSize, f), true);
+    for (TChartAxis* axis : {&Chart->BottomAxis(), &Chart->LeftAxis()}) {
+        axis->SetTitleFont(Scaled(kAxisFontSize, f), true);
+        axis->SetLabelsFontSize(Scaled(kAxisFontSize, f));
+    }
+}
+
+void TFRMMain::BBTNPileAxialDesignClick() {
+    const bool si = IsSI();
+    // The result files of an earlier run go first: a run that fails leaves
+    // nothing to be saved as current.
+    TempPilePath = ProgramFilePath("temppile");
+    TempPile2Path = ProgramFilePath("temppile2");
+    RemoveAxialPileResultFiles(TempPilePath, TempPile2Path);
+    fAxialPileDesign.reset();
+
+
+    const bool helical = PileShape == TPileShape::Helical;
+    if (!helical) {
+        BBTNPileAxialDesign->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        PerformMaterialsStrengthCalculations();
+    }
+
+    // The inputs: each edit the user changed, over the values in use.
+    TAxialPileEditTexts texts;
+    texts.TipFS = TypedText(EDTFSPileTip);
+    texts.SideFS = TypedText(EDTFSPileSide);
+    texts.TopDepth = TypedText(EdtDepthOfPileTop);
+    texts.MinDepth = TypedText(EDTMinPileDepth);
+    texts.MaxDepth = TypedText(EDTMaxPileDepth);
+    texts.Width = TypedText(EdtPileWidth);
+    texts.WallThickness = TypedText(EDTPileWallThickness);
+    texts.Perimeter = TypedText(EDTPilePerimeter);
+    texts.CrossSectionalArea = TypedText(EDTPileCrossSectionalArea);
+    texts.TipCrossSectionalArea = TypedText(EDTPileTipCrossSectionalArea);
+    texts.MaxSettlement = EDTMaxPileSettlement->text().toStdString();
+    TAxialPileDesignInput inUse = CurrentAxialPileDesignInput();
+    inUse.HPIndex = PileShape == TPileShape::HP ? CBHPPiles->currentIndex() : SelectedHPPile;
+    const TAxialPileInputReading reading =
+        helical ? TAxialPileInputReading{inUse, {}, {}} : ReadAxialPileDesignInputs(inUse, texts);
+    for (const std::string& m : reading.Messages) platform::ShowErrorMessage(Q(m));
+    const TAxialPileEditTexts& back = reading.WriteBack;
+    WriteBack(EDTFSPileTip, back.TipFS);
+    WriteBack(EDTFSPileSide, back.SideFS);
+    WriteBack(EdtDepthOfPileTop, back.TopDepth);
+    WriteBack(EDTMinPileDepth, back.MinDepth);
+    WriteBack(EDTMaxPileDepth, back.MaxDepth);
+    WriteBack(EdtPileWidth, back.Width);
+    WriteBack(EDTPileWallThickness, back.WallThickness);
+    WriteBack(EDTPilePerimeter, back.Perimeter);
+    WriteBack(EDTPileCrossSectionalArea, back.CrossSectionalArea);
+    WriteBack(EDTPileTipCrossSectionalArea, back.TipCrossSectionalArea);
+
+    // Grids and charts are emptied before the run, so a refused run shows
+    // nothing of an earlier pile. A helical pile is designed on its own page:
+    // nothing more is done here.
+    for (TStringGrid* g : {SGRDPileAxialBC, SGRDPileAxialGroupBC, SGRDSelectPile, SGRDSelectPileGroup}) {
+        EmptyDataRows(g);
+        g->SetRowCount(2);
+        g->SetFixedRows(1);
+    }
+    TLineChart* chart = TCAxialBearingCapacity;
+    chart->RemoveAllSeries();
+    PileAxialLinesArray = CrossPileAxialLinesArrayX = CrossPileAxialLinesArrayY = nullptr;
+    chart->SetBackgroundColor(kWhite);
+    chart->SetLegendVisible(false);
+    chart->SetTitle(QStringLiteral("SINGLE PILE ALLOWED AXIAL LOAD"));
+    chart->SetSubTitle(QStringLiteral("  "));
+    chart->SetHint(QStringLiteral("EVALUATION OF AXIAL CAPACITY WITH VARYING DEPTH OF EMBEDMENT"));
+    chart->SetShowHint(ShowHintsPiles);
+    chart->BottomAxis().SetTitle(si ? QStringLiteral("PILE LENGTH L (m)") : QStringLiteral("PILE LENGTH L (FT)"));
+    chart->LeftAxis().SetTitle(si ? QStringLiteral("ALLOWED PILE LOAD (kN)") : QStringLiteral("ALLOWED PILE LOAD (KIPS)"));
+    ApplyPileChartFonts(chart, kTitleFontSize);
+    TLineChart* curves = TCAxialLoadDeformation;
+    curves->RemoveAllSeries();
+    PileAxialSettlementsArray = CrossPileAxialSettlementsArrayX = CrossPileAxialSettlementsArrayY = nullptr;
+    curves->SetBackgroundColor(kWhite);
+    curves->SetLegendVisible(false);
+    curves->BottomAxis().SetTitle(si ? QStringLiteral("PILE SETTLEMENT (MM)") : QStringLiteral("PILE SETTLEMENT (IN)"));
+    curves->LeftAxis().SetTitle(si ? QStringLiteral("DEVELOPED LOAD (kN)") : QStringLiteral("DEVELOPED LOAD (KIPS)"));
+    ApplyPileChartFonts(curves, kTitleFontSize);
+    Panel19->hide();
+    Panel22->hide();
+    if (helical) return;
+
+    // The run, its files, then the program state.
+    auto run = std::make_shared<TAxialPileDesignResult>(RunAxialPileDesign(reading.Input));
+    WriteAxialPileResultFiles(*run, TempPilePath, TempPile2Path);
+    CommitAxialPileDesign(*run);
+    fAxialPileDesign = run;
+    ShowPileCrossSection();
+    for (QLineEdit* e : {EDTFSPileTip, EDTFSPileSide, EdtDepthOfPileTop, EDTMinPileDepth, EDTMaxPileDepth,
+                         EdtPileWidth, EDTPileWallThickness, EDTPilePerimeter, EDTPileCrossSectionalArea,
+                         EDTPileTipCrossSectionalArea})
+        e->setModified(false);
+
+    // The capacity curve and the grids, longest pile first.
+    PileAxialLinesArray = chart->AddSeries(QStringLiteral("Allowed load"));
+    PileAxialLinesArray->SetPenWidth(2);
+    PileAxialLinesArray->SetColor(kCurveColour);
+    CrossPileAxialLinesArrayX = chart->AddSeries();
+    CrossPileAxialLinesArrayY = chart->AddSeries();
+    for (TLineSeries* s : {CrossPileAxialLinesArrayX, CrossPileAxialLinesArrayY}) s->SetColor(kCrossColour);
+    const int n = static_cast<int>(run->Lengths.size());
+    for (TStringGrid* g : {SGRDPileAxialBC, SGRDPileAxialGroupBC, SGRDSelectPile, SGRDSelectPileGroup}) {
+        g->SetRowCount(2 + n);
+        g->SetFixedRows(2);
+    }
+    for (int k = 0; k < n; ++k) {
+        const TAxialPileLength& row = run->Lengths[static_cast<std::size_t>(k)];
+        PileAxialLinesArray->AddXY(row.Length, row.AllowedLoad);
+        const std::array<std::string, 5> cells = AxialPileGridRow(row);
+        const int r = k + 2;
+        SGRDPileAxialBC->SetCells(axial_grid::PileLength, r, cells[0]);
+        SGRDPileAxialBC->SetCells(axial_grid::TipResistance, r, cells[1]);
+        SGRDPileAxialBC->SetCells(axial_grid::SideResistance, r, cells[2]);
+        SGRDPileAxialBC->SetCells(axial_grid::AllowedLoad, r, cells[3]);
+        SGRDPileAxialBC->SetCells(axial_grid::Plugged, r, cells[4]);
+        for (TStringGrid* g : {SGRDPileAxialGroupBC, SGRDSelectPile, SGRDSelectPileGroup})
+            g->SetCells(axial_grid::PileLength, r, cells[0]);
+    }
+    chart->LeftAxis().SetMinMax(0.0, run->CapacityAxisMaximum);
+    chart->LeftAxis().SetIncrement(run->CapacityAxisIncrement);
+    PlotAxialLoadSettlement(0);
+
+    BBTNPileAxialDesign->hide();
+    if (PageControl3->currentIndex() == 0) {
+        if (!EDTWaterTableDepth->hasFocus()) SGRDPileAxialBC->setFocus();
+        if (AxialGridRow > 1 && AxialGridRow < SGRDPileAxialBC->RowCount())
+            SGRDPileAxialBC->SetCurrentCell(axial_grid::PileLength, AxialGridRow);
+    }
+    SelectPileSubPage(0);
+}
+
+// ---------------------------------------------------------------------------
+// The load-settlement curve of one row
+// ---------------------------------------------------------------------------
+
+void TFRMMain::PlotAxialLoadSettlement(int Row) {
+    const bool si = IsSI();
+    TLineChart* chart = TCAxialLoadDeformation;
+    chart->RemoveAllSeries();
+    PileAxialSettlementsArray = nullptr;
+    CrossPileAxialSettlementsArrayX = chart->AddSeries();
+    CrossPileAxialSettlementsArrayY = chart->AddSeries();
+    for (TLineSeries* s : {CrossPileAxialSettlementsArrayX, CrossPileAxialSettlementsArrayY}) s->SetColor(kCrossColour);
+    chart->SetBackgroundColor(kWhite);
+    chart->SetLegendVisible(false);
+    chart->SetHint(Q(PileCurveHint));
+    chart->SetShowHint(ShowHintsPiles);
+    const QString length = SGRDPileAxialBC->Cells(axial_grid::PileLength, Row + 2);
+    const QString unit = si ? QStringLiteral(" M") : QStringLiteral(" FT");
+    if (PageControl3->currentIndex() == 0)
+        chart->SetTitle(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF SINGLE PILE OF LENGTH ") + length + unit);
+    else if (PageControl3->currentIndex() == 2)
+        chart->SetTitle(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF GROUP OF PILES OF LENGTH ") + length + unit);
+    chart->BottomAxis().SetTitle(si ? QStringLiteral("PILE SETTLEMENT (MM)") : QStringLiteral("PILE SETTLEMENT (IN)"));
+    chart->LeftAxis().SetTitle(si ? QStringLiteral("DEVELOPED LOAD (kN)") : QStringLiteral("DEVELOPED LOAD (KIPS)"));
+    ApplyPileChartFonts(chart, kTitleFontSize);
+    PileAxialSettlementsArray = chart->AddSeries(QStringLiteral("Load-settlement"));
+    PileAxialSettlementsArray->SetPenWidth(2);
+    PileAxialSettlementsArray->SetColor(kCurveColour);
+    if (!fAxialPileDesign) return;
+    const TLoadSettlementPlot plot = AxialLoadSettlementPlot(*fAxialPileDesign, Row);
+    LoadSettlementTraceX.assign(std::max<std::size_t>(LoadSettlementTraceX.size(), plot.X.size()), 0.0);
+    LoadSettlementTraceY.assign(LoadSettlementTraceX.size(), 0.0);
+    for (std::size_t i = 0; i < plot.X.size(); ++i) {
+        LoadSettlementTraceX[i] = plot.X[i];
+        LoadSettlementTraceY[i] = plot.Y[i];
+        PileAxialSettlementsArray->AddXY(plot.X[i], plot.Y[i]);
+    }
+    chart->LeftAxis().SetMinMax(0.0, plot.X.empty() ? LoadSettlementAxisMaximum(0.0) : plot.AxisMaximum);
+    chart->LeftAxis().SetIncrement(0.0);
+    chart->SetLegendVisible(false);
+}
+
+// ---------------------------------------------------------------------------
+// Read-outs of the two charts
+// ---------------------------------------------------------------------------
+
+void TFRMMain::PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise) {
+    Panel->adjustSize();
+    const int w = Panel->width();
+    const int h = Panel->height();
+    // Raised above the pointer near the bottom of the chart.
+    const int raised = LowerRaise ? Y - h + 5 : Y - h - 5;
+    int left = 0, top = 0;
+    if (X + w > Chart->width()) {
+        left = X - w - 5;
+        top = Y + h < Chart->height() ? Y + 5 : raised;
+    } else {
+        left = X + 5;
+        top = Y + h < static_cast<int>(0.85 * Chart->height()) ? Y + 5 : raised;
+    }
+    Panel->move(left, top);
+    Panel->raise();
+    Panel->show();
+}
+
+namespace {
+
+// The read-out's vertical throttle: false while the pointer has not moved
+// by more than a pixel vertically since the last refresh.
+bool TraceMoved(int Y) {
+    if (TraceLastY == 0) TraceLastY = Y;
+    if (std::abs(Y - TraceLastY) <= 1) return false;
+    TraceLastY = Y;
+    return true;
+}
+
+// The cross of a read-out: a vertical line at x over the value axis and a
+// short horizontal dash at the curve's value g.
+void DrawCross(TLineChart& chart, TLineSeries* vertical, TLineSeries* dash, double x, double g) {
+    const double bmin = chart.BottomAxis().Minimum(), bmax = chart.BottomAxis().Maximum();
+    const double lmin = chart.LeftAxis().Minimum(), lmax = chart.LeftAxis().Maximum();
+    const double span = bmax - bmin;
+    vertical->Clear();
+    dash->Clear();
+    vertical->AddXY(x, lmin);
+    vertical->AddXY(x, lmax);
+    dash->AddXY(x - std::min(0.8 * (x - bmin), 0.02 * span), g);
+    dash->AddXY(x + std::min(0.02 * span, 0.8 * (bmax - x)), g);
+}
+
+void ClearCross(TLineSeries* a, TLineSeries* b) {
+    if (a) a->Clear();
+    if (b) b->Clear();
+}
+
+}  // namespace
+
+void TFRMMain::TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    if (!CBTraceAxialPileGraphs->isChecked()) return;
+    if (!TraceMoved(Y)) return;
+    TLineChart* chart = TCAxialBearingCapacity;
+    chart->SetShowHint(ShowHintsPiles);
+    if (!fAxialPileDesign || !CrossPileAxialLinesArrayX || !CrossPileAxialLinesArrayY) return;
+    // A read-out that cannot be made shows nothing.
+    try {
+        const double x = chart->BottomAxisValue(X);
+        const double y = chart->LeftAxisValue(Y);
+        auto leave = [&] {
+            ClearCross(CrossPileAxialLinesArrayX, CrossPileAxialLinesArrayY);
+            Panel19->hide();
+            chart->SetMousePointerHidden(false);
+        };
+        if (x < MinPileDepth || x > MaxPileDepth) return leave();
+        const int page = PageControl3->currentIndex();
+        const double g = page == 0 ? InterpolateDescending(AxialTraceLengths, AxialTraceLoads, AxialLengthCount, x) : 0.0;
+        const double range = chart->LeftAxis().Maximum() - chart->LeftAxis().Minimum();
+        if ((page == 0 || page == 2) && std::fabs(g - y) > kReadoutCapture * range) return leave();
+        chart->SetShowHint(false);
+        Label20->setText(QStringLiteral("Pile Length = ") + Fixed(x, 10, 2) + QStringLiteral(" ") + Q(LengthUnitLabel()));
+        Label21->setText(QStringLiteral("Pile Capacity = ") + Fixed(g, 10, 2) + QStringLiteral(" ") +
+                         Q(ForceUnitLabel()));
+        PlacePileReadout(chart, Panel19, X, Y, false);
+        DrawCross(*chart, CrossPileAxialLinesArrayX, CrossPileAxialLinesArrayY, x, g);
+        chart->SetMousePointerHidden(true);
+    } catch (const std::exception&) {
+    }
+}
+
+void TFRMMain::TCAxialBearingCapacityMouseLeave() {
+    TCAxialBearingCapacity->SetMousePointerHidden(false);
+    ClearCross(CrossPileAxialLinesArrayX, CrossPileAxialLinesArrayY);
+    Panel19->hide();
+    TCAxialBearingCapacity->SetShowHint(ShowHintsPiles);
+}
+
+void TFRMMain::TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    if (!CBTraceAxialPileGraphs->isChecked()) return;
+    if (!TraceMoved(Y)) return;
+    TLineChart* chart = TCAxialLoadDeformation;
+    chart->SetShowHint(ShowHintsPiles);
+    if (!fAxialPileDesign || !CrossPileAxialSettlementsArrayX || !CrossPileAxialSettlementsArrayY) return;
+    const double x = chart->BottomAxisValue(X);
+    const double y = chart->LeftAxisValue(Y);
+    auto leave = [&] {
+        ClearCross(CrossPileAxialSettlementsArrayX, CrossPileAxialSettlementsArrayY);
+        Panel22->hide();
+        chart->SetMousePointerHidden(false);
+    };
+    if (x < chart->BottomAxis().Minimum() || x > chart->BottomAxis().Maximum()) return leave();
+    const double g = InterpolateAscending(LoadSettlementTraceX, LoadSettlementTraceY, LoadSettlementPoints + 1, x);
+    const double range = chart->LeftAxis().Maximum() - chart->LeftAxis().Minimum();
+    if (std::fabs(g - y) > kReadoutCapture * range) return leave();
+    chart->SetShowHint(false);
+    Label23->setText(QStringLiteral("Settlement = ") + Fixed(x, 10, 2) + QStringLiteral(" ") +
+                     Q(SmallLengthUnitLabel()));
+    Label24->setText(QStringLiteral("Pile Load = ") + Fixed(g, 10, 2) + QStringLiteral(" ") + Q(ForceUnitLabel()));
+    PlacePileReadout(chart, Panel22, X, Y, true);
+    DrawCross(*chart, CrossPileAxialSettlementsArrayX, CrossPileAxialSettlementsArrayY, x, g);
+    chart->SetMousePointerHidden(true);
+}
+
+void TFRMMain::TCAxialLoadDeformationMouseLeave() {
+    TCAxialLoadDeformation->SetMousePointerHidden(false);
+    ClearCross(CrossPileAxialSettlementsArrayX, CrossPileAxialSettlementsArrayY);
+    Panel22->hide();
+    TCAxialLoadDeformation->SetShowHint(ShowHintsPiles);
+}
+
+// ---------------------------------------------------------------------------
+// The capacity grid
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SGRDPileAxialBCSelectCell(int, int ARow, bool&) { AxialGridRow = ARow; }
+
+void TFRMMain::SGRDPileAxialBCClick() {
+    // A press on a heading row selects nothing and plots nothing.
+    const bool onHeading = fPileGridPressRow >= 0 && fPileGridPressRow < SGRDPileAxialBC->FixedRows();
+    fPileGridPressRow = -1;
+    if (onHeading) return;
+    if (AxialGridRow >= 2 && fAxialPileDesign &&
+        AxialGridRow - 2 < static_cast<int>(fAxialPileDesign->Lengths.size()))
+        PlotAxialLoadSettlement(AxialGridRow - 2);
+}
+
+void TFRMMain::SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    int c = -1, r = -1;
+    SGRDPileAxialBC->MouseToCell(X, Y, c, r);
+    if (c < 0 || c > 13) return;
+    GridPointedRow = r;
+    GridPointedCol = c;
+    SGRDPileAxialBC->SetHint(Q(PileCurveHint));
+    SGRDPileAxialBC->SetShowHint(CBShowHints->isChecked() && GridPointedCol == LastHintCol);
+    LastHintCol = GridPointedCol;
+}
+
+// ---------------------------------------------------------------------------
+// The result sub-pages
+// ---------------------------------------------------------------------------
+
+void TFRMMain::PageControl3Change(QObject*) {
+    switch (PageControl3->currentIndex()) {
+        case 0:
+            PileResultsPage = 0;
+            PNLShearAndBending->hide();
+            PNLTransversePileInfo->hide();
+            PNLAxialCharts->show();
+            CBTraceAxialPileGraphs->show();
+            BBTNTransversePileDesign->hide();
+            BBTNPileAxialDesignClick();
+            break;
+        default:
+            // The lateral and group sub-pages are not offered in this build.
+            break;
+    }
+}

@@ -1,0 +1,924 @@
+// The Pile Bearing Capacity page of the main window: its construction, the
+// section inputs (type, material, shape, width, H-pile and typed sections)
+// with their change, Enter and hint handlers, the entry into the page, the
+// withdrawal of stale group results and the save commands of the pile result
+// files.
+#include "app/MainU_.h"
+
+#include "app/AnsiText.h"
+#include "app/ResultFileCommands.h"
+#include "app/UiText.h"
+#include "app/controls/MathImageDrawing.h"
+#include "model/Globals.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "piles/PileSection.h"
+#include "piles/ui/SelectWhatToPrintU.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/LineChart.h"
+#include "platform/MathImage.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+using ui_text::Fixed;
+using ui_text::Q;
+
+// Pointer moves and clicks over the page's inputs, each passed to its
+// handler inside the guard.
+class TPileEventFilter : public QObject {
+public:
+    using THandler = std::function<void(QObject*, QEvent*)>;
+    TPileEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        platform::Guard([&] { Handler_(watched, e); });
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    THandler Handler_;
+};
+
+bool IsSI() { return UnitSystem == 1; }
+
+constexpr TStringGrid::TGridOptions kResultGridOptions =
+    TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine | TStringGrid::goHorzLine |
+    TStringGrid::goRangeSelect | TStringGrid::goRowSelect;
+
+TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows) {
+    auto* g = new TStringGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->SetColCount(cols);
+    g->SetRowCount(rows);
+    g->SetFixedRows(fixedRows);
+    g->SetFixedCols(0);
+    g->SetOptions(kResultGridOptions);
+    g->setToolTipDuration(8000);
+    return g;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const char* hint) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAlignment(Qt::AlignRight);
+    e->setMaximumWidth(80);
+    e->setMouseTracking(true);
+    if (hint) SetControlHint(e, QString::fromLatin1(hint));
+    return e;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QGroupBox* NewGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
+    auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
+    grid = new QGridLayout(g);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    return g;
+}
+
+// One input row of a group: caption, edit and unit label.
+void AddInputRow(QGridLayout* g, QWidget* group, int row, const char* caption, QLineEdit*& edit, const char* name,
+                 const char* hint, QLabel** unit = nullptr, const char* unitName = nullptr) {
+    g->addWidget(NewLabel(group, nullptr, QString::fromLatin1(caption)), row, 0);
+    edit = NewEdit(group, name, hint);
+    g->addWidget(edit, row, 1);
+    if (unit) {
+        *unit = NewLabel(group, unitName);
+        (*unit)->setMinimumWidth(34);
+        g->addWidget(*unit, row, 2);
+    }
+}
+
+// The light 3-D colour of an input that does not accept typing.
+void SetInputColour(QLineEdit* e, bool enabled) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, enabled ? QColor(Qt::white) : QColor(227, 227, 227));
+    e->setPalette(p);
+}
+
+void EnableInput(QLineEdit* e, bool enabled) {
+    e->setEnabled(enabled);
+    SetInputColour(e, enabled);
+}
+
+// A label with a subscript right of it, in one row.
+QWidget* SubscriptCaption(QWidget* parent, const QString& text, const QString& sub, QLabel** label = nullptr,
+                          QLabel** subLabel = nullptr) {
+    auto* w = new QWidget(parent);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    auto* main = new QLabel(text, w);
+    auto* s = new QLabel(sub, w);
+    QFont f = s->font();
+    f.setPointSizeF(std::max(6.0, 0.75 * f.pointSizeF()));
+    s->setFont(f);
+    l->addWidget(main);
+    l->addWidget(s, 0, Qt::AlignBottom);
+    l->addStretch(1);
+    if (label) *label = main;
+    if (subLabel) *subLabel = s;
+    return w;
+}
+
+// A section's value shown in its edit: 3 decimals in US customary units, 4 in SI.
+QString SectionText(double v) { return Fixed(v, 8, IsSI() ? 4 : 3); }
+
+// Inches to the length unit (ft or m).
+double InchesToLength() { return IsSI() ? 0.0254 : 1.0 / 12.0; }
+
+constexpr std::uint32_t kSectionFill = 0xB4B4B4;
+constexpr std::uint32_t kDrawingBackground = 0xFFFFFF;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction of the page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildPilePage() {
+    auto* page = new QHBoxLayout(TSPileBearingCapacity);
+    page->setContentsMargins(4, 6, 4, 4);
+    page->setSpacing(6);
+
+    // --- the inputs, in a column that scrolls when the window is small -----------------
+    auto* scroll = new QScrollArea(TSPileBearingCapacity);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    Panel18 = new QWidget(scroll);
+    Panel18->setObjectName(QStringLiteral("Panel18"));
+    BuildPileInputs(Panel18);
+    scroll->setWidget(Panel18);
+    scroll->setMinimumWidth(Panel18->sizeHint().width() + 16);
+    scroll->setMaximumWidth(Panel18->sizeHint().width() + 40);
+    page->addWidget(scroll);
+
+    // --- results: the sub-pages with their grids, the charts below them -------------------
+    auto* results = new QVBoxLayout;
+    results->setSpacing(4);
+    PageControl3 = new QTabWidget(TSPileBearingCapacity);
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    TSAxialPile = new QWidget(PageControl3);
+    TSAxialPile->setObjectName(QStringLiteral("TSAxialPile"));
+    TSTransversePile = new QWidget(PageControl3);
+    TSTransversePile->setObjectName(QStringLiteral("TSTransversePile"));
+    TSAxialPileGroup = new QWidget(PageControl3);
+    TSAxialPileGroup->setObjectName(QStringLiteral("TSAxialPileGroup"));
+    TSLateralPileGroup = new QWidget(PageControl3);
+    TSLateralPileGroup->setObjectName(QStringLiteral("TSLateralPileGroup"));
+    PageControl3->addTab(TSAxialPile, QStringLiteral("Axially Loaded Piles"));
+    PageControl3->addTab(TSTransversePile, QStringLiteral("Laterally Loaded Piles"));
+    PageControl3->addTab(TSAxialPileGroup, QStringLiteral("Axially Loaded Pile Group"));
+    PageControl3->addTab(TSLateralPileGroup, QStringLiteral("Laterally Loaded Pile Group"));
+    // The lateral and group analyses are not offered in this build.
+    PageControl3->setTabEnabled(1, false);
+    PageControl3->setTabEnabled(2, false);
+    PageControl3->setTabEnabled(3, false);
+
+    auto sheet = [](QWidget* tab) {
+        auto* l = new QHBoxLayout(tab);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->setSpacing(4);
+        return l;
+    };
+    SGRDPileAxialBC = NewGrid(TSAxialPile, "SGRDPileAxialBC", 5, 3, 2);
+    sheet(TSAxialPile)->addWidget(SGRDPileAxialBC);
+    {
+        QHBoxLayout* l = sheet(TSTransversePile);
+        SGRDSelectPile = NewGrid(TSTransversePile, "SGRDSelectPile", 1, 3, 2);
+        SGRDSelectPile->setMaximumWidth(130);
+        SGRDTransversePile = NewGrid(TSTransversePile, "SGRDTransversePile", 7, 3, 2);
+        l->addWidget(SGRDSelectPile);
+        l->addWidget(SGRDTransversePile, 1);
+    }
+    {
+        QHBoxLayout* l = sheet(TSAxialPileGroup);
+        SGRDPileAxialGroupBC = NewGrid(TSAxialPileGroup, "SGRDPileAxialGroupBC", 6, 3, 2);
+        l->addWidget(SGRDPileAxialGroupBC);
+    }
+    {
+        QHBoxLayout* l = sheet(TSLateralPileGroup);
+        SGRDSelectPileGroup = NewGrid(TSLateralPileGroup, "SGRDSelectPileGroup", 2, 3, 2);
+        SGRDSelectPileGroup->setMaximumWidth(200);
+        SGRDLateralPileGroup = NewGrid(TSLateralPileGroup, "SGRDLateralPileGroup", 7, 3, 2);
+        l->addWidget(SGRDSelectPileGroup);
+        l->addWidget(SGRDLateralPileGroup, 1);
+    }
+    results->addWidget(PageControl3, 2);
+
+    CBTraceAxialPileGraphs = new QCheckBox(QStringLiteral("Trace Graphs"), TSPileBearingCapacity);
+    CBTraceAxialPileGraphs->setObjectName(QStringLiteral("CBTraceAxialPileGraphs"));
+    CBTraceAxialPileGraphs->setChecked(true);
+    results->addWidget(CBTraceAxialPileGraphs, 0, Qt::AlignRight);
+
+    // The two axial charts side by side, each with its read-out panel.
+    PNLAxialCharts = new QWidget(TSPileBearingCapacity);
+    PNLAxialCharts->setObjectName(QStringLiteral("PNLAxialCharts"));
+    auto* charts = new QHBoxLayout(PNLAxialCharts);
+    charts->setContentsMargins(0, 0, 0, 0);
+    charts->setSpacing(4);
+    auto readout = [](TLineChart* chart, const char* panelName, QLabel*& top, const char* topName, QLabel*& bottom,
+                      const char* bottomName) {
+        auto* panel = new QFrame(chart);
+        panel->setObjectName(QString::fromLatin1(panelName));
+        panel->setFrameShape(QFrame::Box);
+        panel->setAutoFillBackground(true);
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 225));
+        panel->setPalette(p);
+        auto* l = new QVBoxLayout(panel);
+        l->setContentsMargins(6, 3, 6, 3);
+        l->setSpacing(1);
+        top = new QLabel(panel);
+        top->setObjectName(QString::fromLatin1(topName));
+        bottom = new QLabel(panel);
+        bottom->setObjectName(QString::fromLatin1(bottomName));
+        l->addWidget(top);
+        l->addWidget(bottom);
+        panel->hide();
+        return panel;
+    };
+    TCAxialBearingCapacity = new TLineChart(PNLAxialCharts);
+    TCAxialBearingCapacity->setObjectName(QStringLiteral("TCAxialBearingCapacity"));
+    TCAxialBearingCapacity->setMinimumSize(260, 220);
+    Panel19 = readout(TCAxialBearingCapacity, "Panel19", Label20, "Label20", Label21, "Label21");
+    TCAxialLoadDeformation = new TLineChart(PNLAxialCharts);
+    TCAxialLoadDeformation->setObjectName(QStringLiteral("TCAxialLoadDeformation"));
+    TCAxialLoadDeformation->setMinimumSize(260, 220);
+    Panel22 = readout(TCAxialLoadDeformation, "Panel22", Label23, "Label23", Label24, "Label24");
+    charts->addWidget(TCAxialBearingCapacity, 1);
+    charts->addWidget(TCAxialLoadDeformation, 1);
+    results->addWidget(PNLAxialCharts, 3);
+
+    PNLShearAndBending = new QWidget(TSPileBearingCapacity);
+    PNLShearAndBending->setObjectName(QStringLiteral("PNLShearAndBending"));
+    PNLShearAndBending->hide();
+    results->addWidget(PNLShearAndBending, 3);
+    page->addLayout(results, 1);
+
+    ConnectPilePage();
+}
+
+void TFRMMain::BuildPileInputs(QWidget* Column) {
+    auto* column = new QVBoxLayout(Column);
+    column->setContentsMargins(0, 0, 4, 0);
+    column->setSpacing(4);
+
+    // Type, material and shape.
+    auto* choices = new QGridLayout;
+    choices->setSpacing(4);
+    RGPileType = new platform::TRadioGroup(QStringLiteral("Pile Type"), Column);
+    RGPileType->setObjectName(QStringLiteral("RGPileType"));
+    RGPileType->SetItems({QStringLiteral("Driven"), QStringLiteral("Drilled Shaft")});
+    RGPileType->SetItemIndex(static_cast<int>(TPileType::Driven));
+    RGPileMaterial = new platform::TRadioGroup(QStringLiteral("Pile Material"), Column);
+    RGPileMaterial->setObjectName(QStringLiteral("RGPileMaterial"));
+    RGPileMaterial->SetItems({QStringLiteral("Steel"), QStringLiteral("Concrete"), QStringLiteral("Timber")});
+    // The page opens on a concrete pile, whose strength panel the window's creation shows.
+    RGPileMaterial->SetItemIndex(static_cast<int>(TPileMaterial::Concrete));
+    RGPileShape = new platform::TRadioGroup(QStringLiteral("Pile Shape"), Column);
+    RGPileShape->setObjectName(QStringLiteral("RGPileShape"));
+    RGPileShape->SetItems({QStringLiteral("Cylindrical"), QStringLiteral("Square"), QStringLiteral("Pipe"),
+                           QStringLiteral("HP"), QStringLiteral("Other"), QStringLiteral("Helical")});
+    RGPileShape->SetColumns(2);
+    RGPileShape->SetItemIndex(static_cast<int>(TPileShape::Cylindrical));
+    choices->addWidget(RGPileType, 0, 0);
+    choices->addWidget(RGPileMaterial, 1, 0);
+    choices->addWidget(RGPileShape, 0, 1, 2, 1);
+    column->addLayout(choices);
+
+    CBHPPiles = new QComboBox(Column);
+    CBHPPiles->setObjectName(QStringLiteral("CBHPPiles"));
+    CBHPPiles->setEditable(true);
+    CBHPPiles->setInsertPolicy(QComboBox::NoInsert);
+    SetControlHint(CBHPPiles, QStringLiteral("SELECT THE SECTION OF THE HP PILE"));
+    column->addWidget(CBHPPiles);
+
+    // The section, with its drawing.
+    QGridLayout* g = nullptr;
+    auto* section = NewGroup(Column, "PILE SECTION", g);
+    AddInputRow(g, section, 0, "Pile Width (or outer diameter)", EdtPileWidth, "EdtPileWidth",
+                "WIDTH OF A SQUARE PILE OR OUTER DIAMETER OF A ROUND OR PIPE PILE", &LBL10, "LBL10");
+    AddInputRow(g, section, 1, "Pile Perimeter", EDTPilePerimeter, "EDTPilePerimeter",
+                "PERIMETER OF THE PILE SHAFT (TYPED FOR THE SHAPE OTHER)", &LBL20, "LBL20");
+    AddInputRow(g, section, 2, "Pile Cross Sectional Area", EDTPileCrossSectionalArea, "EDTPileCrossSectionalArea",
+                "CROSS SECTIONAL AREA OF THE PILE SHAFT (TYPED FOR THE SHAPE OTHER)", &LBL11, "LBL11");
+    AddInputRow(g, section, 3, "Pile Tip Cross Sectional Area", EDTPileTipCrossSectionalArea,
+                "EDTPileTipCrossSectionalArea", "AREA OF THE PILE TIP: TYPE IT FOR AN ENLARGED BASE", &LBL12,
+                "LBL12");
+    AddInputRow(g, section, 4, "Pile Wall Thickness", EDTPileWallThickness, "EDTPileWallThickness",
+                "WALL THICKNESS OF A PIPE PILE", &LBL13, "LBL13");
+    BBTNResetTipArea = new QPushButton(QStringLiteral("Reset Tip Area"), section);
+    BBTNResetTipArea->setObjectName(QStringLiteral("BBTNResetTipArea"));
+    BBTNResetTipArea->setEnabled(false);
+    g->addWidget(BBTNResetTipArea, 5, 0, 1, 1, Qt::AlignLeft);
+    MIPileCrossSection = new TMathImage(section);
+    MIPileCrossSection->setObjectName(QStringLiteral("MIPileCrossSection"));
+    MIPileCrossSection->setFixedSize(64, 64);
+    g->addWidget(MIPileCrossSection, 5, 1, 1, 2, Qt::AlignRight);
+    EnableInput(EDTPilePerimeter, false);
+    EnableInput(EDTPileCrossSectionalArea, false);
+    EnableInput(EDTPileWallThickness, false);
+    column->addWidget(section);
+
+    auto* lengths = NewGroup(Column, "RANGE OF PILE LENGTHS", g);
+    AddInputRow(g, lengths, 0, "Minimum Depth of Embedment", EDTMinPileDepth, "EDTMinPileDepth",
+                "SHORTEST EMBEDDED LENGTH OF THE PILE", &LBL08, "LBL08");
+    AddInputRow(g, lengths, 1, "Maximum Depth of Embedment", EDTMaxPileDepth, "EDTMaxPileDepth",
+                "LONGEST EMBEDDED LENGTH OF THE PILE", &LBL09, "LBL09");
+    AddInputRow(g, lengths, 2, "Depth of Foundation Surface", EdtDepthOfPileTop, "EdtDepthOfPileTop",
+                "DEPTH OF THE TOP OF THE EMBEDDED PILE BELOW THE GROUND SURFACE", &LBL07, "LBL07");
+    column->addWidget(lengths);
+
+    auto* criteria = NewGroup(Column, "DESIGN CRITERIA", g);
+    AddInputRow(g, criteria, 0, "TIP FACTOR OF SAFETY", EDTFSPileTip, "EDTFSPileTip",
+                "FACTOR OF SAFETY ON THE ULTIMATE TIP RESISTANCE");
+    AddInputRow(g, criteria, 1, "SIDE FACTOR OF SAFETY", EDTFSPileSide, "EDTFSPileSide",
+                "FACTOR OF SAFETY ON THE ULTIMATE SIDE RESISTANCE");
+    AddInputRow(g, criteria, 2, "MAX ALLOWED SETTLEMENT", EDTMaxPileSettlement, "EDTMaxPileSettlement",
+                "MAXIMUM ALLOWED SETTLEMENT OF THE PILE, OR BLANK WITHOUT SUCH RESTRICTION", &LBL14, "LBL14");
+    column->addWidget(criteria);
+
+    // The strength of the chosen material.
+    auto* strength = NewGroup(Column, "MATERIAL STRENGTH", g);
+    auto strengthPanel = [&](const char* name, QWidget* caption, QLineEdit*& edit, const char* editName,
+                             const char* hint, QLabel*& unit, const char* unitName) {
+        auto* panel = new QWidget(strength);
+        panel->setObjectName(QString::fromLatin1(name));
+        auto* l = new QHBoxLayout(panel);
+        l->setContentsMargins(0, 0, 0, 0);
+        caption->setParent(panel);
+        l->addWidget(caption, 1);
+        edit = NewEdit(panel, editName, hint);
+        l->addWidget(edit);
+        unit = NewLabel(panel, unitName);
+        unit->setMinimumWidth(34);
+        l->addWidget(unit);
+        return panel;
+    };
+    PNLConcreteStrength = strengthPanel(
+        "PNLConcreteStrength", SubscriptCaption(strength, QStringLiteral("Concrete Strength  f'"), QStringLiteral("c")),
+        EDTFcp, "EDTFcp", "NOMINAL STRENGTH OF CONCRETE", LBL40, "LBL40");
+    PNLSteelStrength = strengthPanel(
+        "PNLSteelStrength",
+        SubscriptCaption(strength, QStringLiteral("Steel Yield Strength F"), QStringLiteral("Y"), &LBLFY,
+                         &LBLFYSubscript),
+        EDTFY, "EDTFY", "NOMINAL STRENGTH OF STEEL USED IN PILES", LBL41, "LBL41");
+    PNLTimberStrength = strengthPanel(
+        "PNLTimberStrength", SubscriptCaption(strength, QStringLiteral("Timber Strength  F"), QStringLiteral("P")),
+        EDTFp, "EDTFp", "NOMINAL STRENGTH OF TIMPER", LBL42, "LBL42");
+    g->addWidget(PNLConcreteStrength, 0, 0);
+    g->addWidget(PNLSteelStrength, 1, 0);
+    g->addWidget(PNLTimberStrength, 2, 0);
+    column->addWidget(strength);
+
+    // The inputs of the lateral design: shown with its sub-page.
+    PNLTransversePileInfo = new QGroupBox(QStringLiteral("TRANSVERSE LOADS"), Column);
+    PNLTransversePileInfo->setObjectName(QStringLiteral("PNLTransversePileInfo"));
+    {
+        auto* tg = new QGridLayout(PNLTransversePileInfo);
+        tg->setContentsMargins(6, 4, 6, 4);
+        tg->setVerticalSpacing(3);
+        AddInputRow(tg, PNLTransversePileInfo, 0, "Pile Top Horizontal Load, H", EDTTopHLoad, "EDTTopHLoad",
+                    "APPLIED HORIZONTAL LOAD.  POSITIVE IF DIRECTED TO THE RIGHT", &LBL48, "LBL48");
+        AddInputRow(tg, PNLTransversePileInfo, 1, "Pile Top Bending Moment, M", EDTTopMLoad, "EDTTopMLoad",
+                    "APPLIED BENDING MOMENT ON PILE AT GROUND LEVEL.  POSITIVE IF COUNTER CLOCKWISE", &LBL49, "LBL49");
+        LBL50 = NewLabel(PNLTransversePileInfo, "LBL50");
+        LBLFixedTopDisplacement = NewLabel(PNLTransversePileInfo, "LBLFixedTopDisplacement");
+        tg->addWidget(LBL50, 2, 2);
+        tg->addWidget(LBLFixedTopDisplacement, 3, 2);
+    }
+    PNLTransversePileInfo->hide();
+    column->addWidget(PNLTransversePileInfo);
+
+    // The pile group is not offered in this build.
+    CBPileGroup = new QCheckBox(QStringLiteral("Solve for Pile Group"), Column);
+    CBPileGroup->setObjectName(QStringLiteral("CBPileGroup"));
+    CBPileGroup->setChecked(false);
+    CBPileGroup->setEnabled(false);
+    column->addWidget(CBPileGroup);
+    BBTNDefinePileGroup = new QPushButton(QStringLiteral("Define Pile Group"), Column);
+    BBTNDefinePileGroup->setObjectName(QStringLiteral("BBTNDefinePileGroup"));
+    BBTNDefinePileGroup->setEnabled(false);
+    BBTNDefinePileGroup->hide();
+    column->addWidget(BBTNDefinePileGroup);
+
+    // The two run buttons share one place.
+    auto* buttons = new QWidget(Column);
+    auto* bl = new QGridLayout(buttons);
+    bl->setContentsMargins(0, 0, 0, 0);
+    BBTNPileAxialDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), buttons);
+    BBTNPileAxialDesign->setObjectName(QStringLiteral("BBTNPileAxialDesign"));
+    SetControlHint(BBTNPileAxialDesign, QStringLiteral("THIS BUTTON MUST BE PRESSED TO UPDATE THE PILE CAPACITIES"));
+    BBTNTransversePileDesign = new QPushButton(QStringLiteral("BENDING DESIGN"), buttons);
+    BBTNTransversePileDesign->setObjectName(QStringLiteral("BBTNTransversePileDesign"));
+    for (QPushButton* b : {BBTNPileAxialDesign, BBTNTransversePileDesign}) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+        b->setMinimumHeight(34);
+        b->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        bl->addWidget(b, 0, 0);
+    }
+    BBTNTransversePileDesign->hide();
+    column->addWidget(buttons);
+    BBTNSavePileData = new QPushButton(QStringLiteral("SAVE OUTCOME"), Column);
+    BBTNSavePileData->setObjectName(QStringLiteral("BBTNSavePileData"));
+    SetControlHint(BBTNSavePileData, QStringLiteral("PRESS TO SAVE THE PILE DESIGNS"));
+    column->addWidget(BBTNSavePileData);
+    column->addStretch(1);
+}
+
+void TFRMMain::ConnectPilePage() {
+    using namespace platform;
+    ConnectClick(*BBTNPileAxialDesign, this, [this] { BBTNPileAxialDesignClick(); });
+    ConnectClick(*BBTNResetTipArea, this, [this] { BBTNResetTipAreaClick(); });
+    ConnectClick(*BBTNSavePileData, this, [this] { BBTNSavePileDataClick(); });
+    ConnectUserRadioClick(*RGPileMaterial, this, [this] { RGPileMaterialClick(); });
+    ConnectUserRadioClick(*RGPileType, this, [this] { RGPileTypeClick(); });
+    ConnectUserRadioClick(*RGPileShape, this, [this] { RGPileShapeClick(); });
+    ConnectUserSelect(*CBHPPiles, this, [this] { CBHPPilesSelect(); });
+    connect(CBHPPiles, &QComboBox::editTextChanged, this, Guarded([this] {
+                // Only the user's typing: code sets the combo with its signals blocked.
+                CBHPPilesChange();
+            }));
+    ConnectUserPageChange(*PageControl3, this, [this] { PageControl3Change(PageControl3); });
+
+    const std::pair<QLineEdit*, THandler> change[] = {
+        {EdtDepthOfPileTop, [this] { PileInputChange(); }},
+        {EDTMinPileDepth, [this] { EDTMinPileDepthChange(); }},
+        {EDTMaxPileDepth, [this] { EDTMaxPileDepthChange(); }},
+        {EdtPileWidth, [this] { EdtPileWidthChange(); }},
+        {EDTPileWallThickness, [this] { EDTPileWallThicknessChange(); }},
+        {EDTPilePerimeter, [this] { EDTPilePerimeterChange(); }},
+        {EDTPileCrossSectionalArea, [this] { EDTPileCrossSectionalAreaChange(); }},
+        {EDTPileTipCrossSectionalArea, [this] { EDTPileTipCrossSectionalAreaChange(); }},
+        {EDTFSPileTip, [this] { PileInputChange(); }},
+        {EDTFSPileSide, [this] { PileInputChange(); }},
+        {EDTMaxPileSettlement, [this] { EDTMaxPileSettlementChange(); }},
+        {EDTFcp, [this] { PileInputChange(); }},
+    };
+    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, this, handler);
+    // Enter in an input runs the design of the sub-page shown; in the
+    // factors of safety and the settlement limit, the axial design.
+    for (QLineEdit* e : {EdtDepthOfPileTop, EDTMinPileDepth, EDTMaxPileDepth, EdtPileWidth, EDTPileWallThickness,
+                         EDTPilePerimeter, EDTPileCrossSectionalArea, EDTPileTipCrossSectionalArea, EDTFcp})
+        connect(e, &QLineEdit::returnPressed, this, Guarded([this] { PileInputKeyPress(Qt::Key_Return); }));
+    for (QLineEdit* e : {EDTFSPileTip, EDTFSPileSide, EDTMaxPileSettlement})
+        connect(e, &QLineEdit::returnPressed, this, Guarded([this] { EDTFSPileKeyPress(Qt::Key_Return); }));
+
+    SaveAxialPileBearingCapacityCalcs1->setEnabled(true);
+    SaveAxialPilesLoadDeformation1->setEnabled(true);
+    connect(SaveAxialPileBearingCapacityCalcs1, &QAction::triggered, this,
+            Guarded([this] { SaveAxialPileBearingCapacityCalcs1Click(); }));
+    connect(SaveAxialPilesLoadDeformation1, &QAction::triggered, this,
+            Guarded([this] { SaveAxialPilesLoadDeformation1Click(); }));
+
+    // The capacity grid and the charts.
+    SGRDPileAxialBC->OnSelectCell = [this](int c, int r, bool& can) { SGRDPileAxialBCSelectCell(c, r, can); };
+    SGRDPileAxialBC->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        int c = -1;
+        SGRDPileAxialBC->MouseToCell(x, y, c, fPileGridPressRow);
+    };
+    SGRDPileAxialBC->OnClick = [this] { SGRDPileAxialBCClick(); };
+    SGRDPileAxialBC->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGRDPileAxialBCMouseMove(s, x, y); };
+    SGRDPileAxialGroupBC->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
+        SGRDPileAxialBCMouseMove(s, x, y);
+    };
+    TCAxialBearingCapacity->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
+        TCAxialBearingCapacityMouseMove(s, x, y);
+    };
+    TCAxialBearingCapacity->OnMouseLeave = [this] { TCAxialBearingCapacityMouseLeave(); };
+    TCAxialLoadDeformation->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
+        TCAxialLoadDeformationMouseMove(s, x, y);
+    };
+    TCAxialLoadDeformation->OnMouseLeave = [this] { TCAxialLoadDeformationMouseLeave(); };
+
+    // Pointer moves over the inputs set their hints; a click into the tip
+    // area makes the typed tip area the one in force.
+    std::vector<QWidget*> hinted = {EdtDepthOfPileTop, EDTMinPileDepth, EDTMaxPileDepth, EdtPileWidth,
+                                    EDTPileWallThickness, EDTPilePerimeter, EDTPileCrossSectionalArea,
+                                    EDTPileTipCrossSectionalArea, EDTFSPileTip, EDTFSPileSide,
+                                    EDTMaxPileSettlement, EDTFcp, EDTFY, EDTFp, CBHPPiles, BBTNPileAxialDesign,
+                                    BBTNSavePileData};
+    auto* filter = new TPileEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+            for (QWidget* w : hinted)
+                if (w == watched) PileInputMouseMove(w);
+        } else if (e->type() == QEvent::MouseButtonPress && watched == EDTPileTipCrossSectionalArea) {
+            EDTPileTipCrossSectionalAreaClick();
+        }
+    });
+    for (QWidget* w : hinted) {
+        w->setMouseTracking(true);
+        w->installEventFilter(filter);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Run button and pointer
+// ---------------------------------------------------------------------------
+
+void TFRMMain::ShowPileRunButton() {
+    if (PageControl3->currentIndex() == 0) {
+        BBTNTransversePileDesign->hide();
+        BBTNPileAxialDesign->show();
+    } else {
+        BBTNPileAxialDesign->hide();
+        BBTNTransversePileDesign->show();
+    }
+}
+
+void TFRMMain::PointAtPileRunButton() {
+    // Both run buttons share one place; it is known once the layout has placed it.
+    if (QLayout* l = Panel18->layout()) l->activate();
+    platform::SetCursorPos(BBTNPileAxialDesign->mapToGlobal(BBTNPileAxialDesign->rect().center()));
+}
+
+void TFRMMain::ExecutePileRunButton() {
+    // The lateral design is not offered in this build: its sub-page cannot be shown.
+    if (PageControl3->currentIndex() == 0) BBTNPileAxialDesignClick();
+}
+
+void TFRMMain::PileInputKeyPress(int Key) {
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) ExecutePileRunButton();
+}
+
+void TFRMMain::EDTFSPileKeyPress(int Key) {
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) BBTNPileAxialDesignClick();
+}
+
+void TFRMMain::PileInputMouseMove(QWidget* Control) { ShowControlHint(Control, ShowHintsPiles); }
+
+// ---------------------------------------------------------------------------
+// Group results withdrawn by an input change
+// ---------------------------------------------------------------------------
+
+void TFRMMain::HideGroupTabs() {
+    GroupAxialDone = false;
+    GroupLateralDone = false;
+    CBPileGroupClick();
+}
+
+void TFRMMain::ChangePageControlIndex() {
+    const int shown = PageControl3->currentIndex();
+    HideGroupTabs();
+    if (shown == 3) SelectPileSubPage(1);
+    if (shown == 2) SelectPileSubPage(0);
+}
+
+// ---------------------------------------------------------------------------
+// Section inputs
+// ---------------------------------------------------------------------------
+
+void TFRMMain::PileInputChange() {
+    if (!EditHandlersActive) return;
+    ChangePageControlIndex();
+    ShowPileRunButton();
+    PointAtPileRunButton();
+}
+
+void TFRMMain::ShowPileCrossSection() {
+    EdtPileWidth->setText(SectionText(PileWidth));
+    EDTPilePerimeter->setText(SectionText(PilePerimeter));
+    EDTPileWallThickness->setText(SectionText(PileWallThickness));
+    EDTPileCrossSectionalArea->setText(SectionText(PileCrossSectionalArea));
+    EDTPileTipCrossSectionalArea->setText(SectionText(PileTipCrossSectionalArea));
+    DrawPileCrossSection();
+}
+
+void TFRMMain::DrawPileCrossSection() {
+    TMathImage& mi = *MIPileCrossSection;
+    mi.SetBackgroundColor(kDrawingBackground);
+    mi.Clear();
+    double w = PileWidth > 0.0 && std::isfinite(PileWidth) ? PileWidth : 1.0;
+    double hpDepth = 0.0, hpFlange = 0.0;
+    const bool hp = PileShape == TPileShape::HP && SelectedHPPile >= 0 &&
+                    SelectedHPPile < static_cast<int>(HPPiles.size());
+    if (hp) {
+        const THPPile& s = HPPiles[static_cast<std::size_t>(SelectedHPPile)];
+        hpDepth = s.Depth * InchesToLength();
+        hpFlange = s.FlangeWidth * InchesToLength();
+        w = std::max(hpDepth, hpFlange);
+        if (!(w > 0.0)) return;
+    }
+    const double r = 0.62 * w;
+    mi.SetWorld(-r, -r, r, r);
+    mi.SetPenColor(0x000000);
+    mi.SetPenWidth(2);
+    mi.SetPenStyle(Qt::SolidLine);
+    mi.SetBrushColor(kSectionFill);
+    mi.SetBrushStyle(Qt::SolidPattern);
+    const double h = w / 2.0;
+    switch (PileShape) {
+        case TPileShape::Cylindrical: DrawCircle(mi, 0.0, 0.0, h); break;
+        case TPileShape::Square: mi.DrawRectangle(-h, -h, h, h); break;
+        case TPileShape::Pipe: {
+            const double t = std::min(PileWallThicknessInLengthUnit(std::fabs(PileWallThickness)), h);
+            DrawPipe(mi, -h, -h, h, h, t, kDrawingBackground);
+            break;
+        }
+        case TPileShape::HP:
+            if (hp) {
+                mi.SetPenWidth(3);
+                DrawHPx(mi, -hpDepth / 2.0, -hpFlange / 2.0, hpDepth / 2.0, hpFlange / 2.0);
+            }
+            break;
+        case TPileShape::Other:
+            // A typed section: its outline is not known, only its size.
+            mi.SetPenStyle(Qt::DashLine);
+            mi.SetBrushStyle(Qt::NoBrush);
+            DrawCircle(mi, 0.0, 0.0, h);
+            break;
+        default: break;
+    }
+    mi.SetPenStyle(Qt::SolidLine);
+    mi.SetBrushColor(kDrawingBackground);
+}
+
+void TFRMMain::EdtPileWidthChange() {
+    if (!EditHandlersActive) return;
+    if (PileShape != TPileShape::Other) {
+        UserPileArea = false;
+        UserPileTipArea = false;
+        UserPilePerimeter = false;
+    }
+    ChangePageControlIndex();
+    ShowPileRunButton();
+    PointAtPileRunButton();
+    const bool other = PileShape == TPileShape::Other;
+    EnableInput(EDTPilePerimeter, other);
+    EnableInput(EDTPileCrossSectionalArea, other);
+    // The width the program wrote into the edit (with few decimals) is not
+    // read back: the program state holds it in full. An empty edit is a
+    // width still being typed.
+    if (EdtPileWidth->isModified()) {
+        const std::string text = EdtPileWidth->text().toStdString();
+        if (StripWhitespace(text).empty()) return;
+        PileWidth = TextToFloat(text);
+    }
+    PileWidthChanged = true;
+    TPileSection s{PilePerimeter, PileCrossSectionalArea, PileTipCrossSectionalArea};
+    if (!PileSectionOfWidth(PileShape, PileWidth, PileWallThickness, s)) {
+        DrawPileCrossSection();
+        return;
+    }
+    PilePerimeter = s.Perimeter;
+    PileCrossSectionalArea = s.CrossSectionalArea;
+    PileTipCrossSectionalArea = s.TipCrossSectionalArea;
+    EDTPilePerimeter->setText(Fixed(PilePerimeter, 8, 3));
+    EDTPileCrossSectionalArea->setText(Fixed(PileCrossSectionalArea, 8, 3));
+    EDTPileTipCrossSectionalArea->setText(Fixed(PileTipCrossSectionalArea, 8, 3));
+    DrawPileCrossSection();
+}
+
+void TFRMMain::EDTPileWallThicknessChange() {
+    if (!EditHandlersActive) return;
+    double v = 0.0;
+    if (!TryTextToFloat(EDTPileWallThickness->text().toStdString(), v)) return;
+    PileWallThickness = std::fabs(v);
+    PileInputChange();
+    EdtPileWidthChange();
+}
+
+void TFRMMain::BBTNResetTipAreaClick() {
+    EdtPileWidthChange();
+    BBTNResetTipArea->setEnabled(false);
+}
+
+void TFRMMain::RGPileMaterialClick() {
+    PileMaterial = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
+    PNLSteelStrength->setVisible(PileMaterial == TPileMaterial::Steel);
+    PNLConcreteStrength->setVisible(PileMaterial == TPileMaterial::Concrete);
+    PNLTimberStrength->setVisible(PileMaterial == TPileMaterial::Timber);
+    if (PileShape != TPileShape::Other) {
+        UserPileArea = false;
+        UserPileTipArea = false;
+        UserPilePerimeter = false;
+    }
+    if (!EditHandlersActive) return;
+    ChangePageControlIndex();
+    if (!(PileShape == TPileShape::HP && CBHPPiles->currentIndex() < 0)) ShowPileRunButton();
+    PointAtPileRunButton();
+}
+
+void TFRMMain::RGPileTypeClick() {
+    PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
+    if (PileType == TPileType::Drilled)
+        platform::SetItemIndex(*RGPileMaterial, static_cast<int>(TPileMaterial::Concrete),
+                               [this] { RGPileMaterialClick(); });
+    if (PileShape != TPileShape::Other) {
+        UserPileArea = false;
+        UserPileTipArea = false;
+        UserPilePerimeter = false;
+        EdtPileWidthChange();
+    }
+    PileInputChange();
+}
+
+void TFRMMain::RGPileShapeClick() {
+    PileShape = static_cast<TPileShape>(std::clamp(RGPileShape->ItemIndex(), 0, 5));
+    switch (PileShape) {
+        case TPileShape::Helical:
+            // A helical pile is designed on its own page, which is not
+            // offered in this build: the choice is only recorded.
+            HelixDesignPending = true;
+            return;
+        case TPileShape::HP:
+            platform::SetItemIndex(*RGPileMaterial, static_cast<int>(TPileMaterial::Steel),
+                                   [this] { RGPileMaterialClick(); });
+            CBHPPiles->setEnabled(true);
+            CBHPPilesChange();
+            if (CBHPPiles->currentIndex() < 0 && CBHPPiles->count() > 0) {
+                platform::SetComboIndex(*CBHPPiles, 0);
+                CBHPPilesChange();
+            }
+            break;
+        default: EdtPileWidthChange(); break;
+    }
+    const bool other = PileShape == TPileShape::Other;
+    UserPileArea = other;
+    UserPileTipArea = other;
+    UserPilePerimeter = other;
+    EnableInput(EDTPileWallThickness, PileShape == TPileShape::Pipe);
+    EnableInput(EDTPilePerimeter, other);
+    EnableInput(EDTPileCrossSectionalArea, other);
+    ChangePageControlIndex();
+    DrawPileCrossSection();
+}
+
+namespace {
+// The H-pile section chosen in the list: its section values and width.
+void ApplyHPSection(int index) {
+    const THPPileSectionValues v = HPPileSectionValues(HPPiles[static_cast<std::size_t>(index)]);
+    PileCrossSectionalArea = v.Section.CrossSectionalArea;
+    PileTipCrossSectionalArea = v.Section.TipCrossSectionalArea;
+    PilePerimeter = v.Section.Perimeter;
+    PileWidth = v.Width;
+}
+}  // namespace
+
+void TFRMMain::CBHPPilesSelect() {
+    const int index = CBHPPiles->currentIndex();
+    SelectedHPPile = index;
+    platform::SetItemIndex(*RGPileType, static_cast<int>(TPileType::Driven), [this] { RGPileTypeClick(); });
+    platform::SetItemIndex(*RGPileMaterial, static_cast<int>(TPileMaterial::Steel), [this] { RGPileMaterialClick(); });
+    platform::SetItemIndex(*RGPileShape, static_cast<int>(TPileShape::HP), [this] { RGPileShapeClick(); });
+    if (index < 0 || index >= static_cast<int>(HPPiles.size())) return;
+    ApplyHPSection(index);
+    PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
+    PileMaterial = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
+    PileShape = static_cast<TPileShape>(std::clamp(RGPileShape->ItemIndex(), 0, 5));
+    ShowPileCrossSection();
+}
+
+void TFRMMain::CBHPPilesChange() {
+    const int index = CBHPPiles->currentIndex();
+    if (index < 0 || index >= static_cast<int>(HPPiles.size())) return;
+    SelectedHPPile = index;
+    platform::SetItemIndex(*RGPileType, static_cast<int>(TPileType::Driven), [this] { RGPileTypeClick(); });
+    platform::SetItemIndex(*RGPileMaterial, static_cast<int>(TPileMaterial::Steel), [this] { RGPileMaterialClick(); });
+    platform::SetItemIndex(*RGPileShape, static_cast<int>(TPileShape::HP), [this] { RGPileShapeClick(); });
+    ApplyHPSection(index);
+    PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
+    PileMaterial = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
+    PileShape = static_cast<TPileShape>(std::clamp(RGPileShape->ItemIndex(), 0, 5));
+    ShowPileCrossSection();
+    ChangePageControlIndex();
+}
+
+void TFRMMain::TSPileBearingCapacityEnter() { PageControl1->setTabVisible(pgPileBearingCapacity, true); }
+
+void TFRMMain::EDTMinPileDepthChange() {
+    PileInputChange();
+    if (EditHandlersActive) PileDepthsChanged = true;
+}
+
+void TFRMMain::EDTMaxPileDepthChange() { EDTMinPileDepthChange(); }
+
+void TFRMMain::EDTPilePerimeterChange() {
+    if (PileShape == TPileShape::Other) {
+        UserPileArea = true;
+        UserPileTipArea = true;
+        UserPilePerimeter = true;
+    }
+    PileInputChange();
+}
+
+void TFRMMain::EDTPileCrossSectionalAreaChange() { EDTPilePerimeterChange(); }
+
+void TFRMMain::EDTPileTipCrossSectionalAreaChange() {
+    if (!EditHandlersActive) return;
+    // A tip area typed into the edit is the one in force, however the edit
+    // was entered.
+    UserPileTipArea = true;
+    PileInputChange();
+    BBTNResetTipArea->setEnabled(UserPileTipArea);
+}
+
+void TFRMMain::EDTPileTipCrossSectionalAreaClick() { UserPileTipArea = true; }
+
+void TFRMMain::EDTMaxPileSettlementChange() {
+    if (!EditHandlersActive) return;
+    ShowPileRunButton();
+    PointAtPileRunButton();
+}
+
+// ---------------------------------------------------------------------------
+// Entering the page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::PilePageEntry() {
+    PreviousPageIndex = 3;
+    PilePageVisited = true;
+    SelectPileSubPage(0);
+    CBPileGroupClick();
+    PageControl3Change(PageControl1);
+    PileMaterial = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
+    PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
+    PileShape = static_cast<TPileShape>(std::clamp(RGPileShape->ItemIndex(), 0, 5));
+    const bool other = PileShape == TPileShape::Other;
+    EnableInput(EDTPilePerimeter, other);
+    EnableInput(EDTPileCrossSectionalArea, other);
+    // The width as the user typed it; one the program wrote stands as held.
+    if (EdtPileWidth->isModified()) PileWidth = TextToFloat(NormalizeDecimalSeparator(EdtPileWidth->text().toStdString()));
+    PileWidthChanged = true;
+    TPileSection s{PilePerimeter, PileCrossSectionalArea, PileTipCrossSectionalArea};
+    if (PileSectionOfWidth(PileShape, PileWidth, PileWallThickness, s)) {
+        const int digits = IsSI() ? 3 : 2;
+        PilePerimeter = s.Perimeter;
+        PileCrossSectionalArea = s.CrossSectionalArea;
+        EDTPilePerimeter->setText(Fixed(PilePerimeter, 8, digits));
+        EDTPileCrossSectionalArea->setText(Fixed(PileCrossSectionalArea, 8, digits));
+        if (!UserPileTipArea) {
+            PileTipCrossSectionalArea = s.TipCrossSectionalArea;
+            EDTPileTipCrossSectionalArea->setText(Fixed(PileTipCrossSectionalArea, 8, digits));
+        }
+    }
+    EDTFSPileTip->setText(Fixed(PileTipFS, 3, 1));
+    EDTFSPileSide->setText(Fixed(PileSideFS, 3, 1));
+    PerformMaterialsStrengthCalculations();
+    BBTNPileAxialDesignClick();
+    SGRDPileAxialBC->SetHint(QStringLiteral(
+        "SETTLEMENTS ARE EVALUATED FOR THE ALLOWED CAPACITY.  SETTLEMENTS FOR SMALLER LOADS ARE PROPORTIONAL"));
+    SGRDPileAxialBC->SetShowHint(ShowHintsPiles && SettlementsReliable);
+    SGRDPileAxialGroupBC->SetHint(QStringLiteral("CAPACITY OF PILE GROUPS"));
+    SGRDPileAxialGroupBC->SetShowHint(ShowHintsPiles);
+    FoundationPageVisited = true;
+    PilePageVisited = true;
+}
+
+// ---------------------------------------------------------------------------
+// Save commands
+// ---------------------------------------------------------------------------
+
+bool TFRMMain::PileSaveCommandAvailable(int Item) const { return Item == 0 || Item == 1; }
+
+void TFRMMain::BBTNSavePileDataClick() {
+    TfrmSavePileData w(*this);
+    platform::ExecModal(w);
+}
+
+void TFRMMain::SaveAxialPileBearingCapacityCalcs1Click() { SaveAxialPileBearingCapacityCalcs(); }
+void TFRMMain::SaveAxialPilesLoadDeformation1Click() { SaveAxialPilesLoadDeformation(); }
+void TFRMMain::SaveCurrentTransversePile1Click() { SaveCurrentTransversePile(); }
+void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() { SaveAxialBearingCapacityOfPileGroup(); }
+void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
+    // The group's load-deformation file is rewritten by the group analysis,
+    // which is not offered in this build: the command copies what exists.
+    SaveAxialLoadDeformationOfPileGroup({});
+}
+void TFRMMain::SaveCurrentTranvsersePileGroup1Click() { SaveCurrentTransversePileGroup(); }

@@ -1,0 +1,562 @@
+// The window "AUTOMATED CPT LAYERS" opened from "CPT Full Data Available" on
+// the real main window: a sounding file chosen in a scripted open dialog, its
+// grid, the four charts, the layers put into the profile and taken over into
+// the layer grid, the refusals that leave the profile as it was, the net area
+// ratio questions, the warning on excessive water pressures and the window's
+// unit switch. Expected numbers are hand calculations written beside them.
+#include "tests/app/MainWindowFixture.h"
+
+#include "app/CPTAutoData.h"
+#include "model/CPTLayering.h"
+#include "model/CPTSounding.h"
+#include "platform/ControlHelpers.h"
+#include "platform/LineChart.h"
+#include "platform/RadioGroup.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+#include <charconv>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+using namespace mainwindow_test;
+using platform::AnswerFile;
+using platform::AnswerMessage;
+using platform::CancelFile;
+using platform::TModalResult;
+using platform::TScriptedAnswer;
+
+namespace {
+
+// A number as the sounding file writes it: with a point, whatever the locale.
+std::string Number(double v) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return std::string(buffer, end);
+}
+
+struct TBand {
+    int Count;
+    double Tip, TipWater, Side;
+};
+
+// Records at depths k x Step (k = 1, 2, ...), one record a line, the bands
+// one after another; the last line ends with a line end.
+std::string SoundingText(const std::vector<TBand>& bands, double Step) {
+    std::string text;
+    int k = 0;
+    for (const TBand& b : bands)
+        for (int i = 0; i < b.Count; ++i) {
+            ++k;
+            text += Number(k * Step) + " " + Number(b.Tip) + "\t" + Number(b.TipWater) + " " + Number(b.Side) + "\r\n";
+        }
+    return text;
+}
+
+// One unit system's three-layer sounding and what its layering gives.
+struct TThreeLayerCase {
+    int Units;
+    double Step;
+    std::vector<TBand> Bands;
+    const char* FirstRow[4];  // the grid's first record
+    double EndDepths[3];
+    double FirstQc;           // mean fitted tip of layer 1, in the file's unit
+    double TipStored1;        // layer 1 tip resistance in the profile (psf or kPa)
+    double SideStored1;
+    double WaterStored2;
+    double UnitWeights[3];    // pcf or kN/m^3
+    const char* DepthTitle;
+    const char* TipTitle;
+    const char* WaterTitle;
+    const char* SideTitle;
+    const char* EndDepthCell2;  // the layer grid's end depth of layer 2
+};
+
+// Sand over clay over sand, 30 records each, at the window's default units.
+// The window proposes round(90 / 20) = 4 -> 5 points per layer at least.
+// Window 1..31 (30 x q, one q/10): E = 100 sqrt(78.387 / 3001) = 16.2 % > 15
+// closes layer 1 at record 31; the window from the doubled record 31 to 61
+// (30 x q/10, one 1.5 q) has E = 86 %, so layer 2 ends at record 61; layer 3
+// runs to record 90. Layer 1 Qc = (30 q + q/10) / 31 = 301 q / 310.
+// SI (0.1 m, MPa): Qc1 = 9.70968 MPa = 9709.68 kPa, fs 0.05 MPa = 50 kPa,
+// u2 0.2 MPa = 200 kPa; unit weights 9.8 (0.27 log Rf + 0.36 log QcPa +
+// 1.236): Rf1 = 0.51495 %, QcPa1 = 9.70968 / 0.101325 = 95.827 -> 18.3408;
+// Rf2 = 3.4444 %, QcPa2 = 14.326 -> 17.6129; Rf3 = 0.5 %, QcPa3 = 148.04 -> 18.9734.
+// US (0.5 ft, tsf, u psi): Qc1 = 97.0968 tsf = 194193.5 psf, fs 0.5 tsf = 1000
+// psf, u2 20 psi = 2880 psf; with pa = 1.0581094 tsf and 62.4 pcf:
+// 116.3597, 111.7246, 120.3873 pcf.
+const TThreeLayerCase ThreeLayerCases[] = {
+    {1, 0.1, {{30, 10.0, 0.01, 0.05}, {30, 1.0, 0.2, 0.05}, {30, 15.0, 0.02, 0.075}},
+     {"0.100", "10.000", "0.010", "0.050"}, {3.1, 6.1, 9.0}, 301.0 / 31.0, 301000.0 / 31.0, 50.0, 200.0,
+     {18.34082, 17.61286, 18.97336}, "DEPTH m", "TIP RESISTANCE (MPA)", "TIP WATER PRESSURE (MPA)",
+     "SIDE RESISTANCE (MPA)", "6.10"},
+    {0, 0.5, {{30, 100.0, 1.0, 0.5}, {30, 10.0, 20.0, 0.5}, {30, 150.0, 2.0, 0.75}},
+     {"0.500", "100.000", "1.000", "0.500"}, {15.5, 30.5, 45.0}, 3010.0 / 31.0, 6020000.0 / 31.0, 1000.0, 2880.0,
+     {116.35973, 111.72455, 120.38731}, "DEPTH ft.", "TIP RESISTANCE (TSF)", "TIP WATER PRESSURE (PSI)",
+     "SIDE RESISTANCE (TSF)", "30.50"},
+};
+
+class CPTAutoDataTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        AskUnusualNetAreaRatio = true;
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        AskUnusualNetAreaRatio = true;
+    }
+
+    std::string WriteSounding(const std::string& name, const std::string& text) {
+        const std::string path = Folder->File(name);
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        return path;
+    }
+
+    // Opens the window with "CPT Full Data Available"; `inside` drives it,
+    // then its close button closes it. The dialogs that `inside` opens are
+    // answered by `answers`, in order.
+    void RunWindow(std::function<void(TFRMCPTAutoData&)> inside, std::vector<TScriptedAnswer> answers = {}) {
+        script->Then(platform::AnswerWindow("FRMCPTAutoData", [inside](QDialog& d) {
+            auto& w = static_cast<TFRMCPTAutoData&>(d);
+            inside(w);
+            user_driver::ClickOn(*w.BitBtn3);
+        }));
+        for (TScriptedAnswer& a : answers) script->Then(a);
+        user_driver::ClickOn(*Window->CBCPTFull);
+        QApplication::processEvents();
+    }
+
+    // A two-layer profile typed by the user: 0 to 4 and 4 to 9.
+    void TwoLayerProfile() {
+        ApplyLayers(2);
+        TypeProfile({layer_grid::EndDepth, layer_grid::SPTBlows}, {{"4", "10"}, {"9", "20"}});
+        ASSERT_TRUE(LayerGeometryDefined);
+    }
+
+    // Replaces an edit's text key by key, then presses a key in it.
+    static void TypeAndPress(QLineEdit& edit, const QString& text, int key) {
+        edit.selectAll();
+        for (QChar ch : text) user_driver::SendChar(&edit, ch);
+        user_driver::SendKey(&edit, key);
+    }
+
+    static void ExpectSeries(const TLineSeries* s, int count, const char* what) {
+        ASSERT_NE(s, nullptr) << what;
+        EXPECT_EQ(s->Count(), count) << what;
+    }
+};
+
+}  // namespace
+
+// The three-layer sounding in either unit system: grid, edits, the four
+// charts with their titles and units, the layers in the profile while the
+// window is open, and the layer grid rebuilt from them when it closes.
+TEST_F(CPTAutoDataTest, ThreeLayerSoundingInBothUnitSystems) {
+    for (const TThreeLayerCase& c : ThreeLayerCases) {
+        SCOPED_TRACE(c.Units == 1 ? "SI" : "US");
+        if (Window) Window.reset();
+        ResetState();
+        AskUnusualNetAreaRatio = true;
+        TFRMMain& main = Open(c.Units);
+        ASSERT_TRUE(main.CBCPTFull->isEnabled());
+        const std::string path = WriteSounding("three layers.txt", SoundingText(c.Bands, c.Step));
+
+        RunWindow(
+            [&](TFRMCPTAutoData& w) {
+                EXPECT_EQ(w.windowTitle(), QStringLiteral("AUTOMATED CPT LAYERS"));
+                EXPECT_EQ(w.RGCPTUnits->ItemIndex(), c.Units);
+                EXPECT_FALSE(w.BBTNProduceLayers->isEnabled());
+                user_driver::ClickOn(*w.BitBtn1);
+
+                EXPECT_TRUE(w.BBTNProduceLayers->isEnabled());
+                EXPECT_EQ(w.EDTDataRead->text(), QStringLiteral("90"));
+                EXPECT_EQ(w.EDTLayersCreated->text(), QStringLiteral("3"));
+                EXPECT_EQ(w.EDTMinPointsPerLayer->text(), QStringLiteral("5"));
+                // The grid: a caption row and the 90 records, with 3 decimals.
+                EXPECT_EQ(w.SGCPTData->RowCount(), 91);
+                EXPECT_EQ(w.SGCPTData->Cells(cpt_auto::TipWaterColumn, 0), QStringLiteral("TIP WATER PRESSURE U"));
+                for (int col = 0; col < cpt_auto::ColumnCount; ++col)
+                    EXPECT_EQ(w.SGCPTData->Cells(col, 1), QLatin1String(c.FirstRow[col])) << col;
+
+                // Charts: titles, axis titles with units, depth growing downwards.
+                EXPECT_EQ(w.CRTLayering->Title(), QStringLiteral("TIP RESISTANCE"));
+                EXPECT_EQ(w.CRTTipResistance->Title(), QStringLiteral("TIP RESISTANCE"));
+                EXPECT_EQ(w.CRTTipWaterPressure->Title(), QStringLiteral("TIP WATER PRESSURE"));
+                EXPECT_EQ(w.CRTSideResistance->Title(), QStringLiteral("SIDE RESISTANCE"));
+                for (TLineChart* chart : {w.CRTLayering, w.CRTTipResistance, w.CRTTipWaterPressure, w.CRTSideResistance}) {
+                    EXPECT_EQ(chart->LeftAxis().Title(), QLatin1String(c.DepthTitle));
+                    EXPECT_TRUE(chart->LeftAxis().Inverted());
+                    EXPECT_EQ(chart->LeftAxis().Minimum(), 0.0);
+                    EXPECT_FALSE(chart->LegendVisible());
+                }
+                EXPECT_EQ(w.CRTLayering->BottomAxis().Title(), QLatin1String(c.TipTitle));
+                EXPECT_EQ(w.CRTTipResistance->BottomAxis().Title(), QLatin1String(c.TipTitle));
+                EXPECT_EQ(w.CRTTipWaterPressure->BottomAxis().Title(), QLatin1String(c.WaterTitle));
+                EXPECT_EQ(w.CRTSideResistance->BottomAxis().Title(), QLatin1String(c.SideTitle));
+                // Data curves: every record; the layering curve holds the two
+                // boundary records twice (92 points); the layer values two
+                // points a layer.
+                ExpectSeries(w.Series1, 92, "data curve of the layering chart");
+                ExpectSeries(w.Series5, 92, "layering curve");
+                ExpectSeries(w.Series2, 90, "tip data");
+                ExpectSeries(w.Series3, 90, "side data");
+                ExpectSeries(w.Series4, 90, "tip water data");
+                ExpectSeries(w.Series6, 6, "tip layers");
+                ExpectSeries(w.Series7, 6, "tip water layers");
+                ExpectSeries(w.Series8, 6, "side layers");
+                EXPECT_NEAR(w.Series6->XValue(0), c.FirstQc, 1e-9);
+                EXPECT_NEAR(w.Series6->YValue(0), c.Step, 1e-12);
+                EXPECT_NEAR(w.Series6->YValue(1), c.EndDepths[0], 1e-9);
+                EXPECT_NEAR(w.Series8->XValue(4), c.Bands[2].Side, 1e-12);  // layer 3 side friction
+                EXPECT_NEAR(w.Series7->XValue(2), c.Bands[1].TipWater, 1e-12);  // layer 2 water
+
+                // The profile holds the layers while the window is open.
+                ASSERT_EQ(LayerCount, 3);
+                const char* uscs[] = {"SP", "CL", "SP"};
+                for (int k = 1; k <= 3; ++k) {
+                    EXPECT_NEAR(Layers[k].EndDepth, c.EndDepths[k - 1], 1e-9) << k;
+                    EXPECT_EQ(Layers[k].USCSClassification, uscs[k - 1]) << k;
+                    EXPECT_NEAR(Layers[k].TotalUnitWeight, c.UnitWeights[k - 1], 1e-3) << k;
+                }
+                EXPECT_TRUE(CPTLayersStored);
+            },
+            {AnswerFile(QString::fromStdString(path))});
+
+        // Taken over: the layer grid, the strip and the strength choices.
+        ASSERT_EQ(LayerCount, 3);
+        EXPECT_EQ(main.EdtLayersApply->text(), QStringLiteral("3"));
+        EXPECT_EQ(Grid().RowCount(), 5);
+        EXPECT_TRUE(LayerGeometryDefined);
+        EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 3), QLatin1String(c.EndDepthCell2));
+        EXPECT_EQ(Grid().Cells(layer_grid::StartDepth, 3), Grid().Cells(layer_grid::EndDepth, 2));
+        const char* soils[] = {"Sand", "Clay", "Sand"};
+        const char* uscs[] = {"SP", "CL", "SP"};
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(Grid().Cells(layer_grid::SoilType, k + 1), QLatin1String(soils[k - 1])) << k;
+            EXPECT_EQ(Grid().Cells(layer_grid::USCSClassification, k + 1), QLatin1String(uscs[k - 1])) << k;
+        }
+        EXPECT_NEAR(Layers[1].CPTTip, c.TipStored1, 1e-6);
+        EXPECT_NEAR(Layers[1].CPTSide, c.SideStored1, 1e-9);
+        EXPECT_NEAR(Layers[2].CPTTipWater, c.WaterStored2, 1e-9);
+        EXPECT_TRUE(Layers[2].CPTTipAvailable && Layers[2].CPTSideAvailable && Layers[2].CPTTipWaterAvailable);
+        EXPECT_TRUE(main.CBCPT->isChecked());
+        EXPECT_FALSE(main.CBCPTFull->isChecked());
+        EXPECT_EQ(main.RGGranularStrength->ItemIndex(), 1);
+        EXPECT_EQ(main.RGFinesStrength->ItemIndex(), 1);
+        EXPECT_EQ(main.RGUnits->ItemIndex(), c.Units);
+        EXPECT_EQ(UnitSystem, c.Units);
+        // The user's sounding is neither changed nor joined by a copy.
+        EXPECT_FALSE(std::filesystem::exists(Folder->File("three layers_Backup.txt")));
+    }
+}
+
+// Soundings that cannot be layered are refused with a message; the profile
+// the user typed stays as it was, and so do the window's grid and buttons.
+TEST_F(CPTAutoDataTest, RefusedSoundingsLeaveTheProfileAsItWas) {
+    struct TRefusal {
+        const char* Name;
+        const char* Text;
+        const char* Message;
+    };
+    const TRefusal refusals[] = {
+        {"letter", "1 10 0 0.1\n2 abc 0 0.1\n3 10 0 0.1\n", CPTDataFileMessage},
+        {"comma", "1 10 0 0,1\n2 10 0 0.1\n3 10 0 0.1\n", CPTDataFileMessage},
+        {"short record", "1 10 0 0.1\n2 10 0 0.1\n3 10 0\n", CPTDataFileMessage},
+        {"two records", "1 10 0 0.1\n2 10 0 0.1\n", CPTTooFewRecordsMessage},
+        // Listed bottom-up: every record after the first is shallower, so the
+        // trailing records are dropped down to one.
+        {"bottom-up", "4 10 0 0.1\n3 10 0 0.1\n2 10 0 0.1\n1 10 0 0.1\n", CPTTooFewRecordsMessage},
+        {"depth going back", "1 10 0 0.1\n2 10 0 0.1\n1.5 10 0 0.1\n3 10 0 0.1\n",
+         "THE DEPTHS OF THE CPT SOUNDING MUST INCREASE: RECORD 3 IS AT 1.500, RECORD 2 AT 2.000"},
+        {"empty", "", CPTTooFewRecordsMessage},
+    };
+    TFRMMain& main = Open();
+    TwoLayerProfile();
+    const std::vector<TLayer> before = Layers;
+    for (const TRefusal& r : refusals) {
+        SCOPED_TRACE(r.Name);
+        const std::string path = WriteSounding(std::string(r.Name) + ".txt", r.Text);
+        RunWindow(
+            [&](TFRMCPTAutoData& w) {
+                user_driver::ClickOn(*w.BitBtn1);
+                EXPECT_FALSE(w.BBTNProduceLayers->isEnabled());
+                EXPECT_TRUE(w.Sounding().Records.empty());
+                EXPECT_EQ(w.SGCPTData->Cells(0, 1), QString());
+                EXPECT_EQ(w.Series2->Count(), 0);
+                EXPECT_FALSE(w.LayersProduced());
+            },
+            {AnswerFile(QString::fromStdString(path)), AnswerMessage(TModalResult::OK, QLatin1String(r.Message))});
+        ASSERT_EQ(LayerCount, 2);
+        EXPECT_EQ(Layers, before);
+        EXPECT_EQ(Grid().RowCount(), 4);
+        EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 3), QStringLiteral("9"));
+        EXPECT_FALSE(main.CBCPTFull->isChecked());
+    }
+}
+
+// Cancel in the open dialog changes nothing: no layering, the profile stays.
+TEST_F(CPTAutoDataTest, CancelledOpenDialogChangesNothing) {
+    TFRMMain& main = Open();
+    TwoLayerProfile();
+    const std::vector<TLayer> before = Layers;
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
+            EXPECT_FALSE(w.BBTNProduceLayers->isEnabled());
+            EXPECT_FALSE(w.SoundingLoaded);
+        },
+        {CancelFile()});
+    EXPECT_EQ(LayerCount, 2);
+    EXPECT_EQ(Layers, before);
+    EXPECT_FALSE(main.CBCPTFull->isChecked());
+    EXPECT_FALSE(main.CBCPT->isChecked());
+    // Nothing was cleared, so the data still count as changed.
+    EXPECT_TRUE(DataModified);
+}
+
+// "Read Raw CPT Data" in the File menu opens the same window.
+TEST_F(CPTAutoDataTest, FileMenuOpensTheWindow) {
+    TFRMMain& main = Open();
+    ASSERT_TRUE(main.ReadRawCPTData1->isEnabled());
+    bool opened = false;
+    script->Then(platform::AnswerWindow("FRMCPTAutoData", [&](QDialog& d) {
+        opened = true;
+        user_driver::ClickOn(*static_cast<TFRMCPTAutoData&>(d).BitBtn3);
+    }));
+    main.ReadRawCPTData1->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(main.CBCPTFull->isChecked());
+}
+
+// The defaults the window proposes for "MIN POINTS PER LAYER": round(n / 20),
+// halves to even, at least 5: 100 -> 5, 130 -> 6 (6.5), 150 -> 8 (7.5), 1000 -> 50.
+TEST_F(CPTAutoDataTest, MinimumOfPointsProposedForTheSounding) {
+    const std::pair<int, const char*> cases[] = {{100, "5"}, {130, "6"}, {150, "8"}, {1000, "50"}};
+    Open();
+    for (const auto& [count, expected] : cases) {
+        SCOPED_TRACE(count);
+        const std::string path =
+            WriteSounding("uniform.txt", SoundingText({{count, 10.0, 0.01, 0.05}}, 0.02));
+        RunWindow(
+            [&](TFRMCPTAutoData& w) {
+                user_driver::ClickOn(*w.BitBtn1);
+                EXPECT_EQ(w.EDTMinPointsPerLayer->text(), QLatin1String(expected));
+                // A uniform sounding never exceeds the allowance: one layer
+                // from the first to the last depth.
+                EXPECT_EQ(w.EDTLayersCreated->text(), QStringLiteral("1"));
+                EXPECT_NEAR(Layers[1].StartDepth, 0.02, 1e-12);
+                EXPECT_NEAR(Layers[1].EndDepth, 0.02 * count, 1e-9);
+            },
+            {AnswerFile(QString::fromStdString(path))});
+        EXPECT_EQ(LayerCount, 1);
+    }
+}
+
+// Enter in "MIN POINTS PER LAYER" or "ALLOWED  AVERAGING ERROR (%)" and the
+// choice of a simulation power layer the sounding again.
+// 80 records, qc 10 in records 1..39 and 100 from 40, allowed 15 %, at least
+// 20 points: window 1..40 has mean (39 x 10 + 100) / 40 = 12.25 and E =
+// 100 sqrt(7897.5 / 13900) = 75 % > 15 with 39 > 20 points, so layer 1 ends at
+// record 40 (0.40 m) with Qc 12.25 and layer 2 holds the 100s.
+TEST_F(CPTAutoDataTest, EnterAndTheSimulationPowerLayerAgain) {
+    Open(1);
+    const std::string path = WriteSounding("break.txt", SoundingText({{39, 10.0, 0.0, 0.1}, {41, 100.0, 0.0, 0.1}}, 0.01));
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
+            ASSERT_TRUE(w.SoundingLoaded);
+            TypeAndPress(*w.EDTMinPointsPerLayer, QStringLiteral("20"), Qt::Key_Return);
+            EXPECT_TRUE(w.isVisible());  // the key is consumed: it closes nothing
+            ASSERT_EQ(w.EDTLayersCreated->text(), QStringLiteral("2"));
+            EXPECT_NEAR(w.Layering().CPTLayers[1].EndDepth, 0.40, 1e-12);
+            EXPECT_NEAR(w.Layering().CPTLayers[1].Qc, 12.25, 1e-12);
+            EXPECT_NEAR(w.Layering().CPTLayers[2].Qc, 100.0, 1e-12);
+            EXPECT_NEAR(w.Series6->XValue(0), 12.25, 1e-12);
+            EXPECT_EQ(LayerCount, 2);
+
+            // An allowance no window exceeds: one layer.
+            TypeAndPress(*w.EDTAllowedError, QStringLiteral("1000"), Qt::Key_Enter);
+            EXPECT_EQ(w.EDTLayersCreated->text(), QStringLiteral("1"));
+            EXPECT_EQ(LayerCount, 1);
+
+            // Back to 15 %, then the straight-line fit chosen in the list.
+            w.EDTAllowedError->setText(QStringLiteral("15"));
+            w.CBSimulationPower->setCurrentIndex(1);
+            emit w.CBSimulationPower->activated(1);
+            EXPECT_EQ(w.SimulationPower, 1);
+            EXPECT_GE(w.Layering().LayerCount, 2);
+            EXPECT_NEAR(w.Layering().CPTLayers[1].EndDepth, 0.40, 0.05);
+        },
+        {AnswerFile(QString::fromStdString(path))});
+    EXPECT_GE(LayerCount, 2);
+}
+
+// The net area ratio: a text that is no number and a value above 1 are
+// refused; an unusual value is asked about until the user first says Yes.
+TEST_F(CPTAutoDataTest, NetAreaRatioRefusalsAndQuestions) {
+    Open();
+    TwoLayerProfile();
+    const std::vector<TLayer> before = Layers;
+    const std::string path = WriteSounding("s.txt", SoundingText({{30, 100.0, 1.0, 0.5}, {30, 10.0, 2.0, 0.5}}, 0.5));
+    const QString low = QStringLiteral("LESS THAN 0.5");
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            w.EDTNetAreaRatio->setText(QStringLiteral("0.4"));
+            user_driver::ClickOn(*w.BitBtn1);  // the question: No
+            EXPECT_TRUE(w.SoundingLoaded);
+            EXPECT_FALSE(w.LayersProduced());
+            EXPECT_EQ(Layers, before);
+            user_driver::ClickOn(*w.BBTNProduceLayers);  // Cancel
+            EXPECT_FALSE(w.LayersProduced());
+            user_driver::ClickOn(*w.BBTNProduceLayers);  // Yes
+            EXPECT_TRUE(w.LayersProduced());
+            EXPECT_FALSE(AskUnusualNetAreaRatio);
+            w.EDTNetAreaRatio->setText(QStringLiteral("0.3"));  // no question now
+            user_driver::ClickOn(*w.BBTNProduceLayers);
+            w.EDTNetAreaRatio->setText(QStringLiteral("1.2"));
+            user_driver::ClickOn(*w.BBTNProduceLayers);
+            w.EDTNetAreaRatio->setText(QStringLiteral("a"));
+            user_driver::ClickOn(*w.BBTNProduceLayers);
+            w.EDTNetAreaRatio->setText(QStringLiteral("0.80"));
+            w.EDTMinPointsPerLayer->setText(QStringLiteral("x"));
+            user_driver::ClickOn(*w.BBTNProduceLayers);
+        },
+        {AnswerFile(QString::fromStdString(path)), AnswerMessage(TModalResult::No, low),
+         AnswerMessage(TModalResult::Cancel, low), AnswerMessage(TModalResult::Yes, low),
+         AnswerMessage(TModalResult::OK, QLatin1String(NetAreaRatioRangeMessage)),
+         AnswerMessage(TModalResult::OK, QStringLiteral("THE NET AREA RATIO a MUST BE A POSITIVE REAL NUMBER")),
+         AnswerMessage(TModalResult::OK, QStringLiteral("'x' IS NOT A VALID INTEGER VALUE"))});
+    const auto& shown = script->Shown();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[2].Type, platform::TMsgDlgType::Warning);
+    EXPECT_EQ(shown[2].Buttons, platform::mbYesNoCancel);
+    EXPECT_EQ(LayerCount, 2);  // taken over from the accepted layering
+}
+
+// Tip water pressures above the tip resistance: the warning, and the layers
+// are not taken over; a unit list that makes them plausible stores them.
+// SI defaults read u in MPa: u 2 MPa against qc 1.5 MPa is refused; as kPa
+// the same numbers are 2 kPa against 1500 kPa.
+TEST_F(CPTAutoDataTest, ExcessiveWaterPressuresAreNotTakenOver) {
+    Open(1);
+    TwoLayerProfile();
+    const std::vector<TLayer> before = Layers;
+    const std::string path = WriteSounding("wet.txt", SoundingText({{40, 1.5, 2.0, 0.02}}, 0.05));
+    const QString warning = QStringLiteral("THE WATER PRESSURES APPEAR TO BE EXCESSIVE");
+    RunWindow([&](TFRMCPTAutoData& w) {
+        user_driver::ClickOn(*w.BitBtn1);
+        EXPECT_TRUE(w.LayersProduced());
+        EXPECT_FALSE(CPTLayersStored);
+    },
+              {AnswerFile(QString::fromStdString(path)), AnswerMessage(TModalResult::OK, warning)});
+    EXPECT_EQ(LayerCount, 2);
+    EXPECT_EQ(Layers, before);
+    EXPECT_EQ(Grid().RowCount(), 4);
+
+    RunWindow([&](TFRMCPTAutoData& w) {
+        user_driver::ClickOn(*w.BitBtn1);
+        w.CBCPTTipWaterUnits->setCurrentIndex(4);  // kPA
+        emit w.CBCPTTipWaterUnits->activated(4);
+        EXPECT_TRUE(CPTLayersStored);
+        EXPECT_EQ(CPTTipWaterUnits, 4);
+    },
+              {AnswerFile(QString::fromStdString(path)), AnswerMessage(TModalResult::OK, warning)});
+    ASSERT_EQ(LayerCount, 1);
+    EXPECT_NEAR(Layers[1].CPTTipWater, 2.0, 1e-12);
+    EXPECT_NEAR(Layers[1].CPTTip, 1500.0, 1e-9);
+}
+
+// The window's unit switch with "Convert Data": feet to metres and tsf to
+// MPa, the sounding layered again, and back. The main window's unit choice
+// is not offered yet, so the window's is not either; code drives it here.
+TEST_F(CPTAutoDataTest, UnitSwitchOfTheWindowConvertsTheSounding) {
+    Open(0);
+    // Depths 0.5 .. 45 ft; tsf for tip and side, psi for u.
+    const std::string path = WriteSounding(
+        "us.txt", SoundingText({{30, 100.0, 1.0, 0.5}, {30, 10.0, 20.0, 0.5}, {30, 150.0, 2.0, 0.75}}, 0.5));
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            EXPECT_FALSE(w.RGCPTUnits->isEnabled());
+            user_driver::ClickOn(*w.BitBtn1);
+            platform::SetComboIndex(*w.CBDepth, 0);  // "FT"
+            w.CBCPTRefreshData->setChecked(true);
+            platform::SetItemIndex(*w.RGCPTUnits, 1, [&w] { w.RGCPTUnitsClick(); });
+            // 0.5 ft x 0.3048 = 0.1524 m; 100 tsf x 0.0957605 = 9.57605 MPa
+            // (1 tsf = 2000 lb/ft^2 x 47.880259 Pa = 95.7605 kPa); 1 psi =
+            // 0.00689476 MPa.
+            EXPECT_EQ(w.CBDepth->currentText(), QStringLiteral("M"));
+            EXPECT_EQ(w.CBCPTTipUnits->currentText(), QStringLiteral("MPA"));
+            EXPECT_EQ(w.CBCPTTipWaterUnits->currentText(), QStringLiteral("MPA"));
+            EXPECT_EQ(CPTAutoUnitSystem, 1);
+            const TCPTRecord& first = w.Sounding().Records.front();
+            EXPECT_NEAR(first.Depth, 0.1524, 1e-12);
+            EXPECT_NEAR(first.Tip, 9.57605, 1e-4);
+            EXPECT_NEAR(first.TipWater, 0.00689476, 1e-8);
+            EXPECT_EQ(w.Sounding().Records.size(), 90u);
+            EXPECT_EQ(w.SGCPTData->Cells(cpt_auto::DepthColumn, 1), QStringLiteral("0.152"));
+            EXPECT_EQ(w.SGCPTData->Cells(cpt_auto::TipColumn, 0), QStringLiteral("TIP RESISTANCE Qc"));
+            // Layered again in metres: the boundaries stay at records 31 and 61.
+            ASSERT_EQ(w.Layering().LayerCount, 3);
+            EXPECT_NEAR(Layers[1].EndDepth, 15.5 * 0.3048, 1e-9);
+            EXPECT_EQ(w.CRTLayering->LeftAxis().Title(), QStringLiteral("DEPTH m"));
+
+            platform::SetItemIndex(*w.RGCPTUnits, 0, [&w] { w.RGCPTUnitsClick(); });
+            EXPECT_EQ(w.CBDepth->currentText(), QStringLiteral("FT"));
+            EXPECT_EQ(w.CBCPTTipUnits->currentText(), QStringLiteral("TSF"));
+            EXPECT_EQ(w.CBCPTTipWaterUnits->currentText(), QStringLiteral("PSI"));
+            EXPECT_NEAR(w.Sounding().Records.front().Depth, 0.5, 1e-12);
+            EXPECT_NEAR(w.Sounding().Records.front().Tip, 100.0, 1e-9);
+            EXPECT_NEAR(w.Sounding().Records.back().Depth, 45.0, 1e-9);
+
+            // Without conversion only the lists change; the grid stays empty.
+            w.CBCPTRefreshData->setChecked(false);
+            platform::SetItemIndex(*w.RGCPTUnits, 1, [&w] { w.RGCPTUnitsClick(); });
+            EXPECT_EQ(w.CBCPTTipUnits->currentText(), QStringLiteral("MPA"));
+            EXPECT_EQ(w.SGCPTData->Cells(cpt_auto::DepthColumn, 1), QString());
+            EXPECT_NEAR(w.Sounding().Records.front().Depth, 0.5, 1e-12);
+            platform::SetItemIndex(*w.RGCPTUnits, 0, [&w] { w.RGCPTUnitsClick(); });
+        },
+        {AnswerFile(QString::fromStdString(path))});
+    EXPECT_EQ(Window->RGUnits->ItemIndex(), 0);
+    EXPECT_TRUE(Window->CBRefreshData->isChecked());
+}
+
+// Pictures of the window with a layered sounding, both pages, at two sizes.
+TEST_F(CPTAutoDataTest, Screenshots) {
+    Open(1);
+    const std::string path = WriteSounding(
+        "noisy.txt", [] {
+            std::string text;
+            uint32_t state = 12345u;
+            for (int k = 1; k <= 300; ++k) {
+                const double depth = 0.05 * k;
+                const int band = k <= 100 ? 0 : (k <= 200 ? 1 : 2);
+                const double tip = band == 1 ? 1.2 : (band == 0 ? 9.0 : 14.0);
+                state = state * 1664525u + 1013904223u;
+                const double scatter = (static_cast<double>(state >> 8) / 16777216.0 * 2.0 - 1.0) * 0.08;
+                text += Number(depth) + " " + Number(tip * (1 + scatter)) + " " + Number(0.01 + 0.1 * band) + " " +
+                        Number((band == 1 ? 0.04 : 0.06) * (1 - scatter)) + "\n";
+            }
+            return text;
+        }());
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
+            EXPECT_GE(w.Layering().LayerCount, 3);
+            for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+                w.setWindowState(Qt::WindowNoState);
+                w.resize(size);
+                QApplication::processEvents();
+                const std::string suffix = std::to_string(size.width());
+                platform::SetPageIndex(*w.PageControl1, 0);
+                SaveScreenshot(w, ("cpt-layering-data-" + suffix + ".png").c_str());
+                platform::SetPageIndex(*w.PageControl1, 1);
+                SaveScreenshot(w, ("cpt-layering-graphs-" + suffix + ".png").c_str());
+            }
+        },
+        {AnswerFile(QString::fromStdString(path))});
+}
