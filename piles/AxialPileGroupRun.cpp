@@ -220,3 +220,38 @@ std::string AxialPileGroupFileText(const TAxialPileGroupResult& Group) {
                TResultText::Number(g.Efficiency, 10, 4)});
     return t.Bytes();
 }
+
+std::vector<TGroupLoadSettlement> AxialPileGroupLoadSettlements(const TAxialPileDesignResult& Single,
+                                                                const TAxialPileGroupResult& Group) {
+    std::vector<TGroupLoadSettlement> curves;
+    curves.reserve(Group.Lengths.size());
+    for (std::size_t i = 0; i < Group.Lengths.size(); ++i)
+        curves.push_back(AxialPileGroupLoadSettlement(Single, Group, i));
+    return curves;
+}
+
+std::string AxialPileGroupLoadSettlementFileText(const TAxialPileGroupResult& Group,
+                                                 const std::vector<TGroupLoadSettlement>& Curves) {
+    if (Curves.empty() || Curves.size() != Group.Lengths.size()) RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
+    const std::size_t points = Curves.front().Loads.size();
+    for (const TGroupLoadSettlement& c : Curves)
+        if (c.Loads.size() != points || c.Settlements.size() != points)
+            RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
+    const double F = ForceDivisor();
+    const double S = UnitSystem == 1 ? 1000.0 : 12.0;  // ft to in., m to mm
+    const std::string units = LengthUnitLabel() + " ; " + SmallLengthUnitLabel() + " ; " + ForceUnitLabel();
+    TResultText t;
+    t.Begin("LOAD VS DEFORMATION OF EACH PILE GROUP");
+    t.Row(std::vector<std::string>(Curves.size(), "PILE LENGTH; SETTLEMENT; LOAD"));
+    t.Row(std::vector<std::string>(Curves.size(), units));
+    for (std::size_t p = 0; p < points; ++p) {
+        std::vector<std::string> cells;
+        for (std::size_t j = 0; j < Curves.size(); ++j) {
+            cells.push_back(TResultText::Number(Group.Lengths[j].Length, 10, 2));
+            cells.push_back(TResultText::Number(Curves[j].Settlements[p] * S, 10, 6));
+            cells.push_back(TResultText::Number(Curves[j].Loads[p] / F, 10, 4));
+        }
+        t.Row(cells);
+    }
+    return t.Bytes();
+}

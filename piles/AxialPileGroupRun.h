@@ -97,3 +97,13 @@ TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& 
 
 // The text of the group capacity file, CRLF line ends.
 std::string AxialPileGroupFileText(const TAxialPileGroupResult& Group);
+
+// The curves of every group length, the longest first.
+std::vector<TGroupLoadSettlement> AxialPileGroupLoadSettlements(const TAxialPileDesignResult& Single,
+                                                                const TAxialPileGroupResult& Group);
+
+// The text of the group load-settlement file: per length its length, the
+// settlement (in. or mm) and the group load (kips or kN) of every point. The
+// curves must match the group's lengths.
+std::string AxialPileGroupLoadSettlementFileText(const TAxialPileGroupResult& Group,
+                                                 const std::vector<TGroupLoadSettlement>& Curves);

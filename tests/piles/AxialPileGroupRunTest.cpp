@@ -185,4 +185,15 @@ TEST(AxialPileGroup, LoadSettlementAndResultsFile) {
     const std::string text = AxialPileGroupFileText(R);
     EXPECT_EQ(text.substr(0, text.find("PILE EMBEDMENT")), "sep=;\r\nBEARING CAPACITY OF PILE GROUP\r\n\r\n");
     EXPECT_NE(text.find("\r\nft. ; kips ; kips ; kips\r\n"), std::string::npos);
+
+    // Three lengths of 11 points: 5 lines of heading and 11 of points.
+    const std::vector<TGroupLoadSettlement> curves = AxialPileGroupLoadSettlements(single, R);
+    const std::string deformation = AxialPileGroupLoadSettlementFileText(R, curves);
+    EXPECT_EQ(deformation.substr(0, deformation.find("\r\n", 50) + 2),
+              "sep=;\r\nLOAD VS DEFORMATION OF EACH PILE GROUP\r\n\r\n"
+              "PILE LENGTH; SETTLEMENT; LOAD;PILE LENGTH; SETTLEMENT; LOAD;PILE LENGTH; SETTLEMENT; LOAD\r\n");
+    std::size_t lines = 0;
+    for (std::size_t p = deformation.find("\r\n"); p != std::string::npos; p = deformation.find("\r\n", p + 2)) ++lines;
+    EXPECT_EQ(lines, 16u);
+    EXPECT_THROW(AxialPileGroupLoadSettlementFileText(R, {curves[0]}), EProgramError);
 }
