@@ -7,6 +7,7 @@
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/ResultFile.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ constexpr double kTrailingRowMultiplier = 0.3;
 constexpr double kCloseSpacing = 3.0;  // pile widths
 constexpr double kWideSpacing = 5.0;
 constexpr double kPoundsPerKip = 1000.0;
+constexpr double kPsfPerPsi = 144.0;
+constexpr double kKPaPerMPa = 1000.0;
+constexpr double kPsfPerKsi = 144000.0;
+constexpr double kKPaPerGPa = 1.0e6;
+
+double SmallLengthFactor() { return UnitSystem == 1 ? 1000.0 : 12.0; }
 
 double ForceDivisor() { return UnitSystem == 1 ? 1.0 : kPoundsPerKip; }
 
@@ -61,6 +68,12 @@ TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<double>& L
     In.MaterialStrength = PileSteelStress;
     In.Modulus = PileModulus;
     In.PileTopDepth = PileTopDepth;
+    In.PileType = PileType;
+    In.UsesEccentricity = GroupUsesEccentricity;
+    In.EccentricityX = GroupEccentricityX;
+    In.EccentricityY = GroupEccentricityY;
+    In.MomentX = GroupMomentX;
+    In.MomentY = GroupMomentY;
     return In;
 }
 
@@ -144,4 +157,94 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
         R.Lengths.push_back({length, trial});
     }
     return R;
+}
+
+TLateralPileGroupEvaluation EvaluateLateralPileGroup(const TLateralPileGroupInput& In,
+                                                     const TLateralPileGroupResult& Result, std::size_t Index) {
+    if (Index >= Result.Lengths.size()) RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
+    CheckLateralPileGroupInput(In);
+    TLateralPileGroupEvaluation E;
+    E.Length = Result.Lengths[Index].Length;
+    E.Deflection = Result.Lengths[Index].Deflection;
+    const int NE = In.ElementCount;
+    const double delta = E.Length / NE;
+    const int shown = std::min<int>(GroupRowsShown, static_cast<int>(Result.Multipliers.size()));
+    for (int k = 0; k < shown; ++k) {
+        bool converged = false;
+        const double pf = Result.Multipliers[static_cast<std::size_t>(k)];
+        const TTransversePile pile(NE, In.Material, In.Orientation, E.Length, In.PileTopDepth, In.MaterialStrength,
+                                   In.Modulus, pf, Result.PileTopNLoad, 0.0, 0.0, E.Deflection, 0.0, true,
+                                   In.TopRotationFixed, converged, In.Section);
+        if (!converged) continue;
+        TLateralGroupRowNodes r;
+        r.Row = k;
+        r.Multiplier = pf;
+        r.Depth.assign(static_cast<std::size_t>(NE) + 2, 0.0);
+        for (int i = 1; i <= NE + 1; ++i) r.Depth[static_cast<std::size_t>(i)] = (i - 1) * delta;
+        r.Bp = pile.Bp;
+        r.Ix = In.Orientation == TTransverseDirection::Y ? pile.Iy : pile.Ix;
+        r.Kr = pile.Kr;
+        r.Defl = pile.Defl;
+        r.Vp = pile.Vp;
+        r.Mp = pile.Mp;
+        r.pr = pile.pr;
+        E.Rows.push_back(std::move(r));
+    }
+    return E;
+}
+
+std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLateralPileGroupEvaluation& E) {
+    if (E.Rows.empty()) RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
+    const bool si = UnitSystem == 1;
+    const double ff = ForceDivisor();
+    const double slf = SmallLengthFactor();
+    TResultText t;
+    t.Begin("TRANSVERSELY LOADED PILE GROUP");
+    t.Input("LENGTH OF PILES", E.Length, 10, 2, LengthUnitLabel());
+    static const char* const materials[] = {"STEEL", "CONCRETE", "TIMBER"};
+    const int material = static_cast<int>(In.Material);
+    t.InputText("PILE MATERIAL", material >= 0 && material <= 2 ? materials[material] : "");
+    t.InputText("PILE TYPE", In.PileType == TPileType::Driven ? "DRIVEN" : "DRILLED SHAFT");
+    static const char* const shapes[] = {"CYLINDRICAL", "SQUARE", "PIPE", "HP", "USER DEFINED"};
+    const int shape = static_cast<int>(In.Section.Shape);
+    const std::string shapeName = shape >= 0 && shape <= 4 ? shapes[shape] : "";
+    if (In.Section.Shape == TPileShape::HP)
+        t.Row({"PILE SHAPE", shapeName, In.HPSectionName});
+    else if (In.Section.Shape == TPileShape::Pipe)
+        t.Row({"PILE SHAPE", shapeName, FloatToTextFixed(In.Section.WallThickness, 10, 3), SmallLengthUnitLabel()});
+    else
+        t.InputText("PILE SHAPE", shapeName);
+    t.Input("MATERIAL STRENGTH", In.MaterialStrength / (si ? kKPaPerMPa : kPsfPerPsi), 10, 4, si ? "MPa" : "PSI");
+    t.Input("MODULUS OF ELASTICITY", In.Modulus / (si ? kKPaPerGPa : kPsfPerKsi), 15, 3, si ? "GPa" : "KSI");
+    t.Input("TOP VERTICAL LOAD", In.VerticalLoad / ff, 10, 3);
+    t.Input("TOP HORIZONTAL LOAD", In.HorizontalLoad / ff, 10, 3, ForceUnitLabel());
+    if (!In.UsesEccentricity) {
+        t.Input("TOP MOMENT ABOUT Y", In.MomentY, 10, 3, MomentUnitLabel());
+        t.Input("TOP MOMENT ABOUT X", In.MomentX, 10, 3, MomentUnitLabel());
+    } else {
+        t.Input("LOAD ECCENTRICITY IN X", In.EccentricityX, 10, 3, LengthUnitLabel());
+        t.Input("LOAD ECCENTRICITY IN Y", In.EccentricityY, 10, 3, LengthUnitLabel());
+    }
+    t.EmptyLine();
+    std::string heading = "DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA";
+    std::string units = LengthUnitLabel() + ";" + LengthUnitLabel() + ";" + LargeInertiaUnitLabel();
+    for (std::size_t k = 0; k < E.Rows.size(); ++k) {
+        heading += ";SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL PRESSURE;";
+        units += ";" + DistributedLoadUnitLabel() + ";" + SmallLengthUnitLabel() + ";" + ForceUnitLabel() + ";" +
+                 MomentUnitLabel() + ";" + (si ? "kN/M" : "LBS/FT") + ";";
+    }
+    t.Line(heading);
+    t.Line(units);
+    const TLateralGroupRowNodes& lead = E.Rows.front();
+    for (int i = 1; i <= In.ElementCount + 1; ++i) {
+        const std::size_t n = static_cast<std::size_t>(i);
+        std::string line = FloatToTextFixed(lead.Depth[n], 10, 3) + ";" + FloatToTextFixed(lead.Bp[n], 10, 3) + ";" +
+                           FloatToTextFixed(lead.Ix[n], 10, 5);
+        for (const TLateralGroupRowNodes& r : E.Rows)
+            line += ";" + FloatToTextFixed(r.Kr[n] / ff, 10, 6) + ";" + FloatToTextFixed(r.Defl[n] * slf, 10, 5) + ";" +
+                    FloatToTextFixed(r.Vp[n] / ff, 10, 5) + ";" + FloatToTextFixed(r.Mp[n] / ff, 10, 5) + ";" +
+                    FloatToTextFixed(r.pr[n], 10, 5) + ";";
+        t.Line(line);
+    }
+    return t.Bytes();
 }

@@ -50,6 +50,14 @@ struct TLateralPileGroupInput {
     double Modulus = 0.0;           // psf or kPa
     double PileTopDepth = 0.0;
     int ElementCount = 600;
+    // For the result file only.
+    TPileType PileType = TPileType::Driven;
+    std::string HPSectionName;
+    bool UsesEccentricity = true;
+    double EccentricityX = 0.0;  // ft or m
+    double EccentricityY = 0.0;
+    double MomentX = 0.0;  // kip-ft or kNm
+    double MomentY = 0.0;
 };
 
 // The group inputs from the program state, for the given lengths.
@@ -80,3 +88,28 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
 
 // The engine's row solver for the input's pile.
 TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In);
+
+// The nodes of one pile of a row at the common deflection (entries 1..NE + 1).
+struct TLateralGroupRowNodes {
+    int Row = 0;  // 0 the leading row
+    double Multiplier = 1.0;
+    DArray Depth, Bp, Ix, Kr, Defl, Vp, Mp, pr;
+};
+
+// The first four rows of one solved length again at its deflection; rows that
+// do not settle are left out.
+struct TLateralPileGroupEvaluation {
+    double Length = 0.0;
+    double Deflection = 0.0;
+    std::vector<TLateralGroupRowNodes> Rows;
+};
+
+// Rows shown by the evaluation and written to its file.
+inline constexpr int GroupRowsShown = 4;
+
+// Index into the solved lengths of the result; a length that was not solved is refused.
+TLateralPileGroupEvaluation EvaluateLateralPileGroup(const TLateralPileGroupInput& In,
+                                                     const TLateralPileGroupResult& Result, std::size_t Index);
+
+// The text of the lateral group's result file, CRLF line ends.
+std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLateralPileGroupEvaluation& E);

@@ -129,6 +129,20 @@ TEST(LateralPileGroup, EngineRowsBalanceTheLoad) {
     const TLateralPileGroupResult wide = RunLateralPileGroup(In);
     ASSERT_TRUE(wide.Done());
     EXPECT_LT(wide.Lengths[0].Deflection, close.Lengths[0].Deflection);
+
+    // The evaluation holds every row's top at the listed deflection; the
+    // file lists the three rows side by side, one line per node.
+    const TLateralPileGroupEvaluation E = EvaluateLateralPileGroup(In, wide, 0);
+    ASSERT_EQ(E.Rows.size(), 3u);
+    for (const TLateralGroupRowNodes& r : E.Rows) EXPECT_NEAR(r.Defl[1], E.Deflection, 1e-9 * E.Deflection);
+    EXPECT_NEAR(E.Rows[0].Depth[101], 20.0, 1e-12);
+    const std::string text = LateralPileGroupFileText(In, E);
+    EXPECT_EQ(text.substr(0, text.find("PILE MATERIAL")),
+              "sep=;\r\nTRANSVERSELY LOADED PILE GROUP\r\n\r\nLENGTH OF PILES;20.00;ft.\r\n");
+    std::size_t lines = 0;
+    for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++lines;
+    EXPECT_EQ(lines, 16u + 101u);
+    EXPECT_THROW(EvaluateLateralPileGroup(In, wide, 1), EProgramError);  // only one length was solved
 }
 
 }  // namespace
