@@ -262,7 +262,10 @@ void TFRMMain::EvaluateCompatibility() {
                 case TCompatibilityLevel::CLHigh: g->SetCells(layer_grid::DataCompatibility, row, "GOOD"); break;
                 case TCompatibilityLevel::CLMedium: g->SetCells(layer_grid::DataCompatibility, row, "WEAK"); break;
                 case TCompatibilityLevel::CLLow: g->SetCells(layer_grid::DataCompatibility, row, "V. WEAK"); break;
-                case TCompatibilityLevel::CLInvalid: break;
+                // Limits that are valid now: a verdict left from an earlier
+                // PI above the LL is not theirs (no verdict until all three
+                // cohesions can be compared).
+                case TCompatibilityLevel::CLInvalid: g->SetCells(layer_grid::DataCompatibility, row, QString()); break;
             }
         } else {
             g->SetCells(layer_grid::DataCompatibility, row, result[i].AtterbergInvalid ? InvalidAtterberg : QString());

@@ -396,6 +396,30 @@ TEST_F(MainWindowTest, PlasticityAboveTheLiquidLimitIsMarked) {
     EXPECT_TRUE(Layers[1].bAtterbergValid);
 }
 
+// The clay of CompatibilityOfAClayLayer without a water content: the LI
+// cohesion is zero, so no verdict can be formed. Typing LL 50 passes through
+// "5" (below PI 25: invalid); once it reads 50 the limits are valid and the
+// invalid verdict goes. With w = 30 the verdict is GOOD (worked above).
+TEST_F(MainWindowTest, InvalidLimitsVerdictGoesOnceTheLimitsAreCorrected) {
+    Open();
+    PickMaterial(1, TMaterial::Clay, "CLAY", 11);
+    Enter(2, 2, "10");
+    Enter(6, 2, "100");
+    Enter(7, 2, "8");
+    Enter(11, 2, "25");
+    TypeInto(12, 2, "5");
+    EXPECT_EQ(Grid().Cells(13, 2), QStringLiteral("INVALID: PI>LL"));
+    TypeChar(&Grid(), QLatin1Char('0'));
+    Leave();
+    EXPECT_TRUE(Layers[1].bAtterbergValid);
+    EXPECT_EQ(Grid().Cells(13, 2), QString());
+    Enter(10, 2, "30");
+    EXPECT_EQ(Grid().Cells(13, 2), QStringLiteral("GOOD"));
+    // And back: a PI above the LL again is marked at once.
+    Enter(11, 2, "60");
+    EXPECT_EQ(Grid().Cells(13, 2), QStringLiteral("INVALID: PI>LL"));
+}
+
 TEST_F(MainWindowTest, ColumnHintShowsOnlyAfterTwoMovesWithinTheColumn) {
     TFRMMain& w = Open();
     w.CBShowHints->setChecked(true);
