@@ -462,13 +462,29 @@ TEST_F(MainWindowTest, WaterTable) {
     EXPECT_DOUBLE_EQ(DownstreamWaterDepth, 5);
     EXPECT_EQ(w.EDTDownstreamWaterHwd->text(), QStringLiteral("5.00"));
 
-    // A text that is not a number stays while it is typed and becomes "0" when left.
+    // A text that is not a number stays while it is typed and becomes "0"
+    // when left, with a message saying the water is at the surface.
     e->selectAll();
     TypeChar(e, '.');
     EXPECT_EQ(e->text(), QStringLiteral("."));
     EXPECT_DOUBLE_EQ(WaterTableDepth, 0);
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK,
+        QStringLiteral("THE WATER TABLE DEPTH IS NOT A NUMBER: IT IS TAKEN AS 0 (WATER AT THE GROUND SURFACE)")));
     TypeKey(e, Qt::Key_Return);
     EXPECT_EQ(e->text(), QStringLiteral("0"));
+    ASSERT_EQ(script->Shown().size(), 1u);
+    // A negative depth is refused: never stored, "0" with an error once left.
+    e->selectAll();
+    for (QChar ch : QStringLiteral("-3")) TypeChar(e, ch);
+    EXPECT_DOUBLE_EQ(WaterTableDepth, 0);
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK,
+        QStringLiteral("THE WATER TABLE DEPTH CANNOT BE NEGATIVE: IT IS TAKEN AS 0 (WATER AT THE GROUND SURFACE)")));
+    TypeKey(e, Qt::Key_Return);
+    EXPECT_EQ(e->text(), QStringLiteral("0"));
+    ASSERT_EQ(script->Shown().size(), 2u);
+    EXPECT_EQ(script->Shown()[1].Type, platform::TMsgDlgType::Error);
     e->selectAll();
     for (QChar ch : QStringLiteral(".5")) TypeChar(e, ch);
     TypeKey(e, Qt::Key_Return);
