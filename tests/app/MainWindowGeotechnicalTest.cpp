@@ -176,6 +176,36 @@ TEST_F(MainWindowTest, PartialTextClearsTheFlagUntilItIsAValue) {
     EXPECT_FALSE(Layers[1].PIAvailable);
 }
 
+// Delete or Backspace on a selected cell clears it, without F2 first; the
+// cleared cell is no value once left.
+TEST_F(MainWindowTest, DeleteOrBackspaceClearsASelectedCell) {
+    Open();
+    PickMaterial(1, TMaterial::Sand, "SAND", 4);
+    Enter(2, 2, "10");
+    Enter(7, 2, "25");
+    Enter(10, 2, "30");
+    ASSERT_TRUE(Layers[1].SPTDataAvailable);
+    ASSERT_TRUE(Layers[1].WaterContentAvailable);
+    const struct {
+        int key, col;
+    } cases[] = {{Qt::Key_Delete, 7}, {Qt::Key_Backspace, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ClickCell(2, 2);
+        ClickCell(c.col, 2);
+        ASSERT_FALSE(Grid().EditorMode());
+        TypeKey(&Grid(), c.key);
+        EXPECT_TRUE(Grid().EditorMode());
+        EXPECT_TRUE(Grid().Cells(c.col, 2).trimmed().isEmpty());
+        Leave();
+        EXPECT_TRUE(Grid().Cells(c.col, 2).trimmed().isEmpty());
+    }
+    EXPECT_FALSE(Layers[1].SPTDataAvailable);
+    EXPECT_FALSE(Layers[1].WaterContentAvailable);
+    // The end depth, away from the cleared cells, is untouched.
+    EXPECT_EQ(Grid().Cells(2, 2), QStringLiteral("10"));
+}
+
 TEST_F(MainWindowTest, BlowCountChecksSPTAndGivesTheClass) {
     TFRMMain& w = Open();
     ASSERT_FALSE(w.CBSPT->isChecked());
