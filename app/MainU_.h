@@ -48,6 +48,10 @@ class TLineSeries;
 class TWallSketch;
 struct TFootingDesignInput;
 struct TFootingDesignResult;
+struct TFlexWallDesignInput;
+struct TFlexWallDesignResult;
+struct TFlexWallSolvedWall;
+class TFRMListOfAnchors;
 struct TAxialPileDesignResult;
 class TMathImage;
 class QRadioButton;
@@ -319,6 +323,25 @@ public:
     // (index of RGSelectPilePrint).
     bool PileSaveCommandAvailable(int Item) const;
 
+    // The lateral single pile ("BENDING DESIGN"; piles/ui/MainU_PileLateral.cpp).
+    void BBTNTransversePileDesignClick();
+    void TCShearAndBendingMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCShearAndBendingMouseLeave();
+    void CBPileTopDisplacementFixedClick();
+    void CBPileTopRotationFixedClick();
+    void RGHorizontalLoadOrientationClick();
+    void RGShowDeflectionClick();
+    void RGShowShearForceClick();
+    void RGShowBendingMomentClick();
+    void RGShowPressureClick();
+    void SGRDSelectPileSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRDSelectPileMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void EDTTopHLoadChange();
+    void EDTFcpChange();
+    void EDTTopMLoadChange();
+    void EDTTopNLoadChange();
+    void Panel26MouseMove();
+
     QWidget* Panel18 = nullptr;  // the inputs of the page
     platform::TRadioGroup* RGPileType = nullptr;
     platform::TRadioGroup* RGPileShape = nullptr;
@@ -351,9 +374,32 @@ public:
     TLineSeries* PileAxialSettlementsArray = nullptr;
     TLineSeries* CrossPileAxialSettlementsArrayX = nullptr;
     TLineSeries* CrossPileAxialSettlementsArrayY = nullptr;
+    // The lateral single pile.
+    QLineEdit* EDTTopNLoad = nullptr;
+    QLineEdit* EDTPileFixedTopDisplacement = nullptr;
+    QCheckBox* CBPileTopRotationFixed = nullptr;
+    QCheckBox* CBPileTopDisplacementFixed = nullptr;
+    platform::TRadioGroup* RGHorizontalLoadOrientation = nullptr;
+    QWidget* PNLSelectPileGraph = nullptr;
+    QRadioButton* RGShowDeflection = nullptr;
+    QRadioButton* RGShowShearForce = nullptr;
+    QRadioButton* RGShowBendingMoment = nullptr;
+    QRadioButton* RGShowPressure = nullptr;
+    TLineChart* TCShearAndBending = nullptr;
+    QWidget* Panel26 = nullptr;
+    QLabel* Label44 = nullptr;
+    QLabel* Label45 = nullptr;
+    TLineSeries* TransversePileOutPut = nullptr;
+    TLineSeries* CrossPileTransverseLinesArrayX = nullptr;
+    TLineSeries* CrossPileTransverseLinesArrayY = nullptr;
 
 private:
     void ConnectPilePage();
+    void BuildTransversePileInputs(QWidget* Box);
+    void BuildShearAndBendingPanel();
+    void ConnectTransversePile();
+    // The diagram chosen by the four radio buttons.
+    int ShownLateralDiagram() const;
     void BuildPileInputs(QWidget* Column);
     void DrawPileCrossSection();
     void ApplyPileChartFonts(TLineChart* Chart, int TitleSize);
@@ -370,8 +416,6 @@ public:
     // reachable by a user action that would pretend to work.
     void RGUnitsClick();
     void CBPileGroupClick();
-    void CBSheetPilesSelect(QObject* Sender);
-    void EDTDownstreamWaterHwdChange();
     void CPTData();
     // Clear Data; false when the user cancelled its question and nothing was
     // cleared (a command that clears first, the import of a CPT sounding,
@@ -655,35 +699,152 @@ public:
     TStringGrid* SGRDExpansiveShallow = nullptr;
     TStringGrid* sGRDExpansivePiles = nullptr;
 
-    // Flexible Walls
-    QLineEdit* EdtMaxFlexWallDeflectionAB = nullptr;
-    QLineEdit* EDTHorizontalAnchorSpacingAB = nullptr;
-    QLineEdit* EDTFixedAnchorMovement = nullptr;
+    // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
+    // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
+    void BBTNWallDesignClick(QObject* Sender);
+    // The factor-of-safety search ("EVALUATE FACTOR OF SAFETY") of the design shown.
+    void BBTNWallFSClick(QObject* Sender);
+    // The wall chart of the quantity checked; the result file "TempFile_FW"
+    // (during the factor-of-safety search only its factor line).
+    void PlotFlexWall();
+    void SaveFlexWallResultFile();
+    void SetFlexWallFileFactorOfSafety();
+    // The sheet-pile section: the section grid, WallMomentOfInertia and WallAllowableMoment.
+    void CBSheetPilesSelect(QObject* Sender);
+    void CBUseAnchorsClick();
+    void CBUseBracesClick();
+    void EDTNrOfFlexWallqsChange();
+    void EDTFlexWallRetainedHeightHChange();
+    void EdtMaxFlexWallDeflectionChange();
+    void EdtMaxFlexWallDeflectionABChange();
+    // Each hides the factor-of-safety panel (the design shown no longer fits the inputs).
+    void EDTDepthOfWallTopChange();
+    void EDTDownstreamWaterHwdChange();
+    void EDTUpstreamWaterHwuChange();
+    void EDTFlexWallEmbedmentDepthDChange();
+    void EDTFixedAnchorMovementChange();
+    void EDTHorizontalAnchorSpacingChange();
+    void EDTHorizontalAnchorSpacingABChange();
+    void EDTMaxAnchorForceChange();
+    void EDTMinAnchorAngleChange();
+    void RGPileWallSelectionClick();
+    void RBShowFlexWallDeflectionClick();
+    void RBShowFlexWallShearForceClick();
+    void RBShowFlexWallBendingMomentClick();
+    void RBShowFlexWallSoilPressureClick();
+    void SGRDFlexPilePropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+    void TCWallBendingMouseMove(int X, int Y);
+    void TCWallBendingMouseLeave();
+    void TTmrFlashSheetPileWallTimer();
+    void BBTNShowCurrentAnchorsClick();
+    void BBTNFlexWallSaveClick();
+    void SaveDataforSolvedFlexibleWall1Click();
+    // Hints of the page's controls follow ShowHintsFlexibleWalls as the pointer moves over them.
+    void FlexWallControlMouseMove(QWidget* Control);
+    // Page entry: the load grid, the section grid's headings, the inputs from
+    // the program state and, without a section, the selector's flash.
+    void FlexibleWallsPageEntry();
+    // The unit switch: the anchor list closes first; after the conversion the
+    // inputs are rewritten and, with the page shown and a section chosen, the
+    // wall is designed again.
+    void FlexWallUnitSwitchStart();
+    void FlexWallUnitSwitchRefill();
+
+    QLineEdit* EDTFlexWallRetainedHeightH = nullptr;
+    QLineEdit* EDTFlexWallEmbedmentDepthD = nullptr;
+    QLineEdit* EDTUpstreamWaterHwu = nullptr;
     QLineEdit* EDTDownstreamWaterHwd = nullptr;
+    QLineEdit* EDTDepthOfWallTop = nullptr;
+    QLineEdit* EDTNrOfFlexWallqs = nullptr;
+    TStringGrid* sGRDFlexWallqs = nullptr;
     QComboBox* CBSheetPiles = nullptr;
-    QLabel* LBL53 = nullptr;
+    platform::TRadioGroup* RGPileWallSelection = nullptr;
+    QWidget* PNLWallSteel = nullptr;
+    QWidget* PNLWallConcrete = nullptr;
+    QWidget* PNLWallTimber = nullptr;
+    QLineEdit* EdtWallFY = nullptr;
+    QLineEdit* EDTWallFcp = nullptr;
+    QLineEdit* EDTWallFp = nullptr;
+    TStringGrid* SGRDFlexPileProperties = nullptr;
+    QLineEdit* EDTFlexWallStressFS = nullptr;
+    QLineEdit* EDTFlexWallPassiveFS = nullptr;
+    QLabel* LBLWallStability = nullptr;  // the caption of the factor of safety found
+    QLineEdit* EDTFlexWallAnchorFS = nullptr;
+    QLineEdit* EDTFlexWallActiveLF = nullptr;
+    QLineEdit* EDTFlexWallDistributedLF = nullptr;
+    QLineEdit* EDTFlexWallWaterLF = nullptr;
+    QLineEdit* EDTFlexWallLinearLF = nullptr;
+    QCheckBox* CBUseAnchors = nullptr;
+    QLineEdit* EDTMaxAnchorForce = nullptr;
+    QLineEdit* EDTMinAnchorAngle = nullptr;
+    QLineEdit* EDTHorizontalAnchorSpacing = nullptr;
+    QLineEdit* EdtMaxFlexWallDeflection = nullptr;
+    QLineEdit* EDTAnchorDiameter = nullptr;
+    QLineEdit* EDTAnchorLength = nullptr;
+    QCheckBox* CBUseBraces = nullptr;
+    QLineEdit* EDTHorizontalAnchorSpacingAB = nullptr;
+    QLineEdit* EdtMaxFlexWallDeflectionAB = nullptr;
+    QLineEdit* EDTFixedAnchorMovement = nullptr;
+    QPushButton* BBTNWallDesign = nullptr;
+    QPushButton* BBTNFlexWallSave = nullptr;
+    QPushButton* BBTNShowCurrentAnchors = nullptr;
+    QWidget* PNLEvaluateFS = nullptr;
+    QLineEdit* EDTFailureDeflection = nullptr;
+    QPushButton* BBTNWallFS = nullptr;
+    QWidget* PNLSelectFlexWallGraph = nullptr;
+    QRadioButton* RBShowFlexWallDeflection = nullptr;
+    QRadioButton* RBShowFlexWallShearForce = nullptr;
+    QRadioButton* RBShowFlexWallBendingMoment = nullptr;
+    QRadioButton* RBShowFlexWallSoilPressure = nullptr;
+    TLineChart* TCWallBending = nullptr;
+    // The read-out over the wall chart.
+    QWidget* Panel44 = nullptr;
+    QLabel* Label82 = nullptr;
+    QLabel* Label83 = nullptr;
+    // Series of the wall chart (owned by the chart, made afresh by every plot).
+    TLineSeries* FlexWallOutput = nullptr;
+    TLineSeries* FlexWallLinesArrayX = nullptr;
+    TLineSeries* FlexWallLinesArrayY = nullptr;
+    TLineSeries* FlexWallTransverseLinesArrayX = nullptr;
+    TLineSeries* FlexWallTransverseLinesArrayY = nullptr;
+    QLabel* LBL53 = nullptr;  // lengths: retained height, embedment, water depths, wall top
     QLabel* LBL54 = nullptr;
     QLabel* LBL55 = nullptr;
     QLabel* LBL56 = nullptr;
     QLabel* LBL57 = nullptr;
-    QLabel* LBL58 = nullptr;
-    QLabel* LBL60 = nullptr;
-    QLabel* LBL61 = nullptr;
-    QLabel* LBL62 = nullptr;
-    QLabel* LBL63 = nullptr;
-    QLabel* LBL64 = nullptr;
-    QLabel* LBL65 = nullptr;
+    QLabel* LBL58 = nullptr;  // the anchor prestress (force)
+    QLabel* LBL60 = nullptr;  // lengths: anchor spacing, anchor length, brace spacing
     QLabel* Lbl66 = nullptr;
+    QLabel* LBL63 = nullptr;
+    QLabel* LBL61 = nullptr;  // small lengths: deflections, anchor diameter, brace movement
+    QLabel* LBL65 = nullptr;
+    QLabel* LBL64 = nullptr;
+    QLabel* LBL62 = nullptr;
     QLabel* LBL70 = nullptr;
-    QLabel* LBL101 = nullptr;
+    QLabel* LBL101 = nullptr;  // strengths: timber, concrete, steel
     QLabel* LBL102 = nullptr;
     QLabel* LBL103 = nullptr;
     QLabel* LBLUpstreamWater = nullptr;
     QLabel* LBLUpstreamWaterSubscript = nullptr;
     QLabel* LBLDownstreamWater = nullptr;
     QLabel* LBLDownstreamWaterSubscript = nullptr;
-    QWidget* PNLEvaluateFS = nullptr;
     QTimer* TTmrFlashSheetPileWall = nullptr;
+    // The anchor list window: made by the first design that lists anchors,
+    // kept until the window closes (closing it only hides it).
+    TFRMListOfAnchors* FRMListOfAnchors = nullptr;
+    // The last accepted design with its inputs, and the wall the chart shows.
+    std::shared_ptr<TFlexWallDesignInput> fFlexWallInput;
+    std::shared_ptr<TFlexWallDesignResult> fFlexWallDesign;
+    std::shared_ptr<TFlexWallSolvedWall> fFlexWallShown;
+    QString fFlexWallFSText;  // the factor of safety of the last search, as shown
+    // The change handler of each of the page's edits, run when code writes the edit.
+    std::vector<std::pair<QLineEdit*, std::function<void()>>> fFlexWallEditHandlers;
+    void SetFlexWallEdit(QLineEdit* Edit, const QString& Text);
+    void ConnectFlexibleWallsPage();
+    void FillFlexWallAnchorList(bool ListMode);
+    void LayOutFlexWallSectionGrid();
+    void FlexWallAfterResize();
+    // ======================= end of Flexible Walls ==================================
 
     // Slope Stability
     QLineEdit* EDTMinSlopeDepth = nullptr;

@@ -133,6 +133,9 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
         case pgGravityCantileverWalls:
             GravityWallsPageEntry();
             break;
+        case pgFlexibleWalls:
+            FlexibleWallsPageEntry();
+            break;
         default:
             // The other pages are entered once their parts exist.
             break;

@@ -112,36 +112,7 @@ void TFRMMain::BuildGeotechnicalPage() {
 
 // The Expansive Soil page is built in shallow/ui/MainU_Expansive.cpp.
 
-void TFRMMain::BuildFlexibleWallsPage() {
-    PendingControls p(TSFlexibleWalls);
-    CBSheetPiles = p.Add(new QComboBox(p.box));
-    CBSheetPiles->setObjectName(QStringLiteral("CBSheetPiles"));
-    CBSheetPiles->setEditable(true);
-    for (QLabel** l : {&LBL53, &LBL54, &LBL55, &LBL56, &LBL57, &LBL58, &LBL60, &LBL61, &LBL62, &LBL63, &LBL64,
-                       &LBL65, &Lbl66, &LBL70, &LBL101, &LBL102, &LBL103})
-        *l = p.Label("");
-    // Labels with a subscript: the subscript stands right of its label.
-    auto pair = [&](QLabel** label, const char* text, QLabel** sub, const char* subText) {
-        auto* w = p.Add(new QWidget(p.box));
-        auto* l = new QHBoxLayout(w);
-        l->setSpacing(1);
-        *label = new QLabel(QString::fromLatin1(text), w);
-        *sub = new QLabel(QString::fromLatin1(subText), w);
-        l->addWidget(*label);
-        l->addWidget(*sub, 0, Qt::AlignBottom);
-        l->addStretch(1);
-    };
-    pair(&LBLUpstreamWater, "Upstream Water Table Depth H", &LBLUpstreamWaterSubscript, "wu");
-    pair(&LBLDownstreamWater, "Downstream Water Table Depth H", &LBLDownstreamWaterSubscript, "wd");
-    EDTDownstreamWaterHwd = p.Edit("EDTDownstreamWaterHwd");
-    EdtMaxFlexWallDeflectionAB = p.Edit("EdtMaxFlexWallDeflectionAB");
-    EDTHorizontalAnchorSpacingAB = p.Edit("EDTHorizontalAnchorSpacingAB");
-    EDTFixedAnchorMovement = p.Edit("EDTFixedAnchorMovement");
-    PNLEvaluateFS = p.Add(new QFrame(p.box));
-    PNLEvaluateFS->setObjectName(QStringLiteral("PNLEvaluateFS"));
-    TTmrFlashSheetPileWall = new QTimer(this);
-    TTmrFlashSheetPileWall->setInterval(500);
-}
+// The Flexible Walls page is built in walls/ui/MainU_FlexibleWalls.cpp.
 
 void TFRMMain::BuildSlopePage() {
     PendingControls p(TSSlopeStability);
