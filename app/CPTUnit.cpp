@@ -157,6 +157,9 @@ TFRMCPTData::~TFRMCPTData() {
 void TFRMCPTData::ShowForLayer(int Layer) {
     if (Layer < 1 || Layer >= int(Layers.size())) RaiseProgramError("THERE IS NO LAYER " + std::to_string(Layer));
     const TLayer& L = Layers[Layer];
+    // The boxes show the readings in the units the window opens with: those of
+    // the unit system, whatever unit indexes an import left behind.
+    SetUnitsByUnitSystem();
     EDTCPTTip->setText(ReadingText(L.CPTTipAvailable, L.CPTTip, CPTTipUnits));
     EDTCPTTipWater->setText(ReadingText(L.CPTTipWaterAvailable, L.CPTTipWater, CPTTipWaterUnits));
     EDTCPTSide->setText(ReadingText(L.CPTSideAvailable, L.CPTSide, CPTSideUnits));

@@ -262,7 +262,10 @@ void TFRMMain::EvaluateCompatibility() {
                 case TCompatibilityLevel::CLHigh: g->SetCells(layer_grid::DataCompatibility, row, "GOOD"); break;
                 case TCompatibilityLevel::CLMedium: g->SetCells(layer_grid::DataCompatibility, row, "WEAK"); break;
                 case TCompatibilityLevel::CLLow: g->SetCells(layer_grid::DataCompatibility, row, "V. WEAK"); break;
-                case TCompatibilityLevel::CLInvalid: break;
+                // Limits that are valid now: a verdict left from an earlier
+                // PI above the LL is not theirs (no verdict until all three
+                // cohesions can be compared).
+                case TCompatibilityLevel::CLInvalid: g->SetCells(layer_grid::DataCompatibility, row, QString()); break;
             }
         } else {
             g->SetCells(layer_grid::DataCompatibility, row, result[i].AtterbergInvalid ? InvalidAtterberg : QString());
@@ -445,17 +448,25 @@ void TFRMMain::EDTWaterTableDepthChange() { WaterTableDepthInput(false); }
 void TFRMMain::WaterTableDepthInput(bool Final) {
     double v = 0;
     const bool number = ParseTypedReal(EDTWaterTableDepth->text(), v);
+    const bool negative = number && v < 0;
     // A number was stored while it was typed: leaving the edit changes nothing.
-    if (Final && number) return;
-    if (number) {
+    if (Final && number && !negative) return;
+    if (number && !negative) {
         WaterTableDepth = v;
     } else {
         WaterTableDepth = 0;
-        // Only once the edit is left: typing ".5" or "-" is not destroyed half-way.
+        // Only once the edit is left: typing ".5" or "-" is not destroyed
+        // half-way. The user is told that the water now stands at the surface.
         if (Final) {
             EDTWaterTableDepth->blockSignals(true);
             EDTWaterTableDepth->setText(QStringLiteral("0"));
             EDTWaterTableDepth->blockSignals(false);
+            if (negative)
+                platform::ShowErrorMessage(QStringLiteral(
+                    "THE WATER TABLE DEPTH CANNOT BE NEGATIVE: IT IS TAKEN AS 0 (WATER AT THE GROUND SURFACE)"));
+            else
+                platform::ShowInformationMessage(QStringLiteral(
+                    "THE WATER TABLE DEPTH IS NOT A NUMBER: IT IS TAKEN AS 0 (WATER AT THE GROUND SURFACE)"));
         }
     }
     DataModified = true;

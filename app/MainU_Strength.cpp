@@ -22,12 +22,17 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
 
 using ui_text::Fixed;
 using ui_text::Normalized;
+
+// A key press on the strength grid is being handled: the selection it moves
+// comes from the keyboard (one grid, on the user-interface thread only).
+bool gStrengthKeyMoving = false;
 
 }  // namespace
 
@@ -292,7 +297,9 @@ void TFRMMain::SGrdStrengthSelectCell(int ACol, int ARow, bool& CanSelect) {
     StrengthValueTyped = false;
     fStrengthCellEdited = false;
     fStrengthCellText = SGrdStrength->Cells(ACol, ARow);
-    SGRDStrengthData();
+    // Only a click (or Space) toggles the drainage: a key that moves the
+    // selection onto the drainage cell leaves it as it is.
+    if (!(gStrengthKeyMoving && ACol == strength_grid::Drainage)) SGRDStrengthData();
     StrengthCellSelectHandled = true;
     CanSelect = true;
 }
@@ -309,15 +316,24 @@ void TFRMMain::SGrdStrengthClick() {
     StrengthValueTyped = false;
 }
 
-void TFRMMain::SGrdStrengthKeyDown(int&, Qt::KeyboardModifiers) { fStrengthTabbedOut = false; }
+void TFRMMain::SGrdStrengthKeyDown(int&, Qt::KeyboardModifiers) {
+    fStrengthTabbedOut = false;
+    // The grid moves its selection within this same key press; the flag is
+    // dropped once the press has been handled.
+    gStrengthKeyMoving = true;
+    QTimer::singleShot(0, this, [] { gStrengthKeyMoving = false; });
+}
 
-void TFRMMain::SGrdStrengthKeyUp(int&, Qt::KeyboardModifiers) {
+void TFRMMain::SGrdStrengthKeyUp(int& Key, Qt::KeyboardModifiers) {
+    gStrengthKeyMoving = false;
     // The release of a key whose press toggled the drainage belongs to the
     // control that took the focus.
     if (fStrengthTabbedOut) {
         fStrengthTabbedOut = false;
         return;
     }
+    // Escape, arrows and other keys never toggle the drainage; Space does.
+    if (SGrdStrength->Col() == strength_grid::Drainage && Key != Qt::Key_Space) return;
     GridEditCol = SGrdStrength->Col();
     GridEditRow = SGrdStrength->Row();
     const QString text = SGrdStrength->Cells(GridEditCol, GridEditRow);

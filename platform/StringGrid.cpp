@@ -640,6 +640,8 @@ void TStringGrid::ShowEditor(const QString* replaceWith, bool selectAll) {
     if (!editor_) {
         editor_ = new QLineEdit(viewport());
         editor_->setFrame(false);
+        // A thin frame in the selection colour shows which cell is being typed.
+        editor_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0px; }"));
         editor_->hide();
         editor_->installEventFilter(this);
         connect(editor_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -820,6 +822,17 @@ bool TStringGrid::HandleKeyPress(QKeyEvent* e, bool fromEditor) {
     case Qt::Key_Escape:
         if (editorMode_) {
             FinishEditing();
+            return true;
+        }
+        return false;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        // On a selected cell (no editor open) the key clears it: the editor
+        // opens on the empty text, as typing a character opens it on that one.
+        if (!fromEditor && !editorMode_ && HasOption(goEditing) &&
+            !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QString empty;
+            ShowEditor(&empty, false);
             return true;
         }
         return false;

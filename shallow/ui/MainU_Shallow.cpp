@@ -592,6 +592,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
     } else if (fs < 1e-5) {
         fs = 1.0;
         put(EDTFS, QStringLiteral("1"));
+        info(QStringLiteral("A Factor of Safety of 0 or less is taken as 1"));
     }
     In.FactorOfSafety = fs;
     In.FactorOfSafetyOn = fsOn;
@@ -748,6 +749,9 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
             error(rangeMessage);
             put(e, old(previous));
             x = previous;
+        } else if (x < 0.0) {
+            // The angle's direction does not matter: the edit shows the value used.
+            put(e, e->text().trimmed().mid(1));
         }
         value = std::fabs(x);
     };

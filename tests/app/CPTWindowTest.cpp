@@ -107,6 +107,31 @@ TEST_F(CPTWindow, ReadingsAreConvertedToTheStoredUnit) {
     }
 }
 
+// An import that read its readings in MPa and kPa left those unit indexes
+// behind; under US units the window still shows tsf and psi: 3000 psf =
+// 1.5 tsf, 1440 psf = 10 psi, 500 psf = 0.25 tsf, 288 psf = 2 psi.
+TEST_F(CPTWindow, FirstOpeningAfterAnImportShowsTheUnitSystemsUnits) {
+    TLayer& L = Layers[2];
+    L.CPTTip = 3000;
+    L.CPTTipWater = 1440;
+    L.CPTSide = 500;
+    L.CPTSideWater = 288;
+    L.CPTTipAvailable = L.CPTTipWaterAvailable = L.CPTSideAvailable = L.CPTSideWaterAvailable = true;
+    CPTTipUnits = CPTSideUnits = 3;
+    CPTTipWaterUnits = CPTSideWaterUnits = 4;
+    TFRMCPTData w;
+    w.ShowForLayer(2);
+    EXPECT_EQ(w.CBCPTTipUnits->currentText(), QStringLiteral("tsf"));
+    EXPECT_EQ(w.EDTCPTTip->text(), "1.500");
+    EXPECT_EQ(w.EDTCPTTipWater->text(), "10.000");
+    EXPECT_EQ(w.EDTCPTSide->text(), "0.250");
+    EXPECT_EQ(w.EDTCPTSideWater->text(), "2.000");
+    // OK stores the shown values back unchanged.
+    w.BitBtn1->click();
+    EXPECT_DOUBLE_EQ(L.CPTTip, 3000);
+    EXPECT_DOUBLE_EQ(L.CPTSideWater, 288);
+}
+
 TEST_F(CPTWindow, EmptyAndTinyReadingsAreStoredButNotAvailable) {
     TFRMCPTData w;
     w.ShowForLayer(2);

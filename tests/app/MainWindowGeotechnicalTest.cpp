@@ -176,6 +176,36 @@ TEST_F(MainWindowTest, PartialTextClearsTheFlagUntilItIsAValue) {
     EXPECT_FALSE(Layers[1].PIAvailable);
 }
 
+// Delete or Backspace on a selected cell clears it, without F2 first; the
+// cleared cell is no value once left.
+TEST_F(MainWindowTest, DeleteOrBackspaceClearsASelectedCell) {
+    Open();
+    PickMaterial(1, TMaterial::Sand, "SAND", 4);
+    Enter(2, 2, "10");
+    Enter(7, 2, "25");
+    Enter(10, 2, "30");
+    ASSERT_TRUE(Layers[1].SPTDataAvailable);
+    ASSERT_TRUE(Layers[1].WaterContentAvailable);
+    const struct {
+        int key, col;
+    } cases[] = {{Qt::Key_Delete, 7}, {Qt::Key_Backspace, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ClickCell(2, 2);
+        ClickCell(c.col, 2);
+        ASSERT_FALSE(Grid().EditorMode());
+        TypeKey(&Grid(), c.key);
+        EXPECT_TRUE(Grid().EditorMode());
+        EXPECT_TRUE(Grid().Cells(c.col, 2).trimmed().isEmpty());
+        Leave();
+        EXPECT_TRUE(Grid().Cells(c.col, 2).trimmed().isEmpty());
+    }
+    EXPECT_FALSE(Layers[1].SPTDataAvailable);
+    EXPECT_FALSE(Layers[1].WaterContentAvailable);
+    // The end depth, away from the cleared cells, is untouched.
+    EXPECT_EQ(Grid().Cells(2, 2), QStringLiteral("10"));
+}
+
 TEST_F(MainWindowTest, BlowCountChecksSPTAndGivesTheClass) {
     TFRMMain& w = Open();
     ASSERT_FALSE(w.CBSPT->isChecked());
@@ -396,6 +426,30 @@ TEST_F(MainWindowTest, PlasticityAboveTheLiquidLimitIsMarked) {
     EXPECT_TRUE(Layers[1].bAtterbergValid);
 }
 
+// The clay of CompatibilityOfAClayLayer without a water content: the LI
+// cohesion is zero, so no verdict can be formed. Typing LL 50 passes through
+// "5" (below PI 25: invalid); once it reads 50 the limits are valid and the
+// invalid verdict goes. With w = 30 the verdict is GOOD (worked above).
+TEST_F(MainWindowTest, InvalidLimitsVerdictGoesOnceTheLimitsAreCorrected) {
+    Open();
+    PickMaterial(1, TMaterial::Clay, "CLAY", 11);
+    Enter(2, 2, "10");
+    Enter(6, 2, "100");
+    Enter(7, 2, "8");
+    Enter(11, 2, "25");
+    TypeInto(12, 2, "5");
+    EXPECT_EQ(Grid().Cells(13, 2), QStringLiteral("INVALID: PI>LL"));
+    TypeChar(&Grid(), QLatin1Char('0'));
+    Leave();
+    EXPECT_TRUE(Layers[1].bAtterbergValid);
+    EXPECT_EQ(Grid().Cells(13, 2), QString());
+    Enter(10, 2, "30");
+    EXPECT_EQ(Grid().Cells(13, 2), QStringLiteral("GOOD"));
+    // And back: a PI above the LL again is marked at once.
+    Enter(11, 2, "60");
+    EXPECT_EQ(Grid().Cells(13, 2), QStringLiteral("INVALID: PI>LL"));
+}
+
 TEST_F(MainWindowTest, ColumnHintShowsOnlyAfterTwoMovesWithinTheColumn) {
     TFRMMain& w = Open();
     w.CBShowHints->setChecked(true);
@@ -438,13 +492,29 @@ TEST_F(MainWindowTest, WaterTable) {
     EXPECT_DOUBLE_EQ(DownstreamWaterDepth, 5);
     EXPECT_EQ(w.EDTDownstreamWaterHwd->text(), QStringLiteral("5.00"));
 
-    // A text that is not a number stays while it is typed and becomes "0" when left.
+    // A text that is not a number stays while it is typed and becomes "0"
+    // when left, with a message saying the water is at the surface.
     e->selectAll();
     TypeChar(e, '.');
     EXPECT_EQ(e->text(), QStringLiteral("."));
     EXPECT_DOUBLE_EQ(WaterTableDepth, 0);
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK,
+        QStringLiteral("THE WATER TABLE DEPTH IS NOT A NUMBER: IT IS TAKEN AS 0 (WATER AT THE GROUND SURFACE)")));
     TypeKey(e, Qt::Key_Return);
     EXPECT_EQ(e->text(), QStringLiteral("0"));
+    ASSERT_EQ(script->Shown().size(), 1u);
+    // A negative depth is refused: never stored, "0" with an error once left.
+    e->selectAll();
+    for (QChar ch : QStringLiteral("-3")) TypeChar(e, ch);
+    EXPECT_DOUBLE_EQ(WaterTableDepth, 0);
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK,
+        QStringLiteral("THE WATER TABLE DEPTH CANNOT BE NEGATIVE: IT IS TAKEN AS 0 (WATER AT THE GROUND SURFACE)")));
+    TypeKey(e, Qt::Key_Return);
+    EXPECT_EQ(e->text(), QStringLiteral("0"));
+    ASSERT_EQ(script->Shown().size(), 2u);
+    EXPECT_EQ(script->Shown()[1].Type, platform::TMsgDlgType::Error);
     e->selectAll();
     for (QChar ch : QStringLiteral(".5")) TypeChar(e, ch);
     TypeKey(e, Qt::Key_Return);

@@ -355,6 +355,33 @@ TEST_F(StrengthPageTest, DrainageToggles) {
     EXPECT_FALSE(ManualStrengthInput);
 }
 
+// Keys never change the drainage: undrained clay (699.0 psf) stays undrained
+// through Escape and arrows over its drainage cell; Space toggles it.
+TEST_F(StrengthPageTest, OnlyAClickOrSpaceTogglesDrainage) {
+    SandOverClay();
+    ShowStrengthPage();
+    ClickStrength(2, 3);
+    DataModified = false;
+    for (int key : {Qt::Key_Left, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape, Qt::Key_Right,
+                    Qt::Key_Left}) {
+        TypeKey(&SG(), key);
+        QApplication::processEvents();
+        EXPECT_EQ(Cell(1, 3), QStringLiteral("UNDRAINED")) << "after key " << key;
+    }
+    EXPECT_EQ(SG().Col(), 1);
+    EXPECT_EQ(SG().Row(), 3);
+    EXPECT_FALSE(Layers[2].Drained);
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("699.0"));
+    EXPECT_FALSE(DataModified);
+    TypeKey(&SG(), Qt::Key_Space);
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("DRAINED"));
+    EXPECT_TRUE(Layers[2].Drained);
+    // A click still toggles, right after keys were typed.
+    ClickStrength(1, 3);
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("UNDRAINED"));
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("699.0"));
+}
+
 TEST_F(StrengthPageTest, ComputedColumnsCannotBeTypedOver) {
     SandOverClay();
     ShowStrengthPage();

@@ -68,6 +68,28 @@ protected:
     QString refused;
 };
 
+// The open editor is framed in the selection colour on every side, so the cell
+// being typed is plain to see; Delete on a selected cell clears it.
+TEST_F(StringGridTest, TheEditorIsFramedAndDeleteClearsASelectedCell) {
+    grid->SetCells(2, 2, "12");
+    grid->SetCurrentCell(2, 2);
+    TypeKey(grid, Qt::Key_F2);
+    ASSERT_TRUE(grid->EditorMode());
+    QLineEdit* e = grid->InplaceEditor();
+    const QImage img = e->grab().toImage();
+    const QColor frame = e->palette().color(QPalette::Highlight);
+    const int w = img.width(), h = img.height();
+    for (QPoint p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+        EXPECT_EQ(img.pixelColor(p).rgb(), frame.rgb()) << p.x() << "," << p.y();
+    TypeKey(grid, Qt::Key_Return);
+    ASSERT_FALSE(grid->EditorMode());
+    TypeKey(grid, Qt::Key_Delete);
+    EXPECT_TRUE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(2, 2), QString());
+    TypeChar(grid, '4');
+    EXPECT_EQ(grid->Cells(2, 2), "4");
+}
+
 TEST_F(StringGridTest, TypingFeedsEveryKeyReleaseWithTheTextSoFar) {
     grid->SetCurrentCell(1, 2);
     events.clear();

@@ -680,13 +680,38 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(p.param.Edit) + "_" + std::to_string(p.index);
     });
 
+// A negative inclination is used as its size, and the edit shows the value
+// used: -10 and 10 degrees give the same rows.
+TEST_F(ShallowPageTest, ANegativeInclinationShowsTheValueUsed) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    TypeAndRun(w.EDTLoadInclinationB, QStringLiteral("10"));
+    const QStringList positive = Row(2);
+    TypeAndRun(w.EDTLoadInclinationB, QStringLiteral("0"));
+    ASSERT_NE(Row(2), positive);
+    TypeAndRun(w.EDTLoadInclinationB, QStringLiteral("-10"));
+    EXPECT_EQ(w.EDTLoadInclinationB->text(), QStringLiteral("10"));
+    EXPECT_EQ(Row(2), positive);
+    EXPECT_DOUBLE_EQ(LoadInclinationB, 10.0);
+    TypeAndRun(w.EDTLoadInclinationL, QStringLiteral("-7.5"));
+    EXPECT_EQ(w.EDTLoadInclinationL->text(), QStringLiteral("7.5"));
+    EXPECT_DOUBLE_EQ(LoadInclinationL, 7.5);
+}
+
 TEST_F(ShallowPageTest, ValuesOutOfRangeAreCorrected) {
     TFRMMain& w = Open();
     ClayProfile();
     EnterPage();
-    // A factor of 0 becomes 1 without a message.
+    // A factor of 0 (or below) becomes 1, and the message says so.
     w.CBMaxAllowedSettlement->click();
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("A Factor of Safety of 0 or less is taken as 1")));
+    TypeAndRun(w.EDTFS, QStringLiteral("-2"));
+    EXPECT_EQ(w.EDTFS->text(), QStringLiteral("1"));
+    EXPECT_EQ(Row(2)[6], QStringLiteral("1.00"));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("A Factor of Safety of 0 or less is taken as 1")));
     TypeAndRun(w.EDTFS, QStringLiteral("0"));
+    ASSERT_EQ(script->Shown().size(), 2u);
     EXPECT_EQ(w.EDTFS->text(), QStringLiteral("1"));
     EXPECT_EQ(Row(2)[6], QStringLiteral("1.00"));
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 1.0);
