@@ -70,6 +70,7 @@ bool MainPageAvailable(int index) {
     case pgStrengthParameters:
     case pgShallowBC:
     case pgPileBearingCapacity:
+    case pgExpansive:
     case pgGravityCantileverWalls:
     case pgHelicalPiles:
     case pgFlexibleWalls:

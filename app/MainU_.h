@@ -323,6 +323,25 @@ public:
     // (index of RGSelectPilePrint).
     bool PileSaveCommandAvailable(int Item) const;
 
+    // The lateral single pile ("BENDING DESIGN"; piles/ui/MainU_PileLateral.cpp).
+    void BBTNTransversePileDesignClick();
+    void TCShearAndBendingMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCShearAndBendingMouseLeave();
+    void CBPileTopDisplacementFixedClick();
+    void CBPileTopRotationFixedClick();
+    void RGHorizontalLoadOrientationClick();
+    void RGShowDeflectionClick();
+    void RGShowShearForceClick();
+    void RGShowBendingMomentClick();
+    void RGShowPressureClick();
+    void SGRDSelectPileSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRDSelectPileMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void EDTTopHLoadChange();
+    void EDTFcpChange();
+    void EDTTopMLoadChange();
+    void EDTTopNLoadChange();
+    void Panel26MouseMove();
+
     QWidget* Panel18 = nullptr;  // the inputs of the page
     platform::TRadioGroup* RGPileType = nullptr;
     platform::TRadioGroup* RGPileShape = nullptr;
@@ -355,9 +374,32 @@ public:
     TLineSeries* PileAxialSettlementsArray = nullptr;
     TLineSeries* CrossPileAxialSettlementsArrayX = nullptr;
     TLineSeries* CrossPileAxialSettlementsArrayY = nullptr;
+    // The lateral single pile.
+    QLineEdit* EDTTopNLoad = nullptr;
+    QLineEdit* EDTPileFixedTopDisplacement = nullptr;
+    QCheckBox* CBPileTopRotationFixed = nullptr;
+    QCheckBox* CBPileTopDisplacementFixed = nullptr;
+    platform::TRadioGroup* RGHorizontalLoadOrientation = nullptr;
+    QWidget* PNLSelectPileGraph = nullptr;
+    QRadioButton* RGShowDeflection = nullptr;
+    QRadioButton* RGShowShearForce = nullptr;
+    QRadioButton* RGShowBendingMoment = nullptr;
+    QRadioButton* RGShowPressure = nullptr;
+    TLineChart* TCShearAndBending = nullptr;
+    QWidget* Panel26 = nullptr;
+    QLabel* Label44 = nullptr;
+    QLabel* Label45 = nullptr;
+    TLineSeries* TransversePileOutPut = nullptr;
+    TLineSeries* CrossPileTransverseLinesArrayX = nullptr;
+    TLineSeries* CrossPileTransverseLinesArrayY = nullptr;
 
 private:
     void ConnectPilePage();
+    void BuildTransversePileInputs(QWidget* Box);
+    void BuildShearAndBendingPanel();
+    void ConnectTransversePile();
+    // The diagram chosen by the four radio buttons.
+    int ShownLateralDiagram() const;
     void BuildPileInputs(QWidget* Column);
     void DrawPileCrossSection();
     void ApplyPileChartFonts(TLineChart* Chart, int TitleSize);
@@ -607,11 +649,54 @@ public:
     TStringGrid* SGRDTransversePile = nullptr;
     TStringGrid* SGRDLateralPileGroup = nullptr;
 
-    // Expansive Soil
+    // ======================= Expansive Soil ================================
+    // (shallow/ui/MainU_Expansive.cpp)
+    // The check of the footings and piles of the last designs against the
+    // swelling of the active zone.
+    void BBTNExpansiveDesignClick();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input runs the design.
+    void BBTNExpansiveDesignKeyPress(int Key);
+    void EDTAcceptableSwellKeyPress(int Key);
+    void EDTActiveDepthKeyPress(int Key);
+    void EDTPileCapacityAvailableKeyPress(int Key);
+    // While EditHandlersActive is set: show "UPDATE DESIGN" and move the pointer onto it.
+    void EDTAcceptableSwellChange();
+    void EDTActiveDepthChange();
+    void EDTPileCapacityAvailableChange();
+    // Hints of the inputs and grids follow ShowHintsExpansive as the pointer moves over them.
+    void EDTAcceptableSwellMouseMove();
+    void EDTActiveDepthMouseMove();
+    void EDTPileCapacityAvailableMouseMove();
+    void SGrdExpansivePilesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRDExpansiveShallowMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRDExpansiveSoilDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void PCExpansiveFoundationsChange(QObject* Sender);
+    // The footing and pile grids as copies of the bearing-capacity and axial grids.
+    void UpdateExpansiveSoilsGrids();
+    // Failed rows: the minimum pressure or pile length in red bold.
+    void SGRDExpansiveShallowDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
+    void SGrdExpansivePilesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
+    // The page's work when it is entered (Sender: who called the entry).
+    void ExpansivePageEntry(QObject* Sender);
+    // The show-hints switch on this page: the grids' hint texts shown or not,
+    // and the sub-page last shown selected again.
+    void ExpansiveShowHintsClick(bool On);
+    void ConnectExpansivePage();
     QLineEdit* EDTActiveDepth = nullptr;
     QLineEdit* EDTAcceptableSwell = nullptr;
+    QLineEdit* EDTXI = nullptr;
+    QLineEdit* EDTPileCapacityAvailable = nullptr;
+    QLineEdit* EDTWaterContentRangePoints = nullptr;
     QLabel* LBL27 = nullptr;
     QLabel* LBL34 = nullptr;
+    QPushButton* BBTNExpansiveDesign = nullptr;
+    QWidget* PNLExpansiveData = nullptr;  // the inputs of the page
+    TStringGrid* SGRDExpansiveSoilData = nullptr;
+    TStringGrid* StringGrid1 = nullptr;   // the water-content range; no run fills it
+    QTabWidget* PCExpansiveFoundations = nullptr;
+    QWidget* TSExpansiveShallow = nullptr;
+    QWidget* TSExpansivePiles = nullptr;
+    TStringGrid* SGRDExpansiveShallow = nullptr;
     TStringGrid* sGRDExpansivePiles = nullptr;
 
     // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====

@@ -51,6 +51,9 @@ void TFRMMain::CBShowHintsClick() {
             SGRDPileAxialBC->SetShowHint(on);
             if (reenter) PageControl1Change(CBShowHints);
             break;
+        case pgExpansive:
+            ExpansiveShowHintsClick(on);
+            break;
         default:
             break;
     }

@@ -55,7 +55,7 @@ int TFRMMain::PageHelpContext(int Page) const {
     }
 }
 
-void TFRMMain::PageControl1Change(QObject*) {
+void TFRMMain::PageControl1Change(QObject* Sender) {
     const int page = PageControl1->currentIndex();
     // Refusals: the program state stays as it was.
     if (!LayerGeometryDefined && page != pgGeotechnicalData) {
@@ -126,6 +126,9 @@ void TFRMMain::PageControl1Change(QObject*) {
         }
         case pgPileBearingCapacity:
             PilePageEntry();
+            break;
+        case pgExpansive:
+            ExpansivePageEntry(Sender);
             break;
         case pgGravityCantileverWalls:
             GravityWallsPageEntry();

@@ -110,12 +110,7 @@ void TFRMMain::BuildGeotechnicalPage() {
 
 // The Pile Bearing Capacity page is built in piles/ui/MainU_Piles.cpp.
 
-void TFRMMain::BuildExpansivePage() {
-    PendingControls p(TSExpansive);
-    EDTActiveDepth = p.Edit("EDTActiveDepth", &LBL27, "LBL27");
-    EDTAcceptableSwell = p.Edit("EDTAcceptableSwell", &LBL34, "LBL34");
-    sGRDExpansivePiles = p.Add(NewGrid(p.box, "sGRDExpansivePiles", 6, 3, 2, 0));
-}
+// The Expansive Soil page is built in shallow/ui/MainU_Expansive.cpp.
 
 // The Flexible Walls page is built in walls/ui/MainU_FlexibleWalls.cpp.
 

@@ -256,34 +256,45 @@ void TLineChart::SetSubTitle(const QString& text) {
     UpdateTitle();
 }
 
-QString TLineChart::WrappedTitle() const {
-    // A title wider than the chart is broken at blanks into lines that fit.
-    const QFontMetrics metrics(chart()->titleFont());
-    const int room = std::max(80, width() - 80);  // the chart's margins and some air
-    if (metrics.horizontalAdvance(title_) <= room) return title_.toHtmlEscaped();
+namespace {
+// Room the chart leaves beside its title, in pixels.
+constexpr int kTitleMargins = 64;
+// A title wider than the chart is broken at its blanks into lines that fit
+// (a single word wider than the chart keeps its line); each line is escaped.
+QString WrappedTitle(const QString& title, const QFont& font, int width) {
+    const QFontMetrics m(font);
+    if (width <= 0 || m.horizontalAdvance(title) <= width) return title.toHtmlEscaped();
     QStringList lines;
     QString line;
-    for (const QString& word : title_.split(QLatin1Char(' '))) {
+    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.trimmed().isEmpty() && metrics.horizontalAdvance(longer) > room) {
-            lines << line.trimmed().toHtmlEscaped();
+        if (!line.isEmpty() && m.horizontalAdvance(longer) > width) {
+            lines << line.toHtmlEscaped();
             line = word;
         } else {
             line = longer;
         }
     }
-    if (!line.trimmed().isEmpty()) lines << line.trimmed().toHtmlEscaped();
-    return lines.join(QStringLiteral("<br>"));
+    if (!line.isEmpty()) lines << line.toHtmlEscaped();
+    return QStringLiteral("<div align=\"center\">") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</div>");
 }
+}  // namespace
 
 void TLineChart::UpdateTitle() {
+    const bool sub = !subTitle_.trimmed().isEmpty();
+    // A title wider than the chart is wrapped to its width, less its margins.
+    const QString title = WrappedTitle(title_, chart()->titleFont(), width() - kTitleMargins);
+    if (title != title_.toHtmlEscaped()) {
+        QString html = QStringLiteral("<html>") + title;
+        if (sub)
+            html += QStringLiteral("<div align=\"center\" style=\"font-weight:normal; font-size:small\">") +
+                    subTitle_.toHtmlEscaped() + QStringLiteral("</div>");
+        chart()->setTitle(html + QStringLiteral("</html>"));
+        return;
+    }
     // The sub-title goes on a line of its own, in a plain smaller font.
-    const QString title = WrappedTitle();
-    if (subTitle_.trimmed().isEmpty()) {
-        if (title == title_.toHtmlEscaped())
-            chart()->setTitle(title_);
-        else
-            chart()->setTitle(title);
+    if (!sub) {
+        chart()->setTitle(title_);
         return;
     }
     chart()->setTitle(title + QStringLiteral("<br><span style=\"font-weight:normal; font-size:small\">") +

@@ -170,7 +170,6 @@ private:
     void EnsureAxes();  // applies pending range changes
     void ApplyAxis(TChartAxis& axis, double lo, double hi);
     void UpdateTitle();
-    QString WrappedTitle() const;  // the title in lines that fit the chart's width (rich text)
     void UpdateToolTip();
     void UpdateLegendWidth();
 

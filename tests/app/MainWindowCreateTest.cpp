@@ -158,8 +158,9 @@ TEST_F(MainWindowTest, CreationDefaultsInUSCustomaryUnits) {
     EXPECT_EQ(USCSGravelSymbols[1], USCSSymbols[1]);
     EXPECT_EQ(USCSClaySymbols[3], USCSSymbols[25]);
     EXPECT_EQ(w.CBHPPiles->currentText(), QStringLiteral("SELECT HP PILE"));
-    // Enabled on its page (the page itself waits for its part).
-    EXPECT_TRUE(w.CBHPPiles->isEnabledTo(w.TSPileBearingCapacity));
+    // Enabled only for a steel pile: the page opens on a concrete one.
+    EXPECT_EQ(w.RGPileMaterial->ItemIndex(), 1);
+    EXPECT_FALSE(w.CBHPPiles->isEnabledTo(w.TSPileBearingCapacity));
     EXPECT_EQ(w.CBHPPiles->count(), HPPileCount);
     // No section is chosen; the selector offers the named sections of the
     // table (the file's sections, "STIFF" and "CUSTOM"), each with its index.
@@ -248,10 +249,7 @@ TEST_F(MainWindowTest, PagesAndMenus) {
         EXPECT_EQ(w.PageControl1->tabText(i), QString::fromUtf8(captions[i]));
         EXPECT_EQ(w.PageControl1->widget(i), pages[i]);
         EXPECT_TRUE(w.PageControl1->isTabVisible(i));
-        EXPECT_EQ(w.PageControl1->isTabEnabled(i),
-                  i <= pgPileBearingCapacity || i == pgHelicalPiles || i == pgGravityCantileverWalls ||
-                      i == pgFlexibleWalls)
-            << i;
+        EXPECT_EQ(w.PageControl1->isTabEnabled(i), MainPageAvailable(i)) << i;
     }
     for (int i : {0, 1, 2}) EXPECT_TRUE(MainPageAvailable(i)) << i;
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
@@ -373,9 +371,13 @@ TEST_F(MainWindowTest, SelectingAPageFromCodeRunsNoPageEntry) {
     EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
     EXPECT_EQ(script->Shown().size(), 1u);
     // A disabled page cannot be chosen.
-    ClickAt(bar, bar->tabRect(pgExpansive).center());
-    EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
-    EXPECT_EQ(script->Shown().size(), 1u);
+    for (int page = 0; page < w.PageControl1->count(); ++page) {
+        if (MainPageAvailable(page)) continue;
+        ClickAt(bar, bar->tabRect(page).center());
+        EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
+        EXPECT_EQ(script->Shown().size(), 1u);
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------
