@@ -74,6 +74,7 @@ bool MainPageAvailable(int index) {
     case pgGravityCantileverWalls:
     case pgHelicalPiles:
     case pgFlexibleWalls:
+    case pgSlopeStability:
         return true;
     default:
         return false;
@@ -174,7 +175,6 @@ void TFRMMain::BuildMenus() {
     Windows1 = item(Selectatheme1, "Windows", false);
 
     SlopeStabilityOptions1 = bar->addMenu(QStringLiteral("Slope Stability Options"));
-    SlopeStabilityOptions1->setEnabled(false);
 
     Help1 = bar->addMenu(QStringLiteral("&Help"));
     QuickStart1 = item(Help1, "Quick Start", false);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/LayerSnapshot.h"
+#include "model/Globals.h"
 
 class QAction;
 class QCheckBox;
@@ -46,6 +47,10 @@ class TLayerStripPanel;
 class TLineChart;
 class TLineSeries;
 class TWallSketch;
+class TMathImage;
+class TFailureSurfaceGrid;
+class TSlopeLineObj;
+class QToolButton;
 struct TFootingDesignInput;
 struct TFootingDesignResult;
 struct TFlexWallDesignInput;
@@ -846,15 +851,181 @@ public:
     void FlexWallAfterResize();
     // ======================= end of Flexible Walls ==================================
 
-    // Slope Stability
+    // ======================= Slope Stability ===============================
+    // (slope/ui/MainU_Slope.cpp: the page, its inputs and the search;
+    //  slope/ui/MainU_SlopeDrawing.cpp: the drawing; slope/ui/MainU_SlopeEditor.cpp:
+    //  the mouse editor and its buttons; slope/ui/MainU_SlopeTables.cpp: the
+    //  point, phreatic, fill and load tables and the tool buttons)
+    // The drawing: the whole scene, with the circle of a results row (or none).
+    void PlotFailureSurface(int Index, TFailureSurfaceShape FailureSurfaceShape, const DArray* X);
+    void PlotSlopes();
+    // Reads, checks and applies the four view limits (and the aspect ratio).
+    void SlopeApplyRangeLimits();
+    void SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,
+                             double GridYSpacing, std::uint32_t GridPointsColor);
+    void SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t LineColor, int LineThickness);
+    // The mouse editor.
+    void MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MISlopeStabilityMouseWheel(int Delta, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MISlopeStabilityMouseLeave();
+    void MISlopeStabilityResize();
+    void BBTNDefineOriginalGroundClick();
+    void BBTNAddFillBoundaryClick();
+    void BBTNAddPhreaticSurfaceClick();
+    void BBTNAddSlopeSurfaceLoadClick();
+    void BBTNClearSlopeGraphClick();
+    void BBTNDeletePhreaticSurfaceClick();
+    void BBTNClearSlopeGraphMouseMove();
+    // The circle search "Evaluate Factor of Safety".
+    void BBTNSlopeFactorOfSafetyClick();
+    // Inputs and options of the page.
+    void RGCutOrFillClick();
+    void RGLeftOrRightClick();
+    void CBSlopeStabilityMethodChange();
+    void CBSlopeLoadOrientationClick();
+    void CBSlopeSeismicLoadsClick();
+    void EDTPGAhChange();
+    void EDTPGAvChange();
+    void EDTQuasiStaticRatioChange();
+    void EDTResidualFrictionRatioChange();
+    void EDTResidualCohesionRatioChange();
+    void EDTMinSlopeDepthChange();
+    void BitBtn4Click();
+    void SGRDFailureSurfacesSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRDFailureSurfacesMouseMove();
+    void SGRDFailureSurfacesMouseLeave();
+    void CBSlopeShowGridClick();
+    void EDTSlopeGridSpacingChange();
+    void CBShowLayerLabelsClick();
+    void CBShowGradeLabelsClick();
+    void BBTNApplyLimitsInDrawingClick();
+    void PageControl4Change();
+    void BBTNSlopeStabilityHelpClick();
+    // Entering the page (from the page navigation).
+    void SlopePageEntered();
+    // The unit captions of the page (from SetLabels).
+    void SetSlopeLabels();
+    // The tables.
+    void CBCurrentSlopeChange();
+    void sGRDSlopeCoordinatesSelectCell(int ACol, int ARow, bool& CanSelect);
+    void sGRDSlopeCoordinatesKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void sGRDSlopeCoordinatesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void BBTNInsertSlopePointClick();
+    void SGRSlopePhreaticCoordinatesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRSlopePhreaticCoordinatesKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGFillMaterialsClick();
+    void SGFillMaterialsSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGFillMaterialsMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGFillMaterialsKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGFillMaterialsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void GridSlopeFillGeotechnicalData();
+    void SGRSurfaceLoadsKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRSurfaceLoadsKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRSurfaceLoadsMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRSurfaceLoadsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void GridSlopeFillSurfaceLoadData();
+    void BBTNDeleteSlopeSurfaceLoadClick();
+    // Checks every fill of the fill table (raises the first fault).
+    void ValidateGridSlopeFillGeotechnicalData(bool& bSuccess);
+    void EliminateFailureSurfaces();
+    // Tool buttons and the method menu item.
+    void SBIncreaseLayerFontClick();
+    void SBDecreaseLayerFontClick();
+    void SBIncreaseGradeFontClick();
+    void SBDecreaseGradeFontClick();
+    void SBFSupClick();
+    void SBFSDownClick();
+    void SBSlopeCoordinatesHelpClick();
+    void SBCutOrFillClick();
+    void SBSlopePhreaticSurfaceHelpClick();
+    void SBSlopeSurfaceLoadsHelpClick();
+    void SBSlopeSeismicLoadsHelpClick();
+    void SBSlopeFillMaterialsHelpClick();
+    void ModifiedBishop1Click();
     QLineEdit* EDTMinSlopeDepth = nullptr;
     QLineEdit* EDTSlopeGridSpacing = nullptr;
+    QLineEdit* EDTSlopeXMin = nullptr;
+    QLineEdit* EDTSlopeXMax = nullptr;
+    QLineEdit* EDTSlopeYMin = nullptr;
+    QLineEdit* EDTSlopeYMax = nullptr;
+    QLineEdit* EDTPGAh = nullptr;
+    QLineEdit* EDTPGAv = nullptr;
+    QLineEdit* EDTQuasiStaticRatio = nullptr;
+    QLineEdit* EDTResidualFrictionRatio = nullptr;
+    QLineEdit* EDTResidualCohesionRatio = nullptr;
     QLabel* LblFailureCircleXYR = nullptr;
-    QLabel* LBL100 = nullptr;
-    QLabel* LBL105 = nullptr;
+    QLabel* LBL100 = nullptr;  // unit of the minimum failure depth
+    QLabel* LBL105 = nullptr;  // units of the four view limits
     QLabel* LBL106 = nullptr;
     QLabel* LBL107 = nullptr;
     QLabel* LBL108 = nullptr;
+    QLabel* LBLSlopeGridSpacingUnits = nullptr;
+    QLabel* lblSlopeActions = nullptr;
+    QLabel* LBLSlopeMouseX = nullptr;
+    QLabel* LBLSlopeMouseY = nullptr;
+    QLabel* LBLSlopeSurfaceY = nullptr;
+    QLabel* LBLSlopeMouseXUnits = nullptr;
+    QLabel* LBLSlopeMouseYUnits = nullptr;
+    QLabel* LBLSlopeSurfaceYUnits = nullptr;
+    QLabel* LBLFailureSurfaces = nullptr;
+    TMathImage* MISlopeStability = nullptr;
+    platform::TRadioGroup* RGCutOrFill = nullptr;
+    platform::TRadioGroup* RGLeftOrRight = nullptr;
+    platform::TRadioGroup* RGInsertDeleteSlopePoints = nullptr;
+    QComboBox* CBSlopeStabilityMethod = nullptr;
+    QComboBox* CBCurrentSlope = nullptr;
+    QComboBox* CBSlopeLoadOrientation = nullptr;
+    QCheckBox* CBRefinedSearch = nullptr;
+    QCheckBox* CBSlopeShowGrid = nullptr;
+    QCheckBox* CBClosestGridPoint = nullptr;
+    QCheckBox* CBMaintainAspectRatio = nullptr;
+    QCheckBox* CBShowLayerLabels = nullptr;
+    QCheckBox* CBShowGradeLabels = nullptr;
+    QCheckBox* CBAllowFontResizing = nullptr;
+    QCheckBox* CBSlopeSeismicLoads = nullptr;
+    QPushButton* BBTNSlopeFactorOfSafety = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BBTNApplyLimitsInDrawing = nullptr;
+    QPushButton* BBTNDefineOriginalGround = nullptr;
+    QPushButton* BBTNAddFillBoundary = nullptr;
+    QPushButton* BBTNAddPhreaticSurface = nullptr;
+    QPushButton* BBTNAddSlopeSurfaceLoad = nullptr;
+    QPushButton* BBTNClearSlopeGraph = nullptr;
+    QPushButton* BBTNDeletePhreaticSurface = nullptr;
+    QPushButton* BBTNDeleteSlopeSurfaceLoad = nullptr;
+    QPushButton* BBTNInsertSlopePoint = nullptr;
+    QPushButton* BBTNSlopeStabilityHelp = nullptr;
+    QToolButton* SBIncreaseLayerFont = nullptr;
+    QToolButton* SBDecreaseLayerFont = nullptr;
+    QToolButton* SBIncreaseGradeFont = nullptr;
+    QToolButton* SBDecreaseGradeFont = nullptr;
+    QToolButton* SBFSup = nullptr;
+    QToolButton* SBFSDown = nullptr;
+    QToolButton* SBSlopeCoordinatesHelp = nullptr;
+    QToolButton* SBCutOrFill = nullptr;
+    QToolButton* SBSlopePhreaticSurfaceHelp = nullptr;
+    QToolButton* SBSlopeSurfaceLoadsHelp = nullptr;
+    QToolButton* SBSlopeSeismicLoadsHelp = nullptr;
+    QToolButton* SBSlopeFillMaterialsHelp = nullptr;
+    QToolButton* SBSlopeFailureSurfacesHelp = nullptr;
+    QWidget* PNLCurrentSlope = nullptr;
+    QWidget* PNLDefineFill = nullptr;
+    QTabWidget* PageControl4 = nullptr;
+    QWidget* TSPointCoordinates = nullptr;
+    QWidget* TSFillMaterial = nullptr;
+    QWidget* TSPhreaticSurface = nullptr;
+    QWidget* TSSurfaceLoads = nullptr;
+    QWidget* TSSlopeSeismicLoads = nullptr;
+    QWidget* TSFailureSurfaces = nullptr;
+    TStringGrid* sGRDSlopeCoordinates = nullptr;
+    TStringGrid* SGRSlopePhreaticCoordinates = nullptr;
+    TStringGrid* SGFillMaterials = nullptr;
+    TStringGrid* SGRSurfaceLoads = nullptr;
+    TFailureSurfaceGrid* SGRDFailureSurfaces = nullptr;
+    QAction* ModifiedBishop1 = nullptr;
 
     // ======================= Helical Piles page (piles/ui/MainU_Helical.cpp) =====
     // Selects the Helical Piles page (found by its object) and enters it: the
@@ -913,6 +1084,35 @@ public:
     QLineEdit* EdtShaftFrictionFraction = nullptr;
     QLineEdit* EdtNumberOfHelixPlates = nullptr;
     QPushButton* BBTNPileAxialHelixDesign = nullptr;
+private:
+    void ConnectSlopePage();
+    // The page's sub-page, shown from code with its change handler.
+    void ShowSlopeSubPage(QWidget* Page);
+    // Draws with the selected results row (none before a first search).
+    void PlotSelectedFailureSurface();
+    // The failure surface of results row `Row`, rebuilt for drawing only.
+    void RebuildFailureSurfaceOfRow(int Row);
+    // The point table shows the points of line k with the editor's header.
+    void ResetSlopePointTable(const TSlopeLineObj& Line);
+    void AppendSlopePointRow(tD2Point P);
+    void FillPhreaticTable();
+    void FillSurfaceLoadTable();
+    void SetFillTableRows(int Rows);
+    void WriteSlopeLimitEdits();
+    void DrawDigitisedPoint(tD2Point P, std::uint32_t Color, bool LineTo);
+    std::uint32_t DigitisingColor(int Line) const;
+    // The orientation popup of the load table: the item chosen (0 .. 5).
+    int ChooseLoadOrientation(int X, int Y);
+    // Which line the point table shows (typing, insertion and deletion act on it).
+    int ShownSlopeLine() const;
+    void RefreshSlopePointTable();
+    // A cell of a slope table is left: a text that is no number is refused.
+    void SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow);
+    bool fSlopeSearchRunning = false;
+    std::uint32_t fRandomLineColor = 0;
+
+public:
+    // Helical Piles
     QLabel* LblHelixShaftLengthUnits = nullptr;
     QLabel* LblHelixShaftDiameterUnits = nullptr;
     QLabel* LblHelixShaftThicknessUnits = nullptr;

@@ -107,7 +107,7 @@ void TFRMMain::SetLabels() {
     Caption({LBL60, Lbl66, LBL63}, L);
     Caption({LBL61, LBL65, LBL64, LBL62, LBL70}, S);
     CBSheetPilesSelect(this);
-    Caption({LBL100, LBL105, LBL106, LBL107, LBL108}, L);
+    SetSlopeLabels();
     Caption({LblHelixShaftLengthUnits}, L);
     Caption({LblHelixShaftDiameterUnits, LblHelixShaftThicknessUnits}, S);
     Caption({Label124, Label120, LBLHelicalTensionUnits, LBLHelicalCompressionUnits}, F);

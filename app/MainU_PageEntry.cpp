@@ -136,6 +136,9 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
         case pgFlexibleWalls:
             FlexibleWallsPageEntry();
             break;
+        case pgSlopeStability:
+            SlopePageEntered();
+            break;
         default:
             // The other pages are entered once their parts exist.
             break;

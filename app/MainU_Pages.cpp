@@ -114,13 +114,7 @@ void TFRMMain::BuildGeotechnicalPage() {
 
 // The Flexible Walls page is built in walls/ui/MainU_FlexibleWalls.cpp.
 
-void TFRMMain::BuildSlopePage() {
-    PendingControls p(TSSlopeStability);
-    EDTMinSlopeDepth = p.Edit("EDTMinSlopeDepth");
-    EDTSlopeGridSpacing = p.Edit("EDTSlopeGridSpacing");
-    LblFailureCircleXYR = p.Label("LblFailureCircleXYR");
-    for (QLabel** l : {&LBL100, &LBL105, &LBL106, &LBL107, &LBL108}) *l = p.Label("");
-}
+// The Slope Stability page is built in slope/ui/MainU_Slope.cpp.
 
 // The Helical Piles page is built in piles/ui/MainU_Helical.cpp.
 

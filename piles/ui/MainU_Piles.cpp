@@ -779,9 +779,9 @@ void TFRMMain::RGPileShapeClick() {
     PileShape = static_cast<TPileShape>(std::clamp(RGPileShape->ItemIndex(), 0, 5));
     switch (PileShape) {
         case TPileShape::Helical:
-            // A helical pile is designed on its own page, which is not
-            // offered in this build: the choice is only recorded.
+            // A helical pile is designed on its own page.
             HelixDesignPending = true;
+            ShowHelicalPilesPage();
             return;
         case TPileShape::HP:
             platform::SetItemIndex(*RGPileMaterial, static_cast<int>(TPileMaterial::Steel),

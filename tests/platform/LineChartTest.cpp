@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QValueAxis>
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -147,7 +148,8 @@ TEST_F(LineChartTest, LongTitlesWrapToTheChartsWidth) {
     QApplication::processEvents();
     EXPECT_EQ(chart.Title(), title);
     EXPECT_TRUE(chart.chart()->title().contains(QStringLiteral("<br>"))) << chart.chart()->title().toStdString();
-    EXPECT_EQ(QString(chart.chart()->title()).replace(QStringLiteral("<br>"), QStringLiteral(" ")).simplified(),
+    // The words are all there, in their order, whatever the markup around the lines.
+    EXPECT_EQ(QString(chart.chart()->title()).replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" ")).simplified(),
               title.simplified());
 }
 

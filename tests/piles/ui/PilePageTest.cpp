@@ -441,14 +441,24 @@ TEST_F(PilePageTest, ARefusedRunLeavesNothingStale) {
     EXPECT_TRUE(std::filesystem::exists(TempPilePath));
 }
 
-// The shape Helical computes nothing here: the grid is emptied.
-TEST_F(PilePageTest, TheHelicalShapeEmptiesTheGrid) {
+// The shape Helical opens the Helical Piles page and computes nothing here:
+// the grid is emptied.
+TEST_F(PilePageTest, TheHelicalShapeOpensItsPageAndEmptiesTheGrid) {
     TFRMMain& w = Open();
     SandProfile();
     EnterPage();
     ClickRadio(w.RGPileShape, static_cast<int>(TPileShape::Helical));
-    EXPECT_EQ(PileShape, TPileShape::Helical);
     EXPECT_TRUE(HelixDesignPending);
+    EXPECT_EQ(w.PageControl1->currentWidget(), w.TSHelicalPiles);
+    EXPECT_EQ(w.HelpContext, 180);
+    // The first show of the helical page gives the pile page its first shape
+    // back; a second choice of Helical stays.
+    EXPECT_EQ(PileShape, TPileShape::Cylindrical);
+    w.SelectPage(pgPileBearingCapacity);
+    ClickRadio(w.RGPileShape, static_cast<int>(TPileShape::Helical));
+    EXPECT_EQ(PileShape, TPileShape::Helical);
+    EXPECT_EQ(w.PageControl1->currentWidget(), w.TSHelicalPiles);
+    w.SelectPage(pgPileBearingCapacity);
     w.BBTNPileAxialDesign->show();
     w.BBTNPileAxialDesign->click();
     EXPECT_EQ(BC().RowCount(), 2);

@@ -1,0 +1,257 @@
+#include "piles/AxialPileGroupRun.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
+#include "model/ProgramError.h"
+#include "model/ResultFile.h"
+#include "piles/AxialPileCapacity.h"
+
+namespace {
+
+// A single row or column gets a block this many pile widths long.
+constexpr double kSingleLineBlockWidths = 50.0;
+constexpr double kMomentTolerance = 1e-6;
+constexpr double kPoundsPerKip = 1000.0;
+
+double ForceDivisor() { return UnitSystem == 1 ? 1.0 : kPoundsPerKip; }
+
+
+// Tip settlement step of the curves: 0.05 in. or 1.27 mm.
+double TipSettlementStep() { return UnitSystem == 1 ? 0.00127 : 1.0 / 240.0; }
+
+// Force that a unit of eccentric load or moment puts on the outermost pile,
+// per unit of lever: yMax A / Ix, or 0 when the half-extent is 0.
+double LeverTerm(double HalfExtent, double Area, double Inertia) {
+    if (HalfExtent == 0.0 || Area == 0.0) return 0.0;
+    if (!(Inertia > 0.0)) RaiseProgramError("THE MOMENT OF INERTIA OF THE PILE GROUP IS ZERO");
+    return HalfExtent * Area / Inertia;
+}
+
+}  // namespace
+
+TAxialPileGroupInput CurrentAxialPileGroupInput() {
+    TAxialPileGroupInput In;
+    In.Rows = PileGroupRows;
+    In.Columns = PileGroupColumns;
+    In.SpacingX = PileSpacingX;
+    In.SpacingY = PileSpacingY;
+    In.TopFixed = PileTopRotationFixed;
+    In.VerticalLoad = GroupVerticalLoad;
+    In.HorizontalLoad = GroupHorizontalLoad;
+    In.LoadOrientation = GroupLoadOrientation;
+    In.TransitionCoefficient = GroupTransitionCoefficient;
+    In.MomentType = GroupUsesEccentricity ? TGroupMomentType::ConstantEccentricity : TGroupMomentType::ConstantMoment;
+    In.EccentricityX = GroupEccentricityX;
+    In.EccentricityY = GroupEccentricityY;
+    In.MomentX = GroupMomentX;
+    In.MomentY = GroupMomentY;
+    return In;
+}
+
+double PileGroupEfficiency(int PileCount, double SingleSide, double BlockSide, double TransitionCoefficient) {
+    if (!(TransitionCoefficient > 0.0)) RaiseProgramError("TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER");
+    if (SingleSide <= 0.0) return 1.0;  // no side resistance to lose
+    if (!(BlockSide > 0.0)) RaiseProgramError("THE BLOCK OF THE PILE GROUP HAS NO SIDE RESISTANCE");
+    const double k = TransitionCoefficient;
+    const double ratio = PileCount * SingleSide / BlockSide;
+    // (1 + r^k)^(-1/k) written through logarithms so that a large r^k cannot overflow.
+    const double lnTerm = k * std::log(ratio);
+    const double ln1p = lnTerm > 0.0 ? lnTerm + std::log1p(std::exp(-lnTerm)) : std::log1p(std::exp(lnTerm));
+    return std::min(1.0, std::exp(-ln1p / k));
+}
+
+double EccentricLoadDivisor(int PileCount, double EccentricityX, double EccentricityY, double HalfExtentX,
+                            double HalfExtentY, double Area, double InertiaX, double InertiaY) {
+    return 1.0 / PileCount + std::fabs(EccentricityY) * LeverTerm(HalfExtentY, Area, InertiaX) +
+           std::fabs(EccentricityX) * LeverTerm(HalfExtentX, Area, InertiaY);
+}
+
+void CheckAxialPileGroupInput(const TAxialPileGroupInput& In) {
+    if (In.Rows < 1) RaiseProgramError("NUMBER OF ROWS MUST BE A POSITIVE NUMBER");
+    if (In.Columns < 1) RaiseProgramError("NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER");
+    if (In.VerticalLoad < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
+    if (In.HorizontalLoad < 0.0) RaiseProgramError("GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
+    if (!(In.TransitionCoefficient > 0.0)) RaiseProgramError("TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER");
+}
+
+TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, const TAxialPileGroupInput& In) {
+    if (Single.Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
+    CheckAxialPileGroupInput(In);
+    const TAxialPileDesignInput& P = Single.Input;
+    const double F = ForceDivisor();
+    const int n = In.Rows * In.Columns;
+
+    TAxialPileGroupResult R;
+    R.PileCount = n;
+    R.TipFS = P.PileTipFS;
+    R.SideFS = P.PileSideFS;
+    R.BlockWidthX = In.Columns == 1 ? kSingleLineBlockWidths * P.Width : (In.Columns - 1) * In.SpacingX + P.Width;
+    R.BlockWidthY = In.Rows == 1 ? kSingleLineBlockWidths * P.Width : (In.Rows - 1) * In.SpacingY + P.Width;
+    R.HalfExtentX = (In.Columns - 1) * In.SpacingX / 2.0;
+    R.HalfExtentY = (In.Rows - 1) * In.SpacingY / 2.0;
+
+    TPileGroupSection S;
+    S.Units = UnitSystem;
+    S.Shape = P.PileShape;
+    S.Width = P.Width;
+    S.WallThickness = P.WallThickness;
+    S.OtherArea = P.CrossSectionalArea;
+    if (P.PileShape == TPileShape::HP) {
+        if (P.HPIndex < 0 || P.HPIndex >= static_cast<int>(HPPiles.size()))
+            RaiseProgramError("NO H-PILE SECTION IS SELECTED");
+        const THPPile& hp = HPPiles[static_cast<std::size_t>(P.HPIndex)];
+        S.HPArea = hp.Area;
+        S.HPIx = hp.Ix;
+        S.HPIy = hp.Iy;
+    }
+    S.Rows = In.Rows;
+    S.Columns = In.Columns;
+    S.SpacingX = In.SpacingX;
+    S.SpacingY = In.SpacingY;
+    S.TopFixed = In.TopFixed;
+    R.InertiaX = GroupInertiaX(S);
+    R.InertiaY = GroupInertiaY(S);
+    R.PolarInertia = GroupPolarInertia(S);
+    R.TotalPileArea = GroupPileArea(S);
+    R.PileSectionArea = P.CrossSectionalArea;
+
+    const double pierWidth = std::min(R.BlockWidthX, R.BlockWidthY);
+    const double pierArea = n * P.CrossSectionalArea;
+    const double pierPerimeter = 2.0 * R.BlockWidthX + 2.0 * R.BlockWidthY;
+    const TUserPileSection typed{true, true, true};
+    const double A = R.PileSectionArea;
+    const double ay = LeverTerm(R.HalfExtentY, A, R.InertiaX);  // per unit of eccentricity in Y
+    const double ax = LeverTerm(R.HalfExtentX, A, R.InertiaY);
+
+    for (const TAxialPileLength& row : Single.Lengths) {
+        const TAxialPile pier(pierWidth, pierWidth, row.Length, P.PileTopDepth, pierArea, pierArea, pierPerimeter, 0.0,
+                              1.0, Single.PileModulus, P.PileType, P.PileMaterial, TPileShape::Other, P.HPIndex, 1.0,
+                              typed);
+        TAxialPileGroupLength g;
+        g.Length = row.Length;
+        g.BlockSide = pier.UltimateSideCapacity() / F;
+        const double Qs1 = row.SideCapacity / F;
+        const double Qt1 = row.TipCapacity / F;
+        g.Efficiency = PileGroupEfficiency(n, Qs1, g.BlockSide, In.TransitionCoefficient);
+
+        if (In.MomentType == TGroupMomentType::ConstantEccentricity) {
+            const double D = EccentricLoadDivisor(n, In.EccentricityX, In.EccentricityY, R.HalfExtentX, R.HalfExtentY,
+                                                  A, R.InertiaX, R.InertiaY);
+            g.SideResistance = g.Efficiency * Qs1 / D;
+            g.TipResistance = Qt1 / D;
+        } else {
+            // The moments put |Mx| ay + |My| ax on the outermost pile; they
+            // leave the group n (Q0 - m) of allowed load, which the
+            // eccentricities e = M / allowed reproduce.
+            const double m = std::fabs(In.MomentX) * ay + std::fabs(In.MomentY) * ax;
+            const double perPile = g.Efficiency * Qs1 / P.PileSideFS + Qt1 / P.PileTipFS;
+            const double moment = m * (1.0 / P.PileSideFS + 1.0 / P.PileTipFS);
+            if (moment >= perPile) RaiseProgramError("THE MOMENT IS TOO LARGE FOR THE PILE GROUP");
+            double side = n * (g.Efficiency * Qs1 - m);
+            double tip = n * (Qt1 - m);
+            double allowed = side / P.PileSideFS + tip / P.PileTipFS;
+            if (!(allowed > 0.0)) RaiseProgramError("THE MOMENT IS TOO LARGE FOR THE PILE GROUP");
+            double eY = In.MomentY / allowed;
+            double eX = In.MomentX / allowed;
+            bool settled = false;
+            for (int pass = 0; pass < MaxGroupMomentPasses && !settled; ++pass) {
+                const double D = 1.0 / n + std::fabs(eX) * ay + std::fabs(eY) * ax;
+                side = g.Efficiency * Qs1 / D;
+                tip = Qt1 / D;
+                allowed = side / P.PileSideFS + tip / P.PileTipFS;
+                if (!(allowed > 0.0)) RaiseProgramError("THE MOMENT IS TOO LARGE FOR THE PILE GROUP");
+                const double nextY = In.MomentY / allowed;
+                const double nextX = In.MomentX / allowed;
+                settled = std::hypot(nextY - eY, nextX - eX) < kMomentTolerance;
+                eY = nextY;
+                eX = nextX;
+            }
+            if (!settled)
+                RaiseProgramError("THE MOMENT IS TOO LARGE FOR THE PILE GROUP: ITS CAPACITY DID NOT SETTLE IN " +
+                                  std::to_string(MaxGroupMomentPasses) + " PASSES");
+            g.SideResistance = side;
+            g.TipResistance = tip;
+        }
+        g.AllowedLoad = g.SideResistance / P.PileSideFS + g.TipResistance / P.PileTipFS;
+        R.Lengths.push_back(g);
+    }
+    return R;
+}
+
+TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& Single,
+                                                  const TAxialPileGroupResult& Group, std::size_t Index) {
+    if (Index >= Group.Lengths.size() || Index >= Single.Lengths.size() ||
+        Group.Lengths.size() != Single.Lengths.size())
+        RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
+    const TAxialPileDesignInput& P = Single.Input;
+    const TAxialPileGroupLength& g = Group.Lengths[Index];
+    const TAxialPile pile(P.Width, Single.PileTipWidth, g.Length, P.PileTopDepth, P.CrossSectionalArea,
+                          P.TipCrossSectionalArea, P.Perimeter, P.WallThickness, Single.PilePlugRatio,
+                          Single.PileModulus, P.PileType, P.PileMaterial, P.PileShape, P.HPIndex, g.Efficiency,
+                          P.UserSection);
+    const int points = P.LoadSettlementPoints;
+    TGroupLoadSettlement C;
+    C.Loads.assign(static_cast<std::size_t>(points) + 1, 0.0);
+    C.Settlements.assign(static_cast<std::size_t>(points) + 1, 0.0);
+    const double ds = TipSettlementStep();
+    for (int j = 1; j <= points; ++j) {
+        double top = 0.0;
+        C.Loads[static_cast<std::size_t>(j)] = Group.PileCount * pile.MobilizedPileLoad(j * ds, top);
+        C.Settlements[static_cast<std::size_t>(j)] = top;
+    }
+    return C;
+}
+
+std::string AxialPileGroupFileText(const TAxialPileGroupResult& Group) {
+    const std::string Lu = LengthUnitLabel();
+    const std::string Fu = ForceUnitLabel();
+    TResultText t;
+    t.Begin("BEARING CAPACITY OF PILE GROUP");
+    t.Line("PILE EMBEDMENT;ULTIMATE TIP RESISTANCE; ULTIMATE SIDE RESISTANCE; ALLOWED LOAD; FS FOR TIP; FS FOR "
+           "SIDE; GROUP EFFICIENCY");
+    t.Row({Lu, Fu, Fu, Fu}, " ; ");
+    for (const TAxialPileGroupLength& g : Group.Lengths)
+        t.Row({TResultText::Number(g.Length, 8, 2), TResultText::Number(g.TipResistance, 10, 2),
+               TResultText::Number(g.SideResistance, 10, 2), TResultText::Number(g.AllowedLoad, 10, 2),
+               TResultText::Number(Group.TipFS, 10, 2), TResultText::Number(Group.SideFS, 10, 2),
+               TResultText::Number(g.Efficiency, 10, 4)});
+    return t.Bytes();
+}
+
+std::vector<TGroupLoadSettlement> AxialPileGroupLoadSettlements(const TAxialPileDesignResult& Single,
+                                                                const TAxialPileGroupResult& Group) {
+    std::vector<TGroupLoadSettlement> curves;
+    curves.reserve(Group.Lengths.size());
+    for (std::size_t i = 0; i < Group.Lengths.size(); ++i)
+        curves.push_back(AxialPileGroupLoadSettlement(Single, Group, i));
+    return curves;
+}
+
+std::string AxialPileGroupLoadSettlementFileText(const TAxialPileGroupResult& Group,
+                                                 const std::vector<TGroupLoadSettlement>& Curves) {
+    if (Curves.empty() || Curves.size() != Group.Lengths.size()) RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
+    const std::size_t points = Curves.front().Loads.size();
+    for (const TGroupLoadSettlement& c : Curves)
+        if (c.Loads.size() != points || c.Settlements.size() != points)
+            RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
+    const double F = ForceDivisor();
+    const double S = UnitSystem == 1 ? 1000.0 : 12.0;  // ft to in., m to mm
+    const std::string units = LengthUnitLabel() + " ; " + SmallLengthUnitLabel() + " ; " + ForceUnitLabel();
+    TResultText t;
+    t.Begin("LOAD VS DEFORMATION OF EACH PILE GROUP");
+    t.Row(std::vector<std::string>(Curves.size(), "PILE LENGTH; SETTLEMENT; LOAD"));
+    t.Row(std::vector<std::string>(Curves.size(), units));
+    for (std::size_t p = 0; p < points; ++p) {
+        std::vector<std::string> cells;
+        for (std::size_t j = 0; j < Curves.size(); ++j) {
+            cells.push_back(TResultText::Number(Group.Lengths[j].Length, 10, 2));
+            cells.push_back(TResultText::Number(Curves[j].Settlements[p] * S, 10, 6));
+            cells.push_back(TResultText::Number(Curves[j].Loads[p] / F, 10, 4));
+        }
+        t.Row(cells);
+    }
+    return t.Bytes();
+}

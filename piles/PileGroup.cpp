@@ -1,0 +1,218 @@
+#include "piles/PileGroup.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "model/GlobalsPages.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+
+namespace {
+
+constexpr double kInchesPerFoot = 12.0;
+constexpr double kInchesPerMetre = 39.37007874015748;
+constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kSinglePileSum = 1e-7;
+// Spacing given to a single row or column: far enough that it acts alone.
+constexpr double kSingleLineSpacingWidths = 50.0;
+
+[[noreturn]] void RaiseCode(int Code) {
+    RaiseProgramError("Error " + std::to_string(Code) + " - Please Report this Error to Zelkor Engineering");
+}
+
+// From in. or mm to ft or m.
+double WallFactor(const TPileGroupSection& S, int Code) {
+    if (S.Units == 0) return 1.0 / kInchesPerFoot;
+    if (S.Units == 1) return 1.0 / kMillimetresPerMetre;
+    RaiseCode(Code);
+}
+
+// From in.^4 to ft^4 or m^4.
+double InertiaFactor(const TPileGroupSection& S, int Code) {
+    if (S.Units == 0) return 1.0 / std::pow(kInchesPerFoot, 4);
+    if (S.Units == 1) return 1.0 / std::pow(kInchesPerMetre, 4);
+    RaiseCode(Code);
+}
+
+double AreaOf(const TPileGroupSection& S, int UnitCode, int InertiaCode, int ShapeCode) {
+    const double c = WallFactor(S, UnitCode);
+    const double f = InertiaFactor(S, InertiaCode);
+    const double B = S.Width;
+    const double t = c * S.WallThickness;
+    switch (S.Shape) {
+        case TPileShape::Cylindrical: return std::numbers::pi * B * B / 4.0;
+        case TPileShape::Square: return B * B;
+        case TPileShape::Pipe: return std::numbers::pi * (B * B - (B - 2.0 * t) * (B - 2.0 * t)) / 4.0;
+        case TPileShape::HP: return std::sqrt(f) * S.HPArea;
+        case TPileShape::Other: return S.OtherArea;
+        default: RaiseCode(ShapeCode);
+    }
+}
+
+double OwnInertiaOf(const TPileGroupSection& S, bool AboutX, int UnitCode, int InertiaCode, int ShapeCode) {
+    const double c = WallFactor(S, UnitCode);
+    const double f = InertiaFactor(S, InertiaCode);
+    const double B = S.Width;
+    const double t = c * S.WallThickness;
+    const double Di = B - 2.0 * t;
+    switch (S.Shape) {
+        case TPileShape::Cylindrical: return std::numbers::pi * std::pow(B, 4) / 64.0;
+        case TPileShape::Square: return std::pow(B, 4) / 12.0;
+        case TPileShape::Pipe: return std::numbers::pi * (std::pow(B, 4) - std::pow(Di, 4)) / 64.0;
+        case TPileShape::HP: return f * (AboutX ? S.HPIx : S.HPIy);
+        case TPileShape::Other: return 0.0;
+        default: RaiseCode(ShapeCode);
+    }
+}
+
+// Sum of A d^2 over `Lines` lines of `Others` piles each at spacing s about the centroid.
+double LineSum(double A, int Lines, int Others, double s) {
+    double sum = 0.0;
+    for (int i = 0; i < Lines; ++i) {
+        const double d = (i - (Lines - 1) / 2.0) * s;
+        sum += Others * A * d * d;
+    }
+    return sum;
+}
+
+double GroupInertia(const TPileGroupSection& S, bool AboutX) {
+    const int unitCode = AboutX ? 10013 : 10010;
+    const int inertiaCode = AboutX ? 10006 : 10007;
+    const double own = OwnInertiaOf(S, AboutX, unitCode, inertiaCode, AboutX ? 10014 : 10011);
+    const double A = AreaOf(S, unitCode, inertiaCode, AboutX ? 10015 : 10012);
+    const int n = S.Rows * S.Columns;
+    double sum = AboutX ? LineSum(A, S.Rows, S.Columns, S.SpacingY) : LineSum(A, S.Columns, S.Rows, S.SpacingX);
+    if (S.TopFixed) sum += n * own;
+    return sum < kSinglePileSum ? own : sum;
+}
+
+// Reads a real; nullopt with the message when the text does not convert.
+std::optional<double> ReadReal(const std::string& Text) {
+    double v = 0.0;
+    if (!TryTextToFloat(Text, v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int> ReadInteger(const std::string& Text) {
+    int v = 0;
+    const char* first = Text.data();
+    const char* last = first + Text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || ptr != last) return std::nullopt;
+    return v;
+}
+
+bool Given(const std::optional<std::string>& Text) { return Text.has_value() && !Text->empty(); }
+
+}  // namespace
+
+TPileGroupSection CurrentPileGroupSection() {
+    TPileGroupSection S;
+    S.Units = UnitSystem;
+    S.Shape = PileShape;
+    S.Width = PileWidth;
+    S.WallThickness = PileWallThickness;
+    S.OtherArea = PileCrossSectionalArea;
+    if (PileShape == TPileShape::HP) {
+        if (SelectedHPPile < 0 || SelectedHPPile >= static_cast<int>(HPPiles.size()))
+            RaiseProgramError("NO H-PILE SECTION IS SELECTED");
+        const THPPile& hp = HPPiles[static_cast<std::size_t>(SelectedHPPile)];
+        S.HPArea = hp.Area;
+        S.HPIx = hp.Ix;
+        S.HPIy = hp.Iy;
+    }
+    S.Rows = PileGroupRows;
+    S.Columns = PileGroupColumns;
+    S.SpacingX = PileSpacingX;
+    S.SpacingY = PileSpacingY;
+    S.TopFixed = PileTopRotationFixed;
+    return S;
+}
+
+double PileGroupSingleArea(const TPileGroupSection& S) { return AreaOf(S, 10008, 10007, 10009); }
+double PileGroupSingleInertiaX(const TPileGroupSection& S) { return OwnInertiaOf(S, true, 10013, 10006, 10014); }
+double PileGroupSingleInertiaY(const TPileGroupSection& S) { return OwnInertiaOf(S, false, 10010, 10007, 10011); }
+
+double GroupInertiaX(const TPileGroupSection& S) { return GroupInertia(S, true); }
+double GroupInertiaY(const TPileGroupSection& S) { return GroupInertia(S, false); }
+double GroupPolarInertia(const TPileGroupSection& S) { return GroupInertiaX(S) + GroupInertiaY(S); }
+double GroupPileArea(const TPileGroupSection& S) { return S.Rows * S.Columns * PileGroupSingleArea(S); }
+
+TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const TPileGroupTexts& Texts,
+                                        double SinglePileWidth) {
+    TPileGroupReading R;
+    R.Geometry = Current;
+    TPileGroupGeometry& G = R.Geometry;
+
+    // A positive real into Target; false with the message when refused.
+    auto positive = [&R](const std::optional<std::string>& Text, double& Target, const char* Message) {
+        if (!Given(Text)) return true;
+        const std::optional<double> v = ReadReal(*Text);
+        if (!v || *v <= 0.0) {
+            R.Message = Message;
+            return false;
+        }
+        Target = *v;
+        return true;
+    };
+    auto count = [&R](const std::optional<std::string>& Text, int& Target, const char* Message) {
+        if (!Given(Text)) return true;
+        const std::optional<int> v = ReadInteger(*Text);
+        if (!v || *v < 1) {
+            R.Message = Message;
+            return false;
+        }
+        Target = *v;
+        return true;
+    };
+    auto real = [&R](const std::optional<std::string>& Text, double& Target, const char* Message) {
+        if (!Given(Text)) return true;
+        const std::optional<double> v = ReadReal(*Text);
+        if (!v) {
+            R.Message = Message;
+            return false;
+        }
+        Target = *v;
+        return true;
+    };
+
+    if (G.CapDimensions) {
+        if (!positive(Texts.Width, G.CapWidth, "CAP WIDTH MUST BE A POSITIVE NUMBER!")) return R;
+        if (!positive(Texts.Length, G.CapLength, "CAP LENGTH MUST BE A POSITIVE NUMBER!")) return R;
+    } else {
+        if (!positive(Texts.XSpacing, G.SpacingX, "SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!"))
+            return R;
+        if (!positive(Texts.YSpacing, G.SpacingY, "SPACING OF PILES IN THE Y DIRECTION MUST BE A POSITIVE NUMBER!"))
+            return R;
+    }
+    if (!count(Texts.Rows, G.Rows, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER")) return R;
+    if (!count(Texts.Columns, G.Columns, "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER")) return R;
+
+    if (G.CapDimensions) {
+        G.SpacingX = G.Columns >= 2 ? G.CapWidth / G.Columns : kSingleLineSpacingWidths * SinglePileWidth;
+        G.SpacingY = G.Rows >= 2 ? G.CapLength / G.Rows : kSingleLineSpacingWidths * SinglePileWidth;
+    } else {
+        G.CapWidth = G.Columns * G.SpacingX;
+        G.CapLength = G.Rows * G.SpacingY;
+    }
+
+    if (G.UsesEccentricity) {
+        if (!real(Texts.EccentricityX, G.EccentricityX, "ECCENTRICITY IN X DIRECTION MUST BE A REAL NUMBER!")) return R;
+        if (!real(Texts.EccentricityY, G.EccentricityY, "ECCENTRICITY IN Y DIRECTION MUST BE A REAL NUMBER!")) return R;
+    } else {
+        if (!real(Texts.MomentY, G.MomentY, "MOMENT ABOUT Y MUST BE A REAL NUMBER!")) return R;
+        if (!real(Texts.MomentX, G.MomentX, "MOMENT ABOUT X MUST BE A REAL NUMBER!")) return R;
+    }
+    return R;
+}
+
+double PileGroupCentreX(const TPileGroupGeometry& G, int Column) {
+    if (G.CapDimensions && G.Columns == 1) return G.CapWidth / 2.0;
+    return G.SpacingX / 2.0 + Column * G.SpacingX;
+}
+
+double PileGroupCentreY(const TPileGroupGeometry& G, int Row) {
+    if (G.CapDimensions && G.Rows == 1) return G.CapLength / 2.0;
+    return G.SpacingY / 2.0 + Row * G.SpacingY;
+}

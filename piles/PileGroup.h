@@ -1,0 +1,98 @@
+#pragma once
+// The geometry of a pile group: a rectangular grid of identical piles under a
+// rectangular cap, its section properties about the group's centroidal axes,
+// and the reading of the group dialog's inputs.
+//
+// Rows are lines of piles parallel to X, stacked along Y; columns are lines
+// parallel to Y, side by side along X. Pile centres sit at the centres of
+// equal strips of the cap, so the group's centroid is the cap's centre.
+//
+// Units follow the unit system passed in: lengths in ft or m, the pipe wall in
+// in. or mm, the H-pile table in in.^2 and in.^4 in both systems.
+#include <optional>
+#include <string>
+
+#include "model/Globals.h"
+
+// The single pile and the layout that the section properties need.
+struct TPileGroupSection {
+    uint8_t Units = 0;  // 0 US customary, 1 SI
+    TPileShape Shape = TPileShape::Cylindrical;
+    double Width = 1.0;          // B, ft or m
+    double WallThickness = 0.5;  // pipe wall, in. or mm
+    double OtherArea = 0.0;      // area of a pile of shape Other, ft^2 or m^2
+    double HPArea = 0.0;         // the chosen H-section, in.^2
+    double HPIx = 0.0;           // in.^4
+    double HPIy = 0.0;           // in.^4
+    int Rows = 3;
+    int Columns = 3;
+    double SpacingX = 0.0;  // between columns
+    double SpacingY = 0.0;  // between rows
+    bool TopFixed = false;  // pile tops fixed against rotation: the piles' own inertia counts
+};
+
+// The section from the program state (pile page and group globals).
+TPileGroupSection CurrentPileGroupSection();
+
+// The area of one pile and its own moments of inertia (ft^2/ft^4 or m^2/m^4).
+double PileGroupSingleArea(const TPileGroupSection& S);
+double PileGroupSingleInertiaX(const TPileGroupSection& S);
+double PileGroupSingleInertiaY(const TPileGroupSection& S);
+
+// Sum of A*y^2 over all piles about the centroidal X axis, plus n times the own
+// inertia when the tops are fixed; a sum below 1e-7 (a single pile) gives the
+// pile's own inertia about X.
+double GroupInertiaX(const TPileGroupSection& S);
+// The same about the Y axis with the columns' distances.
+double GroupInertiaY(const TPileGroupSection& S);
+double GroupPolarInertia(const TPileGroupSection& S);
+// rows * columns * A.
+double GroupPileArea(const TPileGroupSection& S);
+
+// What the group dialog holds.
+struct TPileGroupGeometry {
+    int Rows = 3;
+    int Columns = 3;
+    bool CapDimensions = true;  // the cap's size is typed (else the spacings are)
+    double CapWidth = 20.0;     // along X
+    double CapLength = 20.0;    // along Y
+    double SpacingX = 0.0;
+    double SpacingY = 0.0;
+    bool UsesEccentricity = true;  // eccentricities of the vertical load, else moments at the cap
+    double EccentricityX = 0.0;
+    double EccentricityY = 0.0;
+    double MomentX = 0.0;
+    double MomentY = 0.0;
+};
+
+// The texts of the dialog's edits; an empty or absent text keeps the stored value.
+struct TPileGroupTexts {
+    std::optional<std::string> Width;
+    std::optional<std::string> Length;
+    std::optional<std::string> Rows;
+    std::optional<std::string> Columns;
+    std::optional<std::string> XSpacing;
+    std::optional<std::string> YSpacing;
+    std::optional<std::string> EccentricityX;
+    std::optional<std::string> EccentricityY;
+    std::optional<std::string> MomentX;
+    std::optional<std::string> MomentY;
+};
+
+struct TPileGroupReading {
+    TPileGroupGeometry Geometry;  // the values that passed their tests
+    std::string Message;          // the first refusal; empty when every input passed
+    bool Valid() const { return Message.empty(); }
+};
+
+// Reads the edits in the dialog's order (cap size or spacings, rows, columns,
+// then eccentricities or moments). A value is stored only after it passes;
+// reading stops at the first refusal, keeping what was read before it. The
+// spacings follow from the cap (width / columns; 50 pile widths for a single
+// column) or the cap from the spacings.
+TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const TPileGroupTexts& Texts,
+                                        double SinglePileWidth);
+
+// Pile centre of column j and row i (both from 0) of a cap with its lower-left corner at the origin.
+double PileGroupCentreX(const TPileGroupGeometry& G, int Column);
+double PileGroupCentreY(const TPileGroupGeometry& G, int Row);

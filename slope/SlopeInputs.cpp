@@ -1,0 +1,125 @@
+// Checks and derivations of the Slope Stability page's inputs.
+#include "slope/SlopeInputs.h"
+
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+
+#include <cmath>
+
+namespace {
+
+double Degrees(double radians) { return RadiansToDegrees(radians); }
+
+// The angles of the fixed orientations, in degrees.
+constexpr double kVerticalDownDegrees = 0.0;
+constexpr double kVerticalUpDegrees = 180.0;
+constexpr double kHorizontalRightDegrees = 90.0;
+constexpr double kHorizontalLeftDegrees = 270.0;
+
+// The family of a material named Name by its last four letters.
+bool MaterialOfName(const std::string& Name, TMaterial& Material) {
+    if (Name.size() < 4) return false;
+    const std::string ending = Name.substr(Name.size() - 4);
+    if (ending == "AVEL") Material = TMaterial::Gravel;
+    else if (ending == "SAND") Material = TMaterial::Sand;
+    else if (ending == "SILT") Material = TMaterial::Silt;
+    else if (ending == "CLAY") Material = TMaterial::Clay;
+    else return false;
+    return true;
+}
+
+[[noreturn]] void FillFault(int Id, const char* text) {
+    RaiseProgramError("ERROR IN MATERIAL WITH ID " + std::to_string(Id) + text);
+}
+
+}  // namespace
+
+double SeismicInputValue(const std::string& Text, const char* Message) {
+    double v = 0.0;
+    if (!TryTextToFloat(Text, v) || v < 0.0) RaiseProgramError(Message);
+    return v;
+}
+
+TSeismicInputs ValidateSeismicInputs(const TSeismicTexts& Texts) {
+    TSeismicInputs in;
+    in.PGAh = SeismicInputValue(Texts.PGAh, PGAhMessage);
+    in.PGAv = SeismicInputValue(Texts.PGAv, PGAvMessage);
+    in.QuasiStaticRatio = SeismicInputValue(Texts.QuasiStaticRatio, QuasiStaticRatioMessage);
+    in.ResidualFrictionRatio = SeismicInputValue(Texts.ResidualFriction, ResidualFrictionMessage);
+    in.ResidualCohesionRatio = SeismicInputValue(Texts.ResidualCohesion, ResidualCohesionMessage);
+    return in;
+}
+
+void FillCellInput(TFill& Fill, int Column, const std::string& Text) {
+    using namespace fill_grid;
+    if (Column != UnitWeight && Column != SaturatedUnitWeight && Column != Cohesion && Column != FrictionAngle) return;
+    if (Column == UnitWeight && Text.empty()) return;
+    const double v = TextToFloat(Text);
+    switch (Column) {
+        case UnitWeight:
+            if (v < 0.0) RaiseProgramError("UNIT WEIGHT MUST BE A POSITIVE NUMBER");
+            Fill.TotalUnitWeight = v;
+            Fill.UnitWeight = v;
+            break;
+        case SaturatedUnitWeight:
+            if (v < 0.0) RaiseProgramError("SATURATED UNIT WEIGHT MUST BE A POSITIVE NUMBER");
+            Fill.SaturatedUnitWeight = v;
+            break;
+        case Cohesion:
+            if (v < 0.0) RaiseProgramError("COHESION MUST BE A NON-NEGATIVE NUMBER");
+            Fill.cohesion = v;
+            break;
+        default:
+            if (v < 0.0) RaiseProgramError("FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER");
+            Fill.FrictionAngle = v;
+            break;
+    }
+}
+
+void ValidateFill(int Id, const TFillRowTexts& Texts, TFill& Fill) {
+    if (Texts.Material.empty()) FillFault(Id, ". PLEASE IDENTIFY THE TYPE OF THE MATERIAL");
+    TMaterial material = Fill.MaterialType;
+    if (!MaterialOfName(Texts.Material, material)) FillFault(Id, ". PLEASE IDENTIFY THE TYPE OF THE MATERIAL");
+    Fill.MaterialType = material;
+    double v = 0.0;
+    if (!TryTextToFloat(Texts.UnitWeight, v) || v <= 0.0) FillFault(Id, ". UNIT WEIGHT MUST BE A POSITIVE NUMBER");
+    Fill.TotalUnitWeight = v;
+    Fill.UnitWeight = v;
+    if (!TryTextToFloat(Texts.SaturatedUnitWeight, v) || v <= 0.0)
+        FillFault(Id, ". SATURATED UNIT WEIGHT MUST BE A POSITIVE NUMBER");
+    Fill.SaturatedUnitWeight = v;
+    if (v < Fill.TotalUnitWeight) FillFault(Id, ". SATURATED UNIT WEIGHT CANNOT BE LESS THAN TOTAL UNIT WEIGTH");
+    if (!TryTextToFloat(Texts.Cohesion, v) || v < 0.0) FillFault(Id, ". COHESION MUST BE A NON-NEGATIVE NUMBER");
+    Fill.cohesion = v;
+    if (!TryTextToFloat(Texts.FrictionAngle, v) || v < 0.0)
+        FillFault(Id, ". FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER");
+    Fill.FrictionAngle = v;
+}
+
+double LoadOrientationDegrees(TSlopeLoadOrientation Orientation, const TSlopeSurfaceLoad& Load,
+                              const TSlopeLineObj& Ground) {
+    switch (Orientation) {
+        case TSlopeLoadOrientation::sloVerticalD: return kVerticalDownDegrees;
+        case TSlopeLoadOrientation::sloVerticalU: return kVerticalUpDegrees;
+        case TSlopeLoadOrientation::sloHorizontalR: return kHorizontalRightDegrees;
+        case TSlopeLoadOrientation::sloHorizontalL: return kHorizontalLeftDegrees;
+        case TSlopeLoadOrientation::sloNormal: {
+            const tD2Point middle{0.5 * (Load.pStart.X + Load.pEnd.X), 0.5 * (Load.pStart.Y + Load.pEnd.Y)};
+            double distance = 0.0;
+            const double s = Ground.Slope(Ground.ClosestSLLine(middle, distance));
+            if (s == 0.0) return 0.0;
+            return (s > 0.0 ? 90.0 : -90.0) - Degrees(std::atan(1.0 / s));
+        }
+        case TSlopeLoadOrientation::sloAngle: return Degrees(Load.OrientationAngle);
+    }
+    return 0.0;
+}
+
+tD2Point InsertionPoint(const TSlopeLineObj& Line, int K) {
+    if (K < 0 || K >= Line.SLPointsCounter()) RaiseProgramError("NO POINT HAS BEEN SELECTED TO INSERT A POINT BEFORE");
+    const tD2Point& p = Line.SLPoints[static_cast<std::size_t>(K)];
+    if (K == 0) return {p.X - 1.0, p.Y};
+    const tD2Point& q = Line.SLPoints[static_cast<std::size_t>(K - 1)];
+    return {0.5 * (p.X + q.X), 0.5 * (p.Y + q.Y)};
+}

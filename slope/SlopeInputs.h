@@ -1,0 +1,87 @@
+#pragma once
+// The inputs of the Slope Stability page that are checked or derived before
+// they reach the slope model: the seismic coefficients and residual strength
+// ratios, a fill material typed into the fill table, the orientation angle
+// of a surface load, and the point inserted into a slope line. Plain
+// functions; each raises EProgramError with the page's message for a
+// refused value and stores nothing then.
+#include "model/Globals.h"
+#include "model/SlopeGeometry.h"
+
+#include <string>
+
+inline constexpr const char* PGAhMessage = "Horizontal Peak Ground Acceleration Must be a Positive Real Number";
+inline constexpr const char* PGAvMessage = "Vertical Peak Ground Acceleration Must be a Positive Real Number";
+inline constexpr const char* QuasiStaticRatioMessage =
+    "Ratio of Quasistatic to PGA Acceleration Must be a Positive Real Number";
+inline constexpr const char* ResidualFrictionMessage =
+    "Residual Strength (Friction Coefficient) Ratio Must be a Positive Real Number";
+inline constexpr const char* ResidualCohesionMessage =
+    "Residual Strength (Cohesion) Ratio Must be a Positive Real Number";
+
+// A seismic value or ratio typed as Text: a number of at least 0 (0 is
+// accepted), else the message is raised.
+double SeismicInputValue(const std::string& Text, const char* Message);
+
+// The five seismic texts of the page and the values they give.
+struct TSeismicTexts {
+    std::string PGAh, PGAv, QuasiStaticRatio, ResidualFriction, ResidualCohesion;
+};
+struct TSeismicInputs {
+    double PGAh = 0.0, PGAv = 0.0, QuasiStaticRatio = 0.0;
+    double ResidualFrictionRatio = 1.0, ResidualCohesionRatio = 1.0;
+    double Kh() const { return PGAh * QuasiStaticRatio; }  // quasi-static coefficients
+    double Kv() const { return PGAv * QuasiStaticRatio; }
+};
+// All five in the page's order (PGA horizontal, vertical, ratio, residual
+// friction, residual cohesion); the first refused one raises its message.
+TSeismicInputs ValidateSeismicInputs(const TSeismicTexts& Texts);
+
+// ---- fills ---------------------------------------------------------------------
+
+// Columns of the fill table.
+namespace fill_grid {
+constexpr int MaterialId = 0;
+constexpr int MaterialType = 1;
+constexpr int UnitWeight = 2;
+constexpr int SaturatedUnitWeight = 3;
+constexpr int FailureCriterion = 4;
+constexpr int Cohesion = 5;
+constexpr int FrictionAngle = 6;
+constexpr int ColumnCount = 7;
+}  // namespace fill_grid
+
+// The strength criterion every fill has.
+inline constexpr const char* FillStrengthCriterion = "MOHR-COULOMB";
+
+// A value typed into a cell of the fill table (unit weights, cohesion,
+// friction angle): stored in the fill unless refused. A negative value is
+// refused with the column's message ("UNIT WEIGHT MUST BE A POSITIVE NUMBER",
+// ...); a text that is no number raises the conversion error; an empty text
+// of a unit weight changes nothing. Other columns change nothing.
+void FillCellInput(TFill& Fill, int Column, const std::string& Text);
+
+// The texts of one fill's row.
+struct TFillRowTexts {
+    std::string Material, UnitWeight, SaturatedUnitWeight, Cohesion, FrictionAngle;
+};
+// The check of fill Id before a search: its material family from the last
+// four letters of its name, its unit weights (positive, the saturated one not
+// below the total one), cohesion and friction angle (not negative), stored in
+// Fill; the first fault raises "ERROR IN MATERIAL WITH ID " + Id and its text.
+void ValidateFill(int Id, const TFillRowTexts& Texts, TFill& Fill);
+
+// ---- surface loads -------------------------------------------------------------------
+
+// The angle in degrees of a load of the given orientation: 0 vertical down,
+// 180 vertical up, 90 horizontal right, 270 horizontal left; normal to the
+// ground segment nearest the middle of the load (45 on a rise of 1 in 1, -45
+// on a fall of 1 in 1, 0 on flat ground); for an input angle the load's own.
+double LoadOrientationDegrees(TSlopeLoadOrientation Orientation, const TSlopeSurfaceLoad& Load,
+                              const TSlopeLineObj& Ground);
+
+// ---- slope points --------------------------------------------------------------------
+
+// The point inserted before point K of a line: the middle of points K - 1 and
+// K, or for K = 0 one length unit left of the first point.
+tD2Point InsertionPoint(const TSlopeLineObj& Line, int K);

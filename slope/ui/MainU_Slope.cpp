@@ -1,0 +1,1041 @@
+// The Slope Stability page of the main window: its controls, the page entry,
+// the inputs and options of the page, and the critical-circle search
+// "Evaluate Factor of Safety" with its results grid.
+#include "app/MainU_.h"
+
+#include "app/MaterialsListU.h"
+#include "app/UiText.h"
+#include "app/controls/LayerStrip.h"
+#include "model/Globals.h"
+#include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/SlopeGeometry.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/Help.h"
+#include "platform/MathImage.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+#include "slope/CriticalCircleSearch.h"
+#include "slope/SlopeEditing.h"
+#include "slope/SlopeInputs.h"
+#include "slope/SlopeView.h"
+#include "slope/ui/FailureSurfaceGrid.h"
+#include "slope/ui/SlopeStabilityProgressU.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+using ui_text::Fixed;
+using ui_text::Q;
+
+// Help contexts of the page and its sub-pages.
+constexpr int kSlopeHelpContext = 170;
+
+// The drawing window at the first entry: the profile's depth and a margin.
+constexpr double kProfileDepthShare = 1.1;
+constexpr double kWindowMarginShare = 0.05;
+// At the first entry the grid spacing is at least this share of the larger range.
+constexpr double kEntryGridShare = 0.01;
+constexpr double kEntryGridStep = 0.01;
+
+// Events that Qt delivers as events (pointer moves over the inputs), each
+// passed to its handler inside the guard.
+class TSlopeEventFilter : public QObject {
+public:
+    using THandler = std::function<void(QObject*, QEvent*)>;
+    TSlopeEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        platform::Guard([&] { Handler_(watched, e); });
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    THandler Handler_;
+};
+
+TStringGrid* NewSlopeGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows, int fixedCols) {
+    auto* g = new TStringGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->SetColCount(cols);
+    g->SetRowCount(rows);
+    g->SetFixedRows(fixedRows);
+    g->SetFixedCols(fixedCols);
+    g->SetOptions(TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine |
+                  TStringGrid::goHorzLine | TStringGrid::goRangeSelect | TStringGrid::goEditing);
+    g->setToolTipDuration(8000);
+    g->setMinimumHeight(90);
+    return g;
+}
+
+QLineEdit* NewSlopeEdit(QWidget* parent, const char* name, const char* hint, int width = 64) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAlignment(Qt::AlignRight);
+    e->setMaximumWidth(width);
+    e->setMouseTracking(true);
+    if (hint) SetControlHint(e, QString::fromLatin1(hint));
+    return e;
+}
+
+QLabel* NewSlopeLabel(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QCheckBox* NewSlopeCheck(QWidget* parent, const char* name, const char* caption, bool checked, const char* hint) {
+    auto* c = new QCheckBox(QString::fromLatin1(caption), parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setChecked(checked);
+    c->setMouseTracking(true);
+    if (hint) SetControlHint(c, QString::fromLatin1(hint));
+    return c;
+}
+
+QPushButton* NewSlopeButton(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMouseTracking(true);
+    if (hint) SetControlHint(b, QString::fromLatin1(hint));
+    return b;
+}
+
+QToolButton* NewToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const char* text,
+                           const char* hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (text) {
+        b->setText(QString::fromLatin1(text));
+    } else {
+        b->setIcon(parent->style()->standardIcon(icon));
+    }
+    b->setAutoRaise(false);
+    b->setMouseTracking(true);
+    if (hint) SetControlHint(b, QString::fromLatin1(hint));
+    return b;
+}
+
+// A help button of a sub-page.
+QToolButton* NewHelpButton(QWidget* parent, const char* name) {
+    auto* b = NewToolButton(parent, name, QStyle::SP_MessageBoxQuestion, nullptr, nullptr);
+    b->setToolTip(QStringLiteral("HELP"));
+    return b;
+}
+
+QGroupBox* NewSlopeGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
+    auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
+    grid = new QGridLayout(g);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    return g;
+}
+
+// A cell of the fill or load table: white, its text centred in the colour.
+void DrawCentredCell(QPainter& canvas, const QRect& rect, const QString& text, std::uint32_t colour) {
+    canvas.fillRect(rect, Qt::white);
+    canvas.setPen(QColor(int((colour >> 16) & 0xFF), int((colour >> 8) & 0xFF), int(colour & 0xFF)));
+    canvas.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+// The minimum failure depth as the edit holds it ("" means not given).
+bool MinimumDepthOf(const QLineEdit& edit, double& depth) {
+    const std::string text = edit.text().toStdString();
+    if (edit.text().trimmed().isEmpty()) return false;
+    depth = TextToFloat(text);
+    if (depth < 0.0) RaiseProgramError(MinimumDepthMessage);
+    return true;
+}
+
+// The five seismic inputs checked in the page's order and, when all pass,
+// stored with the quasi-static coefficients.
+void StoreSeismicInputs(const TFRMMain& w) {
+    const TSeismicInputs in = ValidateSeismicInputs(
+        {w.EDTPGAh->text().toStdString(), w.EDTPGAv->text().toStdString(), w.EDTQuasiStaticRatio->text().toStdString(),
+         w.EDTResidualFrictionRatio->text().toStdString(), w.EDTResidualCohesionRatio->text().toStdString()});
+    PGAh = in.PGAh;
+    PGAv = in.PGAv;
+    QuasiStaticRatio = in.QuasiStaticRatio;
+    SeismicKh = in.Kh();
+    SeismicKv = in.Kv();
+    ResidualFrictionRatio = in.ResidualFrictionRatio;
+    ResidualCohesionRatio = in.ResidualCohesionRatio;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction of the page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildSlopePage() {
+    auto* page = new QHBoxLayout(TSSlopeStability);
+    page->setContentsMargins(4, 6, 4, 4);
+    page->setSpacing(6);
+
+    // --- the inputs, in a column that scrolls when the window is small ------------------
+    auto* scroll = new QScrollArea(TSSlopeStability);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inputs = new QWidget(scroll);
+    inputs->setObjectName(QStringLiteral("PNLSlopeInputs"));
+    auto* column = new QVBoxLayout(inputs);
+    column->setContentsMargins(0, 0, 4, 0);
+    column->setSpacing(4);
+
+    // Cut or fill, and the side of a fill.
+    auto* cutRow = new QHBoxLayout;
+    RGCutOrFill = new platform::TRadioGroup(QStringLiteral("CUT or FILL"), inputs);
+    RGCutOrFill->setObjectName(QStringLiteral("RGCutOrFill"));
+    RGCutOrFill->SetItems({QStringLiteral("Cut"), QStringLiteral("Fill")});
+    RGCutOrFill->SetColumns(2);
+    RGCutOrFill->SetItemIndex(0);
+    SetControlHint(RGCutOrFill, QStringLiteral("SELECT IF THE SLOPE IS STRICTLY A CUT OR IF IT INCLUDES FILLS AS WELL"));
+    cutRow->addWidget(RGCutOrFill, 1);
+    SBCutOrFill = NewHelpButton(inputs, "SBCutOrFill");
+    cutRow->addWidget(SBCutOrFill, 0, Qt::AlignVCenter);
+    column->addLayout(cutRow);
+    RGLeftOrRight = new platform::TRadioGroup(QStringLiteral("LEFT OR RIGHT SLOPE"), inputs);
+    RGLeftOrRight->setObjectName(QStringLiteral("RGLeftOrRight"));
+    RGLeftOrRight->SetItems({QStringLiteral("Left Slope"), QStringLiteral("Right Slope")});
+    RGLeftOrRight->SetColumns(2);
+    RGLeftOrRight->SetItemIndex(0);
+    SetControlHint(RGLeftOrRight,
+                   QStringLiteral("SELECT IF SLOPE FAILURE TO BE EXAMINED IS ON THE LEFT OR THE RIGHT SIDE OF THE FILL"));
+    RGLeftOrRight->hide();
+    column->addWidget(RGLeftOrRight);
+
+    QGridLayout* g = nullptr;
+    PNLDefineFill = NewSlopeGroup(inputs, "Define the Fill", g);
+    PNLDefineFill->setObjectName(QStringLiteral("PNLDefineFill"));
+    BBTNDefineOriginalGround = NewSlopeButton(PNLDefineFill, "BBTNDefineOriginalGround", "Define Original Ground");
+    BBTNAddFillBoundary = NewSlopeButton(PNLDefineFill, "BBTNAddFillBoundary", "Add Fill Boundary");
+    g->addWidget(BBTNDefineOriginalGround, 0, 0);
+    g->addWidget(BBTNAddFillBoundary, 0, 1);
+    PNLDefineFill->hide();
+    column->addWidget(PNLDefineFill);
+    PNLCurrentSlope = new QWidget(inputs);
+    PNLCurrentSlope->setObjectName(QStringLiteral("PNLCurrentSlope"));
+    {
+        auto* l = new QHBoxLayout(PNLCurrentSlope);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(NewSlopeLabel(PNLCurrentSlope, nullptr, QStringLiteral("Current Slope")));
+        CBCurrentSlope = new QComboBox(PNLCurrentSlope);
+        CBCurrentSlope->setObjectName(QStringLiteral("CBCurrentSlope"));
+        l->addWidget(CBCurrentSlope, 1);
+    }
+    PNLCurrentSlope->hide();
+    column->addWidget(PNLCurrentSlope);
+
+    // The search.
+    auto* search = NewSlopeGroup(inputs, "FACTOR OF SAFETY", g);
+    g->addWidget(NewSlopeLabel(search, nullptr, QStringLiteral("Method")), 0, 0);
+    CBSlopeStabilityMethod = new QComboBox(search);
+    CBSlopeStabilityMethod->setObjectName(QStringLiteral("CBSlopeStabilityMethod"));
+    CBSlopeStabilityMethod->addItem(QStringLiteral("Modified Bishop"));
+    CBSlopeStabilityMethod->setCurrentIndex(0);
+    g->addWidget(CBSlopeStabilityMethod, 0, 1, 1, 2);
+    CBRefinedSearch = NewSlopeCheck(search, "CBRefinedSearch", "Refined Search (takes longer)", false,
+                                    "RECOMMENDED IF YOU HAVE ALTERNATING LAYERS WITH SIGNIFICANTLY DIFFERENT STRENGTH "
+                                    "PROPERTIES");
+    g->addWidget(CBRefinedSearch, 1, 0, 1, 3);
+    g->addWidget(NewSlopeLabel(search, nullptr, QStringLiteral("Minimum Failure Depth")), 2, 0);
+    EDTMinSlopeDepth = NewSlopeEdit(search, "EDTMinSlopeDepth",
+                                    "SHOW SLOPE FAILURES THAT HAVE AT LEAST THIS DEPTH UNDER THE GROUND SURFACE");
+    g->addWidget(EDTMinSlopeDepth, 2, 1);
+    LBL100 = NewSlopeLabel(search, "LBL100");
+    g->addWidget(LBL100, 2, 2);
+    BBTNSlopeFactorOfSafety = NewSlopeButton(search, "BBTNSlopeFactorOfSafety", "Evaluate Factor of Safety",
+                                             "EVALUATE THE FACTOR OF SAFETY OF THE SLOPE");
+    {
+        QFont f = BBTNSlopeFactorOfSafety->font();
+        f.setBold(true);
+        BBTNSlopeFactorOfSafety->setFont(f);
+        BBTNSlopeFactorOfSafety->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        BBTNSlopeFactorOfSafety->setMinimumHeight(30);
+    }
+    g->addWidget(BBTNSlopeFactorOfSafety, 3, 0, 1, 3);
+    {
+        auto* steps = new QHBoxLayout;
+        SBFSDown = NewToolButton(search, "SBFSDown", QStyle::SP_ArrowDown, nullptr,
+                                 "SHOW THE NEXT LOWER FACTOR OF SAFETY");
+        BitBtn4 = NewSlopeButton(search, "BitBtn4", "LOW FS", "SHOW THE LOWEST FACTOR OF SAFETY");
+        SBFSup = NewToolButton(search, "SBFSup", QStyle::SP_ArrowUp, nullptr, "SHOW THE NEXT HIGHER FACTOR OF SAFETY");
+        steps->addWidget(SBFSDown);
+        steps->addWidget(BitBtn4, 1);
+        steps->addWidget(SBFSup);
+        g->addLayout(steps, 4, 0, 1, 3);
+    }
+    column->addWidget(search);
+
+    // The drawing's options.
+    auto* drawing = NewSlopeGroup(inputs, "DRAWING", g);
+    CBSlopeShowGrid = NewSlopeCheck(drawing, "CBSlopeShowGrid", "ShowGrid", true, "TOGGLE THE GRID POINTS ON OR OFF");
+    g->addWidget(CBSlopeShowGrid, 0, 0, 1, 3);
+    g->addWidget(NewSlopeLabel(drawing, nullptr, QStringLiteral("Grid Spacing")), 1, 0);
+    EDTSlopeGridSpacing =
+        NewSlopeEdit(drawing, "EDTSlopeGridSpacing", "ADJUST GRID SPACING TO THE VALUE PROVIDED HERE");
+    g->addWidget(EDTSlopeGridSpacing, 1, 1);
+    LBLSlopeGridSpacingUnits = NewSlopeLabel(drawing, "LBLSlopeGridSpacingUnits");
+    g->addWidget(LBLSlopeGridSpacingUnits, 1, 2);
+    CBClosestGridPoint = NewSlopeCheck(drawing, "CBClosestGridPoint", "Snap to Closest Grid Point", true,
+                                       "CLICKED POINTS ARE ATTACHED TO THE CLOSEST GRID POINT WHEN THIS OPTION IS "
+                                       "SELECTED");
+    g->addWidget(CBClosestGridPoint, 2, 0, 1, 3);
+    auto fontPair = [&](QToolButton*& down, const char* downName, const char* downHint, QToolButton*& up,
+                        const char* upName, const char* upHint) {
+        auto* l = new QHBoxLayout;
+        l->setSpacing(2);
+        down = NewToolButton(drawing, downName, QStyle::SP_ArrowDown, "A-", downHint);
+        up = NewToolButton(drawing, upName, QStyle::SP_ArrowUp, "A+", upHint);
+        l->addWidget(down);
+        l->addWidget(up);
+        return l;
+    };
+    CBShowLayerLabels = NewSlopeCheck(drawing, "CBShowLayerLabels", "Show Layer Labels", true,
+                                      "SHOW OR HIDE THE NAMES OF THE LAYERS ON THE GRAPH");
+    g->addWidget(CBShowLayerLabels, 3, 0, 1, 2);
+    g->addLayout(fontPair(SBDecreaseLayerFont, "SBDecreaseLayerFont", "Decrease the Size of the Font of the Layer Labels",
+                          SBIncreaseLayerFont, "SBIncreaseLayerFont", "Increase the Size of the Font of the Layer Labels"),
+                 3, 2);
+    CBShowGradeLabels = NewSlopeCheck(drawing, "CBShowGradeLabels", "Show Grade Labels", true,
+                                      "SHOW OR HIDE THE VALUES OF THE SLOPE GRADES ON THE GRAPH");
+    g->addWidget(CBShowGradeLabels, 4, 0, 1, 2);
+    g->addLayout(fontPair(SBDecreaseGradeFont, "SBDecreaseGradeFont", "Decrease the Size of the Font of the Grade Labels",
+                          SBIncreaseGradeFont, "SBIncreaseGradeFont", "Increase the Size of the Font of the Grade Labels"),
+                 4, 2);
+    CBAllowFontResizing = NewSlopeCheck(drawing, "CBAllowFontResizing", "Allow font resizing with zoom", true,
+                                        "ALLOW THE FONT SIZE OF THE LAYER TITLES AND SLOPE GRADES TO CHANGE WITH ZOOMING");
+    g->addWidget(CBAllowFontResizing, 5, 0, 1, 3);
+    CBMaintainAspectRatio = NewSlopeCheck(drawing, "CBMaintainAspectRatio", "Maintain Aspect Ratio", true,
+                                          "ADJUST THE X AND Y RANGE TO MAINTAIN THE SAME SCALE OF THE DRAWING IN X AND Y");
+    g->addWidget(CBMaintainAspectRatio, 6, 0, 1, 3);
+    column->addWidget(drawing);
+
+    // The view limits.
+    auto* limits = NewSlopeGroup(inputs, "RANGE OF THE DRAWING", g);
+    auto limit = [&](int row, const char* caption, QLineEdit*& edit, const char* name, const char* hint, QLabel*& unit,
+                     const char* unitName) {
+        g->addWidget(NewSlopeLabel(limits, nullptr, QString::fromLatin1(caption)), row, 0);
+        edit = NewSlopeEdit(limits, name, hint, 80);
+        g->addWidget(edit, row, 1);
+        unit = NewSlopeLabel(limits, unitName);
+        g->addWidget(unit, row, 2);
+    };
+    limit(0, "x Min", EDTSlopeXMin, "EDTSlopeXMin", "ADJUST THE LEFT X RANGE", LBL105, "LBL105");
+    limit(1, "x Max", EDTSlopeXMax, "EDTSlopeXMax", "ADJUST THE RIGHT X RANGE", LBL106, "LBL106");
+    limit(2, "y Min", EDTSlopeYMin, "EDTSlopeYMin", "ADJUST THE BOTTOM Y RANGE", LBL107, "LBL107");
+    limit(3, "y Max", EDTSlopeYMax, "EDTSlopeYMax", "ADJUST THE TOP Y RANGE", LBL108, "LBL108");
+    BBTNApplyLimitsInDrawing = NewSlopeButton(limits, "BBTNApplyLimitsInDrawing", "Apply the above Limits",
+                                              "PRESS THIS BUTTON TO ENFORCE THE RANGE LIMITS ABOVE");
+    g->addWidget(BBTNApplyLimitsInDrawing, 4, 0, 1, 3);
+    column->addWidget(limits);
+
+    BBTNClearSlopeGraph = NewSlopeButton(inputs, "BBTNClearSlopeGraph", "CLEAR SLOPE DATA",
+                                         "DELETE THE SLOPE, ITS PHREATIC SURFACE, LOADS AND FILLS");
+    column->addWidget(BBTNClearSlopeGraph);
+    column->addStretch(1);
+    scroll->setWidget(inputs);
+    scroll->setMinimumWidth(inputs->sizeHint().width() + 16);
+    scroll->setMaximumWidth(inputs->sizeHint().width() + 40);
+    page->addWidget(scroll);
+
+    // --- the drawing with its read-outs, and the sub-pages ----------------------------
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(6);
+    BBTNSlopeStabilityHelp = NewSlopeButton(TSSlopeStability, "BBTNSlopeStabilityHelp", "HELP");
+    bar->addWidget(BBTNSlopeStabilityHelp);
+    lblSlopeActions = NewSlopeLabel(TSSlopeStability, "lblSlopeActions", QStringLiteral("ACTION"));
+    {
+        QFont f = lblSlopeActions->font();
+        f.setBold(true);
+        lblSlopeActions->setFont(f);
+        lblSlopeActions->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
+        lblSlopeActions->setMinimumWidth(lblSlopeActions->fontMetrics().horizontalAdvance(
+                                             QStringLiteral("PARSING FAILURE SURFACES")) +
+                                         8);
+    }
+    bar->addWidget(lblSlopeActions);
+    auto readOut = [&](const char* caption, QLabel*& value, const char* name, QLabel*& unit, const char* unitName) {
+        bar->addWidget(NewSlopeLabel(TSSlopeStability, nullptr, QString::fromLatin1(caption)));
+        value = NewSlopeLabel(TSSlopeStability, name, QStringLiteral("x"));
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bar->addWidget(value);
+        unit = NewSlopeLabel(TSSlopeStability, unitName);
+        bar->addWidget(unit);
+    };
+    bar->addWidget(NewSlopeLabel(TSSlopeStability, nullptr, QStringLiteral("Failure Circle (x,y,FS)")));
+    LblFailureCircleXYR = NewSlopeLabel(TSSlopeStability, "LblFailureCircleXYR", QStringLiteral("x,y,FS"));
+    {
+        QFont f = LblFailureCircleXYR->font();
+        f.setBold(true);
+        LblFailureCircleXYR->setFont(f);
+    }
+    bar->addWidget(LblFailureCircleXYR, 1);
+    right->addLayout(bar);
+    // The pointer's position and the ground under it.
+    bar = new QHBoxLayout;
+    bar->setSpacing(6);
+    readOut("Mouse Location X", LBLSlopeMouseX, "LBLSlopeMouseX", LBLSlopeMouseXUnits, "LBLSlopeMouseXUnits");
+    readOut("Mouse LocationY", LBLSlopeMouseY, "LBLSlopeMouseY", LBLSlopeMouseYUnits, "LBLSlopeMouseYUnits");
+    readOut("Surface Y", LBLSlopeSurfaceY, "LBLSlopeSurfaceY", LBLSlopeSurfaceYUnits, "LBLSlopeSurfaceYUnits");
+    LBLSlopeMouseY->setText(QStringLiteral("y"));
+    LBLSlopeSurfaceY->setText(QStringLiteral("y"));
+    bar->addStretch(1);
+    right->addLayout(bar);
+
+    MISlopeStability = new TMathImage(TSSlopeStability);
+    MISlopeStability->setObjectName(QStringLiteral("MISlopeStability"));
+    MISlopeStability->setMinimumSize(320, 220);
+    MISlopeStability->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    right->addWidget(MISlopeStability, 3);
+
+    PageControl4 = new QTabWidget(TSSlopeStability);
+    PageControl4->setObjectName(QStringLiteral("PageControl4"));
+    PageControl4->setMinimumHeight(190);
+    auto subPage = [&](QWidget*& sheet, const char* name, const char* caption) {
+        sheet = new QWidget(PageControl4);
+        sheet->setObjectName(QString::fromLatin1(name));
+        PageControl4->addTab(sheet, QString::fromLatin1(caption));
+        auto* l = new QHBoxLayout(sheet);
+        l->setContentsMargins(4, 4, 4, 4);
+        return l;
+    };
+    auto buttons = [](QHBoxLayout* l) {
+        auto* v = new QVBoxLayout;
+        v->setSpacing(4);
+        l->addLayout(v);
+        return v;
+    };
+
+    QHBoxLayout* l = subPage(TSPointCoordinates, "TSPointCoordinates", "Coordinates of Slope Points");
+    sGRDSlopeCoordinates = NewSlopeGrid(TSPointCoordinates, "sGRDSlopeCoordinates", 3, 2, 1, 0);
+    l->addWidget(sGRDSlopeCoordinates, 1);
+    QVBoxLayout* v = buttons(l);
+    RGInsertDeleteSlopePoints = new platform::TRadioGroup(QStringLiteral("RIGHT-CLICK ON A ROW"), TSPointCoordinates);
+    RGInsertDeleteSlopePoints->setObjectName(QStringLiteral("RGInsertDeleteSlopePoints"));
+    RGInsertDeleteSlopePoints->SetItems(
+        {QStringLiteral("Insert Before Selected Point"), QStringLiteral("Delete Selected Point")});
+    RGInsertDeleteSlopePoints->SetItemIndex(0);
+    v->addWidget(RGInsertDeleteSlopePoints);
+    BBTNInsertSlopePoint = NewSlopeButton(TSPointCoordinates, "BBTNInsertSlopePoint", "Insert Point");
+    v->addWidget(BBTNInsertSlopePoint);
+    SBSlopeCoordinatesHelp = NewHelpButton(TSPointCoordinates, "SBSlopeCoordinatesHelp");
+    v->addWidget(SBSlopeCoordinatesHelp, 0, Qt::AlignLeft);
+    v->addStretch(1);
+
+    l = subPage(TSFillMaterial, "TSFillMaterial", "Fill Materials");
+    SGFillMaterials = NewSlopeGrid(TSFillMaterial, "SGFillMaterials", 7, 2, 1, 1);
+    SGFillMaterials->SetEditorAlignment(Qt::AlignCenter);
+    l->addWidget(SGFillMaterials, 1);
+    v = buttons(l);
+    SBSlopeFillMaterialsHelp = NewHelpButton(TSFillMaterial, "SBSlopeFillMaterialsHelp");
+    v->addWidget(SBSlopeFillMaterialsHelp);
+    v->addStretch(1);
+
+    l = subPage(TSPhreaticSurface, "TSPhreaticSurface", "Phreatic Surface");
+    SGRSlopePhreaticCoordinates = NewSlopeGrid(TSPhreaticSurface, "SGRSlopePhreaticCoordinates", 2, 3, 2, 0);
+    SGRSlopePhreaticCoordinates->setMaximumWidth(260);
+    l->addWidget(SGRSlopePhreaticCoordinates, 1);
+    v = buttons(l);
+    BBTNAddPhreaticSurface = NewSlopeButton(TSPhreaticSurface, "BBTNAddPhreaticSurface", "Define the Phreatic Surface");
+    BBTNDeletePhreaticSurface =
+        NewSlopeButton(TSPhreaticSurface, "BBTNDeletePhreaticSurface", "Delete Phreatic Surface      ");
+    SBSlopePhreaticSurfaceHelp = NewHelpButton(TSPhreaticSurface, "SBSlopePhreaticSurfaceHelp");
+    v->addWidget(BBTNAddPhreaticSurface);
+    v->addWidget(BBTNDeletePhreaticSurface);
+    v->addWidget(SBSlopePhreaticSurfaceHelp, 0, Qt::AlignLeft);
+    v->addStretch(1);
+    l->addStretch(1);
+
+    l = subPage(TSSurfaceLoads, "TSSurfaceLoads", "Surface Loads");
+    SGRSurfaceLoads = NewSlopeGrid(TSSurfaceLoads, "SGRSurfaceLoads", 7, 3, 2, 1);
+    SGRSurfaceLoads->SetEditorAlignment(Qt::AlignCenter);
+    l->addWidget(SGRSurfaceLoads, 1);
+    v = buttons(l);
+    BBTNAddSlopeSurfaceLoad = NewSlopeButton(TSSurfaceLoads, "BBTNAddSlopeSurfaceLoad", "Add Surface Load");
+    BBTNDeleteSlopeSurfaceLoad = NewSlopeButton(TSSurfaceLoads, "BBTNDeleteSlopeSurfaceLoad", "Delete Surface Load");
+    BBTNDeleteSlopeSurfaceLoad->setEnabled(false);
+    SBSlopeSurfaceLoadsHelp = NewHelpButton(TSSurfaceLoads, "SBSlopeSurfaceLoadsHelp");
+    v->addWidget(BBTNAddSlopeSurfaceLoad);
+    v->addWidget(BBTNDeleteSlopeSurfaceLoad);
+    v->addWidget(SBSlopeSurfaceLoadsHelp, 0, Qt::AlignLeft);
+    v->addStretch(1);
+    // The orientation chooser floats over the load table while a choice is made.
+    CBSlopeLoadOrientation = new QComboBox(TSSurfaceLoads);
+    CBSlopeLoadOrientation->setObjectName(QStringLiteral("CBSlopeLoadOrientation"));
+    CBSlopeLoadOrientation->setPlaceholderText(QStringLiteral("Make Selection"));
+    CBSlopeLoadOrientation->addItems({QStringLiteral("Vertical Down"), QStringLiteral("Vertical Up"),
+                                      QStringLiteral("Horizontal Right"), QStringLiteral("Horizontal Left"),
+                                      QStringLiteral("Normal to Surface"), QStringLiteral("Input Angle")});
+    CBSlopeLoadOrientation->setCurrentIndex(-1);
+    CBSlopeLoadOrientation->hide();
+
+    l = subPage(TSSlopeSeismicLoads, "TSSlopeSeismicLoads", "Seismic Loads and Effects");
+    {
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(3);
+        CBSlopeSeismicLoads = NewSlopeCheck(TSSlopeSeismicLoads, "CBSlopeSeismicLoads", "Include Seismic Loads", false,
+                                            nullptr);
+        grid->addWidget(CBSlopeSeismicLoads, 0, 0, 1, 2);
+        auto seismic = [&](int row, const char* caption, QLineEdit*& edit, const char* name) {
+            grid->addWidget(NewSlopeLabel(TSSlopeSeismicLoads, nullptr, QString::fromLatin1(caption)), row, 0);
+            edit = NewSlopeEdit(TSSlopeSeismicLoads, name, nullptr);
+            grid->addWidget(edit, row, 1);
+        };
+        seismic(1, "Horizontal Peak Ground Acceleration (in g's)", EDTPGAh, "EDTPGAh");
+        seismic(2, "Vertical Peak Ground Acceleration (in g's)", EDTPGAv, "EDTPGAv");
+        seismic(3, "Ratio of Quasistatic to PGA Acceleration", EDTQuasiStaticRatio, "EDTQuasiStaticRatio");
+        seismic(4, "Residual Strength (Friction Coefficient) Ratio", EDTResidualFrictionRatio,
+                "EDTResidualFrictionRatio");
+        seismic(5, "Residual Strength (cohesion) Ratio", EDTResidualCohesionRatio, "EDTResidualCohesionRatio");
+        EDTResidualFrictionRatio->setText(QStringLiteral("1"));
+        EDTResidualCohesionRatio->setText(QStringLiteral("1"));
+        l->addLayout(grid);
+        v = buttons(l);
+        SBSlopeSeismicLoadsHelp = NewHelpButton(TSSlopeSeismicLoads, "SBSlopeSeismicLoadsHelp");
+        v->addWidget(SBSlopeSeismicLoadsHelp);
+        v->addStretch(1);
+        l->addStretch(1);
+    }
+
+    l = subPage(TSFailureSurfaces, "TSFailureSurfaces", "Failure Surfaces");
+    {
+        auto* col = new QVBoxLayout;
+        LBLFailureSurfaces = NewSlopeLabel(TSFailureSurfaces, "LBLFailureSurfaces", QStringLiteral("FAILURE SURFACES"));
+        LBLFailureSurfaces->setAlignment(Qt::AlignCenter);
+        QFont f = LBLFailureSurfaces->font();
+        f.setBold(true);
+        LBLFailureSurfaces->setFont(f);
+        col->addWidget(LBLFailureSurfaces);
+        SGRDFailureSurfaces = new TFailureSurfaceGrid(TSFailureSurfaces);
+        SGRDFailureSurfaces->setObjectName(QStringLiteral("SGRDFailureSurfaces"));
+        col->addWidget(SGRDFailureSurfaces, 1);
+        l->addLayout(col, 1);
+        v = buttons(l);
+        SBSlopeFailureSurfacesHelp = NewHelpButton(TSFailureSurfaces, "SBSlopeFailureSurfacesHelp");
+        v->addWidget(SBSlopeFailureSurfacesHelp);
+        v->addStretch(1);
+    }
+    PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), false);
+    right->addWidget(PageControl4, 2);
+    page->addLayout(right, 1);
+
+    // The method menu item of "Slope Stability Options".
+    QMenu* method = SlopeStabilityOptions1->addMenu(QStringLiteral("Method of Solution"));
+    ModifiedBishop1 = method->addAction(QStringLiteral("Modified Bishop"));
+    ModifiedBishop1->setObjectName(QStringLiteral("ModifiedBishop1"));
+    ModifiedBishop1->setCheckable(true);
+    ModifiedBishop1->setChecked(true);
+
+    ConnectSlopePage();
+}
+
+void TFRMMain::ConnectSlopePage() {
+    using namespace platform;
+    MISlopeStability->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        MISlopeStabilityMouseDown(b, s, x, y);
+    };
+    MISlopeStability->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        MISlopeStabilityMouseUp(b, s, x, y);
+    };
+    MISlopeStability->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { MISlopeStabilityMouseMove(s, x, y); };
+    MISlopeStability->OnMouseWheel = [this](int d, Qt::KeyboardModifiers s, int x, int y) {
+        MISlopeStabilityMouseWheel(d, s, x, y);
+    };
+    MISlopeStability->OnMouseLeave = [this] { MISlopeStabilityMouseLeave(); };
+    MISlopeStability->OnResize = [this] { MISlopeStabilityResize(); };
+
+    const std::pair<QAbstractButton*, THandler> clicks[] = {
+        {BBTNDefineOriginalGround, [this] { BBTNDefineOriginalGroundClick(); }},
+        {BBTNAddFillBoundary, [this] { BBTNAddFillBoundaryClick(); }},
+        {BBTNAddPhreaticSurface, [this] { BBTNAddPhreaticSurfaceClick(); }},
+        {BBTNAddSlopeSurfaceLoad, [this] { BBTNAddSlopeSurfaceLoadClick(); }},
+        {BBTNClearSlopeGraph, [this] { BBTNClearSlopeGraphClick(); }},
+        {BBTNDeletePhreaticSurface, [this] { BBTNDeletePhreaticSurfaceClick(); }},
+        {BBTNSlopeFactorOfSafety, [this] { BBTNSlopeFactorOfSafetyClick(); }},
+        {BitBtn4, [this] { BitBtn4Click(); }},
+        {BBTNApplyLimitsInDrawing, [this] { BBTNApplyLimitsInDrawingClick(); }},
+        {BBTNSlopeStabilityHelp, [this] { BBTNSlopeStabilityHelpClick(); }},
+        {CBSlopeShowGrid, [this] { CBSlopeShowGridClick(); }},
+        {CBShowLayerLabels, [this] { CBShowLayerLabelsClick(); }},
+        {CBShowGradeLabels, [this] { CBShowGradeLabelsClick(); }},
+        {CBSlopeSeismicLoads, [this] { CBSlopeSeismicLoadsClick(); }},
+        {BBTNInsertSlopePoint, [this] { BBTNInsertSlopePointClick(); }},
+        {BBTNDeleteSlopeSurfaceLoad, [this] { BBTNDeleteSlopeSurfaceLoadClick(); }},
+        {SBIncreaseLayerFont, [this] { SBIncreaseLayerFontClick(); }},
+        {SBDecreaseLayerFont, [this] { SBDecreaseLayerFontClick(); }},
+        {SBIncreaseGradeFont, [this] { SBIncreaseGradeFontClick(); }},
+        {SBDecreaseGradeFont, [this] { SBDecreaseGradeFontClick(); }},
+        {SBFSup, [this] { SBFSupClick(); }},
+        {SBFSDown, [this] { SBFSDownClick(); }},
+        {SBSlopeCoordinatesHelp, [this] { SBSlopeCoordinatesHelpClick(); }},
+        {SBCutOrFill, [this] { SBCutOrFillClick(); }},
+        {SBSlopePhreaticSurfaceHelp, [this] { SBSlopePhreaticSurfaceHelpClick(); }},
+        {SBSlopeSurfaceLoadsHelp, [this] { SBSlopeSurfaceLoadsHelpClick(); }},
+        {SBSlopeSeismicLoadsHelp, [this] { SBSlopeSeismicLoadsHelpClick(); }},
+        {SBSlopeFillMaterialsHelp, [this] { SBSlopeFillMaterialsHelpClick(); }},
+    };
+    for (const auto& [button, handler] : clicks) ConnectClick(*button, this, handler);
+    ConnectUserRadioClick(*RGCutOrFill, this, [this] { RGCutOrFillClick(); });
+    ConnectUserRadioClick(*RGLeftOrRight, this, [this] { RGLeftOrRightClick(); });
+    ConnectUserSelect(*CBSlopeStabilityMethod, this, [this] { CBSlopeStabilityMethodChange(); });
+    ConnectUserSelect(*CBCurrentSlope, this, [this] { CBCurrentSlopeChange(); });
+    ConnectUserSelect(*CBSlopeLoadOrientation, this, [this] { CBSlopeLoadOrientationClick(); });
+    ConnectUserPageChange(*PageControl4, this, [this] { PageControl4Change(); });
+    const std::pair<QLineEdit*, THandler> edits[] = {
+        {EDTPGAh, [this] { EDTPGAhChange(); }},
+        {EDTPGAv, [this] { EDTPGAvChange(); }},
+        {EDTQuasiStaticRatio, [this] { EDTQuasiStaticRatioChange(); }},
+        {EDTResidualFrictionRatio, [this] { EDTResidualFrictionRatioChange(); }},
+        {EDTResidualCohesionRatio, [this] { EDTResidualCohesionRatioChange(); }},
+        {EDTMinSlopeDepth, [this] { EDTMinSlopeDepthChange(); }},
+        {EDTSlopeGridSpacing, [this] { EDTSlopeGridSpacingChange(); }},
+    };
+    for (const auto& [edit, handler] : edits) ConnectUserEdit(*edit, this, handler);
+    connect(ModifiedBishop1, &QAction::triggered, this, Guarded([this] { ModifiedBishop1Click(); }));
+
+    SGRDFailureSurfaces->OnSelectCell = [this](int c, int r) {
+        bool can = true;
+        SGRDFailureSurfacesSelectCell(c, r, can);
+    };
+    SGRDFailureSurfaces->OnMouseMove = [this] { SGRDFailureSurfacesMouseMove(); };
+    SGRDFailureSurfaces->OnMouseLeave = [this] { SGRDFailureSurfacesMouseLeave(); };
+
+    TStringGrid* points = sGRDSlopeCoordinates;
+    points->OnSelectCell = [this](int c, int r, bool& can) { sGRDSlopeCoordinatesSelectCell(c, r, can); };
+    points->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { sGRDSlopeCoordinatesKeyUp(k, s); };
+    points->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { sGRDSlopeCoordinatesMouseMove(s, x, y); };
+    points->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        sGRDSlopeCoordinatesMouseUp(b, s, x, y);
+    };
+    TStringGrid* water = SGRSlopePhreaticCoordinates;
+    water->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGRSlopePhreaticCoordinatesMouseMove(s, x, y); };
+    water->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { SGRSlopePhreaticCoordinatesKeyUp(k, s); };
+    TStringGrid* fills = SGFillMaterials;
+    fills->OnClick = [this] { SGFillMaterialsClick(); };
+    fills->OnSelectCell = [this](int c, int r, bool& can) { SGFillMaterialsSelectCell(c, r, can); };
+    fills->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        SGFillMaterialsMouseUp(b, s, x, y);
+    };
+    fills->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { SGFillMaterialsKeyUp(k, s); };
+    fills->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGFillMaterialsMouseMove(s, x, y); };
+    TStringGrid* loads = SGRSurfaceLoads;
+    loads->OnKeyDown = [this](int& k, Qt::KeyboardModifiers s) { SGRSurfaceLoadsKeyDown(k, s); };
+    loads->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { SGRSurfaceLoadsKeyUp(k, s); };
+    loads->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        SGRSurfaceLoadsMouseUp(b, s, x, y);
+    };
+    loads->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGRSurfaceLoadsMouseMove(s, x, y); };
+    for (TStringGrid* grid : {points, water, fills, loads})
+        grid->OnCellLeft = [this, grid](int c, int r) { SlopeCellLeft(*grid, c, r); };
+    // Fills and loads are drawn centred in their cells, each fill in the colour of its line.
+    fills->OnDrawCell = [fills](QPainter& canvas, int c, int r, const QRect& rect, unsigned) {
+        if (r < 2 || c < 1) return;
+        DrawCentredCell(canvas, rect, fills->Cells(c, r), FillColors[std::size_t(r) % FillColors.size()]);
+    };
+    loads->OnDrawCell = [loads](QPainter& canvas, int c, int r, const QRect& rect, unsigned) {
+        if (r < 2 || c < 1) return;
+        DrawCentredCell(canvas, rect, loads->Cells(c, r), 0x000000);
+    };
+
+    // Pointer moves over the inputs show their hints while "SHOW HINTS" is checked.
+    std::map<QObject*, std::function<void()>> moves;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             BBTNSlopeFactorOfSafety, BitBtn4, BBTNApplyLimitsInDrawing, CBAllowFontResizing, CBClosestGridPoint,
+             CBMaintainAspectRatio, CBRefinedSearch, CBShowGradeLabels, CBShowLayerLabels, CBSlopeShowGrid,
+             EDTMinSlopeDepth, EDTSlopeGridSpacing, EDTSlopeXMin, EDTSlopeXMax, EDTSlopeYMin, EDTSlopeYMax,
+             SBIncreaseLayerFont, SBDecreaseLayerFont, SBIncreaseGradeFont, SBDecreaseGradeFont, SBFSup, SBFSDown,
+             RGCutOrFill, RGLeftOrRight})
+        moves[w] = [this, w] { ShowControlHint(w, CBShowHints->isChecked()); };
+    moves[BBTNClearSlopeGraph] = [this] { BBTNClearSlopeGraphMouseMove(); };
+    auto* filter = new TSlopeEventFilter(this, [moves](QObject* watched, QEvent* e) {
+        if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return;
+        const auto it = moves.find(watched);
+        if (it != moves.end()) it->second();
+    });
+    for (const auto& entry : moves) entry.first->installEventFilter(filter);
+}
+
+// ---------------------------------------------------------------------------
+// Page entry and unit captions
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SetSlopeLabels() {
+    const QString L = Q(LengthUnitLabel(UnitSystem));
+    for (QLabel* l : {LBL100, LBL105, LBL106, LBL107, LBL108, LBLSlopeGridSpacingUnits, LBLSlopeMouseXUnits,
+                      LBLSlopeMouseYUnits, LBLSlopeSurfaceYUnits})
+        l->setText(L);
+}
+
+void TFRMMain::SlopePageEntered() {
+    if (QLayout* l = TSSlopeStability->layout()) l->activate();
+    if (!SlopePlotted) {
+        // The window of a new model: the depth of the profile with a margin,
+        // as wide as the drawing's shape gives.
+        const double depth = LayerCount >= 1 && std::size_t(LayerCount) < Layers.size()
+                                 ? Layers[std::size_t(LayerCount)].EndDepth
+                                 : 0.0;
+        if (!(depth > 0.0)) RaiseProgramError("PLEASE DEFINE THE DEPTH OF THE SOIL PROFILE BEFORE THE SLOPE");
+        MISlopeStability->SetAxesOn(true);
+        const QRect plot = MISlopeStability->PlotArea();
+        SlopeYRange = kProfileDepthShare * depth;
+        SlopeYMax = kWindowMarginShare * SlopeYRange;
+        SlopeYMin = SlopeYMax - SlopeYRange;
+        SlopeXRange = double(std::max(plot.width(), 2)) * SlopeYRange / double(std::max(plot.height(), 2));
+        SlopeXMin = -kWindowMarginShare * SlopeXRange;
+        SlopeXMax = SlopeXMin + SlopeXRange;
+        WriteSlopeLimitEdits();
+        if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
+            SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
+            EDTSlopeYMax->setText(Fixed(SlopeYMax, 10, 2));
+        }
+        SlopeApplyRangeLimits();
+        PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), SlopeIsFill);
+        ShowControlHint(RGCutOrFill, CBShowHints->isChecked());
+        ShowControlHint(RGLeftOrRight, CBShowHints->isChecked());
+        SlopePlotted = true;
+    } else {
+        SlopeApplyRangeLimits();
+    }
+    if (SlopeGridSpacingStale) {
+        double typed = 0.0;
+        if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed)) {
+            SlopeGridSpacing = typed;
+            const double least = std::max(SlopeXRange, SlopeYRange) * kEntryGridShare;
+            if (SlopeGridSpacing < least) {
+                SlopeGridSpacing = least;
+                if (SlopeGridSpacing > kEntryGridStep) SlopeGridSpacing = RoundToMultiple(SlopeGridSpacing, kEntryGridStep);
+            }
+        }
+        SlopeGridSpacingStale = false;
+    }
+    PlotSelectedFailureSurface();
+    platform::SetPageIndex(*PageControl4, PageControl4->indexOf(TSPointCoordinates));
+    lblSlopeActions->setText(Q(SlopeActionCaptions[0]));
+}
+
+// ---------------------------------------------------------------------------
+// Drawing with the selected row
+// ---------------------------------------------------------------------------
+
+void TFRMMain::PlotSelectedFailureSurface() {
+    if (!FailureSurfaces.empty() && SelectedFailureSurface >= 0 &&
+        std::size_t(SelectedFailureSurface) < FailureSurfaces.size() && SelectedFailureSurface < FailureSurfaceCount)
+        PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, &FailureSurfaces[std::size_t(SelectedFailureSurface)]);
+    else
+        PlotSlopes();
+}
+
+void TFRMMain::RebuildFailureSurfaceOfRow(int Row) {
+    if (Row < 0 || std::size_t(Row) >= FailureSurfaces.size() || !GroundSurfaceExists()) return;
+    TrialCircleFactorOfSafety(FailureSurfaces[std::size_t(Row)], *SlopeLines[0], SeismicKv, SeismicKh,
+                              SlopeSeismicIncluded, false);
+}
+
+void TFRMMain::ShowSlopeSubPage(QWidget* Page) {
+    platform::SetPageIndex(*PageControl4, PageControl4->indexOf(Page));
+    PageControl4Change();
+}
+
+// ---------------------------------------------------------------------------
+// The search
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
+    if (fSlopeSearchRunning || SlopeLineCount < 1) return;
+    if (SlopeIsFill) {
+        bool ok = false;
+        ValidateGridSlopeFillGeotechnicalData(ok);
+        if (!ok) return;
+    }
+    if (SlopeSeismicIncluded) CBSlopeSeismicLoadsClick();
+    double minDepth = 0.0;
+    const bool depthGiven = MinimumDepthOf(*EDTMinSlopeDepth, minDepth);
+
+    struct Running {
+        TFRMMain& w;
+        explicit Running(TFRMMain& m) : w(m) {
+            w.fSlopeSearchRunning = true;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        ~Running() {
+            QApplication::restoreOverrideCursor();
+            w.fSlopeSearchRunning = false;
+            w.TSSlopeStability->setEnabled(true);
+        }
+    } running(*this);
+    SlopeLineInProgress = false;
+    {
+        const bool warning = ManualInputWarning;
+        ManualInputWarning = false;
+        struct Restore {
+            bool v;
+            ~Restore() { ManualInputWarning = v; }
+        } restore{warning};
+        RGFinesStrengthClick();
+    }
+    TSlopeSearchInput input = SlopeSearchInputOfGlobals(CBRefinedSearch->isChecked(), depthGiven, minDepth);
+    std::unique_ptr<TFRMSlopeStabilityProgress> progress;
+    if (input.Refined) {
+        progress = std::make_unique<TFRMSlopeStabilityProgress>(this);
+        progress->show();
+        QApplication::processEvents();
+        input.Progress = [&progress](int) {
+            progress->StepIt();
+            QApplication::processEvents();
+        };
+    }
+    // Nothing on the page can be touched while the search runs.
+    TSSlopeStability->setEnabled(false);
+    const TSlopeSearchResult result = RunSlopeSearch(input);
+    progress.reset();
+    TSSlopeStability->setEnabled(true);
+    CommitSlopeSearch(result);
+    if (!result.Ran) return;
+    PlotSlopes();
+    SGRDFailureSurfaces->Refresh();
+    SlopeApplyRangeLimits();
+    if (const TSlopeLineObj* ground = SlopeLineAt(0)) {
+        TStringGrid& g = *sGRDSlopeCoordinates;
+        if (g.RowCount() < ground->SLPointsCounter() + 1) g.SetRowCount(ground->SLPointsCounter() + 1);
+        for (int i = 0; i < ground->SLPointsCounter(); ++i) {
+            g.SetCells(1, i + 1, Fixed(ground->SLPoints[std::size_t(i)].X, 10, 2));
+            g.SetCells(2, i + 1, Fixed(ground->SLPoints[std::size_t(i)].Y, 10, 2));
+        }
+    }
+    EDTMinSlopeDepthChange();
+    platform::SetPageIndex(*PageControl4, PageControl4->indexOf(TSFailureSurfaces));
+    lblSlopeActions->setText(QStringLiteral("PARSING FAILURE SURFACES"));
+}
+
+// ---------------------------------------------------------------------------
+// Inputs and options
+// ---------------------------------------------------------------------------
+
+void TFRMMain::RGCutOrFillClick() {
+    BBTNClearSlopeGraphClick();
+    SlopeIsCut = RGCutOrFill->ItemIndex() == 0;
+    SlopeIsFill = !SlopeIsCut;
+    RGLeftOrRight->setVisible(SlopeIsFill);
+    if (SlopeIsFill) FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0;
+    PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), SlopeIsFill);
+    PNLCurrentSlope->setVisible(SlopeIsFill);
+    PNLDefineFill->setVisible(SlopeIsFill);
+    SetFillTableRows(2);
+    if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
+        SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
+        EDTSlopeYMax->setText(Fixed(SlopeYMax, 10, 2));
+        BBTNApplyLimitsInDrawingClick();
+    }
+    EliminateFailureSurfaces();
+    PlotSlopes();
+}
+
+void TFRMMain::RGLeftOrRightClick() { FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0; }
+
+void TFRMMain::CBSlopeStabilityMethodChange() {
+    SlopeStabilityMethod = static_cast<TSlopeStabilityMethod>(std::max(0, CBSlopeStabilityMethod->currentIndex()));
+}
+
+void TFRMMain::CBSlopeLoadOrientationClick() { LoadOrientationChosen = true; }
+
+void TFRMMain::CBSlopeSeismicLoadsClick() {
+    SlopeSeismicIncluded = CBSlopeSeismicLoads->isChecked();
+    if (SlopeSeismicIncluded) StoreSeismicInputs(*this);
+    LBLFailureSurfaces->setText(SlopeSeismicIncluded ? QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED")
+                                                     : QStringLiteral("FAILURE SURFACES"));
+}
+
+void TFRMMain::EDTPGAhChange() {
+    PGAh = SeismicInputValue(EDTPGAh->text().toStdString(), PGAhMessage);
+    SeismicKh = PGAh * QuasiStaticRatio;
+}
+
+void TFRMMain::EDTPGAvChange() {
+    PGAv = SeismicInputValue(EDTPGAv->text().toStdString(), PGAvMessage);
+    SeismicKv = PGAv * QuasiStaticRatio;
+}
+
+void TFRMMain::EDTQuasiStaticRatioChange() {
+    const double h = SeismicInputValue(EDTPGAh->text().toStdString(), PGAhMessage);
+    const double v = SeismicInputValue(EDTPGAv->text().toStdString(), PGAvMessage);
+    const double r = SeismicInputValue(EDTQuasiStaticRatio->text().toStdString(), QuasiStaticRatioMessage);
+    PGAh = h;
+    PGAv = v;
+    QuasiStaticRatio = r;
+    SeismicKh = PGAh * QuasiStaticRatio;
+    SeismicKv = PGAv * QuasiStaticRatio;
+}
+
+void TFRMMain::EDTResidualFrictionRatioChange() {
+    if (!SlopeSeismicIncluded) return;
+    ResidualFrictionRatio = SeismicInputValue(EDTResidualFrictionRatio->text().toStdString(), ResidualFrictionMessage);
+}
+
+void TFRMMain::EDTResidualCohesionRatioChange() {
+    if (!SlopeSeismicIncluded) return;
+    ResidualCohesionRatio = SeismicInputValue(EDTResidualCohesionRatio->text().toStdString(), ResidualCohesionMessage);
+}
+
+void TFRMMain::EDTMinSlopeDepthChange() {
+    double depth = 0.0;
+    const bool given = MinimumDepthOf(*EDTMinSlopeDepth, depth);
+    if (FailureSurfaces.empty() || FailureSurfaceCount <= 0) {
+        PlotSlopes();
+        return;
+    }
+    const TSlopeLineObj* line = SlopeLineAt(CurrentSlopeLine);
+    if (!line || line->SLPointsCounter() < 2) line = SlopeLineAt(0);
+    if (!line) {
+        PlotSlopes();
+        return;
+    }
+    SelectedFailureSurface = SelectShownFailureSurface(FailureSurfaces, FailureSurfaceCount, *line, given, depth);
+    RebuildFailureSurfaceOfRow(SelectedFailureSurface);
+    PlotSelectedFailureSurface();
+    SGRDFailureSurfaces->SelectRow(SelectedFailureSurface + 2);
+}
+
+void TFRMMain::BitBtn4Click() {
+    if (FailureSurfaces.empty()) return;
+    SelectedFailureSurface = 0;
+    RebuildFailureSurfaceOfRow(0);
+    SlopeApplyRangeLimits();
+    PlotSelectedFailureSurface();
+    SGRDFailureSurfaces->SelectRow(2);
+}
+
+void TFRMMain::SGRDFailureSurfacesSelectCell(int, int ARow, bool&) {
+    SelectedFailureSurface = ARow - 2;
+    if (ARow < 2 || FailureSurfaces.empty()) return;
+    RebuildFailureSurfaceOfRow(SelectedFailureSurface);
+    SlopeApplyRangeLimits();
+    PlotSelectedFailureSurface();
+}
+
+void TFRMMain::SGRDFailureSurfacesMouseMove() {
+    if (!SGRDFailureSurfaces->hasFocus()) SGRDFailureSurfaces->setFocus(Qt::MouseFocusReason);
+}
+
+void TFRMMain::SGRDFailureSurfacesMouseLeave() {
+    if (SGRDFailureSurfaces->hasFocus()) MISlopeStability->setFocus(Qt::MouseFocusReason);
+}
+
+void TFRMMain::CBSlopeShowGridClick() {
+    SlopePlotGridPoints(SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax, SlopeGridSpacing, SlopeGridSpacing,
+                        CBSlopeShowGrid->isChecked() ? 0x000000 : 0xFFFFFF);
+    PlotSelectedFailureSurface();
+}
+
+void TFRMMain::EDTSlopeGridSpacingChange() {
+    SlopeGridSpacingStale = true;
+    if (CBSlopeShowGrid->isChecked()) PlotSelectedFailureSurface();
+}
+
+void TFRMMain::CBShowLayerLabelsClick() { PlotSelectedFailureSurface(); }
+void TFRMMain::CBShowGradeLabelsClick() { PlotSelectedFailureSurface(); }
+
+void TFRMMain::BBTNApplyLimitsInDrawingClick() {
+    SlopeApplyRangeLimits();
+    SlopeGridSpacingStale = true;
+    if (CriticalCircle.size() >= 3 && !FailureSurfaces.empty())
+        PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, &CriticalCircle);
+    else
+        PlotSlopes();
+}
+
+void TFRMMain::PageControl4Change() {
+    QWidget* sub = PageControl4->currentWidget();
+    const QString L = Q(LengthUnitLabel(UnitSystem));
+    const QString P = Q(PressureUnitLabel(UnitSystem));
+    if (sub == TSPointCoordinates) {
+        lblSlopeActions->setText(Q(SlopeActionCaptions[0]));
+    } else if (sub == TSFillMaterial) {
+        lblSlopeActions->setText(Q(SlopeActionCaptions[3]));
+        TStringGrid& g = *SGFillMaterials;
+        const char* headers[fill_grid::ColumnCount] = {"MATERIAL ID", "MATERIAL TYPE", "UNIT WEIGHT",
+                                                       "SATURATED UNIT WEIGHT", "FAILURE CRITERION", "COHESION",
+                                                       "FRICTION ANGLE"};
+        const QString G = Q(UnitWeightUnitLabel(UnitSystem));
+        const QString units[fill_grid::ColumnCount] = {QStringLiteral("#"), QString(), G, G, QString(), P,
+                                                       QStringLiteral("Deg")};
+        for (int c = 0; c < fill_grid::ColumnCount; ++c) {
+            g.SetCells(c, 0, QString::fromLatin1(headers[c]));
+            g.SetCells(c, 1, units[c]);
+            g.SetColWidths(c, g.fontMetrics().horizontalAdvance(QString::fromLatin1(headers[c])) + 10);
+        }
+        for (int r = 2; r < g.RowCount(); ++r) g.SetCells(0, r, QString::number(r - 1));
+    } else if (sub == TSPhreaticSurface) {
+        lblSlopeActions->setText(Q(SlopeActionCaptions[4]));
+        if (!PhreaticSpline) {
+            SGRSlopePhreaticCoordinates->SetRowCount(3);
+            SGRSlopePhreaticCoordinates->ClearRow(2);
+        }
+        SGRSlopePhreaticCoordinates->SetCells(0, 0, QStringLiteral("X"));
+        SGRSlopePhreaticCoordinates->SetCells(1, 0, QStringLiteral("Y"));
+        SGRSlopePhreaticCoordinates->SetCells(0, 1, L);
+        SGRSlopePhreaticCoordinates->SetCells(1, 1, L);
+    } else if (sub == TSSurfaceLoads) {
+        lblSlopeActions->setText(Q(SlopeActionCaptions[5]));
+        TStringGrid& g = *SGRSurfaceLoads;
+        const char* headers[7] = {"LOAD ID", "X_Left", "X_Right", "q_Left", "q_Right", "ORIENTATION",
+                                  "ORIENTATION ANGLE"};
+        const QString units[7] = {QStringLiteral("#"), L, L, P, P, QStringLiteral("SYMBOL"), QStringLiteral("DEGREES")};
+        for (int c = 0; c < 7; ++c) {
+            g.SetCells(c, 0, QString::fromLatin1(headers[c]));
+            g.SetCells(c, 1, units[c]);
+            g.SetColWidths(c, g.fontMetrics().horizontalAdvance(QString::fromLatin1(headers[c])) + 15);
+        }
+    } else if (sub == TSFailureSurfaces) {
+        lblSlopeActions->setText(Q(SlopeActionCaptions[7]));
+    } else if (sub == TSSlopeSeismicLoads) {
+        auto start = [](QLineEdit* e, const char* text, const std::function<void()>& onChange) {
+            if (e->text().isEmpty()) platform::SetEditText(*e, ui_text::Normalized(text), onChange);
+        };
+        start(EDTPGAh, "0.1", [this] { EDTPGAhChange(); });
+        start(EDTPGAv, "0.03", [this] { EDTPGAvChange(); });
+        start(EDTQuasiStaticRatio, "0.5", [this] { EDTQuasiStaticRatioChange(); });
+        lblSlopeActions->setText(Q(SlopeActionCaptions[6]));
+        SlopeSeismicIncluded = CBSlopeSeismicLoads->isChecked();
+        if (SlopeSeismicIncluded) StoreSeismicInputs(*this);
+    }
+}
+
+void TFRMMain::BBTNSlopeStabilityHelpClick() {
+    HelpContext = kSlopeHelpContext;
+    platform::ShowHelp(HelpFile, HelpContext);
+}

@@ -1,0 +1,353 @@
+// The slope drawing of the Slope Stability page: the world window and its
+// limits, the grid of points, the layer boundaries and captions, the
+// phreatic surface, the surface-load diagrams, the slope lines with their
+// grade labels, and the failure circle shown with its factor of safety.
+#include "app/MainU_.h"
+
+#include "app/UiText.h"
+#include "app/controls/LayerStrip.h"
+#include "model/Globals.h"
+#include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/SlopeGeometry.h"
+#include "platform/MathImage.h"
+#include "slope/SlopeView.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+using ui_text::Fixed;
+using ui_text::Q;
+
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kLayerLineColour = 0xA52A2A;   // RGB(165, 42, 42)
+constexpr std::uint32_t kLoadDiagramColour = 0xC8C8C8;  // RGB(200, 200, 200)
+// The font of the drawing's texts before scaling.
+constexpr int kDrawingFontSize = 11;
+// Pen widths.
+constexpr int kLineWidth = 2;
+constexpr int kSelectedLineWidth = 3;
+constexpr int kGridPointWidth = 3;
+constexpr int kLoadOutlineWidth = 3;
+// The most grid points drawn.
+constexpr double kMaxGridPoints = 20000.0;
+// The factor of safety stands this many pixels right of and below the centre.
+constexpr int kCentreTextOffset = 5;
+
+int RoundInt(double v) { return static_cast<int>(std::lround(v)); }
+
+// The limit edits' messages, in the order the edits are read.
+const char* const kLimitMessages[4] = {"PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM X VALUE",
+                                       "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM X VALUE",
+                                       "PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM Y VALUE",
+                                       "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM Y VALUE"};
+
+}  // namespace
+
+void TFRMMain::PlotSlopes() { PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr); }
+
+void TFRMMain::WriteSlopeLimitEdits() {
+    EDTSlopeXMin->setText(Fixed(SlopeXMin, 10, 2));
+    EDTSlopeXMax->setText(Fixed(SlopeXMax, 10, 2));
+    EDTSlopeYMin->setText(Fixed(SlopeYMin, 10, 2));
+    EDTSlopeYMax->setText(Fixed(SlopeYMax, 10, 2));
+}
+
+void TFRMMain::SlopeApplyRangeLimits() {
+    QLineEdit* edits[4] = {EDTSlopeXMin, EDTSlopeXMax, EDTSlopeYMin, EDTSlopeYMax};
+    double* values[4] = {&SlopeXMin, &SlopeXMax, &SlopeYMin, &SlopeYMax};
+    for (int i = 0; i < 4; ++i) {
+        double v = 0.0;
+        if (!TryTextToFloat(edits[i]->text().toStdString(), v)) RaiseProgramError(kLimitMessages[i]);
+        *values[i] = v;
+    }
+    if (SlopeXMin >= SlopeXMax) RaiseProgramError("THE VALUE OF XMAX MUST BE GREATER THAN THE VALUE OF XMIN");
+    if (SlopeYMin >= SlopeYMax) RaiseProgramError("THE VALUE OF YMAX MUST BE GREATER THAN THE VALUE OF YMIN");
+    SlopeXRange = SlopeXMax - SlopeXMin;
+    SlopeYRange = SlopeYMax - SlopeYMin;
+    if (!CBMaintainAspectRatio->isChecked()) return;
+    // The scale is the same in X and Y on the plot area (the drawing less the
+    // margins of its axes).
+    MISlopeStability->SetAxesOn(true);
+    const QRect plot = MISlopeStability->PlotArea();
+    if (plot.width() < 2 || plot.height() < 2) return;
+    bool xChanged = false;
+    const TSlopeWindow w = MaintainAspectRatio({SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax},
+                                               double(plot.height() - 1) / double(plot.width() - 1), xChanged);
+    SlopeXMin = w.XMin;
+    SlopeXMax = w.XMax;
+    SlopeYMin = w.YMin;
+    SlopeYMax = w.YMax;
+    SlopeXRange = w.XRange();
+    SlopeYRange = w.YRange();
+    if (xChanged) EDTSlopeXMax->setText(Fixed(SlopeXMax, 10, 2));
+}
+
+void TFRMMain::SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,
+                                   double GridYSpacing, std::uint32_t GridPointsColor) {
+    if (!(GridXSpacing > 0.0) || !(GridYSpacing > 0.0)) return;
+    // A grid denser than this is no help to the eye and is not drawn.
+    const double columns = (xMax - xMin) / GridXSpacing + 1.0;
+    const double rows = (yMax - yMin) / GridYSpacing + 2.0;
+    if (!(columns * rows <= kMaxGridPoints)) return;
+    const std::uint32_t colour = MISlopeStability->PenColor();
+    const int width = MISlopeStability->PenWidth();
+    MISlopeStability->SetPenColor(GridPointsColor);
+    MISlopeStability->SetPenWidth(kGridPointWidth);
+    const double x0 = RoundToMultiple(xMin, GridXSpacing);
+    const double y0 = RoundToMultiple(yMin, GridYSpacing);
+    MISlopeStability->LockUpdate();
+    for (int i = 0;; ++i) {
+        const double x = x0 + i * GridXSpacing;
+        if (!(x < xMax)) break;
+        for (int j = 0;; ++j) {
+            const double y = y0 + j * GridYSpacing;
+            MISlopeStability->DrawPoint(x, y);
+            if (y >= yMax) break;
+        }
+    }
+    MISlopeStability->UnLockUpdate();
+    MISlopeStability->SetPenColor(colour);
+    MISlopeStability->SetPenWidth(width);
+}
+
+void TFRMMain::SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t LineColor, int LineThickness) {
+    TMathImage& mi = *MISlopeStability;
+    const std::uint32_t colour = mi.PenColor();
+    const int width = mi.PenWidth();
+    const double h = SlopeMarkerShare * SlopeXRange;
+    const int n = PolyLine.SLPointsCounter();
+    for (int i = 0; i < n; ++i) {
+        const tD2Point& p = PolyLine.SLPoints[std::size_t(i)];
+        mi.SetPenStyle(Qt::SolidLine);
+        mi.SetPenWidth(1);
+        mi.SetPenColor(LineColor);
+        mi.DrawRectangle(p.X - h, p.Y - h, p.X + h, p.Y + h);
+        mi.DrawPoint(p.X, p.Y);
+        if (i == 0) {
+            mi.MoveToPoint(p.X, p.Y);
+        } else {
+            mi.SetPenWidth(LineThickness);
+            mi.MoveToPoint(PolyLine.SLPoints[std::size_t(i - 1)].X, PolyLine.SLPoints[std::size_t(i - 1)].Y);
+            mi.DrawLineTo(p.X, p.Y);
+        }
+    }
+    GradeLabelFontSize = ClampedLabelFontSize(GradeLabelFontSize);
+    mi.SetFontSize(RoundInt(GradeLabelFontSize * fResize()));
+    if (CBShowGradeLabels->isChecked()) {
+        mi.SetFontColor(LineColor);
+        for (int i = 0; i + 1 < n; ++i) {
+            const tD2Point& p1 = PolyLine.SLPoints[std::size_t(i)];
+            const tD2Point& p2 = PolyLine.SLPoints[std::size_t(i + 1)];
+            const QString text = Q(GradeLabelText(p1, p2));
+            int x = 0, y = 0, orientation = 0;
+            GradeLabelCorner(mi.WindowX(p1.X), mi.WindowY(p1.Y), mi.WindowX(p2.X), mi.WindowY(p2.Y),
+                             mi.TextWidth(text), mi.TextHeight(text), x, y, orientation);
+            mi.SetFontOrientation(orientation);
+            mi.TextOut(x, y, text);
+        }
+        mi.SetFontColor(kBlack);
+    }
+    mi.SetFontSize(RoundInt(kDrawingFontSize * fResize()));
+    mi.SetPenColor(colour);
+    mi.SetPenWidth(width);
+    mi.SetFontOrientation(0);
+}
+
+void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape, const DArray* X) {
+    if (FailureSurfaceShape != TFailureSurfaceShape::fsCircle) return;
+    TMathImage& mi = *MISlopeStability;
+    if (X && X->size() < 3) X = nullptr;
+
+    // The centre of the circle shown.
+    bool haveCentre = false;
+    tD2Point centre;
+    if (X) {
+        centre = {(*X)[1], (*X)[2]};
+        haveCentre = true;
+    } else if (SlopeLineCount > 0 && !SlopeZoomed) {
+        const TSlopeLineObj* current =
+            CurrentSlopeLine >= 0 && std::size_t(CurrentSlopeLine) < SlopeLines.size() ? SlopeLines[std::size_t(CurrentSlopeLine)]
+                                                                                        : nullptr;
+        if (current && current->SLPointsCounter() >= 2) {
+            centre = current->CenterOfFirstTrialCircle();
+            haveCentre = true;
+        }
+    }
+    if (!haveCentre && FailureSurface) {
+        centre = FailureSurface->pCenter;
+        haveCentre = true;
+    }
+
+    mi.LockUpdate();
+    struct Unlock {
+        TMathImage& m;
+        ~Unlock() { m.UnLockUpdate(); }
+    } unlock{mi};
+    mi.Clear();
+    if (SameFloat(SlopeXMin, 0.0) && SameFloat(SlopeXMax, 0.0)) return;
+    if (!(SlopeXMin < SlopeXMax) || !(SlopeYMin < SlopeYMax)) return;
+
+    mi.SetAxesOn(true);
+    mi.SetWorld(SlopeXMin, SlopeYMin, SlopeXMax, SlopeYMax);
+    WriteSlopeLimitEdits();
+    mi.SetPenStyle(Qt::SolidLine);
+    mi.SetPenWidth(1);
+    mi.SetPenColor(kBlack);
+    mi.SetBrushColor(kWhite);
+    mi.SetBrushStyle(Qt::SolidPattern);
+    mi.SetFontColor(kBlack);
+    mi.SetFontOrientation(0);
+    mi.SetFontSize(RoundInt(kDrawingFontSize * fResize()));
+    mi.DrawAxes(QStringLiteral("X"), QStringLiteral("Y"), true, kBlack, kRed);
+    SlopePlotted = true;
+
+    // The grid spacing, read again after a change of the edit or of the window.
+    if (SlopeGridSpacingStale) {
+        double typed = 0.0;
+        if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed))
+            SlopeGridSpacing = DrawnGridSpacing(typed, SlopeXRange, SlopeYRange);
+        SlopeGridSpacingStale = false;
+    }
+    if (CBSlopeShowGrid->isChecked())
+        SlopePlotGridPoints(SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax, SlopeGridSpacing, SlopeGridSpacing, kBlack);
+
+    // Layer boundaries and captions.
+    LayerLabelFontSize = ClampedLabelFontSize(LayerLabelFontSize);
+    mi.SetFontSize(RoundInt(LayerLabelFontSize * fResize()));
+    const std::uint32_t penColour = mi.PenColor();
+    mi.SetPenStyle(Qt::DashLine);
+    mi.SetPenColor(kLayerLineColour);
+    mi.SetPenWidth(1);
+    mi.MoveToPoint(SlopeXMin, 0.0);
+    for (int i = 1; i <= LayerCount && std::size_t(i) < Layers.size(); ++i) {
+        mi.DrawLineTo(SlopeXMax, -Layers[std::size_t(i)].StartDepth);
+        mi.MoveToPoint(SlopeXMin, -Layers[std::size_t(i)].EndDepth);
+    }
+    if (CBShowLayerLabels->isChecked()) {
+        for (int i = 1; i <= LayerCount && std::size_t(i) < Layers.size(); ++i) {
+            if (std::size_t(i) >= LBLLayerArray.size() || !LBLLayerArray[std::size_t(i)]) continue;
+            const TLayer& L = Layers[std::size_t(i)];
+            mi.DrawText(SlopeXMin + 0.5 * SlopeXRange, -(0.5 * L.StartDepth + 0.5 * L.EndDepth),
+                        LBLLayerArray[std::size_t(i)]->Caption());
+        }
+    }
+    mi.SetPenColor(penColour);
+
+    // The phreatic surface.
+    if (PhreaticSpline) {
+        const std::uint32_t c = mi.PenColor();
+        const int w = mi.PenWidth();
+        const Qt::PenStyle s = mi.PenStyle();
+        mi.SetPenColor(kBlue);
+        mi.SetPenWidth(1);
+        mi.SetPenStyle(DefiningPhreaticSurface ? Qt::DashLine : Qt::SolidLine);
+        TFloatPointList curve;
+        const tD2PolyLine& samples = PhreaticSpline->pSplinePoints();
+        for (int i = 1; i <= PhreaticSpline->nSplinePoints() && std::size_t(i) < samples.size(); ++i)
+            curve.emplace_back(samples[std::size_t(i)].X, samples[std::size_t(i)].Y);
+        if (curve.size() > 1) mi.DrawPolyline(curve);
+        const double h = SlopeMarkerShare * SlopeXRange;
+        for (int i = 1; i <= PhreaticPointCount && std::size_t(i) < PhreaticPoints.size(); ++i) {
+            const tD2Point& p = PhreaticPoints[std::size_t(i)];
+            mi.DrawRectangle(p.X - h, p.Y - h, p.X + h, p.Y + h);
+        }
+        mi.SetPenColor(c);
+        mi.SetPenWidth(w);
+        mi.SetPenStyle(s);
+    }
+    mi.SetFontSize(RoundInt(kDrawingFontSize * fResize()));
+
+    // Surface loads: the largest stands two grid spacings tall.
+    if (SurfaceLoadCount > 0 && !SlopeSurfaceLoads.empty()) {
+        MaxSurfaceLoadIntensity = LargestSurfaceLoadIntensity(SlopeSurfaceLoads);
+        const double scale = LoadDiagramGridSpacings * SlopeGridSpacing / MaxSurfaceLoadIntensity;
+        const QString unit = Q(PressureUnitLabel(UnitSystem));
+        for (const auto& load : SlopeSurfaceLoads) {
+            if (!load) continue;
+            const auto corners = SurfaceLoadDiagram(*load, scale);
+            TFloatPointList polygon;
+            for (const tD2Point& p : corners) polygon.emplace_back(p.X, p.Y);
+            mi.SetPenStyle(Qt::SolidLine);
+            mi.SetPenColor(kBlack);
+            mi.SetPenWidth(kLoadOutlineWidth);
+            mi.SetBrushColor(kLoadDiagramColour);
+            mi.SetBrushStyle(Qt::SolidPattern);
+            mi.DrawPolygon(polygon);
+            mi.SetPenWidth(1);
+            mi.SetBrushColor(kWhite);
+            const QString startText = Fixed(load->qStart, 10, 1) + QStringLiteral(" ") + unit;
+            const QString endText = Fixed(load->qEnd, 10, 1) + QStringLiteral(" ") + unit;
+            const double dx = load->pEnd.X - load->pStart.X;
+            const double alpha = dx == 0.0 ? std::copysign(1.5707963267948966, load->pEnd.Y - load->pStart.Y)
+                                           : std::atan((load->pEnd.Y - load->pStart.Y) / dx);
+            mi.SetFontOrientation(RoundInt(alpha * 180.0 / 3.14159265358979323846 * 10.0));
+            auto label = [&](tD2Point at, const QString& text) {
+                int x = 0, y = 0;
+                SurfaceLoadLabelCorner(mi.WindowX(at.X), mi.WindowY(at.Y), mi.TextWidth(text), mi.TextHeight(text),
+                                       alpha, x, y);
+                mi.TextOut(x, y, text);
+            };
+            if (SurfaceLoadHasOneLabel(*load, scale)) {
+                label({0.5 * (corners[3].X + corners[2].X), 0.5 * (corners[3].Y + corners[2].Y)}, startText);
+            } else {
+                label(corners[3], startText);
+                label(corners[2], endText);
+            }
+            mi.SetFontOrientation(0);
+        }
+    }
+
+    // The slope lines; the selected one is drawn wider.
+    if (SlopeLineCount == 0) return;
+    const int last = SlopeIsCut ? SlopeLineCount - 1 : SlopeLineCount;
+    for (int i = 0; i <= last && std::size_t(i) < SlopeLines.size(); ++i) {
+        const TSlopeLineObj* line = SlopeLines[std::size_t(i)];
+        if (!line) continue;
+        const std::uint32_t colour = i < int(FillColors.size()) ? FillColors[std::size_t(i)] : DigitisingColor(i);
+        SlopePolyPolyLine(*line, colour, SelectedSlopeLine != 0 && i == SelectedSlopeLine ? kSelectedLineWidth
+                                                                                          : kLineWidth);
+    }
+
+    // The failure circle and its centre.
+    if (FailureSurface) {
+        const std::uint32_t c = mi.PenColor();
+        const int w = mi.PenWidth();
+        mi.SetPenColor(kRed);
+        mi.SetPenStyle(Qt::SolidLine);
+        TFloatPointList arc;
+        for (const tD2Point& p : FailureSurface->FSPoints) arc.emplace_back(p.X, p.Y);
+        if (arc.size() > 1) mi.DrawPolyline(arc);
+        if (haveCentre) {
+            mi.SetPenWidth(2);
+            const double h = SlopeMarkerShare * SlopeXRange;
+            mi.SetBrushStyle(Qt::NoBrush);
+            mi.DrawEllipse(centre.X - h, centre.Y - h, centre.X + h, centre.Y + h);
+            mi.SetBrushStyle(Qt::SolidPattern);
+        }
+        mi.SetPenWidth(w);
+        mi.SetPenColor(c);
+    }
+
+    // The factor of safety of the row shown.
+    if (X) {
+        const QString fs = QStringLiteral("FS=") + Fixed((*X)[0], 10, 2);
+        mi.TextOut(mi.WindowX(centre.X) + kCentreTextOffset, mi.WindowY(centre.Y) + kCentreTextOffset,
+                   Fixed((*X)[1], 10, 2) + QStringLiteral("  ") + Fixed((*X)[2], 10, 2) + QStringLiteral("  ") + fs);
+        const QString unit = Q(LengthUnitLabel(UnitSystem));
+        LblFailureCircleXYR->setText(QStringLiteral("X = ") + Fixed((*X)[1], 10, 2) + QStringLiteral(" ") + unit +
+                                     QStringLiteral("  Y = ") + Fixed((*X)[2], 10, 2) + QStringLiteral(" ") + unit +
+                                     QStringLiteral("  FS=") + Fixed((*X)[0], 10, 2));
+    }
+}

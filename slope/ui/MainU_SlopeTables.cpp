@@ -1,0 +1,647 @@
+// The tables of the Slope Stability page that mirror the slope model (the
+// points of the line shown, the phreatic points, the fill materials and the
+// surface loads), the point-insertion dialog, the check of the fills before
+// a search, and the page's tool buttons (label fonts, next higher and lower
+// factor of safety, help) with the method menu item.
+#include "app/MainU_.h"
+
+#include "app/MaterialsListU.h"
+#include "app/UiText.h"
+#include "model/Globals.h"
+#include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/SlopeGeometry.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/MathImage.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+#include "slope/SlopeEditing.h"
+#include "slope/SlopeInputs.h"
+#include "slope/ui/FailureSurfaceGrid.h"
+#include "slope/ui/InsertSlopePointU.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+using ui_text::Fixed;
+using ui_text::Q;
+
+// Help contexts of the sub-pages.
+constexpr int kHelpCutCoordinates = 171;
+constexpr int kHelpFillCoordinates = 172;
+constexpr int kHelpPhreatic = 173;
+constexpr int kHelpLoads = 174;
+constexpr int kHelpSeismic = 175;
+constexpr int kHelpFills = 176;
+// The orientation "Input Angle" of the load table's chooser.
+constexpr int kInputAngleItem = 5;
+// The materials pick list ends at least this far above the bottom of the screen.
+constexpr int kPickListBottomMargin = 50;
+
+// Columns of the load table.
+namespace load_grid {
+constexpr int Id = 0;
+constexpr int XLeft = 1;
+constexpr int XRight = 2;
+constexpr int QLeft = 3;
+constexpr int QRight = 4;
+constexpr int Orientation = 5;
+constexpr int Angle = 6;
+}  // namespace load_grid
+
+// Columns of the point tables.
+constexpr int kPointX = 1;
+constexpr int kPointY = 2;
+constexpr int kPhreaticX = 0;
+constexpr int kPhreaticY = 1;
+
+// The column hints of the fill table.
+const char* const kFillHints[fill_grid::ColumnCount] = {
+    "ID NUMBER OF THE FILL (THE FILL UNDER SLOPE LINE ID + 1)",
+    "CLICK TO SELECT THE MATERIAL OF THE FILL",
+    "TOTAL UNIT WEIGHT OF THE FILL",
+    "SATURATED UNIT WEIGHT OF THE FILL (BELOW THE PHREATIC SURFACE)",
+    "STRENGTH CRITERION OF THE FILL",
+    "COHESION OF THE FILL",
+    "FRICTION ANGLE OF THE FILL IN DEGREES"};
+
+std::string Std(const QString& s) { return s.toStdString(); }
+
+// The text is waited for: empty or a minus sign typed first.
+bool Pending(const QString& t) { return t.isEmpty() || t == QStringLiteral("-"); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The point table
+// ---------------------------------------------------------------------------
+
+int TFRMMain::ShownSlopeLine() const {
+    if (SlopeIsCut) return SlopeLineAt(0) ? 0 : -1;
+    if (SelectedSlopeLine >= 1 && SelectedSlopeLine <= SlopeLineCount && SlopeLineAt(SelectedSlopeLine))
+        return SelectedSlopeLine;
+    return -1;
+}
+
+void TFRMMain::RefreshSlopePointTable() {
+    const TSlopeLineObj* line = SlopeLineAt(ShownSlopeLine());
+    TStringGrid& g = *sGRDSlopeCoordinates;
+    if (!line) return;
+    g.SetRowCount(std::max(2, line->SLPointsCounter() + 1));
+    for (int i = 0; i < line->SLPointsCounter(); ++i) {
+        g.SetCells(0, i + 1, QString::number(i + 1));
+        g.SetCells(kPointX, i + 1, Fixed(line->SLPoints[std::size_t(i)].X, 10, 2));
+        g.SetCells(kPointY, i + 1, Fixed(line->SLPoints[std::size_t(i)].Y, 10, 2));
+    }
+}
+
+void TFRMMain::CBCurrentSlopeChange() {
+    const int item = CBCurrentSlope->currentIndex();
+    if (item < 0) return;
+    TStringGrid& g = *sGRDSlopeCoordinates;
+    for (int c = 0; c < g.ColCount(); ++c) g.ClearCol(c);
+    const int k = SlopeIsCut ? 0 : item + 1;
+    const TSlopeLineObj* line = SlopeLineAt(k);
+    const QString unit = Q(LengthUnitLabel(UnitSystem));
+    g.SetRowCount(std::max(2, (line ? line->SLPointsCounter() : 0) + 1));
+    g.SetFixedRows(1);
+    g.SetCells(0, 0, QStringLiteral("Point #"));
+    g.SetCells(kPointX, 0, QStringLiteral("X (") + unit + QStringLiteral(")"));
+    g.SetCells(kPointY, 0, QStringLiteral("Y (") + unit + QStringLiteral(")"));
+    SelectedSlopeLine = k;
+    RefreshSlopePointTable();
+    PlotSlopes();
+}
+
+void TFRMMain::sGRDSlopeCoordinatesSelectCell(int ACol, int ARow, bool&) {
+    CoordGridCol = ACol;
+    CoordGridRow = ARow;
+}
+
+void TFRMMain::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
+    TStringGrid& g = *sGRDSlopeCoordinates;
+    CoordGridCol = g.Col();
+    CoordGridRow = g.Row();
+    if (CoordGridCol == 0) {
+        g.SetCells(0, CoordGridRow, QString::number(CoordGridRow));
+        return;
+    }
+    const QString t = g.Cells(CoordGridCol, CoordGridRow);
+    if (t == QStringLiteral("-")) return;
+    TSlopeLineObj* line = SlopeLineAt(ShownSlopeLine());
+    const int i = CoordGridRow - 1;
+    if (!line || i < 0 || i >= line->SLPointsCounter()) return;
+    double v = 0.0;
+    if (!TryTextToFloat(Std(t), v)) return;  // judged when the cell is left
+    tD2Point& p = line->SLPoints[std::size_t(i)];
+    if (CoordGridCol == kPointX) p.X = v;
+    else if (CoordGridCol == kPointY) p.Y = v;
+    if (SlopeIsFill) BuildGroundSurface(SlopeLines);
+    PlotSlopes();
+}
+
+void TFRMMain::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
+    const QString t = Grid.Cells(ACol, ARow);
+    if (t.isEmpty()) return;
+    double v = 0.0;
+    if (TryTextToFloat(Std(t), v)) return;
+    // The model keeps its value: the cell shows it again.
+    if (&Grid == sGRDSlopeCoordinates) {
+        RefreshSlopePointTable();
+    } else if (&Grid == SGRSlopePhreaticCoordinates) {
+        FillPhreaticTable();
+    } else if (&Grid == SGRSurfaceLoads) {
+        FillSurfaceLoadTable();
+    } else if (&Grid == SGFillMaterials) {
+        Grid.SetCells(ACol, ARow, QString());
+    }
+    TextToFloat(Std(t));  // raises the conversion error
+}
+
+void TFRMMain::sGRDSlopeCoordinatesMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    TStringGrid& g = *sGRDSlopeCoordinates;
+    int c = -1, r = -1;
+    g.MouseToCell(X, Y, c, r);
+    QString hint = QStringLiteral("Move your Mouse Point to Select a Point");
+    if (r >= 1) {
+        HitPointIndex = r;
+        hint = RGInsertDeleteSlopePoints->ItemIndex() == 0
+                   ? QStringLiteral("Right-Click at this Row to Insert a Point BEFORE that Row")
+                   : QStringLiteral("Right-Click at this Row to Delete the Selected Point");
+    }
+    g.SetHint(hint);
+    g.SetShowHint(CBShowHints->isChecked());
+}
+
+void TFRMMain::sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+    if (Button != Qt::RightButton) return;
+    TStringGrid& g = *sGRDSlopeCoordinates;
+    int c = -1, r = -1;
+    g.MouseToCell(X, Y, c, r);
+    TSlopeLineObj* line = SlopeLineAt(ShownSlopeLine());
+    if (RGInsertDeleteSlopePoints->ItemIndex() == 1) {
+        HitPointIndex = r;
+        if (r < 1 || !line || r > line->SLPointsCounter()) {
+            platform::ShowErrorMessage(QStringLiteral("NO POINT HAS BEEN SELECTED TO DELETE"));
+            return;
+        }
+        if (platform::MessageDlg(QStringLiteral("ARE YOU SURE YOU WANT TO DELETE THE SELECTED POINT?"),
+                                 platform::TMsgDlgType::Confirmation, platform::mbYesNoCancel) !=
+            platform::TModalResult::Yes)
+            return;
+        line->DeletePoint(r - 1);
+        g.SetRowCount(std::max(2, g.RowCount() - 1));
+        for (int i = line->SLPointsCounter() + 1; i < g.RowCount(); ++i) g.ClearRow(i);
+        RefreshSlopePointTable();
+        if (SlopeIsFill) BuildGroundSurface(SlopeLines);
+        PlotSlopes();
+        return;
+    }
+    if (c < 0 || r <= 0 || !line || r > line->SLPointsCounter()) return;
+    const int k = r - 1;
+    line->InsertPoint(InsertionPoint(*line, k), k);
+    RefreshSlopePointTable();
+    g.SetCells(kPointX, r, QString());
+    g.SetCells(kPointY, r, QString());
+    if (SlopeIsFill) BuildGroundSurface(SlopeLines);
+    PlotSlopes();
+}
+
+void TFRMMain::BBTNInsertSlopePointClick() {
+    HitPointIndex = std::max(0, sGRDSlopeCoordinates->Row());
+    TSlopeLineObj* line = SlopeLineAt(ShownSlopeLine());
+    TFRMInsertSlopePoint dialog(HitPointIndex, this);
+    if (platform::ExecModal(dialog) != platform::TModalResult::OK || !line || line->SLPointsCounter() == 0) return;
+    const int count = line->SLPointsCounter();
+    if (dialog.RGInsertBeforeAfter->ItemIndex() == 0) {
+        const int k = std::min(HitPointIndex == 0 ? 0 : HitPointIndex - 1, count - 1);
+        line->InsertPoint(InsertionPoint(*line, k), k);
+    } else {
+        // After the selected point (the last one when none is selected): the
+        // middle of it and the next, or one length unit right of the last.
+        const int k = HitPointIndex == 0 ? count - 1 : std::min(HitPointIndex - 1, count - 1);
+        const tD2Point& p = line->SLPoints[std::size_t(k)];
+        const tD2Point P = k + 1 < count ? tD2Point{0.5 * (p.X + line->SLPoints[std::size_t(k + 1)].X),
+                                                    0.5 * (p.Y + line->SLPoints[std::size_t(k + 1)].Y)}
+                                         : tD2Point{p.X + 1.0, p.Y};
+        line->InsertPoint(P, k + 1);
+    }
+    RefreshSlopePointTable();
+    if (SlopeIsFill) BuildGroundSurface(SlopeLines);
+    PlotSlopes();
+}
+
+// ---------------------------------------------------------------------------
+// The phreatic table
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SGRSlopePhreaticCoordinatesMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    int c = -1, r = -1;
+    SGRSlopePhreaticCoordinates->MouseToCell(X, Y, c, r);
+    if (c == kPhreaticX || c == kPhreaticY) {
+        GridPointedCol = c;
+        GridPointedRow = r;
+    }
+}
+
+void TFRMMain::SGRSlopePhreaticCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
+    TStringGrid& g = *SGRSlopePhreaticCoordinates;
+    const int c = g.Col();
+    const int r = g.Row();
+    const int j = r - 1;
+    if ((c != kPhreaticX && c != kPhreaticY) || j < 1 || j > PhreaticPointCount ||
+        std::size_t(j) >= PhreaticPoints.size())
+        return;
+    double v = 0.0;
+    if (!TryTextToFloat(Std(g.Cells(c, r)), v)) return;  // judged when the cell is left
+    if (!GroundSurfaceExists()) RaiseProgramError(GroundBeforePhreaticMessage);
+    tD2Point& p = PhreaticPoints[std::size_t(j)];
+    if ((c == kPhreaticX ? p.X : p.Y) == v) return;
+    (c == kPhreaticX ? p.X : p.Y) = v;
+    if (RebuildPhreaticSpline()) {
+        PlotSlopes();
+    } else {
+        FillPhreaticTable();
+        PlotSlopes();
+        platform::ShowErrorMessage(Q(PhreaticEntryMessage));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The fill table
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SetFillTableRows(int Rows) {
+    TStringGrid& g = *SGFillMaterials;
+    for (int r = std::max(2, Rows); r < g.RowCount(); ++r) g.ClearRow(r);
+    if (Rows <= 2) {
+        for (int r = 2; r < g.RowCount(); ++r) g.ClearRow(r);
+        g.SetRowCount(2);
+        g.SetFixedRows(1);
+        return;
+    }
+    g.SetRowCount(Rows);
+    g.SetFixedRows(2);
+}
+
+void TFRMMain::SGFillMaterialsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    TStringGrid& g = *SGFillMaterials;
+    int c = -1, r = -1;
+    g.MouseToCell(X, Y, c, r);
+    if (c < 0 || c > fill_grid::Cohesion) return;
+    g.SetOption(TStringGrid::goEditing, c != fill_grid::FailureCriterion);
+    GridPointedCol = c;
+    GridPointedRow = r;
+    g.SetHint(QString::fromLatin1(kFillHints[c]));
+    g.SetShowHint(c == LastHintCol && CBShowHints->isChecked());
+    LastHintCol = c;
+}
+
+void TFRMMain::SGFillMaterialsClick() {
+    if (CellSelectHandled) {
+        CellSelectHandled = false;
+        return;
+    }
+    GridSlopeFillGeotechnicalData();
+}
+
+void TFRMMain::SGFillMaterialsSelectCell(int ACol, int ARow, bool&) {
+    GridEditCol = GridPointedCol = ACol;
+    GridEditRow = GridPointedRow = ARow;
+    GridSlopeFillGeotechnicalData();
+    CellSelectHandled = true;
+}
+
+void TFRMMain::SGFillMaterialsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    int c = -1, r = -1;
+    SGFillMaterials->MouseToCell(X, Y, c, r);
+    if (c < 0 || r < 0) return;
+    GridPointedCol = c;
+    GridPointedRow = r;
+    GridSlopeFillGeotechnicalData();
+}
+
+void TFRMMain::SGFillMaterialsKeyUp(int&, Qt::KeyboardModifiers) {
+    GridPointedCol = SGFillMaterials->Col();
+    GridPointedRow = SGFillMaterials->Row();
+    GridSlopeFillGeotechnicalData();
+    SGFillMaterials->viewport()->update();
+}
+
+void TFRMMain::GridSlopeFillGeotechnicalData() {
+    GridEditCol = GridPointedCol;
+    GridEditRow = GridPointedRow;
+    if (GridEditRow < 2 || GridEditCol < 1) return;
+    const int fill = GridEditRow - 1;
+    if (fill >= int(Fills.size())) return;
+    TFill& F = Fills[std::size_t(fill)];
+    if (GridEditCol == fill_grid::MaterialType) {
+        if (!FRMMaterials) return;
+        FRMMaterials->SGFillMaterials = SGFillMaterials;
+        const QPoint pointer = QCursor::pos();
+        PickListLeft = pointer.x();
+        PickListTop = pointer.y();
+        QScreen* screen = QGuiApplication::screenAt(pointer);
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        const int screenHeight = screen ? screen->geometry().height() : 0;
+        if (screen && PickListTop + FRMMaterials->height() > screenHeight - kPickListBottomMargin)
+            PickListTop = screenHeight - FRMMaterials->height() - kPickListBottomMargin;
+        FRMMaterials->show();
+        FRMMaterials->raise();
+        FRMMaterials->activateWindow();
+        SGFillMaterials->setEnabled(false);
+        return;
+    }
+    const QString t = SGFillMaterials->Cells(GridEditCol, GridEditRow);
+    double v = 0.0;
+    if (t.isEmpty() || !TryTextToFloat(Std(t), v)) return;  // judged when the cell is left
+    FillCellInput(F, GridEditCol, Std(t));
+}
+
+void TFRMMain::ValidateGridSlopeFillGeotechnicalData(bool& bSuccess) {
+    bSuccess = false;
+    ShowSlopeSubPage(TSFillMaterial);
+    TStringGrid& g = *SGFillMaterials;
+    for (int i = 1; i <= SlopeLineCount - 1; ++i) {
+        if (std::size_t(i) >= Fills.size()) Fills.resize(std::size_t(i) + 1);
+        const int row = i + 1;
+        ValidateFill(i,
+                     {Std(g.Cells(fill_grid::MaterialType, row)), Std(g.Cells(fill_grid::UnitWeight, row)),
+                      Std(g.Cells(fill_grid::SaturatedUnitWeight, row)), Std(g.Cells(fill_grid::Cohesion, row)),
+                      Std(g.Cells(fill_grid::FrictionAngle, row))},
+                     Fills[std::size_t(i)]);
+    }
+    bSuccess = true;
+}
+
+// ---------------------------------------------------------------------------
+// The load table
+// ---------------------------------------------------------------------------
+
+void TFRMMain::FillSurfaceLoadTable() {
+    TStringGrid& g = *SGRSurfaceLoads;
+    const int n = int(SlopeSurfaceLoads.size());
+    g.SetRowCount(std::max(3, n + 2));
+    for (int r = 2; r < g.RowCount(); ++r) g.ClearRow(r);
+    for (int i = 0; i < n; ++i) {
+        const TSlopeSurfaceLoad& L = *SlopeSurfaceLoads[std::size_t(i)];
+        const int r = i + 2;
+        g.SetCells(load_grid::Id, r, QString::number(i + 1));
+        g.SetCells(load_grid::XLeft, r, Fixed(L.pStart.X, 10, 2));
+        g.SetCells(load_grid::XRight, r, Fixed(L.pEnd.X, 10, 2));
+        g.SetCells(load_grid::QLeft, r, Fixed(L.qStart, 10, 2));
+        g.SetCells(load_grid::QRight, r, Fixed(L.qEnd, 10, 2));
+        const auto o = std::size_t(L.LoadOrientation);
+        g.SetCells(load_grid::Orientation, r, o < LoadOrientationNames.size() ? Q(LoadOrientationNames[o]) : QString());
+        g.SetCells(load_grid::Angle, r, Fixed(RadiansToDegrees(L.OrientationAngle), 10, 2));
+    }
+}
+
+void TFRMMain::SGRSurfaceLoadsKeyDown(int&, Qt::KeyboardModifiers) {
+    GridEditCol = SGRSurfaceLoads->Col();
+    GridEditRow = SGRSurfaceLoads->Row();
+}
+
+void TFRMMain::SGRSurfaceLoadsKeyUp(int&, Qt::KeyboardModifiers) {
+    GridPointedCol = SGRSurfaceLoads->Col();
+    GridPointedRow = SGRSurfaceLoads->Row();
+    // The orientation is chosen with the mouse only.
+    if (GridPointedCol == load_grid::Orientation) return;
+    GridSlopeFillSurfaceLoadData();
+    PlotSlopes();
+    SGRSurfaceLoads->viewport()->update();
+}
+
+void TFRMMain::SGRSurfaceLoadsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    TStringGrid& g = *SGRSurfaceLoads;
+    int c = -1, r = -1;
+    g.MouseToCell(X, Y, c, r);
+    if (c < 0 || c > load_grid::Angle) return;
+    GridPointedCol = c;
+    GridPointedRow = r;
+    if (std::size_t(c) < SurfaceLoadGridHints.size()) g.SetHint(Q(SurfaceLoadGridHints[std::size_t(c)]));
+    g.SetShowHint(c == LastHintCol && CBShowHints->isChecked());
+    LastHintCol = c;
+}
+
+void TFRMMain::SGRSurfaceLoadsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    int c = -1, r = -1;
+    SGRSurfaceLoads->MouseToCell(X, Y, c, r);
+    if (c < 0 || c > load_grid::Angle || r < 0) return;
+    GridPointedCol = GridEditCol = c;
+    GridPointedRow = GridEditRow = r;
+    LoadGridClickX = X;
+    LoadGridClickY = Y;
+    SurfaceLoadRowSelected = true;
+    if (c == load_grid::Orientation) GridSlopeFillSurfaceLoadData();
+}
+
+int TFRMMain::ChooseLoadOrientation(int X, int Y) {
+    QMenu menu(SGRSurfaceLoads);
+    menu.setObjectName(QStringLiteral("LoadOrientationMenu"));
+    for (int i = 0; i < CBSlopeLoadOrientation->count(); ++i)
+        menu.addAction(CBSlopeLoadOrientation->itemText(i))->setData(i);
+    QPoint at = SGRSurfaceLoads->viewport()->mapToGlobal(QPoint(X, Y));
+    if (QScreen* screen = QGuiApplication::screenAt(at)) {
+        const int bottom = screen->geometry().bottom() - 10;
+        if (at.y() + menu.sizeHint().height() > bottom) at.setY(bottom - menu.sizeHint().height());
+    }
+    SGRSurfaceLoads->setEnabled(false);
+    LoadOrientationChosen = false;
+    const QAction* chosen = menu.exec(at);
+    SGRSurfaceLoads->setEnabled(true);
+    if (!chosen) return -1;
+    platform::SetComboIndex(*CBSlopeLoadOrientation, chosen->data().toInt());
+    CBSlopeLoadOrientationClick();
+    return chosen->data().toInt();
+}
+
+void TFRMMain::GridSlopeFillSurfaceLoadData() {
+    GridEditCol = GridPointedCol;
+    GridEditRow = GridPointedRow;
+    if (GridEditRow < 2 || GridEditCol < 1) return;
+    const int i = GridEditRow - 2;
+    if (i >= int(SlopeSurfaceLoads.size()) || !SlopeSurfaceLoads[std::size_t(i)]) return;
+    TSlopeSurfaceLoad& L = *SlopeSurfaceLoads[std::size_t(i)];
+    TStringGrid& g = *SGRSurfaceLoads;
+    const QString t = g.Cells(GridEditCol, GridEditRow);
+    const std::string id = Std(g.Cells(load_grid::Id, GridEditRow));
+    double v = 0.0;
+    switch (GridEditCol) {
+        case load_grid::XLeft:
+        case load_grid::XRight:
+            if (Pending(t)) return;
+            if (!TryTextToFloat(Std(t), v)) {
+                g.SetCells(GridEditCol, GridEditRow, QString());
+                RaiseProgramError(std::string(GridEditCol == load_grid::XLeft
+                                                  ? "PLEASE PROVIDE A VALID NUMBER FOR THE STARTING (LEFT) COORDINATE "
+                                                    "OF THE SURFACE LOAD WITH ID  ="
+                                                  : "PLEASE PROVIDE A VALID NUMBER FOR THE ENDING (RIGHT_ X "
+                                                    "COORDINATE OF THE SURFACE LOAD WITH ID  =") +
+                                  id);
+            }
+            (GridEditCol == load_grid::XLeft ? L.pStart : L.pEnd).X = v;
+            break;
+        case load_grid::QLeft:
+        case load_grid::QRight:
+            if (Pending(t)) return;
+            if (!TryTextToFloat(Std(t), v)) {
+                g.SetCells(GridEditCol, GridEditRow,
+                           Fixed(GridEditCol == load_grid::QLeft ? L.qStart : L.qEnd, 10, 2));
+                RaiseProgramError(std::string(GridEditCol == load_grid::QLeft
+                                                  ? "PLEASE PROVIDE A VALID NUMBER FOR THE STARTING (LEFT) PRESSURE "
+                                                    "OF THE SURFACE LOAD WITH ID  ="
+                                                  : "PLEASE PROVIDE A VALID NUMBER FOR THE ENDING (RIGHT) PRESSURE OF "
+                                                    "THE SURFACE LOAD WITH ID  =") +
+                                  id);
+            }
+            if (GridEditCol == load_grid::QLeft) {
+                L.qStart = v;
+                L.qEnd = v;
+                g.SetCells(load_grid::QRight, GridEditRow, t);
+            } else {
+                L.qEnd = v;
+            }
+            break;
+        case load_grid::Orientation: {
+            const int chosen = ChooseLoadOrientation(LoadGridClickX, LoadGridClickY);
+            if (chosen < 0) return;
+            L.LoadOrientation = static_cast<TSlopeLoadOrientation>(chosen);
+            g.SetCells(load_grid::Orientation, GridEditRow, Q(LoadOrientationNames[std::size_t(chosen)]));
+            const double degrees = LoadOrientationDegrees(L.LoadOrientation, L, *SlopeLines[0]);
+            g.SetCells(load_grid::Angle, GridEditRow, Fixed(degrees, 10, 0));
+            L.OrientationAngle = DegreesToRadians(degrees);
+            PlotSlopes();
+            platform::SetComboIndex(*CBSlopeLoadOrientation, 0);
+            break;
+        }
+        case load_grid::Angle:
+            if (Pending(t)) return;
+            if (!TryTextToFloat(Std(t), v)) {
+                g.SetCells(GridEditCol, GridEditRow, Fixed(RadiansToDegrees(L.OrientationAngle), 10, 2));
+                RaiseProgramError(
+                    "PLEASE PROVIDE A VALID NUMBER FOR THE ORIENTATION ANGLE OF THE SURFACE LOAD WITH ID  =" + id);
+            }
+            L.OrientationAngle = DegreesToRadians(v);
+            platform::SetComboIndex(*CBSlopeLoadOrientation, kInputAngleItem);
+            g.SetCells(load_grid::Orientation, GridEditRow, Q(LoadOrientationNames[kInputAngleItem]));
+            break;
+        default: break;
+    }
+}
+
+void TFRMMain::BBTNDeleteSlopeSurfaceLoadClick() {
+    if (!SurfaceLoadRowSelected) {
+        platform::ShowErrorMessage(QStringLiteral(
+            "PLEASE SELECT THE SURFACE LOAD BY CLICKING ON ITS LINE BEFORE ATTEMPTING TO DELETE THE LOAD"));
+        return;
+    }
+    if (SlopeSurfaceLoads.empty()) return;
+    const int i = GridEditRow - 2;
+    if (i < 0 || i >= int(SlopeSurfaceLoads.size())) return;
+    RemoveSurfaceLoad(i);
+    SurfaceLoadRowSelected = false;
+    FillSurfaceLoadTable();
+    if (SurfaceLoadCount <= 0) {
+        SurfaceLoadCount = 0;
+        SlopeSurfaceLoads.clear();
+        BBTNDeleteSlopeSurfaceLoad->setEnabled(false);
+    }
+    PlotSlopes();
+}
+
+void TFRMMain::EliminateFailureSurfaces() {
+    DiscardFailureSurfaces();
+    SGRDFailureSurfaces->Clear();
+}
+
+// ---------------------------------------------------------------------------
+// Tool buttons and the method
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SBIncreaseLayerFontClick() {
+    ++LayerLabelFontSize;
+    ZoomFontSize = 2 * LayerLabelFontSize;
+    PlotSelectedFailureSurface();
+}
+
+void TFRMMain::SBDecreaseLayerFontClick() {
+    --LayerLabelFontSize;
+    ZoomFontSize = 2 * LayerLabelFontSize;
+    PlotSelectedFailureSurface();
+}
+
+void TFRMMain::SBIncreaseGradeFontClick() {
+    ++GradeLabelFontSize;
+    ZoomFontSize = 2 * GradeLabelFontSize;
+    PlotSelectedFailureSurface();
+}
+
+void TFRMMain::SBDecreaseGradeFontClick() {
+    --GradeLabelFontSize;
+    ZoomFontSize = 2 * GradeLabelFontSize;
+    PlotSelectedFailureSurface();
+}
+
+void TFRMMain::SBFSupClick() {
+    if (FailureSurfaces.empty() || FailureSurfaceCount <= 0) return;
+    // The last listed circle is the highest one shown.
+    SelectedFailureSurface = std::min(SelectedFailureSurface + 1, FailureSurfaceCount - 1);
+    RebuildFailureSurfaceOfRow(SelectedFailureSurface);
+    SlopeApplyRangeLimits();
+    PlotSelectedFailureSurface();
+    SGRDFailureSurfaces->SelectRow(SelectedFailureSurface + 2);
+}
+
+void TFRMMain::SBFSDownClick() {
+    if (FailureSurfaces.empty() || FailureSurfaceCount <= 0) return;
+    SelectedFailureSurface = std::max(0, std::min(SelectedFailureSurface - 1, FailureSurfaceCount - 1));
+    RebuildFailureSurfaceOfRow(SelectedFailureSurface);
+    SlopeApplyRangeLimits();
+    PlotSelectedFailureSurface();
+    SGRDFailureSurfaces->SelectRow(SelectedFailureSurface + 2);
+}
+
+void TFRMMain::SBSlopeCoordinatesHelpClick() {
+    HelpContext = SlopeIsCut ? kHelpCutCoordinates : kHelpFillCoordinates;
+    platform::ShowHelp(HelpFile, HelpContext);
+}
+void TFRMMain::SBCutOrFillClick() { SBSlopeCoordinatesHelpClick(); }
+void TFRMMain::SBSlopePhreaticSurfaceHelpClick() {
+    HelpContext = kHelpPhreatic;
+    platform::ShowHelp(HelpFile, HelpContext);
+}
+void TFRMMain::SBSlopeSurfaceLoadsHelpClick() {
+    HelpContext = kHelpLoads;
+    platform::ShowHelp(HelpFile, HelpContext);
+}
+void TFRMMain::SBSlopeSeismicLoadsHelpClick() {
+    HelpContext = kHelpSeismic;
+    platform::ShowHelp(HelpFile, HelpContext);
+}
+void TFRMMain::SBSlopeFillMaterialsHelpClick() {
+    HelpContext = kHelpFills;
+    platform::ShowHelp(HelpFile, HelpContext);
+}
+
+void TFRMMain::ModifiedBishop1Click() {
+    SlopeStabilityMethod = TSlopeStabilityMethod::SSMSimplifiedBishop;
+    platform::SetComboIndex(*CBSlopeStabilityMethod, 0);
+    ModifiedBishop1->setChecked(true);
+}

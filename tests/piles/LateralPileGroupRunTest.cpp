@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/ProgramError.h"
+#include "piles/LateralPileGroupRun.h"
+#include "tests/piles/PileProfile.h"
+
+namespace {
+
+// Multipliers of the rows along the load at a spacing ratio.
+TEST(LateralPileGroup, PMultipliersPerRow) {
+    struct Case {
+        int rows;
+        double ratio;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {1, 3.0, {0.8}},
+        {1, 5.0, {1.0}},
+        {3, 3.0, {0.8, 0.4, 0.3}},
+        {4, 3.0, {0.8, 0.4, 0.3, 0.3}},              // the trailing row is raised to 0.3
+        {6, 2.0, {0.8, 0.4, 0.3, 0.2, 0.2, 0.3}},
+        {4, 4.0, {0.9, 0.625, 0.5, 0.45}},           // halfway between the tables
+        {5, 5.0, {1.0, 0.85, 0.7, 0.7, 0.7}},
+        {5, 8.0, {1.0, 0.85, 0.7, 0.7, 0.7}},
+        {5, 4.5, {0.95, 0.7375, 0.6, 0.575, 0.575}},  // no trailing-row rule between the tables
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> m = GroupPMultipliers(c.rows, c.ratio);
+        ASSERT_EQ(m.size(), c.expected.size());
+        for (std::size_t k = 0; k < m.size(); ++k) EXPECT_NEAR(m[k], c.expected[k], 1e-12) << c.rows << " " << c.ratio;
+    }
+}
+
+// A 3 x 3 group at 3 ft of 1 ft piles loaded along X: 3 rows of 3 piles,
+// s/D = 3, multipliers 0.8, 0.4, 0.3 (sum 1.5). With a linear pile of
+// 1000 lb/ft per unit multiplier the group stiffness is 3 * 1000 * 1.5 =
+// 4500 lb/ft, so 20000 lb balance at 20000 / 4500 = 4.444 ft.
+TLateralPileGroupInput LinearGroup() {
+    TLateralPileGroupInput In;
+    In.Lengths = {20.0, 15.0};
+    In.SpacingX = In.SpacingY = 3.0;
+    In.HorizontalLoad = 20000.0;
+    In.VerticalLoad = 90000.0;
+    return In;
+}
+
+TEST(LateralPileGroup, BalancingDeflectionOfALinearRowSolver) {
+    SetSandProfile(0);
+    std::vector<double> trials;
+    const TGroupRowSolver linear = [&trials](double, double Pf, double y) -> std::optional<double> {
+        if (Pf == 0.8) trials.push_back(y);
+        return 1000.0 * Pf * y;
+    };
+    const TLateralPileGroupResult R = RunLateralPileGroup(LinearGroup(), linear);
+    EXPECT_TRUE(R.Message.empty()) << R.Message;
+    EXPECT_EQ(R.RowsAlongLoad, 3);
+    EXPECT_EQ(R.PilesPerRow, 3);
+    EXPECT_NEAR(R.PileTopNLoad, 10000.0, 1e-9);
+    ASSERT_EQ(R.Lengths.size(), 2u);
+    for (const TLateralPileGroupLength& l : R.Lengths)
+        EXPECT_NEAR(l.Deflection, 20000.0 / 4500.0, 1e-4 * 20000.0 / 4500.0);
+    // The bracket doubles from 0.1 ft until 6.4 ft carries 28800 lb.
+    ASSERT_GE(trials.size(), 7u);
+    const std::vector<double> bracket(trials.begin(), trials.begin() + 7);
+    EXPECT_EQ(bracket, (std::vector<double>{0.1, 0.2, 0.4, 0.8, 1.6, 3.2, 6.4}));
+
+    // Along Y the same group has 3 rows of 3 at sy = 6 ft: s/D = 6, sum 2.55.
+    TLateralPileGroupInput Y = LinearGroup();
+    Y.Orientation = TTransverseDirection::Y;
+    Y.SpacingY = 6.0;
+    const TLateralPileGroupResult RY = RunLateralPileGroup(Y, linear);
+    ASSERT_EQ(RY.Lengths.size(), 2u);
+    EXPECT_NEAR(RY.Lengths[0].Deflection, 20000.0 / 7650.0, 1e-4 * 20000.0 / 7650.0);
+}
+
+// A pile of 4 ft would have to move 4.44 ft: the run stops there, keeps the
+// lengths solved before and says which length failed.
+TEST(LateralPileGroup, FailuresCutTheList) {
+    SetSandProfile(0);
+    const TGroupRowSolver linear = [](double, double Pf, double y) -> std::optional<double> {
+        return 1000.0 * Pf * y;
+    };
+    TLateralPileGroupInput In = LinearGroup();
+    In.Lengths = {20.0, 4.0, 3.0};
+    const TLateralPileGroupResult R = RunLateralPileGroup(In, linear);
+    ASSERT_EQ(R.Lengths.size(), 1u);
+    EXPECT_TRUE(R.Done());
+    EXPECT_FALSE(R.FailedAtFirst);
+    EXPECT_EQ(R.Message, "THE PILE GROUP WITH PILE LENGTH 4.00ft. CANNOT DEVELOP A HORIZONTAL RESISTANCE OF 20.00kips");
+
+    const TGroupRowSolver unsettled = [](double, double, double) -> std::optional<double> { return std::nullopt; };
+    const TLateralPileGroupResult F = RunLateralPileGroup(LinearGroup(), unsettled);
+    EXPECT_FALSE(F.Done());
+    EXPECT_TRUE(F.FailedAtFirst);
+    EXPECT_NE(F.Message.find("LENGTH 20.00ft."), std::string::npos);
+
+    In.HorizontalLoad = 0.0;
+    try {
+        RunLateralPileGroup(In, linear);
+        ADD_FAILURE() << "a zero load was accepted";
+    } catch (const EProgramError& e) {
+        EXPECT_STREQ(e.what(), "GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
+    }
+}
+
+// The lateral pile engine on the group of a 1 ft steel pipe in sand: the
+// balance holds within 1e-4 of the load at the listed deflection, and
+// tighter spacing (lower multipliers) needs a larger deflection.
+TEST(LateralPileGroup, EngineRowsBalanceTheLoad) {
+    SetSandProfile(0);
+    TLateralPileGroupInput In = LinearGroup();
+    In.Lengths = {20.0};
+    In.ElementCount = 100;
+    In.Modulus = 4.176e9;
+    In.Section.Shape = TPileShape::Pipe;
+    In.Section.Width = 1.0;
+    In.Section.WallThickness = 0.5;
+    const TLateralPileGroupResult close = RunLateralPileGroup(In);
+    ASSERT_TRUE(close.Message.empty()) << close.Message;
+    const TGroupRowSolver engine = EngineGroupRowSolver(In);
+    double sum = 0.0;
+    for (const double pf : close.Multipliers) sum += 3.0 * engine(20.0, pf, close.Lengths[0].Deflection).value();
+    EXPECT_NEAR(sum, 20000.0, 2.0);
+    In.SpacingX = 6.0;
+    const TLateralPileGroupResult wide = RunLateralPileGroup(In);
+    ASSERT_TRUE(wide.Done());
+    EXPECT_LT(wide.Lengths[0].Deflection, close.Lengths[0].Deflection);
+
+    // The evaluation holds every row's top at the listed deflection; the
+    // file lists the three rows side by side, one line per node.
+    const TLateralPileGroupEvaluation E = EvaluateLateralPileGroup(In, wide, 0);
+    ASSERT_EQ(E.Rows.size(), 3u);
+    for (const TLateralGroupRowNodes& r : E.Rows) EXPECT_NEAR(r.Defl[1], E.Deflection, 1e-9 * E.Deflection);
+    EXPECT_NEAR(E.Rows[0].Depth[101], 20.0, 1e-12);
+    const std::string text = LateralPileGroupFileText(In, E);
+    EXPECT_EQ(text.substr(0, text.find("PILE MATERIAL")),
+              "sep=;\r\nTRANSVERSELY LOADED PILE GROUP\r\n\r\nLENGTH OF PILES;20.00;ft.\r\n");
+    std::size_t lines = 0;
+    for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++lines;
+    EXPECT_EQ(lines, 16u + 101u);
+    EXPECT_THROW(EvaluateLateralPileGroup(In, wide, 1), EProgramError);  // only one length was solved
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The page's inputs before they reach the model: seismic values, fills, load
+// orientations and inserted points.
+#include "slope/SlopeInputs.h"
+
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Refusal(const std::function<void()>& edit) {
+    try {
+        edit();
+    } catch (const EProgramError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TSeismicTexts Seismic(const char* h, const char* v, const char* r, const char* f, const char* c) {
+    return {h, v, r, f, c};
+}
+
+}  // namespace
+
+TEST(SeismicInputs, EveryRefusedValueNamesItsInput) {
+    DecimalSeparator = '.';
+    // kh = 0.2 x 0.5, kv = 0.04 x 0.5.
+    const TSeismicInputs in = ValidateSeismicInputs(Seismic("0.2", "0.04", "0.5", "0.8", "0.6"));
+    EXPECT_DOUBLE_EQ(in.Kh(), 0.1);
+    EXPECT_DOUBLE_EQ(in.Kv(), 0.02);
+    EXPECT_DOUBLE_EQ(in.ResidualFrictionRatio, 0.8);
+    EXPECT_DOUBLE_EQ(in.ResidualCohesionRatio, 0.6);
+    // Zero passes every test.
+    EXPECT_EQ(Refusal([] { ValidateSeismicInputs(Seismic("0", "0", "0", "0", "0")); }), "");
+    struct Case {
+        TSeismicTexts texts;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Seismic("-0.1", "0", "0", "0", "0"), PGAhMessage},
+        {Seismic("x", "0", "0", "0", "0"), PGAhMessage},
+        {Seismic("0.1", "-1", "0", "0", "0"), PGAvMessage},
+        {Seismic("0.1", "", "0", "0", "0"), PGAvMessage},
+        {Seismic("0.1", "0", "-0.5", "0", "0"), QuasiStaticRatioMessage},
+        {Seismic("0.1", "0", "0.5", "-1", "0"), ResidualFrictionMessage},
+        {Seismic("0.1", "0", "0.5", "1", "-1"), ResidualCohesionMessage},
+        {Seismic("-1", "-1", "-1", "-1", "-1"), PGAhMessage},  // the first in the page's order
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Refusal([&] { ValidateSeismicInputs(c.texts); }), c.message) << c.texts.PGAh << c.texts.PGAv;
+}
+
+TEST(FillInputs, TypedValuesAreStoredUnlessRefused) {
+    DecimalSeparator = '.';
+    TFill F;
+    FillCellInput(F, fill_grid::UnitWeight, "120");
+    EXPECT_DOUBLE_EQ(F.TotalUnitWeight, 120);
+    EXPECT_DOUBLE_EQ(F.UnitWeight, 120);
+    FillCellInput(F, fill_grid::UnitWeight, "");  // nothing typed yet
+    EXPECT_DOUBLE_EQ(F.TotalUnitWeight, 120);
+    struct Case {
+        int column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {fill_grid::UnitWeight, "UNIT WEIGHT MUST BE A POSITIVE NUMBER"},
+        {fill_grid::SaturatedUnitWeight, "SATURATED UNIT WEIGHT MUST BE A POSITIVE NUMBER"},
+        {fill_grid::Cohesion, "COHESION MUST BE A NON-NEGATIVE NUMBER"},
+        {fill_grid::FrictionAngle, "FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER"},
+    };
+    for (const Case& c : cases) {
+        const TFill before = F;
+        EXPECT_EQ(Refusal([&] { FillCellInput(F, c.column, "-5"); }), c.message);
+        EXPECT_TRUE(F == before) << c.message;  // nothing stored
+    }
+    EXPECT_THROW(FillCellInput(F, fill_grid::Cohesion, "abc"), EProgramError);
+    FillCellInput(F, fill_grid::SaturatedUnitWeight, "125");
+    FillCellInput(F, fill_grid::Cohesion, "0");
+    FillCellInput(F, fill_grid::FrictionAngle, "32");
+    EXPECT_DOUBLE_EQ(F.SaturatedUnitWeight, 125);
+    EXPECT_DOUBLE_EQ(F.FrictionAngle, 32);
+}
+
+TEST(FillInputs, CheckBeforeTheSearch) {
+    DecimalSeparator = '.';
+    TFill F;
+    // The last four letters decide: CLAYEY GRAVEL is a gravel.
+    ValidateFill(1, {"CLAYEY GRAVEL", "120", "125", "0", "35"}, F);
+    EXPECT_EQ(F.MaterialType, TMaterial::Gravel);
+    EXPECT_DOUBLE_EQ(F.UnitWeight, 120);
+    struct Case {
+        TFillRowTexts texts;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"", "120", "125", "0", "35"}, "ERROR IN MATERIAL WITH ID 2. PLEASE IDENTIFY THE TYPE OF THE MATERIAL"},
+        {{"ORGANIC", "120", "125", "0", "35"}, "ERROR IN MATERIAL WITH ID 2. PLEASE IDENTIFY THE TYPE OF THE MATERIAL"},
+        {{"SAND", "0", "125", "0", "35"}, "ERROR IN MATERIAL WITH ID 2. UNIT WEIGHT MUST BE A POSITIVE NUMBER"},
+        {{"SAND", "x", "125", "0", "35"}, "ERROR IN MATERIAL WITH ID 2. UNIT WEIGHT MUST BE A POSITIVE NUMBER"},
+        {{"SAND", "120", "", "0", "35"},
+         "ERROR IN MATERIAL WITH ID 2. SATURATED UNIT WEIGHT MUST BE A POSITIVE NUMBER"},
+        {{"SAND", "120", "110", "0", "35"},
+         "ERROR IN MATERIAL WITH ID 2. SATURATED UNIT WEIGHT CANNOT BE LESS THAN TOTAL UNIT WEIGTH"},
+        {{"SAND", "120", "125", "-1", "35"}, "ERROR IN MATERIAL WITH ID 2. COHESION MUST BE A NON-NEGATIVE NUMBER"},
+        {{"SAND", "120", "125", "0", "-3"},
+         "ERROR IN MATERIAL WITH ID 2. FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Refusal([&] { ValidateFill(2, c.texts, F); }), c.message);
+}
+
+TEST(LoadOrientation, AnglesOfTheSixOrientations) {
+    // Ground: rising 1 in 1 from (0, 0) to (10, 10), flat to (20, 10), falling 1 in 1 to (30, 0).
+    TSlopeLineObj ground(0);
+    for (tD2Point p : {tD2Point{0, 0}, tD2Point{10, 10}, tD2Point{20, 10}, tD2Point{30, 0}}) ground.AddPoint(p);
+    auto load = [](double x1, double x2, double y) {
+        return TSlopeSurfaceLoad(1, 1, 0.5, TSlopeLoadOrientation::sloAngle, {x1, y}, {x2, y});
+    };
+    using O = TSlopeLoadOrientation;
+    EXPECT_DOUBLE_EQ(LoadOrientationDegrees(O::sloVerticalD, load(2, 4, 3), ground), 0);
+    EXPECT_DOUBLE_EQ(LoadOrientationDegrees(O::sloVerticalU, load(2, 4, 3), ground), 180);
+    EXPECT_DOUBLE_EQ(LoadOrientationDegrees(O::sloHorizontalR, load(2, 4, 3), ground), 90);
+    EXPECT_DOUBLE_EQ(LoadOrientationDegrees(O::sloHorizontalL, load(2, 4, 3), ground), 270);
+    // Normal: 90 - atan(1/1) = 45 on the rise, -90 - atan(-1) = -45 on the fall, 0 on the
+    // flat (degrees by the program's factor 57.29577951, good to 1e-8).
+    EXPECT_NEAR(LoadOrientationDegrees(O::sloNormal, load(4, 6, 5), ground), 45, 1e-8);
+    EXPECT_NEAR(LoadOrientationDegrees(O::sloNormal, load(24, 26, 5), ground), -45, 1e-8);
+    EXPECT_NEAR(LoadOrientationDegrees(O::sloNormal, load(14, 16, 10), ground), 0, 1e-8);
+    // An input angle keeps the load's own: 0.5 rad = 28.6479 degrees.
+    EXPECT_NEAR(LoadOrientationDegrees(O::sloAngle, load(2, 4, 3), ground), 28.6478898, 1e-6);
+}
+
+TEST(SlopePoints, InsertionPoint) {
+    TSlopeLineObj line(0);
+    for (tD2Point p : {tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{40, 0}}) line.AddPoint(p);
+    const tD2Point before0 = InsertionPoint(line, 0);  // one unit left of the first point
+    EXPECT_DOUBLE_EQ(before0.X, -1);
+    EXPECT_DOUBLE_EQ(before0.Y, -10);
+    const tD2Point before1 = InsertionPoint(line, 1);  // the middle of points 0 and 1
+    EXPECT_DOUBLE_EQ(before1.X, 10);
+    EXPECT_DOUBLE_EQ(before1.Y, -5);
+    EXPECT_THROW(InsertionPoint(line, 3), EProgramError);
+}

@@ -1,0 +1,416 @@
+// The Slope Stability page driven in the real main window: the page entered
+// by its tab, the slope digitised with the mouse on the drawing, points moved
+// with Ctrl, the view panned with Shift and zoomed with the wheel, phreatic
+// points and surface loads added, fill boundaries digitised, and the search
+// "Evaluate Factor of Safety" run; every message answered from the script.
+#include "tests/slope/ui/SlopePageFixture.h"
+
+using namespace slope_test;
+
+// ---------------------------------------------------------------------------
+// Entering the page and the drawing
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopePageTest, FirstEntrySetsTheWindowFromTheProfile) {
+    TFRMMain& w = EnterSlopePage();
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgSlopeStability);
+    EXPECT_EQ(w.HelpContext, 170);
+    // The profile ends at 20 ft: Y range 1.1 x 20 = 22, top 0.05 x 22 = 1.1, bottom -20.9.
+    // With the aspect ratio kept the Y range may only grow, about its middle.
+    EXPECT_LE(SlopeYMin, -20.9 + 1e-9);
+    EXPECT_GE(SlopeYMax, 1.1 - 1e-9);
+    EXPECT_NEAR(0.5 * (SlopeYMin + SlopeYMax), 0.5 * (-20.9 + 1.1), 0.01);
+    EXPECT_NEAR(SlopeXMin, -0.05 * (SlopeXRange), 0.05 * SlopeXRange);
+    // The edits show the window with 2 decimals.
+    EXPECT_EQ(w.EDTSlopeYMax->text(), QString::fromStdString(FloatToTextFixed(SlopeYMax, 10, 2)));
+    EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("ADDING SLOPE POINTS"));
+    EXPECT_EQ(w.LBL105->text(), QStringLiteral("ft."));
+    EXPECT_FALSE(w.PageControl4->isTabVisible(w.PageControl4->indexOf(w.TSFillMaterial)));
+    // One world unit is as long across as up on the plot.
+    const QRect plot = w.MISlopeStability->PlotArea();
+    EXPECT_NEAR(SlopeXRange / (plot.width() - 1), SlopeYRange / (plot.height() - 1), 1e-9);
+    // Axes, the dashed layer boundaries in brown and the grid points.
+    const auto& drawn = w.MISlopeStability->Primitives();
+    EXPECT_EQ(Count(drawn, TDrawKind::Axes), 1);
+    EXPECT_EQ(CountLines(drawn, 0xA52A2A, Qt::DashLine), 2);  // the tops of the two layers
+    EXPECT_GT(Count(drawn, TDrawKind::Point), 100);
+    EXPECT_TRUE(script->Shown().empty());
+}
+
+TEST_F(SlopePageTest, ViewLimitsAreCheckedWhenApplied) {
+    TFRMMain& w = EnterSlopePage();
+    platform::SetChecked(*w.CBMaintainAspectRatio, false, {});
+    struct Case {
+        const char *xMin, *xMax, *yMin, *yMax, *message;
+    };
+    const Case cases[] = {
+        {"a", "10", "-10", "0", "PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM X VALUE"},
+        {"0", "", "-10", "0", "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM X VALUE"},
+        {"0", "10", "-", "0", "PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM Y VALUE"},
+        {"0", "10", "-10", "x", "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM Y VALUE"},
+        {"10", "10", "-10", "0", "THE VALUE OF XMAX MUST BE GREATER THAN THE VALUE OF XMIN"},
+        {"0", "10", "0", "-10", "THE VALUE OF YMAX MUST BE GREATER THAN THE VALUE OF YMIN"},
+    };
+    for (const Case& c : cases) {
+        w.EDTSlopeXMin->setText(c.xMin);
+        w.EDTSlopeXMax->setText(c.xMax);
+        w.EDTSlopeYMin->setText(c.yMin);
+        w.EDTSlopeYMax->setText(c.yMax);
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        w.BBTNApplyLimitsInDrawing->click();
+    }
+    // Good limits are drawn as typed.
+    w.EDTSlopeXMin->setText("-10");
+    w.EDTSlopeXMax->setText("50");
+    w.EDTSlopeYMin->setText("-25");
+    w.EDTSlopeYMax->setText("5");
+    w.BBTNApplyLimitsInDrawing->click();
+    EXPECT_DOUBLE_EQ(SlopeXMin, -10);
+    EXPECT_DOUBLE_EQ(SlopeXMax, 50);
+    EXPECT_DOUBLE_EQ(w.MISlopeStability->WorldYMin(), -25);
+    EXPECT_EQ(w.EDTSlopeXMax->text(), QStringLiteral("50.00"));
+}
+
+// ---------------------------------------------------------------------------
+// Digitising the ground of a cut
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopePageTest, ClicksDigitiseTheGroundSurfaceAndARightClickEndsIt) {
+    TFRMMain& w = EnterSlopePage();
+    // The first point is snapped with the snap option (on); the others always.
+    ClickWorld(-20.3, -10.2);
+    ASSERT_EQ(SlopeLineCount, 1);
+    EXPECT_TRUE(SlopeLineInProgress);
+    ClickWorld(0.2, -9.8);
+    // Refused: above the soil, and backwards in X.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("DOES NOT CORRESPOND TO EXISTING SOIL")));
+    ClickWorld(10, 2);
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("does not allow reversal of the order")));
+    ClickWorld(-5, -10);
+    ClickWorld(20, 0);
+    ClickWorld(40, 0);
+    ClickWorld(40, 0, Qt::RightButton);
+    EXPECT_FALSE(SlopeLineInProgress);
+    ExpectPoints(*SlopeLines[0], {{-20, -10}, {0, -10}, {20, 0}, {40, 0}});
+    EXPECT_TRUE(SlopeLines[0]->bLeft);
+    // The point table lists them.
+    TStringGrid& g = *w.sGRDSlopeCoordinates;
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.Cells(0, 0), QStringLiteral("POINT #"));
+    EXPECT_EQ(g.Cells(1, 0), QStringLiteral("X (ft.)"));
+    EXPECT_EQ(g.RowTexts(3), (QStringList{"3", "20.00", "0"}));
+    // The drawing: the ground in black, 2 pixels wide, a grade label per segment.
+    const auto& drawn = w.MISlopeStability->Primitives();
+    EXPECT_EQ(CountLines(drawn, 0x000000, Qt::SolidLine, 2), 3);
+    EXPECT_TRUE(HasText(drawn, QStringLiteral("2.00H:1V")));
+    EXPECT_TRUE(HasText(drawn, QStringLiteral("0%")));
+    // A new click asks before replacing the slope; No keeps it.
+    script->Then(platform::AnswerMessage(TModalResult::No, QStringLiteral("DELETE THE CURRENT SLOPE DEFINITION")));
+    ClickWorld(5, -15);
+    EXPECT_EQ(SlopeLines[0]->SLPointsCounter(), 4);
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("DELETE THE CURRENT SLOPE DEFINITION")));
+    ClickWorld(5, -15);
+    ExpectPoints(*SlopeLines[0], {{5, -15}});
+    EXPECT_EQ(g.RowCount(), 2);
+}
+
+TEST_F(SlopePageTest, ARightClickWithOnePointIsRefused) {
+    EnterSlopePage();
+    ClickWorld(-20, -10);
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("CANNOT BE DEFINED BY ONE POINT ONLY")));
+    ClickWorld(-20, -10, Qt::RightButton);
+    EXPECT_TRUE(SlopeLineInProgress);
+}
+
+// ---------------------------------------------------------------------------
+// Moving, panning, zooming
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopePageTest, CtrlDragMovesAPointAndDiscardsTheResults) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    // Ctrl + press on (20, 0), move to (25, -2), release.
+    PressWorld(20, 0, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(SlopePointHit);
+    EXPECT_EQ(HitPointIndex, 2);
+    MoveWorld(25.2, -1.9, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("MOVING POINTS"));
+    ReleaseWorld(25.2, -1.9, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_FALSE(MovingSlopePoint);
+    // Snapped to (25, -2).
+    ExpectPoints(*SlopeLines[0], {{-20, -10}, {0, -10}, {25, -2}, {40, 0}});
+    EXPECT_EQ(w.sGRDSlopeCoordinates->Cells(1, 3), QStringLiteral("25.00"));
+    EXPECT_EQ(w.sGRDSlopeCoordinates->Cells(2, 3), QStringLiteral("-2.00"));
+    EXPECT_TRUE(FailureSurfaces.empty());
+    EXPECT_EQ(w.SGRDFailureSurfaces->RowCount(), 2);
+    EXPECT_EQ(FailureSurface, nullptr);
+    // Above the soil a point stops at the top of soil.
+    PressWorld(25, -2, Qt::LeftButton, Qt::ControlModifier);
+    MoveWorld(25, 3, Qt::LeftButton, Qt::ControlModifier);
+    ReleaseWorld(25, 3, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(SlopeLines[0]->SLPoints[2].Y, 0);
+}
+
+TEST_F(SlopePageTest, ShiftDragPansAndTheWheelZooms) {
+    TFRMMain& w = EnterSlopePage();
+    const double x1 = SlopeXMin, x2 = SlopeXMax, y1 = SlopeYMin, y2 = SlopeYMax;
+    // Drag the world point (10, -10) to where (5, -12) was: the window moves by (5, 2).
+    const QPoint from = Pixel(10, -10);
+    const QPoint to = Pixel(5, -12);
+    const double dx = w.MISlopeStability->WorldX(from.x()) - w.MISlopeStability->WorldX(to.x());
+    const double dy = w.MISlopeStability->WorldY(from.y()) - w.MISlopeStability->WorldY(to.y());
+    PressPixel(from, Qt::LeftButton, Qt::ShiftModifier);
+    MovePixel(to, Qt::LeftButton, Qt::ShiftModifier);
+    ReleasePixel(to, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_NEAR(SlopeXMin, x1 + dx, 1e-9);
+    EXPECT_NEAR(SlopeXMax, x2 + dx, 1e-9);
+    EXPECT_NEAR(SlopeYMin, y1 + dy, 1e-9);
+    EXPECT_NEAR(SlopeYMax, y2 + dy, 1e-9);
+    EXPECT_FALSE(SlopePanning);
+    EXPECT_EQ(w.EDTSlopeXMin->text(), QString::fromStdString(FloatToTextFixed(SlopeXMin, 10, 2)));
+    // A wheel step toward the user widens the window by 3 % of each range on each side.
+    const double r = SlopeXRange, ax = SlopeXMin;
+    const int zoom = ZoomFontSize;
+    Wheel(-120);
+    EXPECT_TRUE(SlopeZoomed);
+    EXPECT_NEAR(SlopeXMin, ax - 0.03 * r, 1e-9);
+    EXPECT_NEAR(SlopeXRange, 1.06 * r, 1e-9);
+    // With font resizing the label sizes follow the zoom counter.
+    EXPECT_EQ(ZoomFontSize, zoom - 1);
+    EXPECT_EQ(LayerLabelFontSize, (zoom - 1) / 2);
+    // Leaving the drawing ends the zoom state and blanks the read-outs.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.MISlopeStability, &leave);
+    EXPECT_FALSE(SlopeZoomed);
+    EXPECT_EQ(w.LBLSlopeMouseX->text(), QStringLiteral(" "));
+}
+
+TEST_F(SlopePageTest, MouseReadOuts) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    MoveWorld(10.2, -3.1);
+    EXPECT_EQ(w.LBLSlopeMouseX->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(w.LBLSlopeMouseY->text(), QStringLiteral("-3.00"));
+    // The ground at the snapped X = 10 is on the face: -5.
+    EXPECT_EQ(w.LBLSlopeSurfaceY->text(), QStringLiteral("-5.00"));
+}
+
+// ---------------------------------------------------------------------------
+// Phreatic surface and surface loads
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopePageTest, PhreaticSurfaceByClicks) {
+    TFRMMain& w = EnterSlopePage();
+    // Not before there is a ground surface.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("GROUND SURFACE BEFORE THE PHREATIC")));
+    w.BBTNAddPhreaticSurface->click();
+    EXPECT_FALSE(DefiningPhreaticSurface);
+    CutSlope();
+    w.BBTNAddPhreaticSurface->click();
+    ASSERT_TRUE(DefiningPhreaticSurface);
+    ClickWorld(-20, -12);
+    ClickWorld(-19.6, -11);  // within half a grid spacing of X = -20: ignored
+    ClickWorld(10, -9);
+    ClickWorld(40, -4);
+    EXPECT_EQ(PhreaticPointCount, 3);
+    ASSERT_NE(PhreaticSpline, nullptr);
+    ClickWorld(0, 0, Qt::RightButton);
+    EXPECT_FALSE(DefiningPhreaticSurface);
+    EXPECT_EQ(w.BBTNAddPhreaticSurface->text(), QStringLiteral("Add to the Phreatic Surface"));
+    // The table: rows 2 .. the points; the drawing: a solid blue curve.
+    TStringGrid& g = *w.SGRSlopePhreaticCoordinates;
+    EXPECT_EQ(g.RowCount(), 5);
+    const std::vector<double> second = Numbers(g, 3, {0, 1});
+    EXPECT_NEAR(second[0], 10, PixelTolerance());
+    EXPECT_NEAR(second[1], -9, PixelTolerance());
+    EXPECT_EQ(CountPolylines(w.MISlopeStability->Primitives(), 0x0000FF, Qt::SolidLine), 1);
+    // Ctrl-drag of a phreatic point onto another's X drops a point with the message.
+    PressWorld(10, -9, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(PhreaticPointHit);
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("ALL POINTS MUST HAVE A DISTINCT X")));
+    MoveWorld(40, -6, Qt::LeftButton, Qt::ControlModifier);
+    ReleaseWorld(40, -6, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(PhreaticPointCount, 2);
+    EXPECT_EQ(g.RowCount(), 4);
+    w.BBTNDeletePhreaticSurface->click();
+    EXPECT_EQ(PhreaticSpline, nullptr);
+    EXPECT_EQ(PhreaticPointCount, 0);
+    EXPECT_EQ(w.BBTNAddPhreaticSurface->text(), QStringLiteral("Define the Phreatic Surface"));
+}
+
+TEST_F(SlopePageTest, SurfaceLoadByDraggingAlongTheGround) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    CBShowHintsOff();
+    w.BBTNAddSlopeSurfaceLoad->click();
+    EXPECT_TRUE(AddingSurfaceLoad);
+    EXPECT_FALSE(w.BBTNSlopeFactorOfSafety->isEnabled());
+    // Dragged from right to left: stored left to right; the table keeps the order of the drag.
+    PressWorld(35, 3);
+    EXPECT_TRUE(DraggingSurfaceLoad);
+    MoveWorld(30, 3);
+    EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("ADDINGS SURFACE LOADS"));
+    ReleaseWorld(26, 3);
+    ASSERT_EQ(SlopeSurfaceLoads.size(), 1u);
+    const TSlopeSurfaceLoad& L = *SlopeSurfaceLoads[0];
+    // On the flat crest at Y = 0, a tenth of a spacing above it.
+    EXPECT_NEAR(L.pStart.X, 26, PixelTolerance());
+    EXPECT_NEAR(L.pEnd.X, 35, PixelTolerance());
+    EXPECT_NEAR(L.pStart.Y, 0.1, 1e-12);
+    TStringGrid& g = *w.SGRSurfaceLoads;
+    EXPECT_EQ(g.Cells(0, 2), QStringLiteral("1"));
+    EXPECT_NEAR(Numbers(g, 2, {1})[0], 35, PixelTolerance());
+    EXPECT_NEAR(Numbers(g, 2, {2})[0], 26, PixelTolerance());
+    EXPECT_EQ(g.RowTexts(2).mid(3), (QStringList{"0.00", "0.00", "VERT_D", "0.00"}));
+    EXPECT_TRUE(w.BBTNSlopeFactorOfSafety->isEnabled());
+    EXPECT_TRUE(g.EditorMode());
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.Row(), 2);
+    // A click without a drag adds nothing and arms the button again.
+    g.SetEditorMode(false);
+    w.BBTNAddSlopeSurfaceLoad->click();
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("CLICK - DRAG - RELEASE")));
+    PressWorld(30, 3);
+    ReleaseWorld(30, 3);
+    EXPECT_EQ(SlopeSurfaceLoads.size(), 1u);
+    EXPECT_EQ(SurfaceLoadCount, 2);  // armed for the next load
+    EXPECT_TRUE(AddingSurfaceLoad);
+}
+
+// ---------------------------------------------------------------------------
+// Fill mode
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopePageTest, FillBoundaryDigitisedOnTheExistingGround) {
+    TFRMMain& w = EnterSlopePage();
+    ChooseFillMode();
+    EXPECT_TRUE(SlopeIsFill);
+    EXPECT_TRUE(w.RGLeftOrRight->isVisible());
+    EXPECT_TRUE(w.PageControl4->isTabVisible(w.PageControl4->indexOf(w.TSFillMaterial)));
+    // The existing ground.
+    ClickWorld(-20, -10);
+    ClickWorld(0, -10);
+    ClickWorld(20, -5);
+    ClickWorld(40, -5);
+    ClickWorld(40, -5, Qt::RightButton);
+    ASSERT_EQ(SlopeLineCount, 1);
+    EXPECT_EQ(w.CBCurrentSlope->count(), 1);
+    EXPECT_EQ(w.CBCurrentSlope->itemText(0), QStringLiteral("GROUND SURFACE"));
+    ASSERT_NE(SlopeLines[0], nullptr);
+    // A fill from the ground at (0, -10) over (10, 0) back to the ground at (38, -5).
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("ADD ANOTHER SLOPE DEFINING SURFACE")));
+    ClickWorld(0.3, -9.7);
+    ASSERT_EQ(SlopeLineCount, 2);
+    EXPECT_EQ(SlopeLines[2]->FirstPointBase, 1);
+    ClickWorld(10, 0);
+    ClickWorld(38, -4);
+    ClickWorld(38, -4, Qt::RightButton);
+    EXPECT_FALSE(SlopeLineInProgress);
+    ExpectPoints(*SlopeLines[2], {{0, -10}, {10, 0}, {38, -5}});
+    EXPECT_EQ(w.CBCurrentSlope->count(), 2);
+    EXPECT_EQ(w.CBCurrentSlope->itemText(1), QStringLiteral("FILL # 1"));
+    // The envelope and the fill table.
+    EXPECT_NEAR(SlopeLines[0]->yOfx(10), 0, 1e-9);
+    EXPECT_EQ(w.PageControl4->currentWidget(), w.TSFillMaterial);
+    TStringGrid& fills = *w.SGFillMaterials;
+    EXPECT_EQ(fills.RowCount(), 3);
+    EXPECT_EQ(fills.Cells(0, 0), QStringLiteral("MATERIAL ID"));
+    EXPECT_EQ(fills.Cells(2, 1), QStringLiteral("pcf"));
+    EXPECT_EQ(fills.Cells(0, 2), QStringLiteral("1"));
+    EXPECT_EQ(fills.Cells(4, 2), QStringLiteral("MOHR-COULOMB"));
+    EXPECT_EQ(Fills.size(), 3u);
+    // A fill that starts on no line is refused and dropped.
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("ADD ANOTHER SLOPE DEFINING SURFACE")))
+        .Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("FIRST POINT OF THE FILL")));
+    ClickWorld(-10, 5);
+    EXPECT_EQ(SlopeLineCount, 2);
+    // The fill needs its material before a search.
+    script->Then(platform::AnswerMessage(TModalResult::OK,
+                                         QStringLiteral("ERROR IN MATERIAL WITH ID 1. PLEASE IDENTIFY THE TYPE")));
+    w.BBTNSlopeFactorOfSafety->click();
+    EXPECT_TRUE(FailureSurfaces.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The search
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopePageTest, SearchListsEveryValidCircleLowestFirstAndShowsOne) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 10);
+    // Sorted, every listed circle valid, and as many rows in the grid (two fixed).
+    for (int i = 1; i < FailureSurfaceCount; ++i)
+        EXPECT_LE(FailureSurfaces[std::size_t(i - 1)][0], FailureSurfaces[std::size_t(i)][0]);
+    EXPECT_LE(FailureSurfaces[std::size_t(FailureSurfaceCount - 1)][0], 9000.0);
+    EXPECT_EQ(w.SGRDFailureSurfaces->RowCount(), FailureSurfaceCount + 2);
+    EXPECT_EQ(w.SGRDFailureSurfaces->Cells(0, 0), QStringLiteral("Factor of Safety"));
+    EXPECT_EQ(w.SGRDFailureSurfaces->Cells(1, 1), QStringLiteral("ft."));
+    EXPECT_EQ(w.SGRDFailureSurfaces->Cells(0, 2),
+              QString::fromStdString(FloatToTextFixed(FailureSurfaces[0][0], 10, 4)));
+    // The page's search is the engine's on the slope as digitised and the
+    // profile's strengths.
+    TSlopeSearchInput input = HandSlopeInput();
+    const TSlopeSearchResult direct = RunSlopeSearch(input);
+    EXPECT_DOUBLE_EQ(direct.FailureSurfaces[0][0], FailureSurfaces[0][0]);
+    EXPECT_EQ(direct.FailureSurfaceCount, FailureSurfaceCount);
+    // The circle shown: the first that reaches 0.5 ft below the ground, drawn in red
+    // (51 points) with its centre and factor of safety.
+    EXPECT_EQ(w.PageControl4->currentWidget(), w.TSFailureSurfaces);
+    EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("PARSING FAILURE SURFACES"));
+    ASSERT_GE(SelectedFailureSurface, 0);
+    EXPECT_EQ(w.SGRDFailureSurfaces->Row(), SelectedFailureSurface + 2);
+    ASSERT_NE(FailureSurface, nullptr);
+    const DArray& shown = FailureSurfaces[std::size_t(SelectedFailureSurface)];
+    EXPECT_DOUBLE_EQ(FailureSurface->Radius, shown[3]);
+    const auto& drawn = w.MISlopeStability->Primitives();
+    EXPECT_EQ(CountPolylines(drawn, 0xFF0000, Qt::SolidLine, 51), 1);
+    const QString fs = QString::fromStdString(FloatToTextFixed(shown[0], 10, 2));
+    EXPECT_TRUE(HasText(drawn, QStringLiteral("FS=") + fs));
+    EXPECT_TRUE(w.LblFailureCircleXYR->text().startsWith(QStringLiteral("X = ")));
+    EXPECT_TRUE(w.LblFailureCircleXYR->text().endsWith(QStringLiteral("FS=") + fs));
+    // A click on another row shows that circle.
+    w.SGRDFailureSurfaces->setFocus();
+    const QModelIndex row5 = w.SGRDFailureSurfaces->model()->index(5 - 1, 1);
+    user_driver::ClickAt(w.SGRDFailureSurfaces->viewport(), w.SGRDFailureSurfaces->visualRect(row5).center());
+    EXPECT_EQ(SelectedFailureSurface, 3);
+    EXPECT_DOUBLE_EQ(FailureSurface->Radius, FailureSurfaces[3][3]);
+}
+
+TEST_F(SlopePageTest, SearchRefusesAZigzagAndDoesNothingWithoutASlope) {
+    TFRMMain& w = EnterSlopePage();
+    w.BBTNSlopeFactorOfSafety->click();  // no slope: nothing happens
+    EXPECT_TRUE(FailureSurfaces.empty());
+    CutSlope();
+    // Typed into the model: a point that goes back in X.
+    SlopeLines[0]->SLPoints[2].X = -5;
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("ORDER OF INCREASING X COORDINATES")));
+    w.BBTNSlopeFactorOfSafety->click();
+    EXPECT_TRUE(FailureSurfaces.empty());
+    EXPECT_TRUE(w.TSSlopeStability->isEnabled());
+}
+
+TEST_F(SlopePageTest, ClearSlopeDataEmptiesTheModelAndTheTables) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    w.BBTNAddPhreaticSurface->click();
+    ClickWorld(-20, -12);
+    ClickWorld(40, -4);
+    ClickWorld(0, 0, Qt::RightButton);
+    RunSearch();
+    w.BBTNClearSlopeGraph->click();
+    EXPECT_EQ(SlopeLineCount, 0);
+    EXPECT_EQ(CurrentSlopeLine, -1);
+    EXPECT_EQ(PhreaticSpline, nullptr);
+    EXPECT_TRUE(FailureSurfaces.empty());
+    EXPECT_EQ(w.SGRDFailureSurfaces->RowCount(), 2);
+    EXPECT_EQ(w.sGRDSlopeCoordinates->RowCount(), 2);
+    EXPECT_EQ(w.PageControl4->currentWidget(), w.TSPointCoordinates);
+    EXPECT_EQ(w.BBTNAddPhreaticSurface->text(), QStringLiteral("Define the Phreatic Surface"));
+    // The drawing keeps its axes and layers, without a line.
+    EXPECT_EQ(Count(w.MISlopeStability->Primitives(), TDrawKind::Axes), 1);
+    EXPECT_EQ(CountLines(w.MISlopeStability->Primitives(), 0x000000, Qt::SolidLine, 2), 0);
+}
