@@ -281,6 +281,31 @@ TEST_F(FlexibleWallsPageTest, UserDefinedSectionAndTheFactorOfSafetyPanel) {
     EXPECT_EQ(w.CBSheetPiles->itemText(w.CBSheetPiles->count() - 1), QStringLiteral("CUSTOM"));
 }
 
+// A section too weak for the wall's moment: the section grid's value row is
+// drawn yellow (red text). CUSTOM with Sx = 1 in^3/ft allows
+// 1 x 36000 / 12 / 1000 / 1.5 = 2 k-ft, far below the moment of the default
+// cantilever; PZ27 (60.4 k-ft) is white again.
+TEST_F(FlexibleWallsPageTest, AnExceededMomentMarksTheSectionGrid) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    auto valueRowColour = [&] {
+        const QImage image = Section().grab().toImage();
+        const QRect cell = Section().CellRect(section_grid::AllowedMoment, section_grid::ValueRow);
+        return QColor(image.pixel(cell.right() - 3, cell.top() + 3));
+    };
+    Section().SetCells(section_grid::Ix, 1, QStringLiteral("184.2"));
+    Section().SetCells(section_grid::Sx, 1, QStringLiteral("1"));
+    ChooseSection("CUSTOM");
+    EXPECT_EQ(Cell(Section(), section_grid::AllowedMoment, 1), QStringLiteral("2.0"));
+    Design();
+    EXPECT_TRUE(WallMomentExceeded);
+    EXPECT_EQ(valueRowColour(), QColor(Qt::yellow));
+    ChooseSection("PZ27");
+    Design();
+    EXPECT_FALSE(WallMomentExceeded);
+    EXPECT_EQ(valueRowColour(), QColor(Qt::white));
+}
+
 // ---------------------------------------------------------------------------
 // The design run
 // ---------------------------------------------------------------------------
@@ -688,42 +713,82 @@ TEST_F(FlexibleWallsPageTest, NonConvergingWallOffersTheLargestRetainedHeight) {
 // the chart's title and the second line of the result file ("FACTOR OF
 // SAFETY;" and the factor); the panel is hidden and the search mode over.
 // An unreadable failure deflection gives the notice and the default, half an
-// inch per foot of wall: 40 ft / 24 = 1.6667 ft, shown as 20.00 in.
+// inch per foot of wall: 40 ft / 24 = 1.6667 ft, shown as 20.00 in; or
+// 13 m / 24 = 0.54167 m, shown as 541.67 mm.
+struct SearchCase {
+    int Units;
+    const char* DefaultShown;
+    double DefaultHeld;
+    const char* HeightLine;
+};
+const SearchCase kSearchCases[] = {
+    {0, "20.00", 40.0 / 24.0, "WALL RETAINED HEIGHT;15.00;ft."},
+    {1, "541.67", 13.0 / 24.0, "WALL RETAINED HEIGHT;5.00;m"},
+};
+
 TEST_F(FlexibleWallsPageTest, FactorOfSafetySearch) {
+    for (const SearchCase& c : kSearchCases) {
+        SCOPED_TRACE(c.Units);
+        ResetState();
+        ReadyPZ27(c.Units);
+        TFRMMain& w = W();
+        Design();
+        ASSERT_TRUE(w.PNLEvaluateFS->isVisible());
+        EXPECT_FALSE(w.EDTFlexWallPassiveFS->isVisible());
+        Type(w.EDTFailureDeflection, QStringLiteral("x"));
+        script->Then(platform::AnswerMessage(
+            TModalResult::OK, QStringLiteral("Please provide a valid number for the wall deflection that is equivalent "
+                                             "to failure")));
+        Click(w.BBTNWallFS);
+        EXPECT_EQ(w.EDTFailureDeflection->text().toStdString(), c.DefaultShown);
+        EXPECT_DOUBLE_EQ(FailureDeflection, c.DefaultHeld);
+        EXPECT_FALSE(FlexWallFSMode);
+        EXPECT_TRUE(FlexWallFSDone);
+        EXPECT_FALSE(w.PNLEvaluateFS->isVisible());
+        const QString factor = w.EDTFlexWallPassiveFS->text();
+        EXPECT_TRUE(w.EDTFlexWallPassiveFS->isVisible());
+        ASSERT_FALSE(factor.isEmpty());
+        EXPECT_GT(Num(factor), 1.0);
+        EXPECT_EQ(factor, QString::fromStdString(FloatToTextFixed(FlexWallFS.PassiveFS, 10, 2)));
+        EXPECT_TRUE(Chart().Title().endsWith(QStringLiteral("  FACTOR OF SAFETY =") + factor))
+            << Chart().Title().toStdString();
+        const std::vector<std::string> lines = FileLines(TempFileFWPath);
+        EXPECT_EQ(lines[1], "FACTOR OF SAFETY;" + factor.toStdString());
+        EXPECT_EQ(lines[3], c.HeightLine);
+        // A redraw keeps the factor in the title; the next design clears it.
+        Click(w.RBShowFlexWallBendingMoment);
+        EXPECT_TRUE(Chart().Title().endsWith(factor));
+        Design();
+        EXPECT_FALSE(FlexWallFSDone);
+        EXPECT_FALSE(Chart().Title().contains(QStringLiteral("FACTOR OF SAFETY")));
+        EXPECT_FALSE(w.EDTFlexWallPassiveFS->isVisible());
+        EXPECT_EQ(FileLines(TempFileFWPath)[1], "TRANSVERSELY LOADED WALL");
+        Window.reset();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+}
+
+// The search of an anchored design keeps its anchors: a stricter failure
+// deflection gives a smaller factor, and the anchor list and the file's
+// anchor block stay those of the design.
+TEST_F(FlexibleWallsPageTest, FactorOfSafetyOfAnAnchoredWall) {
     ReadyPZ27(0);
     TFRMMain& w = W();
+    Click(w.CBUseAnchors);
     Design();
-    ASSERT_TRUE(w.PNLEvaluateFS->isVisible());
-    EXPECT_FALSE(w.EDTFlexWallPassiveFS->isVisible());
-    Type(w.EDTFailureDeflection, QStringLiteral("x"));
-    script->Then(platform::AnswerMessage(
-        TModalResult::OK, QStringLiteral("Please provide a valid number for the wall deflection that is equivalent to "
-                                         "failure")));
+    ASSERT_EQ(AnchorCount, 1);
+    Type(w.EDTFailureDeflection, QStringLiteral("10"));
     Click(w.BBTNWallFS);
-    EXPECT_EQ(w.EDTFailureDeflection->text(), QStringLiteral("20.00"));
-    EXPECT_DOUBLE_EQ(FailureDeflection, 40.0 / 24.0);
-    EXPECT_FALSE(FlexWallFSMode);
-    EXPECT_TRUE(FlexWallFSDone);
-    EXPECT_FALSE(w.PNLEvaluateFS->isVisible());
-    const QString factor = w.EDTFlexWallPassiveFS->text();
-    EXPECT_TRUE(w.EDTFlexWallPassiveFS->isVisible());
-    ASSERT_FALSE(factor.isEmpty());
-    const double fs = Num(factor);
-    EXPECT_GT(fs, 1.0);
-    EXPECT_DOUBLE_EQ(FlexWallFS.PassiveFS, fs > 0 ? FlexWallFS.PassiveFS : 0);
-    EXPECT_EQ(factor, QString::fromStdString(FloatToTextFixed(FlexWallFS.PassiveFS, 10, 2)));
-    EXPECT_TRUE(Chart().Title().endsWith(QStringLiteral("  FACTOR OF SAFETY =") + factor)) << Chart().Title().toStdString();
-    const std::vector<std::string> lines = FileLines(TempFileFWPath);
-    EXPECT_EQ(lines[1], "FACTOR OF SAFETY;" + factor.toStdString());
-    EXPECT_EQ(lines[3], "WALL RETAINED HEIGHT;15.00;ft.");
-    // A redraw keeps the factor in the title; the next design clears it.
-    Click(w.RBShowFlexWallBendingMoment);
-    EXPECT_TRUE(Chart().Title().endsWith(factor));
+    const double loose = FlexWallFS.PassiveFS;
+    EXPECT_DOUBLE_EQ(FailureDeflection, 10.0 / 12.0);
+    EXPECT_EQ(AnchorCount, 1);
+    EXPECT_EQ(FileLines(TempFileFWPath)[9], "NUMBER OF ANCHORS =;1");
     Design();
-    EXPECT_FALSE(FlexWallFSDone);
-    EXPECT_FALSE(Chart().Title().contains(QStringLiteral("FACTOR OF SAFETY")));
-    EXPECT_FALSE(w.EDTFlexWallPassiveFS->isVisible());
-    EXPECT_EQ(FileLines(TempFileFWPath)[1], "TRANSVERSELY LOADED WALL");
+    Type(w.EDTFailureDeflection, QStringLiteral("2"));
+    Click(w.BBTNWallFS);
+    EXPECT_LT(FlexWallFS.PassiveFS, loose);
+    EXPECT_EQ(List()->SGRDAnchors->RowCount(), 3);
 }
 
 // An error inside the search ends it with the search mode cleared.
