@@ -70,6 +70,10 @@ bool MainPageAvailable(int index) {
     case pgStrengthParameters:
     case pgShallowBC:
     case pgPileBearingCapacity:
+    case pgExpansive:
+    case pgGravityCantileverWalls:
+    case pgHelicalPiles:
+    case pgFlexibleWalls:
     case pgSlopeStability:
         return true;
     default:
@@ -663,6 +667,8 @@ void TFRMMain::ElasticForm1AfterResize() {
         g->SetColWidths(2, d);
         g->SetColWidths(6, RoundInt(1.05 * d));
     }
+    // Flexible Walls: edits, grids and the inputs' column follow the scaled font.
+    FlexWallAfterResize();
     // The layer strip keeps its layout at the new size.
     StripResized();
 }

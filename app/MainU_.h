@@ -46,12 +46,16 @@ class TLayerLabel;
 class TLayerStripPanel;
 class TLineChart;
 class TLineSeries;
-class TMathImage;
 class TFailureSurfaceGrid;
 class TSlopeLineObj;
 class QToolButton;
+class TWallSketch;
 struct TFootingDesignInput;
 struct TFootingDesignResult;
+struct TFlexWallDesignInput;
+struct TFlexWallDesignResult;
+struct TFlexWallSolvedWall;
+class TFRMListOfAnchors;
 struct TAxialPileDesignResult;
 class TMathImage;
 class QRadioButton;
@@ -323,6 +327,25 @@ public:
     // (index of RGSelectPilePrint).
     bool PileSaveCommandAvailable(int Item) const;
 
+    // The lateral single pile ("BENDING DESIGN"; piles/ui/MainU_PileLateral.cpp).
+    void BBTNTransversePileDesignClick();
+    void TCShearAndBendingMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCShearAndBendingMouseLeave();
+    void CBPileTopDisplacementFixedClick();
+    void CBPileTopRotationFixedClick();
+    void RGHorizontalLoadOrientationClick();
+    void RGShowDeflectionClick();
+    void RGShowShearForceClick();
+    void RGShowBendingMomentClick();
+    void RGShowPressureClick();
+    void SGRDSelectPileSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRDSelectPileMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void EDTTopHLoadChange();
+    void EDTFcpChange();
+    void EDTTopMLoadChange();
+    void EDTTopNLoadChange();
+    void Panel26MouseMove();
+
     QWidget* Panel18 = nullptr;  // the inputs of the page
     platform::TRadioGroup* RGPileType = nullptr;
     platform::TRadioGroup* RGPileShape = nullptr;
@@ -355,9 +378,32 @@ public:
     TLineSeries* PileAxialSettlementsArray = nullptr;
     TLineSeries* CrossPileAxialSettlementsArrayX = nullptr;
     TLineSeries* CrossPileAxialSettlementsArrayY = nullptr;
+    // The lateral single pile.
+    QLineEdit* EDTTopNLoad = nullptr;
+    QLineEdit* EDTPileFixedTopDisplacement = nullptr;
+    QCheckBox* CBPileTopRotationFixed = nullptr;
+    QCheckBox* CBPileTopDisplacementFixed = nullptr;
+    platform::TRadioGroup* RGHorizontalLoadOrientation = nullptr;
+    QWidget* PNLSelectPileGraph = nullptr;
+    QRadioButton* RGShowDeflection = nullptr;
+    QRadioButton* RGShowShearForce = nullptr;
+    QRadioButton* RGShowBendingMoment = nullptr;
+    QRadioButton* RGShowPressure = nullptr;
+    TLineChart* TCShearAndBending = nullptr;
+    QWidget* Panel26 = nullptr;
+    QLabel* Label44 = nullptr;
+    QLabel* Label45 = nullptr;
+    TLineSeries* TransversePileOutPut = nullptr;
+    TLineSeries* CrossPileTransverseLinesArrayX = nullptr;
+    TLineSeries* CrossPileTransverseLinesArrayY = nullptr;
 
 private:
     void ConnectPilePage();
+    void BuildTransversePileInputs(QWidget* Box);
+    void BuildShearAndBendingPanel();
+    void ConnectTransversePile();
+    // The diagram chosen by the four radio buttons.
+    int ShownLateralDiagram() const;
     void BuildPileInputs(QWidget* Column);
     void DrawPileCrossSection();
     void ApplyPileChartFonts(TLineChart* Chart, int TitleSize);
@@ -374,9 +420,6 @@ public:
     // reachable by a user action that would pretend to work.
     void RGUnitsClick();
     void CBPileGroupClick();
-    void CBSheetPilesSelect(QObject* Sender);
-    void EDTDownstreamWaterHwdChange();
-    void PageControl5Change(QObject* Sender);
     void CPTData();
     // Clear Data; false when the user cancelled its question and nothing was
     // cleared (a command that clears first, the import of a CPT sounding,
@@ -610,42 +653,202 @@ public:
     TStringGrid* SGRDTransversePile = nullptr;
     TStringGrid* SGRDLateralPileGroup = nullptr;
 
-    // Expansive Soil
+    // ======================= Expansive Soil ================================
+    // (shallow/ui/MainU_Expansive.cpp)
+    // The check of the footings and piles of the last designs against the
+    // swelling of the active zone.
+    void BBTNExpansiveDesignClick();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input runs the design.
+    void BBTNExpansiveDesignKeyPress(int Key);
+    void EDTAcceptableSwellKeyPress(int Key);
+    void EDTActiveDepthKeyPress(int Key);
+    void EDTPileCapacityAvailableKeyPress(int Key);
+    // While EditHandlersActive is set: show "UPDATE DESIGN" and move the pointer onto it.
+    void EDTAcceptableSwellChange();
+    void EDTActiveDepthChange();
+    void EDTPileCapacityAvailableChange();
+    // Hints of the inputs and grids follow ShowHintsExpansive as the pointer moves over them.
+    void EDTAcceptableSwellMouseMove();
+    void EDTActiveDepthMouseMove();
+    void EDTPileCapacityAvailableMouseMove();
+    void SGrdExpansivePilesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRDExpansiveShallowMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRDExpansiveSoilDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void PCExpansiveFoundationsChange(QObject* Sender);
+    // The footing and pile grids as copies of the bearing-capacity and axial grids.
+    void UpdateExpansiveSoilsGrids();
+    // Failed rows: the minimum pressure or pile length in red bold.
+    void SGRDExpansiveShallowDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
+    void SGrdExpansivePilesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
+    // The page's work when it is entered (Sender: who called the entry).
+    void ExpansivePageEntry(QObject* Sender);
+    // The show-hints switch on this page: the grids' hint texts shown or not,
+    // and the sub-page last shown selected again.
+    void ExpansiveShowHintsClick(bool On);
+    void ConnectExpansivePage();
     QLineEdit* EDTActiveDepth = nullptr;
     QLineEdit* EDTAcceptableSwell = nullptr;
+    QLineEdit* EDTXI = nullptr;
+    QLineEdit* EDTPileCapacityAvailable = nullptr;
+    QLineEdit* EDTWaterContentRangePoints = nullptr;
     QLabel* LBL27 = nullptr;
     QLabel* LBL34 = nullptr;
+    QPushButton* BBTNExpansiveDesign = nullptr;
+    QWidget* PNLExpansiveData = nullptr;  // the inputs of the page
+    TStringGrid* SGRDExpansiveSoilData = nullptr;
+    TStringGrid* StringGrid1 = nullptr;   // the water-content range; no run fills it
+    QTabWidget* PCExpansiveFoundations = nullptr;
+    QWidget* TSExpansiveShallow = nullptr;
+    QWidget* TSExpansivePiles = nullptr;
+    TStringGrid* SGRDExpansiveShallow = nullptr;
     TStringGrid* sGRDExpansivePiles = nullptr;
 
-    // Flexible Walls
-    QLineEdit* EdtMaxFlexWallDeflectionAB = nullptr;
-    QLineEdit* EDTHorizontalAnchorSpacingAB = nullptr;
-    QLineEdit* EDTFixedAnchorMovement = nullptr;
+    // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
+    // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
+    void BBTNWallDesignClick(QObject* Sender);
+    // The factor-of-safety search ("EVALUATE FACTOR OF SAFETY") of the design shown.
+    void BBTNWallFSClick(QObject* Sender);
+    // The wall chart of the quantity checked; the result file "TempFile_FW"
+    // (during the factor-of-safety search only its factor line).
+    void PlotFlexWall();
+    void SaveFlexWallResultFile();
+    void SetFlexWallFileFactorOfSafety();
+    // The sheet-pile section: the section grid, WallMomentOfInertia and WallAllowableMoment.
+    void CBSheetPilesSelect(QObject* Sender);
+    void CBUseAnchorsClick();
+    void CBUseBracesClick();
+    void EDTNrOfFlexWallqsChange();
+    void EDTFlexWallRetainedHeightHChange();
+    void EdtMaxFlexWallDeflectionChange();
+    void EdtMaxFlexWallDeflectionABChange();
+    // Each hides the factor-of-safety panel (the design shown no longer fits the inputs).
+    void EDTDepthOfWallTopChange();
+    void EDTDownstreamWaterHwdChange();
+    void EDTUpstreamWaterHwuChange();
+    void EDTFlexWallEmbedmentDepthDChange();
+    void EDTFixedAnchorMovementChange();
+    void EDTHorizontalAnchorSpacingChange();
+    void EDTHorizontalAnchorSpacingABChange();
+    void EDTMaxAnchorForceChange();
+    void EDTMinAnchorAngleChange();
+    void RGPileWallSelectionClick();
+    void RBShowFlexWallDeflectionClick();
+    void RBShowFlexWallShearForceClick();
+    void RBShowFlexWallBendingMomentClick();
+    void RBShowFlexWallSoilPressureClick();
+    void SGRDFlexPilePropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+    void TCWallBendingMouseMove(int X, int Y);
+    void TCWallBendingMouseLeave();
+    void TTmrFlashSheetPileWallTimer();
+    void BBTNShowCurrentAnchorsClick();
+    void BBTNFlexWallSaveClick();
+    void SaveDataforSolvedFlexibleWall1Click();
+    // Hints of the page's controls follow ShowHintsFlexibleWalls as the pointer moves over them.
+    void FlexWallControlMouseMove(QWidget* Control);
+    // Page entry: the load grid, the section grid's headings, the inputs from
+    // the program state and, without a section, the selector's flash.
+    void FlexibleWallsPageEntry();
+    // The unit switch: the anchor list closes first; after the conversion the
+    // inputs are rewritten and, with the page shown and a section chosen, the
+    // wall is designed again.
+    void FlexWallUnitSwitchStart();
+    void FlexWallUnitSwitchRefill();
+
+    QLineEdit* EDTFlexWallRetainedHeightH = nullptr;
+    QLineEdit* EDTFlexWallEmbedmentDepthD = nullptr;
+    QLineEdit* EDTUpstreamWaterHwu = nullptr;
     QLineEdit* EDTDownstreamWaterHwd = nullptr;
+    QLineEdit* EDTDepthOfWallTop = nullptr;
+    QLineEdit* EDTNrOfFlexWallqs = nullptr;
+    TStringGrid* sGRDFlexWallqs = nullptr;
     QComboBox* CBSheetPiles = nullptr;
-    QLabel* LBL53 = nullptr;
+    platform::TRadioGroup* RGPileWallSelection = nullptr;
+    QWidget* PNLWallSteel = nullptr;
+    QWidget* PNLWallConcrete = nullptr;
+    QWidget* PNLWallTimber = nullptr;
+    QLineEdit* EdtWallFY = nullptr;
+    QLineEdit* EDTWallFcp = nullptr;
+    QLineEdit* EDTWallFp = nullptr;
+    TStringGrid* SGRDFlexPileProperties = nullptr;
+    QLineEdit* EDTFlexWallStressFS = nullptr;
+    QLineEdit* EDTFlexWallPassiveFS = nullptr;
+    QLabel* LBLWallStability = nullptr;  // the caption of the factor of safety found
+    QLineEdit* EDTFlexWallAnchorFS = nullptr;
+    QLineEdit* EDTFlexWallActiveLF = nullptr;
+    QLineEdit* EDTFlexWallDistributedLF = nullptr;
+    QLineEdit* EDTFlexWallWaterLF = nullptr;
+    QLineEdit* EDTFlexWallLinearLF = nullptr;
+    QCheckBox* CBUseAnchors = nullptr;
+    QLineEdit* EDTMaxAnchorForce = nullptr;
+    QLineEdit* EDTMinAnchorAngle = nullptr;
+    QLineEdit* EDTHorizontalAnchorSpacing = nullptr;
+    QLineEdit* EdtMaxFlexWallDeflection = nullptr;
+    QLineEdit* EDTAnchorDiameter = nullptr;
+    QLineEdit* EDTAnchorLength = nullptr;
+    QCheckBox* CBUseBraces = nullptr;
+    QLineEdit* EDTHorizontalAnchorSpacingAB = nullptr;
+    QLineEdit* EdtMaxFlexWallDeflectionAB = nullptr;
+    QLineEdit* EDTFixedAnchorMovement = nullptr;
+    QPushButton* BBTNWallDesign = nullptr;
+    QPushButton* BBTNFlexWallSave = nullptr;
+    QPushButton* BBTNShowCurrentAnchors = nullptr;
+    QWidget* PNLEvaluateFS = nullptr;
+    QLineEdit* EDTFailureDeflection = nullptr;
+    QPushButton* BBTNWallFS = nullptr;
+    QWidget* PNLSelectFlexWallGraph = nullptr;
+    QRadioButton* RBShowFlexWallDeflection = nullptr;
+    QRadioButton* RBShowFlexWallShearForce = nullptr;
+    QRadioButton* RBShowFlexWallBendingMoment = nullptr;
+    QRadioButton* RBShowFlexWallSoilPressure = nullptr;
+    TLineChart* TCWallBending = nullptr;
+    // The read-out over the wall chart.
+    QWidget* Panel44 = nullptr;
+    QLabel* Label82 = nullptr;
+    QLabel* Label83 = nullptr;
+    // Series of the wall chart (owned by the chart, made afresh by every plot).
+    TLineSeries* FlexWallOutput = nullptr;
+    TLineSeries* FlexWallLinesArrayX = nullptr;
+    TLineSeries* FlexWallLinesArrayY = nullptr;
+    TLineSeries* FlexWallTransverseLinesArrayX = nullptr;
+    TLineSeries* FlexWallTransverseLinesArrayY = nullptr;
+    QLabel* LBL53 = nullptr;  // lengths: retained height, embedment, water depths, wall top
     QLabel* LBL54 = nullptr;
     QLabel* LBL55 = nullptr;
     QLabel* LBL56 = nullptr;
     QLabel* LBL57 = nullptr;
-    QLabel* LBL58 = nullptr;
-    QLabel* LBL60 = nullptr;
-    QLabel* LBL61 = nullptr;
-    QLabel* LBL62 = nullptr;
-    QLabel* LBL63 = nullptr;
-    QLabel* LBL64 = nullptr;
-    QLabel* LBL65 = nullptr;
+    QLabel* LBL58 = nullptr;  // the anchor prestress (force)
+    QLabel* LBL60 = nullptr;  // lengths: anchor spacing, anchor length, brace spacing
     QLabel* Lbl66 = nullptr;
+    QLabel* LBL63 = nullptr;
+    QLabel* LBL61 = nullptr;  // small lengths: deflections, anchor diameter, brace movement
+    QLabel* LBL65 = nullptr;
+    QLabel* LBL64 = nullptr;
+    QLabel* LBL62 = nullptr;
     QLabel* LBL70 = nullptr;
-    QLabel* LBL101 = nullptr;
+    QLabel* LBL101 = nullptr;  // strengths: timber, concrete, steel
     QLabel* LBL102 = nullptr;
     QLabel* LBL103 = nullptr;
     QLabel* LBLUpstreamWater = nullptr;
     QLabel* LBLUpstreamWaterSubscript = nullptr;
     QLabel* LBLDownstreamWater = nullptr;
     QLabel* LBLDownstreamWaterSubscript = nullptr;
-    QWidget* PNLEvaluateFS = nullptr;
     QTimer* TTmrFlashSheetPileWall = nullptr;
+    // The anchor list window: made by the first design that lists anchors,
+    // kept until the window closes (closing it only hides it).
+    TFRMListOfAnchors* FRMListOfAnchors = nullptr;
+    // The last accepted design with its inputs, and the wall the chart shows.
+    std::shared_ptr<TFlexWallDesignInput> fFlexWallInput;
+    std::shared_ptr<TFlexWallDesignResult> fFlexWallDesign;
+    std::shared_ptr<TFlexWallSolvedWall> fFlexWallShown;
+    QString fFlexWallFSText;  // the factor of safety of the last search, as shown
+    // The change handler of each of the page's edits, run when code writes the edit.
+    std::vector<std::pair<QLineEdit*, std::function<void()>>> fFlexWallEditHandlers;
+    void SetFlexWallEdit(QLineEdit* Edit, const QString& Text);
+    void ConnectFlexibleWallsPage();
+    void FillFlexWallAnchorList(bool ListMode);
+    void LayOutFlexWallSectionGrid();
+    void FlexWallAfterResize();
+    // ======================= end of Flexible Walls ==================================
 
     // ======================= Slope Stability ===============================
     // (slope/ui/MainU_Slope.cpp: the page, its inputs and the search;
@@ -851,37 +1054,216 @@ private:
     std::uint32_t fRandomLineColor = 0;
 
 public:
-    // Helical Piles
+    // ======================= Helical Piles page (piles/ui/MainU_Helical.cpp) =====
+    // Selects the Helical Piles page (found by its object) and enters it: the
+    // first show writes the page's defaults; the help context becomes 180.
+    void ShowHelicalPilesPage();
+    // "UPDATE DESIGN": reads the inputs with their messages, runs the design
+    // of the chosen load type and shows its capacities and steel checks.
+    void BBTNPileAxialHelixDesignClick();
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input of the page runs the helical design.
+    void HelicalInputKeyPress(int Key);
+    // The page's show event: the defaults of the unit system, once.
+    void TSHelicalPilesShow();
+    void TSHelicalPilesExit();
+    // Rebuilds the helix grid for the typed plate count (typed plates are lost).
+    void EdtNumberOfHelixPlatesChange();
+    // Empties the results of the grids and the labels (the shaft row stays).
+    void ClearHelixResults();
+    // Change handlers of the inputs: each clears the results (while EditHandlersActive).
+    void EdtHelixShaftLengthChange();
+    void EdtHelixShaftDiameterChange();
+    void EdtHelixShaftThicknessChange();
+    void EdtSteelYieldHelixChange();
+    void EDTFSHelixChange();
+    void EDTFSHelixSideChange();
+    void EdtShaftFrictionFractionChange();
+    void EdtAppliedCompressionLoadHelixChange();
+    void EdtAppliedTensionLoadHelixChange();
+    void CBLoadsAreFactoredClick();
+    // Shows the picture of each direction of the chosen load type.
+    void RGHelicalTypeOfLoadClick();
+    // Hints of the inputs show while "SHOW HINTS" is checked.
+    void EdtNumberOfHelixPlatesMouseMove();
+    void EdtShaftFrictionFractionMouseMove();
+    void EdtAppliedCompressionLoadHelixMouseMove();
+    void EdtAppliedTensionLoadHelixMouseMove();
+    // Helix grid: editing only in the diameter and depth columns of the helix
+    // rows; arrow keys move between columns; the hint of the column pointed at.
+    void SGRHelixDataSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRHelixDataKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRHelixDataKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRHelixDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // After a unit switch that converted the helical inputs: writes them back
+    // into the edits and the helix grid and clears the results.
+    void WriteHelicalInputsToEdits();
+
+    platform::TRadioGroup* RGHelicalTypeOfLoad = nullptr;
+    QLineEdit* EdtAppliedCompressionLoadHelix = nullptr;
+    QLineEdit* EdtAppliedTensionLoadHelix = nullptr;
+    QCheckBox* CBLoadsAreFactored = nullptr;
+    QLineEdit* EdtHelixShaftLength = nullptr;
+    QLineEdit* EdtHelixShaftDiameter = nullptr;
+    QLineEdit* EdtHelixShaftThickness = nullptr;
+    QLineEdit* EdtSteelYieldHelix = nullptr;
+    QLineEdit* EDTFSHelix = nullptr;
+    QLineEdit* EDTFSHelixSide = nullptr;
+    QLineEdit* EdtShaftFrictionFraction = nullptr;
+    QLineEdit* EdtNumberOfHelixPlates = nullptr;
+    QPushButton* BBTNPileAxialHelixDesign = nullptr;
     QLabel* LblHelixShaftLengthUnits = nullptr;
     QLabel* LblHelixShaftDiameterUnits = nullptr;
     QLabel* LblHelixShaftThicknessUnits = nullptr;
-    QLabel* Label124 = nullptr;
-    QLabel* Label120 = nullptr;
+    QLabel* Label124 = nullptr;  // unit of the compression load
+    QLabel* Label120 = nullptr;  // unit of the tension load
     QLabel* LBLHelicalTensionUnits = nullptr;
     QLabel* LBLHelicalCompressionUnits = nullptr;
-    QLabel* LBL133 = nullptr;
+    QLabel* LBL133 = nullptr;    // unit of the yield strength
+    QLabel* LBLHelicalCompression = nullptr;
+    QLabel* LBLHelicalTension = nullptr;
+    QLabel* LBLShaftUtilization = nullptr;
+    QWidget* Panel68 = nullptr;  // the helix grid with its title and the plate count
+    QWidget* PNLHelixSteelCheck = nullptr;
     TStringGrid* SGRHelixData = nullptr;
+    TStringGrid* SGRHelixMinThickness = nullptr;
+    QWidget* ImHelCompression = nullptr;
+    QWidget* ImHelTension = nullptr;
 
-    // Gravity Walls
+private:
+    void ConnectHelicalPage();
+    // Heights of the helix grid's panel and of the thickness grid for their rows.
+    void FitHelicalInputs();
+    void FitHelixGridPanel();
+    void FitHelixSteelCheckPanel();
+    void SetShaftUtilizationText(const QString& Text, bool Failure);
+    int fHelixKeyDownCol = -1;  // the helix grid's column when the last key went down
+
+public:
+
+    // ======================= Gravity Walls page (walls/ui/MainU_GravityWalls.cpp)
+    // The solution method: the seismic edits and the wall friction angle.
+    void RGGWSolutionMethodClick();
+    // Beta and phi2 of backfill 2 refill the wall friction angle.
+    void EdtBackfill2BetaChange();
+    void EDTBF2phiChange();
+    // Existing soil typed, or taken from the layer table over one base width
+    // below the base of the wall shown.
+    void CBDrilledDataClick();
+    void RGDrillingStartClick();
+    // "Long Wall and Surface Load": both lengths into the screen 1000; typing
+    // either length unchecks it.
+    void CBLongGravityWallClick();
+    void EdtGravityLoadWidthChange();
+    void EdtGravityWallWidthChange();
+    // The sub-page switch: the evaluation button and the help context.
+    void PageControl5Change(QObject* Sender);
+    // The dimension edits placed over the pictures.
+    void TSGravityWallShow();
+    void TSGravityCantileverWallsShow();
+    // "EVALUATE STABILITY" of each sub-page.
+    void BBTNGravityWallVerifyDataClick();
+    void BBTNCantileverWallVerifyDataClick();
+    // Entering the page: the sub-page's button and help context, and the unit
+    // defaults of the sub-page shown while its wall has not been checked.
+    void GravityWallsPageEntry();
+    // After a change of units: the edits rewritten from the converted
+    // variables and the check of the sub-page shown run again, its errors
+    // discarded.
+    void GravityWallsUnitsChanged();
+
     QTabWidget* PageControl5 = nullptr;
     QWidget* TSGravityWall = nullptr;
     QWidget* TSCantileverWall = nullptr;
-    QLabel* Label142 = nullptr;
-    QLabel* Label174 = nullptr;
-    QLabel* Label175 = nullptr;
-    QLabel* Label143 = nullptr;
-    QLabel* Label161 = nullptr;
-    QLabel* Label168 = nullptr;
-    QLabel* Label154 = nullptr;
-    QLabel* Label150 = nullptr;
-    QLabel* Label159 = nullptr;
-    QLabel* Label166 = nullptr;
-    QLabel* Label152 = nullptr;
-    QLabel* LblGWEarthPressure = nullptr;
-    QLabel* Label179 = nullptr;
-    QLabel* Label186 = nullptr;
-    QLabel* Label182 = nullptr;
-    QLabel* Label184 = nullptr;
+    TWallSketch* Image2 = nullptr;  // the gravity wall with its dimension edits
+    TWallSketch* Image3 = nullptr;  // the cantilever wall with its dimension edits
+    // Gravity wall dimensions.
+    QLineEdit* EdtBackfill1H0 = nullptr;
+    QLineEdit* EdtConcrH1 = nullptr;
+    QLineEdit* EdtBackfill2H2 = nullptr;
+    QLineEdit* EdtSoilHeightH3 = nullptr;
+    QLineEdit* EdtConcrL1 = nullptr;
+    QLineEdit* EdtBackfill2L2 = nullptr;
+    QLineEdit* EdtConcrT1 = nullptr;
+    QLineEdit* EdtConcrAlpha = nullptr;
+    QLineEdit* EdtBackfill2Beta = nullptr;
+    QLineEdit* EdtCutoffGamma = nullptr;
+    QLineEdit* EdtGravityOffsetLX1 = nullptr;
+    QLineEdit* EdtGravityLengthLX2 = nullptr;
+    QLineEdit* EdtGravityPressureQ = nullptr;
+    // Cantilever wall dimensions.
+    QLineEdit* EDTCWH0 = nullptr;
+    QLineEdit* EDTCWHT = nullptr;
+    QLineEdit* EDTCWHK = nullptr;
+    QLineEdit* EDTCWH1 = nullptr;
+    QLineEdit* EDTCWH2 = nullptr;
+    QLineEdit* EDTCWH3 = nullptr;
+    QLineEdit* EDTCWBB = nullptr;
+    QLineEdit* EDTCWBO = nullptr;
+    QLineEdit* EDTCWLK = nullptr;
+    QLineEdit* EDTCWBK = nullptr;
+    QLineEdit* EDTCWL1 = nullptr;
+    QLineEdit* EDTCWL2 = nullptr;
+    QLineEdit* EDTCWBT = nullptr;
+    QLineEdit* EDTCWBeta = nullptr;
+    QLineEdit* EDTCWGamma = nullptr;
+    QLineEdit* EdtCWLX1 = nullptr;
+    QLineEdit* EdtCWLX2 = nullptr;
+    QLineEdit* EdtCWq = nullptr;
+    // The panels both walls share.
+    platform::TRadioGroup* RGGWSolutionMethod = nullptr;
+    QLineEdit* EDTGWKh = nullptr;
+    QLineEdit* EDTGWKv = nullptr;
+    QLineEdit* EDTGWDelta = nullptr;
+    QLineEdit* EDTGWConcreteGamma = nullptr;
+    QCheckBox* CBIgnoreBackFill1 = nullptr;
+    QLineEdit* EDTBF1Gamma = nullptr;
+    QLineEdit* EDTBF1c = nullptr;
+    QLineEdit* EDTBF1phi = nullptr;
+    QLineEdit* EDTBF2gamma = nullptr;
+    QLineEdit* EDTBF2c = nullptr;
+    QLineEdit* EDTBF2phi = nullptr;
+    QCheckBox* CBDrilledData = nullptr;
+    platform::TRadioGroup* RGDrillingStart = nullptr;
+    QLineEdit* EdtExistingUnitWeight = nullptr;
+    QLineEdit* EdtExistingCohesion = nullptr;
+    QLineEdit* EdtExistingFrictionAngle = nullptr;
+    QLineEdit* EdtGWBaseFrictionCoefficient = nullptr;
+    QLineEdit* EdtGravityLoadWidth = nullptr;
+    QLineEdit* EdtGravityWallWidth = nullptr;
+    QCheckBox* CBLongGravityWall = nullptr;
+    // Design outcome.
+    QLineEdit* EdtGWActiveEarthPressure = nullptr;
+    QLineEdit* EdtGWPassiveEarthPressure = nullptr;
+    QLineEdit* EdtGWSlideResistance = nullptr;
+    QLineEdit* EdtGWSlideFactorOfSafety = nullptr;
+    QLineEdit* EdtGWOverturningMoment = nullptr;
+    QLineEdit* EdtGWResistingMoment = nullptr;
+    QLineEdit* EdtGWOverturnFactorOfSafety = nullptr;
+    QLineEdit* EdtGWBCFS = nullptr;
+    QLineEdit* EDTGWBaseSettlement = nullptr;
+    QLineEdit* EDTGWBaseInclination = nullptr;
+    QPushButton* BBTNGravityWallVerifyData = nullptr;
+    QPushButton* BBTNCantileverWallVerifyData = nullptr;
+    // Unit captions (written by SetLabels; the two small-length captions by the page entry).
+    QLabel* Label142 = nullptr;  // load length into the screen
+    QLabel* Label174 = nullptr;  // wall length into the screen
+    QLabel* Label175 = nullptr;  // the dimensions over the pictures
+    QLabel* Label143 = nullptr;  // cohesion of backfill 1
+    QLabel* Label161 = nullptr;  // cohesion of backfill 2
+    QLabel* Label168 = nullptr;  // cohesion of the existing soil
+    QLabel* Label154 = nullptr;  // surface pressure q
+    QLabel* Label150 = nullptr;  // unit weight of concrete
+    QLabel* Label159 = nullptr;  // unit weight of backfill 1
+    QLabel* Label166 = nullptr;  // unit weight of backfill 2
+    QLabel* Label152 = nullptr;  // unit weight of the existing soil
+    QLabel* LblGWEarthPressure = nullptr;  // active thrust
+    QLabel* Label179 = nullptr;  // passive resistance
+    QLabel* Label186 = nullptr;  // slide resistance
+    QLabel* Label182 = nullptr;  // overturning moment
+    QLabel* Label184 = nullptr;  // resisting moment
+    QLabel* LBLGWSettlementUnits = nullptr;
+    QLabel* LBLGWInclinationUnits = nullptr;
+    // ======================= end of the Gravity Walls page
 
     // Scaling of the window's fonts with its size; runs the after-resize rules.
     TElasticForm* ElasticForm1 = nullptr;

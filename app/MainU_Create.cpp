@@ -187,8 +187,10 @@ bool TFRMMain::ReadReferenceFiles() {
     try {
         LoadSheetPileTable();
         CBSheetPiles->clear();
+        // Entries without a name are not offered; each item carries its table index.
         for (int i = 0; i < SheetPileCount && i < static_cast<int>(SheetPiles.size()); ++i)
-            CBSheetPiles->addItem(FromAnsi(SheetPiles[static_cast<std::size_t>(i)].USAName));
+            if (!SheetPiles[static_cast<std::size_t>(i)].USAName.empty())
+                CBSheetPiles->addItem(FromAnsi(SheetPiles[static_cast<std::size_t>(i)].USAName), i);
         platform::SetComboText(*CBSheetPiles, QStringLiteral("SELECT SHEET PILE"));
         CBSheetPiles->setEnabled(true);
     } catch (const std::exception&) {
@@ -291,10 +293,14 @@ void TFRMMain::WriteDefaultInputs() {
     AnchorDiameter = si ? 25 : 1;
     AnchorLength = si ? 12 : 40;
     FlexWallMaxDeflection = si ? 25 : 1;
-    FailureDeflection = si ? 1000 : 40;
+    // Held in ft or m, shown in in or mm: 40 in or 1000 mm.
+    FailureDeflection = si ? 1000.0 / 1000.0 : 40.0 / 12.0;
     put(EdtMaxFlexWallDeflectionAB, "1", "25", si);
     put(EDTHorizontalAnchorSpacingAB, "10", "3", si);
-    put(EDTFixedAnchorMovement, "1.0", "12", si);
+    // A brace movement of 0.5 in leaves the default 1 in deflection limit more
+    // than the 10 % margin the braced design needs.
+    put(EDTFixedAnchorMovement, "0.5", "12", si);
+    FixedAnchorMovement = si ? 12.0 / 1000.0 : 0.5 / 12.0;
     // Slope Stability
     put(EDTMinSlopeDepth, "0.5", "0.15", si);
     put(EDTSlopeGridSpacing, "1", "0.5", si);

@@ -56,6 +56,9 @@ void TFRMMain::CBShowHintsClick() {
             ShowControlHint(RGCutOrFill, on);
             ShowControlHint(RGLeftOrRight, on);
             break;
+        case pgExpansive:
+            ExpansiveShowHintsClick(on);
+            break;
         default:
             break;
     }

@@ -26,13 +26,6 @@ void TFRMMain::CBPileGroupClick() {
     PageControl3->setTabVisible(3, group && GroupLateralDone);
 }
 
-// Redisplay of the chosen sheet pile in the units shown: the section grid
-// comes with the Flexible Walls page.
-void TFRMMain::CBSheetPilesSelect(QObject*) {}
-
-void TFRMMain::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
-
-void TFRMMain::PageControl5Change(QObject*) {}
 
 // Clear Data and the project document: their controls are not offered.
 // Clear Data asks nothing yet, so no command that clears first is cancelled.

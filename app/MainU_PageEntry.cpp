@@ -55,7 +55,7 @@ int TFRMMain::PageHelpContext(int Page) const {
     }
 }
 
-void TFRMMain::PageControl1Change(QObject*) {
+void TFRMMain::PageControl1Change(QObject* Sender) {
     const int page = PageControl1->currentIndex();
     // Refusals: the program state stays as it was.
     if (!LayerGeometryDefined && page != pgGeotechnicalData) {
@@ -129,6 +129,15 @@ void TFRMMain::PageControl1Change(QObject*) {
             break;
         case pgSlopeStability:
             SlopePageEntered();
+            break;
+        case pgExpansive:
+            ExpansivePageEntry(Sender);
+            break;
+        case pgGravityCantileverWalls:
+            GravityWallsPageEntry();
+            break;
+        case pgFlexibleWalls:
+            FlexibleWallsPageEntry();
             break;
         default:
             // The other pages are entered once their parts exist.

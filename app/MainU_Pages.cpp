@@ -110,64 +110,12 @@ void TFRMMain::BuildGeotechnicalPage() {
 
 // The Pile Bearing Capacity page is built in piles/ui/MainU_Piles.cpp.
 
-void TFRMMain::BuildExpansivePage() {
-    PendingControls p(TSExpansive);
-    EDTActiveDepth = p.Edit("EDTActiveDepth", &LBL27, "LBL27");
-    EDTAcceptableSwell = p.Edit("EDTAcceptableSwell", &LBL34, "LBL34");
-    sGRDExpansivePiles = p.Add(NewGrid(p.box, "sGRDExpansivePiles", 6, 3, 2, 0));
-}
+// The Expansive Soil page is built in shallow/ui/MainU_Expansive.cpp.
 
-void TFRMMain::BuildFlexibleWallsPage() {
-    PendingControls p(TSFlexibleWalls);
-    CBSheetPiles = p.Add(new QComboBox(p.box));
-    CBSheetPiles->setObjectName(QStringLiteral("CBSheetPiles"));
-    CBSheetPiles->setEditable(true);
-    for (QLabel** l : {&LBL53, &LBL54, &LBL55, &LBL56, &LBL57, &LBL58, &LBL60, &LBL61, &LBL62, &LBL63, &LBL64,
-                       &LBL65, &Lbl66, &LBL70, &LBL101, &LBL102, &LBL103})
-        *l = p.Label("");
-    // Labels with a subscript: the subscript stands right of its label.
-    auto pair = [&](QLabel** label, const char* text, QLabel** sub, const char* subText) {
-        auto* w = p.Add(new QWidget(p.box));
-        auto* l = new QHBoxLayout(w);
-        l->setSpacing(1);
-        *label = new QLabel(QString::fromLatin1(text), w);
-        *sub = new QLabel(QString::fromLatin1(subText), w);
-        l->addWidget(*label);
-        l->addWidget(*sub, 0, Qt::AlignBottom);
-        l->addStretch(1);
-    };
-    pair(&LBLUpstreamWater, "Upstream Water Table Depth H", &LBLUpstreamWaterSubscript, "wu");
-    pair(&LBLDownstreamWater, "Downstream Water Table Depth H", &LBLDownstreamWaterSubscript, "wd");
-    EDTDownstreamWaterHwd = p.Edit("EDTDownstreamWaterHwd");
-    EdtMaxFlexWallDeflectionAB = p.Edit("EdtMaxFlexWallDeflectionAB");
-    EDTHorizontalAnchorSpacingAB = p.Edit("EDTHorizontalAnchorSpacingAB");
-    EDTFixedAnchorMovement = p.Edit("EDTFixedAnchorMovement");
-    PNLEvaluateFS = p.Add(new QFrame(p.box));
-    PNLEvaluateFS->setObjectName(QStringLiteral("PNLEvaluateFS"));
-    TTmrFlashSheetPileWall = new QTimer(this);
-    TTmrFlashSheetPileWall->setInterval(500);
-}
+// The Flexible Walls page is built in walls/ui/MainU_FlexibleWalls.cpp.
 
 // The Slope Stability page is built in slope/ui/MainU_Slope.cpp.
 
-void TFRMMain::BuildHelicalPage() {
-    PendingControls p(TSHelicalPiles);
-    for (QLabel** l : {&LblHelixShaftLengthUnits, &LblHelixShaftDiameterUnits, &LblHelixShaftThicknessUnits,
-                       &Label124, &Label120, &LBLHelicalTensionUnits, &LBLHelicalCompressionUnits, &LBL133})
-        *l = p.Label("");
-    SGRHelixData = p.Add(NewGrid(p.box, "SGRHelixData", 5, 3, 2, 1));
-}
+// The Helical Piles page is built in piles/ui/MainU_Helical.cpp.
 
-void TFRMMain::BuildGravityWallsPage() {
-    PendingControls p(TSGravityCantileverWalls);
-    PageControl5 = p.Add(new QTabWidget(p.box));
-    PageControl5->setObjectName(QStringLiteral("PageControl5"));
-    TSGravityWall = new QWidget(PageControl5);
-    TSCantileverWall = new QWidget(PageControl5);
-    PageControl5->addTab(TSGravityWall, QStringLiteral("Gravity Wall"));
-    PageControl5->addTab(TSCantileverWall, QStringLiteral("Cantilever Wall"));
-    for (QLabel** l : {&Label142, &Label174, &Label175, &Label143, &Label161, &Label168, &Label154, &Label150,
-                       &Label159, &Label166, &Label152, &LblGWEarthPressure, &Label179, &Label186, &Label182,
-                       &Label184})
-        *l = p.Label("");
-}
+// The Gravity Walls page is built in walls/ui/MainU_GravityWalls.cpp.

@@ -153,6 +153,7 @@ void ConvertDataToUnitSystem() {
     AnchorDiameter *= S;
     AnchorLength *= L;
     FailureDeflection *= L;  // held in ft or m (its edit shows in or mm)
+    FixedAnchorMovement *= L;  // held in ft or m (its edit shows in or mm)
     ForEachExisting(SurfacePressures, 1, SurfacePressureCount, [&](TSurfacePressure& q) {
         q.Magnitude *= P;
         q.Width *= L;

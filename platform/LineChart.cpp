@@ -256,13 +256,48 @@ void TLineChart::SetSubTitle(const QString& text) {
     UpdateTitle();
 }
 
+namespace {
+// Room the chart leaves beside its title, in pixels.
+constexpr int kTitleMargins = 64;
+// A title wider than the chart is broken at its blanks into lines that fit
+// (a single word wider than the chart keeps its line); each line is escaped.
+QString WrappedTitle(const QString& title, const QFont& font, int width) {
+    const QFontMetrics m(font);
+    if (width <= 0 || m.horizontalAdvance(title) <= width) return title.toHtmlEscaped();
+    QStringList lines;
+    QString line;
+    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && m.horizontalAdvance(longer) > width) {
+            lines << line.toHtmlEscaped();
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line.toHtmlEscaped();
+    return QStringLiteral("<div align=\"center\">") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</div>");
+}
+}  // namespace
+
 void TLineChart::UpdateTitle() {
+    const bool sub = !subTitle_.trimmed().isEmpty();
+    // A title wider than the chart is wrapped to its width, less its margins.
+    const QString title = WrappedTitle(title_, chart()->titleFont(), width() - kTitleMargins);
+    if (title != title_.toHtmlEscaped()) {
+        QString html = QStringLiteral("<html>") + title;
+        if (sub)
+            html += QStringLiteral("<div align=\"center\" style=\"font-weight:normal; font-size:small\">") +
+                    subTitle_.toHtmlEscaped() + QStringLiteral("</div>");
+        chart()->setTitle(html + QStringLiteral("</html>"));
+        return;
+    }
     // The sub-title goes on a line of its own, in a plain smaller font.
-    if (subTitle_.trimmed().isEmpty()) {
+    if (!sub) {
         chart()->setTitle(title_);
         return;
     }
-    chart()->setTitle(title_.toHtmlEscaped() + QStringLiteral("<br><span style=\"font-weight:normal; font-size:small\">") +
+    chart()->setTitle(title + QStringLiteral("<br><span style=\"font-weight:normal; font-size:small\">") +
                       subTitle_.toHtmlEscaped() + QStringLiteral("</span>"));
 }
 
@@ -271,6 +306,7 @@ void TLineChart::SetTitleFont(int pointSize, bool bold) {
     font.setPointSize(std::max(1, pointSize));
     font.setBold(bold);
     chart()->setTitleFont(font);
+    UpdateTitle();
 }
 
 bool TLineChart::LegendVisible() const { return chart()->legend()->isVisible(); }
@@ -535,5 +571,6 @@ void TLineChart::leaveEvent(QEvent* e) {
 void TLineChart::resizeEvent(QResizeEvent* e) {
     QChartView::resizeEvent(e);
     axesDirty_ = true;
+    UpdateTitle();
     ShowLabelsOfReversedAxes(*chart(), {bottom_->axis_, left_->axis_});
 }

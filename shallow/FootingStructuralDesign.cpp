@@ -60,10 +60,10 @@ void EmptyRow(std::array<std::string, RebarColCount>& Row) {
 
 // The service stress factor (D + Lv)/F; a combination that is not positive
 // takes the code's even split of the load.
-double ServiceRatio(double D, double Lv, bool Eurocode) {
-    const double F = Eurocode ? kEcDead * D + kEcLive * Lv : kAciDead * D + kAciLive * Lv;
+double ServiceRatio(double D, double Lv, int Code) {
+    const double F = FactoredFootingLoad(Code, D, Lv);
     if (F > 0.0) return (D + Lv) / F;
-    return 1.0 / (Eurocode ? kEcSplit : kAciSplit);
+    return 1.0 / EvenSplitLoadFactor(Code);
 }
 
 // The spacing limit of one pair (s, r): s is cut to the limit, and true is
@@ -101,6 +101,21 @@ std::array<TRebarSize, RebarSizeCount> RebarSeries(uint8_t System, uint8_t Metri
     return series;
 }
 
+double FactoredFootingLoad(int Code, double Dead, double Live) {
+    if (Code == EurocodeConcreteCode) return kEcDead * Dead + kEcLive * Live;
+    return kAciDead * Dead + kAciLive * Live;
+}
+
+double EvenSplitLoadFactor(int Code) { return Code == EurocodeConcreteCode ? kEcSplit : kAciSplit; }
+
+double StartingFootingThickness(int Code, const TSelectedFooting& Footing, double c1, double c2, double fc,
+                                double fy, uint8_t System) {
+    const bool longFooting = Footing.Shape == TFootingShape::LongFooting;
+    return CeilToMultiple(RequiredFootingThickness(Code, longFooting, c1, c2, kAciSplit * Footing.Pressure, fc, fy,
+                                                   Footing.B, Footing.L, System),
+                          RunUnits(System).Step);
+}
+
 TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructuralDesignInput& In) {
     TFootingStructuralDesignResult R;
     const TSelectedFooting& F = In.Footing;
@@ -108,7 +123,6 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
     const TRunUnits U = RunUnits(System);
     const bool longFooting = F.Shape == TFootingShape::LongFooting;
     const bool rectangular = F.Shape == TFootingShape::RectangularFooting;
-    const bool eurocode = In.Code == EurocodeConcreteCode;
     R.Code = In.Code;
     R.LoadsEdited = In.LoadsEdited;
     R.SelectedRebarIndex = In.SelectedRebarIndex;
@@ -212,7 +226,7 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
     const double h0 = h;
     const double D = NumberOrZero(In.DeadLoad);
     const double Lv = NumberOrZero(In.LiveLoad);
-    const double ratio = ServiceRatio(D, Lv, eurocode);
+    const double ratio = ServiceRatio(D, Lv, In.Code);
     const double quAll = Pu / (F.B * LX);
     for (int i = 0; i < RebarSizeCount; ++i) {
         TRebarSizeDesign& S = R.Sizes[i];

@@ -160,6 +160,18 @@ struct TFootingStructuralDesignResult {
     TFootingDrawing Drawing;           // the chosen size: bars, scene and file text
 };
 
+// The factored column load of the code's combination (index of the code
+// list): 1.2 D + 1.6 L under ACI, 1.35 D + 1.5 L under the Eurocode.
+double FactoredFootingLoad(int Code, double Dead, double Live);
+// The factor of a load split evenly into dead and live load: 1.4 under ACI,
+// 1.425 under the Eurocode.
+double EvenSplitLoadFactor(int Code);
+// The thickness the design window starts from (in or mm): the shear
+// requirement of the footing under 1.4 times its allowed pressure, on a
+// column c1 x c2, rounded up to the thickness step (0.5 in, 10 mm).
+double StartingFootingThickness(int Code, const TSelectedFooting& Footing, double c1, double c2, double fc,
+                                double fy, uint8_t System);
+
 // The design run; see the top of this header.
 TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructuralDesignInput& Input);
 

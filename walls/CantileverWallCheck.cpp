@@ -157,6 +157,7 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     R.Method = In.Method;
     CheckInputs(In, R);
     R.InputsRead = true;
+    if (In.OnInputsRead) In.OnInputsRead(R);
 
     RequireCohesionlessForWedge(In.Method, In.Backfill1C, In.Backfill2C);
 
@@ -429,7 +430,7 @@ void CommitCantileverWallCheck(const TCantileverWallInput& In, const TCantilever
     CantileverExistingPhi = R.Existing.Phi;
     CantileverBaseFriction = R.Existing.BaseFriction;
     CantileverWallVerified = true;
-    if (R.Status == TWallCheckStatus::CoulombNoSolution) return;
+    if (R.Status == TWallCheckStatus::CoulombNoSolution || R.Status == TWallCheckStatus::Stopped) return;
     if (R.Status == TWallCheckStatus::Evaluated) GravityOverturnFS = R.OverturnFS;
     CantileverKh = R.Kh;
     CantileverKv = R.Kv;

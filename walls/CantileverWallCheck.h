@@ -36,6 +36,8 @@
 
 #include "walls/WallCheckCommon.h"
 
+struct TCantileverWallResult;
+
 struct TCantileverWallInput {
     double H0 = 2.5;    // soil over the toe from the base bottom (negative counts as 0)
     double HT = 1.5;    // base slab thickness
@@ -79,6 +81,10 @@ struct TCantileverWallInput {
     std::function<void(const std::string&)> OnNotice;
     double LoadWidth = 1000.0;
     double WallWidth = 1000.0;
+    // Called with the result so far once every input has passed its rule
+    // (before the thrusts); may be empty. A page keeps it to commit the
+    // inputs when a later error ends the run (its Status set to Stopped).
+    std::function<void(const TCantileverWallResult&)> OnInputsRead;
 };
 
 // The defaults of the page for a unit system (0 US customary, 1 SI). The SI

@@ -179,6 +179,9 @@ void Accept(TFlexWallDesignResult& R, const TPileWall& w, bool Converged, const 
 
 double FlexWallForceFactor(uint8_t Units) { return IsSI(Units) ? 1.0 : kLbPerKip; }
 double FlexWallSmallLengthFactor(uint8_t Units) { return IsSI(Units) ? kMmPerM : kInPerFt; }
+double FlexWallMaterialStress(double Strength, uint8_t Units) {
+    return Strength * (IsSI(Units) ? kMPaToKPa : kPsiToPsf);
+}
 double FlexWallSteelModulus(uint8_t Units) { return kSteelModulusPsf * (IsSI(Units) ? kPsfToKPa : 1.0); }
 double DefaultFailureDeflection(double WallLength) { return kFailureDeflectionPerLength * WallLength; }
 
@@ -236,6 +239,13 @@ TSheetPile UserDefinedSheetPile(const std::string& Name, double IxShown, double 
     p.Ix = IxShown / f.fI;
     p.Sx = SxShown / f.fS;
     return p;
+}
+
+std::vector<std::string> FlexWallSectionHeadings(uint8_t Units) {
+    const bool si = IsSI(Units);
+    const std::string per = "/" + LengthUnitLabel(Units) + ")";
+    return {"SECTION", std::string("Ix (") + (si ? "cm^4" : "in^4") + per,
+            std::string("Sx (") + (si ? "cm^3" : "in^3") + per, "M allowed(" + MomentUnitLabel(Units) + per};
 }
 
 int UserDefinedSheetPileIndex(const std::vector<TSheetPile>& Table) {
@@ -312,7 +322,7 @@ TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
     const double fS = FlexWallSmallLengthFactor(units);
     TFlexWallDesignResult R;
 
-    R.PileSteelStress = In.SteelStrength * (IsSI(units) ? kMPaToKPa : kPsiToPsf);
+    R.PileSteelStress = FlexWallMaterialStress(In.SteelStrength, units);
     R.Factors.PassiveFS = In.FSMode ? In.PassiveFS : 1.0;
     R.Factors.AnchorFS = In.FSMode ? In.PassiveFS : 1.0;
     R.Factors.StressFS = In.StressFS;

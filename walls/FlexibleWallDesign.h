@@ -36,6 +36,8 @@ inline constexpr int FlexWallMaxHalvings = 200;
 // Force factor (lb per kips, or 1) and small-length factor (in per ft, mm per m).
 double FlexWallForceFactor(uint8_t Units);
 double FlexWallSmallLengthFactor(uint8_t Units);
+// The strength of the wall material in psf or kPa from its strength in psi or MPa.
+double FlexWallMaterialStress(double Strength, uint8_t Units);
 // The modulus of the steel wall: 4.176e9 psf, or that in kPa.
 double FlexWallSteelModulus(uint8_t Units);
 // The failure deflection used when none is given: half an inch per foot of
@@ -68,6 +70,10 @@ TSheetPile UserDefinedSheetPile(const std::string& Name, double IxShown, double 
 // The index of the user-defined section of a sheet-pile table: the last entry
 // with a name; -1 when none.
 int UserDefinedSheetPileIndex(const std::vector<TSheetPile>& Table);
+
+// The headings of the section grid: "SECTION", then Ix, Sx and the allowed
+// moment with their units per unit length of wall.
+std::vector<std::string> FlexWallSectionHeadings(uint8_t Units);
 
 // ---------------------------------------------------------------------------
 // The design run

@@ -151,6 +151,7 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     R.Method = In.Method;
     CheckInputs(In, R);
     R.InputsRead = true;
+    if (In.OnInputsRead) In.OnInputsRead(R);
 
     const double H0 = R.H0, H1 = In.H1, H2 = In.H2, L1 = In.L1, T1 = In.T1;
     const double alpha = DegreesToRadians(In.Alpha), beta = DegreesToRadians(In.Beta);
@@ -348,7 +349,7 @@ void CommitGravityWallCheck(const TGravityWallInput& In, const TGravityWallResul
     GravityWallWidth = In.WallWidth;
     if (!R.InputsRead) return;
     GravityWallVerified = true;
-    if (R.Status == TWallCheckStatus::CoulombNoSolution) return;
+    if (R.Status == TWallCheckStatus::CoulombNoSolution || R.Status == TWallCheckStatus::Stopped) return;
     if (R.Status == TWallCheckStatus::Evaluated) {
         GravitySlideFS = R.SlideFS;
         GravityOverturnFS = R.OverturnFS;

@@ -31,6 +31,8 @@
 
 #include "walls/WallCheckCommon.h"
 
+struct TGravityWallResult;
+
 struct TGravityWallInput {
     double H0 = 2.5;     // backfill 1 in front of the wall (a negative value counts as 0)
     double H1 = 16.0;    // wall height, > 0
@@ -70,6 +72,10 @@ struct TGravityWallInput {
     std::function<void(const std::string&)> OnNotice;
     double LoadWidth = 1000.0;  // surcharge length into the screen
     double WallWidth = 1000.0;  // wall length into the screen
+    // Called with the result so far once every input has passed its rule
+    // (before the thrusts); may be empty. A page keeps it to commit the
+    // inputs when a later error ends the run (its Status set to Stopped).
+    std::function<void(const TGravityWallResult&)> OnInputsRead;
 };
 
 // The defaults that page entry writes for a unit system (0 US customary, 1 SI).

@@ -14,8 +14,10 @@ enum class TWallSolutionMethod { Coulomb, Rankine, MononobeOkabe, Pantelidis, Ma
 // How a check ended. The two failures are shown in an error box (OK button)
 // with Message; after CoulombNoSolution the outcome edits keep their texts,
 // after SeismicNoRealSolution the eight force, moment and factor-of-safety
-// edits are emptied.
-enum class TWallCheckStatus { Evaluated, CoulombNoSolution, SeismicNoRealSolution };
+// edits are emptied. Stopped marks the result of a run that an error ended
+// after all its inputs had passed their rules: committing it stores the
+// inputs and marks the wall checked, and nothing else.
+enum class TWallCheckStatus { Evaluated, CoulombNoSolution, SeismicNoRealSolution, Stopped };
 
 inline constexpr const char* kCoulombNoSolutionMessage =
     "THE COULOMB METHOD COULD NOT CONVERGE TO A REALISTIC SOLUTION.  POSSIBLY BECAUSE THE ANGLE \u0392\u0395\u03A4\u0391 "

@@ -211,6 +211,12 @@ void TFRMMain::BBTNPileAxialDesignClick() {
         if (!EDTWaterTableDepth->hasFocus()) SGRDPileAxialBC->setFocus();
         if (AxialGridRow > 1 && AxialGridRow < SGRDPileAxialBC->RowCount())
             SGRDPileAxialBC->SetCurrentCell(axial_grid::PileLength, AxialGridRow);
+    } else {
+        // The axial results are shown with their own charts.
+        PileResultsPage = 0;
+        PNLShearAndBending->hide();
+        PNLAxialCharts->show();
+        CBTraceAxialPileGraphs->show();
     }
     SelectPileSubPage(0);
 }
@@ -414,7 +420,7 @@ void TFRMMain::SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
 // The result sub-pages
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PageControl3Change(QObject*) {
+void TFRMMain::PageControl3Change(QObject* Sender) {
     switch (PageControl3->currentIndex()) {
         case 0:
             PileResultsPage = 0;
@@ -425,8 +431,17 @@ void TFRMMain::PageControl3Change(QObject*) {
             BBTNTransversePileDesign->hide();
             BBTNPileAxialDesignClick();
             break;
+        case 1:
+            PileResultsPage = 1;
+            PNLAxialCharts->hide();
+            PNLShearAndBending->show();
+            PNLTransversePileInfo->show();
+            CBTraceAxialPileGraphs->hide();
+            BBTNPileAxialDesign->hide();
+            if (Sender) BBTNTransversePileDesignClick();
+            break;
         default:
-            // The lateral and group sub-pages are not offered in this build.
+            // The group sub-pages are not offered in this build.
             break;
     }
 }

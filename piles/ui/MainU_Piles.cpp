@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -182,9 +183,46 @@ void TFRMMain::BuildPilePage() {
     Panel18->setObjectName(QStringLiteral("Panel18"));
     BuildPileInputs(Panel18);
     scroll->setWidget(Panel18);
-    scroll->setMinimumWidth(Panel18->sizeHint().width() + 16);
-    scroll->setMaximumWidth(Panel18->sizeHint().width() + 40);
-    page->addWidget(scroll);
+    // The column is as wide as its inputs, whose fonts follow the window's size.
+    auto fitColumn = [scroll] {
+        const int w = scroll->widget()->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 4;
+        if (scroll->width() != w) scroll->setFixedWidth(w);
+    };
+    fitColumn();
+    Panel18->installEventFilter(new TPileEventFilter(scroll, [fitColumn](QObject*, QEvent* e) {
+        if (e->type() == QEvent::LayoutRequest) fitColumn();
+    }));
+    // The run and save buttons stay in sight below the inputs.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addWidget(scroll, 1);
+    auto* buttons = new QWidget(TSPileBearingCapacity);
+    auto* bl = new QGridLayout(buttons);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->setSpacing(4);
+    BBTNPileAxialDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), buttons);
+    BBTNPileAxialDesign->setObjectName(QStringLiteral("BBTNPileAxialDesign"));
+    SetControlHint(BBTNPileAxialDesign, QStringLiteral("THIS BUTTON MUST BE PRESSED TO UPDATE THE PILE CAPACITIES"));
+    BBTNTransversePileDesign = new QPushButton(QStringLiteral("BENDING DESIGN"), buttons);
+    BBTNTransversePileDesign->setObjectName(QStringLiteral("BBTNTransversePileDesign"));
+    // The two run buttons share one place.
+    for (QPushButton* b : {BBTNPileAxialDesign, BBTNTransversePileDesign}) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+        b->setMinimumHeight(34);
+        b->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        bl->addWidget(b, 0, 0);
+    }
+    BBTNTransversePileDesign->hide();
+    BBTNSavePileData = new QPushButton(QStringLiteral("SAVE OUTCOME"), buttons);
+    BBTNSavePileData->setObjectName(QStringLiteral("BBTNSavePileData"));
+    SetControlHint(BBTNSavePileData, QStringLiteral("PRESS TO SAVE THE PILE DESIGNS"));
+    bl->addWidget(BBTNSavePileData, 1, 0);
+    // The run button keeps its place when it is hidden.
+    bl->setRowMinimumHeight(0, 34);
+    left->addWidget(buttons);
+    page->addLayout(left);
 
     // --- results: the sub-pages with their grids, the charts below them -------------------
     auto* results = new QVBoxLayout;
@@ -203,8 +241,7 @@ void TFRMMain::BuildPilePage() {
     PageControl3->addTab(TSTransversePile, QStringLiteral("Laterally Loaded Piles"));
     PageControl3->addTab(TSAxialPileGroup, QStringLiteral("Axially Loaded Pile Group"));
     PageControl3->addTab(TSLateralPileGroup, QStringLiteral("Laterally Loaded Pile Group"));
-    // The lateral and group analyses are not offered in this build.
-    PageControl3->setTabEnabled(1, false);
+    // The group analyses are not offered in this build.
     PageControl3->setTabEnabled(2, false);
     PageControl3->setTabEnabled(3, false);
 
@@ -219,7 +256,8 @@ void TFRMMain::BuildPilePage() {
     {
         QHBoxLayout* l = sheet(TSTransversePile);
         SGRDSelectPile = NewGrid(TSTransversePile, "SGRDSelectPile", 1, 3, 2);
-        SGRDSelectPile->setMaximumWidth(130);
+        SGRDSelectPile->setMinimumWidth(140);
+        SGRDSelectPile->setMaximumWidth(170);
         SGRDTransversePile = NewGrid(TSTransversePile, "SGRDTransversePile", 7, 3, 2);
         l->addWidget(SGRDSelectPile);
         l->addWidget(SGRDTransversePile, 1);
@@ -237,7 +275,7 @@ void TFRMMain::BuildPilePage() {
         l->addWidget(SGRDSelectPileGroup);
         l->addWidget(SGRDLateralPileGroup, 1);
     }
-    results->addWidget(PageControl3, 2);
+    results->addWidget(PageControl3, 1);
 
     CBTraceAxialPileGraphs = new QCheckBox(QStringLiteral("Trace Graphs"), TSPileBearingCapacity);
     CBTraceAxialPileGraphs->setObjectName(QStringLiteral("CBTraceAxialPileGraphs"));
@@ -281,12 +319,13 @@ void TFRMMain::BuildPilePage() {
     Panel22 = readout(TCAxialLoadDeformation, "Panel22", Label23, "Label23", Label24, "Label24");
     charts->addWidget(TCAxialBearingCapacity, 1);
     charts->addWidget(TCAxialLoadDeformation, 1);
-    results->addWidget(PNLAxialCharts, 3);
+    results->addWidget(PNLAxialCharts, 2);
 
     PNLShearAndBending = new QWidget(TSPileBearingCapacity);
     PNLShearAndBending->setObjectName(QStringLiteral("PNLShearAndBending"));
+    BuildShearAndBendingPanel();
     PNLShearAndBending->hide();
-    results->addWidget(PNLShearAndBending, 3);
+    results->addWidget(PNLShearAndBending, 2);
     page->addLayout(results, 1);
 
     ConnectPilePage();
@@ -405,25 +444,6 @@ void TFRMMain::BuildPileInputs(QWidget* Column) {
     g->addWidget(PNLTimberStrength, 2, 0);
     column->addWidget(strength);
 
-    // The inputs of the lateral design: shown with its sub-page.
-    PNLTransversePileInfo = new QGroupBox(QStringLiteral("TRANSVERSE LOADS"), Column);
-    PNLTransversePileInfo->setObjectName(QStringLiteral("PNLTransversePileInfo"));
-    {
-        auto* tg = new QGridLayout(PNLTransversePileInfo);
-        tg->setContentsMargins(6, 4, 6, 4);
-        tg->setVerticalSpacing(3);
-        AddInputRow(tg, PNLTransversePileInfo, 0, "Pile Top Horizontal Load, H", EDTTopHLoad, "EDTTopHLoad",
-                    "APPLIED HORIZONTAL LOAD.  POSITIVE IF DIRECTED TO THE RIGHT", &LBL48, "LBL48");
-        AddInputRow(tg, PNLTransversePileInfo, 1, "Pile Top Bending Moment, M", EDTTopMLoad, "EDTTopMLoad",
-                    "APPLIED BENDING MOMENT ON PILE AT GROUND LEVEL.  POSITIVE IF COUNTER CLOCKWISE", &LBL49, "LBL49");
-        LBL50 = NewLabel(PNLTransversePileInfo, "LBL50");
-        LBLFixedTopDisplacement = NewLabel(PNLTransversePileInfo, "LBLFixedTopDisplacement");
-        tg->addWidget(LBL50, 2, 2);
-        tg->addWidget(LBLFixedTopDisplacement, 3, 2);
-    }
-    PNLTransversePileInfo->hide();
-    column->addWidget(PNLTransversePileInfo);
-
     // The pile group is not offered in this build.
     CBPileGroup = new QCheckBox(QStringLiteral("Solve for Pile Group"), Column);
     CBPileGroup->setObjectName(QStringLiteral("CBPileGroup"));
@@ -436,29 +456,6 @@ void TFRMMain::BuildPileInputs(QWidget* Column) {
     BBTNDefinePileGroup->hide();
     column->addWidget(BBTNDefinePileGroup);
 
-    // The two run buttons share one place.
-    auto* buttons = new QWidget(Column);
-    auto* bl = new QGridLayout(buttons);
-    bl->setContentsMargins(0, 0, 0, 0);
-    BBTNPileAxialDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), buttons);
-    BBTNPileAxialDesign->setObjectName(QStringLiteral("BBTNPileAxialDesign"));
-    SetControlHint(BBTNPileAxialDesign, QStringLiteral("THIS BUTTON MUST BE PRESSED TO UPDATE THE PILE CAPACITIES"));
-    BBTNTransversePileDesign = new QPushButton(QStringLiteral("BENDING DESIGN"), buttons);
-    BBTNTransversePileDesign->setObjectName(QStringLiteral("BBTNTransversePileDesign"));
-    for (QPushButton* b : {BBTNPileAxialDesign, BBTNTransversePileDesign}) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-        b->setMinimumHeight(34);
-        b->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
-        bl->addWidget(b, 0, 0);
-    }
-    BBTNTransversePileDesign->hide();
-    column->addWidget(buttons);
-    BBTNSavePileData = new QPushButton(QStringLiteral("SAVE OUTCOME"), Column);
-    BBTNSavePileData->setObjectName(QStringLiteral("BBTNSavePileData"));
-    SetControlHint(BBTNSavePileData, QStringLiteral("PRESS TO SAVE THE PILE DESIGNS"));
-    column->addWidget(BBTNSavePileData);
     column->addStretch(1);
 }
 
@@ -471,10 +468,9 @@ void TFRMMain::ConnectPilePage() {
     ConnectUserRadioClick(*RGPileType, this, [this] { RGPileTypeClick(); });
     ConnectUserRadioClick(*RGPileShape, this, [this] { RGPileShapeClick(); });
     ConnectUserSelect(*CBHPPiles, this, [this] { CBHPPilesSelect(); });
-    connect(CBHPPiles, &QComboBox::editTextChanged, this, Guarded([this] {
-                // Only the user's typing: code sets the combo with its signals blocked.
-                CBHPPilesChange();
-            }));
+    // The user's typing in the combo's edit (filling the list from code
+    // changes its text too, and must not choose a section).
+    connect(CBHPPiles->lineEdit(), &QLineEdit::textEdited, this, Guarded([this] { CBHPPilesChange(); }));
     ConnectUserPageChange(*PageControl3, this, [this] { PageControl3Change(PageControl3); });
 
     const std::pair<QLineEdit*, THandler> change[] = {
@@ -489,17 +485,17 @@ void TFRMMain::ConnectPilePage() {
         {EDTFSPileTip, [this] { PileInputChange(); }},
         {EDTFSPileSide, [this] { PileInputChange(); }},
         {EDTMaxPileSettlement, [this] { EDTMaxPileSettlementChange(); }},
-        {EDTFcp, [this] { PileInputChange(); }},
     };
     for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, this, handler);
     // Enter in an input runs the design of the sub-page shown; in the
     // factors of safety and the settlement limit, the axial design.
     for (QLineEdit* e : {EdtDepthOfPileTop, EDTMinPileDepth, EDTMaxPileDepth, EdtPileWidth, EDTPileWallThickness,
-                         EDTPilePerimeter, EDTPileCrossSectionalArea, EDTPileTipCrossSectionalArea, EDTFcp})
+                         EDTPilePerimeter, EDTPileCrossSectionalArea, EDTPileTipCrossSectionalArea})
         connect(e, &QLineEdit::returnPressed, this, Guarded([this] { PileInputKeyPress(Qt::Key_Return); }));
     for (QLineEdit* e : {EDTFSPileTip, EDTFSPileSide, EDTMaxPileSettlement})
         connect(e, &QLineEdit::returnPressed, this, Guarded([this] { EDTFSPileKeyPress(Qt::Key_Return); }));
 
+    ConnectTransversePile();
     SaveAxialPileBearingCapacityCalcs1->setEnabled(true);
     SaveAxialPilesLoadDeformation1->setEnabled(true);
     connect(SaveAxialPileBearingCapacityCalcs1, &QAction::triggered, this,
@@ -546,6 +542,34 @@ void TFRMMain::ConnectPilePage() {
         w->setMouseTracking(true);
         w->installEventFilter(filter);
     }
+
+    // The result grids share their width among their columns whenever their
+    // width changes (the window's resize rules, also when a grid is first
+    // shown or the input column's width follows its fonts).
+    auto onResize = [](TStringGrid* g, std::function<void()> rule) {
+        g->viewport()->installEventFilter(new TPileEventFilter(g, [rule](QObject*, QEvent* e) {
+            if (e->type() == QEvent::Resize) rule();
+        }));
+    };
+    for (TStringGrid* g : {SGRDPileAxialBC, SGRDPileAxialGroupBC}) {
+        onResize(g, [g] {
+            const int w = static_cast<int>(std::lround(static_cast<double>(g->ClientWidth()) / std::max(1, g->ColCount()))) - 3;
+            if (w > 0 && w != g->DefaultColWidth()) g->SetDefaultColWidth(w);
+        });
+    }
+    onResize(SGRDSelectPile, [g = SGRDSelectPile] {
+        if (g->ClientWidth() > 4 && g->ClientWidth() - 4 != g->DefaultColWidth()) g->SetDefaultColWidth(g->ClientWidth() - 4);
+    });
+    for (TStringGrid* g : {SGRDTransversePile, SGRDLateralPileGroup}) {
+        onResize(g, [g] {
+            const int d = g->ClientWidth() / std::max(1, g->ColCount()) - 2;
+            if (d <= 0 || d == g->DefaultColWidth()) return;
+            g->SetDefaultColWidth(d);
+            g->SetColWidths(0, static_cast<int>(std::lround(0.9 * d)));
+            g->SetColWidths(1, static_cast<int>(std::lround(0.9 * d)));
+            g->SetColWidths(6, static_cast<int>(std::lround(1.05 * d)));
+        });
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -564,13 +588,15 @@ void TFRMMain::ShowPileRunButton() {
 
 void TFRMMain::PointAtPileRunButton() {
     // Both run buttons share one place; it is known once the layout has placed it.
-    if (QLayout* l = Panel18->layout()) l->activate();
+    if (QLayout* l = TSPileBearingCapacity->layout()) l->activate();
     platform::SetCursorPos(BBTNPileAxialDesign->mapToGlobal(BBTNPileAxialDesign->rect().center()));
 }
 
 void TFRMMain::ExecutePileRunButton() {
-    // The lateral design is not offered in this build: its sub-page cannot be shown.
-    if (PageControl3->currentIndex() == 0) BBTNPileAxialDesignClick();
+    if (PageControl3->currentIndex() == 0)
+        BBTNPileAxialDesignClick();
+    else
+        BBTNTransversePileDesignClick();
 }
 
 void TFRMMain::PileInputKeyPress(int Key) {
@@ -905,7 +931,7 @@ void TFRMMain::PilePageEntry() {
 // Save commands
 // ---------------------------------------------------------------------------
 
-bool TFRMMain::PileSaveCommandAvailable(int Item) const { return Item == 0 || Item == 1; }
+bool TFRMMain::PileSaveCommandAvailable(int Item) const { return Item >= 0 && Item <= 2; }
 
 void TFRMMain::BBTNSavePileDataClick() {
     TfrmSavePileData w(*this);

@@ -10,7 +10,6 @@
 #include "model/BinaryFile.h"
 #include "model/D3Scene.h"
 #include "model/GlobalsUnits.h"
-#include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
@@ -61,10 +60,6 @@ constexpr int kTextPrecision = 10;
 constexpr int kHelpShallowBearingCapacity = 130;
 // Column sides are shown with the precision of a real's full digits.
 constexpr int kColumnTextPrecision = 16;
-// Load factors of the ACI and the Eurocode combinations, and of an even
-// split of the load into dead and live parts (0.5 1.2 + 0.5 1.6, 0.5 1.35 + 0.5 1.5).
-constexpr double kAciDead = 1.2, kAciLive = 1.6, kAciSplit = 1.4;
-constexpr double kEcDead = 1.35, kEcLive = 1.5, kEcSplit = 1.425;
 // The share of the column load taken as dead load and as live load.
 constexpr double kServiceShare = 0.5;
 // The view angles of the ISO and the plan view.
@@ -101,7 +96,6 @@ constexpr int kRebarRowCount = RebarFirstRow + RebarSizeCount;
 bool IsSI() { return UnitSystem == 1; }
 bool IsLongFooting() { return SelectedFooting.Shape == TFootingShape::LongFooting; }
 bool IsRectangularFooting() { return SelectedFooting.Shape == TFootingShape::RectangularFooting; }
-bool EurocodeChosen() { return ConcreteCode == EurocodeConcreteCode; }
 
 // A number of an edit, 0 when the text is no number.
 double NumberOrZero(const QLineEdit& Edit) {
@@ -710,8 +704,7 @@ void TFRMFootingStructuralDesign::FormCreate() {
     SetEdit(EDTFootingLength, Fixed(f.L, kTextPrecision, 2));
     SetEdit(EDTFootingDeadLoad, Fixed(kServiceShare * f.Load * display, kTextPrecision, 2));
     SetEdit(EDTFootingLiveLoad, Fixed(kServiceShare * f.Load * display, kTextPrecision, 2));
-    SetEdit(EDTFootingFactoredLoad,
-            Fixed((EurocodeChosen() ? kEcSplit : kAciSplit) * f.Load * display, kTextPrecision, 2));
+    SetEdit(EDTFootingFactoredLoad, Fixed(EvenSplitLoadFactor(ConcreteCode) * f.Load * display, kTextPrecision, 2));
     SetEdit(EDTEccentricityX, Fixed(f.EccentricityB, kTextPrecision, 2));
 
     p1 = {0.0, 0.0, 0.0};
@@ -722,15 +715,10 @@ void TFRMFootingStructuralDesign::FormCreate() {
     const double c1 = StrToFloatEitherSeparator(S(EDTColumnWidth->text()));
     const double c2 = StrToFloatEitherSeparator(S(EDTColumnLength->text()));
 
-    // The starting thickness from the shear requirement at 1.4 times the pressure.
-    const double step = si ? 10.0 : 0.5;
-    const double k = si ? 0.001 : 1.0 / 12.0;
-    const double h = CeilToMultiple(RequiredFootingThickness(ConcreteCode, IsLongFooting(), c1, c2,
-                                                             kAciSplit * f.Pressure, FootingConcreteStrength,
-                                                             FootingRebarYield, f.B, f.L, UnitSystem),
-                                    step);
+    const double h =
+        StartingFootingThickness(ConcreteCode, f, c1, c2, FootingConcreteStrength, FootingRebarYield, UnitSystem);
     SetEdit(EDTFootingThickness, Fixed(h, kTextPrecision, 0));
-    p2.z = h * k;
+    p2.z = h / SmallLengthsPerLength(UnitSystem);
 
     XBarsMinimum.fill(false);
     YBarsMinimum.fill(false);
@@ -798,8 +786,7 @@ void TFRMFootingStructuralDesign::EDTFootingThicknessClick() {
 void TFRMFootingStructuralDesign::FactoredLoadFromServiceLoads() {
     const double D = NumberOrZero(*EDTFootingDeadLoad);
     const double L = NumberOrZero(*EDTFootingLiveLoad);
-    const double F = EurocodeChosen() ? kEcDead * D + kEcLive * L : kAciDead * D + kAciLive * L;
-    SetEdit(EDTFootingFactoredLoad, Fixed(F, kTextPrecision, 2));
+    SetEdit(EDTFootingFactoredLoad, Fixed(FactoredFootingLoad(ConcreteCode, D, L), kTextPrecision, 2));
     FootingLoadsEdited = true;
 }
 

@@ -298,6 +298,28 @@ TEST_F(CPTAutoDataTest, RefusedSoundingsLeaveTheProfileAsItWas) {
     }
 }
 
+// Under a comma as the system's decimal separator the sounding file is still
+// read with its points, while the window's edits and grid use the comma.
+TEST_F(CPTAutoDataTest, CommaSeparatorSystem) {
+    DecimalSeparator = ',';
+    Open(1);
+    const TThreeLayerCase& c = ThreeLayerCases[0];
+    const std::string path = WriteSounding("three layers.txt", SoundingText(c.Bands, c.Step));
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            EXPECT_EQ(w.EDTNetAreaRatio->text(), QStringLiteral("0,80"));
+            w.EDTAllowedError->setText(QStringLiteral("15,0"));
+            user_driver::ClickOn(*w.BitBtn1);
+            EXPECT_EQ(w.EDTLayersCreated->text(), QStringLiteral("3"));
+            EXPECT_EQ(w.SGCPTData->Cells(cpt_auto::DepthColumn, 1), QStringLiteral("0,100"));
+            EXPECT_EQ(w.SGCPTData->Cells(cpt_auto::TipColumn, 1), QStringLiteral("10,000"));
+        },
+        {AnswerFile(QString::fromStdString(path))});
+    ASSERT_EQ(LayerCount, 3);
+    EXPECT_NEAR(Layers[2].EndDepth, 6.1, 1e-9);
+    EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 3), QStringLiteral("6,10"));
+}
+
 // Cancel in the open dialog changes nothing: no layering, the profile stays.
 TEST_F(CPTAutoDataTest, CancelledOpenDialogChangesNothing) {
     TFRMMain& main = Open();
@@ -434,7 +456,11 @@ TEST_F(CPTAutoDataTest, NetAreaRatioRefusalsAndQuestions) {
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown[2].Type, platform::TMsgDlgType::Warning);
     EXPECT_EQ(shown[2].Buttons, platform::mbYesNoCancel);
-    EXPECT_EQ(LayerCount, 2);  // taken over from the accepted layering
+    // Taken over from the accepted layering: 30 records of 100 tsf over 30 of
+    // 10 at 0.5 ft close layer 1 at record 31 (E = 16.2 % > 15), 15.5 ft.
+    ASSERT_EQ(LayerCount, 2);
+    EXPECT_NEAR(Layers[1].EndDepth, 15.5, 1e-9);
+    EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 2), QStringLiteral("15.50"));
 }
 
 // Tip water pressures above the tip resistance: the warning, and the layers
@@ -525,28 +551,58 @@ TEST_F(CPTAutoDataTest, UnitSwitchOfTheWindowConvertsTheSounding) {
     EXPECT_TRUE(Window->CBRefreshData->isChecked());
 }
 
-// Pictures of the window with a layered sounding, both pages, at two sizes.
-TEST_F(CPTAutoDataTest, Screenshots) {
+namespace {
+
+// A noisy sand over clay over sand: 300 records at 0.05 m, the tip scattered
+// by up to +-8 % about 9, 1.2 and 14 MPa, breaks after 5.0 and 10.0 m. Within
+// a layer the scatter alone gives an error near 8 / sqrt(3) = 4.6 % < 15 %.
+// Past the first break, 100 records of 9 and m of 1.2 have the mean
+// (900 + 1.2 m) / (100 + m) and, without scatter, E = 8.6 % for m = 1,
+// 12.1 % for m = 2 and 14.8 % for m = 3; with the scatter the error passes
+// 15 % within about three records, so the boundary lies within 0.25 m of the
+// break (and likewise at the second).
+std::string NoisyThreeLayerText() {
+    std::string text;
+    uint32_t state = 12345u;
+    for (int k = 1; k <= 300; ++k) {
+        const double depth = 0.05 * k;
+        const int band = k <= 100 ? 0 : (k <= 200 ? 1 : 2);
+        const double tip = band == 1 ? 1.2 : (band == 0 ? 9.0 : 14.0);
+        state = state * 1664525u + 1013904223u;
+        const double scatter = (static_cast<double>(state >> 8) / 16777216.0 * 2.0 - 1.0) * 0.08;
+        text += Number(depth) + " " + Number(tip * (1 + scatter)) + " " + Number(0.01 + 0.1 * band) + " " +
+                Number((band == 1 ? 0.04 : 0.06) * (1 - scatter)) + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(CPTAutoDataTest, NoisySoundingIsLayeredAtItsBreaks) {
     Open(1);
-    const std::string path = WriteSounding(
-        "noisy.txt", [] {
-            std::string text;
-            uint32_t state = 12345u;
-            for (int k = 1; k <= 300; ++k) {
-                const double depth = 0.05 * k;
-                const int band = k <= 100 ? 0 : (k <= 200 ? 1 : 2);
-                const double tip = band == 1 ? 1.2 : (band == 0 ? 9.0 : 14.0);
-                state = state * 1664525u + 1013904223u;
-                const double scatter = (static_cast<double>(state >> 8) / 16777216.0 * 2.0 - 1.0) * 0.08;
-                text += Number(depth) + " " + Number(tip * (1 + scatter)) + " " + Number(0.01 + 0.1 * band) + " " +
-                        Number((band == 1 ? 0.04 : 0.06) * (1 - scatter)) + "\n";
-            }
-            return text;
-        }());
+    const std::string path = WriteSounding("noisy.txt", NoisyThreeLayerText());
     RunWindow(
         [&](TFRMCPTAutoData& w) {
             user_driver::ClickOn(*w.BitBtn1);
-            EXPECT_GE(w.Layering().LayerCount, 3);
+            EXPECT_EQ(w.EDTMinPointsPerLayer->text(), QStringLiteral("15"));  // 300 / 20
+            ASSERT_EQ(w.Layering().LayerCount, 3);
+        },
+        {AnswerFile(QString::fromStdString(path))});
+    ASSERT_EQ(LayerCount, 3);
+    EXPECT_NEAR(Layers[1].EndDepth, 5.0, 0.25);
+    EXPECT_NEAR(Layers[2].EndDepth, 10.0, 0.25);
+    EXPECT_NEAR(Layers[3].EndDepth, 15.0, 1e-9);
+    const TMaterial materials[] = {TMaterial::Sand, TMaterial::Clay, TMaterial::Sand};
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(Layers[k].MaterialType, materials[k - 1]) << k;
+}
+
+// Pictures of the window with a layered sounding, both pages, at two sizes.
+TEST_F(CPTAutoDataTest, Screenshots) {
+    Open(1);
+    const std::string path = WriteSounding("noisy.txt", NoisyThreeLayerText());
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
             for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
                 w.setWindowState(Qt::WindowNoState);
                 w.resize(size);

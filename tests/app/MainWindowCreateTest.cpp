@@ -50,7 +50,7 @@ const EditDefault kEditDefaults[] = {
     {"EDTAcceptableSwell", &TFRMMain::EDTAcceptableSwell, "0.75", "20"},
     {"EdtMaxFlexWallDeflectionAB", &TFRMMain::EdtMaxFlexWallDeflectionAB, "1", "25"},
     {"EDTHorizontalAnchorSpacingAB", &TFRMMain::EDTHorizontalAnchorSpacingAB, "10", "3"},
-    {"EDTFixedAnchorMovement", &TFRMMain::EDTFixedAnchorMovement, "1.0", "12"},
+    {"EDTFixedAnchorMovement", &TFRMMain::EDTFixedAnchorMovement, "0.5", "12"},
     {"EDTMinSlopeDepth", &TFRMMain::EDTMinSlopeDepth, "0.5", "0,15"},
     {"EDTSlopeGridSpacing", &TFRMMain::EDTSlopeGridSpacing, "1", "0,5"},
 };
@@ -99,7 +99,8 @@ std::vector<VariableDefault> VariableDefaults() {
         {"AnchorDiameter", &AnchorDiameter, 1, 25},
         {"AnchorLength", &AnchorLength, 40, 12},
         {"FlexWallMaxDeflection", &FlexWallMaxDeflection, 1, 25},
-        {"FailureDeflection", &FailureDeflection, 40, 1000},
+        {"FailureDeflection", &FailureDeflection, 40.0 / 12.0, 1.0},  // 40 in or 1000 mm, held in ft or m
+        {"FixedAnchorMovement", &FixedAnchorMovement, 0.5 / 12.0, 0.012},  // 0.5 in or 12 mm
         {"FootingWidthStep", &FootingWidthStep, 0.5, 0.15},
         {"DepthStep", &DepthStep, 1.0, 0.3},
         {"FootingConcreteStrength", &FootingConcreteStrength, 4000, 30},
@@ -157,11 +158,23 @@ TEST_F(MainWindowTest, CreationDefaultsInUSCustomaryUnits) {
     EXPECT_EQ(USCSGravelSymbols[1], USCSSymbols[1]);
     EXPECT_EQ(USCSClaySymbols[3], USCSSymbols[25]);
     EXPECT_EQ(w.CBHPPiles->currentText(), QStringLiteral("SELECT HP PILE"));
-    // Enabled on its page (the page itself waits for its part).
-    EXPECT_TRUE(w.CBHPPiles->isEnabledTo(w.TSPileBearingCapacity));
+    // Enabled only for a steel pile: the page opens on a concrete one.
+    EXPECT_EQ(w.RGPileMaterial->ItemIndex(), 1);
+    EXPECT_FALSE(w.CBHPPiles->isEnabledTo(w.TSPileBearingCapacity));
     EXPECT_EQ(w.CBHPPiles->count(), HPPileCount);
-    EXPECT_EQ(w.CBSheetPiles->currentText(), QStringLiteral("SELECT SHEET PILE"));
-    EXPECT_EQ(w.CBSheetPiles->count(), SheetPileCount);
+    // No section is chosen; the selector offers the named sections of the
+    // table (the file's sections, "STIFF" and "CUSTOM"), each with its index.
+    EXPECT_EQ(w.CBSheetPiles->currentIndex(), -1);
+    EXPECT_EQ(w.CBSheetPiles->placeholderText(), QStringLiteral("SELECT SHEET PILE"));
+    int named = 0;
+    for (int i = 0; i < SheetPileCount; ++i)
+        if (!SheetPiles[static_cast<std::size_t>(i)].USAName.empty()) {
+            ASSERT_LT(named, w.CBSheetPiles->count());
+            EXPECT_EQ(w.CBSheetPiles->itemData(named).toInt(), i);
+            ++named;
+        }
+    EXPECT_EQ(w.CBSheetPiles->count(), named);
+    EXPECT_EQ(w.CBSheetPiles->itemText(named - 1), QStringLiteral("CUSTOM"));
 }
 
 TEST_F(MainWindowTest, CreationDefaultsInSIUnitsWithADecimalComma) {
@@ -236,8 +249,9 @@ TEST_F(MainWindowTest, PagesAndMenus) {
         EXPECT_EQ(w.PageControl1->tabText(i), QString::fromUtf8(captions[i]));
         EXPECT_EQ(w.PageControl1->widget(i), pages[i]);
         EXPECT_TRUE(w.PageControl1->isTabVisible(i));
-        EXPECT_EQ(w.PageControl1->isTabEnabled(i), i <= pgPileBearingCapacity || i == pgSlopeStability) << i;
+        EXPECT_EQ(w.PageControl1->isTabEnabled(i), MainPageAvailable(i)) << i;
     }
+    for (int i : {0, 1, 2}) EXPECT_TRUE(MainPageAvailable(i)) << i;
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     EXPECT_EQ(w.PageControl3->currentIndex(), 0);
     // Only what is built is offered.
@@ -357,9 +371,13 @@ TEST_F(MainWindowTest, SelectingAPageFromCodeRunsNoPageEntry) {
     EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
     EXPECT_EQ(script->Shown().size(), 1u);
     // A disabled page cannot be chosen.
-    ClickAt(bar, bar->tabRect(pgExpansive).center());
-    EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
-    EXPECT_EQ(script->Shown().size(), 1u);
+    for (int page = 0; page < w.PageControl1->count(); ++page) {
+        if (MainPageAvailable(page)) continue;
+        ClickAt(bar, bar->tabRect(page).center());
+        EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
+        EXPECT_EQ(script->Shown().size(), 1u);
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -51,7 +51,7 @@ std::vector<Scalar> ConvertedScalars() {
         SCALAR(DownstreamWaterDepth, kFt), SCALAR(WallSteelStrength, kPsi), SCALAR(WallConcreteStrength, kPsi),
         SCALAR(WallTimberStrength, kPsi), SCALAR(FlexWallMaxDeflection, kIn), SCALAR(MaxAnchorForce, kLb),
         SCALAR(AnchorHorizontalSpacing, kFt), SCALAR(AnchorDiameter, kIn), SCALAR(AnchorLength, kFt),
-        SCALAR(FailureDeflection, kFt),
+        SCALAR(FailureDeflection, kFt), SCALAR(FixedAnchorMovement, kFt),
         SCALAR(GravityH0, kFt), SCALAR(GravityH1, kFt), SCALAR(GravityH2, kFt), SCALAR(GravityH3, kFt),
         SCALAR(GravityL1, kFt), SCALAR(GravityL2, kFt), SCALAR(GravityT1, kFt), SCALAR(GravityLX1, kFt),
         SCALAR(GravityLX2, kFt), SCALAR(GravityQ, kPsf), SCALAR(GravityConcreteGamma, kPcf),

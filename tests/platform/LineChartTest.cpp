@@ -136,6 +136,21 @@ TEST(LineChartInvertedAxis, ShowsEveryLabel) {
     expectDepthLabels("after the resize");
 }
 
+// A title wider than the chart is shown on several lines; one that fits on one.
+TEST_F(LineChartTest, LongTitlesWrapToTheChartsWidth) {
+    const QString title = QStringLiteral("WALL BENDING MOMENT DIAGRAM  -  WALL LENGTH = 40.00 ft.");
+    chart.SetTitle(title);
+    chart.resize(900, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(chart.chart()->title(), title);
+    chart.resize(260, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(chart.Title(), title);
+    EXPECT_TRUE(chart.chart()->title().contains(QStringLiteral("<br>"))) << chart.chart()->title().toStdString();
+    EXPECT_EQ(QString(chart.chart()->title()).replace(QStringLiteral("<br>"), QStringLiteral(" ")).simplified(),
+              title.simplified());
+}
+
 TEST_F(LineChartTest, ReadoutGivesThePointUnderThePointer) {
     int seriesIndex = -2, pointIndex = -2;
     double x = 0, y = 0;

@@ -34,6 +34,14 @@ protected:
         t.start();
         while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    // Lets the event loop run until the condition holds, at most 5 s (a busy machine delays timers).
+    template <class F>
+    static bool WaitUntil(F condition) {
+        QElapsedTimer t;
+        t.start();
+        while (!condition() && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return condition();
+    }
 
     TMathImage image;
     int rotations = 0;
@@ -89,8 +97,7 @@ TEST_F(MathImageViewTest, ContinuousTurnRunsUntilStopped) {
     EXPECT_EQ(rotations, 1);
     EXPECT_DOUBLE_EQ(image.D3Zrotation(), -91.5);
     EXPECT_TRUE(image.D3Rotating());
-    Wait(10 * TMathImage::D3StepInterval);
-    EXPECT_GT(rotations, 2);
+    ASSERT_TRUE(WaitUntil([&] { return rotations >= 3; }));
     // Every step is one more 1.5 degrees.
     EXPECT_DOUBLE_EQ(image.D3Zrotation(), -90.0 - 1.5 * rotations);
     image.D3StopRotating();
@@ -116,7 +123,8 @@ TEST_F(MathImageViewTest, AFailingStepEndsTheStepsAndIsReported) {
         if (++calls == 2) throw std::runtime_error("THE PICTURE FAILED");
     };
     image.D3StartZoomingOut(0.015);
-    Wait(10 * TMathImage::D3StepInterval);
+    ASSERT_TRUE(WaitUntil([&] { return calls >= 2; }));
+    Wait(3 * TMathImage::D3StepInterval);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(image.D3Zooming());
     EXPECT_EQ(errors, QStringList{QStringLiteral("THE PICTURE FAILED")});

@@ -78,6 +78,29 @@ TEST_F(FootingStructuralDesignTest, SquareFootingEveryBarSizeDesigned) {
     EXPECT_NEAR(r.p2.z, r.Sizes[0].Thickness / 12.0, 1e-12);
 }
 
+TEST_F(FootingStructuralDesignTest, LoadCombinationsAndTheStartingThickness) {
+    struct Case {
+        int Code;
+        double D, L, Factored, Split;
+    };
+    const Case cases[] = {
+        {0, 10.0, 20.0, 44.0, 1.4},       // 1.2 x 10 + 1.6 x 20
+        {1, 10.0, 20.0, 44.0, 1.4},       // ACI 318-14: the same rules
+        {2, 1000.0, 1000.0, 2850.0, 1.425},  // 1.35 x 1000 + 1.5 x 1000
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(FactoredFootingLoad(c.Code, c.D, c.L), c.Factored) << c.Code;
+        EXPECT_DOUBLE_EQ(EvenSplitLoadFactor(c.Code), c.Split) << c.Code;
+    }
+    // 6 ft square under 20 kips on an 8 in column: qu = 1.4 x 555.6 = 777.8 psf.
+    // Two-way shear: d = Vu / 0.75 / (4 sqrt(4000) bo) settles near 3.2 in, so
+    // h = 3.2 + 4.5 = 7.7 -> 8 in (even), already a multiple of 0.5 in.
+    TSelectedFooting f = SquareUS().Footing;
+    f.Load = 20000.0;
+    f.Pressure = 20000.0 / 36.0;
+    EXPECT_DOUBLE_EQ(StartingFootingThickness(0, f, 8.0, 8.0, 4000.0, 60000.0, 0), 8.0);
+}
+
 TEST_F(FootingStructuralDesignTest, RefusedInputsResetTheirEdit) {
     TFootingStructuralDesignInput in = SquareUS();
     in.FactoredLoad = "-1";

@@ -309,6 +309,14 @@ TEST_F(FootingWindowTest, TheBarTableOfALightSquareFootingByHand) {
         ASSERT_FALSE(cursor.Moves().empty());
         EXPECT_EQ(cursor.Moves().back(), before);
         EXPECT_EQ(w.SGRDRebarDesign->Row(), 4);
+
+        // The flexure minimum: max(3 sqrt(4000), 200)/60000 = 0.00333 of b d.
+        // X (d 4.75 in): As = 0.00333 x 12 x 4.75 = 0.19 in^2/ft, s = 12.40 in,
+        // ceil(65.5/12.40) = 6 bars, 65.5/6 = 10.92 -> 10.5 in. Y (d 4.25 in):
+        // As = 0.17 in^2/ft, s = 13.86 in, 5 bars, 13.1 -> 13.0 in.
+        w.RGMinimumReinforcement->Button(1)->click();
+        EXPECT_EQ(MinimumReinforcementBasis, 1);
+        EXPECT_EQ(Row(w, 2), (QStringList{"4", "0.500", "3.50", "13.00", "3.00", "10.50", "", "8"}));
     });
 }
 

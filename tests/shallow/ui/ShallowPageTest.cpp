@@ -830,8 +830,8 @@ TEST_F(ShallowPageTest, EachPageSetsItsHelpContextAndHintBox) {
     EXPECT_EQ(PreviousPageIndex, 0);
     EXPECT_TRUE(w.CBShowHints->isChecked());
     // The tabs of pages not built are disabled.
-    for (int page = pgExpansive; page <= pgGravityCantileverWalls; ++page) {
-        if (page == pgSlopeStability) continue;
+    for (int page = pgPileBearingCapacity; page <= pgGravityCantileverWalls; ++page) {
+        if (MainPageAvailable(page)) continue;
         EXPECT_FALSE(w.PageControl1->isTabEnabled(page)) << page;
         ClickTab(page);
         EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
@@ -851,7 +851,7 @@ TEST_F(ShallowPageTest, ExpansiveSoilIsRefusedUntilAFoundationPageWasEntered) {
     ClayProfile();
     ClickTab(pgStrengthParameters);
     const int help = w.HelpContext;
-    // (The Expansive Soil tab is not offered yet: its entry is run as the tab would run it.)
+    // The entry run from code, as the tab runs it.
     script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral(
         "YOU MUST DEFINE SHALLOW OR PILE FOUNDATIONS BEFORE YOU ACCESS THE EXPANSIVE SOILS PAGE")));
     w.SelectPage(pgExpansive);

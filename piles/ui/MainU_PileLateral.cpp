@@ -1,0 +1,519 @@
+// The laterally loaded single pile of the Pile Bearing Capacity page: the
+// inputs of the top loads and conditions, the run "BENDING DESIGN" with one
+// of four depth diagrams, the table of every twentieth node and the result
+// file "temppile3", the search for the largest proportional loads of a pile
+// that fails, and the trace read-out of the diagram.
+#include "app/MainU_.h"
+
+#include "app/UiText.h"
+#include "model/BinaryFile.h"
+#include "model/Globals.h"
+#include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
+#include "model/NumberText.h"
+#include "piles/TransversePileDesignRun.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/LineChart.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using ui_text::Fixed;
+using ui_text::Q;
+
+// Columns of the lateral result table.
+namespace lateral_grid {
+constexpr int Depth = 0;
+constexpr int Width = 1;
+constexpr int Inertia = 2;
+constexpr int Stiffness = 3;
+constexpr int Deflection = 4;
+constexpr int Shear = 5;
+constexpr int Moment = 6;
+}  // namespace lateral_grid
+
+// The colour of an input that a prescribed top condition takes out of use.
+const QColor kHeldInputColour(255, 182, 193);
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr int kTitleFontSize = 11;
+constexpr int kAxisFontSize = 10;
+// The read-out acts when the pointer is within this share of the value axis
+// from the curve.
+constexpr double kReadoutCapture = 0.05;
+
+int Scaled(double points, double factor) { return std::max(1, static_cast<int>(std::lround(points * factor))); }
+
+// Events of the controls Qt delivers as events, each passed to its handler
+// inside the guard.
+class TLateralEventFilter : public QObject {
+public:
+    using THandler = std::function<void(QObject*, QEvent*)>;
+    TLateralEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        platform::Guard([&] { Handler_(watched, e); });
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    THandler Handler_;
+};
+
+// An input taken out of use by a prescribed top condition, or back in use.
+void HoldInput(QLineEdit* e, bool held) {
+    e->setEnabled(!held);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, held ? kHeldInputColour : QColor(Qt::white));
+    e->setPalette(p);
+}
+
+// The hourglass for the time of a run.
+struct TWaitCursor {
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const char* hint) {
+    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAlignment(Qt::AlignRight);
+    e->setMaximumWidth(80);
+    e->setMouseTracking(true);
+    SetControlHint(e, QString::fromLatin1(hint));
+    return e;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildTransversePileInputs(QWidget* Box) {
+    auto* g = new QGridLayout(Box);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    auto row = [&](int r, const char* caption, QLineEdit*& edit, const char* name, const char* text, const char* hint,
+                   QLabel*& unit, const char* unitName) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), Box), r, 0);
+        edit = NewEdit(Box, name, text, hint);
+        g->addWidget(edit, r, 1);
+        unit = new QLabel(Box);
+        unit->setObjectName(QString::fromLatin1(unitName));
+        unit->setMinimumWidth(34);
+        g->addWidget(unit, r, 2);
+    };
+    row(0, "Pile Top Axial Compression, N", EDTTopNLoad, "EDTTopNLoad", "0",
+        "APPLIED VERTICAL LOAD.  POSITIVE IF DIRECTED DOWNWORD (COMPRESSIVE)", LBL50, "LBL50");
+    row(1, "Pile Top Horizontal Load, H", EDTTopHLoad, "EDTTopHLoad", "",
+        "APPLIED HORIZONTAL LOAD.  POSITIVE IF DIRECTED TO THE RIGHT", LBL48, "LBL48");
+    row(2, "Pile Top Bending Moment, M", EDTTopMLoad, "EDTTopMLoad", "",
+        "APPLIED BENDING MOMENT ON PILE AT GROUND LEVEL.  POSITIVE IF COUNTER CLOCKWISE", LBL49, "LBL49");
+    CBPileTopRotationFixed = new QCheckBox(QStringLiteral("Top of Pile Fixed to NO ROTATION"), Box);
+    CBPileTopRotationFixed->setObjectName(QStringLiteral("CBPileTopRotationFixed"));
+    SetControlHint(CBPileTopRotationFixed, QStringLiteral("THE TOP OF THE PILE DOES NOT ROTATE (FIXED HEAD)"));
+    g->addWidget(CBPileTopRotationFixed, 3, 0, 1, 3);
+    CBPileTopDisplacementFixed = new QCheckBox(QStringLiteral("Top of Pile Fixed to Displ.  of"), Box);
+    CBPileTopDisplacementFixed->setObjectName(QStringLiteral("CBPileTopDisplacementFixed"));
+    SetControlHint(CBPileTopDisplacementFixed, QStringLiteral("THE TOP OF THE PILE IS MOVED BY THE DISPLACEMENT GIVEN"));
+    g->addWidget(CBPileTopDisplacementFixed, 4, 0);
+    EDTPileFixedTopDisplacement = NewEdit(Box, "EDTPileFixedTopDisplacement", "0",
+                                          "PRESCRIBED HORIZONTAL DISPLACEMENT OF THE TOP OF THE PILE");
+    g->addWidget(EDTPileFixedTopDisplacement, 4, 1);
+    LBLFixedTopDisplacement = new QLabel(Box);
+    LBLFixedTopDisplacement->setObjectName(QStringLiteral("LBLFixedTopDisplacement"));
+    g->addWidget(LBLFixedTopDisplacement, 4, 2);
+    RGHorizontalLoadOrientation = new platform::TRadioGroup(QStringLiteral("Load Orientation"), Box);
+    RGHorizontalLoadOrientation->setObjectName(QStringLiteral("RGHorizontalLoadOrientation"));
+    RGHorizontalLoadOrientation->SetItems({QStringLiteral("X Orientation"), QStringLiteral("Y Orientation")});
+    RGHorizontalLoadOrientation->SetColumns(2);
+    RGHorizontalLoadOrientation->SetItemIndex(static_cast<int>(TTransverseDirection::X));
+    g->addWidget(RGHorizontalLoadOrientation, 5, 0, 1, 3);
+}
+
+void TFRMMain::BuildShearAndBendingPanel() {
+    auto* l = new QVBoxLayout(PNLShearAndBending);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    PNLSelectPileGraph = new QFrame(PNLShearAndBending);
+    PNLSelectPileGraph->setObjectName(QStringLiteral("PNLSelectPileGraph"));
+    auto* row = new QHBoxLayout(PNLSelectPileGraph);
+    row->setContentsMargins(15, 2, 15, 2);
+    auto radio = [&](QRadioButton*& b, const char* name, const char* caption) {
+        b = new QRadioButton(QString::fromLatin1(caption), PNLSelectPileGraph);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    // The four choices spread over the panel's width.
+    row->addWidget(radio(RGShowDeflection, "RGShowDeflection", "Deflection"));
+    row->addStretch(1);
+    row->addWidget(radio(RGShowShearForce, "RGShowShearForce", "Shear Force"));
+    row->addStretch(1);
+    row->addWidget(radio(RGShowBendingMoment, "RGShowBendingMoment", "Bending Moment"));
+    row->addStretch(1);
+    row->addWidget(radio(RGShowPressure, "RGShowPressure", "Soil Pressure"));
+    RGShowDeflection->setChecked(true);
+    l->addWidget(PNLSelectPileGraph);
+    // The inputs of the lateral design beside its diagram.
+    auto* body = new QHBoxLayout;
+    body->setSpacing(4);
+    PNLTransversePileInfo = new QGroupBox(QStringLiteral("TRANSVERSE LOADS"), PNLShearAndBending);
+    PNLTransversePileInfo->setObjectName(QStringLiteral("PNLTransversePileInfo"));
+    BuildTransversePileInputs(PNLTransversePileInfo);
+    body->addWidget(PNLTransversePileInfo, 0, Qt::AlignTop);
+    TCShearAndBending = new TLineChart(PNLShearAndBending);
+    TCShearAndBending->setObjectName(QStringLiteral("TCShearAndBending"));
+    TCShearAndBending->setMinimumSize(300, 240);
+    TCShearAndBending->LeftAxis().SetInverted(true);
+    body->addWidget(TCShearAndBending, 1);
+    l->addLayout(body, 1);
+
+    Panel26 = new QFrame(TCShearAndBending);
+    Panel26->setObjectName(QStringLiteral("Panel26"));
+    static_cast<QFrame*>(Panel26)->setFrameShape(QFrame::Box);
+    Panel26->setAutoFillBackground(true);
+    QPalette p = Panel26->palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 225));
+    Panel26->setPalette(p);
+    auto* pl = new QVBoxLayout(Panel26);
+    pl->setContentsMargins(6, 3, 6, 3);
+    pl->setSpacing(1);
+    Label44 = new QLabel(Panel26);
+    Label44->setObjectName(QStringLiteral("Label44"));
+    Label45 = new QLabel(Panel26);
+    Label45->setObjectName(QStringLiteral("Label45"));
+    pl->addWidget(Label44);
+    pl->addWidget(Label45);
+    Panel26->hide();
+}
+
+void TFRMMain::ConnectTransversePile() {
+    using namespace platform;
+    ConnectClick(*BBTNTransversePileDesign, this, [this] { BBTNTransversePileDesignClick(); });
+    ConnectClick(*CBPileTopDisplacementFixed, this, [this] { CBPileTopDisplacementFixedClick(); });
+    ConnectClick(*CBPileTopRotationFixed, this, [this] { CBPileTopRotationFixedClick(); });
+    ConnectUserRadioClick(*RGHorizontalLoadOrientation, this, [this] { RGHorizontalLoadOrientationClick(); });
+    ConnectClick(*RGShowDeflection, this, [this] { RGShowDeflectionClick(); });
+    ConnectClick(*RGShowShearForce, this, [this] { RGShowShearForceClick(); });
+    ConnectClick(*RGShowBendingMoment, this, [this] { RGShowBendingMomentClick(); });
+    ConnectClick(*RGShowPressure, this, [this] { RGShowPressureClick(); });
+    const std::pair<QLineEdit*, THandler> change[] = {
+        {EDTTopHLoad, [this] { EDTTopHLoadChange(); }},
+        {EDTFcp, [this] { EDTFcpChange(); }},
+        {EDTFY, [this] { EDTFcpChange(); }},
+        {EDTFp, [this] { EDTFcpChange(); }},
+        {EDTTopMLoad, [this] { EDTTopMLoadChange(); }},
+        {EDTPileFixedTopDisplacement, [this] { EDTTopMLoadChange(); }},
+        {EDTTopNLoad, [this] { EDTTopNLoadChange(); }},
+    };
+    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, this, handler);
+    for (QLineEdit* e : {EDTFcp, EDTFY, EDTFp, EDTTopHLoad, EDTTopMLoad, EDTTopNLoad, EDTPileFixedTopDisplacement})
+        connect(e, &QLineEdit::returnPressed, this, Guarded([this] { PileInputKeyPress(Qt::Key_Return); }));
+
+    SGRDSelectPile->OnSelectCell = [this](int c, int r, bool& can) { SGRDSelectPileSelectCell(c, r, can); };
+    SGRDSelectPile->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGRDSelectPileMouseMove(s, x, y); };
+    SGRDTransversePile->OnMouseMove = [this](Qt::KeyboardModifiers, int, int) {
+        ShowControlHint(SGRDTransversePile, ShowHintsPiles);
+        SGRDTransversePile->SetShowHint(ShowHintsPiles);
+    };
+    TCShearAndBending->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
+        TCShearAndBendingMouseMove(s, x, y);
+    };
+    TCShearAndBending->OnMouseLeave = [this] { TCShearAndBendingMouseLeave(); };
+
+    SaveCurrentTransversePile1->setEnabled(true);
+    connect(SaveCurrentTransversePile1, &QAction::triggered, this,
+            Guarded([this] { SaveCurrentTransversePile1Click(); }));
+
+    // Pointer moves over the inputs set their hints.
+    const std::vector<QWidget*> hinted = {EDTTopHLoad, EDTTopMLoad, EDTTopNLoad, EDTPileFixedTopDisplacement,
+                                          CBPileTopDisplacementFixed, CBPileTopRotationFixed};
+    auto* filter = new TLateralEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
+        if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return;
+        for (QWidget* w : hinted)
+            if (w == watched) PileInputMouseMove(w);
+    });
+    for (QWidget* w : hinted) {
+        w->setMouseTracking(true);
+        w->installEventFilter(filter);
+    }
+    // The read-out panel lets the pointer through to the chart.
+    Panel26->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// ---------------------------------------------------------------------------
+// The run
+// ---------------------------------------------------------------------------
+
+int TFRMMain::ShownLateralDiagram() const {
+    if (RGShowDeflection->isChecked()) return static_cast<int>(TLateralDiagram::Deflection);
+    if (RGShowShearForce->isChecked()) return static_cast<int>(TLateralDiagram::ShearForce);
+    if (RGShowBendingMoment->isChecked()) return static_cast<int>(TLateralDiagram::BendingMoment);
+    return static_cast<int>(TLateralDiagram::Pressure);
+}
+
+void TFRMMain::BBTNTransversePileDesignClick() {
+    // The result file of an earlier run goes first: a run that does not
+    // solve leaves nothing to be saved as current.
+    TempPile3Path = ProgramFilePath("temppile3");
+    RemoveTransversePileFile(TempPile3Path);
+
+    // The pile length: after a change of the range of lengths the axial
+    // design lists them again and the first one is analysed.
+    if (PileDepthsChanged) {
+        BBTNPileAxialDesignClick();
+        SelectPileSubPage(1);
+        PageControl3Change(nullptr);
+        SelectedPileLength = TextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, 2)));
+        SelectedPileRow = 2;
+        PileDepthsChanged = false;
+    }
+    if (!(SelectedPileLength > 0.0))
+        SelectedPileLength = TextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, 2)));
+
+    // The inputs over the values held, with their messages.
+    TTransversePileDesignInput input = TransversePileInputFromProgramState();
+    input.PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
+    input.Material = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
+    input.TopRotationFixed = CBPileTopRotationFixed->isChecked();
+    input.TopDisplacementFixed = CBPileTopDisplacementFixed->isChecked();
+    input.Direction = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
+    input.Diagram = static_cast<TLateralDiagram>(ShownLateralDiagram());
+    input.HPSectionName = CBHPPiles->currentText().toStdString();
+    TTransversePileTexts texts;
+    texts.PileTopDepth = EdtDepthOfPileTop->text().toStdString();
+    texts.ConcreteStrength = EDTFcp->text().toStdString();
+    texts.SteelStrength = EDTFY->text().toStdString();
+    texts.TimberStrength = EDTFp->text().toStdString();
+    texts.TopNLoad = EDTTopNLoad->text().toStdString();
+    texts.TopHLoad = EDTTopHLoad->text().toStdString();
+    texts.TopMLoad = EDTTopMLoad->text().toStdString();
+    texts.TopFixedDisplacement = EDTPileFixedTopDisplacement->text().toStdString();
+    const TTransversePileTextReading reading = ReadTransversePileTexts(texts, input);
+    if (reading.PileTopDepthReset) EdtDepthOfPileTop->setText(QStringLiteral("0"));
+    if (reading.TopFixedDisplacementReset) EDTPileFixedTopDisplacement->setText(QStringLiteral("0"));
+    for (const std::string& m : reading.Messages) platform::ShowErrorMessage(Q(m));
+
+    // The table and the chart are emptied before the run.
+    TStringGrid* table = SGRDTransversePile;
+    for (int r = 2; r < table->RowCount(); ++r) table->ClearRow(r);
+    TLineChart* chart = TCShearAndBending;
+    chart->RemoveAllSeries();
+    TransversePileOutPut = CrossPileTransverseLinesArrayX = CrossPileTransverseLinesArrayY = nullptr;
+    Panel26->hide();
+    LateralTraceReady = false;
+
+    TTransversePileDesignResult run;
+    {
+        const TWaitCursor wait;
+        run = RunTransversePileDesign(input);
+    }
+    CommitTransversePileDesign(run);
+    table->SetRowCount(run.TableRowCount);
+    table->SetFixedRows(2);
+
+    // The chart's frame, whatever the outcome.
+    const double f = fResize();
+    chart->LeftAxis().SetInverted(true);
+    chart->SetBackgroundColor(kWhite);
+    chart->SetLegendVisible(false);
+    chart->SetTitle(Q(run.ChartTitle));
+    chart->SetSubTitle(QString());
+    chart->BottomAxis().SetTitle(Q(run.BottomAxisTitle));
+    chart->LeftAxis().SetTitle(Q(run.LeftAxisTitle));
+    chart->SetTitleFont(Scaled(kTitleFontSize, f), true);
+    for (TChartAxis* axis : {&chart->BottomAxis(), &chart->LeftAxis()}) {
+        axis->SetTitleFont(Scaled(kAxisFontSize, f), true);
+        axis->SetLabelsFontSize(Scaled(kAxisFontSize, f));
+    }
+
+    switch (run.Outcome) {
+        case TTransversePileOutcome::NotConverged: {
+            if (!run.SearchOffered) {
+                platform::ShowErrorMessage(Q(run.Message));
+                return;
+            }
+            const platform::TModalResult answer = platform::MessageDlg(
+                Q(run.Message), platform::TMsgDlgType::Error, platform::mbOK | platform::mbCancel);
+            if (answer != platform::TModalResult::OK) return;
+            TProportionalLoadSearchResult search;
+            {
+                const TWaitCursor wait;
+                search = SearchMaxProportionalLoads(input);
+            }
+            platform::ShowInformationMessage(Q(search.Message));
+            return;
+        }
+        case TTransversePileOutcome::DeflectionBeyondLength:
+            platform::ShowErrorMessage(Q(run.Message));
+            return;
+        case TTransversePileOutcome::Solved: break;
+    }
+
+    // The diagram over the depth below the pile top.
+    TransversePileOutPut = chart->AddSeries(Q(run.PlottedQuantityCaption));
+    TransversePileOutPut->SetColor(kBlack);
+    TransversePileOutPut->SetPenWidth(2);
+    CrossPileTransverseLinesArrayX = chart->AddSeries();
+    CrossPileTransverseLinesArrayY = chart->AddSeries();
+    for (TLineSeries* s : {CrossPileTransverseLinesArrayX, CrossPileTransverseLinesArrayY}) s->SetColor(kBlack);
+    chart->SetHint(Q(run.ChartHint));
+    chart->SetShowHint(ShowHintsPiles);
+    chart->LeftAxis().SetMinMax(0.0, run.PileLength);
+    chart->BottomAxis().SetAutomatic(true);
+    for (int i = 1; i <= run.Input.ElementCount + 1; ++i) TransversePileOutPut->AddXY(run.PlotValues[i], run.Depth[i]);
+
+    // The table of every twentieth node.
+    for (const TTransversePileTableRow& row : run.TableRows) {
+        table->SetCells(lateral_grid::Depth, row.GridRow, row.Cells[0]);
+        table->SetCells(lateral_grid::Width, row.GridRow, row.Cells[1]);
+        table->SetCells(lateral_grid::Inertia, row.GridRow, row.Cells[2]);
+        table->SetCells(lateral_grid::Stiffness, row.GridRow, row.Cells[3]);
+        table->SetCells(lateral_grid::Deflection, row.GridRow, row.Cells[4]);
+        table->SetCells(lateral_grid::Shear, row.GridRow, row.Cells[5]);
+        table->SetCells(lateral_grid::Moment, row.GridRow, row.Cells[6]);
+    }
+
+    WriteTransversePileFile(TempPile3Path, run);
+    BBTNTransversePileDesign->hide();
+}
+
+// ---------------------------------------------------------------------------
+// Trace read-out
+// ---------------------------------------------------------------------------
+
+void TFRMMain::TCShearAndBendingMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    if (!CBTraceAxialPileGraphs->isChecked() || !LateralTraceReady) return;
+    if (PageControl3->currentIndex() != 1) return;
+    if (!TransversePileOutPut || !CrossPileTransverseLinesArrayX || !CrossPileTransverseLinesArrayY) return;
+    if (TraceLastY == 0) TraceLastY = Y;
+    if (std::abs(Y - TraceLastY) <= 1) return;
+    TraceLastY = Y;
+    TLineChart* chart = TCShearAndBending;
+    const double x = chart->BottomAxisValue(X);
+    const double depth = chart->LeftAxisValue(Y);
+    const double bmin = chart->BottomAxis().Minimum(), bmax = chart->BottomAxis().Maximum();
+    const double lmin = chart->LeftAxis().Minimum(), lmax = chart->LeftAxis().Maximum();
+    auto leave = [&] {
+        CrossPileTransverseLinesArrayX->Clear();
+        CrossPileTransverseLinesArrayY->Clear();
+        Panel26->hide();
+        chart->SetShowHint(ShowHintsPiles);
+    };
+    if (x < bmin || x > bmax || depth < lmin || depth > lmax) return leave();
+    const double v = InterpolateAscending(LateralTraceDepths, LateralTraceValues, ElementCount + 1, depth);
+    const double span = bmax - bmin;
+    if (std::fabs(v - x) > kReadoutCapture * span) return leave();
+    chart->SetShowHint(false);
+    Label44->setText(Q(PlottedQuantityCaption) + Fixed(v, 10, 2) + QStringLiteral(" ") + Q(PlottedQuantityUnits));
+    Label45->setText(QStringLiteral("Depth = ") + Fixed(depth, 10, 2) + QStringLiteral(" ") + Q(LengthUnitLabel()));
+    PlacePileReadout(chart, Panel26, X, Y, true);
+    CrossPileTransverseLinesArrayX->Clear();
+    CrossPileTransverseLinesArrayY->Clear();
+    CrossPileTransverseLinesArrayX->AddXY(v, lmax);
+    CrossPileTransverseLinesArrayX->AddXY(v, lmin);
+    CrossPileTransverseLinesArrayY->AddXY(v - std::min(0.8 * (x - bmin), 0.02 * span), depth);
+    CrossPileTransverseLinesArrayY->AddXY(v + std::min(0.02 * span, 0.8 * (bmax - x)), depth);
+}
+
+void TFRMMain::TCShearAndBendingMouseLeave() {
+    if (!LateralTraceReady) return;
+    if (CrossPileTransverseLinesArrayX) CrossPileTransverseLinesArrayX->Clear();
+    if (CrossPileTransverseLinesArrayY) CrossPileTransverseLinesArrayY->Clear();
+    Panel26->hide();
+    TCShearAndBending->SetShowHint(ShowHintsPiles);
+}
+
+void TFRMMain::Panel26MouseMove() { Panel26->hide(); }
+
+// ---------------------------------------------------------------------------
+// Handlers of the inputs
+// ---------------------------------------------------------------------------
+
+void TFRMMain::CBPileTopDisplacementFixedClick() {
+    PileTopDisplacementFixed = CBPileTopDisplacementFixed->isChecked();
+    HoldInput(EDTTopHLoad, PileTopDisplacementFixed);
+    BBTNPileAxialDesign->hide();
+    BBTNTransversePileDesign->show();
+}
+
+void TFRMMain::CBPileTopRotationFixedClick() {
+    PileTopRotationFixed = CBPileTopRotationFixed->isChecked();
+    HoldInput(EDTTopMLoad, PileTopRotationFixed);
+    if (!EditHandlersActive) return;
+    ChangePageControlIndex();
+    if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+}
+
+void TFRMMain::RGHorizontalLoadOrientationClick() {
+    GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
+    if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+}
+
+void TFRMMain::RGShowDeflectionClick() {
+    if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+}
+void TFRMMain::RGShowShearForceClick() { RGShowDeflectionClick(); }
+void TFRMMain::RGShowBendingMomentClick() { RGShowDeflectionClick(); }
+void TFRMMain::RGShowPressureClick() { RGShowDeflectionClick(); }
+
+void TFRMMain::SGRDSelectPileSelectCell(int, int ARow, bool&) {
+    SelectedPileRow = ARow;
+    double length = 0.0;
+    if (TryTextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, ARow)), length))
+        SelectedPileLength = length;
+    if (ARow > 1 && PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+}
+
+void TFRMMain::SGRDSelectPileMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    int c = -1, r = -1;
+    SGRDSelectPile->MouseToCell(X, Y, c, r);
+    if (r < 2) return;
+    SelectedPileRow = r;
+    SGRDSelectPile->SetShowHint(ShowHintsPiles);
+}
+
+void TFRMMain::EDTTopHLoadChange() {
+    if (!EditHandlersActive) return;
+    ShowPileRunButton();
+    PointAtPileRunButton();
+}
+
+void TFRMMain::EDTFcpChange() { EDTTopHLoadChange(); }
+
+void TFRMMain::EDTTopMLoadChange() {
+    if (!EditHandlersActive) return;
+    BBTNPileAxialDesign->hide();
+    BBTNTransversePileDesign->show();
+    PointAtPileRunButton();
+}
+
+void TFRMMain::EDTTopNLoadChange() { EDTTopMLoadChange(); }

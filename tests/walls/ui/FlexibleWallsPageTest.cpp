@@ -1,0 +1,872 @@
+// The Flexible Walls page driven in the real main window: a sand profile typed
+// on the Geotechnical Data page, the page entered by its tab, a sheet pile
+// chosen, inputs typed into the edits, "DESIGN WALL" and "EVALUATE FACTOR OF
+// SAFETY" pressed, the anchor list edited, and every message answered from
+// the dialog script.
+#include "tests/app/MainWindowFixture.h"
+
+#include "app/ResultFileCommands.h"
+#include "model/GlobalsConversion.h"
+#include "model/GlobalsPages.h"
+#include "platform/LineChart.h"
+#include "platform/RadioGroup.h"
+#include "walls/FlexibleWallDesign.h"
+#include "walls/PileWallCapacity.h"
+#include "walls/ui/FlexibleWallGridColumns.h"
+#include "walls/ui/ListOfAnchorsU.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+using namespace mainwindow_test;
+using platform::TModalResult;
+
+namespace {
+
+const QString kSelectSection = QStringLiteral("PLEASE SELECT A SHEET PILE TO PRODUCE A WALL DESIGN");
+
+double Num(const QString& text) { return TextToFloat(text.toStdString()); }
+
+class FlexibleWallsPageTest : public MainWindowTest {
+protected:
+    TFRMMain& W() { return *Window; }
+
+    // The window with the Flexible Walls page's show-hints choice given.
+    TFRMMain& OpenWith(int units, bool wallHints) {
+        SetDefaultSettings();
+        UnitSystem = static_cast<uint8_t>(units);
+        ShowHintsFlexibleWalls = wallHints;
+        WriteSettingsFile();
+        UnitSystem = 0;
+        Window = std::make_unique<TFRMMain>();
+        Window->show();
+        QApplication::processEvents();
+        return *Window;
+    }
+
+    // One layer of dry sand 60 ft (or 20 m) deep with its unit weight and blow count.
+    void SandSite(int units) {
+        PickMaterial(1, TMaterial::Sand, "SAND", 4);
+        Enter(layer_grid::EndDepth, 2, units == 1 ? "20" : "60");
+        Enter(layer_grid::DryUnitWeight, 2, units == 1 ? "18.85" : "120");
+        Enter(layer_grid::SPTBlows, 2, "20");
+        ASSERT_TRUE(LayerGeometryDefined);
+    }
+
+    void ClickTab(int page) { user_driver::ClickTab(*Window->PageControl1->tabBar(), page); }
+
+    // Enters the page; without a section and with the page's hints on the
+    // page asks for one.
+    void EnterPage(bool expectQuestion = true) {
+        if (expectQuestion) script->Then(platform::AnswerMessage(TModalResult::OK, kSelectSection));
+        ClickTab(pgFlexibleWalls);
+        ASSERT_EQ(Window->PageControl1->currentIndex(), pgFlexibleWalls);
+    }
+
+    // The user's choice of a section of the selector, by its name.
+    void ChooseSection(const char* name) {
+        QComboBox* c = Window->CBSheetPiles;
+        const int item = c->findText(QString::fromLatin1(name));
+        ASSERT_GE(item, 0) << name;
+        c->setCurrentIndex(item);
+        emit c->activated(item);
+        QApplication::processEvents();
+    }
+
+    // Types a text into an edit as the user does (it replaces the text).
+    void Type(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
+        for (QChar ch : text) user_driver::SendChar(e, ch);
+        QApplication::processEvents();
+    }
+
+    void Click(QAbstractButton* b) {
+        // A check box or radio button takes the click on its box.
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+            user_driver::ClickAt(b, QPoint(8, b->height() / 2));
+        else
+            user_driver::ClickOn(*b);
+        QApplication::processEvents();
+    }
+    void Design() { Click(Window->BBTNWallDesign); }
+
+    // The sand site, the page and PZ27 chosen.
+    void ReadyPZ27(int units) {
+        Open(units);
+        SandSite(units);
+        EnterPage();
+        ChooseSection("PZ27");
+    }
+
+    std::vector<std::string> FileLines(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+            lines.push_back(bytes.substr(start, at - start));
+        EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
+        return lines;
+    }
+
+    TStringGrid& Section() { return *Window->SGRDFlexPileProperties; }
+    TLineChart& Chart() { return *Window->TCWallBending; }
+    TFRMListOfAnchors* List() { return Window->FRMListOfAnchors; }
+    QString Cell(TStringGrid& g, int c, int r) { return g.Cells(c, r); }
+};
+
+// ---------------------------------------------------------------------------
+// Entering the page
+// ---------------------------------------------------------------------------
+
+// The page shows the stored inputs in the edits (2 decimals; the prestress
+// in kips or kN, the failure deflection in in or mm, the steel strength with
+// 1 decimal), the load grid's and section grid's headings, and asks for a
+// section while its hints are on.
+struct EntryCase {
+    int Units;
+    const char* RetainedHeight;
+    const char* Embedment;
+    const char* Prestress;     // 10000 lb = 10 kips, or 45 kN
+    const char* Failure;       // 40/12 ft = 40 in, or 1 m = 1000 mm
+    const char* SteelFY;
+    const char* LoadUnits[3];
+    const char* SectionHeadings[4];
+};
+const EntryCase kEntryCases[] = {
+    {0, "15.00", "25.00", "10.00", "40.00", "36000.0", {"psf", "ft.", "ft."},
+     {"SECTION", "Ix (in^4/ft.)", "Sx (in^3/ft.)", "M allowed(k-ft/ft.)"}},
+    {1, "5.00", "8.00", "45.00", "1000.00", "250.0", {"kPa", "m", "m"},
+     {"SECTION", "Ix (cm^4/m)", "Sx (cm^3/m)", "M allowed(kNm/m)"}},
+};
+
+TEST_F(FlexibleWallsPageTest, EntryWritesTheStoredInputsAndAsksForASection) {
+    for (const EntryCase& c : kEntryCases) {
+        SCOPED_TRACE(c.Units);
+        ResetState();
+        TFRMMain& w = Open(c.Units);
+        ASSERT_TRUE(w.PageControl1->isTabEnabled(pgFlexibleWalls));
+        SandSite(c.Units);
+        EnterPage();
+        ASSERT_EQ(script->Shown().size(), 1u);
+        EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Information);
+        EXPECT_EQ(w.HelpContext, 160);
+        EXPECT_EQ(w.EDTFlexWallRetainedHeightH->text().toStdString(), c.RetainedHeight);
+        EXPECT_EQ(w.EDTFlexWallEmbedmentDepthD->text().toStdString(), c.Embedment);
+        EXPECT_EQ(w.EDTMaxAnchorForce->text().toStdString(), c.Prestress);
+        EXPECT_EQ(w.EDTFailureDeflection->text().toStdString(), c.Failure);
+        EXPECT_EQ(w.EdtWallFY->text().toStdString(), c.SteelFY);
+        EXPECT_EQ(w.EDTNrOfFlexWallqs->text(), QStringLiteral("0"));
+        TStringGrid& q = *w.sGRDFlexWallqs;
+        EXPECT_EQ(q.RowCount(), 2);
+        EXPECT_EQ(q.RowTexts(0), (QStringList{"#", "q", "B", "A"}));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Cell(q, i + 1, 1).toStdString(), c.LoadUnits[i]);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Cell(Section(), i, 0).toStdString(), c.SectionHeadings[i]);
+        // Nothing designed yet: the design button waits for a section.
+        EXPECT_FALSE(w.BBTNWallDesign->isVisible());
+        EXPECT_FALSE(w.PNLEvaluateFS->isVisible());
+        EXPECT_TRUE(w.TTmrFlashSheetPileWall->isActive());
+        Window.reset();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+}
+
+// The selector blinks: six ticks of 500 ms toggle it and leave it shown with
+// the timer stopped; with the page's hints off nothing is asked or flashed.
+TEST_F(FlexibleWallsPageTest, SectionSelectorFlashesForThreeSeconds) {
+    TFRMMain& w = Open();
+    SandSite(0);
+    EnterPage();
+    ASSERT_TRUE(w.TTmrFlashSheetPileWall->isActive());
+    EXPECT_EQ(w.TTmrFlashSheetPileWall->interval(), 500);
+    std::vector<bool> shown;
+    for (int tick = 1; tick <= 6; ++tick) {
+        w.TTmrFlashSheetPileWallTimer();
+        shown.push_back(w.CBSheetPiles->isVisible());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false, true}));
+    EXPECT_EQ(w.FlashSheetPileWallTimer, 3000);
+    EXPECT_FALSE(w.TTmrFlashSheetPileWall->isActive());
+
+    ResetState();
+    Window.reset();
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+    script = std::make_unique<platform::TDialogScript>();
+    TFRMMain& quiet = OpenWith(0, false);
+    SandSite(0);
+    EnterPage(false);
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+    EXPECT_FALSE(quiet.TTmrFlashSheetPileWall->isActive());
+}
+
+// ---------------------------------------------------------------------------
+// The section
+// ---------------------------------------------------------------------------
+
+// PZ27 (Ix 184.2 in^4/ft, Sx 30.2 in^3/ft) with Fy = 36000 psi and FS 1.5:
+//   US: M = 30.2 in^3 x 36000 psi / 12 in/ft / 1000 / 1.5 = 60.4 k-ft/ft;
+//   SI: Ix = 184.2 x 2.54^4 / 0.3048 = 25 154 cm^4/m, Sx = 30.2 x 2.54^3 / 0.3048
+//       = 1 623.7 cm^3/m, and with Fy = 250 MPa: M = 1623.7e-6 x 250000 / 1.5 = 270.6 kNm/m.
+struct SectionCase {
+    int Units;
+    const char* Ix;
+    const char* Sx;
+    const char* Moment;
+    double MomentValue;
+};
+const SectionCase kSectionCases[] = {
+    {0, "184.2", "30.2", "60.4", 60.4},
+    {1, "25154", "1624", "271", 30.2 * 2.54 * 2.54 * 2.54 / 0.3048 * 1e-6 * 250000.0 / 1.5},
+};
+
+TEST_F(FlexibleWallsPageTest, SectionChoiceShowsItsPropertiesAndAllowedMoment) {
+    for (const SectionCase& c : kSectionCases) {
+        SCOPED_TRACE(c.Units);
+        ResetState();
+        ReadyPZ27(c.Units);
+        TFRMMain& w = W();
+        EXPECT_EQ(Cell(Section(), section_grid::Section, 1), QStringLiteral("PZ27"));
+        EXPECT_EQ(Cell(Section(), section_grid::Ix, 1).toStdString(), c.Ix);
+        EXPECT_EQ(Cell(Section(), section_grid::Sx, 1).toStdString(), c.Sx);
+        EXPECT_EQ(Cell(Section(), section_grid::AllowedMoment, 1).toStdString(), c.Moment);
+        EXPECT_NEAR(WallAllowableMoment, c.MomentValue, 1e-9 * c.MomentValue);
+        EXPECT_TRUE(w.BBTNWallDesign->isVisible());
+        EXPECT_FALSE(Section().HasOption(TStringGrid::goEditing));
+        Window.reset();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+}
+
+// The user-defined section: empty cells get 1000 and 100 in the shown units
+// and are taken as its Ix and Sx (US: 1000 / 12^4 ft^4/ft); a value of 0 is
+// refused. Choosing the section already chosen keeps the factor-of-safety
+// panel; choosing another hides it.
+TEST_F(FlexibleWallsPageTest, UserDefinedSectionAndTheFactorOfSafetyPanel) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Design();
+    ASSERT_TRUE(w.PNLEvaluateFS->isVisible());
+    ChooseSection("PZ27");
+    EXPECT_TRUE(w.PNLEvaluateFS->isVisible());
+
+    Section().SetCells(section_grid::Ix, 1, QString());
+    Section().SetCells(section_grid::Sx, 1, QString());
+    ChooseSection("CUSTOM");
+    EXPECT_FALSE(w.PNLEvaluateFS->isVisible());
+    EXPECT_TRUE(Section().HasOption(TStringGrid::goEditing));
+    EXPECT_EQ(Cell(Section(), section_grid::Ix, 1), QStringLiteral("1000"));
+    EXPECT_EQ(Cell(Section(), section_grid::Sx, 1), QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(WallMomentOfInertia, 1000.0 / 20736.0);
+    // 100 in^3 x 36000 psi / 12 / 1000 / 1.5 = 200 k-ft.
+    EXPECT_EQ(Cell(Section(), section_grid::AllowedMoment, 1), QStringLiteral("200.0"));
+
+    Section().SetCells(section_grid::Sx, 1, QStringLiteral("0"));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("SECTION MODULUS Sx")));
+    ChooseSection("CUSTOM");
+    ASSERT_EQ(script->Shown().size(), 2u);
+    EXPECT_EQ(script->Shown()[1].Type, platform::TMsgDlgType::Error);
+    // The selector offers only sections with a name.
+    for (int i = 0; i < w.CBSheetPiles->count(); ++i) EXPECT_FALSE(w.CBSheetPiles->itemText(i).isEmpty()) << i;
+    EXPECT_EQ(w.CBSheetPiles->itemText(w.CBSheetPiles->count() - 1), QStringLiteral("CUSTOM"));
+}
+
+// ---------------------------------------------------------------------------
+// The design run
+// ---------------------------------------------------------------------------
+
+// The default wall without anchors in both unit systems: the chart's title,
+// axis titles and 601 nodes from the top to the toe, the head of
+// "TempFile_FW" (modulus 4.176e9 psf = 29 000 ksi, or x 0.0478802588889 =
+// 199.948 GPa), and the factor-of-safety panel offered.
+struct DesignCase {
+    int Units;
+    double Length;
+    const char* Title;
+    const char* BottomTitle;
+    const char* LeftTitle;
+    std::vector<std::string> Head;
+};
+const DesignCase kDesignCases[] = {
+    {0, 40.0, "WALL DEFLECTION  -  WALL LENGTH = 40.00 ft.", "WALL DEFLECTION (IN)", "WALL POINT DEPTH (FT)",
+     {"sep=;", "TRANSVERSELY LOADED WALL", "", "WALL RETAINED HEIGHT;15.00;ft.", "TOTAL WALL LENGTH;40.00;ft.",
+      "WALL MATERIAL;STEEL", "WALL TYPE;SHEET PILE WALL;PZ27", "MATERIAL STRENGTH;36000.0;PSI",
+      "MODULUS OF ELASTICITY;29000.000;KSI", "", "DEPTH;WALL WIDTH; MOMENT OF INERTIA; DEFLECTION; SHEAR FORCE; "
+      "BENDING MOMENT; SOIL PRESSURE", "ft.;ft.;ft^4;in.;kips;k-ft;LBS/FT"}},
+    {1, 13.0, "WALL DEFLECTION  -  WALL LENGTH = 13.00 m", "WALL DEFLECTION (MM)", "WALL POINT DEPTH (M)",
+     {"sep=;", "TRANSVERSELY LOADED WALL", "", "WALL RETAINED HEIGHT;5.00;m", "TOTAL WALL LENGTH;13.00;m",
+      "WALL MATERIAL;STEEL", "WALL TYPE;SHEET PILE WALL;PZ27", "MATERIAL STRENGTH;250.0;MPa",
+      "MODULUS OF ELASTICITY;199.948;GPa", "", "DEPTH;WALL WIDTH; MOMENT OF INERTIA; DEFLECTION; SHEAR FORCE; "
+      "BENDING MOMENT; SOIL PRESSURE", "m;m;m^4;mm;kN;kNm;kN/M"}},
+};
+
+TEST_F(FlexibleWallsPageTest, DefaultDesignWithoutAnchors) {
+    for (const DesignCase& c : kDesignCases) {
+        SCOPED_TRACE(c.Units);
+        ResetState();
+        ReadyPZ27(c.Units);
+        TFRMMain& w = W();
+        Design();
+        EXPECT_TRUE(FlexWallSolved);
+        EXPECT_TRUE(w.PNLEvaluateFS->isVisible());
+        EXPECT_EQ(AnchorCount, 0);
+        EXPECT_EQ(w.FRMListOfAnchors, nullptr);
+        EXPECT_EQ(Chart().Title().toStdString(), c.Title);
+        EXPECT_EQ(Chart().BottomAxis().Title().toStdString(), c.BottomTitle);
+        EXPECT_EQ(Chart().LeftAxis().Title().toStdString(), c.LeftTitle);
+        EXPECT_TRUE(Chart().LeftAxis().Inverted());
+        EXPECT_FALSE(Chart().BottomAxis().Inverted());
+        ASSERT_EQ(Chart().SeriesCount(), 5);
+        ASSERT_EQ(w.FlexWallOutput, Chart().Series(2));
+        EXPECT_EQ(w.FlexWallOutput->PenWidth(), 2);
+        ASSERT_EQ(w.FlexWallOutput->Count(), 601);
+        EXPECT_DOUBLE_EQ(w.FlexWallOutput->YValue(0), 0.0);
+        EXPECT_NEAR(w.FlexWallOutput->YValue(600), c.Length, 1e-9);
+        EXPECT_DOUBLE_EQ(Chart().LeftAxis().Minimum(), 0.0);
+        EXPECT_DOUBLE_EQ(Chart().LeftAxis().Maximum(), c.Length);
+        // The wall top moves towards the excavation; the chart shows it in in or mm.
+        const double f = c.Units == 1 ? 1000.0 : 12.0;
+        EXPECT_GT(w.FlexWallOutput->XValue(0), 0.0);
+        EXPECT_DOUBLE_EQ(w.FlexWallOutput->XValue(0), WallDeflections[1] * f);
+
+        ASSERT_FALSE(TempFileFWPath.empty());
+        const std::vector<std::string> lines = FileLines(TempFileFWPath);
+        ASSERT_EQ(lines.size(), c.Head.size() + 601);
+        for (std::size_t i = 0; i < c.Head.size(); ++i) EXPECT_EQ(lines[i], c.Head[i]) << i;
+        EXPECT_EQ(lines[c.Head.size()].substr(0, 9), "0.0000;1;");
+        Window.reset();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+}
+
+// The four diagrams of the chart, each with its title, axis title and the
+// soil pressure's value axis reversed; the shear and moment come back to zero
+// at the free toe.
+TEST_F(FlexibleWallsPageTest, RadioButtonsRedrawTheChosenDiagram) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Design();
+    struct Diagram {
+        QRadioButton* Button;
+        const char* Title;
+        const char* Bottom;
+        bool Inverted;
+    };
+    const Diagram diagrams[] = {
+        {w.RBShowFlexWallShearForce, "WALL SHEAR FORCE DIAGRAM  -  WALL LENGTH = 40.00 ft.", "SHEAR FORCE (KIPS)", false},
+        {w.RBShowFlexWallBendingMoment, "WALL BENDING MOMENT DIAGRAM  -  WALL LENGTH = 40.00 ft.",
+         "BENDING MOMENT (K-FT)", false},
+        {w.RBShowFlexWallSoilPressure, "WALL LATERAL PRESSURES  -  WALL LENGTH = 40.00 ft.",
+         "LATERAL PRESSURE (LBS/FT)", true},
+        {w.RBShowFlexWallDeflection, "WALL DEFLECTION  -  WALL LENGTH = 40.00 ft.", "WALL DEFLECTION (IN)", false},
+    };
+    for (const Diagram& d : diagrams) {
+        Click(d.Button);
+        EXPECT_EQ(Chart().Title().toStdString(), d.Title);
+        EXPECT_EQ(Chart().BottomAxis().Title().toStdString(), d.Bottom);
+        EXPECT_EQ(Chart().BottomAxis().Inverted(), d.Inverted) << d.Title;
+        ASSERT_EQ(w.FlexWallOutput->Count(), 601);
+    }
+    Click(w.RBShowFlexWallShearForce);
+    EXPECT_DOUBLE_EQ(w.FlexWallOutput->XValue(600), 0.0);
+    Click(w.RBShowFlexWallBendingMoment);
+    EXPECT_DOUBLE_EQ(w.FlexWallOutput->XValue(600), 0.0);
+    EXPECT_EQ(PlottedQuantityCaption, "BENDING MOMENT ");
+    EXPECT_EQ(PlottedQuantityUnits, "k-ft");
+}
+
+// The anchor search with anchors of fixed force: one anchor at H/2 of the
+// default wall, listed in the anchor window (prestress 10 kips or 45 kN,
+// depth 7.5 ft or 2.5 m), in "TempFile_FW" and in AnchorCount.
+TEST_F(FlexibleWallsPageTest, AnchorSearchListsItsAnchors) {
+    for (int units : {0, 1}) {
+        SCOPED_TRACE(units);
+        ResetState();
+        ReadyPZ27(units);
+        TFRMMain& w = W();
+        Click(w.CBUseAnchors);
+        ASSERT_TRUE(w.CBUseAnchors->isChecked());
+        EXPECT_TRUE(w.EDTMaxAnchorForce->isEnabled());
+        Design();
+        ASSERT_NE(List(), nullptr);
+        EXPECT_TRUE(List()->isVisible());
+        EXPECT_FALSE(w.BBTNShowCurrentAnchors->isVisible());
+        EXPECT_EQ(AnchorCount, 1);
+        TStringGrid& g = *List()->SGRDAnchors;
+        ASSERT_EQ(g.RowCount(), 3);
+        EXPECT_EQ(g.RowTexts(0), (QStringList{"ANCHOR", "DIAMETER", "LENGTH", "ANGLE", "FORCE", "DEPTH",
+                                              "HORZ. SPACING", "DISPLACEMENT", "FINAL FORCE"}));
+        EXPECT_EQ(g.Cells(anchor_grid::Angle, 1), QStringLiteral("Degrees"));
+        EXPECT_EQ(g.Cells(anchor_grid::Number, 2), QStringLiteral("1"));
+        EXPECT_EQ(g.Cells(anchor_grid::Force, 2), units == 1 ? QStringLiteral("45.00") : QStringLiteral("10.00"));
+        EXPECT_EQ(g.Cells(anchor_grid::Depth, 2), units == 1 ? QStringLiteral("2.50") : QStringLiteral("7.50"));
+        EXPECT_EQ(g.Cells(anchor_grid::Angle, 2), QStringLiteral("20.00"));
+        // The final force: the prestress plus the pull of the anchor's stretch.
+        EXPECT_GT(Num(g.Cells(anchor_grid::FinalForce, 2)), Num(g.Cells(anchor_grid::Force, 2)));
+        const std::vector<std::string> lines = FileLines(TempFileFWPath);
+        EXPECT_EQ(lines[9], "NUMBER OF ANCHORS =;1");
+        EXPECT_EQ(lines[11], units == 1 ? ";mm;m;DEGREES;kN;m;m;mm;kN" : ";in.;ft.;DEGREES;kips;ft.;ft.;in.;kips");
+        // The largest deflection above the excavation meets the 1 in or 25 mm limit.
+        const double f = units == 1 ? 1000.0 : 12.0;
+        const double limit = units == 1 ? 25.0 : 1.0;
+        for (int i = 1; i <= 601; ++i)
+            if ((i - 1) * w.FlexWallOutput->YValue(600) / 600 <= FlexWallRetainedHeight) {
+                EXPECT_LT(WallDeflections[static_cast<std::size_t>(i)] * f, limit) << i;
+            }
+        // Closing the list only hides it and offers it again.
+        List()->close();
+        EXPECT_FALSE(List()->isVisible());
+        EXPECT_TRUE(w.BBTNShowCurrentAnchors->isVisible());
+        Click(w.BBTNShowCurrentAnchors);
+        EXPECT_TRUE(List()->isVisible());
+        Window.reset();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+}
+
+// The anchor list: insert and delete need a selected row; a row inserted
+// below the first is its copy and the rows are renumbered; Esc closes the
+// window; "ReEvaluate" designs the wall with the listed anchors, and a depth
+// below the toe is refused.
+TEST_F(FlexibleWallsPageTest, AnchorListEditsAndReevaluation) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Click(w.CBUseAnchors);
+    Design();
+    ASSERT_NE(List(), nullptr);
+    TFRMListOfAnchors& list = *List();
+    TStringGrid& g = *list.SGRDAnchors;
+    SelectedAnchorRow = 0;
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("select a line below which to insert")));
+    Click(list.BBTNInsertAnchor);
+    EXPECT_EQ(g.RowCount(), 3);
+
+    user_driver::ClickCell(g, anchor_grid::Depth, 2);
+    EXPECT_EQ(SelectedAnchorRow, 2);
+    Click(list.BBTNInsertAnchor);
+    ASSERT_EQ(g.RowCount(), 4);
+    EXPECT_EQ(AnchorCount, 2);
+    EXPECT_EQ(SelectedAnchorRow, 0);
+    for (int c = 1; c < anchor_grid::ColumnCount; ++c) EXPECT_EQ(g.Cells(c, 3), g.Cells(c, 2)) << c;
+    EXPECT_EQ(g.Cells(anchor_grid::Number, 3), QStringLiteral("2"));
+    // The grid grows by one row of 24 pixels.
+    EXPECT_EQ(g.height(), 24 * (2 + 3) + 5);
+
+    // Two anchors at 3 ft and 10 ft.
+    g.SetCells(anchor_grid::Depth, 2, QStringLiteral("3"));
+    g.SetCells(anchor_grid::Depth, 3, QStringLiteral("10"));
+    Click(list.BBTNREEvaluate);
+    EXPECT_FALSE(AnchorsFromList);
+    ASSERT_EQ(Anchors.size(), 2u);
+    EXPECT_DOUBLE_EQ(Anchors[0].fDepth, 3.0);
+    EXPECT_DOUBLE_EQ(Anchors[1].fDepth, 10.0);
+    EXPECT_EQ(AnchorCount, 2);
+    EXPECT_EQ(FileLines(TempFileFWPath)[9], "NUMBER OF ANCHORS =;2");
+
+    // A depth below the toe of the 40 ft wall.
+    g.SetCells(anchor_grid::Depth, 3, QStringLiteral("45"));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("THE DEPTH OF ANCHOR 2")));
+    Click(list.BBTNREEvaluate);
+    EXPECT_FALSE(AnchorsFromList);
+    EXPECT_DOUBLE_EQ(Anchors[1].fDepth, 10.0);  // the accepted design stays
+
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("select the line to delete")));
+    Click(list.BBTNDeleteAnchor);
+    user_driver::ClickCell(g, anchor_grid::Depth, 2);
+    Click(list.BBTNDeleteAnchor);
+    ASSERT_EQ(g.RowCount(), 3);
+    EXPECT_EQ(g.Cells(anchor_grid::Depth, 2), QStringLiteral("45"));
+    EXPECT_EQ(g.Cells(anchor_grid::Number, 2), QStringLiteral("1"));
+    EXPECT_EQ(AnchorCount, 1);
+
+    user_driver::SendKey(&list, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(g.RowCount(), 3);
+    EXPECT_TRUE(w.BBTNShowCurrentAnchors->isVisible());
+}
+
+// Braces (anchors of fixed displacement): the two boxes exclude each other,
+// the braced search lists braces whose final force is their reaction, and a
+// movement not 10 % below the allowed deflection is refused
+// (1.1 x 0.5 in = 0.55 in is not below 0.55 in; 0.56 in passes).
+TEST_F(FlexibleWallsPageTest, BracesExcludeAnchorsAndKeepTheirMargin) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Click(w.CBUseAnchors);
+    Click(w.CBUseBraces);
+    EXPECT_TRUE(w.CBUseBraces->isChecked());
+    EXPECT_FALSE(w.CBUseAnchors->isChecked());
+    EXPECT_FALSE(w.EDTMaxAnchorForce->isEnabled());
+    EXPECT_TRUE(w.EDTFixedAnchorMovement->isEnabled());
+    EXPECT_TRUE(FixedAnchorDisplacement);
+    Click(w.CBUseBraces);
+    EXPECT_FALSE(w.CBUseBraces->isChecked());
+    EXPECT_FALSE(w.CBUseAnchors->isChecked());
+    Click(w.CBUseBraces);
+
+    Type(w.EDTFixedAnchorMovement, QStringLiteral("0.5"));
+    Type(w.EdtMaxFlexWallDeflectionAB, QStringLiteral("0.55"));
+    EXPECT_EQ(w.EdtMaxFlexWallDeflection->text(), QStringLiteral("0.55"));  // the mirror
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("AT LEAST 10% GREATER")));
+    Design();
+    EXPECT_TRUE(TempFileFWPath.empty());
+
+    Type(w.EdtMaxFlexWallDeflectionAB, QStringLiteral("1"));
+    Design();
+    ASSERT_NE(List(), nullptr);
+    ASSERT_GE(AnchorCount, 1);
+    TStringGrid& g = *List()->SGRDAnchors;
+    EXPECT_TRUE(Anchors[0].fbMovement);
+    EXPECT_EQ(g.Cells(anchor_grid::FinalForce, 2), g.Cells(anchor_grid::Force, 2));
+    EXPECT_EQ(List()->RGFixation->ItemIndex(), 1);
+}
+
+// Refused inputs: a notice and its default where the run can go on, an error
+// and no design where it cannot. Each case types one text into the default
+// wall's page.
+struct RefusalCase {
+    const char* Name;
+    QLineEdit* TFRMMain::*Edit;
+    const char* Text;
+    bool Anchors;
+    const char* Message;
+    platform::TMsgDlgType Type;
+    bool Designed;
+    const char* WrittenBack;  // the edit's text afterwards (nullptr: as typed)
+};
+const RefusalCase kRefusals[] = {
+    {"retained height", &TFRMMain::EDTFlexWallRetainedHeightH, "abc", false,
+     "Please provide a valid number for the retained depth of the wall", platform::TMsgDlgType::Error, true, "0"},
+    {"steel strength", &TFRMMain::EdtWallFY, "-5", false,
+     "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE YIELD STRENGTH OF STEEL", platform::TMsgDlgType::Error, false,
+     nullptr},
+    {"stress factor", &TFRMMain::EDTFlexWallStressFS, "x", false,
+     "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES",
+     platform::TMsgDlgType::Error, false, "1.5"},
+    {"stress factor of 0", &TFRMMain::EDTFlexWallStressFS, "0", false,
+     "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES",
+     platform::TMsgDlgType::Error, false, nullptr},
+    {"unconservative stress factor", &TFRMMain::EDTFlexWallStressFS, "0.99", false,
+     "FACTORS OF SAFETY FOR THE WALL ALLOWABLE STRESSES THAT ARE LESS THAN 1 ARE UNCONSERVATIVE",
+     platform::TMsgDlgType::Information, true, nullptr},
+    {"negative anchor diameter", &TFRMMain::EDTAnchorDiameter, "-1", true,
+     "THE ANCHOR DIAMETER CANNOT BE A NEGATIVE NUMBER", platform::TMsgDlgType::Error, false, "0.5"},
+    {"anchor spacing of 0", &TFRMMain::EDTHorizontalAnchorSpacing, "0", true,
+     "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING", platform::TMsgDlgType::Error, false,
+     nullptr},
+    {"unreadable prestress", &TFRMMain::EDTMaxAnchorForce, "ten", true,
+     "Please provide a valid number for the initial prestressed anchor force", platform::TMsgDlgType::Error, true,
+     "10"},
+};
+
+TEST_F(FlexibleWallsPageTest, RefusedInputs) {
+    for (const RefusalCase& c : kRefusals) {
+        SCOPED_TRACE(c.Name);
+        ResetState();
+        ReadyPZ27(0);
+        TFRMMain& w = W();
+        if (c.Anchors) Click(w.CBUseAnchors);
+        Type(w.*c.Edit, QString::fromLatin1(c.Text));
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        Design();
+        ASSERT_EQ(script->Shown().size(), 2u) << script->Transcript().toStdString();
+        EXPECT_EQ(script->Shown()[1].Type, c.Type);
+        EXPECT_EQ(!TempFileFWPath.empty(), c.Designed);
+        EXPECT_EQ(w.PNLEvaluateFS->isVisible(), c.Designed);
+        if (c.WrittenBack) {
+            EXPECT_EQ((w.*c.Edit)->text().toStdString(), c.WrittenBack);
+        }
+        Window.reset();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+}
+
+// A surcharge of the load grid: a negative magnitude stops the run; a strip
+// load raises the wall's deflection.
+TEST_F(FlexibleWallsPageTest, SurchargesFromTheLoadGrid) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Design();
+    const double plain = WallDeflections[1];
+    Type(w.EDTNrOfFlexWallqs, QStringLiteral("1"));
+    TStringGrid& q = *w.sGRDFlexWallqs;
+    ASSERT_EQ(q.RowCount(), 3);
+    EXPECT_EQ(q.Cells(surcharge_grid::Number, 2), QStringLiteral("1"));
+    q.SetCells(surcharge_grid::Magnitude, 2, QStringLiteral("-100"));
+    q.SetCells(surcharge_grid::Width, 2, QStringLiteral("10"));
+    q.SetCells(surcharge_grid::DistanceToWall, 2, QStringLiteral("2"));
+    script->Then(platform::AnswerMessage(TModalResult::OK,
+                                         QStringLiteral("Please provide a positive number for the magnitude of the "
+                                                        "Surface pressure 1")));
+    Design();
+    EXPECT_DOUBLE_EQ(WallDeflections[1], plain);
+    q.SetCells(surcharge_grid::Magnitude, 2, QStringLiteral("500"));
+    Design();
+    EXPECT_EQ(SurfacePressureCount, 1);
+    EXPECT_GT(WallDeflections[1], plain);
+}
+
+// The count of surface loads sizes the load grid; a negative count becomes
+// 0 with the message, a text that is no integer leaves the grid as it was.
+TEST_F(FlexibleWallsPageTest, NumberOfSurfaceLoads) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    TStringGrid& q = *w.sGRDFlexWallqs;
+    Type(w.EDTNrOfFlexWallqs, QStringLiteral("3"));
+    ASSERT_EQ(q.RowCount(), 5);
+    EXPECT_EQ(q.Cells(0, 4), QStringLiteral("3"));
+    const QString message = QStringLiteral("NUMBER OF DISTRIBUTED PRESSURES MUST AN INTEGER NUMBER >= 0");
+    // A text that is no integer yet waits while it is typed and is refused
+    // when the edit is left.
+    Type(w.EDTNrOfFlexWallqs, QStringLiteral("2.5"));
+    EXPECT_EQ(q.RowCount(), 4);
+    EXPECT_EQ(SurfacePressureCount, 2);
+    script->Then(platform::AnswerMessage(TModalResult::OK, message));
+    user_driver::SendKey(w.EDTNrOfFlexWallqs, Qt::Key_Return);
+    EXPECT_EQ(script->Shown().size(), 2u);
+    EXPECT_EQ(q.RowCount(), 4);
+    EXPECT_EQ(SurfacePressureCount, 2);
+    script->Then(platform::AnswerMessage(TModalResult::OK, message));
+    Type(w.EDTNrOfFlexWallqs, QStringLiteral("-1"));
+    EXPECT_EQ(w.EDTNrOfFlexWallqs->text(), QStringLiteral("0"));
+    EXPECT_EQ(q.RowCount(), 2);
+    EXPECT_EQ(SurfacePressureCount, 0);
+}
+
+// A retained height too large for the embedment does not converge: the
+// question, then on OK the largest retained height (99 % of the largest
+// converged one, 1 decimal); the chart keeps the last design. Cancel asks
+// nothing more.
+TEST_F(FlexibleWallsPageTest, NonConvergingWallOffersTheLargestRetainedHeight) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Design();
+    const QString title = Chart().Title();
+    Type(w.EDTFlexWallRetainedHeightH, QStringLiteral("26"));
+    Type(w.EDTFlexWallEmbedmentDepthD, QStringLiteral("5"));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("SOLUTION FAILED TO CONVERGE")))
+        .Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("MAX RETAINED HEIGHT WITHIN 1% IS:  H = ")));
+    Design();
+    ASSERT_EQ(script->Shown().size(), 3u) << script->Transcript().toStdString();
+    EXPECT_EQ(script->Shown()[1].Buttons, platform::mbOKCancel);
+    EXPECT_EQ(script->Shown()[2].Type, platform::TMsgDlgType::Information);
+    const QString text = script->Shown()[2].Text;
+    const double h = Num(text.mid(text.lastIndexOf(' ') + 1));
+    EXPECT_GT(h, 0.0);
+    EXPECT_LT(h, 26.0);
+    EXPECT_FALSE(FlexWallSolved);
+    EXPECT_FALSE(w.PNLEvaluateFS->isVisible());
+    EXPECT_EQ(Chart().Title(), title);
+    // A redraw now says that the wall did not converge.
+    Click(w.RBShowFlexWallShearForce);
+    EXPECT_EQ(Chart().Title(), QStringLiteral("SOLUTION DID NOT CONVERGE FOR SELECTED LOAD"));
+
+    script->Then(platform::AnswerMessage(TModalResult::Cancel, QStringLiteral("SOLUTION FAILED TO CONVERGE")));
+    Design();
+    EXPECT_EQ(script->Shown().size(), 4u);
+}
+
+// ---------------------------------------------------------------------------
+// The factor of safety
+// ---------------------------------------------------------------------------
+
+// The search on the default wall: the factor shown in the stability edit,
+// the chart's title and the second line of the result file ("FACTOR OF
+// SAFETY;" and the factor); the panel is hidden and the search mode over.
+// An unreadable failure deflection gives the notice and the default, half an
+// inch per foot of wall: 40 ft / 24 = 1.6667 ft, shown as 20.00 in.
+TEST_F(FlexibleWallsPageTest, FactorOfSafetySearch) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Design();
+    ASSERT_TRUE(w.PNLEvaluateFS->isVisible());
+    EXPECT_FALSE(w.EDTFlexWallPassiveFS->isVisible());
+    Type(w.EDTFailureDeflection, QStringLiteral("x"));
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK, QStringLiteral("Please provide a valid number for the wall deflection that is equivalent to "
+                                         "failure")));
+    Click(w.BBTNWallFS);
+    EXPECT_EQ(w.EDTFailureDeflection->text(), QStringLiteral("20.00"));
+    EXPECT_DOUBLE_EQ(FailureDeflection, 40.0 / 24.0);
+    EXPECT_FALSE(FlexWallFSMode);
+    EXPECT_TRUE(FlexWallFSDone);
+    EXPECT_FALSE(w.PNLEvaluateFS->isVisible());
+    const QString factor = w.EDTFlexWallPassiveFS->text();
+    EXPECT_TRUE(w.EDTFlexWallPassiveFS->isVisible());
+    ASSERT_FALSE(factor.isEmpty());
+    const double fs = Num(factor);
+    EXPECT_GT(fs, 1.0);
+    EXPECT_DOUBLE_EQ(FlexWallFS.PassiveFS, fs > 0 ? FlexWallFS.PassiveFS : 0);
+    EXPECT_EQ(factor, QString::fromStdString(FloatToTextFixed(FlexWallFS.PassiveFS, 10, 2)));
+    EXPECT_TRUE(Chart().Title().endsWith(QStringLiteral("  FACTOR OF SAFETY =") + factor)) << Chart().Title().toStdString();
+    const std::vector<std::string> lines = FileLines(TempFileFWPath);
+    EXPECT_EQ(lines[1], "FACTOR OF SAFETY;" + factor.toStdString());
+    EXPECT_EQ(lines[3], "WALL RETAINED HEIGHT;15.00;ft.");
+    // A redraw keeps the factor in the title; the next design clears it.
+    Click(w.RBShowFlexWallBendingMoment);
+    EXPECT_TRUE(Chart().Title().endsWith(factor));
+    Design();
+    EXPECT_FALSE(FlexWallFSDone);
+    EXPECT_FALSE(Chart().Title().contains(QStringLiteral("FACTOR OF SAFETY")));
+    EXPECT_FALSE(w.EDTFlexWallPassiveFS->isVisible());
+    EXPECT_EQ(FileLines(TempFileFWPath)[1], "TRANSVERSELY LOADED WALL");
+}
+
+// An error inside the search ends it with the search mode cleared.
+TEST_F(FlexibleWallsPageTest, AnErrorEndsTheSearchAndItsMode) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Design();
+    Layers[1].FrictionAngle = -5.0;  // the soil can no longer be solved
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("FRICTION ANGLE OF LAYER 1")));
+    Click(w.BBTNWallFS);
+    EXPECT_EQ(script->Shown().size(), 2u) << script->Transcript().toStdString();
+    EXPECT_FALSE(FlexWallFSMode);
+    EXPECT_FALSE(FlexWallFSDone);
+}
+
+// ---------------------------------------------------------------------------
+// Small handlers
+// ---------------------------------------------------------------------------
+
+// Each input that the design rests on hides the factor-of-safety panel when
+// it is changed.
+TEST_F(FlexibleWallsPageTest, ChangedInputsHideTheFactorOfSafetyPanel) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    QLineEdit* TFRMMain::*edits[] = {&TFRMMain::EDTDepthOfWallTop,          &TFRMMain::EDTDownstreamWaterHwd,
+                                     &TFRMMain::EDTUpstreamWaterHwu,        &TFRMMain::EDTFlexWallEmbedmentDepthD,
+                                     &TFRMMain::EDTFlexWallRetainedHeightH, &TFRMMain::EDTAnchorDiameter,
+                                     &TFRMMain::EDTAnchorLength};
+    Design();
+    for (QLineEdit* TFRMMain::*e : edits) {
+        w.PNLEvaluateFS->show();
+        const QString before = (w.*e)->text();
+        Type(w.*e, before + QStringLiteral("1"));
+        EXPECT_FALSE(w.PNLEvaluateFS->isVisible()) << (w.*e)->objectName().toStdString();
+        Type(w.*e, before);
+    }
+    // The anchor box hides it too; the braces box does not.
+    w.PNLEvaluateFS->show();
+    Click(w.CBUseBraces);
+    EXPECT_TRUE(w.PNLEvaluateFS->isVisible());
+    Click(w.CBUseAnchors);
+    EXPECT_FALSE(w.PNLEvaluateFS->isVisible());
+}
+
+// "Use Anchors as Needed" of fixed force is offered only for a retained height above 0.
+TEST_F(FlexibleWallsPageTest, AnchorsNeedAPositiveRetainedHeight) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    const std::pair<const char*, bool> cases[] = {{"0", false}, {"-2", false}, {"x", false}, {"0.5", true}, {"15", true}};
+    for (const auto& [text, enabled] : cases) {
+        Type(w.EDTFlexWallRetainedHeightH, QString::fromLatin1(text));
+        EXPECT_EQ(w.CBUseAnchors->isEnabled(), enabled) << text;
+    }
+}
+
+// The chart read-out: on the curve it shows the value and the depth of the
+// node under the pointer; away from the curve it hides.
+TEST_F(FlexibleWallsPageTest, ChartReadout) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Design();
+    QApplication::processEvents();
+    TLineChart& c = Chart();
+    const int node = 301;  // 20 ft down the 40 ft wall
+    const double v = WallPlotValues[node], d = WallPlotDepths[node];
+    const int x = c.BottomAxisPixel(v), y = c.LeftAxisPixel(d);
+    TraceLastY = 0;
+    w.TCWallBendingMouseMove(x, y + 10);
+    w.TCWallBendingMouseMove(x, y);
+    ASSERT_TRUE(w.Panel44->isVisible());
+    EXPECT_TRUE(w.Label82->text().startsWith(QStringLiteral("WALL DEFLECTION ")));
+    EXPECT_TRUE(w.Label82->text().endsWith(QStringLiteral(" in.")));
+    EXPECT_NEAR(Num(w.Label83->text().mid(8, w.Label83->text().indexOf(' ', 8) - 8)), d, 0.2);
+    EXPECT_EQ(w.FlexWallLinesArrayX->Count(), 2);
+    EXPECT_EQ(w.FlexWallLinesArrayY->Count(), 2);
+    // One pixel row further: no refresh; far from the curve: hidden.
+    const QString shown = w.Label83->text();
+    w.TCWallBendingMouseMove(c.BottomAxisPixel(c.BottomAxis().Maximum()) - 2, y + 1);
+    EXPECT_EQ(w.Label83->text(), shown);
+    w.TCWallBendingMouseMove(c.BottomAxisPixel(c.BottomAxis().Maximum()) - 2, y + 20);
+    EXPECT_FALSE(w.Panel44->isVisible());
+    EXPECT_EQ(w.FlexWallLinesArrayX->Count(), 0);
+}
+
+// "SAVE OUTCOME" copies "TempFile_FW" to the chosen name; closing the window
+// deletes the temporary file.
+TEST_F(FlexibleWallsPageTest, SaveOutcomeAndClose) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Design();
+    const std::string target = Folder->File("wall.csv");
+    script->Then(platform::AnswerFile(QString::fromStdString(target), QString::fromLatin1(result_files::FlexibleWallTitle)));
+    Click(w.BBTNFlexWallSave);
+    EXPECT_EQ(FileLines(target), FileLines(TempFileFWPath));
+    EXPECT_TRUE(w.SaveDataforSolvedFlexibleWall1->isEnabled());
+    const std::string temp = TempFileFWPath;
+    script->Then(platform::AnswerMessage(TModalResult::No, QStringLiteral("SAVE YOUR GEOTECHNICAL DATA")));
+    w.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(std::filesystem::exists(temp));
+}
+
+// The unit switch's steps of the page: the anchor list closes; the inputs are
+// rewritten in the new units (the brace movement held in m, shown in mm) and
+// the wall shown is designed again.
+TEST_F(FlexibleWallsPageTest, UnitSwitchSteps) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Click(w.CBUseAnchors);
+    Design();
+    ASSERT_TRUE(List()->isVisible());
+    w.FlexWallUnitSwitchStart();
+    EXPECT_FALSE(List()->isVisible());
+    // The stored inputs as the conversion leaves them: 15 ft = 4.572 m and so on.
+    UnitSystem = 1;
+    ConvertDataToUnitSystem();
+    w.SetLabels();
+    w.PerformMaterialsStrengthCalculations();
+    w.FlexWallUnitSwitchRefill();
+    EXPECT_EQ(w.EDTFlexWallRetainedHeightH->text(), QStringLiteral("4.57"));
+    EXPECT_EQ(w.EDTFixedAnchorMovement->text(), QStringLiteral("12.70"));  // 0.5 in = 12.7 mm
+    EXPECT_EQ(w.EDTFailureDeflection->text(), QStringLiteral("1016.00"));  // 40 in = 1016 mm
+    EXPECT_EQ(w.EDTMaxAnchorForce->text(), QStringLiteral("44.48"));       // 10 kips = 44.48 kN
+    EXPECT_EQ(FileLines(TempFileFWPath)[3], "WALL RETAINED HEIGHT;4.57;m");
+}
+
+// Pictures of the page with a designed anchored wall, at the size of the
+// screen the window is maximised on (run with an offscreen screen of the
+// size wanted), on each of the four diagrams.
+TEST_F(FlexibleWallsPageTest, Screenshots) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    w.TTmrFlashSheetPileWall->stop();
+    w.CBSheetPiles->show();
+    Click(w.CBUseAnchors);
+    Design();
+    const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
+    SaveScreenshot(w, ("flexible-walls-" + size + ".png").c_str());
+    Click(w.RBShowFlexWallBendingMoment);
+    SaveScreenshot(w, ("flexible-walls-moment-" + size + ".png").c_str());
+    Click(w.RBShowFlexWallSoilPressure);
+    SaveScreenshot(*w.TCWallBending, ("flexible-walls-pressure-" + size + ".png").c_str());
+    SaveScreenshot(*List(), "anchor-list.png");
+}
+
+}  // namespace

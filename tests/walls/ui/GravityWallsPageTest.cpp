@@ -1,0 +1,655 @@
+// The Gravity Walls page driven in the real main window: a sand profile
+// entered on the Geotechnical Data page, the page entered by its tab, inputs
+// typed into the edits, "EVALUATE STABILITY" pressed, and every message
+// answered from the dialog script.
+#include "tests/app/MainWindowFixture.h"
+
+#include "model/GlobalsConversion.h"
+#include "model/GlobalsPages.h"
+#include "platform/RadioGroup.h"
+#include "walls/WallCheckCommon.h"
+#include "walls/ui/GravityWallPictures.h"
+
+#include <QRadioButton>
+
+#include <cmath>
+#include <map>
+
+using namespace mainwindow_test;
+using platform::TModalResult;
+
+namespace {
+
+class GravityWallsPageTest : public MainWindowTest {
+protected:
+    TFRMMain& W() { return *Window; }
+
+    // One sand layer 0..60 ft (or m) with a blow count; its unit weight and
+    // friction angle then set as the strength page would leave them.
+    TFRMMain& OpenWithSand(int units = 0, double phi = 30.0) {
+        TFRMMain& w = Open(units);
+        PickMaterial(1, TMaterial::Sand, "SAND", 4);
+        Enter(layer_grid::EndDepth, 2, "60");
+        Enter(layer_grid::SPTBlows, 2, "20");
+        EXPECT_TRUE(LayerGeometryDefined);
+        Layers[1].FrictionAngle = phi;
+        Layers[1].UnitWeight = units == 1 ? 17.0 : 110.0;
+        Layers[1].cohesion = 0.0;
+        return w;
+    }
+
+    void ClickTab(int page) { user_driver::ClickTab(*Window->PageControl1->tabBar(), page); }
+    void EnterPage() { ClickTab(pgGravityCantileverWalls); }
+    void ShowCantilever() { user_driver::ClickTab(*Window->PageControl5->tabBar(), 1); }
+    void ShowGravity() { user_driver::ClickTab(*Window->PageControl5->tabBar(), 0); }
+
+    // Types a text into an edit as the user does (it replaces the text).
+    void Type(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
+        for (QChar ch : text) user_driver::SendChar(e, ch);
+    }
+    void Click(QAbstractButton* b) {
+        user_driver::ClickOn(*b);
+        QApplication::processEvents();
+    }
+    void Evaluate() {
+        Click(W().PageControl5->currentWidget() == W().TSCantileverWall ? W().BBTNCantileverWallVerifyData
+                                                                        : W().BBTNGravityWallVerifyData);
+    }
+    // A click on a radio item lands on its indicator.
+    void ClickItem(platform::TRadioGroup* group, int item) {
+        QRadioButton* b = group->Button(item);
+        user_driver::ClickAt(b, QPoint(8, b->height() / 2));
+        QApplication::processEvents();
+    }
+    void ChooseMethod(TWallSolutionMethod m) { ClickItem(W().RGGWSolutionMethod, static_cast<int>(m)); }
+
+    // The eight force, moment and factor-of-safety texts.
+    QStringList Outcome() {
+        QStringList t;
+        for (QLineEdit* e : {W().EdtGWActiveEarthPressure, W().EdtGWPassiveEarthPressure, W().EdtGWSlideResistance,
+                             W().EdtGWSlideFactorOfSafety, W().EdtGWOverturningMoment, W().EdtGWResistingMoment,
+                             W().EdtGWOverturnFactorOfSafety, W().EdtGWBCFS})
+            t << e->text();
+        return t;
+    }
+
+    QLineEdit* Edit(const char* name) {
+        auto* e = W().findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_NE(e, nullptr) << name;
+        return e;
+    }
+};
+
+double Num(const QString& text) { return TextToFloat(text.toStdString()); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entering the page and switching its sub-pages
+// ---------------------------------------------------------------------------
+
+TEST_F(GravityWallsPageTest, EntryShowsTheGravityButtonAndSwitchingShowsTheCantileverOne) {
+    TFRMMain& w = OpenWithSand();
+    ASSERT_TRUE(w.PageControl1->isTabEnabled(pgGravityCantileverWalls));
+    EnterPage();
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgGravityCantileverWalls);
+    EXPECT_EQ(w.HelpContext, 190);
+    EXPECT_TRUE(w.BBTNGravityWallVerifyData->isVisible());
+    EXPECT_FALSE(w.BBTNCantileverWallVerifyData->isVisible());
+    EXPECT_EQ(w.BBTNGravityWallVerifyData->text(), QStringLiteral("EVALUATE STABILITY"));
+    // Coulomb at start: no seismic coefficients.
+    EXPECT_EQ(w.RGGWSolutionMethod->ItemIndex(), 0);
+    EXPECT_FALSE(w.EDTGWKh->isEnabled());
+    EXPECT_EQ(w.RGDrillingStart->ItemIndex(), -1);
+
+    ShowCantilever();
+    EXPECT_EQ(w.HelpContext, 200);
+    EXPECT_FALSE(w.BBTNGravityWallVerifyData->isVisible());
+    EXPECT_TRUE(w.BBTNCantileverWallVerifyData->isVisible());
+    const QPoint cantileverButton = w.BBTNCantileverWallVerifyData->mapTo(&w, QPoint(0, 0));
+    ShowGravity();
+    EXPECT_EQ(w.HelpContext, 190);
+    // The cantilever button stands where the gravity button is.
+    EXPECT_EQ(w.BBTNGravityWallVerifyData->mapTo(&w, QPoint(0, 0)), cantileverButton);
+    EXPECT_TRUE(script->Shown().empty());
+}
+
+// The first entry of each sub-page in SI writes the SI defaults into the
+// edits and the variables; once its wall has been checked, entering again
+// keeps the user's values.
+TEST_F(GravityWallsPageTest, DefaultsOfTheUnitSystemUntilTheWallIsChecked) {
+    TFRMMain& w = OpenWithSand(1);
+    EnterPage();
+    const std::map<const char*, const char*> gravitySI = {
+        {"EdtBackfill1H0", "0.75"}, {"EdtConcrH1", "5"},          {"EdtBackfill2H2", "4.5"},
+        {"EdtSoilHeightH3", "9"},   {"EdtConcrL1", "3"},          {"EdtBackfill2L2", "5"},
+        {"EdtConcrT1", "0.6"},      {"EdtGravityOffsetLX1", "0.6"}, {"EdtGravityLengthLX2", "5"},
+        {"EDTGWConcreteGamma", "22.8"}, {"EDTBF1Gamma", "17"},   {"EDTBF2gamma", "17"},
+        {"EdtExistingUnitWeight", "17"}, {"EdtGravityLoadWidth", "300"}, {"EdtGravityWallWidth", "300"},
+        {"EDTGWDelta", "20"},
+    };
+    for (const auto& [name, text] : gravitySI) EXPECT_EQ(Edit(name)->text(), QString::fromLatin1(text)) << name;
+    EXPECT_EQ(GravityH0, 0.75);
+    EXPECT_EQ(GravityConcreteGamma, 22.8);
+    EXPECT_EQ(GravityWallWidth, 300.0);
+    EXPECT_EQ(w.Label175->text(), QStringLiteral("m"));
+
+    // A typed value is lost on the next entry until the wall is checked...
+    Type(w.EdtConcrH1, "6");
+    ClickTab(pgGeotechnicalData);
+    EnterPage();
+    EXPECT_EQ(w.EdtConcrH1->text(), QStringLiteral("5"));
+    // ... and kept afterwards.
+    Type(w.EdtConcrH1, "6");
+    Evaluate();
+    EXPECT_TRUE(GravityWallVerified);
+    ClickTab(pgGeotechnicalData);
+    EnterPage();
+    EXPECT_EQ(w.EdtConcrH1->text(), QStringLiteral("6"));
+
+    // The cantilever sub-page gets its SI defaults when the page is entered
+    // with it shown; its toe and heel fit the 4 m base.
+    ShowCantilever();
+    ClickTab(pgGeotechnicalData);
+    EnterPage();
+    const std::map<const char*, const char*> cantileverSI = {
+        {"EDTCWBB", "4"},  {"EDTCWBO", "0.6"}, {"EDTCWLK", "2"},  {"EDTCWBK", "0.45"}, {"EDTCWHT", "0.5"},
+        {"EDTCWH0", "0.8"}, {"EDTCWH1", "5"},  {"EDTCWH2", "4.5"}, {"EDTCWH3", "9"},    {"EDTCWBT", "0.3"},
+        {"EdtCWLX1", "0.5"}, {"EdtCWLX2", "6"}, {"EDTCWL1", "0.9"}, {"EDTCWL2", "2.5"},
+    };
+    for (const auto& [name, text] : cantileverSI) EXPECT_EQ(Edit(name)->text(), QString::fromLatin1(text)) << name;
+    EXPECT_EQ(CantileverBK, 0.45);
+    Evaluate();
+    EXPECT_TRUE(CantileverWallVerified);
+    EXPECT_FALSE(w.EdtGWBCFS->text().isEmpty());
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// The default checks by hand
+// ---------------------------------------------------------------------------
+
+// Coulomb on the default gravity wall (US customary), from the hand
+// calculation of the check:
+//   W = (10 + 2)/2 x 16 x 145 = 13920 lb/ft; Mw = 2320 x 39.3333 = 91253.3 lb-ft/ft;
+//   Ka (alpha 90, beta 10, delta 20, phi 30) = 0.340022, Pa = 0.5 x 110 x 15^2 x Ka = 4207.78 lb/ft;
+//   Pp (front face at 63.435 deg, 2.5 ft) = 1113.19; V = 8040.75, FS = 8040.75 / (cos20 x 4207.78) = 2.03;
+//   X = 91891.1, U = cos20 x 4207.78 x 5 = 19770.1, FS = 4.65.
+TEST_F(GravityWallsPageTest, DefaultGravityWallByCoulomb) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    Evaluate();
+    EXPECT_EQ(Outcome().mid(0, 7), QStringList({"4207.8", "1113.2", "8040.8", "2.03", "19770.1", "91891.1", "4.65"}));
+    EXPECT_GT(Num(w.EdtGWBCFS->text()), 1.0);
+    EXPECT_TRUE(GravityWallVerified);
+    EXPECT_TRUE(GravityMethodCoulomb);
+    EXPECT_NEAR(GravitySlideFS, 2.0336, 1e-4);
+    EXPECT_NEAR(GravityOverturnFS, 4.6480, 1e-4);
+    // The gravity check leaves the cantilever's settlement edits alone.
+    EXPECT_TRUE(w.EDTGWBaseSettlement->text().isEmpty());
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// Coulomb on the default cantilever wall (US customary), by hand on the
+// virtual back Hv = 15 + 8 tan10 = 16.4106 ft with delta = phi2 = 30:
+//   Pa = 0.5 x 110 x 16.4106^2 x 0.342854 = 5078.33; Pp (Heff 1.5 ft) = 1249.27;
+//   R = (18811.92 + (5078.33 - 1249.27) sin30) x 0.5 + 1249.27 cos30 = 11445.13, FS = 2.60;
+//   Mo = 5078.33 cos30 x 16.4106/3 = 24057.8, Mr = 179073.3, FS = 7.44.
+TEST_F(GravityWallsPageTest, DefaultCantileverWallByCoulomb) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    ShowCantilever();
+    Evaluate();
+    EXPECT_EQ(Outcome().mid(0, 7),
+              QStringList({"5078.3", "1249.3", "11445.1", "2.60", "24057.8", "179073.3", "7.44"}));
+    EXPECT_GT(Num(w.EdtGWBCFS->text()), 1.0);
+    // The wall friction edit holds the phi2 the check took.
+    EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("30"));
+    EXPECT_EQ(CantileverDelta, 30.0);
+    EXPECT_TRUE(CantileverWallVerified);
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// Rankine, beta 10 on the gravity wall: Ka = 0.349520 (cos beta included),
+// Pa = 0.5 x 110 x 225 x Ka = 4325.31 lb/ft; Pp = 0.5 x 3 x 110 x 2.5^2 = 1031.25;
+// V = (sin10 x 4325.31 + 13920) x 0.5 + 1031.25 = 8366.79, FS = 1.96; beta in the friction edit.
+TEST_F(GravityWallsPageTest, RankineShowsBetaAsTheWallFriction) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    ChooseMethod(TWallSolutionMethod::Rankine);
+    Evaluate();
+    const QStringList t = Outcome();
+    EXPECT_EQ(t[0], QStringLiteral("4325.3"));
+    EXPECT_EQ(t[1], QStringLiteral("1031.3"));
+    EXPECT_EQ(t[2], QStringLiteral("8366.8"));
+    EXPECT_EQ(t[3], QStringLiteral("1.96"));
+    EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("10.0"));
+    EXPECT_TRUE(GravityMethodRankine);
+}
+
+// ---------------------------------------------------------------------------
+// The method and the wall friction angle
+// ---------------------------------------------------------------------------
+
+struct MethodCase {
+    TWallSolutionMethod Method;
+    const char* GravityDelta;  // with phi2 "30" and beta "10"
+    const char* CantileverDelta;
+    bool Seismic;
+};
+
+TEST_F(GravityWallsPageTest, MethodSetsTheWallFrictionAndTheSeismicEdits) {
+    const MethodCase cases[] = {
+        {TWallSolutionMethod::Rankine, "10", "10", false},
+        {TWallSolutionMethod::MononobeOkabe, "20.0", "30", true},
+        {TWallSolutionMethod::Pantelidis, "10", "10", true},
+        {TWallSolutionMethod::Mazindrani, "10", "10", false},
+        {TWallSolutionMethod::Coulomb, "20.0", "30", false},
+    };
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    for (const MethodCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Method));
+        Type(w.EDTGWDelta, "25");
+        ShowGravity();
+        ChooseMethod(c.Method);
+        EXPECT_EQ(w.EDTGWDelta->text(), QString::fromLatin1(c.GravityDelta));
+        EXPECT_EQ(w.EDTGWKh->isEnabled(), c.Seismic);
+        EXPECT_EQ(w.EDTGWKv->isEnabled(), c.Seismic);
+        if (!c.Seismic) {
+            EXPECT_EQ(w.EDTGWKh->text(), QStringLiteral("0"));
+        }
+        // On the cantilever sub-page the wedge methods take phi2 itself.
+        ShowCantilever();
+        w.RGGWSolutionMethodClick();
+        EXPECT_EQ(w.EDTGWDelta->text(), QString::fromLatin1(c.CantileverDelta));
+    }
+    // Typing phi2 or beta refills the angle at once; a phi2 that is no number gives "0".
+    ShowGravity();
+    Type(w.EDTBF2phi, "36");
+    EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("24.0"));
+    EXPECT_EQ(GravityBackfill2Phi, 36.0);
+    Type(w.EDTBF2phi, "3x");
+    EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("0"));
+    ChooseMethod(TWallSolutionMethod::Rankine);
+    Type(w.EdtBackfill2Beta, "12.5");
+    EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("12.5"));
+    EXPECT_TRUE(script->Shown().empty());
+}
+
+// ---------------------------------------------------------------------------
+// Refused inputs
+// ---------------------------------------------------------------------------
+
+struct NumberCase {
+    bool Cantilever;
+    const char* Control;
+    const char* Message;
+};
+
+// A text that is no number: the field's message in an error box, and the
+// check ends with the outcome as it was.
+TEST_F(GravityWallsPageTest, TextsThatAreNoNumberShowTheFieldsMessage) {
+    const NumberCase cases[] = {
+        {false, "EdtConcrH1", "Please provide a valid number for the concrete wall height H1"},
+        {false, "EdtBackfill2H2", "Please provide a valid number for the backfill 2 height H2"},
+        {false, "EdtConcrAlpha", "Please provide a valid number for the angle alpha of the rear face of the wall"},
+        {false, "EDTGWDelta", "Please provide a valid number for the friction angle between the wall and the backfill "},
+        {false, "EdtGravityWallWidth", "Please provide a valid number for the gravity wall length into the screen"},
+        {true, "EDTCWBB", "Please provide a valid number for the base width BB of the cantilever wall"},
+        {true, "EDTCWH2", "Please provide a valid number for the retained wall total height H2"},
+        {true, "EdtExistingCohesion", "Please provide a valid number for the cohesion of the existing soil"},
+    };
+    OpenWithSand();
+    EnterPage();
+    Evaluate();
+    const QStringList before = Outcome();
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.Control);
+        if (c.Cantilever) ShowCantilever(); else ShowGravity();
+        QLineEdit* e = Edit(c.Control);
+        const QString old = e->text();
+        Type(e, "1..5");
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        Evaluate();
+        ASSERT_FALSE(script->Shown().empty());
+        EXPECT_EQ(script->Shown().back().Text, QString::fromLatin1(c.Message));
+        EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error);
+        EXPECT_EQ(Outcome(), before);
+        EXPECT_EQ(e->text(), QStringLiteral("1..5"));  // nothing written back
+        Type(e, old);
+    }
+}
+
+struct RuleCase {
+    bool Cantilever;
+    const char* Control;
+    const char* Text;
+    const char* Message;
+};
+
+// A value that breaks its rule ends the check with the rule's message.
+TEST_F(GravityWallsPageTest, ValuesThatBreakTheirRulesShowTheRule) {
+    const RuleCase cases[] = {
+        {false, "EdtBackfill2H2", "16.01",
+         "THE BACKFILL 2 HEIGHT BEHIND THE WALL CANNOT BE HIGHER THAN THE RETAINING WALL HEIGHT H1"},
+        {false, "EdtConcrT1", "0", "PLEASE PROVIDE A POSITIVE NUMBER FOR THE CONCRETE WALL TOP WIDTH T1"},
+        {false, "EdtBackfill2Beta", "90", "Angle beta greater than or equal to 90 degrees is not acceptable"},
+        {false, "EDTBF2c", "-1", "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE"},
+        {true, "EDTCWBT", "0", "PLEASE PROVIDE A POSITIVE NUMBER FOR THE WALL THICKNESS BT AT THE TOP OF THE STEM"},
+        {true, "EDTCWL2", "10.5",
+         "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER"},
+    };
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.Control);
+        if (c.Cantilever) ShowCantilever(); else ShowGravity();
+        QLineEdit* e = Edit(c.Control);
+        const QString old = e->text();
+        Type(e, QString::fromLatin1(c.Text));
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        Evaluate();
+        ASSERT_FALSE(script->Shown().empty());
+        EXPECT_EQ(script->Shown().back().Text, QString::fromLatin1(c.Message));
+        EXPECT_TRUE(w.EdtGWActiveEarthPressure->text().isEmpty());
+        Type(e, old);
+    }
+    // A rule broken before all inputs were read leaves the wall unchecked.
+    EXPECT_FALSE(GravityWallVerified);
+    EXPECT_FALSE(CantileverWallVerified);
+}
+
+// Negative H0 and HK count as 0 and their edits show "0"; beta above 45
+// degrees only informs.
+TEST_F(GravityWallsPageTest, NegativeHeightsBecomeZeroAndSteepBackfillOnlyInforms) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    Type(w.EdtBackfill1H0, "-1");
+    Type(w.EdtBackfill2Beta, "45.1");
+    ChooseMethod(TWallSolutionMethod::Rankine);
+    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(kBetaSteepNotice)));
+    Evaluate();
+    ASSERT_EQ(script->Shown().size(), 1u);
+    EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Information);
+    EXPECT_EQ(w.EdtBackfill1H0->text(), QStringLiteral("0"));
+    EXPECT_EQ(GravityH0, 0.0);
+    // No soil in front: no passive resistance.
+    EXPECT_EQ(w.EdtGWPassiveEarthPressure->text(), QStringLiteral("0.0"));
+    EXPECT_FALSE(w.EdtGWSlideFactorOfSafety->text().isEmpty());
+
+    ShowCantilever();
+    Type(w.EDTCWHK, "-2");
+    Type(w.EDTCWBeta, "45");  // 45 itself gives no notice
+    Evaluate();
+    EXPECT_EQ(w.EDTCWHK->text(), QStringLiteral("0"));
+    EXPECT_EQ(script->Shown().size(), 1u);
+}
+
+// Cohesive backfill with Coulomb: the error leaves the check once the
+// inputs are read, so the wall counts as checked and re-entering the page
+// keeps the user's values.
+TEST_F(GravityWallsPageTest, CohesiveBackfillWithCoulombIsRefusedAfterTheInputs) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    Type(w.EDTBF2c, "0.011");
+    Type(w.EdtConcrH1, "17");
+    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(kCoulombCohesiveMessage)));
+    Evaluate();
+    ASSERT_EQ(script->Shown().size(), 1u);
+    EXPECT_EQ(script->Shown()[0].Text, QString::fromLatin1(kCoulombCohesiveMessage));
+    EXPECT_TRUE(GravityWallVerified);
+    EXPECT_EQ(GravityH1, 17.0);
+    EXPECT_EQ(GravityBackfill2C, 0.011);
+    EXPECT_TRUE(w.EdtGWActiveEarthPressure->text().isEmpty());
+    ClickTab(pgGeotechnicalData);
+    EnterPage();
+    EXPECT_EQ(w.EdtConcrH1->text(), QStringLiteral("17"));
+    // 0.01 is still cohesionless.
+    Type(w.EDTBF2c, "0.01");
+    Evaluate();
+    EXPECT_FALSE(w.EdtGWActiveEarthPressure->text().isEmpty());
+    EXPECT_EQ(script->Shown().size(), 1u);
+}
+
+// Coulomb without a critical wedge (beta 40 > phi 30): the error box, and
+// the outcome keeps its texts. Mononobe-Okabe without a real root: the box,
+// and the eight outcome edits are emptied.
+TEST_F(GravityWallsPageTest, WedgeWithoutSolutionAndSeismicWithoutRoot) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    Evaluate();
+    const QStringList before = Outcome();
+    ASSERT_FALSE(before[0].isEmpty());
+    Type(w.EdtBackfill2Beta, "40");
+    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromUtf8(kCoulombNoSolutionMessage)));
+    Evaluate();
+    ASSERT_EQ(script->Shown().size(), 1u);
+    EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Error);
+    EXPECT_EQ(Outcome(), before);
+
+    // phi - psi - beta < 0: psi = atan(0.5) = 26.6 deg with beta 10 and phi 30.
+    Type(w.EdtBackfill2Beta, "10");
+    ChooseMethod(TWallSolutionMethod::MononobeOkabe);
+    Type(w.EDTGWKh, "0.5");
+    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(kSeismicNoRealSolutionMessage)));
+    Evaluate();
+    ASSERT_EQ(script->Shown().size(), 2u);
+    for (const QString& t : Outcome()) EXPECT_TRUE(t.isEmpty()) << t.toStdString();
+    // The seismic coefficients of the run are kept.
+    EXPECT_EQ(GravityKh, 0.5);
+}
+
+// With "Ignore Backfill 1" its edits are not read (a text that is no number
+// passes) and it resists nothing; its last values stay in the variables.
+TEST_F(GravityWallsPageTest, IgnoredBackfill1IsNotReadAndResistsNothing) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    Type(w.EDTBF1phi, "34");
+    Evaluate();
+    ASSERT_EQ(GravityBackfill1Phi, 34.0);
+    Click(w.CBIgnoreBackFill1);
+    Type(w.EDTBF1phi, "none");
+    Evaluate();
+    EXPECT_EQ(w.EdtGWPassiveEarthPressure->text(), QStringLiteral("0.0"));
+    EXPECT_TRUE(GravityIgnoreBackfill1);
+    EXPECT_EQ(GravityBackfill1Phi, 34.0);
+    // Without passive resistance: V = (sin20 x 4207.78 + 13920) x 0.5 = 7679.6 lb/ft.
+    EXPECT_EQ(w.EdtGWSlideResistance->text(), QStringLiteral("7679.6"));
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// With a comma as the decimal separator the defaults are written with it and
+// read back by the check.
+TEST_F(GravityWallsPageTest, CommaSeparatorInDefaultsAndInputs) {
+    DecimalSeparator = ',';
+    TFRMMain& w = OpenWithSand(1);
+    EnterPage();
+    EXPECT_EQ(w.EdtBackfill1H0->text(), QStringLiteral("0,75"));
+    EXPECT_EQ(w.EDTGWConcreteGamma->text(), QStringLiteral("22,8"));
+    Type(w.EdtConcrT1, "0.7");  // a point is taken as well
+    Evaluate();
+    EXPECT_EQ(GravityT1, 0.7);
+    EXPECT_TRUE(w.EdtGWSlideFactorOfSafety->text().contains(QLatin1Char(',')));
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Existing soil from the drilled data
+// ---------------------------------------------------------------------------
+
+struct DrilledCase {
+    double Phi;
+    const char* Friction;  // 0.75 tan(phi), at least 0.5
+};
+
+TEST_F(GravityWallsPageTest, DrilledDataTakesTheExistingSoilFromTheLayers) {
+    // 0.75 tan30 = 0.433 is raised to 0.5; 0.75 tan40 = 0.629.
+    for (const DrilledCase& c : {DrilledCase{30.0, "0.500"}, DrilledCase{40.0, "0.629"}}) {
+        SCOPED_TRACE(c.Phi);
+        TFRMMain& w = OpenWithSand(0, c.Phi);
+        EnterPage();
+        Click(w.CBDrilledData);
+        EXPECT_EQ(w.RGDrillingStart->ItemIndex(), 0);
+        EXPECT_FALSE(w.EdtExistingUnitWeight->isEnabled());
+        EXPECT_EQ(w.EdtExistingUnitWeight->text(), QStringLiteral("110.00"));
+        EXPECT_EQ(w.EdtExistingCohesion->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(w.EdtExistingFrictionAngle->text(), QString::fromStdString(FloatToTextFixed(c.Phi, 8, 2)));
+        EXPECT_EQ(w.EdtGWBaseFrictionCoefficient->text(), QString::fromLatin1(c.Friction));
+        EXPECT_EQ(GravityExistingPhi, c.Phi);
+        // The check reads the soil from the variables the choice filled.
+        Evaluate();
+        EXPECT_TRUE(GravityDrilledData);
+        EXPECT_TRUE(GravityDrillingFromTop);
+        // Unchecking clears the choice and gives the edits back with their texts.
+        Click(w.CBDrilledData);
+        EXPECT_EQ(w.RGDrillingStart->ItemIndex(), -1);
+        EXPECT_TRUE(w.EdtExistingUnitWeight->isEnabled());
+        EXPECT_EQ(w.EdtExistingUnitWeight->text(), QStringLiteral("110.00"));
+        Window.reset();
+        ResetState();
+    }
+}
+
+// The cantilever with drilled data: the base settlement (in.) and its
+// inclination are shown; without drilled data they are not touched.
+TEST_F(GravityWallsPageTest, CantileverSettlementWithDrilledData) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    ShowCantilever();
+    Evaluate();
+    EXPECT_TRUE(w.EDTGWBaseSettlement->text().isEmpty());
+    ClickItem(w.RGDrillingStart, 1);
+    EXPECT_TRUE(w.CBDrilledData->isChecked());
+    Evaluate();
+    EXPECT_TRUE(CantileverDrillingFromBase);
+    EXPECT_FALSE(w.EDTGWBaseSettlement->text().isEmpty());
+    EXPECT_GE(Num(w.EDTGWBaseSettlement->text()), 0.0);
+    EXPECT_FALSE(w.EDTGWBaseInclination->text().isEmpty());
+    EXPECT_EQ(w.LBLGWSettlementUnits->text(), QStringLiteral("in."));
+    // The existing soil shown is the one the check took from the layers.
+    EXPECT_EQ(w.EdtExistingUnitWeight->text(), QStringLiteral("110.00"));
+    // A change of the drilled-data box empties the two edits.
+    Click(w.CBDrilledData);
+    EXPECT_TRUE(w.EDTGWBaseSettlement->text().isEmpty());
+    EXPECT_TRUE(w.EDTGWBaseInclination->text().isEmpty());
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Lengths into the screen
+// ---------------------------------------------------------------------------
+
+TEST_F(GravityWallsPageTest, LongWallWritesBothLengthsAndTypingUnchecksIt) {
+    TFRMMain& w = OpenWithSand(1);
+    EnterPage();
+    ASSERT_EQ(w.EdtGravityLoadWidth->text(), QStringLiteral("300"));
+    Click(w.CBLongGravityWall);
+    EXPECT_TRUE(w.CBLongGravityWall->isChecked());
+    EXPECT_EQ(w.EdtGravityLoadWidth->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w.EdtGravityWallWidth->text(), QStringLiteral("1000"));
+    Type(w.EdtGravityWallWidth, "50");
+    EXPECT_FALSE(w.CBLongGravityWall->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// The change of units
+// ---------------------------------------------------------------------------
+
+// After both checks in US customary units, the data converted to SI: the
+// edits show the converted values (two decimals) and the check of the
+// sub-page shown runs again with them. By hand, from the texts:
+//   H1 = 16 ft = 4.88 m, H2 = 15 ft = 4.57 m, gamma2 = 110 pcf = 17.28 kN/m^3,
+//   concrete 145 pcf = 22.78 kN/m^3, BT = 1 ft = 0.3 m (one decimal);
+//   Pa = 0.5 x 17.28 x 4.57^2 x 0.340022 = 61.36 kN/m.
+TEST_F(GravityWallsPageTest, UnitSwitchRewritesTheEditsAndRunsTheCheckAgain) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    ShowCantilever();
+    Evaluate();
+    // The cantilever check left phi2 in the wall friction edit.
+    ShowGravity();
+    Type(w.EDTGWDelta, "20");
+    Evaluate();
+    UnitSystem = 1;
+    ConvertDataToUnitSystem();
+    w.GravityWallsUnitsChanged();
+    EXPECT_EQ(w.EdtConcrH1->text(), QStringLiteral("4.88"));
+    EXPECT_EQ(w.EdtBackfill2H2->text(), QStringLiteral("4.57"));
+    EXPECT_EQ(w.EDTBF2gamma->text(), QStringLiteral("17.28"));
+    EXPECT_EQ(w.EDTGWConcreteGamma->text(), QStringLiteral("22.78"));
+    EXPECT_EQ(w.EDTCWBT->text(), QStringLiteral("0.3"));
+    EXPECT_EQ(w.EDTCWBB->text(), QStringLiteral("3.96"));
+    EXPECT_EQ(w.EdtGWActiveEarthPressure->text(), QStringLiteral("61.4"));
+    // A value the check refuses ends the rerun without a message.
+    w.EdtBackfill2Beta->setText(QStringLiteral("95"));
+    w.GravityWallsUnitsChanged();
+    EXPECT_EQ(w.EdtGWActiveEarthPressure->text(), QStringLiteral("61.4"));
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Hints and pictures
+// ---------------------------------------------------------------------------
+
+TEST_F(GravityWallsPageTest, HintsFollowTheShowHintsBox) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    if (!w.CBShowHints->isChecked()) Click(w.CBShowHints);
+    EXPECT_EQ(w.EDTCWH3->toolTip(), QStringLiteral("eight of the existing soil, measured from the base of the wall, H3"));
+    EXPECT_EQ(w.EDTCWL1->toolTip(), QStringLiteral("Length of the Toe  L1"));
+    EXPECT_FALSE(w.EdtConcrAlpha->toolTip().isEmpty());
+    Click(w.CBShowHints);
+    EXPECT_TRUE(w.EDTCWH3->toolTip().isEmpty());
+    EXPECT_FALSE(ShowHintsGravityWalls);
+}
+
+// Every dimension edit lies on its picture and no two of them overlap, at
+// both window sizes; pictures of the page are saved with results shown.
+TEST_F(GravityWallsPageTest, DimensionEditsLieOnTheirPicturesWithoutOverlapping) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    Evaluate();
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        // The window at that size, whatever the screen of the test allows.
+        w.setFixedSize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(w.size(), size);
+        for (int sub : {0, 1}) {
+            sub == 0 ? ShowGravity() : ShowCantilever();
+            if (sub == 1) Evaluate();
+            TWallSketch* picture = sub == 0 ? w.Image2 : w.Image3;
+            const auto& fields = SketchFields(picture->Kind());
+            std::vector<QRect> placed;
+            for (const TSketchField& f : fields) {
+                auto* e = picture->findChild<QLineEdit*>(QString::fromLatin1(f.Control));
+                ASSERT_NE(e, nullptr) << f.Control;
+                EXPECT_TRUE(e->isVisible()) << f.Control;
+                EXPECT_TRUE(picture->rect().contains(e->geometry())) << f.Control << " at " << size.width();
+                for (const QRect& other : placed) EXPECT_FALSE(other.intersects(e->geometry())) << f.Control;
+                placed.push_back(e->geometry());
+            }
+            // At the smallest size the layout gives the picture, too (with
+            // the fonts of the small window).
+            const QSize shown = picture->size();
+            if (size.width() == 1280) picture->resize(picture->minimumSizeHint());
+            for (const TSketchField& f : fields) {
+                auto* e = picture->findChild<QLineEdit*>(QString::fromLatin1(f.Control));
+                EXPECT_TRUE(picture->rect().contains(e->geometry())) << f.Control << " at the smallest size";
+                for (const TSketchField& g : fields) {
+                    auto* o = picture->findChild<QLineEdit*>(QString::fromLatin1(g.Control));
+                    if (o != e) {
+                        EXPECT_FALSE(o->geometry().intersects(e->geometry())) << f.Control << " " << g.Control;
+                    }
+                }
+            }
+            picture->resize(shown);
+            const QString name = QStringLiteral("gravitywalls-%1-%2.png").arg(sub == 0 ? "gravity" : "cantilever").arg(size.width());
+            SaveScreenshot(w, name.toLatin1().constData());
+        }
+    }
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}

@@ -1,0 +1,938 @@
+// The Gravity Walls page of the main window: the gravity and the cantilever
+// sub-pages with their dimension edits over the wall pictures, the panels both
+// checks share (solution method, seismic coefficients, wall friction,
+// materials, existing soil, lengths into the screen, design outcome), their
+// handlers, and the two stability checks "EVALUATE STABILITY".
+#include "app/MainU_.h"
+
+#include "app/UiText.h"
+#include "model/Globals.h"
+#include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/RadioGroup.h"
+#include "walls/CantileverWallCheck.h"
+#include "walls/GravityWallCheck.h"
+#include "walls/WallCheckCommon.h"
+#include "walls/ui/GravityWallPictures.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+using ui_text::Fixed;
+using ui_text::Plain;
+using ui_text::Q;
+using ui_text::S;
+
+// Help contexts of the two sub-pages.
+constexpr int kGravityHelpContext = 190;
+constexpr int kCantileverHelpContext = 200;
+// Width of the key under the cantilever base (not read by the check), ft or m.
+constexpr double kKeyWidthUS = 1.5;
+constexpr double kKeyWidthSI = 0.45;
+// The wall friction angle the page starts with, degrees.
+constexpr double kDefaultWallFriction = 20.0;
+// The length into the screen of a long wall and its surface load.
+const QString kLongWallLength = QStringLiteral("1000");
+// Number formats: the lengths rewritten after a change of units, the existing
+// soil taken from the layer table.
+constexpr int kRefillPrecision = 10, kRefillDigits = 2;
+constexpr int kSoilPrecision = 8, kSoilDigits = 2, kFrictionDigits = 3;
+
+// ---------------------------------------------------------------------------
+// Construction helpers
+// ---------------------------------------------------------------------------
+
+// Digits of the input edits and of the outcome edits.
+constexpr int kInputDigits = 5;
+constexpr int kOutcomeDigits = 8;
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text, const char* hint,
+                   int digits = kInputDigits) {
+    auto* e = new TWallNumberEdit(digits, text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (hint) SetControlHint(e, QString::fromUtf8(hint));
+    return e;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& text = {}, const char* name = nullptr) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QGroupBox* NewGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
+    auto* g = new QGroupBox(QString::fromUtf8(caption), parent);
+    grid = new QGridLayout(g);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    return g;
+}
+
+// A row of a panel: caption, edit and unit caption.
+void Row(QGridLayout* g, int row, const QString& caption, QLineEdit* edit, QLabel* unit = nullptr) {
+    g->addWidget(NewLabel(g->parentWidget(), caption), row, 0);
+    g->addWidget(edit, row, 1);
+    if (unit) {
+        unit->setMinimumWidth(34);
+        g->addWidget(unit, row, 2);
+    }
+}
+
+// The dimension edits over a picture: children of the picture, placed by it.
+QLineEdit* SketchEdit(TWallSketch* picture, const char* name, const QString& text, const char* hint) {
+    auto* e = NewEdit(picture, name, text, hint, kSketchEditDigits);
+    return e;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the edits
+// ---------------------------------------------------------------------------
+
+bool CantileverShown(const TFRMMain& w) { return w.PageControl5->currentWidget() == w.TSCantileverWall; }
+
+bool GravityWallsShown(const TFRMMain& w) { return w.PageControl1->currentWidget() == w.TSGravityCantileverWalls; }
+
+TWallSolutionMethod ChosenMethod(const TFRMMain& w) {
+    return static_cast<TWallSolutionMethod>(std::clamp(w.RGGWSolutionMethod->ItemIndex(), 0, 4));
+}
+
+// A number typed into an edit. When the text is no number the error box shows
+// the field's number message and the check ends.
+bool ReadEdit(const QLineEdit* e, const std::string& message, double& value) {
+    double v = 0.0;
+    if (TryTextToFloat(NormalizeDecimalSeparator(S(e->text())), v)) {
+        value = v;
+        return true;
+    }
+    platform::ShowErrorMessage(Q(message));
+    return false;
+}
+
+// The number message of a field of either wall.
+using TMessageOf = std::string (*)(const std::string&);
+
+bool ReadAll(std::initializer_list<std::pair<QLineEdit*, double*>> fields, TMessageOf message) {
+    for (const auto& [edit, value] : fields)
+        if (!ReadEdit(edit, message(S(edit->objectName())), *value)) return false;
+    return true;
+}
+
+// The wall's variables that stand in for edits the check does not read (an
+// ignored backfill 1, existing soil taken from the drilled data).
+struct TWallVariables {
+    double& Backfill1Gamma;
+    double& Backfill1C;
+    double& Backfill1Phi;
+    double& ExistingGamma;
+    double& ExistingC;
+    double& ExistingPhi;
+};
+
+TWallVariables GravityVariables() {
+    return {GravityBackfill1Gamma, GravityBackfill1C, GravityBackfill1Phi,
+            GravityExistingGamma,  GravityExistingC,  GravityExistingPhi};
+}
+
+TWallVariables CantileverVariables() {
+    return {CantileverBackfill1Gamma, CantileverBackfill1C, CantileverBackfill1Phi,
+            CantileverExistingGamma,  CantileverExistingC,  CantileverExistingPhi};
+}
+
+// Concrete and the two backfills, as both checks read them after the
+// surcharge: backfill 1 only when it is not ignored.
+template <class TIn>
+bool ReadMaterialInputs(TFRMMain& w, TIn& In, const TWallVariables& v, TMessageOf message) {
+    if (!ReadAll({{w.EDTGWConcreteGamma, &In.ConcreteGamma}}, message)) return false;
+    In.IgnoreBackfill1 = w.CBIgnoreBackFill1->isChecked();
+    In.Backfill1Gamma = v.Backfill1Gamma;
+    In.Backfill1C = v.Backfill1C;
+    In.Backfill1Phi = v.Backfill1Phi;
+    if (!In.IgnoreBackfill1 &&
+        !ReadAll({{w.EDTBF1Gamma, &In.Backfill1Gamma}, {w.EDTBF1c, &In.Backfill1C}, {w.EDTBF1phi, &In.Backfill1Phi}},
+                 message))
+        return false;
+    if (!ReadAll({{w.EDTBF2gamma, &In.Backfill2Gamma}, {w.EDTBF2c, &In.Backfill2C}, {w.EDTBF2phi, &In.Backfill2Phi}},
+                 message))
+        return false;
+    In.DrilledData = w.CBDrilledData->isChecked();
+    In.DrillingFromTop = In.DrilledData && w.RGDrillingStart->ItemIndex() == 0;
+    return true;
+}
+
+// The existing soil (typed, or the wall's variables when `typed` is false),
+// the base friction, the method with its seismic coefficients and the lengths
+// into the screen, the last inputs of both checks.
+template <class TIn>
+bool ReadBaseInputs(TFRMMain& w, TIn& In, const TWallVariables& v, bool typed, TMessageOf message) {
+    In.ExistingGamma = v.ExistingGamma;
+    In.ExistingC = v.ExistingC;
+    In.ExistingPhi = v.ExistingPhi;
+    if (typed && !ReadAll({{w.EdtExistingUnitWeight, &In.ExistingGamma},
+                           {w.EdtExistingCohesion, &In.ExistingC},
+                           {w.EdtExistingFrictionAngle, &In.ExistingPhi}},
+                          message))
+        return false;
+    if (!ReadAll({{w.EdtGWBaseFrictionCoefficient, &In.BaseFriction}}, message)) return false;
+    In.Method = ChosenMethod(w);
+    In.Kh = 0.0;
+    In.Kv = 0.0;
+    if (SeismicCoefficientsApply(In.Method) && !ReadAll({{w.EDTGWKh, &In.Kh}, {w.EDTGWKv, &In.Kv}}, message))
+        return false;
+    return ReadAll({{w.EdtGravityLoadWidth, &In.LoadWidth}, {w.EdtGravityWallWidth, &In.WallWidth}}, message);
+}
+
+bool ReadGravityInputs(TFRMMain& w, TGravityWallInput& In) {
+    const TMessageOf message = GravityWallNumberMessage;
+    if (!ReadAll({{w.EdtBackfill1H0, &In.H0}}, message)) return false;
+    if (In.H0 < 0.0) w.EdtBackfill1H0->setText(QStringLiteral("0"));
+    if (!ReadAll({{w.EdtConcrH1, &In.H1},
+                  {w.EdtBackfill2H2, &In.H2},
+                  {w.EdtSoilHeightH3, &In.H3},
+                  {w.EdtConcrL1, &In.L1},
+                  {w.EdtBackfill2L2, &In.L2},
+                  {w.EdtConcrT1, &In.T1},
+                  {w.EdtConcrAlpha, &In.Alpha},
+                  {w.EdtBackfill2Beta, &In.Beta},
+                  {w.EdtCutoffGamma, &In.Gamma},
+                  {w.EdtGravityOffsetLX1, &In.LX1},
+                  {w.EdtGravityLengthLX2, &In.LX2},
+                  {w.EdtGravityPressureQ, &In.Q}},
+                 message))
+        return false;
+    const TWallVariables v = GravityVariables();
+    if (!ReadMaterialInputs(w, In, v, message)) return false;
+    if (!ReadAll({{w.EDTGWDelta, &In.Delta}}, message)) return false;
+    return ReadBaseInputs(w, In, v, !In.DrilledData, message);
+}
+
+bool ReadCantileverInputs(TFRMMain& w, TCantileverWallInput& In) {
+    const TMessageOf message = CantileverWallNumberMessage;
+    if (!ReadAll({{w.EDTCWH0, &In.H0}}, message)) return false;
+    if (In.H0 < 0.0) w.EDTCWH0->setText(QStringLiteral("0"));
+    if (!ReadAll({{w.EDTCWHT, &In.HT}, {w.EDTCWHK, &In.HK}}, message)) return false;
+    if (In.HK < 0.0) w.EDTCWHK->setText(QStringLiteral("0"));
+    if (!ReadAll({{w.EDTCWH1, &In.H1},
+                  {w.EDTCWH2, &In.H2},
+                  {w.EDTCWH3, &In.H3},
+                  {w.EDTCWBB, &In.BB},
+                  {w.EDTCWBO, &In.BO},
+                  {w.EDTCWLK, &In.LK},
+                  {w.EDTCWL1, &In.L1},
+                  {w.EDTCWL2, &In.L2},
+                  {w.EDTCWBT, &In.BT},
+                  {w.EDTCWBeta, &In.Beta},
+                  {w.EDTCWGamma, &In.Gamma},
+                  {w.EdtCWLX1, &In.LX1},
+                  {w.EdtCWLX2, &In.LX2},
+                  {w.EdtCWq, &In.Q}},
+                 message))
+        return false;
+    const TWallVariables v = CantileverVariables();
+    if (!ReadMaterialInputs(w, In, v, message)) return false;
+    // The wall friction the check takes: phi2 for the wedge methods, beta for
+    // the others, written into its edit before it is read.
+    const TWallSolutionMethod method = ChosenMethod(w);
+    const bool wedge = method == TWallSolutionMethod::Coulomb || method == TWallSolutionMethod::MononobeOkabe;
+    w.EDTGWDelta->setText(wedge ? w.EDTBF2phi->text() : w.EDTCWBeta->text());
+    double delta = 0.0;
+    if (!ReadAll({{w.EDTGWDelta, &delta}}, message)) return false;
+    return ReadBaseInputs(w, In, v, true, message);
+}
+
+// ---------------------------------------------------------------------------
+// Running a check and showing its outcome
+// ---------------------------------------------------------------------------
+
+// Runs a check with its information boxes shown as they come. Once the run
+// has passed its inputs, `onInputsRead` sees the result so far; the inputs
+// are committed when the run returns, and also when an error ends it after
+// the inputs (the error then leaves the handler).
+template <class TResult, class TIn, class FRun, class FCommit, class FRead>
+TResult RunWallCheck(TIn& In, FRun run, FCommit commit, FRead onInputsRead) {
+    In.OnNotice = [](const std::string& text) { platform::ShowInformationMessage(Q(text)); };
+    std::optional<TResult> partial;
+    In.OnInputsRead = [&partial, &onInputsRead](const TResult& r) {
+        partial = r;
+        onInputsRead(r);
+    };
+    try {
+        TResult R = run(In);
+        In.OnInputsRead = nullptr;
+        commit(In, R);
+        return R;
+    } catch (...) {
+        In.OnInputsRead = nullptr;
+        if (partial) {
+            partial->Status = TWallCheckStatus::Stopped;
+            commit(In, *partial);
+        }
+        throw;
+    }
+}
+
+void ShowOutcome(TFRMMain& w, const TWallOutcomeTexts& t) {
+    w.EdtGWActiveEarthPressure->setText(Q(t.ActiveEarthPressure));
+    w.EdtGWPassiveEarthPressure->setText(Q(t.PassiveEarthPressure));
+    w.EdtGWSlideResistance->setText(Q(t.SlideResistance));
+    w.EdtGWSlideFactorOfSafety->setText(Q(t.SlideFactorOfSafety));
+    w.EdtGWOverturningMoment->setText(Q(t.OverturningMoment));
+    w.EdtGWResistingMoment->setText(Q(t.ResistingMoment));
+    w.EdtGWOverturnFactorOfSafety->setText(Q(t.OverturnFactorOfSafety));
+    w.EdtGWBCFS->setText(Q(t.BCFS));
+    if (t.BaseSettlement) w.EDTGWBaseSettlement->setText(Q(*t.BaseSettlement));
+    if (t.BaseInclination) w.EDTGWBaseInclination->setText(Q(*t.BaseInclination));
+    if (t.Delta) w.EDTGWDelta->setText(Q(*t.Delta));
+}
+
+// The eight force, moment and factor-of-safety edits.
+void EmptyOutcome(TFRMMain& w) {
+    for (QLineEdit* e : {w.EdtGWActiveEarthPressure, w.EdtGWPassiveEarthPressure, w.EdtGWSlideResistance,
+                         w.EdtGWSlideFactorOfSafety, w.EdtGWOverturningMoment, w.EdtGWResistingMoment,
+                         w.EdtGWOverturnFactorOfSafety, w.EdtGWBCFS})
+        e->clear();
+}
+
+// A failed status: its error box (after SeismicNoRealSolution the outcome is
+// emptied first); true when the run was evaluated.
+bool ShowStatus(TFRMMain& w, TWallCheckStatus Status, const std::string& Message) {
+    if (Status == TWallCheckStatus::Evaluated) return true;
+    if (Status == TWallCheckStatus::SeismicNoRealSolution) EmptyOutcome(w);
+    platform::ShowErrorMessage(Q(Message));
+    return false;
+}
+
+void ShowExistingSoil(TFRMMain& w, const TExistingSoil& soil) {
+    w.EdtExistingUnitWeight->setText(Fixed(soil.Gamma, kSoilPrecision, kSoilDigits));
+    w.EdtExistingCohesion->setText(Fixed(soil.Cohesion, kSoilPrecision, kSoilDigits));
+    w.EdtExistingFrictionAngle->setText(Fixed(soil.Phi, kSoilPrecision, kSoilDigits));
+    w.EdtGWBaseFrictionCoefficient->setText(Fixed(soil.BaseFriction, kSoilPrecision, kFrictionDigits));
+}
+
+// ---------------------------------------------------------------------------
+// Defaults and the texts after a change of units
+// ---------------------------------------------------------------------------
+
+// Writes a text into an edit; its change handler, when it has one, runs.
+void Put(QLineEdit* e, const QString& text, const platform::THandler& onChange = {}) {
+    if (onChange)
+        platform::SetEditText(*e, text, onChange);
+    else
+        e->setText(text);
+}
+
+// The panels both walls share, from a wall's defaults.
+template <class TIn>
+void PutSharedDefaults(TFRMMain& w, const TIn& d) {
+    Put(w.EDTGWConcreteGamma, Plain(d.ConcreteGamma));
+    Put(w.EDTBF1Gamma, Plain(d.Backfill1Gamma));
+    Put(w.EDTBF1c, Plain(d.Backfill1C));
+    Put(w.EDTBF1phi, Plain(d.Backfill1Phi));
+    Put(w.EDTBF2gamma, Plain(d.Backfill2Gamma));
+    Put(w.EDTBF2c, Plain(d.Backfill2C));
+    Put(w.EDTBF2phi, Plain(d.Backfill2Phi), [&w] { w.EDTBF2phiChange(); });
+    Put(w.EDTGWDelta, Plain(kDefaultWallFriction));
+    Put(w.EdtExistingUnitWeight, Plain(d.ExistingGamma));
+    Put(w.EdtExistingCohesion, Plain(d.ExistingC));
+    Put(w.EdtExistingFrictionAngle, Plain(d.ExistingPhi));
+    Put(w.EdtGWBaseFrictionCoefficient, Plain(d.BaseFriction));
+    Put(w.EDTGWKh, Plain(d.Kh));
+    Put(w.EDTGWKv, Plain(d.Kv));
+    Put(w.EdtGravityLoadWidth, Plain(d.LoadWidth), [&w] { w.EdtGravityLoadWidthChange(); });
+    Put(w.EdtGravityWallWidth, Plain(d.WallWidth), [&w] { w.EdtGravityWallWidthChange(); });
+}
+
+// The choices of the page that the defaults leave as they are.
+template <class TIn>
+void TakeChoices(const TFRMMain& w, TIn& d) {
+    d.Method = ChosenMethod(w);
+    d.IgnoreBackfill1 = w.CBIgnoreBackFill1->isChecked();
+    d.DrilledData = w.CBDrilledData->isChecked();
+    d.DrillingFromTop = d.DrilledData && w.RGDrillingStart->ItemIndex() == 0;
+}
+
+void WriteGravityDefaults(TFRMMain& w) {
+    TGravityWallInput d = DefaultGravityWallInput(UnitSystem);
+    Put(w.EdtBackfill1H0, Plain(d.H0));
+    Put(w.EdtConcrH1, Plain(d.H1));
+    Put(w.EdtBackfill2H2, Plain(d.H2));
+    Put(w.EdtSoilHeightH3, Plain(d.H3));
+    Put(w.EdtConcrL1, Plain(d.L1));
+    Put(w.EdtBackfill2L2, Plain(d.L2));
+    Put(w.EdtConcrT1, Plain(d.T1));
+    Put(w.EdtConcrAlpha, Plain(d.Alpha));
+    Put(w.EdtBackfill2Beta, Plain(d.Beta), [&w] { w.EdtBackfill2BetaChange(); });
+    Put(w.EdtCutoffGamma, Plain(d.Gamma));
+    Put(w.EdtGravityOffsetLX1, Plain(d.LX1));
+    Put(w.EdtGravityLengthLX2, Plain(d.LX2));
+    Put(w.EdtGravityPressureQ, Plain(d.Q));
+    PutSharedDefaults(w, d);
+    // The same values into the gravity wall's variables.
+    TakeChoices(w, d);
+    d.Delta = kDefaultWallFriction;
+    CommitGravityWallCheck(d, TGravityWallResult{});
+}
+
+void WriteCantileverDefaults(TFRMMain& w) {
+    TCantileverWallInput d = DefaultCantileverWallInput(UnitSystem);
+    const double keyWidth = UnitSystem == 1 ? kKeyWidthSI : kKeyWidthUS;
+    Put(w.EDTCWBB, Plain(d.BB));
+    Put(w.EDTCWBO, Plain(d.BO));
+    Put(w.EDTCWLK, Plain(d.LK));
+    Put(w.EDTCWBK, Plain(keyWidth));
+    Put(w.EDTCWHK, Plain(d.HK));
+    Put(w.EDTCWHT, Plain(d.HT));
+    Put(w.EDTCWH0, Plain(d.H0));
+    Put(w.EDTCWH1, Plain(d.H1));
+    Put(w.EDTCWH2, Plain(d.H2));
+    Put(w.EDTCWH3, Plain(d.H3));
+    Put(w.EDTCWBT, Plain(d.BT));
+    // Toe and heel fit the base of the unit system (the SI base is 4 m wide).
+    Put(w.EDTCWL1, Plain(d.L1));
+    Put(w.EDTCWL2, Plain(d.L2));
+    Put(w.EDTCWGamma, Plain(d.Gamma));
+    Put(w.EDTCWBeta, Plain(d.Beta));
+    Put(w.EdtCWq, Plain(d.Q));
+    Put(w.EdtCWLX1, Plain(d.LX1));
+    Put(w.EdtCWLX2, Plain(d.LX2));
+    PutSharedDefaults(w, d);
+    TakeChoices(w, d);
+    CommitCantileverWallCheck(d, TCantileverWallResult{});
+    CantileverBK = keyWidth;
+    CantileverDelta = kDefaultWallFriction;
+    CantileverExistingGamma = d.ExistingGamma;
+    CantileverExistingC = d.ExistingC;
+    CantileverExistingPhi = d.ExistingPhi;
+    CantileverBaseFriction = d.BaseFriction;
+}
+
+// The small-length captions of the base settlement and inclination.
+void ShowGravityWallsSmallUnits(TFRMMain& w) {
+    const QString small = Q(SmallLengthUnitLabel());
+    w.LBLGWSettlementUnits->setText(small);
+    w.LBLGWInclinationUnits->setText(small + QStringLiteral("/") + small);
+}
+
+// Runs a check for the unit switch: its errors are discarded (the boxes it
+// opens itself still show).
+template <class F>
+void RunDiscardingErrors(F check) {
+    try {
+        check();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction of the page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildGravityWallsPage() {
+    const TGravityWallInput g = DefaultGravityWallInput(0);
+    const TCantileverWallInput c = DefaultCantileverWallInput(0);
+    auto* page = new QHBoxLayout(TSGravityCantileverWalls);
+    page->setContentsMargins(4, 6, 4, 4);
+    page->setSpacing(6);
+
+    // --- the pictures with their dimension edits, the legend and the outcome ---------
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    PageControl5 = new QTabWidget(TSGravityCantileverWalls);
+    PageControl5->setObjectName(QStringLiteral("PageControl5"));
+    TSGravityWall = new QWidget(PageControl5);
+    TSGravityWall->setObjectName(QStringLiteral("TSGravityWall"));
+    TSCantileverWall = new QWidget(PageControl5);
+    TSCantileverWall->setObjectName(QStringLiteral("TSCantileverWall"));
+    PageControl5->addTab(TSGravityWall, QStringLiteral("Gravity Wall"));
+    PageControl5->addTab(TSCantileverWall, QStringLiteral("Cantilever Wall"));
+    auto picturePage = [](QWidget* sheet, TWallSketch* picture) {
+        auto* l = new QVBoxLayout(sheet);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->addWidget(picture, 1);
+    };
+    Image2 = new TWallSketch(TWallSketchKind::Gravity, TSGravityWall);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    picturePage(TSGravityWall, Image2);
+    Image3 = new TWallSketch(TWallSketchKind::Cantilever, TSCantileverWall);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    picturePage(TSCantileverWall, Image3);
+
+    // Gravity wall dimensions, in the order of the sub-page's inputs.
+    EdtGravityOffsetLX1 = SketchEdit(Image2, "EdtGravityOffsetLX1", Plain(g.LX1),
+                                     "Offset of surface load from the top of the rear face of the wall, LX1");
+    EdtGravityLengthLX2 =
+        SketchEdit(Image2, "EdtGravityLengthLX2", Plain(g.LX2), "Width of the surface load in this plane, LX2");
+    EdtGravityPressureQ = SketchEdit(Image2, "EdtGravityPressureQ", Plain(g.Q), "Magnitude of surface pressure, q");
+    EdtBackfill2Beta = SketchEdit(Image2, "EdtBackfill2Beta", Plain(g.Beta), "Angle of the backfill, beta");
+    EdtCutoffGamma = SketchEdit(Image2, "EdtCutoffGamma", Plain(g.Gamma), "Angle of the existing soil, gamma");
+    EdtConcrT1 = SketchEdit(Image2, "EdtConcrT1", Plain(g.T1), "Width of the top of the wall, T1");
+    EdtConcrH1 = SketchEdit(Image2, "EdtConcrH1", Plain(g.H1), "Height of the wall, H1");
+    EdtBackfill2H2 =
+        SketchEdit(Image2, "EdtBackfill2H2", Plain(g.H2), "Height of the backfill against the wall, H2");
+    EdtSoilHeightH3 = SketchEdit(Image2, "EdtSoilHeightH3", Plain(g.H3),
+                                 "Height of the existing soil, measured from the base of the wall, H3");
+    EdtBackfill1H0 = SketchEdit(Image2, "EdtBackfill1H0", Plain(g.H0),
+                                "Height of the backfill in front of the wall H0.  Very often to be ignored.");
+    EdtConcrAlpha = SketchEdit(Image2, "EdtConcrAlpha", Plain(g.Alpha),
+                               "Angle of the rear face of the wall from the horizontal, alpha");
+    EdtConcrL1 = SketchEdit(Image2, "EdtConcrL1", Plain(g.L1), "Width of the wall base, L1");
+    EdtBackfill2L2 = SketchEdit(Image2, "EdtBackfill2L2", Plain(g.L2),
+                                "Offset of the existing soil from the base of the wall, L2");
+
+    // Cantilever wall dimensions.
+    EdtCWLX1 = SketchEdit(Image3, "EdtCWLX1", Plain(c.LX1), "Offset of surface load from the wall stem, LX1");
+    EdtCWLX2 = SketchEdit(Image3, "EdtCWLX2", Plain(c.LX2), "Width of the surface load in this plane, LX2");
+    EdtCWq = SketchEdit(Image3, "EdtCWq", Plain(c.Q), "Magnitude of surface pressure, q");
+    EDTCWBeta = SketchEdit(Image3, "EDTCWBeta", Plain(c.Beta), "Angle of the backfill, beta");
+    EDTCWGamma = SketchEdit(Image3, "EDTCWGamma", Plain(c.Gamma), "Angle of the existing soil, gamma");
+    EDTCWBT = SketchEdit(Image3, "EDTCWBT", Plain(c.BT), "Width of the top of the Stem, T1");
+    EDTCWH1 = SketchEdit(Image3, "EDTCWH1", Plain(c.H1), "Height of the wall, H1");
+    EDTCWH2 = SketchEdit(Image3, "EDTCWH2", Plain(c.H2), "Height of the backfill against the wall, H2");
+    EDTCWH3 = SketchEdit(Image3, "EDTCWH3", Plain(c.H3),
+                         "eight of the existing soil, measured from the base of the wall, H3");
+    EDTCWH0 = SketchEdit(Image3, "EDTCWH0", Plain(c.H0),
+                         "Height of the backfill in front of the wall H0.  Very often to be ignored.");
+    EDTCWHT = SketchEdit(Image3, "EDTCWHT", Plain(c.HT), "Thickness of Base Slab");
+    EDTCWHK = SketchEdit(Image3, "EDTCWHK", Plain(c.HK), "Depth of the key HK");
+    EDTCWL1 = SketchEdit(Image3, "EDTCWL1", Plain(c.L1), "Length of the Toe  L1");
+    EDTCWL2 = SketchEdit(Image3, "EDTCWL2", Plain(c.L2), "Length of the Heel L2");
+    EDTCWLK = SketchEdit(Image3, "EDTCWLK", Plain(c.LK), "Offset of key from the toe tip, LK");
+    EDTCWBK = SketchEdit(Image3, "EDTCWBK", Plain(kKeyWidthUS), "Width of the key, BK");
+    EDTCWBB = SketchEdit(Image3, "EDTCWBB", Plain(c.BB), "Width of the wall base slab, BB");
+    EDTCWBO = SketchEdit(Image3, "EDTCWBO", Plain(c.BO), "Offset of the existing soil from the base of the wall, BO");
+    left->addWidget(PageControl5, 1);
+
+    // The units of the dimensions over the pictures.
+    auto* legend = new QHBoxLayout;
+    legend->setSpacing(4);
+    legend->addWidget(NewLabel(TSGravityCantileverWalls, QStringLiteral("Lengths in")));
+    Label175 = NewLabel(TSGravityCantileverWalls, {}, "Label175");
+    legend->addWidget(Label175);
+    legend->addSpacing(12);
+    legend->addWidget(NewLabel(TSGravityCantileverWalls, QStringLiteral("Surface pressure q in")));
+    Label154 = NewLabel(TSGravityCantileverWalls, {}, "Label154");
+    legend->addWidget(Label154);
+    legend->addSpacing(12);
+    legend->addWidget(NewLabel(TSGravityCantileverWalls, QStringLiteral("Angles in degrees")));
+    legend->addStretch(1);
+    left->addLayout(legend);
+
+    // Design outcome: two columns of results.
+    QGridLayout* og = nullptr;
+    auto* outcome = NewGroup(TSGravityCantileverWalls, "DESIGN OUTCOME", og);
+    outcome->setObjectName(QStringLiteral("GBGWDesignOutcome"));
+    auto result = [&](int row, int col, const char* caption, QLineEdit*& edit, const char* name, QLabel* unit,
+                      const char* hint) {
+        og->addWidget(NewLabel(outcome, QString::fromUtf8(caption)), row, col * 4);
+        edit = NewEdit(outcome, name, {}, hint, kOutcomeDigits);
+        edit->setReadOnly(true);
+        og->addWidget(edit, row, col * 4 + 1);
+        if (unit) og->addWidget(unit, row, col * 4 + 2);
+    };
+    LblGWEarthPressure = NewLabel(outcome, {}, "LblGWEarthPressure");
+    Label179 = NewLabel(outcome, {}, "Label179");
+    Label186 = NewLabel(outcome, {}, "Label186");
+    Label182 = NewLabel(outcome, {}, "Label182");
+    Label184 = NewLabel(outcome, {}, "Label184");
+    LBLGWSettlementUnits = NewLabel(outcome, {}, "LBLGWSettlementUnits");
+    LBLGWInclinationUnits = NewLabel(outcome, {}, "LBLGWInclinationUnits");
+    result(0, 0, "Active Earth Pressure", EdtGWActiveEarthPressure, "EdtGWActiveEarthPressure", LblGWEarthPressure,
+           "Active thrust on the wall per unit length of wall");
+    result(1, 0, "Passive Earth Pressure", EdtGWPassiveEarthPressure, "EdtGWPassiveEarthPressure", Label179,
+           "Passive resistance in front of the wall per unit length of wall");
+    result(2, 0, "Slide Resistance", EdtGWSlideResistance, "EdtGWSlideResistance", Label186,
+           "Resistance of the wall against sliding per unit length of wall");
+    result(3, 0, "Overturning Moment", EdtGWOverturningMoment, "EdtGWOverturningMoment", Label182,
+           "Moment that turns the wall over about its toe per unit length of wall");
+    result(4, 0, "Resisting Moment", EdtGWResistingMoment, "EdtGWResistingMoment", Label184,
+           "Moment that resists overturning about the toe per unit length of wall");
+    result(0, 1, "FS Sliding", EdtGWSlideFactorOfSafety, "EdtGWSlideFactorOfSafety", nullptr,
+           "Factor of safety against sliding");
+    result(1, 1, "FS Overturning", EdtGWOverturnFactorOfSafety, "EdtGWOverturnFactorOfSafety", nullptr,
+           "Factor of safety against overturning");
+    result(2, 1, "FS Bearing Capacity", EdtGWBCFS, "EdtGWBCFS", nullptr,
+           "Factor of safety of the base against bearing failure");
+    result(3, 1, "Base Settlement", EDTGWBaseSettlement, "EDTGWBaseSettlement", LBLGWSettlementUnits,
+           "Settlement of the base of the cantilever wall (drilled data only)");
+    result(4, 1, "Base Inclination", EDTGWBaseInclination, "EDTGWBaseInclination", LBLGWInclinationUnits,
+           "Inclination of the base of the cantilever wall (drilled data only)");
+    og->setColumnMinimumWidth(2, 50);
+    og->setColumnMinimumWidth(3, 10);
+    og->setColumnStretch(7, 1);
+    left->addWidget(outcome);
+    page->addLayout(left, 1);
+
+    // --- the shared inputs, in two columns that scroll when the window is small ---------
+    auto* scroll = new TWallInputColumn(TSGravityCantileverWalls);
+    auto* inputs = new QWidget(scroll);
+    inputs->setObjectName(QStringLiteral("PNLGravityWallInputs"));
+    // One grid (no nested layouts), so that a change of the fonts reaches the
+    // width of the column at once: the panels of the method, the seismic
+    // coefficients, the wall friction, the lengths and the button on the
+    // left, the materials on the right.
+    auto* columns = new QGridLayout(inputs);
+    columns->setContentsMargins(0, 0, 4, 0);
+    columns->setHorizontalSpacing(6);
+    columns->setVerticalSpacing(4);
+    int leftRow = 0;
+    auto addLeft = [&](QWidget* panel) { columns->addWidget(panel, leftRow++, 0); };
+
+    RGGWSolutionMethod = new platform::TRadioGroup(QStringLiteral("SOLUTION METHOD"), inputs);
+    RGGWSolutionMethod->setObjectName(QStringLiteral("RGGWSolutionMethod"));
+    RGGWSolutionMethod->SetItems({QStringLiteral("Coulomb"), QStringLiteral("Rankine"),
+                                  QStringLiteral("Mononobe-Okabe - Seismic"), QStringLiteral("Pantelidis"),
+                                  QStringLiteral("Mazindrani and Ganjale")});
+    RGGWSolutionMethod->SetItemIndex(0);
+    addLeft(RGGWSolutionMethod);
+
+    QGridLayout* gl = nullptr;
+    auto* seismic = NewGroup(inputs, "SEISMIC COEFFICIENTS", gl);
+    EDTGWKh = NewEdit(seismic, "EDTGWKh", Plain(g.Kh), "Horizontal seismic coefficient in g's");
+    EDTGWKv = NewEdit(seismic, "EDTGWKv", Plain(g.Kv), "Vertical seismic coefficient in g's");
+    Row(gl, 0, QStringLiteral("Kh in g's"), EDTGWKh);
+    Row(gl, 1, QStringLiteral("Kv in g's"), EDTGWKv);
+    EDTGWKh->setEnabled(false);
+    EDTGWKv->setEnabled(false);
+    addLeft(seismic);
+
+    auto* friction = NewGroup(inputs, "WALL TO BACKFILL FRICTION", gl);
+    EDTGWDelta = NewEdit(friction, "EDTGWDelta", Plain(kDefaultWallFriction),
+                         "Friction angle between the wall and the backfill, in degrees");
+    Row(gl, 0, QStringLiteral("Angle \u03B4"), EDTGWDelta, NewLabel(friction, QStringLiteral("degrees")));
+    addLeft(friction);
+
+    auto* screen = NewGroup(inputs, "GEOMETRY INTO THE SCREEN", gl);
+    EdtGravityLoadWidth = NewEdit(screen, "EdtGravityLoadWidth", Plain(g.LoadWidth),
+                                  "Length of the surface load into the screen");
+    EdtGravityWallWidth =
+        NewEdit(screen, "EdtGravityWallWidth", Plain(g.WallWidth), "Length of the wall into the screen");
+    Label142 = NewLabel(screen, {}, "Label142");
+    Label174 = NewLabel(screen, {}, "Label174");
+    // Each length under its caption, which keeps the column narrow.
+    auto lengthRow = [&](int row, const char* caption, QLineEdit* edit, QLabel* unit) {
+        gl->addWidget(NewLabel(screen, QString::fromLatin1(caption)), row, 0, 1, 2);
+        gl->addWidget(edit, row + 1, 0, Qt::AlignRight);
+        unit->setMinimumWidth(34);
+        gl->addWidget(unit, row + 1, 1);
+    };
+    lengthRow(0, "Load length into screen", EdtGravityLoadWidth, Label142);
+    lengthRow(2, "Wall Length into screen", EdtGravityWallWidth, Label174);
+    CBLongGravityWall = new QCheckBox(QStringLiteral("Long Wall and Surface Load"), screen);
+    CBLongGravityWall->setObjectName(QStringLiteral("CBLongGravityWall"));
+    gl->addWidget(CBLongGravityWall, 4, 0, 1, 2);
+    addLeft(screen);
+    const int stretchRow = leftRow++;
+    // The two evaluation buttons share one place; the sub-page shows its own.
+    auto* buttons = new QWidget(inputs);
+    auto* bl = new QGridLayout(buttons);
+    bl->setContentsMargins(0, 0, 0, 0);
+    auto makeButton = [&](QPushButton*& b, const char* name) {
+        b = new QPushButton(QStringLiteral("EVALUATE STABILITY"), buttons);
+        b->setObjectName(QString::fromLatin1(name));
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+        b->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        b->setMinimumHeight(44);
+        bl->addWidget(b, 0, 0);
+    };
+    makeButton(BBTNGravityWallVerifyData, "BBTNGravityWallVerifyData");
+    makeButton(BBTNCantileverWallVerifyData, "BBTNCantileverWallVerifyData");
+    SetControlHint(BBTNGravityWallVerifyData, QStringLiteral("Evaluate sliding, overturning and bearing of the wall"));
+    SetControlHint(BBTNCantileverWallVerifyData,
+                   QStringLiteral("Evaluate sliding, overturning, bearing and settlement of the wall"));
+    BBTNCantileverWallVerifyData->hide();
+    addLeft(buttons);
+
+    auto* materials = NewGroup(inputs, "MATERIAL PROPERTIES", gl);
+    auto* mat = gl;
+    int r = 0;
+    EDTGWConcreteGamma =
+        NewEdit(materials, "EDTGWConcreteGamma", Plain(g.ConcreteGamma), "Unit weight of the concrete of the wall");
+    Label150 = NewLabel(materials, {}, "Label150");
+    Row(mat, r++, QStringLiteral("Concrete \u03B3c"), EDTGWConcreteGamma, Label150);
+    auto sub = [&](const char* caption) {
+        auto* l = NewLabel(materials, QString::fromUtf8(caption));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        mat->addWidget(l, r++, 0, 1, 3);
+    };
+    sub("BACKFILL 1 (front)");
+    CBIgnoreBackFill1 = new QCheckBox(QStringLiteral("Ignore Backfill 1"), materials);
+    CBIgnoreBackFill1->setObjectName(QStringLiteral("CBIgnoreBackFill1"));
+    mat->addWidget(CBIgnoreBackFill1, r++, 0, 1, 3);
+    EDTBF1Gamma = NewEdit(materials, "EDTBF1Gamma", Plain(g.Backfill1Gamma), "Unit weight of backfill 1");
+    EDTBF1c = NewEdit(materials, "EDTBF1c", Plain(g.Backfill1C), "Cohesion of backfill 1");
+    EDTBF1phi = NewEdit(materials, "EDTBF1phi", Plain(g.Backfill1Phi), "Internal friction angle of backfill 1");
+    Label159 = NewLabel(materials, {}, "Label159");
+    Label143 = NewLabel(materials, {}, "Label143");
+    Row(mat, r++, QStringLiteral("Unit weight \u03B3"), EDTBF1Gamma, Label159);
+    Row(mat, r++, QStringLiteral("Cohesion c"), EDTBF1c, Label143);
+    Row(mat, r++, QStringLiteral("Friction \u03C6"), EDTBF1phi, NewLabel(materials, QStringLiteral("degrees")));
+    sub("BACKFILL 2 (behind)");
+    EDTBF2gamma = NewEdit(materials, "EDTBF2gamma", Plain(g.Backfill2Gamma), "Unit weight of backfill 2");
+    EDTBF2c = NewEdit(materials, "EDTBF2c", Plain(g.Backfill2C), "Cohesion of backfill 2");
+    EDTBF2phi = NewEdit(materials, "EDTBF2phi", Plain(g.Backfill2Phi), "Internal friction angle of backfill 2");
+    Label166 = NewLabel(materials, {}, "Label166");
+    Label161 = NewLabel(materials, {}, "Label161");
+    Row(mat, r++, QStringLiteral("Unit weight \u03B3"), EDTBF2gamma, Label166);
+    Row(mat, r++, QStringLiteral("Cohesion c"), EDTBF2c, Label161);
+    Row(mat, r++, QStringLiteral("Friction \u03C6"), EDTBF2phi, NewLabel(materials, QStringLiteral("degrees")));
+    sub("EXISTING SOIL");
+    CBDrilledData = new QCheckBox(QStringLiteral("   Based on input drilled data"), materials);
+    CBDrilledData->setObjectName(QStringLiteral("CBDrilledData"));
+    SetControlHint(CBDrilledData, QStringLiteral("Take the existing soil from the layers of the Geotechnical Data"));
+    mat->addWidget(CBDrilledData, r++, 0, 1, 3);
+    RGDrillingStart = new platform::TRadioGroup(QString(), materials);
+    RGDrillingStart->setObjectName(QStringLiteral("RGDrillingStart"));
+    RGDrillingStart->SetItems(
+        {QStringLiteral("Drilling begins at Top Level"), QStringLiteral("Drilling begins at Base Level")});
+    RGDrillingStart->SetItemIndex(-1);
+    SetControlHint(RGDrillingStart, QStringLiteral("Where the drilled profile begins: at the top of the existing "
+                                                   "soil or at the base of the wall"));
+    mat->addWidget(RGDrillingStart, r++, 0, 1, 3);
+    EdtExistingUnitWeight =
+        NewEdit(materials, "EdtExistingUnitWeight", Plain(g.ExistingGamma), "Unit weight of the existing soil");
+    EdtExistingCohesion = NewEdit(materials, "EdtExistingCohesion", Plain(g.ExistingC), "Cohesion of the existing soil");
+    EdtExistingFrictionAngle = NewEdit(materials, "EdtExistingFrictionAngle", Plain(g.ExistingPhi),
+                                       "Friction angle of the existing soil");
+    EdtGWBaseFrictionCoefficient =
+        NewEdit(materials, "EdtGWBaseFrictionCoefficient", Plain(g.BaseFriction),
+                "Friction coefficient between the base of the wall and the existing soil");
+    Label152 = NewLabel(materials, {}, "Label152");
+    Label168 = NewLabel(materials, {}, "Label168");
+    Row(mat, r++, QStringLiteral("Unit weight \u03B3"), EdtExistingUnitWeight, Label152);
+    Row(mat, r++, QStringLiteral("Cohesion c"), EdtExistingCohesion, Label168);
+    Row(mat, r++, QStringLiteral("Friction \u03C6"), EdtExistingFrictionAngle,
+        NewLabel(materials, QStringLiteral("degrees")));
+    Row(mat, r++, QStringLiteral("Base friction \u03BC"), EdtGWBaseFrictionCoefficient);
+    columns->addWidget(materials, 0, 1, leftRow, 1, Qt::AlignTop);
+    columns->setRowStretch(stretchRow, 1);
+
+    scroll->setWidget(inputs);
+    inputs->installEventFilter(scroll);
+    page->addWidget(scroll);
+
+    // Both pictures place their edits whenever they are resized.
+    Image2->OnResize = [this] { TSGravityWallShow(); };
+    Image3->OnResize = [this] { TSGravityCantileverWallsShow(); };
+
+    using namespace platform;
+    ConnectUserRadioClick(*RGGWSolutionMethod, this, [this] { RGGWSolutionMethodClick(); });
+    ConnectUserEdit(*EdtBackfill2Beta, this, [this] { EdtBackfill2BetaChange(); });
+    ConnectUserEdit(*EDTBF2phi, this, [this] { EDTBF2phiChange(); });
+    ConnectClick(*CBDrilledData, this, [this] { CBDrilledDataClick(); });
+    ConnectUserRadioClick(*RGDrillingStart, this, [this] { RGDrillingStartClick(); });
+    ConnectClick(*CBLongGravityWall, this, [this] { CBLongGravityWallClick(); });
+    ConnectUserEdit(*EdtGravityLoadWidth, this, [this] { EdtGravityLoadWidthChange(); });
+    ConnectUserEdit(*EdtGravityWallWidth, this, [this] { EdtGravityWallWidthChange(); });
+    ConnectUserPageChange(*PageControl5, this, [this] { PageControl5Change(PageControl5); });
+    ConnectClick(*BBTNGravityWallVerifyData, this, [this] { BBTNGravityWallVerifyDataClick(); });
+    ConnectClick(*BBTNCantileverWallVerifyData, this, [this] { BBTNCantileverWallVerifyDataClick(); });
+}
+
+// ---------------------------------------------------------------------------
+// Handlers of the inputs
+// ---------------------------------------------------------------------------
+
+void TFRMMain::RGGWSolutionMethodClick() {
+    const TWallSolutionMethod method = ChosenMethod(*this);
+    const bool wedge = method == TWallSolutionMethod::Coulomb || method == TWallSolutionMethod::MononobeOkabe;
+    if (wedge) {
+        double phi2 = 0.0;
+        if (TryTextToFloat(NormalizeDecimalSeparator(S(EDTBF2phi->text())), phi2)) GravityBackfill2Phi = phi2;
+    }
+    EDTGWDelta->setText(Q(WallFrictionText(method, S(EDTBF2phi->text()), S(EdtBackfill2Beta->text()),
+                                           CantileverShown(*this))));
+    const bool seismic = SeismicCoefficientsApply(method);
+    for (QLineEdit* e : {EDTGWKh, EDTGWKv}) {
+        e->setEnabled(seismic);
+        if (!seismic) e->setText(QStringLiteral("0"));
+    }
+}
+
+void TFRMMain::EdtBackfill2BetaChange() { RGGWSolutionMethodClick(); }
+
+void TFRMMain::EDTBF2phiChange() { RGGWSolutionMethodClick(); }
+
+void TFRMMain::CBDrilledDataClick() {
+    const bool drilled = CBDrilledData->isChecked();
+    for (QLineEdit* e : {EdtExistingUnitWeight, EdtExistingCohesion, EdtExistingFrictionAngle}) e->setEnabled(!drilled);
+    if (drilled) {
+        if (RGDrillingStart->ItemIndex() < 0) platform::SetItemIndex(*RGDrillingStart, 0, [this] { RGDrillingStartClick(); });
+    } else {
+        RGDrillingStart->SetItemIndex(-1);
+    }
+    EDTGWBaseSettlement->clear();
+    EDTGWBaseInclination->clear();
+}
+
+void TFRMMain::RGDrillingStartClick() {
+    const int item = RGDrillingStart->ItemIndex();
+    if (item < 0) return;
+    platform::SetChecked(*CBDrilledData, true, [this] { CBDrilledDataClick(); });
+    // The existing soil over one base width below the base of the wall shown.
+    const bool cantilever = CantileverShown(*this);
+    TExistingSoil soil;
+    try {
+        soil = ExistingSoilFromLayers(item == 0, cantilever ? CantileverH3 : GravityH3,
+                                      cantilever ? CantileverBB : GravityL1);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (cantilever) {
+        CantileverExistingGamma = soil.Gamma;
+        CantileverExistingC = soil.Cohesion;
+        CantileverExistingPhi = soil.Phi;
+        CantileverBaseFriction = soil.BaseFriction;
+    } else {
+        GravityExistingGamma = soil.Gamma;
+        GravityExistingC = soil.Cohesion;
+        GravityExistingPhi = soil.Phi;
+        GravityBaseFriction = soil.BaseFriction;
+    }
+    ShowExistingSoil(*this, soil);
+}
+
+void TFRMMain::CBLongGravityWallClick() {
+    if (!CBLongGravityWall->isChecked()) return;
+    // The box stays checked: the lengths are written without their change handlers.
+    for (QLineEdit* e : {EdtGravityLoadWidth, EdtGravityWallWidth}) {
+        const QSignalBlocker block(e);
+        e->setText(kLongWallLength);
+    }
+}
+
+void TFRMMain::EdtGravityLoadWidthChange() {
+    platform::SetChecked(*CBLongGravityWall, false, [this] { CBLongGravityWallClick(); });
+}
+
+void TFRMMain::EdtGravityWallWidthChange() { EdtGravityLoadWidthChange(); }
+
+void TFRMMain::PageControl5Change(QObject*) {
+    if (CantileverShown(*this)) {
+        BBTNGravityWallVerifyData->hide();
+        BBTNCantileverWallVerifyData->show();
+        // It takes the place of the gravity button at once.
+        if (QLayout* l = BBTNCantileverWallVerifyData->parentWidget()->layout()) l->activate();
+        HelpContext = kCantileverHelpContext;
+    } else {
+        BBTNGravityWallVerifyData->show();
+        BBTNCantileverWallVerifyData->hide();
+        if (QLayout* l = BBTNGravityWallVerifyData->parentWidget()->layout()) l->activate();
+        HelpContext = kGravityHelpContext;
+    }
+}
+
+void TFRMMain::TSGravityWallShow() { Image2->PlaceFields(); }
+
+void TFRMMain::TSGravityCantileverWallsShow() {
+    Image2->PlaceFields();
+    Image3->PlaceFields();
+}
+
+// ---------------------------------------------------------------------------
+// Entering the page and the change of units
+// ---------------------------------------------------------------------------
+
+void TFRMMain::GravityWallsPageEntry() {
+    PageControl5Change(this);
+    const bool cantilever = CantileverShown(*this);
+    if (!cantilever && !GravityWallVerified) WriteGravityDefaults(*this);
+    if (cantilever && !CantileverWallVerified) WriteCantileverDefaults(*this);
+    ShowGravityWallsSmallUnits(*this);
+    TSGravityCantileverWallsShow();
+}
+
+void TFRMMain::GravityWallsUnitsChanged() {
+    auto put = [](QLineEdit* e, double v, const platform::THandler& onChange = {}) {
+        Put(e, Fixed(v, kRefillPrecision, kRefillDigits), onChange);
+    };
+    put(EdtBackfill1H0, GravityH0);
+    put(EdtConcrH1, GravityH1);
+    put(EdtBackfill2H2, GravityH2);
+    put(EdtSoilHeightH3, GravityH3);
+    put(EdtConcrL1, GravityL1);
+    put(EdtBackfill2L2, GravityL2);
+    put(EdtConcrT1, GravityT1);
+    put(EdtGravityOffsetLX1, GravityLX1);
+    put(EdtGravityLengthLX2, GravityLX2);
+    put(EdtGravityPressureQ, GravityQ);
+    put(EDTGWConcreteGamma, GravityConcreteGamma);
+    put(EDTBF1Gamma, GravityBackfill1Gamma);
+    put(EDTBF1c, GravityBackfill1C);
+    put(EDTBF2gamma, GravityBackfill2Gamma);
+    put(EDTBF2c, GravityBackfill2C);
+    put(EdtExistingUnitWeight, GravityExistingGamma);
+    put(EdtExistingCohesion, GravityExistingC);
+    put(EdtGravityLoadWidth, GravityLoadWidth, [this] { EdtGravityLoadWidthChange(); });
+    put(EdtGravityWallWidth, GravityWallWidth, [this] { EdtGravityWallWidthChange(); });
+    ShowGravityWallsSmallUnits(*this);
+    const bool shown = GravityWallsShown(*this);
+    if (shown && !CantileverShown(*this)) RunDiscardingErrors([this] { BBTNGravityWallVerifyDataClick(); });
+    put(EDTCWBB, CantileverBB);
+    put(EDTCWBO, CantileverBO);
+    put(EDTCWLK, CantileverLK);
+    put(EDTCWBK, CantileverBK);
+    put(EDTCWHK, CantileverHK);
+    put(EDTCWHT, CantileverHT);
+    put(EDTCWH0, CantileverH0);
+    put(EDTCWL1, CantileverL1);
+    put(EDTCWL2, CantileverL2);
+    put(EDTCWH1, CantileverH1);
+    put(EDTCWH2, CantileverH2);
+    put(EDTCWH3, CantileverH3);
+    Put(EDTCWBT, Fixed(CantileverBT, kRefillPrecision, 1));
+    put(EdtCWq, CantileverQ);
+    put(EdtCWLX1, CantileverLX1);
+    put(EdtCWLX2, CantileverLX2);
+    if (shown && CantileverShown(*this)) RunDiscardingErrors([this] { BBTNCantileverWallVerifyDataClick(); });
+}
+
+// ---------------------------------------------------------------------------
+// The two checks
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BBTNGravityWallVerifyDataClick() {
+    TGravityWallInput In;
+    if (!ReadGravityInputs(*this, In)) return;
+    const TGravityWallResult R = RunWallCheck<TGravityWallResult>(
+        In, RunGravityWallCheck, CommitGravityWallCheck, [](const TGravityWallResult&) {});
+    if (!ShowStatus(*this, R.Status, R.Message)) return;
+    ShowOutcome(*this, GravityWallOutcomeTexts(In, R));
+}
+
+void TFRMMain::BBTNCantileverWallVerifyDataClick() {
+    TCantileverWallInput In;
+    if (!ReadCantileverInputs(*this, In)) return;
+    // Existing soil taken from the drilled data is shown as soon as the run has it.
+    const TCantileverWallResult R = RunWallCheck<TCantileverWallResult>(
+        In, RunCantileverWallCheck, CommitCantileverWallCheck, [this](const TCantileverWallResult& r) {
+            if (r.ExistingFromLayers) ShowExistingSoil(*this, r.Existing);
+        });
+    if (!ShowStatus(*this, R.Status, R.Message)) return;
+    ShowOutcome(*this, CantileverWallOutcomeTexts(In, R));
+}
