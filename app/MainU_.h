@@ -46,11 +46,10 @@ class TLayerLabel;
 class TLayerStripPanel;
 class TLineChart;
 class TLineSeries;
-class TWallSketch;
-class TMathImage;
 class TFailureSurfaceGrid;
 class TSlopeLineObj;
 class QToolButton;
+class TWallSketch;
 struct TFootingDesignInput;
 struct TFootingDesignResult;
 struct TFlexWallDesignInput;
@@ -1027,6 +1026,34 @@ public:
     TFailureSurfaceGrid* SGRDFailureSurfaces = nullptr;
     QAction* ModifiedBishop1 = nullptr;
 
+private:
+    void ConnectSlopePage();
+    // The page's sub-page, shown from code with its change handler.
+    void ShowSlopeSubPage(QWidget* Page);
+    // Draws with the selected results row (none before a first search).
+    void PlotSelectedFailureSurface();
+    // The failure surface of results row `Row`, rebuilt for drawing only.
+    void RebuildFailureSurfaceOfRow(int Row);
+    // The point table shows the points of line k with the editor's header.
+    void ResetSlopePointTable(const TSlopeLineObj& Line);
+    void AppendSlopePointRow(tD2Point P);
+    void FillPhreaticTable();
+    void FillSurfaceLoadTable();
+    void SetFillTableRows(int Rows);
+    void WriteSlopeLimitEdits();
+    void DrawDigitisedPoint(tD2Point P, std::uint32_t Color, bool LineTo);
+    std::uint32_t DigitisingColor(int Line) const;
+    // The orientation popup of the load table: the item chosen (0 .. 5).
+    int ChooseLoadOrientation(int X, int Y);
+    // Which line the point table shows (typing, insertion and deletion act on it).
+    int ShownSlopeLine() const;
+    void RefreshSlopePointTable();
+    // A cell of a slope table is left: a text that is no number is refused.
+    void SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow);
+    bool fSlopeSearchRunning = false;
+    std::uint32_t fRandomLineColor = 0;
+
+public:
     // ======================= Helical Piles page (piles/ui/MainU_Helical.cpp) =====
     // Selects the Helical Piles page (found by its object) and enters it: the
     // first show writes the page's defaults; the help context becomes 180.
@@ -1084,35 +1111,6 @@ public:
     QLineEdit* EdtShaftFrictionFraction = nullptr;
     QLineEdit* EdtNumberOfHelixPlates = nullptr;
     QPushButton* BBTNPileAxialHelixDesign = nullptr;
-private:
-    void ConnectSlopePage();
-    // The page's sub-page, shown from code with its change handler.
-    void ShowSlopeSubPage(QWidget* Page);
-    // Draws with the selected results row (none before a first search).
-    void PlotSelectedFailureSurface();
-    // The failure surface of results row `Row`, rebuilt for drawing only.
-    void RebuildFailureSurfaceOfRow(int Row);
-    // The point table shows the points of line k with the editor's header.
-    void ResetSlopePointTable(const TSlopeLineObj& Line);
-    void AppendSlopePointRow(tD2Point P);
-    void FillPhreaticTable();
-    void FillSurfaceLoadTable();
-    void SetFillTableRows(int Rows);
-    void WriteSlopeLimitEdits();
-    void DrawDigitisedPoint(tD2Point P, std::uint32_t Color, bool LineTo);
-    std::uint32_t DigitisingColor(int Line) const;
-    // The orientation popup of the load table: the item chosen (0 .. 5).
-    int ChooseLoadOrientation(int X, int Y);
-    // Which line the point table shows (typing, insertion and deletion act on it).
-    int ShownSlopeLine() const;
-    void RefreshSlopePointTable();
-    // A cell of a slope table is left: a text that is no number is refused.
-    void SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow);
-    bool fSlopeSearchRunning = false;
-    std::uint32_t fRandomLineColor = 0;
-
-public:
-    // Helical Piles
     QLabel* LblHelixShaftLengthUnits = nullptr;
     QLabel* LblHelixShaftDiameterUnits = nullptr;
     QLabel* LblHelixShaftThicknessUnits = nullptr;

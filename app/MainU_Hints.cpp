@@ -4,6 +4,7 @@
 
 #include "app/Settings.h"
 #include "model/Globals.h"
+#include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
 #include <QCheckBox>
@@ -50,6 +51,10 @@ void TFRMMain::CBShowHintsClick() {
         case pgPileBearingCapacity:
             SGRDPileAxialBC->SetShowHint(on);
             if (reenter) PageControl1Change(CBShowHints);
+            break;
+        case pgSlopeStability:
+            ShowControlHint(RGCutOrFill, on);
+            ShowControlHint(RGLeftOrRight, on);
             break;
         case pgExpansive:
             ExpansiveShowHintsClick(on);

@@ -127,6 +127,9 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
         case pgPileBearingCapacity:
             PilePageEntry();
             break;
+        case pgSlopeStability:
+            SlopePageEntered();
+            break;
         case pgExpansive:
             ExpansivePageEntry(Sender);
             break;
@@ -135,9 +138,6 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
             break;
         case pgFlexibleWalls:
             FlexibleWallsPageEntry();
-            break;
-        case pgSlopeStability:
-            SlopePageEntered();
             break;
         default:
             // The other pages are entered once their parts exist.

@@ -41,6 +41,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -365,8 +366,14 @@ void TFRMMain::BuildSlopePage() {
     column->addWidget(BBTNClearSlopeGraph);
     column->addStretch(1);
     scroll->setWidget(inputs);
-    scroll->setMinimumWidth(inputs->sizeHint().width() + 16);
-    scroll->setMaximumWidth(inputs->sizeHint().width() + 40);
+    // The column is as wide as its inputs, whose fonts follow the window's size.
+    auto fitColumn = [scroll, inputs] {
+        scroll->setFixedWidth(inputs->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 6);
+    };
+    fitColumn();
+    inputs->installEventFilter(new TSlopeEventFilter(scroll, [fitColumn](QObject*, QEvent* e) {
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::FontChange) fitColumn();
+    }));
     page->addWidget(scroll);
 
     // --- the drawing with its read-outs, and the sub-pages ----------------------------

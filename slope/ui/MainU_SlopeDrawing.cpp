@@ -40,6 +40,7 @@ constexpr int kLineWidth = 2;
 constexpr int kSelectedLineWidth = 3;
 constexpr int kGridPointWidth = 3;
 constexpr int kLoadOutlineWidth = 3;
+constexpr int kCircleWidth = 2;
 // The most grid points drawn.
 constexpr double kMaxGridPoints = 20000.0;
 // The factor of safety stands this many pixels right of and below the centre.
@@ -145,11 +146,16 @@ void TFRMMain::SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t Li
     }
     GradeLabelFontSize = ClampedLabelFontSize(GradeLabelFontSize);
     mi.SetFontSize(RoundInt(GradeLabelFontSize * fResize()));
-    if (CBShowGradeLabels->isChecked()) {
+    // The envelope of fill mode lies on the drawn lines, which carry the grades.
+    if (CBShowGradeLabels->isChecked() && !(SlopeIsFill && PolyLine.SLIndex == 0)) {
         mi.SetFontColor(LineColor);
+        const QRect plot = mi.PlotArea();
         for (int i = 0; i + 1 < n; ++i) {
             const tD2Point& p1 = PolyLine.SLPoints[std::size_t(i)];
             const tD2Point& p2 = PolyLine.SLPoints[std::size_t(i + 1)];
+            // Labels are written in pixels, past the clipping: one whose
+            // segment's middle is out of view is left out.
+            if (!plot.contains(QPoint(mi.WindowX(0.5 * (p1.X + p2.X)), mi.WindowY(0.5 * (p1.Y + p2.Y))))) continue;
             const QString text = Q(GradeLabelText(p1, p2));
             int x = 0, y = 0, orientation = 0;
             GradeLabelCorner(mi.WindowX(p1.X), mi.WindowY(p1.Y), mi.WindowX(p2.X), mi.WindowY(p2.Y),
@@ -326,6 +332,7 @@ void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape,
         const int w = mi.PenWidth();
         mi.SetPenColor(kRed);
         mi.SetPenStyle(Qt::SolidLine);
+        mi.SetPenWidth(kCircleWidth);
         TFloatPointList arc;
         for (const tD2Point& p : FailureSurface->FSPoints) arc.emplace_back(p.X, p.Y);
         if (arc.size() > 1) mi.DrawPolyline(arc);

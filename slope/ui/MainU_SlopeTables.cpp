@@ -24,6 +24,7 @@
 #include "slope/SlopeInputs.h"
 #include "slope/ui/FailureSurfaceGrid.h"
 #include "slope/ui/InsertSlopePointU.h"
+#include "slope/ui/LoadOrientationU.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,7 +33,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -157,8 +157,16 @@ void TFRMMain::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
 }
 
 void TFRMMain::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
+    // Only the cells that hold numbers are judged.
+    const bool numeric =
+        (&Grid == sGRDSlopeCoordinates && (ACol == kPointX || ACol == kPointY) && ARow >= 1) ||
+        (&Grid == SGRSlopePhreaticCoordinates && ARow >= 2) ||
+        (&Grid == SGRSurfaceLoads && ARow >= 2 && ACol >= load_grid::XLeft && ACol != load_grid::Orientation) ||
+        (&Grid == SGFillMaterials && ARow >= 2 &&
+         (ACol == fill_grid::UnitWeight || ACol == fill_grid::SaturatedUnitWeight || ACol == fill_grid::Cohesion ||
+          ACol == fill_grid::FrictionAngle));
     const QString t = Grid.Cells(ACol, ARow);
-    if (t.isEmpty()) return;
+    if (!numeric || t.isEmpty()) return;
     double v = 0.0;
     if (TryTextToFloat(Std(t), v)) return;
     // The model keeps its value: the cell shows it again.
@@ -453,23 +461,26 @@ void TFRMMain::SGRSurfaceLoadsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, in
 }
 
 int TFRMMain::ChooseLoadOrientation(int X, int Y) {
-    QMenu menu(SGRSurfaceLoads);
-    menu.setObjectName(QStringLiteral("LoadOrientationMenu"));
-    for (int i = 0; i < CBSlopeLoadOrientation->count(); ++i)
-        menu.addAction(CBSlopeLoadOrientation->itemText(i))->setData(i);
+    QStringList items;
+    for (int i = 0; i < CBSlopeLoadOrientation->count(); ++i) items << CBSlopeLoadOrientation->itemText(i);
+    TFRMLoadOrientation chooser(items, this);
     QPoint at = SGRSurfaceLoads->viewport()->mapToGlobal(QPoint(X, Y));
     if (QScreen* screen = QGuiApplication::screenAt(at)) {
         const int bottom = screen->geometry().bottom() - 10;
-        if (at.y() + menu.sizeHint().height() > bottom) at.setY(bottom - menu.sizeHint().height());
+        if (at.y() + chooser.height() > bottom) at.setY(bottom - chooser.height());
     }
+    chooser.move(at);
     SGRSurfaceLoads->setEnabled(false);
     LoadOrientationChosen = false;
-    const QAction* chosen = menu.exec(at);
+    platform::ExecModal(chooser);
     SGRSurfaceLoads->setEnabled(true);
-    if (!chosen) return -1;
-    platform::SetComboIndex(*CBSlopeLoadOrientation, chosen->data().toInt());
+    // The table has the keyboard again.
+    activateWindow();
+    SGRSurfaceLoads->setFocus(Qt::PopupFocusReason);
+    if (chooser.Chosen < 0 || chooser.Chosen >= CBSlopeLoadOrientation->count()) return -1;
+    platform::SetComboIndex(*CBSlopeLoadOrientation, chooser.Chosen);
     CBSlopeLoadOrientationClick();
-    return chosen->data().toInt();
+    return chooser.Chosen;
 }
 
 void TFRMMain::GridSlopeFillSurfaceLoadData() {

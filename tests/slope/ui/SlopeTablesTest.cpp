@@ -1,0 +1,512 @@
+// The tables, inputs and tool buttons of the Slope Stability page: cells
+// typed key by key, points inserted and deleted with the right button and the
+// insertion dialog, fills given their material and weights, loads given
+// their intensities and orientation, the seismic inputs, the circle steps,
+// the label fonts, help and the sub-pages' headings in both unit systems.
+#include "tests/slope/ui/SlopePageFixture.h"
+
+#include "platform/Help.h"
+#include "platform/RadioGroup.h"
+#include "slope/SlopeInputs.h"
+#include "slope/ui/InsertSlopePointU.h"
+#include "slope/ui/LoadOrientationU.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+using namespace slope_test;
+
+namespace {
+
+class SlopeTablesTest : public SlopePageTest {
+protected:
+    // Selects a cell of a table and types the text key by key (replacing it).
+    void TypeCell(TStringGrid& g, int c, int r, const QString& text) {
+        user_driver::ClickCell(g, c, r);
+        if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
+        TypeText(&g, text);
+    }
+    void LeaveCell(TStringGrid& g) { TypeKey(&g, Qt::Key_Return); }
+    void ClickSubPage(QWidget* page) {
+        user_driver::ClickTab(*Window->PageControl4->tabBar(), Window->PageControl4->indexOf(page));
+    }
+    void RightClickRow(TStringGrid& g, int r) {
+        const QPoint p = g.CellRect(1, r).center();
+        Press(g.viewport(), p, Qt::RightButton);
+        Release(g.viewport(), p, Qt::RightButton);
+    }
+    // Types into an edit as the user does (replacing its text).
+    void TypeEdit(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
+        for (QChar ch : text) user_driver::SendChar(e, ch);
+    }
+    // A load dragged along the ground from x1 to x2 (with hints off).
+    void DragLoad(double x1, double x2) {
+        CBShowHintsOff();
+        Window->BBTNAddSlopeSurfaceLoad->click();
+        PressWorld(x1, 3);
+        MoveWorld(x2, 3);
+        ReleaseWorld(x2, 3);
+        Window->SGRSurfaceLoads->SetEditorMode(false);
+    }
+    // Answers the next orientation chooser with its item `item`, as a click on it.
+    void AnswerOrientationPopup(int item) {
+        script->Then(platform::AnswerWindow("FRMLoadOrientation", [item](QDialog& d) {
+            auto& chooser = static_cast<TFRMLoadOrientation&>(d);
+            QListWidget& list = *chooser.LBOrientations;
+            ASSERT_EQ(list.count(), 6);
+            user_driver::ClickAt(list.viewport(), list.visualItemRect(list.item(item)).center());
+        }));
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The point table
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopeTablesTest, TypingACoordinateMovesThePoint) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    TStringGrid& g = *w.sGRDSlopeCoordinates;
+    TypeCell(g, 1, 3, "22");  // point 2, (20, 0)
+    EXPECT_DOUBLE_EQ(SlopeLines[0]->SLPoints[2].X, 22);
+    LeaveCell(g);
+    // A minus sign typed first is waited for.
+    TypeCell(g, 2, 3, "-");
+    EXPECT_DOUBLE_EQ(SlopeLines[0]->SLPoints[2].Y, 0);
+    TypeText(&g, "3");
+    EXPECT_DOUBLE_EQ(SlopeLines[0]->SLPoints[2].Y, -3);
+    LeaveCell(g);
+    // Not a number: refused when the cell is left, and the cell shows the point again.
+    TypeCell(g, 1, 2, "1x");
+    script->Then(platform::AnswerMessage(TModalResult::OK));
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(SlopeLines[0]->SLPoints[1].X, 1);  // "1" was read before the "x"
+    EXPECT_EQ(g.Cells(1, 2), QStringLiteral("1.00"));
+    // The number column keeps its numbers.
+    TypeCell(g, 0, 4, "9");
+    EXPECT_EQ(g.Cells(0, 4), QStringLiteral("4"));
+}
+
+TEST_F(SlopeTablesTest, RightClickInsertsBeforeARowOrDeletesIt) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    TStringGrid& g = *w.sGRDSlopeCoordinates;
+    // Insert before the first point: one unit to its left, at its height.
+    RightClickRow(g, 1);
+    ExpectPoints(*SlopeLines[0], {{-21, -10}, {-20, -10}, {0, -10}, {20, 0}, {40, 0}});
+    EXPECT_EQ(g.RowCount(), 6);
+    EXPECT_TRUE(g.Cells(1, 1).isEmpty());  // left for the user's entry
+    EXPECT_EQ(g.Cells(1, 2), QStringLiteral("-20.00"));
+    // Insert before (0, -10): the middle of it and (-20, -10).
+    RightClickRow(g, 3);
+    EXPECT_DOUBLE_EQ(SlopeLines[0]->SLPoints[2].X, -10);
+    // Delete mode: asked first; No keeps the point, Yes deletes it.
+    Choose(*w.RGInsertDeleteSlopePoints, 1);
+    script->Then(platform::AnswerMessage(TModalResult::No, QStringLiteral("DELETE THE SELECTED POINT")));
+    RightClickRow(g, 1);
+    EXPECT_EQ(SlopeLines[0]->SLPointsCounter(), 6);
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("DELETE THE SELECTED POINT")));
+    RightClickRow(g, 1);
+    ExpectPoints(*SlopeLines[0], {{-20, -10}, {-10, -10}, {0, -10}, {20, 0}, {40, 0}});
+    EXPECT_EQ(g.RowCount(), 6);
+    EXPECT_EQ(g.RowTexts(1), (QStringList{"1", "-20.00", "-10.00"}));
+}
+
+TEST_F(SlopeTablesTest, InsertSlopePointDialog) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    TStringGrid& g = *w.sGRDSlopeCoordinates;
+    // Row 3, (20, 0), is current: "Insert Before Selected Point" is offered, OK inserts before it.
+    user_driver::ClickCell(g, 1, 3);
+    script->Then(platform::AnswerWindow("FRMInsertSlopePoint", [](QDialog& d) {
+        auto& dialog = static_cast<TFRMInsertSlopePoint&>(d);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Insert Slope Point"));
+        EXPECT_EQ(dialog.RGInsertBeforeAfter->ItemIndex(), 0);
+        dialog.BBTNOK->click();
+    }));
+    w.BBTNInsertSlopePoint->click();
+    ExpectPoints(*SlopeLines[0], {{-20, -10}, {0, -10}, {10, -5}, {20, 0}, {40, 0}});
+    EXPECT_EQ(g.RowTexts(3), (QStringList{"3", "10.00", "-5.00"}));
+    // After the last point: one unit to its right.
+    user_driver::ClickCell(g, 1, 5);
+    script->Then(platform::AnswerWindow("FRMInsertSlopePoint", [](QDialog& d) {
+        auto& dialog = static_cast<TFRMInsertSlopePoint&>(d);
+        dialog.RGInsertBeforeAfter->Button(1)->click();
+        dialog.BBTNOK->click();
+    }));
+    w.BBTNInsertSlopePoint->click();
+    EXPECT_EQ(SlopeLines[0]->SLPointsCounter(), 6);
+    EXPECT_DOUBLE_EQ(SlopeLines[0]->SLPoints[5].X, 41);
+    // Cancel changes nothing.
+    script->Then(platform::AnswerWindow("FRMInsertSlopePoint", TModalResult::Cancel));
+    w.BBTNInsertSlopePoint->click();
+    EXPECT_EQ(SlopeLines[0]->SLPointsCounter(), 6);
+}
+
+// ---------------------------------------------------------------------------
+// The phreatic table
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopeTablesTest, TypingAPhreaticCoordinateRebuildsTheSurface) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    w.BBTNAddPhreaticSurface->click();
+    ClickWorld(-20, -12);
+    ClickWorld(40, -4);
+    ClickWorld(0, 0, Qt::RightButton);
+    ClickSubPage(w.TSPhreaticSurface);
+    TStringGrid& g = *w.SGRSlopePhreaticCoordinates;
+    EXPECT_EQ(g.RowTexts(0), (QStringList{"X", "Y"}));
+    EXPECT_EQ(g.RowTexts(1), (QStringList{"ft.", "ft."}));
+    TypeCell(g, 1, 3, "-6");
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(PhreaticPoints[2].Y, -6);
+    ASSERT_NE(PhreaticSpline, nullptr);
+    // The straight line through the two points ends at the typed height.
+    EXPECT_NEAR(PhreaticSpline->p(PhreaticPoints[2].X).Y, -6, 1e-9);
+}
+
+// ---------------------------------------------------------------------------
+// The fill table
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopeTablesTest, AFillGetsItsMaterialAndWeightsAndTheSearchRuns) {
+    TFRMMain& w = EnterSlopePage();
+    ChooseFillMode();
+    for (tD2Point p : {tD2Point{-20, -10}, tD2Point{0, -10}, tD2Point{20, -10}, tD2Point{60, -10}})
+        ClickWorld(p.X, p.Y);
+    ClickWorld(60, -10, Qt::RightButton);
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("ADD ANOTHER SLOPE DEFINING SURFACE")));
+    for (tD2Point p : {tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{40, 0}, tD2Point{50, -10}}) ClickWorld(p.X, p.Y);
+    ClickWorld(50, -10, Qt::RightButton);
+    ASSERT_EQ(SlopeLineCount, 2);
+    TStringGrid& g = *w.SGFillMaterials;
+    ASSERT_EQ(g.RowCount(), 3);
+    // The material from the pick list.
+    BackToMain();
+    user_driver::ClickCell(g, fill_grid::MaterialType, 2);
+    ASSERT_TRUE(FRMMaterials->isVisible());
+    EXPECT_FALSE(g.isEnabled());
+    ClickGridCell(*FRMMaterials->SGRDMaterials, 0, 3);  // "SAND", entry 4
+    FRMMaterials->BitBtn1->click();
+    BackToMain();
+    EXPECT_TRUE(g.isEnabled());
+    EXPECT_EQ(Fills[1].SoilType.str(), "SAND");
+    EXPECT_EQ(Fills[1].MaterialType, TMaterial::Sand);
+    EXPECT_EQ(g.Cells(fill_grid::MaterialType, 2), QStringLiteral("SAND"));
+    // Weights and strength typed key by key; a negative weight is refused and not stored.
+    TypeCell(g, fill_grid::UnitWeight, 2, "120");
+    EXPECT_DOUBLE_EQ(Fills[1].TotalUnitWeight, 120);
+    EXPECT_DOUBLE_EQ(Fills[1].UnitWeight, 120);
+    LeaveCell(g);
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("SATURATED UNIT WEIGHT MUST BE A POSITIVE")));
+    TypeCell(g, fill_grid::SaturatedUnitWeight, 2, "-5");
+    EXPECT_DOUBLE_EQ(Fills[1].SaturatedUnitWeight, 0);
+    // The click into the cell judges its text once more.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("SATURATED UNIT WEIGHT MUST BE A POSITIVE")));
+    TypeCell(g, fill_grid::SaturatedUnitWeight, 2, "125");
+    LeaveCell(g);
+    TypeCell(g, fill_grid::Cohesion, 2, "100");
+    LeaveCell(g);
+    TypeCell(g, fill_grid::FrictionAngle, 2, "32");
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(Fills[1].SaturatedUnitWeight, 125);
+    EXPECT_DOUBLE_EQ(Fills[1].cohesion, 100);
+    EXPECT_DOUBLE_EQ(Fills[1].FrictionAngle, 32);
+    // The fill passes its check and the fill slope is searched.
+    RunSearch();
+    EXPECT_GT(FailureSurfaceCount, 0);
+    EXPECT_GT(FailureSurfaces[0][0], 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// The load table
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopeTablesTest, LoadIntensitiesOrientationAndDeletion) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    DragLoad(6, 14);  // on the 2:1 face
+    ASSERT_EQ(SlopeSurfaceLoads.size(), 1u);
+    TSlopeSurfaceLoad& L = *SlopeSurfaceLoads[0];
+    ClickSubPage(w.TSSurfaceLoads);
+    TStringGrid& g = *w.SGRSurfaceLoads;
+    EXPECT_EQ(g.RowTexts(1), (QStringList{"#", "ft.", "ft.", "psf", "psf", "SYMBOL", "DEGREES"}));
+    // q_Left sets both ends and shows under q_Right; "-" waits for its digits.
+    TypeCell(g, 3, 2, "-");
+    EXPECT_DOUBLE_EQ(L.qStart, 0);
+    TypeCell(g, 3, 2, "500");
+    EXPECT_DOUBLE_EQ(L.qStart, 500);
+    EXPECT_DOUBLE_EQ(L.qEnd, 500);
+    EXPECT_EQ(g.Cells(4, 2), QStringLiteral("500"));
+    LeaveCell(g);
+    TypeCell(g, 4, 2, "800");
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(L.qEnd, 800);
+    // Normal to the face rising 1 in 2: 90 - atan(1 / 0.5) = 26.57 degrees.
+    AnswerOrientationPopup(4);
+    user_driver::ClickCell(g, 5, 2);
+    EXPECT_EQ(L.LoadOrientation, TSlopeLoadOrientation::sloNormal);
+    EXPECT_EQ(g.Cells(5, 2), QStringLiteral("NORMAL"));
+    EXPECT_EQ(g.Cells(6, 2), QStringLiteral("27"));
+    EXPECT_NEAR(L.OrientationAngle, 26.565 * 0.017453293, 1e-4);
+    AnswerOrientationPopup(2);
+    user_driver::ClickCell(g, 5, 2);
+    EXPECT_EQ(g.Cells(6, 2), QStringLiteral("90"));
+    // A typed angle makes it an input angle.
+    TypeCell(g, 6, 2, "30");
+    LeaveCell(g);
+    EXPECT_NEAR(L.OrientationAngle, 30 * 0.017453293, 1e-12);
+    EXPECT_EQ(g.Cells(5, 2), QStringLiteral("ANGLE"));
+    // A diagram is drawn for it, with its two intensities.
+    EXPECT_TRUE(HasText(MI().Primitives(), QStringLiteral("500.0 psf")));
+    EXPECT_TRUE(HasText(MI().Primitives(), QStringLiteral("800.0 psf")));
+    // Deleting the only load.
+    user_driver::ClickCell(g, 1, 2);
+    w.BBTNDeleteSlopeSurfaceLoad->click();
+    EXPECT_TRUE(SlopeSurfaceLoads.empty());
+    EXPECT_EQ(SurfaceLoadCount, 0);
+    EXPECT_EQ(g.RowCount(), 3);
+    EXPECT_TRUE(g.Cells(1, 2).isEmpty());
+    EXPECT_FALSE(w.BBTNDeleteSlopeSurfaceLoad->isEnabled());
+}
+
+TEST_F(SlopeTablesTest, DeletingALoadNeedsItsRow) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    DragLoad(25, 35);
+    SurfaceLoadRowSelected = false;
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("PLEASE SELECT THE SURFACE LOAD")));
+    w.BBTNDeleteSlopeSurfaceLoad->click();
+    EXPECT_EQ(SlopeSurfaceLoads.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Seismic inputs
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopeTablesTest, SeismicInputsWithEveryRefusedValue) {
+    TFRMMain& w = EnterSlopePage();
+    ClickSubPage(w.TSSlopeSeismicLoads);
+    EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("DEFINING SEISMIC LOADS"));
+    // The first showing writes the start values: kh = 0.1 x 0.5, kv = 0.03 x 0.5.
+    EXPECT_EQ(w.EDTPGAh->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(w.EDTQuasiStaticRatio->text(), QStringLiteral("0.5"));
+    EXPECT_DOUBLE_EQ(SeismicKh, 0.05);
+    EXPECT_DOUBLE_EQ(SeismicKv, 0.015);
+    // A refused value is not stored; kh and kv keep theirs.
+    struct Case {
+        QLineEdit* edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {w.EDTPGAh, PGAhMessage},
+        {w.EDTPGAv, PGAvMessage},
+        {w.EDTQuasiStaticRatio, QuasiStaticRatioMessage},
+    };
+    for (const Case& c : cases) {
+        const QString before = c.edit->text();
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        TypeEdit(c.edit, QStringLiteral("-"));  // no number (yet)
+        EXPECT_DOUBLE_EQ(PGAh, 0.1) << c.message;
+        EXPECT_DOUBLE_EQ(SeismicKh, 0.05) << c.message;
+        EXPECT_DOUBLE_EQ(SeismicKv, 0.015) << c.message;
+        TypeEdit(c.edit, before);
+    }
+    EXPECT_DOUBLE_EQ(SeismicKv, 0.015);
+    // Zero is accepted: kh = 0 x 0.5.
+    TypeEdit(w.EDTPGAh, "0");
+    EXPECT_DOUBLE_EQ(SeismicKh, 0);
+    // The residual ratios are checked only while seismic loads are included.
+    TypeEdit(w.EDTResidualFrictionRatio, "-1");
+    w.EDTResidualFrictionRatio->setText("0.8");
+    w.CBSlopeSeismicLoads->click();
+    EXPECT_TRUE(SlopeSeismicIncluded);
+    EXPECT_DOUBLE_EQ(ResidualFrictionRatio, 0.8);
+    EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(ResidualCohesionMessage)));
+    TypeEdit(w.EDTResidualCohesionRatio, "-");
+    TypeEdit(w.EDTResidualCohesionRatio, "0.6");
+    EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6);
+    // Showing the sub-page again keeps the typed values.
+    ClickSubPage(w.TSPointCoordinates);
+    ClickSubPage(w.TSSlopeSeismicLoads);
+    EXPECT_EQ(w.EDTPGAh->text(), QStringLiteral("0"));
+    w.CBSlopeSeismicLoads->click();
+    EXPECT_FALSE(SlopeSeismicIncluded);
+    EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES"));
+}
+
+// ---------------------------------------------------------------------------
+// Tool buttons
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopeTablesTest, LowFsAndTheNextHigherAndLowerCircle) {
+    TFRMMain& w = EnterSlopePage();
+    // Before a search the buttons have nothing to show.
+    w.SBFSup->click();
+    w.BitBtn4->click();
+    EXPECT_EQ(FailureSurface, nullptr);
+    CutSlope();
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 3);
+    w.BitBtn4->click();
+    EXPECT_EQ(SelectedFailureSurface, 0);
+    EXPECT_EQ(w.SGRDFailureSurfaces->Row(), 2);
+    EXPECT_DOUBLE_EQ(FailureSurface->Radius, FailureSurfaces[0][3]);
+    w.SBFSup->click();
+    w.SBFSup->click();
+    EXPECT_EQ(SelectedFailureSurface, 2);
+    EXPECT_EQ(w.SGRDFailureSurfaces->Row(), 4);
+    EXPECT_DOUBLE_EQ(FailureSurface->pCenter.X, FailureSurfaces[2][1]);
+    w.SBFSDown->click();
+    EXPECT_EQ(SelectedFailureSurface, 1);
+    w.SBFSDown->click();
+    w.SBFSDown->click();  // the lowest stays
+    EXPECT_EQ(SelectedFailureSurface, 0);
+    // Past the last listed circle the last one stays.
+    SelectedFailureSurface = FailureSurfaceCount - 1;
+    w.SBFSup->click();
+    EXPECT_EQ(SelectedFailureSurface, FailureSurfaceCount - 1);
+}
+
+TEST_F(SlopeTablesTest, LabelFontsHelpAndTheMethod) {
+    TFRMMain& w = EnterSlopePage();
+    LayerLabelFontSize = 4;
+    w.SBDecreaseLayerFont->click();  // 3 here; the drawing uses and stores 4
+    EXPECT_EQ(ZoomFontSize, 6);
+    EXPECT_EQ(LayerLabelFontSize, 4);
+    GradeLabelFontSize = 11;
+    w.SBIncreaseGradeFont->click();
+    EXPECT_EQ(GradeLabelFontSize, 12);
+    EXPECT_EQ(ZoomFontSize, 24);
+    // One wheel step out: 23 div 2 = 11 for both labels.
+    Wheel(-120);
+    EXPECT_EQ(LayerLabelFontSize, 11);
+    EXPECT_EQ(GradeLabelFontSize, 11);
+
+    platform::THelpRecorder help;
+    w.BBTNSlopeStabilityHelp->click();
+    w.SBSlopeCoordinatesHelp->click();
+    w.SBSlopePhreaticSurfaceHelp->click();
+    w.SBSlopeSurfaceLoadsHelp->click();
+    w.SBSlopeSeismicLoadsHelp->click();
+    ChooseFillMode();
+    w.SBCutOrFill->click();
+    w.SBSlopeFillMaterialsHelp->click();
+    std::vector<int> contexts;
+    for (const platform::THelpRequest& r : help.Requests()) contexts.push_back(r.Context);
+    EXPECT_EQ(contexts, (std::vector<int>{170, 171, 173, 174, 175, 172, 176}));
+
+    SlopeStabilityMethod = TSlopeStabilityMethod::SSMSpencer;
+    ASSERT_TRUE(w.SlopeStabilityOptions1->isEnabled());
+    w.ModifiedBishop1->trigger();
+    EXPECT_EQ(SlopeStabilityMethod, TSlopeStabilityMethod::SSMSimplifiedBishop);
+    EXPECT_EQ(w.CBSlopeStabilityMethod->currentText(), QStringLiteral("Modified Bishop"));
+}
+
+TEST_F(SlopeTablesTest, HintsFollowTheShowHintsBox) {
+    TFRMMain& w = EnterSlopePage();
+    if (!w.CBShowHints->isChecked()) w.CBShowHints->click();
+    MoveMouse(w.BitBtn4, w.BitBtn4->rect().center());
+    EXPECT_EQ(w.BitBtn4->toolTip(), QStringLiteral("SHOW THE LOWEST FACTOR OF SAFETY"));
+    EXPECT_FALSE(w.RGCutOrFill->toolTip().isEmpty());
+    w.CBShowHints->click();
+    EXPECT_FALSE(ShowHintsSlope);
+    EXPECT_TRUE(w.RGCutOrFill->toolTip().isEmpty());
+    MoveMouse(w.BitBtn4, w.BitBtn4->rect().center());
+    EXPECT_TRUE(w.BitBtn4->toolTip().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Sub-pages in both unit systems
+// ---------------------------------------------------------------------------
+
+class SlopeSubPagesTest : public SlopeTablesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlopeSubPagesTest, HeadingsAndUnits) {
+    const int units = GetParam();
+    const bool si = units == 1;
+    TFRMMain& w = OpenAll(units);
+    PickMaterial(1, TMaterial::Clay, "CLAY", 11);
+    Enter(layer_grid::EndDepth, 2, "20");
+    ClickPage(pgSlopeStability);
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgSlopeStability);
+    const QString L = si ? QStringLiteral("m") : QStringLiteral("ft.");
+    const QString P = si ? QStringLiteral("kPa") : QStringLiteral("psf");
+    const QString G = si ? QStringLiteral("kN/m^3") : QStringLiteral("pcf");
+    ChooseFillMode();
+    ClickSubPage(w.TSFillMaterial);
+    EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("ADDING MATERIALS"));
+    EXPECT_EQ(w.SGFillMaterials->RowTexts(0),
+              (QStringList{"MATERIAL ID", "MATERIAL TYPE", "UNIT WEIGHT", "SATURATED UNIT WEIGHT", "FAILURE CRITERION",
+                           "COHESION", "FRICTION ANGLE"}));
+    EXPECT_EQ(w.SGFillMaterials->RowTexts(1), (QStringList{"#", "", G, G, "", P, "Deg"}));
+    ClickSubPage(w.TSPhreaticSurface);
+    EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("ADDING PHREATIC SURFACE"));
+    EXPECT_EQ(w.SGRSlopePhreaticCoordinates->RowTexts(1), (QStringList{L, L}));
+    ClickSubPage(w.TSSurfaceLoads);
+    EXPECT_EQ(w.SGRSurfaceLoads->RowTexts(0),
+              (QStringList{"LOAD ID", "X_Left", "X_Right", "q_Left", "q_Right", "ORIENTATION", "ORIENTATION ANGLE"}));
+    EXPECT_EQ(w.SGRSurfaceLoads->RowTexts(1), (QStringList{"#", L, L, P, P, "SYMBOL", "DEGREES"}));
+    ClickSubPage(w.TSFailureSurfaces);
+    EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("PARSING FAILURE SURFACES"));
+    EXPECT_EQ(w.SGRDFailureSurfaces->Cells(2, 1), L);
+    EXPECT_EQ(w.LBL100->text(), L);
+    EXPECT_EQ(w.EDTMinSlopeDepth->text(), si ? QStringLiteral("0.15") : QStringLiteral("0.5"));
+    EXPECT_EQ(w.EDTSlopeGridSpacing->text(), si ? QStringLiteral("0.5") : QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, SlopeSubPagesTest, ::testing::Values(0, 1),
+                         [](const auto& param) { return param.param == 0 ? "USCustomary" : "SI"; });
+
+// ---------------------------------------------------------------------------
+// Pictures of the page
+// ---------------------------------------------------------------------------
+
+TEST_F(SlopeTablesTest, ScreenshotsOfAFillSlopeWithWaterALoadAndACircle) {
+    // The window takes its size from the screen (run the suite on screens of
+    // 1348 x 889 and 2021 x 1200 for pictures of 1280 x 800 and 1920 x 1080).
+    TFRMMain& w = EnterSlopePage();
+    ClickPage(pgGeotechnicalData);
+    ClickPage(pgSlopeStability);
+    ChooseFillMode();
+    for (tD2Point p : {tD2Point{-20, -10}, tD2Point{0, -10}, tD2Point{20, -10}, tD2Point{60, -10}})
+        ClickWorld(p.X, p.Y);
+    ClickWorld(60, -10, Qt::RightButton);
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("ADD ANOTHER SLOPE DEFINING SURFACE")));
+    for (tD2Point p : {tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{40, 0}, tD2Point{50, -10}}) ClickWorld(p.X, p.Y);
+    ClickWorld(50, -10, Qt::RightButton);
+    TStringGrid& g = *w.SGFillMaterials;
+    g.SetCells(fill_grid::MaterialType, 2, "SAND");
+    TypeCell(g, fill_grid::UnitWeight, 2, "120");
+    TypeCell(g, fill_grid::SaturatedUnitWeight, 2, "125");
+    TypeCell(g, fill_grid::Cohesion, 2, "100");
+    TypeCell(g, fill_grid::FrictionAngle, 2, "30");
+    LeaveCell(g);
+    w.BBTNAddPhreaticSurface->click();
+    ClickWorld(-20, -13);
+    ClickWorld(10, -11);
+    ClickWorld(60, -8);
+    ClickWorld(0, 0, Qt::RightButton);
+    DragLoad(28, 40);
+    TypeCell(*w.SGRSurfaceLoads, 3, 2, "400");
+    LeaveCell(*w.SGRSurfaceLoads);
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
+    SaveScreenshot(w, ("slope-" + size + ".png").c_str());
+    ClickSubPage(w.TSSurfaceLoads);
+    SaveScreenshot(w, ("slope-loads-" + size + ".png").c_str());
+}
