@@ -287,7 +287,6 @@ TEST_F(FlexibleWallsPageTest, UserDefinedSectionAndTheFactorOfSafetyPanel) {
 // cantilever; PZ27 (60.4 k-ft) is white again.
 TEST_F(FlexibleWallsPageTest, AnExceededMomentMarksTheSectionGrid) {
     ReadyPZ27(0);
-    TFRMMain& w = W();
     auto valueRowColour = [&] {
         const QImage image = Section().grab().toImage();
         const QRect cell = Section().CellRect(section_grid::AllowedMoment, section_grid::ValueRow);
