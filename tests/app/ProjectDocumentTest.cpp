@@ -114,7 +114,8 @@ TEST(SlopeSectionBytes, OneFillSlotWritesNoFillsAndOldDocumentsHaveNoFace) {
     HandBytes h;
     h.I(-1326).I(0).I(0).I(0).I(0).I(0).I(0).I(0);
     EXPECT_EQ(bytes, h.b);
-    bytes.resize(bytes.size() - 4);  // a document written before the face was kept
+    ASSERT_GE(bytes.size(), 4u);
+    bytes.erase(bytes.end() - 4, bytes.end());  // a document written before the face was kept
     const TSlopeSection back = DecodeSlopeSection(bytes, 4, kMaterials);
     EXPECT_FALSE(back.HasFillFace);
     EXPECT_TRUE(back.Lines.empty());
