@@ -277,10 +277,13 @@ TEST_F(SolvedWallTest, CantileverInUniformSand) {
     EXPECT_NEAR(w.Vp[excavation], PressureIntegral(w, 1, excavation), 0.01 * std::fabs(w.Vp[excavation]));
     // Above the excavation the wall is a cantilever loaded by the pressures
     // alone: its moment there is the pressures' moment about that level
-    // (M' = -V, so M(H) = -integral of p (H - z) dz), and the free wall as a
+    // (M' = -V, so M(H) = -integral of p (H - z) dz). The wall has moved far
+    // enough for the full active pressure there, so this is Ka gamma H^3 / 6
+    // = 0.30725852 x 120 x 15^3 / 6 = 20 740 lb-ft/ft. The free wall as a
     // whole carries no moment about its top.
-    const double above = -PressureMoment(w, 1, excavation, 15.0);
+    const double above = PressureMoment(w, 1, excavation, 15.0);
     EXPECT_NEAR(w.Mp[excavation], above, 0.01 * std::fabs(above));
+    EXPECT_NEAR(w.Mp[excavation], -0.30725852 * 120.0 * 15.0 * 15.0 * 15.0 / 6.0, 0.01 * 20740.0);
     double leverMagnitude = 0.0;
     for (int i = 1; i < toe; ++i) leverMagnitude += std::fabs(w.Pr[i]) * (i - 1) * w.DL[1] * w.DL[1];
     EXPECT_LT(std::fabs(PressureMoment(w, 1, toe, 0.0)), 0.01 * leverMagnitude);
