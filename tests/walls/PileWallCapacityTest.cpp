@@ -56,6 +56,16 @@ double PressureIntegral(const TPileWall& w, int a, int b) {
     return sum;
 }
 
+// Trapezoidal integral of the node pressures times their lever (z - z0) from node a to node b.
+double PressureMoment(const TPileWall& w, int a, int b, double z0) {
+    double sum = 0.0;
+    for (int i = a; i < b; ++i) {
+        const double za = (i - 1) * w.DL[1] - z0, zb = i * w.DL[1] - z0;
+        sum += (w.Pr[i] * za + w.Pr[i + 1] * zb) / 2.0 * w.DL[1];
+    }
+    return sum;
+}
+
 }  // namespace
 
 // Rankine and at-rest coefficients: Ko = 1 - sin phi, Ka = tan^2(45 - phi/2),
@@ -265,6 +275,18 @@ TEST_F(SolvedWallTest, CantileverInUniformSand) {
     EXPECT_NEAR(w.Pr[mid], 0.30725852 * 120.0 * (mid - 1) * w.DL[1], 0.05);
     const int excavation = w.NodeAtDepth(15.0);
     EXPECT_NEAR(w.Vp[excavation], PressureIntegral(w, 1, excavation), 0.01 * std::fabs(w.Vp[excavation]));
+    // Above the excavation the wall is a cantilever loaded by the pressures
+    // alone: its moment there is the pressures' moment about that level
+    // (M' = -V, so M(H) = -integral of p (H - z) dz). The wall has moved far
+    // enough for the full active pressure there, so this is Ka gamma H^3 / 6
+    // = 0.30725852 x 120 x 15^3 / 6 = 20 740 lb-ft/ft. The free wall as a
+    // whole carries no moment about its top.
+    const double above = PressureMoment(w, 1, excavation, 15.0);
+    EXPECT_NEAR(w.Mp[excavation], above, 0.01 * std::fabs(above));
+    EXPECT_NEAR(w.Mp[excavation], -0.30725852 * 120.0 * 15.0 * 15.0 * 15.0 / 6.0, 0.01 * 20740.0);
+    double leverMagnitude = 0.0;
+    for (int i = 1; i < toe; ++i) leverMagnitude += std::fabs(w.Pr[i]) * (i - 1) * w.DL[1] * w.DL[1];
+    EXPECT_LT(std::fabs(PressureMoment(w, 1, toe, 0.0)), 0.01 * leverMagnitude);
 }
 
 // A stiffer section deflects less; a deeper excavation deflects more.
@@ -295,6 +317,15 @@ TEST_F(SolvedWallTest, ShearJumpsByTheAnchorForce) {
     const double pull = std::cos(a) * anchor.fForce / anchor.fHSpacing + anchor.fStiffness * anchor.fMovement;
     const double jump = w.Vp[n + 3] - w.Vp[n - 3];
     EXPECT_NEAR(jump, -pull + PressureIntegral(w, n - 3, n + 3), 0.01 * pull);
+    // The wall as a whole: the net pressure balances the anchor's pull, and
+    // its moment about the top the pull's moment at the anchor's node.
+    const int toe = w.NE() + 1;
+    EXPECT_NEAR(PressureIntegral(w, 1, toe), pull, 0.01 * pull);
+    const double arm = (n - 1) * w.DL[1];
+    EXPECT_NEAR(PressureMoment(w, 1, toe, 0.0), pull * arm, 0.01 * pull * arm);
+    // Nothing holds the toe: shear and moment come back to zero there.
+    EXPECT_LT(std::fabs(w.Mp[toe - 2]), 0.01 * MaxAbs(w.Mp));
+    EXPECT_LT(std::fabs(w.Vp[toe - 2]), 3.0 * w.DL[1] * MaxAbs(w.Pr));
     // The bar's stiffness: cos 20 x (pi (1/12)^2 / 4 x 4.176e9 / 40) / 10 =
     // 0.939693 x 569,421 / 10 = 53,508 lb/ft per ft.
     EXPECT_NEAR(anchor.fStiffness, 53507.8, 1.0);

@@ -884,7 +884,9 @@ void TFRMMain::TTmrFlashSheetPileWallTimer() {
     FlashSheetPileWallTimer += TTmrFlashSheetPileWall->interval();
     CBSheetPiles->setVisible(!CBSheetPiles->isVisible());
     if (FlashSheetPileWallTimer >= kFlashDuration) {
+        // The selector takes its ordinary look again.
         CBSheetPiles->setAutoFillBackground(false);
+        CBSheetPiles->setStyleSheet(QString());
         CBSheetPiles->setVisible(true);
         TTmrFlashSheetPileWall->stop();
     }

@@ -191,11 +191,15 @@ TEST_F(FlexibleWallsPageTest, SectionSelectorFlashesForThreeSeconds) {
     ASSERT_TRUE(w.TTmrFlashSheetPileWall->isActive());
     EXPECT_EQ(w.TTmrFlashSheetPileWall->interval(), 500);
     std::vector<bool> shown;
+    std::vector<bool> yellow;
     for (int tick = 1; tick <= 6; ++tick) {
         w.TTmrFlashSheetPileWallTimer();
         shown.push_back(w.CBSheetPiles->isVisible());
+        yellow.push_back(w.CBSheetPiles->styleSheet().contains(QStringLiteral("yellow")));
     }
     EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false, true}));
+    // Yellow while it blinks, its ordinary look once it has stopped.
+    EXPECT_EQ(yellow, (std::vector<bool>{true, true, true, true, true, false}));
     EXPECT_EQ(w.FlashSheetPileWallTimer, 3000);
     EXPECT_FALSE(w.TTmrFlashSheetPileWall->isActive());
 
@@ -588,6 +592,12 @@ const RefusalCase kRefusals[] = {
      platform::TMsgDlgType::Information, true, nullptr},
     {"negative anchor diameter", &TFRMMain::EDTAnchorDiameter, "-1", true,
      "THE ANCHOR DIAMETER CANNOT BE A NEGATIVE NUMBER", platform::TMsgDlgType::Error, false, "0.5"},
+    {"anchor length of 0", &TFRMMain::EDTAnchorLength, "0", true,
+     "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH", platform::TMsgDlgType::Error, false, nullptr},
+    {"negative anchor length", &TFRMMain::EDTAnchorLength, "-3", true, "THE ANCHOR LENGTH CANNOT BE A NEGATIVE NUMBER",
+     platform::TMsgDlgType::Error, false, "40.0"},
+    {"unreadable embedment", &TFRMMain::EDTFlexWallEmbedmentDepthD, "?", false,
+     "Please provide a valid number for the depth of embedment of the wall", platform::TMsgDlgType::Error, true, "100"},
     {"anchor spacing of 0", &TFRMMain::EDTHorizontalAnchorSpacing, "0", true,
      "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING", platform::TMsgDlgType::Error, false,
      nullptr},
