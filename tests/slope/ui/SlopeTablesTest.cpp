@@ -348,6 +348,55 @@ TEST_F(SlopeTablesTest, SeismicInputsWithEveryRefusedValue) {
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES"));
 }
 
+TEST_F(SlopeTablesTest, NegativeSeismicValuesAreRefusedAndTheSearchChecksThemAgain) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    ClickSubPage(w.TSSlopeSeismicLoads);
+    w.CBSlopeSeismicLoads->click();
+    ASSERT_TRUE(SlopeSeismicIncluded);
+    TypeEdit(w.EDTResidualFrictionRatio, "0.8");
+    TypeEdit(w.EDTResidualCohesionRatio, "0.6");
+    // Start values: kh = 0.1 x 0.5 = 0.05, kv = 0.03 x 0.5 = 0.015.
+    struct Case {
+        QLineEdit* edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {w.EDTPGAh, PGAhMessage},
+        {w.EDTPGAv, PGAvMessage},
+        {w.EDTQuasiStaticRatio, QuasiStaticRatioMessage},
+        {w.EDTResidualFrictionRatio, ResidualFrictionMessage},
+        {w.EDTResidualCohesionRatio, ResidualCohesionMessage},
+    };
+    for (const Case& c : cases) {
+        const QString before = c.edit->text();
+        // "-" and "-1" are each refused with the edit's message.
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        TypeEdit(c.edit, QStringLiteral("-1"));
+        EXPECT_EQ(c.edit->text(), QStringLiteral("-1"));
+        EXPECT_DOUBLE_EQ(PGAh, 0.1) << c.message;
+        EXPECT_DOUBLE_EQ(PGAv, 0.03) << c.message;
+        EXPECT_DOUBLE_EQ(QuasiStaticRatio, 0.5) << c.message;
+        EXPECT_DOUBLE_EQ(SeismicKh, 0.05) << c.message;
+        EXPECT_DOUBLE_EQ(SeismicKv, 0.015) << c.message;
+        EXPECT_DOUBLE_EQ(ResidualFrictionRatio, 0.8) << c.message;
+        EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6) << c.message;
+        // The search reads the edits again: it refuses the value left in the
+        // edit and computes nothing.
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        RunSearch();
+        EXPECT_TRUE(FailureSurfaces.empty()) << c.message;
+        EXPECT_EQ(w.SGRDFailureSurfaces->RowCount(), 2) << c.message;
+        TypeEdit(c.edit, before);
+    }
+    RunSearch();
+    EXPECT_GT(FailureSurfaceCount, 0);
+    EXPECT_DOUBLE_EQ(SeismicKh, 0.05);
+    EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6);
+    EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
+}
+
 // ---------------------------------------------------------------------------
 // Tool buttons
 // ---------------------------------------------------------------------------
@@ -482,6 +531,13 @@ TEST_F(SlopeTablesTest, ScreenshotsOfAFillSlopeWithWaterALoadAndACircle) {
     ClickPage(pgGeotechnicalData);
     ClickPage(pgSlopeStability);
     ChooseFillMode();
+    // The view holds the whole section.
+    TypeEdit(w.EDTSlopeXMin, "-25");
+    TypeEdit(w.EDTSlopeYMin, "-25");
+    TypeEdit(w.EDTSlopeYMax, "15");
+    w.BBTNApplyLimitsInDrawing->click();
+    ASSERT_DOUBLE_EQ(SlopeXMin, -25);
+    ASSERT_GT(SlopeXMax, 60);
     for (tD2Point p : {tD2Point{-20, -10}, tD2Point{0, -10}, tD2Point{20, -10}, tD2Point{60, -10}})
         ClickWorld(p.X, p.Y);
     ClickWorld(60, -10, Qt::RightButton);
