@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace {
 
@@ -56,7 +57,11 @@ TSlopeSection SlopeSectionOfGlobals() {
 
 double PondedWaterPressure(const TSlopeSection& Section, double X) {
     if (Section.Phreatic == nullptr) return 0.0;
-    const double yWater = Section.Phreatic->p(X).Y;
+    return PondedWaterPressure(Section, X, Section.Phreatic->p(X).Y);
+}
+
+double PondedWaterPressure(const TSlopeSection& Section, double X, double yWater) {
+    if (Section.Phreatic == nullptr) return 0.0;
     const double yGround = Section.Ground().yOfx(X);
     if (yWater < kNoValueBelow || yGround < kNoValueBelow) return 0.0;
     const double gammaW = Section.UnitSystem == 1 ? kPondedWaterUnitWeightSI : kWaterUnitWeightUS;
@@ -118,7 +123,9 @@ double TSlopeSlice::SliceWeight() const {
 
 double TSlopeSlice::SliceWaterPressure() const {
     const tD2Point base = MidBase();
-    const double yw = fSection->Phreatic ? fSection->Phreatic->p(base.X).Y : NoElevation;
+    const double yw = fBaseWaterKnown      ? fBaseWaterY
+                      : fSection->Phreatic ? fSection->Phreatic->p(base.X).Y
+                                           : NoElevation;
     return yw > base.Y ? PoreWaterUnitWeight(fSection->UnitSystem) * (yw - base.Y) : 0.0;
 }
 
@@ -281,14 +288,19 @@ void TSlopeFailureMass::CreateSlopeSlices() {
         }
         double pv = qy;
         double ph = qx;
+        // The water above M.X also gives the pore pressure at the slice's
+        // mid-base point, which has the same X.
+        double waterY = NoElevation;
         if (fSection.Phreatic != nullptr) {
-            const double w = PondedWaterPressure(fSection, M.X);
+            waterY = fSection.Phreatic->p(M.X).Y;
+            const double w = PondedWaterPressure(fSection, M.X, waterY);
             pv += w;
             if (w != 0.0) ph += ground.Slopex(M.X) * w;
         }
         if (C.X == D.X) continue;
         fSlopeSlices.emplace_back(A, B, C, D, pv, ph, fSlopeStabilityMethod, aH, aV, fCenter, fRadius, fStartRadius,
                                   fEndRadius, fSection);
+        fSlopeSlices.back().SetBaseWaterElevation(waterY);
     }
     fbSlicesCreated = true;
 }
@@ -298,14 +310,18 @@ double TSlopeFailureMass::FactorOfSafety() {
     const bool positive = BSlopePositive();
 
     // What does not depend on the estimate is computed once per slice.
-    std::vector<TSlopeSlice::TBishopTerms> terms;
-    terms.reserve(fSlopeSlices.size());
+    // At most one slice per pair of surface points: no allocation per circle.
+    std::array<TSlopeSlice::TBishopTerms, SlopeSliceCount> store;
+    if (fSlopeSlices.size() > store.size()) RaiseProgramError("A FAILURE MASS HAS MORE SLICES THAN SURFACE SEGMENTS");
+    std::size_t count = 0;
     TSlopeSlice::TTanCache cache;
     double driving = 0.0;
     for (const TSlopeSlice& slice : fSlopeSlices) {
-        terms.push_back(slice.BishopTerms(positive, cache));
-        driving += terms.back().Driving;
+        store[count] = slice.BishopTerms(positive, cache);
+        driving += store[count].Driving;
+        ++count;
     }
+    const std::span<const TSlopeSlice::TBishopTerms> terms(store.data(), count);
     fSlopeSlices.clear();
     fbSlicesCreated = false;
 

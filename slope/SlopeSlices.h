@@ -60,6 +60,8 @@ TSlopeSection SlopeSectionOfGlobals();
 // x 62.4 pcf or 9.8 kN/m^3, 0 where the water lies below the ground or
 // either is undefined.
 double PondedWaterPressure(const TSlopeSection& Section, double X);
+// The same with the phreatic Y at X already known (NoElevation: no water).
+double PondedWaterPressure(const TSlopeSection& Section, double X, double WaterY);
 
 class TSlopeSlice {
 public:
@@ -87,6 +89,13 @@ public:
     double fdTop = 0.0;           // lever arm of the horizontal top pressure about the centre
     double fdCenter = 0.0;        // lever arm of the seismic force about the centre
     double fTopSlope = 0.0;
+
+    // The phreatic Y above the mid-base point, when the mass that built the
+    // slice has read it already for the ponded water (the same X).
+    void SetBaseWaterElevation(double WaterY) {
+        fBaseWaterY = WaterY;
+        fBaseWaterKnown = true;
+    }
 
     double SliceWidth() const;
     // Radians; +-0.999 pi/2 for a vertical base.
@@ -129,6 +138,8 @@ public:
 
 private:
     const TSlopeSection* fSection;
+    double fBaseWaterY = 0.0;
+    bool fBaseWaterKnown = false;
     tD2Point MidBase() const;
     tD2Point MidTop() const;
 };

@@ -12,6 +12,7 @@
 #include "slope/ui/LoadOrientationU.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabBar>
@@ -121,6 +122,69 @@ TEST_F(SlopeTablesTest, RightClickInsertsBeforeARowOrDeletesIt) {
     ExpectPoints(*SlopeLines[0], {{-20, -10}, {-10, -10}, {0, -10}, {20, 0}, {40, 0}});
     EXPECT_EQ(g.RowCount(), 6);
     EXPECT_EQ(g.RowTexts(1), (QStringList{"1", "-20.00", "-10.00"}));
+}
+
+TEST_F(SlopeTablesTest, FillModeTablesActOnTheLineShownAndRebuildTheGround) {
+    TFRMMain& w = EnterSlopePage();
+    ChooseFillMode();
+    for (tD2Point p : {tD2Point{-20, -10}, tD2Point{0, -10}, tD2Point{20, -10}, tD2Point{60, -10}})
+        ClickWorld(p.X, p.Y);
+    ClickWorld(60, -10, Qt::RightButton);
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("ADD ANOTHER SLOPE DEFINING SURFACE")));
+    for (tD2Point p : {tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{40, 0}, tD2Point{50, -10}}) ClickWorld(p.X, p.Y);
+    ClickWorld(50, -10, Qt::RightButton);
+    ASSERT_EQ(SlopeLineCount, 2);
+    ASSERT_EQ(w.CBCurrentSlope->count(), 2);
+    TStringGrid& g = *w.sGRDSlopeCoordinates;
+    QComboBox& lines = *w.CBCurrentSlope;
+
+    // "GROUND SURFACE" shows the existing ground; a typed Y moves its point
+    // and the ground envelope follows.
+    lines.setFocus();
+    user_driver::SendKey(&lines, Qt::Key_Up);
+    ASSERT_EQ(lines.currentIndex(), 0);
+    EXPECT_EQ(SelectedSlopeLine, 1);
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.RowTexts(4), (QStringList{"4", "60.00", "-10.00"}));
+    TypeCell(g, 2, 4, "-12");
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(SlopeLines[1]->SLPoints[3].Y, -12);
+    EXPECT_DOUBLE_EQ(SlopeLines[0]->yOfx(60), -12);
+    EXPECT_DOUBLE_EQ(SlopeLines[2]->SLPoints[3].Y, -10);  // the fill is not touched
+
+    // "FILL # 1" shows the boundary: typing, inserting and deleting act on it.
+    lines.setFocus();
+    user_driver::SendKey(&lines, Qt::Key_Down);
+    ASSERT_EQ(lines.currentIndex(), 1);
+    EXPECT_EQ(SelectedSlopeLine, 2);
+    EXPECT_EQ(g.RowTexts(2), (QStringList{"2", "20.00", "0.00"}));
+    TypeCell(g, 2, 2, "2");
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(SlopeLines[2]->SLPoints[1].Y, 2);
+    EXPECT_DOUBLE_EQ(SlopeLines[0]->yOfx(20), 2);
+    RightClickRow(g, 2);  // before (20, 2): the middle of it and (0, -10)
+    ExpectPoints(*SlopeLines[2], {{0, -10}, {10, -4}, {20, 2}, {40, 0}, {50, -10}});
+    EXPECT_EQ(SlopeLines[1]->SLPointsCounter(), 4);
+    Choose(*w.RGInsertDeleteSlopePoints, 1);
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("DELETE THE SELECTED POINT")));
+    RightClickRow(g, 3);  // (20, 2)
+    ExpectPoints(*SlopeLines[2], {{0, -10}, {10, -4}, {40, 0}, {50, -10}});
+    EXPECT_NEAR(SlopeLines[0]->yOfx(20), -4 + 10 * 4.0 / 30.0, 1e-9);
+
+    // Clearing forgets the line shown; so does the switch to cut.
+    w.BBTNClearSlopeGraph->click();
+    EXPECT_EQ(SelectedSlopeLine, 0);
+    EXPECT_EQ(lines.count(), 0);
+    EXPECT_EQ(g.RowCount(), 2);
+    ClickWorld(-20, -10);
+    ClickWorld(60, -10);
+    ClickWorld(60, -10, Qt::RightButton);
+    EXPECT_EQ(SelectedSlopeLine, 1);
+    Choose(*w.RGCutOrFill, 0);
+    EXPECT_TRUE(SlopeIsCut);
+    EXPECT_EQ(SelectedSlopeLine, 0);
+    EXPECT_EQ(SlopeLineCount, 0);
+    EXPECT_EQ(lines.count(), 0);
 }
 
 TEST_F(SlopeTablesTest, InsertSlopePointDialog) {
@@ -348,6 +412,55 @@ TEST_F(SlopeTablesTest, SeismicInputsWithEveryRefusedValue) {
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES"));
 }
 
+TEST_F(SlopeTablesTest, NegativeSeismicValuesAreRefusedAndTheSearchChecksThemAgain) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    ClickSubPage(w.TSSlopeSeismicLoads);
+    w.CBSlopeSeismicLoads->click();
+    ASSERT_TRUE(SlopeSeismicIncluded);
+    TypeEdit(w.EDTResidualFrictionRatio, "0.8");
+    TypeEdit(w.EDTResidualCohesionRatio, "0.6");
+    // Start values: kh = 0.1 x 0.5 = 0.05, kv = 0.03 x 0.5 = 0.015.
+    struct Case {
+        QLineEdit* edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {w.EDTPGAh, PGAhMessage},
+        {w.EDTPGAv, PGAvMessage},
+        {w.EDTQuasiStaticRatio, QuasiStaticRatioMessage},
+        {w.EDTResidualFrictionRatio, ResidualFrictionMessage},
+        {w.EDTResidualCohesionRatio, ResidualCohesionMessage},
+    };
+    for (const Case& c : cases) {
+        const QString before = c.edit->text();
+        // "-" and "-1" are each refused with the edit's message.
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        TypeEdit(c.edit, QStringLiteral("-1"));
+        EXPECT_EQ(c.edit->text(), QStringLiteral("-1"));
+        EXPECT_DOUBLE_EQ(PGAh, 0.1) << c.message;
+        EXPECT_DOUBLE_EQ(PGAv, 0.03) << c.message;
+        EXPECT_DOUBLE_EQ(QuasiStaticRatio, 0.5) << c.message;
+        EXPECT_DOUBLE_EQ(SeismicKh, 0.05) << c.message;
+        EXPECT_DOUBLE_EQ(SeismicKv, 0.015) << c.message;
+        EXPECT_DOUBLE_EQ(ResidualFrictionRatio, 0.8) << c.message;
+        EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6) << c.message;
+        // The search reads the edits again: it refuses the value left in the
+        // edit and computes nothing.
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        RunSearch();
+        EXPECT_TRUE(FailureSurfaces.empty()) << c.message;
+        EXPECT_EQ(w.SGRDFailureSurfaces->RowCount(), 2) << c.message;
+        TypeEdit(c.edit, before);
+    }
+    RunSearch();
+    EXPECT_GT(FailureSurfaceCount, 0);
+    EXPECT_DOUBLE_EQ(SeismicKh, 0.05);
+    EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6);
+    EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
+}
+
 // ---------------------------------------------------------------------------
 // Tool buttons
 // ---------------------------------------------------------------------------
@@ -482,6 +595,13 @@ TEST_F(SlopeTablesTest, ScreenshotsOfAFillSlopeWithWaterALoadAndACircle) {
     ClickPage(pgGeotechnicalData);
     ClickPage(pgSlopeStability);
     ChooseFillMode();
+    // The view holds the whole section.
+    TypeEdit(w.EDTSlopeXMin, "-25");
+    TypeEdit(w.EDTSlopeYMin, "-25");
+    TypeEdit(w.EDTSlopeYMax, "15");
+    w.BBTNApplyLimitsInDrawing->click();
+    ASSERT_DOUBLE_EQ(SlopeXMin, -25);
+    ASSERT_GT(SlopeXMax, 60);
     for (tD2Point p : {tD2Point{-20, -10}, tD2Point{0, -10}, tD2Point{20, -10}, tD2Point{60, -10}})
         ClickWorld(p.X, p.Y);
     ClickWorld(60, -10, Qt::RightButton);
