@@ -476,10 +476,13 @@ void TFRMMain::CBPileTopRotationFixedClick() {
 void TFRMMain::RGHorizontalLoadOrientationClick() {
     GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
     if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+    if (PageControl3->currentIndex() == 3) BBTNDefinePileGroupClick();
 }
 
 void TFRMMain::RGShowDeflectionClick() {
     if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+    if (PageControl3->currentIndex() == 3 && SGRDSelectPileGroup->Row() >= 2)
+        EvaluatePileGroupLateral(SGRDSelectPileGroup->Row() - 2);
 }
 void TFRMMain::RGShowShearForceClick() { RGShowDeflectionClick(); }
 void TFRMMain::RGShowBendingMomentClick() { RGShowDeflectionClick(); }
