@@ -39,6 +39,15 @@ std::vector<std::string> FileLines(const std::string& path) {
     return lines;
 }
 
+// Pictures of a window at the sizes of two screens (written with STRATAVON_SCREENSHOT_DIR set).
+void Shots(QWidget& w, const std::string& name, std::initializer_list<QSize> sizes) {
+    for (const QSize& size : sizes) {
+        w.resize(size);
+        QApplication::processEvents();
+        SaveScreenshot(w, (name + "-" + std::to_string(size.width()) + ".png").c_str());
+    }
+}
+
 const char* const kRunFirst = "RUN THE PILE GROUP ANALYSIS FIRST";
 
 class PileGroupPageTest : public MainWindowTest {
@@ -62,8 +71,9 @@ protected:
         QApplication::processEvents();
     }
     // Opens the dialog with "Define Pile Group" and runs `act` on it while it
-    // is shown; `act` closes it (a run or Cancel).
-    void WithDialog(TFRMMain& w, std::function<void(TFRMPileGroup&)> act) {
+    // is shown, answering the messages expected in it in order; the dialog
+    // closes by its run or by Cancel.
+    void WithDialog(TFRMMain& w, std::function<void(TFRMPileGroup&)> act, const std::vector<const char*>& messages = {}) {
         script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [act](QDialog& d) {
             auto& g = static_cast<TFRMPileGroup&>(d);
             d.resize(1100, 700);
@@ -71,6 +81,7 @@ protected:
             act(g);
             if (g.isVisible()) user_driver::ClickOn(*g.BitBtn1);
         }));
+        for (const char* m : messages) ExpectMessage(m);
         user_driver::ClickOn(*w.BBTNDefinePileGroup);
         QApplication::processEvents();
     }
@@ -109,7 +120,7 @@ TEST_F(PileGroupPageTest, TheDialogShowsAndDrawsTheDefaultGroup) {
         EXPECT_EQ(PixelAt(g, 6.67, 6.67), cap.rgb());
         EXPECT_EQ(PixelAt(g, 6.67, 10.0), cap.rgb());
         EXPECT_EQ(PixelAt(g, 10.0, -1.0), qRgb(255, 255, 255));
-        SaveScreenshot(g, "pilegroup-dialog.png");
+        Shots(g, "pilegroup-dialog", {QSize(980, 640), QSize(1600, 1000)});
         // Section of the group, tops free: rows at -6.67, 0, 6.67 ft with 3
         // piles each of A = pi 1.5^2 / 4: Ix = 6 A (20/3)^2.
         const double A = std::numbers::pi * 1.5 * 1.5 / 4.0;
@@ -124,7 +135,7 @@ TEST_F(PileGroupPageTest, TheDialogShowsAndDrawsTheDefaultGroup) {
 TEST_F(PileGroupPageTest, SpacingsMakeTheCap) {
     TFRMMain& w = OpenPilePage();
     WithDialog(w, [&](TFRMPileGroup& g) {
-        user_driver::ClickOn(*g.CBPilesSpacing);
+        g.CBPilesSpacing->click();
         EXPECT_FALSE(g.CBCapDimensions->isChecked());
         EXPECT_TRUE(g.EDTXSpacing->isEnabled());
         EXPECT_FALSE(g.EDTWidth->isEnabled());
@@ -136,7 +147,7 @@ TEST_F(PileGroupPageTest, SpacingsMakeTheCap) {
         EXPECT_EQ(PixelAt(g, 2.5, 10.0), qRgb(0, 0, 0));
         EXPECT_EQ(PixelAt(g, 17.5, 10.0), qRgb(0, 0, 0));
         EXPECT_EQ(PixelAt(g, 5.0, 10.0), QColor(230, 230, 230).rgb());
-        user_driver::ClickOn(*g.CBCapDimensions);
+        g.CBCapDimensions->click();
         Type(g.EDTPileRows, "1");
         EXPECT_TRUE(g.EDTYSpacing->text().isEmpty());
         EXPECT_DOUBLE_EQ(PileSpacingY, 50.0 * 1.5);
@@ -167,11 +178,12 @@ TEST_F(PileGroupPageTest, RefusedInputsKeepTheLastValidValue) {
          0.0, "0"},
     };
     TFRMMain& w = OpenPilePage();
+    std::vector<const char*> messages;
     for (const RefusalCase& c : cases) {
-        ExpectMessage(c.Message);  // typed
-        ExpectMessage(c.Message);  // the run refused
+        messages.push_back(c.Message);  // typed
+        messages.push_back(c.Message);  // the run refused
     }
-    ExpectMessage("SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!");
+    messages.push_back("SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!");
     WithDialog(w, [&](TFRMPileGroup& g) {
         for (const RefusalCase& c : cases) {
             auto* e = g.findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
@@ -186,10 +198,10 @@ TEST_F(PileGroupPageTest, RefusedInputsKeepTheLastValidValue) {
             EXPECT_TRUE(g.ValidationMessage().isEmpty()) << c.Edit;
         }
         // A zero spacing in spacing mode.
-        user_driver::ClickOn(*g.CBPilesSpacing);
+        g.CBPilesSpacing->click();
         Type(g.EDTXSpacing, "0");
         EXPECT_NEAR(PileSpacingX, 20.0 / 3.0, 1e-12);
-    });
+    }, messages);
     EXPECT_EQ(script->Pending(), 0);
 }
 
@@ -215,7 +227,9 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
         const double eta = Num(grid.Cells(4, r));
         EXPECT_GT(eta, 0.0);
         EXPECT_LE(eta, 1.0);
-        EXPECT_NEAR(Num(grid.Cells(2, r)), eta * 9.0 * Num(w.SGRDPileAxialBC->Cells(2, r)), 0.05 * 9.0) << r;
+        // The efficiency is shown with 2 decimals.
+        const double side1 = Num(w.SGRDPileAxialBC->Cells(2, r));
+        EXPECT_NEAR(Num(grid.Cells(2, r)), eta * 9.0 * side1, 0.005 * 9.0 * side1 + 0.05) << r;
     }
     TLineChart& capacity = *w.TCAxialBearingCapacity;
     EXPECT_EQ(capacity.Title(), QStringLiteral("PILE GROUP ALLOWED LOAD"));
@@ -230,7 +244,7 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
     EXPECT_EQ(curve.BottomAxis().Title(), QStringLiteral("GROUP SETTLEMENT (IN)"));
     ASSERT_NE(w.PileAxialSettlementsArray, nullptr);
     EXPECT_EQ(w.PileAxialSettlementsArray->Count(), LoadSettlementPoints + 1);
-    SaveScreenshot(w, "pilegroup-axial.png");
+    Shots(w, "pilegroup-axial", {QSize(1280, 800), QSize(1920, 1080)});
 
     const std::vector<std::string> lines = FileLines(TempPileGroupAxialPath);
     ASSERT_EQ(lines.size(), 5u + 5u);
@@ -293,7 +307,7 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
     EXPECT_EQ(w.TransversePileGroupOutput[0]->Title(), QStringLiteral("Front Row"));
     EXPECT_EQ(w.TransversePileGroupOutput[3], nullptr);
     EXPECT_NEAR(Num(w.SGRDLateralPileGroup->Cells(4, 2)), Num(list.Cells(1, 2)), 5e-5);
-    SaveScreenshot(w, "pilegroup-lateral.png");
+    Shots(w, "pilegroup-lateral", {QSize(1280, 800), QSize(1920, 1080)});
 
     const std::vector<std::string> lines = FileLines(TransversePileGroupPath);
     ASSERT_GE(lines.size(), 16u + 601u);
@@ -313,12 +327,11 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
 // the dialog stays open.
 TEST_F(PileGroupPageTest, AZeroHorizontalLoadIsRefused) {
     TFRMMain& w = OpenPilePage();
-    ExpectMessage("GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
     WithDialog(w, [&](TFRMPileGroup& g) {
         Type(g.EDTGroupHorizontalLoad, "0");
         user_driver::ClickOn(*g.BBTNTransversePileDesign);
         EXPECT_TRUE(g.isVisible());
-    });
+    }, {"GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER"});
     EXPECT_FALSE(GroupLateralDone);
     EXPECT_EQ(script->Pending(), 0);
 }
@@ -338,16 +351,20 @@ TEST_F(PileGroupPageTest, SavingWithoutAGroupRunAsksForIt) {
 // A helical pile is designed on its own page: the group analyses refuse it.
 TEST_F(PileGroupPageTest, HelicalPilesAreRefused) {
     TFRMMain& w = OpenPilePage();
-    user_driver::ClickOn(*w.RGPileShape->Button(static_cast<int>(TPileShape::Helical)));
-    user_driver::ClickTab(*w.PageControl1->tabBar(), pgPileBearingCapacity);
+    // The helical page's first showing sets the pile page back to its first
+    // shape; the second choice of Helical stays.
+    for (int i = 0; i < 2; ++i) {
+        w.RGPileShape->Button(static_cast<int>(TPileShape::Helical))->click();
+        QApplication::processEvents();
+        user_driver::ClickTab(*w.PageControl1->tabBar(), pgPileBearingCapacity);
+    }
     ASSERT_EQ(PileShape, TPileShape::Helical);
-    ExpectMessage("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
-    ExpectMessage("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
+    const char* refused = "PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES";
     WithDialog(w, [&](TFRMPileGroup& g) {
         user_driver::ClickOn(*g.BBTNPileAxialDesign);
         user_driver::ClickOn(*g.BBTNTransversePileDesign);
         EXPECT_TRUE(g.isVisible());
-    });
+    }, {refused, refused});
     EXPECT_FALSE(GroupAxialDone);
     EXPECT_FALSE(GroupLateralDone);
     EXPECT_EQ(script->Pending(), 0);
