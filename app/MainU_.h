@@ -451,6 +451,7 @@ public:
     bool LateralGroupResultsMatch() const;
     TFRMPileGroup* FRMPileGroup = nullptr;
     platform::TRadioGroup* RGSelectColumnRow = nullptr;
+    QWidget* PNLLateralGroupInfo = nullptr;  // the lateral group's length and row choice
     QLabel* LBLPileGroupLength = nullptr;
     QLabel* LBL51 = nullptr;
     TLineSeries* TransversePileGroupOutput[4] = {nullptr, nullptr, nullptr, nullptr};

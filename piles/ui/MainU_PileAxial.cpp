@@ -430,6 +430,7 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
     switch (PageControl3->currentIndex()) {
         case 0:
             PileResultsPage = 0;
+            PNLLateralGroupInfo->hide();
             PNLShearAndBending->hide();
             PNLTransversePileInfo->hide();
             PNLAxialCharts->show();
@@ -439,6 +440,7 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             break;
         case 1:
             PileResultsPage = 1;
+            PNLLateralGroupInfo->hide();
             PNLAxialCharts->hide();
             PNLShearAndBending->show();
             PNLTransversePileInfo->show();
@@ -448,6 +450,7 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             break;
         case 2:
             PileResultsPage = 2;
+            PNLLateralGroupInfo->hide();
             PNLShearAndBending->hide();
             PNLTransversePileInfo->hide();
             PNLAxialCharts->show();
@@ -463,6 +466,7 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             PNLShearAndBending->show();
             // The loads of the group are the dialog's, not the single pile's.
             PNLTransversePileInfo->hide();
+            PNLLateralGroupInfo->show();
             CBTraceAxialPileGraphs->hide();
             BBTNPileAxialDesign->hide();
             BBTNTransversePileDesign->hide();

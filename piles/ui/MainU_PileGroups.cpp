@@ -28,10 +28,15 @@
 #include "platform/StringGrid.h"
 
 #include <QAction>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -85,31 +90,41 @@ void TFRMMain::BuildPileGroupTabs() {
     // The lateral group's tab: the list of lengths with the length shown and
     // the choice of the pile row, beside the node table.
     auto* tabLayout = static_cast<QBoxLayout*>(TSLateralPileGroup->layout());
-    tabLayout->removeWidget(SGRDSelectPileGroup);
-    auto* left = new QVBoxLayout;
-    left->setSpacing(3);
-    left->addWidget(SGRDSelectPileGroup, 1);
+    tabLayout->setStretchFactor(SGRDSelectPileGroup, 0);
+    SGRDSelectPileGroup->setMinimumWidth(176);
+    SGRDSelectPileGroup->setMaximumWidth(176);
+    SGRDSelectPileGroup->SetDefaultColWidth(84);
+    // Beside the diagrams, where the single pile shows its loads: the length
+    // shown and the choice of the pile row.
+    PNLLateralGroupInfo = new QGroupBox(QStringLiteral("PILE GROUP"), PNLShearAndBending);
+    PNLLateralGroupInfo->setObjectName(QStringLiteral("PNLLateralGroupInfo"));
+    auto* info = new QVBoxLayout(PNLLateralGroupInfo);
+    info->setContentsMargins(6, 4, 6, 4);
+    info->setSpacing(4);
     auto* lengthRow = new QHBoxLayout;
-    lengthRow->addWidget(new QLabel(QStringLiteral("PILE LENGTH"), TSLateralPileGroup));
-    LBLPileGroupLength = new QLabel(TSLateralPileGroup);
+    lengthRow->addWidget(new QLabel(QStringLiteral("PILE LENGTH"), PNLLateralGroupInfo));
+    LBLPileGroupLength = new QLabel(PNLLateralGroupInfo);
     LBLPileGroupLength->setObjectName(QStringLiteral("LBLPileGroupLength"));
-    LBL51 = new QLabel(TSLateralPileGroup);
+    LBL51 = new QLabel(PNLLateralGroupInfo);
     LBL51->setObjectName(QStringLiteral("LBL51"));
     lengthRow->addWidget(LBLPileGroupLength);
     lengthRow->addWidget(LBL51);
     lengthRow->addStretch(1);
-    left->addLayout(lengthRow);
+    info->addLayout(lengthRow);
     RGSelectColumnRow = new platform::TRadioGroup(QStringLiteral("Select Row of Piles to Show and Trace"),
-                                                  TSLateralPileGroup);
+                                                  PNLLateralGroupInfo);
     RGSelectColumnRow->setObjectName(QStringLiteral("RGSelectColumnRow"));
     RGSelectColumnRow->SetItems({QStringLiteral("Front Columns")});
     RGSelectColumnRow->SetItemIndex(0);
-    left->addWidget(RGSelectColumnRow);
-    auto* leftBox = new QWidget(TSLateralPileGroup);
-    leftBox->setLayout(left);
-    leftBox->setMaximumWidth(260);
-    tabLayout->insertWidget(0, leftBox);
-    SGRDSelectPileGroup->setMaximumWidth(QWIDGETSIZE_MAX);
+    info->addWidget(RGSelectColumnRow);
+    for (int i = 0; i < PNLShearAndBending->layout()->count(); ++i) {
+        auto* body = qobject_cast<QBoxLayout*>(PNLShearAndBending->layout()->itemAt(i)->layout());
+        if (body && body->indexOf(PNLTransversePileInfo) >= 0) {
+            body->insertWidget(0, PNLLateralGroupInfo, 0, Qt::AlignTop);
+            break;
+        }
+    }
+    PNLLateralGroupInfo->hide();
 }
 
 void TFRMMain::ConnectPileGroups() {
@@ -391,7 +406,7 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     if (rows >= 3) items << QStringLiteral("Third Row");
     if (rows >= 4) items << QStringLiteral("All Other Rows");
     RGSelectColumnRow->SetItems(items);
-    RGSelectColumnRow->SetColumns(std::min(rows, 4));
+    RGSelectColumnRow->SetColumns(1);
     RGSelectColumnRow->SetItemIndex(0);
 
     if (result->Done()) {
@@ -522,7 +537,11 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
     }
     CrossPileTransverseLinesArrayX = chart->AddSeries();
     CrossPileTransverseLinesArrayY = chart->AddSeries();
-    for (TLineSeries* s : {CrossPileTransverseLinesArrayX, CrossPileTransverseLinesArrayY}) s->SetColor(kBlack);
+    // The read-out's cross has no entry in the legend.
+    for (TLineSeries* s : {CrossPileTransverseLinesArrayX, CrossPileTransverseLinesArrayY}) {
+        s->SetColor(kBlack);
+        for (QLegendMarker* m : chart->chart()->legend()->markers(s->QtSeries())) m->setVisible(false);
+    }
 
     TransversePileGroupPath = ProgramFilePath("TransversePileGroup");
     if (!E.Rows.empty()) WriteResultFile(TransversePileGroupPath, LateralPileGroupFileText(in, E));

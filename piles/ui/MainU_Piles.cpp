@@ -272,7 +272,6 @@ void TFRMMain::BuildPilePage() {
         l->addWidget(SGRDSelectPileGroup);
         l->addWidget(SGRDLateralPileGroup, 1);
     }
-    BuildPileGroupTabs();
     results->addWidget(PageControl3, 1);
 
     CBTraceAxialPileGraphs = new QCheckBox(QStringLiteral("Trace Graphs"), TSPileBearingCapacity);
@@ -322,6 +321,7 @@ void TFRMMain::BuildPilePage() {
     PNLShearAndBending = new QWidget(TSPileBearingCapacity);
     PNLShearAndBending->setObjectName(QStringLiteral("PNLShearAndBending"));
     BuildShearAndBendingPanel();
+    BuildPileGroupTabs();
     PNLShearAndBending->hide();
     results->addWidget(PNLShearAndBending, 2);
     page->addLayout(results, 1);
@@ -618,7 +618,12 @@ void TFRMMain::HideGroupTabs() {
 void TFRMMain::ChangePageControlIndex() {
     const int shown = PageControl3->currentIndex();
     HideGroupTabs();
-    if (shown == 3) SelectPileSubPage(1);
+    if (shown == 3) {
+        // The single pile's sub-page with its own inputs beside the diagram.
+        SelectPileSubPage(1);
+        PNLLateralGroupInfo->hide();
+        PNLTransversePileInfo->show();
+    }
     if (shown == 2) SelectPileSubPage(0);
 }
 

@@ -37,8 +37,8 @@ namespace {
 using ui_text::Fixed;
 using ui_text::Q;
 
-constexpr int kDesignWidth = 980;
-constexpr int kDesignHeight = 640;
+constexpr int kDesignWidth = 1120;
+constexpr int kDesignHeight = 600;
 constexpr int kHelpContext = 140;
 constexpr std::uint32_t kCapColour = 15132390;  // light grey: red = green = blue = 230
 constexpr std::uint32_t kBlack = 0x000000;
@@ -102,8 +102,12 @@ TFRMPileGroup::TFRMPileGroup(TFRMMain& Main, QWidget* parent) : QDialog(parent ?
     MIPIleGroup->SetBackgroundColor(kWhite);
     layout->addWidget(MIPIleGroup, 1);
 
+    // The inputs in two boxes side by side, the buttons under them.
     auto* column = new QVBoxLayout;
     column->setSpacing(6);
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(6);
+    column->addLayout(boxes);
     layout->addLayout(column);
 
     // The layout of the group.
@@ -153,7 +157,7 @@ TFRMPileGroup::TFRMPileGroup(TFRMMain& Main, QWidget* parent) : QDialog(parent ?
     EnableInput(EDTYSpacing, false);
     EnableInput(EDTxSpacingD, false);
     EnableInput(EDTySpacingD, false);
-    column->addWidget(geometry);
+    boxes->addWidget(geometry, 0, Qt::AlignTop);
 
     // The loads.
     auto* loads = new QGroupBox(QStringLiteral("LOADS OF PILE GROUP"), this);
@@ -196,8 +200,11 @@ TFRMPileGroup::TFRMPileGroup(TFRMMain& Main, QWidget* parent) : QDialog(parent ?
     CBPileTopFixed = new QCheckBox(QStringLiteral("Top of Pile Fixed to Rotation"), loads);
     CBPileTopFixed->setObjectName(QStringLiteral("CBPileTopFixed"));
     lg->addWidget(CBPileTopFixed, 8, 0, 1, 3);
-    column->addWidget(loads);
+    boxes->addWidget(loads, 0, Qt::AlignTop);
     column->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    column->addLayout(buttons);
 
     // The analyses and Cancel.
     const QString runHint = QStringLiteral("THIS BUTTON MUST BE PRESSED TO UPDATE ALLOWED BEARING PRESSURES");
@@ -212,13 +219,14 @@ TFRMPileGroup::TFRMPileGroup(TFRMMain& Main, QWidget* parent) : QDialog(parent ?
         b->setFont(f);
         b->setMinimumHeight(32);
         b->setAutoDefault(false);
-        column->addWidget(b);
+        buttons->addWidget(b, 1);
     }
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setAutoDefault(false);
     platform::SetButtonKind(*BitBtn1, platform::TModalResult::Cancel, *this);
-    column->addWidget(BitBtn1);
+    BitBtn1->setMinimumHeight(32);
+    buttons->addWidget(BitBtn1);
 
     // Handlers.
     using platform::ConnectClick;

@@ -39,13 +39,14 @@ std::vector<std::string> FileLines(const std::string& path) {
     return lines;
 }
 
-// Pictures of a window at the sizes of two screens (written with STRATAVON_SCREENSHOT_DIR set).
-void Shots(QWidget& w, const std::string& name, std::initializer_list<QSize> sizes) {
+// Pictures of a window at the given sizes, or as it is (written with STRATAVON_SCREENSHOT_DIR set).
+void Shots(QWidget& w, const std::string& name, std::initializer_list<QSize> sizes = {}) {
     for (const QSize& size : sizes) {
         w.resize(size);
         QApplication::processEvents();
-        SaveScreenshot(w, (name + "-" + std::to_string(size.width()) + ".png").c_str());
+        SaveScreenshot(w, (name + "-" + std::to_string(w.width()) + ".png").c_str());
     }
+    if (sizes.size() == 0) SaveScreenshot(w, (name + "-" + std::to_string(w.width()) + ".png").c_str());
 }
 
 const char* const kRunFirst = "RUN THE PILE GROUP ANALYSIS FIRST";
@@ -120,7 +121,7 @@ TEST_F(PileGroupPageTest, TheDialogShowsAndDrawsTheDefaultGroup) {
         EXPECT_EQ(PixelAt(g, 6.67, 6.67), cap.rgb());
         EXPECT_EQ(PixelAt(g, 6.67, 10.0), cap.rgb());
         EXPECT_EQ(PixelAt(g, 10.0, -1.0), qRgb(255, 255, 255));
-        Shots(g, "pilegroup-dialog", {QSize(980, 640), QSize(1600, 1000)});
+        Shots(g, "pilegroup-dialog", {QSize(1120, 600), QSize(1600, 1000)});
         // Section of the group, tops free: rows at -6.67, 0, 6.67 ft with 3
         // piles each of A = pi 1.5^2 / 4: Ix = 6 A (20/3)^2.
         const double A = std::numbers::pi * 1.5 * 1.5 / 4.0;
@@ -244,7 +245,7 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
     EXPECT_EQ(curve.BottomAxis().Title(), QStringLiteral("GROUP SETTLEMENT (IN)"));
     ASSERT_NE(w.PileAxialSettlementsArray, nullptr);
     EXPECT_EQ(w.PileAxialSettlementsArray->Count(), LoadSettlementPoints + 1);
-    Shots(w, "pilegroup-axial", {QSize(1280, 800), QSize(1920, 1080)});
+    Shots(w, "pilegroup-axial");
 
     const std::vector<std::string> lines = FileLines(TempPileGroupAxialPath);
     ASSERT_EQ(lines.size(), 5u + 5u);
@@ -307,7 +308,7 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
     EXPECT_EQ(w.TransversePileGroupOutput[0]->Title(), QStringLiteral("Front Row"));
     EXPECT_EQ(w.TransversePileGroupOutput[3], nullptr);
     EXPECT_NEAR(Num(w.SGRDLateralPileGroup->Cells(4, 2)), Num(list.Cells(1, 2)), 5e-5);
-    Shots(w, "pilegroup-lateral", {QSize(1280, 800), QSize(1920, 1080)});
+    Shots(w, "pilegroup-lateral");
 
     const std::vector<std::string> lines = FileLines(TransversePileGroupPath);
     ASSERT_GE(lines.size(), 16u + 601u);
