@@ -57,6 +57,11 @@ struct TFlexWallDesignResult;
 struct TFlexWallSolvedWall;
 class TFRMListOfAnchors;
 struct TAxialPileDesignResult;
+struct TAxialPileGroupResult;
+struct TLateralPileGroupInput;
+struct TLateralPileGroupResult;
+class TFRMPileGroup;
+class TFRMSolverProgress;
 class TMathImage;
 class QRadioButton;
 
@@ -411,6 +416,45 @@ private:
     // The last complete axial run (null after a refused one).
     std::shared_ptr<TAxialPileDesignResult> fAxialPileDesign;
     int fPileGridPressRow = -1;  // row of the last mouse press on the capacity grid
+
+    // The pile groups (piles/ui/MainU_PileGroups.cpp): the dialog's runs
+    // leave their results here.
+    friend class TFRMPileGroup;
+    void BuildPileGroupTabs();
+    void ConnectPileGroups();
+    // The group curve of one data row (index from 0) in the load-settlement chart.
+    void PlotAxialGroupLoadSettlement(int Index);
+    // The group runs on the program state the dialog has set; the lateral run
+    // returns the message of a length it could not solve (empty when all were).
+    void RunAxialPileGroupAnalysis();
+    std::string RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress);
+    std::shared_ptr<TAxialPileGroupResult> fAxialPileGroup;
+    std::shared_ptr<const TAxialPileDesignResult> fAxialPileGroupSingle;  // the single piles of that run
+    std::shared_ptr<TLateralPileGroupResult> fLateralPileGroup;
+    std::shared_ptr<TLateralPileGroupInput> fLateralPileGroupInput;
+
+public:
+    // "Define Pile Group": the single-pile design, then the group dialog.
+    void BBTNDefinePileGroupClick();
+    // The axial group's capacity chart and grid.
+    void PlotAxialPileGroup();
+    // The group curve of the grid's current row; of every row with its file.
+    void EvaluateAxialPileGroupSettlements();
+    void EvaluateALLAxialPileGroupSettlements();
+    void SGRDPileAxialGroupBCClick();
+    // The rows of one group length (index of the solved lengths) at its deflection.
+    void EvaluatePileGroupLateral(int GroupIndex);
+    void RGSelectColumnRowClick();
+    void SGRDSelectPileGroupSelectCell(int ACol, int ARow, bool& CanSelect);
+    // Whether the group results belong to the lengths now in the grids.
+    bool AxialGroupResultsMatch() const;
+    bool LateralGroupResultsMatch() const;
+    TFRMPileGroup* FRMPileGroup = nullptr;
+    platform::TRadioGroup* RGSelectColumnRow = nullptr;
+    QWidget* PNLLateralGroupInfo = nullptr;  // the lateral group's length and row choice
+    QLabel* LBLPileGroupLength = nullptr;
+    QLabel* LBL51 = nullptr;
+    TLineSeries* TransversePileGroupOutput[4] = {nullptr, nullptr, nullptr, nullptr};
 
 public:
     // ======================= end of Pile Bearing Capacity ===================

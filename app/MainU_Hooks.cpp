@@ -19,12 +19,6 @@
 // stored inputs exists.
 void TFRMMain::RGUnitsClick() {}
 
-void TFRMMain::CBPileGroupClick() {
-    const bool group = CBPileGroup->isChecked();
-    BBTNDefinePileGroup->setVisible(group);
-    PageControl3->setTabVisible(2, group && GroupAxialDone);
-    PageControl3->setTabVisible(3, group && GroupLateralDone);
-}
 
 
 // Clear Data and the project document: their controls are not offered.

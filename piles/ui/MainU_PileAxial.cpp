@@ -335,7 +335,13 @@ void TFRMMain::TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers, int X, int
         };
         if (x < MinPileDepth || x > MaxPileDepth) return leave();
         const int page = PageControl3->currentIndex();
-        const double g = page == 0 ? InterpolateDescending(AxialTraceLengths, AxialTraceLoads, AxialLengthCount, x) : 0.0;
+        double g = 0.0;
+        if (page == 0) g = InterpolateDescending(AxialTraceLengths, AxialTraceLoads, AxialLengthCount, x);
+        if (page == 2) {
+            if (!AxialGroupResultsMatch()) return leave();
+            g = InterpolateDescending(AxialTraceLengths, GroupAllowableLoads,
+                                      std::min(AxialLengthCount, static_cast<int>(GroupAllowableLoads.size())), x);
+        }
         const double range = chart->LeftAxis().Maximum() - chart->LeftAxis().Minimum();
         if ((page == 0 || page == 2) && std::fabs(g - y) > kReadoutCapture * range) return leave();
         chart->SetShowHint(false);
@@ -424,6 +430,7 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
     switch (PageControl3->currentIndex()) {
         case 0:
             PileResultsPage = 0;
+            PNLLateralGroupInfo->hide();
             PNLShearAndBending->hide();
             PNLTransversePileInfo->hide();
             PNLAxialCharts->show();
@@ -433,6 +440,7 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             break;
         case 1:
             PileResultsPage = 1;
+            PNLLateralGroupInfo->hide();
             PNLAxialCharts->hide();
             PNLShearAndBending->show();
             PNLTransversePileInfo->show();
@@ -440,8 +448,38 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             BBTNPileAxialDesign->hide();
             if (Sender) BBTNTransversePileDesignClick();
             break;
-        default:
-            // The group sub-pages are not offered in this build.
+        case 2:
+            PileResultsPage = 2;
+            PNLLateralGroupInfo->hide();
+            PNLShearAndBending->hide();
+            PNLTransversePileInfo->hide();
+            PNLAxialCharts->show();
+            CBTraceAxialPileGraphs->show();
+            BBTNTransversePileDesign->hide();
+            BBTNPileAxialDesign->hide();
+            PlotAxialPileGroup();
+            if (AxialGroupResultsMatch()) EvaluateAxialPileGroupSettlements();
             break;
+        case 3:
+            PileResultsPage = 3;
+            PNLAxialCharts->hide();
+            PNLShearAndBending->show();
+            // The loads of the group are the dialog's, not the single pile's.
+            PNLTransversePileInfo->hide();
+            PNLLateralGroupInfo->show();
+            CBTraceAxialPileGraphs->hide();
+            BBTNPileAxialDesign->hide();
+            BBTNTransversePileDesign->hide();
+            if (SGRDSelectPileGroup->Row() > 1) {
+                const int row = SGRDSelectPileGroup->Row();
+                if (row < SGRDSelectPile->RowCount()) SGRDSelectPile->SetCurrentCell(0, row);
+                SelectedPileRow = row;
+                double length = 0.0;
+                if (TryTextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, row)), length))
+                    SelectedPileLength = length;
+                EvaluatePileGroupLateral(row - 2);
+            }
+            break;
+        default: break;
     }
 }

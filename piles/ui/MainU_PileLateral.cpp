@@ -8,6 +8,7 @@
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
 #include "model/Globals.h"
+#include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
@@ -411,9 +412,19 @@ void TFRMMain::BBTNTransversePileDesignClick() {
 // ---------------------------------------------------------------------------
 
 void TFRMMain::TCShearAndBendingMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-    if (!CBTraceAxialPileGraphs->isChecked() || !LateralTraceReady) return;
-    if (PageControl3->currentIndex() != 1) return;
-    if (!TransversePileOutPut || !CrossPileTransverseLinesArrayX || !CrossPileTransverseLinesArrayY) return;
+    if (!LateralTraceReady) return;
+    const int page = PageControl3->currentIndex();
+    // The single pile's diagram, or on the lateral group's tab the pile row chosen to trace.
+    int traced = -1;
+    if (page == 1) {
+        if (!CBTraceAxialPileGraphs->isChecked() || !TransversePileOutPut) return;
+    } else if (page == 3) {
+        traced = std::clamp(RGSelectColumnRow->ItemIndex(), 0, 3);
+        if (!TransversePileGroupOutput[traced] || static_cast<int>(GroupLateralTraceDepths.size()) <= traced) return;
+    } else {
+        return;
+    }
+    if (!CrossPileTransverseLinesArrayX || !CrossPileTransverseLinesArrayY) return;
     if (TraceLastY == 0) TraceLastY = Y;
     if (std::abs(Y - TraceLastY) <= 1) return;
     TraceLastY = Y;
@@ -429,7 +440,11 @@ void TFRMMain::TCShearAndBendingMouseMove(Qt::KeyboardModifiers, int X, int Y) {
         chart->SetShowHint(ShowHintsPiles);
     };
     if (x < bmin || x > bmax || depth < lmin || depth > lmax) return leave();
-    const double v = InterpolateAscending(LateralTraceDepths, LateralTraceValues, ElementCount + 1, depth);
+    const double v =
+        traced < 0 ? InterpolateAscending(LateralTraceDepths, LateralTraceValues, ElementCount + 1, depth)
+                   : InterpolateAscending(GroupLateralTraceDepths[static_cast<std::size_t>(traced)],
+                                          GroupLateralTraceValues[static_cast<std::size_t>(traced)], ElementCount + 1,
+                                          depth);
     const double span = bmax - bmin;
     if (std::fabs(v - x) > kReadoutCapture * span) return leave();
     chart->SetShowHint(false);
@@ -476,10 +491,13 @@ void TFRMMain::CBPileTopRotationFixedClick() {
 void TFRMMain::RGHorizontalLoadOrientationClick() {
     GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
     if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+    if (PageControl3->currentIndex() == 3) BBTNDefinePileGroupClick();
 }
 
 void TFRMMain::RGShowDeflectionClick() {
     if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+    if (PageControl3->currentIndex() == 3 && SGRDSelectPileGroup->Row() >= 2)
+        EvaluatePileGroupLateral(SGRDSelectPileGroup->Row() - 2);
 }
 void TFRMMain::RGShowShearForceClick() { RGShowDeflectionClick(); }
 void TFRMMain::RGShowBendingMomentClick() { RGShowDeflectionClick(); }

@@ -241,9 +241,6 @@ void TFRMMain::BuildPilePage() {
     PageControl3->addTab(TSTransversePile, QStringLiteral("Laterally Loaded Piles"));
     PageControl3->addTab(TSAxialPileGroup, QStringLiteral("Axially Loaded Pile Group"));
     PageControl3->addTab(TSLateralPileGroup, QStringLiteral("Laterally Loaded Pile Group"));
-    // The group analyses are not offered in this build.
-    PageControl3->setTabEnabled(2, false);
-    PageControl3->setTabEnabled(3, false);
 
     auto sheet = [](QWidget* tab) {
         auto* l = new QHBoxLayout(tab);
@@ -324,6 +321,7 @@ void TFRMMain::BuildPilePage() {
     PNLShearAndBending = new QWidget(TSPileBearingCapacity);
     PNLShearAndBending->setObjectName(QStringLiteral("PNLShearAndBending"));
     BuildShearAndBendingPanel();
+    BuildPileGroupTabs();
     PNLShearAndBending->hide();
     results->addWidget(PNLShearAndBending, 2);
     page->addLayout(results, 1);
@@ -444,16 +442,13 @@ void TFRMMain::BuildPileInputs(QWidget* Column) {
     g->addWidget(PNLTimberStrength, 2, 0);
     column->addWidget(strength);
 
-    // The pile group is not offered in this build.
     CBPileGroup = new QCheckBox(QStringLiteral("Solve for Pile Group"), Column);
     CBPileGroup->setObjectName(QStringLiteral("CBPileGroup"));
-    CBPileGroup->setChecked(false);
-    CBPileGroup->setEnabled(false);
+    CBPileGroup->setChecked(true);
     column->addWidget(CBPileGroup);
     BBTNDefinePileGroup = new QPushButton(QStringLiteral("Define Pile Group"), Column);
     BBTNDefinePileGroup->setObjectName(QStringLiteral("BBTNDefinePileGroup"));
-    BBTNDefinePileGroup->setEnabled(false);
-    BBTNDefinePileGroup->hide();
+    SetControlHint(BBTNDefinePileGroup, QStringLiteral("DEFINE THE GEOMETRY AND THE LOADS OF THE PILE GROUP"));
     column->addWidget(BBTNDefinePileGroup);
 
     column->addStretch(1);
@@ -496,6 +491,7 @@ void TFRMMain::ConnectPilePage() {
         connect(e, &QLineEdit::returnPressed, this, Guarded([this] { EDTFSPileKeyPress(Qt::Key_Return); }));
 
     ConnectTransversePile();
+    ConnectPileGroups();
     SaveAxialPileBearingCapacityCalcs1->setEnabled(true);
     SaveAxialPilesLoadDeformation1->setEnabled(true);
     connect(SaveAxialPileBearingCapacityCalcs1, &QAction::triggered, this,
@@ -622,7 +618,12 @@ void TFRMMain::HideGroupTabs() {
 void TFRMMain::ChangePageControlIndex() {
     const int shown = PageControl3->currentIndex();
     HideGroupTabs();
-    if (shown == 3) SelectPileSubPage(1);
+    if (shown == 3) {
+        // The single pile's sub-page with its own inputs beside the diagram.
+        SelectPileSubPage(1);
+        PNLLateralGroupInfo->hide();
+        PNLTransversePileInfo->show();
+    }
     if (shown == 2) SelectPileSubPage(0);
 }
 
@@ -931,7 +932,7 @@ void TFRMMain::PilePageEntry() {
 // Save commands
 // ---------------------------------------------------------------------------
 
-bool TFRMMain::PileSaveCommandAvailable(int Item) const { return Item >= 0 && Item <= 2; }
+bool TFRMMain::PileSaveCommandAvailable(int Item) const { return Item >= 0 && Item <= 5; }
 
 void TFRMMain::BBTNSavePileDataClick() {
     TfrmSavePileData w(*this);
@@ -941,10 +942,3 @@ void TFRMMain::BBTNSavePileDataClick() {
 void TFRMMain::SaveAxialPileBearingCapacityCalcs1Click() { SaveAxialPileBearingCapacityCalcs(); }
 void TFRMMain::SaveAxialPilesLoadDeformation1Click() { SaveAxialPilesLoadDeformation(); }
 void TFRMMain::SaveCurrentTransversePile1Click() { SaveCurrentTransversePile(); }
-void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() { SaveAxialBearingCapacityOfPileGroup(); }
-void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
-    // The group's load-deformation file is rewritten by the group analysis,
-    // which is not offered in this build: the command copies what exists.
-    SaveAxialLoadDeformationOfPileGroup({});
-}
-void TFRMMain::SaveCurrentTranvsersePileGroup1Click() { SaveCurrentTransversePileGroup(); }

@@ -711,9 +711,8 @@ TEST_F(PilePageTest, TheSaveChooserCopiesTheChosenFile) {
             auto& chooser = static_cast<TfrmSavePileData&>(d);
             EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Save Pile/Drilled Shaft  Data"));
             EXPECT_EQ(chooser.RGSelectPilePrint->Count(), 6);
-            // The group results are not offered.
-            EXPECT_TRUE(chooser.RGSelectPilePrint->Button(2)->isEnabled());
-            for (int i = 3; i < 6; ++i) EXPECT_FALSE(chooser.RGSelectPilePrint->Button(i)->isEnabled());
+            // Every result can be chosen; a group result without its run says so when saved.
+            for (int i = 0; i < 6; ++i) EXPECT_TRUE(chooser.RGSelectPilePrint->Button(i)->isEnabled());
             chooser.RGSelectPilePrint->Button(item)->click();
             chooser.BitBtn1->click();
         }));

@@ -1,0 +1,590 @@
+// The pile groups on the Pile Bearing Capacity page: "Solve for Pile Group"
+// and "Define Pile Group", the axial group's capacity chart, grid and
+// load-settlement curves with their result files "TempPileGroupAxial" and
+// "TempGroupAxialDeformation", and the lateral group's list of lengths,
+// diagrams of the leading rows, node table and result file
+// "TransversePileGroup".
+#include "app/MainU_.h"
+
+#include "app/ResultFileCommands.h"
+#include "app/UiText.h"
+#include "model/BinaryFile.h"
+#include "model/Globals.h"
+#include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/ResultFile.h"
+#include "piles/AxialPileDesignRun.h"
+#include "piles/AxialPileGroupRun.h"
+#include "piles/LateralPileGroupRun.h"
+#include "piles/TransversePileDesignRun.h"
+#include "piles/ui/PileGroupU.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/LineChart.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QAction>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using ui_text::Fixed;
+using ui_text::Q;
+
+const char* const kRunGroupFirst = "RUN THE PILE GROUP ANALYSIS FIRST";
+
+constexpr std::uint32_t kCurveColour = 0x1F4E9C;
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRowColours[4] = {0x000000, 0xFF0000, 0x008000, 0x0000FF};
+const char* const kRowTitles[4] = {"Front Row", "Second Row", "Third Row", "Fourth Row"};
+constexpr int kTitleFontSize = 11;
+constexpr int kAxisFontSize = 10;
+constexpr int kGroupElementCount = 600;
+// Lengths of the grids and of the runs agree to the grid's two decimals.
+constexpr double kLengthTolerance = 0.006;
+
+bool IsSI() { return UnitSystem == 1; }
+double ForceDivisor() { return IsSI() ? 1.0 : 1000.0; }
+double SmallLengthFactor() { return IsSI() ? 1000.0 : 12.0; }
+int Scaled(double points, double factor) { return std::max(1, static_cast<int>(std::lround(points * factor))); }
+
+// The length in column 0 of a data row of a grid; NaN for a cell without a number.
+double GridLength(const TStringGrid* g, int Row) {
+    double v = 0.0;
+    if (!TryTextToFloat(NormalizeDecimalSeparator(g->CellsStd(0, Row)), v)) return std::nan("");
+    return v;
+}
+
+void EmptyDataRows(TStringGrid* g) {
+    for (int r = 2; r < g->RowCount(); ++r) g->ClearRow(r);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BuildPileGroupTabs() {
+    // The lateral group's tab: the list of lengths with the length shown and
+    // the choice of the pile row, beside the node table.
+    auto* tabLayout = static_cast<QBoxLayout*>(TSLateralPileGroup->layout());
+    tabLayout->setStretchFactor(SGRDSelectPileGroup, 0);
+    SGRDSelectPileGroup->setMinimumWidth(176);
+    SGRDSelectPileGroup->setMaximumWidth(176);
+    SGRDSelectPileGroup->SetDefaultColWidth(84);
+    // Beside the diagrams, where the single pile shows its loads: the length
+    // shown and the choice of the pile row.
+    PNLLateralGroupInfo = new QGroupBox(QStringLiteral("PILE GROUP"), PNLShearAndBending);
+    PNLLateralGroupInfo->setObjectName(QStringLiteral("PNLLateralGroupInfo"));
+    auto* info = new QVBoxLayout(PNLLateralGroupInfo);
+    info->setContentsMargins(6, 4, 6, 4);
+    info->setSpacing(4);
+    auto* lengthRow = new QHBoxLayout;
+    lengthRow->addWidget(new QLabel(QStringLiteral("PILE LENGTH"), PNLLateralGroupInfo));
+    LBLPileGroupLength = new QLabel(PNLLateralGroupInfo);
+    LBLPileGroupLength->setObjectName(QStringLiteral("LBLPileGroupLength"));
+    LBL51 = new QLabel(PNLLateralGroupInfo);
+    LBL51->setObjectName(QStringLiteral("LBL51"));
+    lengthRow->addWidget(LBLPileGroupLength);
+    lengthRow->addWidget(LBL51);
+    lengthRow->addStretch(1);
+    info->addLayout(lengthRow);
+    RGSelectColumnRow = new platform::TRadioGroup(QStringLiteral("Select Row of Piles to Show and Trace"),
+                                                  PNLLateralGroupInfo);
+    RGSelectColumnRow->setObjectName(QStringLiteral("RGSelectColumnRow"));
+    RGSelectColumnRow->SetItems({QStringLiteral("Front Columns")});
+    RGSelectColumnRow->SetItemIndex(0);
+    info->addWidget(RGSelectColumnRow);
+    for (int i = 0; i < PNLShearAndBending->layout()->count(); ++i) {
+        auto* body = qobject_cast<QBoxLayout*>(PNLShearAndBending->layout()->itemAt(i)->layout());
+        if (body && body->indexOf(PNLTransversePileInfo) >= 0) {
+            body->insertWidget(0, PNLLateralGroupInfo, 0, Qt::AlignTop);
+            break;
+        }
+    }
+    PNLLateralGroupInfo->hide();
+}
+
+void TFRMMain::ConnectPileGroups() {
+    using namespace platform;
+    ConnectClick(*CBPileGroup, this, [this] { CBPileGroupClick(); });
+    ConnectClick(*BBTNDefinePileGroup, this, [this] { BBTNDefinePileGroupClick(); });
+    ConnectUserRadioClick(*RGSelectColumnRow, this, [this] { RGSelectColumnRowClick(); });
+    SGRDPileAxialGroupBC->OnSelectCell = [this](int, int r, bool&) { AxialGridRow = r; };
+    SGRDPileAxialGroupBC->OnClick = [this] { SGRDPileAxialGroupBCClick(); };
+    SGRDSelectPileGroup->OnSelectCell = [this](int c, int r, bool& can) { SGRDSelectPileGroupSelectCell(c, r, can); };
+    SGRDSelectPileGroup->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) {
+        int c = -1, r = -1;
+        SGRDSelectPileGroup->MouseToCell(x, y, c, r);
+        if (r < 2) return;
+        SelectedPileRow = r;
+        SGRDSelectPileGroup->SetShowHint(ShowHintsPiles);
+    };
+    for (QAction* a : {SaveAxialBearingCapacityofPileGroup1, SaveAxialLoadDeformationofPileGroup1,
+                       SaveCurrentTranvsersePileGroup1})
+        a->setEnabled(true);
+    connect(SaveAxialBearingCapacityofPileGroup1, &QAction::triggered, this,
+            Guarded([this] { SaveAxialBearingCapacityofPileGroup1Click(); }));
+    connect(SaveAxialLoadDeformationofPileGroup1, &QAction::triggered, this,
+            Guarded([this] { SaveAxialLoadDeformationofPileGroup1Click(); }));
+    connect(SaveCurrentTranvsersePileGroup1, &QAction::triggered, this,
+            Guarded([this] { SaveCurrentTranvsersePileGroup1Click(); }));
+}
+
+// ---------------------------------------------------------------------------
+// The check box and the dialog
+// ---------------------------------------------------------------------------
+
+void TFRMMain::CBPileGroupClick() {
+    const bool group = CBPileGroup->isChecked();
+    BBTNDefinePileGroup->setVisible(group);
+    PageControl3->setTabVisible(2, group && GroupAxialDone);
+    PageControl3->setTabVisible(3, group && GroupLateralDone);
+}
+
+void TFRMMain::BBTNDefinePileGroupClick() {
+    BBTNPileAxialDesignClick();
+    {
+        TFRMPileGroup dialog(*this);
+        FRMPileGroup = &dialog;
+        platform::ExecModal(dialog);
+        dialog.hide();
+        FRMPileGroup = nullptr;
+    }
+    // The results page the analysis asked for, when its tab is offered.
+    const int page = std::clamp(PileResultsPage, 0, 3);
+    if (PageControl3->isTabVisible(page)) {
+        SelectPileSubPage(page);
+        PageControl3Change(PageControl3);
+    }
+    if (GroupLateralFailed) TCShearAndBending->RemoveAllSeries();
+}
+
+// ---------------------------------------------------------------------------
+// Whether the results belong to the grids
+// ---------------------------------------------------------------------------
+
+bool TFRMMain::AxialGroupResultsMatch() const {
+    if (!GroupAxialDone || !fAxialPileGroup || !fAxialPileGroupSingle) return false;
+    const auto& lengths = fAxialPileGroup->Lengths;
+    if (static_cast<int>(lengths.size()) != SGRDPileAxialGroupBC->RowCount() - 2) return false;
+    if (GroupAllowableLoads.size() != lengths.size()) return false;
+    for (std::size_t k = 0; k < lengths.size(); ++k)
+        if (!(std::fabs(GridLength(SGRDPileAxialGroupBC, static_cast<int>(k) + 2) - lengths[k].Length) <
+              kLengthTolerance))
+            return false;
+    return true;
+}
+
+bool TFRMMain::LateralGroupResultsMatch() const {
+    if (!GroupLateralDone || !fLateralPileGroup || !fLateralPileGroupInput || !fLateralPileGroup->Done()) return false;
+    const auto& lengths = fLateralPileGroup->Lengths;
+    if (static_cast<int>(lengths.size()) > SGRDPileAxialGroupBC->RowCount() - 2) return false;
+    if (GroupTopDeflections.size() < lengths.size()) return false;
+    for (std::size_t k = 0; k < lengths.size(); ++k)
+        if (!(std::fabs(GridLength(SGRDPileAxialGroupBC, static_cast<int>(k) + 2) - lengths[k].Length) <
+              kLengthTolerance))
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The axial group
+// ---------------------------------------------------------------------------
+
+void TFRMMain::RunAxialPileGroupAnalysis() {
+    if (!fAxialPileDesign) RaiseProgramError("THE AXIAL DESIGN OF THE SINGLE PILE HAS NOT RUN");
+    const std::shared_ptr<const TAxialPileDesignResult> single = fAxialPileDesign;
+    const TAxialPileGroupInput in = CurrentAxialPileGroupInput();
+    CheckAxialPileGroupInput(in);
+    auto result = std::make_shared<TAxialPileGroupResult>(RunAxialPileGroup(*single, in));
+    TempPileGroupAxialPath = ProgramFilePath("TempPileGroupAxial");
+    WriteResultFile(TempPileGroupAxialPath, AxialPileGroupFileText(*result));
+
+    GroupPileCount = result->PileCount;
+    GroupMomentOfInertiaX = result->InertiaX;
+    GroupMomentOfInertiaY = result->InertiaY;
+    GroupPolarMomentOfInertia = result->PolarInertia;
+    GroupTotalPileArea = result->TotalPileArea;
+    GroupPileSectionArea = result->PileSectionArea;
+    GroupEfficiencies.clear();
+    GroupSideResistances.clear();
+    GroupTipResistances.clear();
+    GroupAllowableLoads.clear();
+    for (const TAxialPileGroupLength& l : result->Lengths) {
+        GroupEfficiencies.push_back(l.Efficiency);
+        GroupSideResistances.push_back(l.SideResistance);
+        GroupTipResistances.push_back(l.TipResistance);
+        GroupAllowableLoads.push_back(l.AllowedLoad);
+    }
+    fAxialPileGroup = result;
+    fAxialPileGroupSingle = single;
+    GroupAxialDone = true;
+    PageControl3->setTabVisible(2, CBPileGroup->isChecked());
+}
+
+void TFRMMain::PlotAxialPileGroup() {
+    if (!AxialGroupResultsMatch()) {
+        platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
+        return;
+    }
+    const bool si = IsSI();
+    TLineChart* chart = TCAxialBearingCapacity;
+    chart->RemoveAllSeries();
+    PileAxialLinesArray = CrossPileAxialLinesArrayX = CrossPileAxialLinesArrayY = nullptr;
+    chart->SetBackgroundColor(kWhite);
+    chart->SetLegendVisible(false);
+    chart->SetTitle(QStringLiteral("PILE GROUP ALLOWED LOAD"));
+    chart->SetSubTitle(QStringLiteral("  "));
+    chart->SetHint(QStringLiteral("EVALUATION OF AXIAL CAPACITY WITH VARYING DEPTH OF EMBEDMENT"));
+    chart->SetShowHint(ShowHintsPiles);
+    chart->BottomAxis().SetTitle(si ? QStringLiteral("PILE LENGTH L (m)") : QStringLiteral("PILE LENGTH L (FT)"));
+    chart->LeftAxis().SetTitle(si ? QStringLiteral("ALLOWED GROUP LOAD (kN)")
+                                  : QStringLiteral("ALLOWED GROUP LOAD (KIPS)"));
+    ApplyPileChartFonts(chart, kTitleFontSize);
+    chart->LeftAxis().SetAutomatic(true);
+    chart->LeftAxis().SetIncrement(0.0);
+    PileAxialLinesArray = chart->AddSeries(QStringLiteral("Embedment= ") + Fixed(AxialRunMaxPileDepth, 4, 1) +
+                                           (si ? QStringLiteral(" m") : QStringLiteral(" ft.")));
+    PileAxialLinesArray->SetPenWidth(2);
+    PileAxialLinesArray->SetColor(kCurveColour);
+    CrossPileAxialLinesArrayX = chart->AddSeries();
+    CrossPileAxialLinesArrayY = chart->AddSeries();
+    for (TLineSeries* s : {CrossPileAxialLinesArrayX, CrossPileAxialLinesArrayY}) s->SetColor(kBlack);
+    for (std::size_t k = 0; k < fAxialPileGroup->Lengths.size(); ++k) {
+        const TAxialPileGroupLength& l = fAxialPileGroup->Lengths[k];
+        const int r = static_cast<int>(k) + 2;
+        PileAxialLinesArray->AddXY(l.Length, l.AllowedLoad);
+        SGRDPileAxialGroupBC->SetCells(1, r, Fixed(l.TipResistance, 6, 2));
+        SGRDPileAxialGroupBC->SetCells(2, r, Fixed(l.SideResistance, 6, 2));
+        SGRDPileAxialGroupBC->SetCells(3, r, Fixed(l.AllowedLoad, 6, 2));
+        SGRDPileAxialGroupBC->SetCells(4, r, Fixed(l.Efficiency, 6, 2));
+    }
+}
+
+void TFRMMain::PlotAxialGroupLoadSettlement(int Index) {
+    const bool si = IsSI();
+    const TGroupLoadSettlement curve =
+        AxialPileGroupLoadSettlement(*fAxialPileGroupSingle, *fAxialPileGroup, static_cast<std::size_t>(Index));
+    TLineChart* chart = TCAxialLoadDeformation;
+    chart->RemoveAllSeries();
+    PileAxialSettlementsArray = nullptr;
+    CrossPileAxialSettlementsArrayX = chart->AddSeries();
+    CrossPileAxialSettlementsArrayY = chart->AddSeries();
+    for (TLineSeries* s : {CrossPileAxialSettlementsArrayX, CrossPileAxialSettlementsArrayY}) s->SetColor(kBlack);
+    chart->SetBackgroundColor(kWhite);
+    chart->SetLegendVisible(false);
+    chart->SetHint(Q(PileCurveHint));
+    chart->SetShowHint(ShowHintsPiles);
+    chart->SetTitle(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF GROUP OF PILES OF LENGTH ") +
+                    SGRDPileAxialGroupBC->Cells(0, Index + 2) + (si ? QStringLiteral(" M") : QStringLiteral(" FT")));
+    chart->BottomAxis().SetTitle(si ? QStringLiteral("GROUP SETTLEMENT (MM)") : QStringLiteral("GROUP SETTLEMENT (IN)"));
+    chart->LeftAxis().SetTitle(si ? QStringLiteral("DEVELOPED GROUP LOAD (kN)")
+                                  : QStringLiteral("DEVELOPED GROUP LOAD (KIPS)"));
+    ApplyPileChartFonts(chart, kTitleFontSize);
+    PileAxialSettlementsArray = chart->AddSeries(QStringLiteral("Group load-settlement"));
+    PileAxialSettlementsArray->SetPenWidth(2);
+    PileAxialSettlementsArray->SetColor(kCurveColour);
+    const std::size_t n = std::min(curve.Loads.size(), curve.Settlements.size());
+    LoadSettlementTraceX.assign(std::max(LoadSettlementTraceX.size(), n), 0.0);
+    LoadSettlementTraceY.assign(LoadSettlementTraceX.size(), 0.0);
+    double largest = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = curve.Settlements[i] * SmallLengthFactor();
+        const double y = curve.Loads[i] / ForceDivisor();
+        LoadSettlementTraceX[i] = x;
+        LoadSettlementTraceY[i] = y;
+        largest = std::max(largest, y);
+        PileAxialSettlementsArray->AddXY(x, y);
+    }
+    chart->LeftAxis().SetMinMax(0.0, LoadSettlementAxisMaximum(largest));
+    chart->LeftAxis().SetIncrement(0.0);
+}
+
+void TFRMMain::EvaluateAxialPileGroupSettlements() {
+    if (!AxialGroupResultsMatch()) RaiseProgramError(kRunGroupFirst);
+    int r = SGRDPileAxialGroupBC->Row();
+    if (r < 2 || r >= SGRDPileAxialGroupBC->RowCount()) r = 2;
+    PlotAxialGroupLoadSettlement(r - 2);
+}
+
+void TFRMMain::EvaluateALLAxialPileGroupSettlements() {
+    if (!AxialGroupResultsMatch()) RaiseProgramError(kRunGroupFirst);
+    const std::vector<TGroupLoadSettlement> curves = AxialPileGroupLoadSettlements(*fAxialPileGroupSingle, *fAxialPileGroup);
+    TempGroupAxialDeformationPath = ProgramFilePath("TempGroupAxialDeformation");
+    WriteResultFile(TempGroupAxialDeformationPath, AxialPileGroupLoadSettlementFileText(*fAxialPileGroup, curves));
+}
+
+void TFRMMain::SGRDPileAxialGroupBCClick() {
+    if (AxialGridRow < 2 || !AxialGroupResultsMatch()) return;
+    if (AxialGridRow - 2 < static_cast<int>(fAxialPileGroup->Lengths.size())) PlotAxialGroupLoadSettlement(AxialGridRow - 2);
+}
+
+// ---------------------------------------------------------------------------
+// The lateral group
+// ---------------------------------------------------------------------------
+
+std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) {
+    if (!fAxialPileDesign) RaiseProgramError("THE AXIAL DESIGN OF THE SINGLE PILE HAS NOT RUN");
+    std::vector<double> lengths;
+    for (const TAxialPileLength& l : fAxialPileDesign->Lengths) lengths.push_back(l.Length);
+    auto in = std::make_shared<TLateralPileGroupInput>(CurrentLateralPileGroupInput(lengths));
+    in->TopRotationFixed = CBPileTopRotationFixed->isChecked();
+    in->PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
+    in->HPSectionName = CBHPPiles->currentText().toStdString();
+    in->ElementCount = kGroupElementCount;
+    ElementCount = kGroupElementCount;
+    CheckLateralPileGroupInput(*in);
+
+    EmptyDataRows(SGRDSelectPileGroup);
+    // The progress window follows the lengths as the solver reaches them.
+    const TGroupRowSolver engine = EngineGroupRowSolver(*in);
+    double current = std::nan("");
+    int reached = 0;
+    const int count = static_cast<int>(lengths.size());
+    const TGroupRowSolver solver = [&](double Length, double Pf, double Deflection) {
+        if (!(Length == current)) {
+            current = Length;
+            ++reached;
+            Progress.LBLPileLength->setText(Fixed(Length, 8, 2));
+            Progress.PGGroupSolutionProgress->setValue(count > 0 ? (100 * (reached - 1)) / count : 0);
+            Progress.repaint();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        return engine(Length, Pf, Deflection);
+    };
+    auto result = std::make_shared<TLateralPileGroupResult>(RunLateralPileGroup(*in, solver));
+    Progress.PGGroupSolutionProgress->setValue(100);
+
+    GroupPileCount = in->Rows * in->Columns;
+    GroupRowsAlongLoad = result->RowsAlongLoad;
+    GroupSpacingRatio = result->SpacingRatio;
+    PileTopNLoad = result->PileTopNLoad;
+    GroupLateralFailed = result->FailedAtFirst;
+    GroupTopDeflections.assign(result->Lengths.size(), 0.0);
+    const int solved = static_cast<int>(result->Lengths.size());
+    // The list shows the lengths solved, in the order of the axial list.
+    if (solved > 0) {
+        SGRDSelectPileGroup->SetRowCount(2 + solved);
+        SGRDSelectPileGroup->SetFixedRows(2);
+    } else {
+        SGRDSelectPileGroup->SetRowCount(2);
+        SGRDSelectPileGroup->SetFixedRows(1);
+    }
+    for (int k = 0; k < solved; ++k) {
+        const TLateralPileGroupLength& l = result->Lengths[static_cast<std::size_t>(k)];
+        SGRDSelectPileGroup->SetCells(0, k + 2, SGRDPileAxialGroupBC->Cells(0, k + 2));
+        SGRDSelectPileGroup->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthFactor(), 6, 4));
+        GroupTopDeflections[static_cast<std::size_t>(k)] = l.Deflection;
+    }
+    // The rows that can be shown.
+    QStringList items{QStringLiteral("Front Columns")};
+    const int rows = result->RowsAlongLoad;
+    if (rows >= 2) items << QStringLiteral("Second Row");
+    if (rows >= 3) items << QStringLiteral("Third Row");
+    if (rows >= 4) items << QStringLiteral("All Other Rows");
+    RGSelectColumnRow->SetItems(items);
+    RGSelectColumnRow->SetColumns(1);
+    RGSelectColumnRow->SetItemIndex(0);
+
+    if (result->Done()) {
+        fLateralPileGroup = result;
+        fLateralPileGroupInput = in;
+        GroupLateralDone = true;
+        PageControl3->setTabVisible(3, CBPileGroup->isChecked());
+        SGRDSelectPileGroup->SetCurrentCell(0, 2);
+    }
+    return result->Message;
+}
+
+void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
+    PileResultsPage = 3;
+    if (!LateralGroupResultsMatch() || GroupIndex < 0 ||
+        GroupIndex >= static_cast<int>(fLateralPileGroup->Lengths.size())) {
+        platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
+        return;
+    }
+    const bool si = IsSI();
+    const TLateralPileGroupInput& in = *fLateralPileGroupInput;
+    const TLateralPileGroupEvaluation E =
+        EvaluateLateralPileGroup(in, *fLateralPileGroup, static_cast<std::size_t>(GroupIndex));
+    SelectedPileLength = E.Length;
+    LBLPileGroupLength->setText(Fixed(E.Length, 8, 2));
+    LBL51->setText(Q(LengthUnitLabel()));
+
+    // The chart's frame: the depth axis over the evaluated length.
+    const TLateralDiagram diagram = static_cast<TLateralDiagram>(ShownLateralDiagram());
+    const QString length = Fixed(E.Length, 8, 2) + QStringLiteral(" ") + Q(LengthUnitLabel());
+    QString title, bottom, caption, units, hint;
+    switch (diagram) {
+        case TLateralDiagram::Deflection:
+            title = QStringLiteral("PILE GROUP DEFLECTION  -  PILE LENGTH = ");
+            bottom = si ? QStringLiteral("PILE DEFLECTION (MM)") : QStringLiteral("PILE DEFLECTION (IN)");
+            caption = QStringLiteral("PILE DEFLECTION ");
+            units = Q(SmallLengthUnitLabel());
+            hint = QStringLiteral("DEFLECTION DIAGRAM OF THE PILES");
+            break;
+        case TLateralDiagram::ShearForce:
+            title = QStringLiteral("PILE GROUP SHEAR FORCE DIAGRAM  -  PILE LENGTH = ");
+            bottom = si ? QStringLiteral("SHEAR FORCE (kN)") : QStringLiteral("SHEAR FORCE (KIPS)");
+            caption = QStringLiteral("SHEAR FORCE ");
+            units = Q(ForceUnitLabel());
+            hint = QStringLiteral("SHEAR FORCE DIAGRAM OF THE PILES");
+            break;
+        case TLateralDiagram::BendingMoment:
+            title = QStringLiteral("PILE GROUP BENDING MOMENT DIAGRAM  -  PILE LENGTH = ");
+            bottom = si ? QStringLiteral("BENDING MOMENT (kNM)") : QStringLiteral("BENDING MOMENT (K-FT)");
+            caption = QStringLiteral("BENDING MOMENT ");
+            units = Q(MomentUnitLabel());
+            hint = QStringLiteral("BENDING MOMENT DIAGRAM OF THE PILES");
+            break;
+        case TLateralDiagram::Pressure:
+            title = QStringLiteral("PILE GROUP LATERAL PRESSURES  -  PILE LENGTH = ");
+            bottom = si ? QStringLiteral("LATERAL PRESSURE (kN/M)") : QStringLiteral("LATERAL PRESSURE (LBS/FT)");
+            caption = QStringLiteral("LATERAL PRESURE ");
+            units = si ? QStringLiteral("kN/m") : QStringLiteral("lbs/ft");
+            hint = QStringLiteral("LATERAL PRESSURE DIAGRAM OF THE PILES");
+            break;
+    }
+    TLineChart* chart = TCShearAndBending;
+    chart->RemoveAllSeries();
+    TransversePileOutPut = CrossPileTransverseLinesArrayX = CrossPileTransverseLinesArrayY = nullptr;
+    for (TLineSeries*& s : TransversePileGroupOutput) s = nullptr;
+    chart->LeftAxis().SetInverted(true);
+    chart->SetBackgroundColor(kWhite);
+    chart->SetTitle(title + length);
+    chart->SetSubTitle(QString());
+    chart->SetLegendVisible(true);
+    chart->BottomAxis().SetTitle(bottom);
+    chart->LeftAxis().SetTitle(si ? QStringLiteral("PILE POINT DEPTH (M)") : QStringLiteral("PILE POINT DEPTH (FT)"));
+    const double f = fResize();
+    chart->SetTitleFont(Scaled(kTitleFontSize, f), true);
+    for (TChartAxis* axis : {&chart->BottomAxis(), &chart->LeftAxis()}) {
+        axis->SetTitleFont(Scaled(kAxisFontSize, f), true);
+        axis->SetLabelsFontSize(Scaled(kAxisFontSize, f));
+    }
+    chart->LeftAxis().SetMinMax(0.0, E.Length);
+    chart->BottomAxis().SetAutomatic(true);
+    chart->SetHint(hint);
+    chart->SetShowHint(ShowHintsPiles);
+    PlottedQuantityCaption = caption.toStdString();
+    PlottedQuantityUnits = units.toStdString();
+
+    const int NE = in.ElementCount;
+    TStringGrid* table = SGRDLateralPileGroup;
+    EmptyDataRows(table);
+    table->SetRowCount(NE + 3);
+    table->SetFixedRows(2);
+    GroupLateralTraceValues.assign(4, std::vector<double>(static_cast<std::size_t>(NE) + 2, 0.0));
+    GroupLateralTraceDepths.assign(4, std::vector<double>(static_cast<std::size_t>(NE) + 2, 0.0));
+    LateralTraceReady = false;
+    const int chosen = std::max(0, RGSelectColumnRow->ItemIndex());
+    const double ff = ForceDivisor();
+    const double slf = SmallLengthFactor();
+    for (const TLateralGroupRowNodes& row : E.Rows) {
+        const int k = row.Row;
+        if (k < 0 || k > 3) continue;
+        LateralTraceReady = true;
+        TLineSeries* s = chart->AddSeries(QString::fromLatin1(kRowTitles[k]));
+        s->SetColor(kRowColours[k]);
+        s->SetPenWidth(2);
+        TransversePileGroupOutput[k] = s;
+        const auto ku = static_cast<std::size_t>(k);
+        for (int i = 1; i <= NE + 1; ++i) {
+            const auto iu = static_cast<std::size_t>(i);
+            double v = 0.0;
+            switch (diagram) {
+                case TLateralDiagram::Deflection: v = row.Defl[iu] * slf; break;
+                case TLateralDiagram::ShearForce: v = row.Vp[iu] / ff; break;
+                case TLateralDiagram::BendingMoment: v = row.Mp[iu] / ff; break;
+                case TLateralDiagram::Pressure: v = row.pr[iu]; break;
+            }
+            GroupLateralTraceDepths[ku][iu] = row.Depth[iu];
+            GroupLateralTraceValues[ku][iu] = v;
+            s->AddXY(v, row.Depth[iu]);
+            if (k == chosen) {
+                table->SetCells(0, i + 1, Fixed(row.Depth[iu], 6, 2));
+                table->SetCells(1, i + 1, Fixed(row.Bp[iu], 6, 2));
+                table->SetCells(2, i + 1, Fixed(row.Ix[iu], 6, 6));
+                table->SetCells(3, i + 1, Fixed(row.Kr[iu] / ff, 6, 0));
+                table->SetCells(4, i + 1, Fixed(row.Defl[iu] * slf, 6, 6));
+                table->SetCells(5, i + 1, Fixed(row.Vp[iu] / ff, 6, 2));
+                table->SetCells(6, i + 1, Fixed(row.Mp[iu] / ff, 6, 2));
+            }
+        }
+    }
+    CrossPileTransverseLinesArrayX = chart->AddSeries();
+    CrossPileTransverseLinesArrayY = chart->AddSeries();
+    // The read-out's cross has no entry in the legend.
+    for (TLineSeries* s : {CrossPileTransverseLinesArrayX, CrossPileTransverseLinesArrayY}) {
+        s->SetColor(kBlack);
+        for (QLegendMarker* m : chart->chart()->legend()->markers(s->QtSeries())) m->setVisible(false);
+    }
+
+    TransversePileGroupPath = ProgramFilePath("TransversePileGroup");
+    if (!E.Rows.empty()) WriteResultFile(TransversePileGroupPath, LateralPileGroupFileText(in, E));
+}
+
+void TFRMMain::RGSelectColumnRowClick() {
+    const int r = SGRDSelectPileGroup->Row();
+    if (r >= 2) EvaluatePileGroupLateral(r - 2);
+}
+
+void TFRMMain::SGRDSelectPileGroupSelectCell(int, int ARow, bool&) {
+    if (ARow <= 1) return;
+    SelectedPileRow = ARow;
+    const double length = GridLength(SGRDSelectPile, ARow);
+    if (std::isfinite(length)) SelectedPileLength = length;
+    if (PageControl3->currentIndex() == 3) EvaluatePileGroupLateral(ARow - 2);
+}
+
+// ---------------------------------------------------------------------------
+// Save commands
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() {
+    if (!AxialGroupResultsMatch()) {
+        platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
+        return;
+    }
+    SaveAxialBearingCapacityOfPileGroup();
+}
+
+void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
+    if (!AxialGroupResultsMatch()) {
+        platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
+        return;
+    }
+    EvaluateALLAxialPileGroupSettlements();
+    SaveAxialLoadDeformationOfPileGroup({});
+}
+
+void TFRMMain::SaveCurrentTranvsersePileGroup1Click() {
+    if (!LateralGroupResultsMatch()) {
+        platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
+        return;
+    }
+    SaveCurrentTransversePileGroup();
+}

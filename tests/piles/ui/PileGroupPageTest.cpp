@@ -1,0 +1,372 @@
+// The pile groups of the Pile Bearing Capacity page, driven in the real main
+// window: the dialog "Define Pile Group Geometry" with its typed inputs, its
+// refusals and its plan, the axial group's tab with its grid, charts and
+// files, the lateral group's tab with its list, diagrams and file, and the
+// messages for a group without results and for a helical pile.
+#include "tests/app/MainWindowFixture.h"
+
+#include "app/ResultFileCommands.h"
+#include "model/GlobalsPages.h"
+#include "piles/ui/PileGroupU.h"
+#include "platform/LineChart.h"
+#include "platform/MathImage.h"
+#include "platform/RadioGroup.h"
+
+#include <QAction>
+#include <QImage>
+#include <QRadioButton>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <numbers>
+
+using namespace mainwindow_test;
+using platform::TModalResult;
+
+namespace {
+
+double Num(const QString& text) { return TextToFloat(text.toStdString()); }
+
+std::vector<std::string> FileLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+        lines.push_back(bytes.substr(start, at - start));
+    return lines;
+}
+
+// Pictures of a window at the given sizes, or as it is (written with STRATAVON_SCREENSHOT_DIR set).
+void Shots(QWidget& w, const std::string& name, std::initializer_list<QSize> sizes = {}) {
+    for (const QSize& size : sizes) {
+        w.resize(size);
+        QApplication::processEvents();
+        SaveScreenshot(w, (name + "-" + std::to_string(w.width()) + ".png").c_str());
+    }
+    if (sizes.size() == 0) SaveScreenshot(w, (name + "-" + std::to_string(w.width()) + ".png").c_str());
+}
+
+const char* const kRunFirst = "RUN THE PILE GROUP ANALYSIS FIRST";
+
+class PileGroupPageTest : public MainWindowTest {
+protected:
+    // One sand layer to 60 ft, the pile page with lengths from 20 down to 16 ft.
+    TFRMMain& OpenPilePage() {
+        TFRMMain& w = Open();
+        PickMaterial(1, TMaterial::Sand, "SAND", 4);
+        Enter(layer_grid::EndDepth, 2, "60");
+        Enter(layer_grid::SPTBlows, 2, "20");
+        user_driver::ClickTab(*w.PageControl1->tabBar(), pgPileBearingCapacity);
+        Type(w.EDTMinPileDepth, "16");
+        Type(w.EDTMaxPileDepth, "20");
+        return w;
+    }
+    static void Type(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
+        for (QChar ch : text) user_driver::SendChar(e, ch);
+        QApplication::processEvents();
+    }
+    // Opens the dialog with "Define Pile Group" and runs `act` on it while it
+    // is shown, answering the messages expected in it in order; the dialog
+    // closes by its run or by Cancel.
+    void WithDialog(TFRMMain& w, std::function<void(TFRMPileGroup&)> act, const std::vector<const char*>& messages = {}) {
+        script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [act](QDialog& d) {
+            auto& g = static_cast<TFRMPileGroup&>(d);
+            d.resize(1100, 700);
+            QApplication::processEvents();
+            act(g);
+            if (g.isVisible()) user_driver::ClickOn(*g.BitBtn1);
+        }));
+        for (const char* m : messages) ExpectMessage(m);
+        user_driver::ClickOn(*w.BBTNDefinePileGroup);
+        QApplication::processEvents();
+    }
+    void ExpectMessage(const char* text) { script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(text))); }
+    static QRgb PixelAt(TFRMPileGroup& g, double x, double y) {
+        const QImage image = g.MIPIleGroup->grab().toImage();
+        return image.pixel(g.MIPIleGroup->WindowX(x), g.MIPIleGroup->WindowY(y));
+    }
+};
+
+}  // namespace
+
+// The default group: 3 x 3 piles of 1.5 ft on a 20 ft cap. The spacings are
+// 20 / 3 = 6.7 ft or 4.4 pile widths, the pile centres at 3.33, 10 and
+// 16.67 ft in both directions, drawn black on the grey cap.
+TEST_F(PileGroupPageTest, TheDialogShowsAndDrawsTheDefaultGroup) {
+    TFRMMain& w = OpenPilePage();
+    EXPECT_TRUE(w.CBPileGroup->isChecked());
+    EXPECT_TRUE(w.BBTNDefinePileGroup->isVisible());
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        EXPECT_EQ(g.windowTitle(), QStringLiteral("Define Pile Group Geometry"));
+        EXPECT_EQ(g.EDTPileRows->text(), QStringLiteral("3"));
+        EXPECT_EQ(g.EDTWidth->text(), QStringLiteral("20.00"));
+        EXPECT_EQ(g.EDTXSpacing->text(), QStringLiteral("6.7"));
+        EXPECT_EQ(g.EDTYSpacing->text(), QStringLiteral("6.7"));
+        EXPECT_EQ(g.EDTxSpacingD->text(), QStringLiteral("4.4"));
+        EXPECT_FALSE(g.EDTXSpacing->isEnabled());
+        EXPECT_FALSE(g.EDTMomentX->isEnabled());
+        EXPECT_EQ(g.LBL01->text(), QStringLiteral("ft."));
+        EXPECT_EQ(g.LBL09->text(), QStringLiteral("kips"));
+        EXPECT_NEAR(PileSpacingX, 20.0 / 3.0, 1e-12);
+        const QColor cap(230, 230, 230);
+        for (double x : {10.0 / 3.0, 10.0, 50.0 / 3.0})
+            for (double y : {10.0 / 3.0, 10.0, 50.0 / 3.0}) EXPECT_EQ(PixelAt(g, x, y), qRgb(0, 0, 0)) << x << " " << y;
+        // Between the piles, and beside the cap.
+        EXPECT_EQ(PixelAt(g, 6.67, 6.67), cap.rgb());
+        EXPECT_EQ(PixelAt(g, 6.67, 10.0), cap.rgb());
+        EXPECT_EQ(PixelAt(g, 10.0, -1.0), qRgb(255, 255, 255));
+        Shots(g, "pilegroup-dialog", {QSize(1120, 600), QSize(1600, 1000)});
+        // Section of the group, tops free: rows at -6.67, 0, 6.67 ft with 3
+        // piles each of A = pi 1.5^2 / 4: Ix = 6 A (20/3)^2.
+        const double A = std::numbers::pi * 1.5 * 1.5 / 4.0;
+        EXPECT_NEAR(g.GroupInertiaX(), 6.0 * A * 400.0 / 9.0, 1e-9);
+        EXPECT_NEAR(g.GroupPileArea(), 9.0 * A, 1e-12);
+    });
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+// Spacing mode: 4 columns at 5 ft make a cap 20 ft wide with the piles 2.5 ft
+// from its edges; a single row in cap mode sits on the cap's centre line.
+TEST_F(PileGroupPageTest, SpacingsMakeTheCap) {
+    TFRMMain& w = OpenPilePage();
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        g.CBPilesSpacing->click();
+        EXPECT_FALSE(g.CBCapDimensions->isChecked());
+        EXPECT_TRUE(g.EDTXSpacing->isEnabled());
+        EXPECT_FALSE(g.EDTWidth->isEnabled());
+        Type(g.EDTXSpacing, "5");
+        Type(g.EDTPileColumns, "4");
+        EXPECT_EQ(g.EDTWidth->text(), QStringLiteral("20.00"));
+        EXPECT_DOUBLE_EQ(PileCapXMax, 20.0);
+        EXPECT_EQ(g.EDTxSpacingD->text(), QStringLiteral("3.3"));
+        EXPECT_EQ(PixelAt(g, 2.5, 10.0), qRgb(0, 0, 0));
+        EXPECT_EQ(PixelAt(g, 17.5, 10.0), qRgb(0, 0, 0));
+        EXPECT_EQ(PixelAt(g, 5.0, 10.0), QColor(230, 230, 230).rgb());
+        g.CBCapDimensions->click();
+        Type(g.EDTPileRows, "1");
+        EXPECT_TRUE(g.EDTYSpacing->text().isEmpty());
+        EXPECT_DOUBLE_EQ(PileSpacingY, 50.0 * 1.5);
+        EXPECT_EQ(PixelAt(g, 2.5, PileCapYMax / 2.0), qRgb(0, 0, 0));
+    });
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+// A refused input keeps the last valid value and the picture; the analyses
+// refuse to run until it is mended.
+struct RefusalCase {
+    const char* Edit;
+    const char* Text;
+    const char* Message;
+    std::function<double()> Held;
+    double Valid;
+    const char* Restore;
+};
+
+TEST_F(PileGroupPageTest, RefusedInputsKeepTheLastValidValue) {
+    const RefusalCase cases[] = {
+        {"EDTPileRows", "0", "NUMBER OF ROWS MUST BE A POSITIVE NUMBER", [] { return double(PileGroupRows); }, 3.0, "3"},
+        {"EDTPileColumns", "0", "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER", [] { return double(PileGroupColumns); },
+         3.0, "3"},
+        {"EDTWidth", "0", "CAP WIDTH MUST BE A POSITIVE NUMBER!", [] { return PileCapWidth; }, 20.0, "20"},
+        {"EDTLength", "-", "CAP LENGTH MUST BE A POSITIVE NUMBER!", [] { return PileCapLength; }, 20.0, "20"},
+        {"EDTEccentricityX", "a", "ECCENTRICITY IN X DIRECTION MUST BE A REAL NUMBER!", [] { return GroupEccentricityX; },
+         0.0, "0"},
+    };
+    TFRMMain& w = OpenPilePage();
+    std::vector<const char*> messages;
+    for (const RefusalCase& c : cases) {
+        messages.push_back(c.Message);  // typed
+        messages.push_back(c.Message);  // the run refused
+    }
+    messages.push_back("SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!");
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        for (const RefusalCase& c : cases) {
+            auto* e = g.findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
+            ASSERT_NE(e, nullptr) << c.Edit;
+            Type(e, QString::fromLatin1(c.Text));
+            EXPECT_EQ(g.ValidationMessage(), QString::fromLatin1(c.Message));
+            EXPECT_DOUBLE_EQ(c.Held(), c.Valid) << c.Edit;
+            user_driver::ClickOn(*g.BBTNPileAxialDesign);
+            EXPECT_TRUE(g.isVisible()) << c.Edit;
+            EXPECT_FALSE(GroupAxialDone);
+            Type(e, QString::fromLatin1(c.Restore));
+            EXPECT_TRUE(g.ValidationMessage().isEmpty()) << c.Edit;
+        }
+        // A zero spacing in spacing mode.
+        g.CBPilesSpacing->click();
+        Type(g.EDTXSpacing, "0");
+        EXPECT_NEAR(PileSpacingX, 20.0 / 3.0, 1e-12);
+    }, messages);
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+// "AXIAL PILE GROUP CAPACITY": the tab, its grid and its two charts, and the
+// two files. Without eccentricity the group's tip resistance is n = 9 times
+// the single pile's.
+TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
+    TFRMMain& w = OpenPilePage();
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        Type(g.EDTEccentricityX, "0");
+        Type(g.EDTEccentricityY, "0");
+        user_driver::ClickOn(*g.BBTNPileAxialDesign);
+        EXPECT_FALSE(g.isVisible());
+    });
+    ASSERT_TRUE(GroupAxialDone);
+    EXPECT_EQ(w.PageControl3->currentIndex(), 2);
+    EXPECT_TRUE(w.PageControl3->isTabVisible(2));
+    TStringGrid& grid = *w.SGRDPileAxialGroupBC;
+    ASSERT_EQ(grid.RowCount(), 2 + 5);
+    for (int r = 2; r < grid.RowCount(); ++r) {
+        EXPECT_EQ(grid.Cells(0, r), w.SGRDPileAxialBC->Cells(0, r));
+        EXPECT_NEAR(Num(grid.Cells(1, r)), 9.0 * Num(w.SGRDPileAxialBC->Cells(1, r)), 9 * 0.005 + 0.005) << r;
+        const double eta = Num(grid.Cells(4, r));
+        EXPECT_GT(eta, 0.0);
+        EXPECT_LE(eta, 1.0);
+        // The efficiency is shown with 2 decimals.
+        const double side1 = Num(w.SGRDPileAxialBC->Cells(2, r));
+        EXPECT_NEAR(Num(grid.Cells(2, r)), eta * 9.0 * side1, 0.005 * 9.0 * side1 + 0.05) << r;
+    }
+    TLineChart& capacity = *w.TCAxialBearingCapacity;
+    EXPECT_EQ(capacity.Title(), QStringLiteral("PILE GROUP ALLOWED LOAD"));
+    EXPECT_EQ(capacity.BottomAxis().Title(), QStringLiteral("PILE LENGTH L (FT)"));
+    EXPECT_EQ(capacity.LeftAxis().Title(), QStringLiteral("ALLOWED GROUP LOAD (KIPS)"));
+    ASSERT_NE(w.PileAxialLinesArray, nullptr);
+    EXPECT_EQ(w.PileAxialLinesArray->Count(), 5);
+    EXPECT_NEAR(w.PileAxialLinesArray->YValue(0), Num(grid.Cells(3, 2)), 0.006);
+    TLineChart& curve = *w.TCAxialLoadDeformation;
+    EXPECT_TRUE(curve.Title().startsWith(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF GROUP OF PILES OF LENGTH 20")))
+        << curve.Title().toStdString();
+    EXPECT_EQ(curve.BottomAxis().Title(), QStringLiteral("GROUP SETTLEMENT (IN)"));
+    ASSERT_NE(w.PileAxialSettlementsArray, nullptr);
+    EXPECT_EQ(w.PileAxialSettlementsArray->Count(), LoadSettlementPoints + 1);
+    Shots(w, "pilegroup-axial");
+
+    const std::vector<std::string> lines = FileLines(TempPileGroupAxialPath);
+    ASSERT_EQ(lines.size(), 5u + 5u);
+    EXPECT_EQ(lines[0], "sep=;");
+    EXPECT_EQ(lines[1], "BEARING CAPACITY OF PILE GROUP");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "PILE EMBEDMENT;ULTIMATE TIP RESISTANCE; ULTIMATE SIDE RESISTANCE; ALLOWED LOAD; FS FOR TIP; "
+                        "FS FOR SIDE; GROUP EFFICIENCY");
+
+    // The curves of every length, saved.
+    const std::string copy = Folder->File("groupcurves.csv");
+    script->Then(platform::AnswerFile(QString::fromStdString(copy)));
+    w.SaveAxialLoadDeformationofPileGroup1->trigger();
+    const std::vector<std::string> curves = FileLines(copy);
+    ASSERT_EQ(curves.size(), 5u + static_cast<std::size_t>(LoadSettlementPoints) + 1u);
+    EXPECT_EQ(curves[0], "sep=;");
+    EXPECT_EQ(curves[1], "LOAD VS DEFORMATION OF EACH PILE GROUP");
+    EXPECT_EQ(curves[2], "");
+    EXPECT_EQ(script->Pending(), 0);
+
+    // A change of the single pile withdraws the group results: saving asks for a run.
+    Type(w.EDTFSPileTip, "2.5");
+    EXPECT_FALSE(GroupAxialDone);
+    EXPECT_FALSE(w.PageControl3->isTabVisible(2));
+    ExpectMessage(kRunFirst);
+    w.SaveAxialBearingCapacityofPileGroup1->trigger();
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+// "LATERAL PILE GROUP CAPACITY": the list of deflections, the diagrams of the
+// three rows along X over the evaluated length, the node table and the file.
+// All rows share the cap's deflection at their tops.
+TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
+    TFRMMain& w = OpenPilePage();
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        user_driver::ClickOn(*g.BBTNTransversePileDesign);
+        EXPECT_FALSE(g.isVisible());
+    });
+    ASSERT_TRUE(GroupLateralDone);
+    EXPECT_EQ(w.PageControl3->currentIndex(), 3);
+    TStringGrid& list = *w.SGRDSelectPileGroup;
+    ASSERT_EQ(list.RowCount(), 2 + 5);
+    for (int r = 2; r < list.RowCount(); ++r) {
+        EXPECT_EQ(list.Cells(0, r), w.SGRDPileAxialGroupBC->Cells(0, r));
+        EXPECT_GT(Num(list.Cells(1, r)), 0.0);
+    }
+    EXPECT_EQ(w.RGSelectColumnRow->Count(), 3);
+    EXPECT_EQ(w.LBLPileGroupLength->text(), QStringLiteral("20.00"));
+    TLineChart& chart = *w.TCShearAndBending;
+    EXPECT_EQ(chart.Title(), QStringLiteral("PILE GROUP DEFLECTION  -  PILE LENGTH = 20.00 ft."));
+    EXPECT_EQ(chart.BottomAxis().Title(), QStringLiteral("PILE DEFLECTION (IN)"));
+    EXPECT_EQ(chart.LeftAxis().Title(), QStringLiteral("PILE POINT DEPTH (FT)"));
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().Maximum(), 20.0);
+    EXPECT_TRUE(chart.LegendVisible());
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(w.TransversePileGroupOutput[k], nullptr) << k;
+        EXPECT_EQ(w.TransversePileGroupOutput[k]->Count(), 601);
+        EXPECT_NEAR(w.TransversePileGroupOutput[k]->XValue(0), Num(list.Cells(1, 2)), 5e-5) << k;
+    }
+    EXPECT_EQ(w.TransversePileGroupOutput[0]->Title(), QStringLiteral("Front Row"));
+    EXPECT_EQ(w.TransversePileGroupOutput[3], nullptr);
+    EXPECT_NEAR(Num(w.SGRDLateralPileGroup->Cells(4, 2)), Num(list.Cells(1, 2)), 5e-5);
+    Shots(w, "pilegroup-lateral");
+
+    const std::vector<std::string> lines = FileLines(TransversePileGroupPath);
+    ASSERT_GE(lines.size(), 16u + 601u);
+    EXPECT_EQ(lines[0], "sep=;");
+    EXPECT_EQ(lines[1], "TRANSVERSELY LOADED PILE GROUP");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "LENGTH OF PILES;20.00;ft.");
+
+    // Another length from the list.
+    user_driver::ClickCell(list, 0, 4);
+    EXPECT_EQ(w.LBLPileGroupLength->text(), QStringLiteral("18.00"));
+    EXPECT_DOUBLE_EQ(chart.LeftAxis().Maximum(), 18.0);
+    EXPECT_EQ(FileLines(TransversePileGroupPath)[3], "LENGTH OF PILES;18.00;ft.");
+}
+
+// A horizontal load of 0 cannot be balanced: the lateral run refuses it and
+// the dialog stays open.
+TEST_F(PileGroupPageTest, AZeroHorizontalLoadIsRefused) {
+    TFRMMain& w = OpenPilePage();
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        Type(g.EDTGroupHorizontalLoad, "0");
+        user_driver::ClickOn(*g.BBTNTransversePileDesign);
+        EXPECT_TRUE(g.isVisible());
+    }, {"GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER"});
+    EXPECT_FALSE(GroupLateralDone);
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+// Without a group run the save commands say so.
+TEST_F(PileGroupPageTest, SavingWithoutAGroupRunAsksForIt) {
+    TFRMMain& w = OpenPilePage();
+    for (QAction* a : {w.SaveAxialBearingCapacityofPileGroup1, w.SaveAxialLoadDeformationofPileGroup1,
+                       w.SaveCurrentTranvsersePileGroup1}) {
+        EXPECT_TRUE(a->isEnabled());
+        ExpectMessage(kRunFirst);
+        a->trigger();
+    }
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+// A helical pile is designed on its own page: the group analyses refuse it.
+TEST_F(PileGroupPageTest, HelicalPilesAreRefused) {
+    TFRMMain& w = OpenPilePage();
+    // The helical page's first showing sets the pile page back to its first
+    // shape; the second choice of Helical stays.
+    for (int i = 0; i < 2; ++i) {
+        w.RGPileShape->Button(static_cast<int>(TPileShape::Helical))->click();
+        QApplication::processEvents();
+        user_driver::ClickTab(*w.PageControl1->tabBar(), pgPileBearingCapacity);
+    }
+    ASSERT_EQ(PileShape, TPileShape::Helical);
+    const char* refused = "PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES";
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        user_driver::ClickOn(*g.BBTNPileAxialDesign);
+        user_driver::ClickOn(*g.BBTNTransversePileDesign);
+        EXPECT_TRUE(g.isVisible());
+    }, {refused, refused});
+    EXPECT_FALSE(GroupAxialDone);
+    EXPECT_FALSE(GroupLateralDone);
+    EXPECT_EQ(script->Pending(), 0);
+}
