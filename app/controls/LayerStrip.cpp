@@ -170,13 +170,19 @@ TSoilPicture::TSoilPicture(QWidget* parent) : QWidget(parent) {}
 void TSoilPicture::LoadFromResourceName(const QString& name) {
     fName = name;
     fPixmap = SoilPatternPixmap(name);
+    fMean = fPixmap.isNull() ? QColor() : QColor(fPixmap.toImage().scaled(1, 1, Qt::IgnoreAspectRatio,
+                                                                         Qt::SmoothTransformation).pixel(0, 0));
     update();
 }
 
 void TSoilPicture::paintEvent(QPaintEvent*) {
     if (fPixmap.isNull()) return;
     QPainter p(this);
-    p.drawTiledPixmap(rect(), fPixmap);
+    // Too low for the pattern to be seen: the soil's colour alone.
+    if (height() < TLayerPanel::FramedHeight)
+        p.fillRect(rect(), fMean);
+    else
+        p.drawTiledPixmap(rect(), fPixmap);
 }
 
 void TSoilPicture::mousePressEvent(QMouseEvent* e) { e->accept(); }
@@ -215,6 +221,29 @@ void TLayerLabel::paintEvent(QPaintEvent*) {
 void TLayerLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 TLayerPanel::TLayerPanel(QWidget* parent) : QFrame(parent) {}
+
+void TLayerPanel::SetThin(bool thin) {
+    if (thin == fThin) return;
+    fThin = thin;
+    update();
+}
+
+QRect TLayerPanel::PictureRect() const {
+    if (!fThin) return contentsRect();
+    // The border line at the top, the colour below it (a one-pixel band is all colour).
+    return height() >= 2 ? rect().adjusted(0, 1, 0, 0) : rect();
+}
+
+void TLayerPanel::paintEvent(QPaintEvent* e) {
+    if (!fThin) {
+        QFrame::paintEvent(e);
+        return;
+    }
+    if (height() < 2) return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawLine(0, 0, width() - 1, 0);
+}
 
 void TLayerPanel::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && OnClick) OnClick(this);
