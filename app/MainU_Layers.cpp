@@ -240,15 +240,17 @@ static void PlaceLayerPanel(TLayerPanel* panel, TSoilPicture* picture, TLayerLab
 }
 
 // The boundaries of n panels sharing `height` pixels in proportion to the
-// weights: each rounded from the running sum, so the last ends at `height`.
-static std::vector<int> ShareHeight(int height, const std::vector<double>& weights) {
+// weights: each rounded (or rounded down) from the running sum, so the last
+// ends at `height`.
+static std::vector<int> ShareHeight(int height, const std::vector<double>& weights, bool down) {
     double total = 0;
     for (double w : weights) total += w;
     std::vector<int> bounds(weights.size() + 1, 0);
     double sum = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         sum += weights[i];
-        bounds[i + 1] = i + 1 == weights.size() ? height : static_cast<int>(std::lround(height * sum / total));
+        const double at = height * sum / total;
+        bounds[i + 1] = i + 1 == weights.size() ? height : static_cast<int>(down ? std::floor(at) : std::round(at));
     }
     return bounds;
 }
@@ -258,8 +260,10 @@ void TFRMMain::LayOutLayersEqually() {
     if (!PNLLayerArray.empty() && PNLLayerArray[0]) PNLLayerArray[0]->setGeometry(client);
     const int n = std::min<int>(LayerCount, static_cast<int>(PNLLayerArray.size()) - 2);
     if (n < 1) return;
-    // Equal shares of the whole height: the strip is filled to its bottom.
-    const std::vector<int> bounds = ShareHeight(client.height(), std::vector<double>(static_cast<std::size_t>(n), 1.0));
+    // Equal shares (height div count) of the whole height; the pixels left
+    // over go to the lower panels, so the strip is filled to its bottom.
+    const std::vector<int> bounds =
+        ShareHeight(client.height(), std::vector<double>(static_cast<std::size_t>(n), 1.0), true);
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         PlaceLayerPanel(PNLLayerArray[k], IMGLayerArray[k], LBLLayerArray[k], client, bounds[k - 1],
@@ -287,7 +291,7 @@ void TFRMMain::LayOutLayersByThickness() {
     // the bottom of the strip. Panels too many for the gaps touch, each
     // keeping the border line at its top.
     const int gap = client.height() - (n - 1) >= TLayerPanel::FramedHeight * n ? 1 : 0;
-    const std::vector<int> bounds = ShareHeight(client.height() - gap * (n - 1), lengths);
+    const std::vector<int> bounds = ShareHeight(client.height() - gap * (n - 1), lengths, false);
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         PlaceLayerPanel(PNLLayerArray[k], IMGLayerArray[k], LBLLayerArray[k], client, bounds[k - 1] + gap * (i - 1),

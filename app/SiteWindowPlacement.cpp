@@ -63,8 +63,10 @@ void RemoveTitleBarButtons(QWidget& window) {
     // window function (minimise, maximise, close) open when none is asked
     // for, and many window managers draw the buttons of the functions. Only
     // moving is offered: a title bar with its caption and no buttons.
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* connection = x11->connection();
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
         static const char kName[] = "_MOTIF_WM_HINTS";
         const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, sizeof(kName) - 1, kName);
         if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {

@@ -406,7 +406,8 @@ void TLineChart::UpdateLegendWidth() {
     bold.setBold(true);
     int widest = QFontMetrics(bold).horizontalAdvance(legendTitle_);
     for (const auto& s : series_) widest = std::max(widest, QFontMetrics(legend->font()).horizontalAdvance(s->Title()));
-    legend->setMinimumWidth(widest + 2 * legend->font().pointSizeF() + 36);
+    // Room for the text, the marker before it and the legend's own margins.
+    legend->setMinimumWidth(widest + 1.5 * legend->font().pointSizeF() + 28);
 }
 
 void TLineChart::SetBackgroundColor(std::uint32_t rgb) { chart()->setBackgroundBrush(Rgb(rgb)); }

@@ -460,6 +460,8 @@ TEST_F(MainWindowTest, RestoredWindowKeepsItsTitleBarOnTheScreen) {
     EXPECT_GE(frame.top(), work.top());
     EXPECT_GE(frame.left(), work.left());
     EXPECT_LE(frame.bottom(), work.bottom());
-    if (frame.width() <= work.width()) EXPECT_LE(std::abs(frame.center().x() - work.center().x()), 1);
+    if (frame.width() <= work.width()) {
+        EXPECT_LE(std::abs(frame.center().x() - work.center().x()), 1);
+    }
     EXPECT_LE(std::abs(frame.center().y() - work.center().y()), 1);
 }

@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, TwoHundredLayersFillTheStripWithThinBands) {
         Layers[static_cast<std::size_t>(i)].Length = i % 20 == 0 ? 10 : 1;
     }
     LayerGeometryDefined = true;
-    w.StripResized();
+    w.PNLLayers->OnResize();  // the strip lays itself out again, as after a resize
     QApplication::processEvents();
     expectFilled("by thickness");
     // The thick layers keep their box border and caption.

@@ -181,7 +181,7 @@ TEST_F(LineChartTest, AxisTitlesKeepTheirUnitsOnShortAxes) {
         QSize size;
         bool shrunk;  // the left title needs a smaller font at this size
     };
-    for (const Case& c : {Case{QSize(600, 160), true}, Case{QSize(600, 700), false}}) {
+    for (const Case& c : {Case{QSize(600, 330), true}, Case{QSize(600, 700), false}}) {
         chart.resize(c.size);
         QApplication::processEvents();
         QApplication::processEvents();
@@ -205,6 +205,7 @@ TEST_F(LineChartTest, LegendTextFollowsTheAxisLabels) {
         for (QLegendMarker* m : chart.chart()->legend()->markers()) EXPECT_EQ(m->font().pointSize(), size);
     }
     // A legend that stands beside the plot leaves most of the chart's width to it.
+    chart.LeftAxis().SetLabelsFontSize(10);
     chart.resize(900, 400);
     QApplication::processEvents();
     EXPECT_LT(chart.chart()->legend()->geometry().width(), 0.25 * chart.width());

@@ -17,6 +17,7 @@
 #include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLegend>
+#include <QValueAxis>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPixmap>
@@ -984,6 +985,7 @@ TEST_F(ShallowPageTest, InputColumnFitsTheWindowAtBothSizes) {
                                         w.BBTNFoundationDesign};
         for (QGroupBox* box : w.Panel10->findChildren<QGroupBox*>()) inputs.push_back(box);
         for (QWidget* input : inputs) {
+            if (!input->isVisibleTo(w.Panel10)) continue;  // the update button hides after a run
             if (auto* edit = qobject_cast<QLineEdit*>(input)) {
                 edit->setFocus();
                 QApplication::processEvents();
@@ -999,7 +1001,9 @@ TEST_F(ShallowPageTest, InputColumnFitsTheWindowAtBothSizes) {
             EXPECT_LT(box->fontMetrics().horizontalAdvance(box->title()) + 12, box->width())
                 << box->title().toStdString();
         // The column scrolls upward and downward only, with its bar shown when it does.
-        if (w.Panel10->height() > view->height()) EXPECT_TRUE(column->verticalScrollBar()->isVisible());
+        if (w.Panel10->height() > view->height()) {
+            EXPECT_TRUE(column->verticalScrollBar()->isVisible());
+        }
         // The column leaves the results most of the page.
         EXPECT_LT(column->width(), w.TSShallowBC->width() / 2);
     }
@@ -1032,6 +1036,9 @@ TEST_F(ShallowPageTest, BearingChartTitlesKeepTheirUnitsAtBothSizes) {
         EXPECT_EQ(chart.chart()->legend()->font().pointSizeF(),
                   chart.LeftAxis().QtAxis()->labelsFont().pointSizeF());
         EXPECT_LT(chart.chart()->legend()->geometry().width(), 0.3 * chart.width()) << size.width();
+        // The legend's entries are whole.
+        for (const char* entry : {"Depth of Embedment", "Embedment= 3.0 ft.", "Embedment= 5.0 ft."})
+            EXPECT_TRUE(shown.contains(QLatin1String(entry))) << entry << " at " << size.width();
         const std::string name = "shallow-chart-" + std::to_string(size.width()) + ".png";
         SaveScreenshot(w, name.c_str());
     }
