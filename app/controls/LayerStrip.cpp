@@ -178,11 +178,17 @@ void TSoilPicture::LoadFromResourceName(const QString& name) {
 void TSoilPicture::paintEvent(QPaintEvent*) {
     if (fPixmap.isNull()) return;
     QPainter p(this);
-    // Too low for the pattern to be seen: the soil's colour alone.
-    if (height() < TLayerPanel::FramedHeight)
+    // Too low for the pattern to be seen: the soil's colour under a border
+    // line in a darker shade of it (a one-pixel band is all colour).
+    if (height() < TLayerPanel::FramedHeight) {
         p.fillRect(rect(), fMean);
-    else
+        if (height() >= 2) {
+            p.setPen(fMean.darker(170));
+            p.drawLine(0, 0, width() - 1, 0);
+        }
+    } else {
         p.drawTiledPixmap(rect(), fPixmap);
+    }
 }
 
 void TSoilPicture::mousePressEvent(QMouseEvent* e) { e->accept(); }
@@ -229,20 +235,12 @@ void TLayerPanel::SetThin(bool thin) {
 }
 
 QRect TLayerPanel::PictureRect() const {
-    if (!fThin) return contentsRect();
-    // The border line at the top, the colour below it (a one-pixel band is all colour).
-    return height() >= 2 ? rect().adjusted(0, 1, 0, 0) : rect();
+    // A thin band is its picture alone, which draws the band's border line.
+    return fThin ? rect() : contentsRect();
 }
 
 void TLayerPanel::paintEvent(QPaintEvent* e) {
-    if (!fThin) {
-        QFrame::paintEvent(e);
-        return;
-    }
-    if (height() < 2) return;
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawLine(0, 0, width() - 1, 0);
+    if (!fThin) QFrame::paintEvent(e);
 }
 
 void TLayerPanel::mousePressEvent(QMouseEvent* e) {

@@ -60,7 +60,8 @@ private:
 // runs OnClick.
 //
 // A panel too low for its box border and picture is drawn as a thin band: the
-// soil colour under a one-pixel border line at its top, without a caption.
+// soil colour under a one-pixel border line (in a darker shade of that
+// colour) at its top, without a caption.
 class TLayerPanel : public QFrame {
 public:
     explicit TLayerPanel(QWidget* parent = nullptr);

@@ -336,6 +336,7 @@ TEST_F(MainWindowTest, TwoHundredLayersFillTheStripWithThinBands) {
         EXPECT_LT(lastWhite, client.width() / 2) << when;
     };
     expectFilled("equal heights");
+    SaveScreenshot(w, "strip-200-equal.png");
     // With thicknesses: every layer 1 thick, ten of them 10 thick.
     for (int i = 1; i <= 200; ++i) {
         Layers[static_cast<std::size_t>(i)].StartDepth = i - 1;
@@ -345,6 +346,7 @@ TEST_F(MainWindowTest, TwoHundredLayersFillTheStripWithThinBands) {
     w.PNLLayers->OnResize();  // the strip lays itself out again, as after a resize
     QApplication::processEvents();
     expectFilled("by thickness");
+    SaveScreenshot(w, "strip-200-thickness.png");
     // The thick layers keep their box border and caption.
     EXPECT_FALSE(w.PNLLayerArray[20]->Thin());
     EXPECT_TRUE(w.LBLLayerArray[20]->isVisibleTo(w.PNLLayerArray[20]));
