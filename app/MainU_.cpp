@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -448,8 +449,14 @@ void TFRMMain::FormShow() {
     if (FirstShowPending) {
         FirstShowPending = false;
         // Without a window manager a maximised window keeps its size: give it
-        // the work area as well.
-        if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+        // the work area as well. The frame (title bar included) is placed at
+        // the work area's corner, so that the title bar stays on the screen
+        // when the window is restored.
+        if (QScreen* s = screen()) {
+            const QRect work = s->availableGeometry();
+            resize(work.size());
+            move(work.topLeft());
+        }
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     RGUnits->SetItemIndex(UnitSystem);
@@ -524,8 +531,11 @@ void TFRMMain::Exit1Click() {
 void TFRMMain::SaveStrengthDataandParameters1Click() { SaveStrengthDataAndParameters(); }
 
 void TFRMMain::BBTNExitClick() {
+    const bool stripShown = CBShowLayers->isChecked();
     platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
     Exit1Click();
+    // A cancelled exit leaves the window as it was: the strip comes back.
+    if (!fClosing && stripShown) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
 }
 
 void TFRMMain::FormClose() {
@@ -575,8 +585,24 @@ void TFRMMain::resizeEvent(QResizeEvent* e) {
 
 void TFRMMain::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && !FirstShowPending)
+    if (e->type() == QEvent::WindowStateChange && !FirstShowPending) {
+        const auto old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
         platform::Guard([this] { ElasticForm1AfterResize(); });
+        if ((old & Qt::WindowMaximized) && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            platform::Guard([this] { PlaceRestoredFrame(); });
+    }
+}
+
+void TFRMMain::PlaceRestoredFrame() {
+    // A window restored from maximised lies in the middle of the work area
+    // with its whole frame, title bar included, on the screen.
+    QScreen* s = screen();
+    if (!s) return;
+    const QRect work = s->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    const int x = work.left() + std::max(0, (work.width() - frame.width()) / 2);
+    const int y = work.top() + std::max(0, (work.height() - frame.height()) / 2);
+    move(x, y);
 }
 
 void TFRMMain::FormResize() {

@@ -110,6 +110,8 @@ public:
     void BBTNExitClick();
     void SaveStrengthDataandParameters1Click();
     void ElasticForm1AfterResize();
+    // Places a window just restored from maximised with its frame inside the work area.
+    void PlaceRestoredFrame();
     void FormResize();
     // Selects a page from code: the page-entry routine does not run.
     void SelectPage(int index);

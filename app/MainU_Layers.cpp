@@ -223,14 +223,36 @@ void TFRMMain::RebuildLayerStrip() {
     LayOutLayersEqually();
 }
 
-// Places panel i at (top, height) and fits its picture and label into it.
+// Places panel i at (top, height) and fits its picture and label into it. A
+// panel too low for its border and caption becomes a thin band of its soil.
 static void PlaceLayerPanel(TLayerPanel* panel, TSoilPicture* picture, TLayerLabel* label, const QRect& client,
                             int top, int height) {
-    panel->setGeometry(client.x(), client.y() + top, client.width(), std::max(1, height));
-    const QRect inside = panel->contentsRect();
+    height = std::max(1, height);
+    const bool thin = height < TLayerPanel::FramedHeight;
+    panel->SetThin(thin);
+    panel->setFrameShape(thin ? QFrame::NoFrame : QFrame::Box);
+    panel->setGeometry(client.x(), client.y() + top, client.width(), height);
+    const QRect inside = panel->PictureRect();
     picture->setGeometry(inside);
     const int lh = label->TextHeight() + 2;
     label->setGeometry(1, (inside.height() - lh) / 2, std::max(1, inside.width() - 2), lh);
+    label->setVisible(!thin);
+}
+
+// The boundaries of n panels sharing `height` pixels in proportion to the
+// weights: each rounded (or rounded down) from the running sum, so the last
+// ends at `height`.
+static std::vector<int> ShareHeight(int height, const std::vector<double>& weights, bool down) {
+    double total = 0;
+    for (double w : weights) total += w;
+    std::vector<int> bounds(weights.size() + 1, 0);
+    double sum = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        sum += weights[i];
+        const double at = height * sum / total;
+        bounds[i + 1] = i + 1 == weights.size() ? height : static_cast<int>(down ? std::floor(at) : std::round(at));
+    }
+    return bounds;
 }
 
 void TFRMMain::LayOutLayersEqually() {
@@ -238,17 +260,26 @@ void TFRMMain::LayOutLayersEqually() {
     if (!PNLLayerArray.empty() && PNLLayerArray[0]) PNLLayerArray[0]->setGeometry(client);
     const int n = std::min<int>(LayerCount, static_cast<int>(PNLLayerArray.size()) - 2);
     if (n < 1) return;
-    const int h = client.height() / n;
-    for (int i = 1; i <= n; ++i)
-        PlaceLayerPanel(PNLLayerArray[static_cast<std::size_t>(i)], IMGLayerArray[static_cast<std::size_t>(i)],
-                        LBLLayerArray[static_cast<std::size_t>(i)], client, (i - 1) * h, h);
+    // Equal shares (height div count) of the whole height; the pixels left
+    // over go to the lower panels, so the strip is filled to its bottom.
+    const std::vector<int> bounds =
+        ShareHeight(client.height(), std::vector<double>(static_cast<std::size_t>(n), 1.0), true);
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        PlaceLayerPanel(PNLLayerArray[k], IMGLayerArray[k], LBLLayerArray[k], client, bounds[k - 1],
+                        bounds[k] - bounds[k - 1]);
+    }
 }
 
 void TFRMMain::LayOutLayersByThickness() {
     const int n = std::min<int>(LayerCount, static_cast<int>(PNLLayerArray.size()) - 2);
     if (n < 1) return;
     double total = 0;
-    for (int i = 1; i <= n; ++i) total += Layers[static_cast<std::size_t>(i)].Length;
+    std::vector<double> lengths;
+    for (int i = 1; i <= n; ++i) {
+        lengths.push_back(Layers[static_cast<std::size_t>(i)].Length);
+        total += lengths.back();
+    }
     if (!(total > 0) || !std::isfinite(total)) return;
     VRDepth->SetYMax(CeilToMultiple(total, 1));
     VRDepth->SetYDiv(RoundToMultiple(total / 10, 5));
@@ -257,15 +288,14 @@ void TFRMMain::LayOutLayersByThickness() {
     if (PNLLayerArray[0]) PNLLayerArray[0]->setGeometry(client);
     // Each panel after the first stands one pixel below the one above: those
     // gaps are taken from the height shared out, so the last panel ends at
-    // the bottom of the strip.
-    const int shared = std::max(n, client.height() - (n - 1));
-    int top = 0, previousHeight = 0;
+    // the bottom of the strip. Panels too many for the gaps touch, each
+    // keeping the border line at its top.
+    const int gap = client.height() - (n - 1) >= TLayerPanel::FramedHeight * n ? 1 : 0;
+    const std::vector<int> bounds = ShareHeight(client.height() - gap * (n - 1), lengths, false);
     for (int i = 1; i <= n; ++i) {
-        const int h = static_cast<int>(std::lround(shared * Layers[static_cast<std::size_t>(i)].Length / total));
-        if (i > 1) top = top + previousHeight + 1;
-        PlaceLayerPanel(PNLLayerArray[static_cast<std::size_t>(i)], IMGLayerArray[static_cast<std::size_t>(i)],
-                        LBLLayerArray[static_cast<std::size_t>(i)], client, top, h);
-        previousHeight = h;
+        const auto k = static_cast<std::size_t>(i);
+        PlaceLayerPanel(PNLLayerArray[k], IMGLayerArray[k], LBLLayerArray[k], client, bounds[k - 1] + gap * (i - 1),
+                        bounds[k] - bounds[k - 1]);
     }
 }
 

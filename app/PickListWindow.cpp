@@ -9,8 +9,11 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TPickListWindow::TPickListWindow(TFRMMain& Main, const char* objectName, const QString& title, QWidget* parent)
     : QDialog(parent), Main_(Main) {
@@ -34,6 +37,12 @@ void TPickListWindow::AddButtons() {
     Column_->addWidget(BitBtn2);
     platform::ConnectClick(*BitBtn1, this, [this] { BitBtn1Click(); });
     platform::ConnectClick(*BitBtn2, this, [this] { BitBtn2Click(); });
+    // The window is wide enough for its whole title in a title bar, whose
+    // font is commonly larger and bold.
+    QFont title = font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.25);
+    setMinimumWidth(std::max(minimumWidth(), QFontMetrics(title).horizontalAdvance(windowTitle()) + 64));
 }
 
 void TPickListWindow::FormClose() { CellSelectHandled = false; }

@@ -23,14 +23,10 @@ namespace {
 
 inline constexpr const char* kMainCaption = "Stratavon by Zelkor Engineering";
 
-// The guard of this run: the lock file in the program folder, or, when the
-// program folder cannot hold one, in the system's temporary folder.
+// The guard of this run: one lock for the user, whichever folder this copy
+// of the program was started from.
 std::unique_ptr<platform::TSingleInstance> TakeInstanceLock() {
-    auto lock = std::make_unique<platform::TSingleInstance>(
-        platform::InstanceLockFile(QString::fromStdString(ProgramFolder)));
-    if (!lock->Holds() && !lock->AnotherInstanceRuns())
-        lock = std::make_unique<platform::TSingleInstance>(platform::InstanceLockFile(QDir::tempPath()));
-    return lock;
+    return std::make_unique<platform::TSingleInstance>(platform::UserInstanceLockFile());
 }
 
 // Restores the application's own quit rule when the run ends.

@@ -7,6 +7,13 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <cstdint>
+#include <cstdlib>
+#if QT_CONFIG(xcb) && defined(STRATAVON_HAS_XCB)
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
+
 namespace site_windows {
 
 void CenterOnMainWindow(QWidget& window) {
@@ -51,6 +58,27 @@ QPushButton* NewCancelButton(QWidget* parent, const char* name) {
 
 void RemoveTitleBarButtons(QWidget& window) {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+#if QT_CONFIG(xcb) && defined(STRATAVON_HAS_XCB)
+    // Qt tells an X window manager which buttons to draw, but leaves every
+    // window function (minimise, maximise, close) open when none is asked
+    // for, and many window managers draw the buttons of the functions. Only
+    // moving is offered: a title bar with its caption and no buttons.
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
+        static const char kName[] = "_MOTIF_WM_HINTS";
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, sizeof(kName) - 1, kName);
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
+            enum : std::uint32_t { kFunctions = 1, kDecorations = 2, kMove = 4, kBorder = 2, kTitle = 8 };
+            const std::uint32_t hints[5] = {kFunctions | kDecorations, kMove, kBorder | kTitle, 0, 0};
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                                reply->atom, reply->atom, 32, 5, hints);
+            xcb_flush(connection);
+            std::free(reply);
+        }
+    }
+#endif
 }
 
 }  // namespace site_windows

@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QImage>
 #include <QLegend>
@@ -128,19 +129,25 @@ void TLineSeries::SetPointerVisible(bool on) { series_->setPointsVisible(on); }
 
 QString TChartAxis::Title() const { return axis_->titleText(); }
 
-void TChartAxis::SetTitle(const QString& title) { axis_->setTitleText(title); }
+void TChartAxis::SetTitle(const QString& title) {
+    axis_->setTitleText(title);
+    chart_.FitAxisTitles();
+}
 
 void TChartAxis::SetTitleFont(int pointSize, bool bold) {
     QFont font = axis_->titleFont();
-    font.setPointSize(std::max(1, pointSize));
+    titlePointSize_ = std::max(1, pointSize);
+    font.setPointSizeF(titlePointSize_);
     font.setBold(bold);
     axis_->setTitleFont(font);
+    chart_.FitAxisTitles();
 }
 
 void TChartAxis::SetLabelsFontSize(int pointSize) {
     QFont font = axis_->labelsFont();
     font.setPointSize(std::max(1, pointSize));
     axis_->setLabelsFont(font);
+    chart_.SyncLegendFont();
 }
 
 void TChartAxis::SetAutomatic(bool on) {
@@ -199,6 +206,9 @@ TLineChart::TLineChart(QWidget* parent) : QChartView(new QChart, parent) {
     left_.reset(new TChartAxis(*this, left, false));
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    // The axis titles are fitted to the plot whenever its size changes.
+    connect(chart, &QChart::plotAreaChanged, this, [this] { GuardControlEvent([this] { FitAxisTitles(); }); });
+    SyncLegendFont();
     EnsureAxes();
 }
 
@@ -350,6 +360,43 @@ void TLineChart::SetLegendTitle(const QString& title) {
     UpdateLegendWidth();
 }
 
+void TLineChart::FitAxisTitles() {
+    const QRectF plot = chart()->plotArea();
+    for (TChartAxis* axis : {bottom_.get(), left_.get()}) {
+        const QString title = axis->axis_->titleText();
+        QFont font = axis->axis_->titleFont();
+        double size = axis->titlePointSize_ > 0 ? axis->titlePointSize_ : font.pointSizeF();
+        if (axis->titlePointSize_ <= 0) axis->titlePointSize_ = size;
+        // The length of the axis, less a margin for the title's own padding.
+        const double room = (axis->horizontal_ ? plot.width() : plot.height()) - 12;
+        if (room > 0 && !title.isEmpty()) {
+            for (;;) {
+                font.setPointSizeF(size);
+                if (size <= 6 || QFontMetricsF(font).horizontalAdvance(title) <= room) break;
+                size -= 0.5;
+            }
+        }
+        font.setPointSizeF(size);
+        if (font != axis->axis_->titleFont()) axis->axis_->setTitleFont(font);
+    }
+}
+
+void TLineChart::SyncLegendFont() {
+    QLegend* legend = chart()->legend();
+    QFont font = legend->font();
+    font.setPointSizeF(left_->axis_->labelsFont().pointSizeF());
+    legend->setFont(font);
+    if (legendTitleSeries_) {
+        for (QLegendMarker* m : legend->markers(legendTitleSeries_)) {
+            QFont bold = m->font();
+            bold.setPointSizeF(font.pointSizeF());
+            bold.setBold(true);
+            m->setFont(bold);
+        }
+    }
+    UpdateLegendWidth();
+}
+
 void TLineChart::UpdateLegendWidth() {
     // A legend at the right is as wide as its longest text, so that no entry
     // is cut short.
@@ -359,7 +406,8 @@ void TLineChart::UpdateLegendWidth() {
     bold.setBold(true);
     int widest = QFontMetrics(bold).horizontalAdvance(legendTitle_);
     for (const auto& s : series_) widest = std::max(widest, QFontMetrics(legend->font()).horizontalAdvance(s->Title()));
-    legend->setMinimumWidth(widest + 2 * legend->font().pointSizeF() + 36);
+    // Room for the text, the marker before it and the legend's own margins.
+    legend->setMinimumWidth(widest + 1.5 * legend->font().pointSizeF() + 28);
 }
 
 void TLineChart::SetBackgroundColor(std::uint32_t rgb) { chart()->setBackgroundBrush(Rgb(rgb)); }

@@ -54,9 +54,12 @@ private:
 
 class TChartAxis {
 public:
+    // The title keeps its whole text (unit included): when it is longer than
+    // the axis, its font is made smaller until it fits.
     QString Title() const;
     void SetTitle(const QString& title);
     void SetTitleFont(int pointSize, bool bold);
+    // The size of the tick labels; the chart's legend takes the same size.
     void SetLabelsFontSize(int pointSize);
 
     // Automatic: the range spans the points of the visible series.
@@ -93,6 +96,7 @@ private:
     double autoMinimum_ = 0;
     double autoMaximum_ = 1;
     double increment_ = 0;
+    double titlePointSize_ = 0;  // the size asked for; 0: the axis's own
 };
 
 class TLineChart : public QChartView {
@@ -172,6 +176,8 @@ private:
     void UpdateTitle();
     void UpdateToolTip();
     void UpdateLegendWidth();
+    void FitAxisTitles();   // shrinks a title too long for its axis
+    void SyncLegendFont();  // the legend's text in the size of the axis labels
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
     std::unique_ptr<TChartAxis> bottom_;

@@ -14,6 +14,12 @@ inline constexpr const char* kOnlyOneInstanceMessage = "ONLY ONE INSTANCE OF THI
 // The lock file of the program in `folder`.
 QString InstanceLockFile(const QString& folder);
 
+// The lock file of the user running the program: one for every copy of the
+// program this user starts, wherever it was started from. It lies in the
+// user's runtime folder (XDG_RUNTIME_DIR) when there is one, else in the
+// system's temporary folder under a name that carries the user's id.
+QString UserInstanceLockFile();
+
 class TSingleInstance {
 public:
     // Tries to take the lock on lockFile (created when missing). When the file

@@ -170,13 +170,25 @@ TSoilPicture::TSoilPicture(QWidget* parent) : QWidget(parent) {}
 void TSoilPicture::LoadFromResourceName(const QString& name) {
     fName = name;
     fPixmap = SoilPatternPixmap(name);
+    fMean = fPixmap.isNull() ? QColor() : QColor(fPixmap.toImage().scaled(1, 1, Qt::IgnoreAspectRatio,
+                                                                         Qt::SmoothTransformation).pixel(0, 0));
     update();
 }
 
 void TSoilPicture::paintEvent(QPaintEvent*) {
     if (fPixmap.isNull()) return;
     QPainter p(this);
-    p.drawTiledPixmap(rect(), fPixmap);
+    // Too low for the pattern to be seen: the soil's colour under a border
+    // line in a darker shade of it (a one-pixel band is all colour).
+    if (height() < TLayerPanel::FramedHeight) {
+        p.fillRect(rect(), fMean);
+        if (height() >= 2) {
+            p.setPen(fMean.darker(170));
+            p.drawLine(0, 0, width() - 1, 0);
+        }
+    } else {
+        p.drawTiledPixmap(rect(), fPixmap);
+    }
 }
 
 void TSoilPicture::mousePressEvent(QMouseEvent* e) { e->accept(); }
@@ -215,6 +227,21 @@ void TLayerLabel::paintEvent(QPaintEvent*) {
 void TLayerLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 TLayerPanel::TLayerPanel(QWidget* parent) : QFrame(parent) {}
+
+void TLayerPanel::SetThin(bool thin) {
+    if (thin == fThin) return;
+    fThin = thin;
+    update();
+}
+
+QRect TLayerPanel::PictureRect() const {
+    // A thin band is its picture alone, which draws the band's border line.
+    return fThin ? rect() : contentsRect();
+}
+
+void TLayerPanel::paintEvent(QPaintEvent* e) {
+    if (!fThin) QFrame::paintEvent(e);
+}
 
 void TLayerPanel::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && OnClick) OnClick(this);

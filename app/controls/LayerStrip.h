@@ -34,6 +34,7 @@ protected:
 private:
     QString fName;
     QPixmap fPixmap;
+    QColor fMean;  // the pattern's mean colour: a band a few pixels high shows it
 };
 
 // A layer's caption inside its panel: bold, centred, over the picture. It takes
@@ -57,14 +58,29 @@ private:
 // One layer's panel (or the white background panel, element 0 of the strip).
 // A click that reaches the panel itself (its border, outside the picture)
 // runs OnClick.
+//
+// A panel too low for its box border and picture is drawn as a thin band: the
+// soil colour under a one-pixel border line (in a darker shade of that
+// colour) at its top, without a caption.
 class TLayerPanel : public QFrame {
 public:
     explicit TLayerPanel(QWidget* parent = nullptr);
     QString Caption;
     std::function<void(TLayerPanel*)> OnClick;
 
+    // The lowest panel that keeps its box border, picture and caption.
+    static constexpr int FramedHeight = 6;
+    bool Thin() const { return fThin; }
+    void SetThin(bool thin);
+    // The part of the panel the picture fills.
+    QRect PictureRect() const;
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool fThin = false;
 };
 
 // The strip panel: the column right of the depth ruler. OnResize runs after

@@ -37,6 +37,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -135,6 +136,39 @@ QIcon OverburdenIcon() {
     return QIcon(pm);
 }
 
+// The column of the page's inputs: as wide as its inputs need (with room for
+// the vertical scroll bar), following their size when fonts change, and
+// scrolling only vertically, with its scroll bar shown when it scrolls.
+class TInputColumn : public QScrollArea {
+public:
+    explicit TInputColumn(QWidget* parent) : QScrollArea(parent) {
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setFrameShape(QFrame::NoFrame);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    void SetColumn(QWidget* column) {
+        setWidget(column);
+        column->installEventFilter(this);
+    }
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        const int width = std::max(w->sizeHint().width(), w->minimumSizeHint().width()) +
+                          verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+        return {width, std::min(w->sizeHint().height(), 400)};
+    }
+    QSize minimumSizeHint() const override { return {sizeHint().width(), 100}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // The inputs asked for another size (a font or a text changed).
+        if (watched == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, e);
+    }
+};
+
 double ParsedOr(const QLineEdit* e, bool& ok) {
     double v = 0.0;
     ok = TryTextToFloat(e->text().toStdString(), v);
@@ -156,10 +190,8 @@ void TFRMMain::BuildShallowPage() {
     page->setSpacing(6);
 
     // --- the inputs, in a column that scrolls when the window is small ------------------
-    auto* scroll = new QScrollArea(TSShallowBC);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new TInputColumn(TSShallowBC);
+    scroll->setObjectName(QStringLiteral("ShallowInputs"));
     Panel10 = new QWidget(scroll);
     Panel10->setObjectName(QStringLiteral("Panel10"));
     auto* column = new QVBoxLayout(Panel10);
@@ -299,9 +331,7 @@ void TFRMMain::BuildShallowPage() {
     SetControlHint(BBTNSaveShallowBC, QStringLiteral("PRESS TO SAVE BEARING CAPACITY DESIGNS"));
     column->addWidget(BBTNSaveShallowBC);
     column->addStretch(1);
-    scroll->setWidget(Panel10);
-    scroll->setMinimumWidth(Panel10->sizeHint().width() + 12);
-    scroll->setMaximumWidth(Panel10->sizeHint().width() + 40);
+    scroll->SetColumn(Panel10);
     page->addWidget(scroll);
 
     // --- results: the invitation to right-click, the two tabs ------------------------------

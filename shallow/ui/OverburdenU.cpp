@@ -4,12 +4,14 @@
 #include "platform/Guard.h"
 
 #include <QBoxLayout>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,15 +46,42 @@ void Dimension(QPainter& p, double x, double top, double bottom, const QString& 
     p.drawText(QRectF(x + 8, (top + bottom) / 2 - 12, 150, 24), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-// A footing with its column: base at baseY, centred at cx.
-void Footing(QPainter& p, double cx, double baseY, double width, double topY) {
+// A footing with its column: base at baseY, centred at cx, the column's load
+// arrow drawn along `load`.
+void Footing(QPainter& p, double cx, double baseY, double width, double topY, const QLineF& load) {
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(kConcrete);
     p.drawRect(QRectF(cx - width / 2, baseY - 28, width, 28));
     p.drawRect(QRectF(cx - 16, topY, 32, baseY - 28 - topY));
     p.setPen(QPen(Qt::black, 2));
-    Arrow(p, QPointF(cx, topY - 40), QPointF(cx, topY - 4));
+    Arrow(p, load.p1(), load.p2());
 }
+
+// The fonts and texts of the picture.
+QFont TitleFont() {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(19);
+    f.setBold(true);
+    return f;
+}
+
+QFont TextFont() {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(15);
+    return f;
+}
+
+const char* const kFullText =
+    "The soil beside the footing stays in place: the whole depth of embedment Df acts as surcharge on the base level.";
+const char* const kPartText =
+    "A basement or an excavation beside the footing: only the soil between its floor and the base level acts as "
+    "surcharge.";
+
+constexpr double kGround = 150, kBase = 330, kBottom = 430, kFloor = 260;
+constexpr double kRightX0 = 592;
+constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::TextWordWrap;
+// The tops of the two footings' columns.
+constexpr double kLeftColumnTop = kGround - 20, kRightColumnTop = kFloor - 60;
 
 // Soil with a light hatch.
 void Soil(QPainter& p, const QPainterPath& region) {
@@ -82,6 +111,21 @@ TOverburdenPicture::TOverburdenPicture(QWidget* parent) : QWidget(parent) {
     setMinimumSize(561, 228);
 }
 
+std::array<TOverburdenPicture::TCaptionAndLoad, 2> TOverburdenPicture::CaptionsAndLoads() {
+    // The explanation takes the lines its words need; the arrow runs from a
+    // gap below them (at most 40 long) to just above its column.
+    const QFontMetricsF m(TextFont());
+    auto part = [&](double left, const char* text, double cx, double columnTop) {
+        const QRectF room(left, 44, 520, 60);
+        QRectF used = m.boundingRect(room, kCaptionFlags, QString::fromLatin1(text));
+        used.setTop(room.top());
+        const double head = columnTop - 4;
+        const double tail = std::max(head - 40, used.bottom() + 8);
+        return TCaptionAndLoad{used, QLineF(cx, tail, cx, head)};
+    };
+    return {part(20, kFullText, 280, kLeftColumnTop), part(kRightX0 - 10, kPartText, kRightX0 + 300, kRightColumnTop)};
+}
+
 void TOverburdenPicture::Draw(QPainter& p, const QRectF& area) {
     // Fit the design area into the target, keeping its proportions.
     const double s = std::min(area.width() / kW, area.height() / kH);
@@ -90,13 +134,11 @@ void TOverburdenPicture::Draw(QPainter& p, const QRectF& area) {
     p.scale(s, s);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(0, 0, kW, kH), Qt::white);
-    QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(19);
-    title.setBold(true);
-    QFont text(QStringLiteral("Arial"));
-    text.setPixelSize(15);
+    const QFont title = TitleFont();
+    const QFont text = TextFont();
+    const auto parts = CaptionsAndLoads();
 
-    const double ground = 150, base = 330, bottom = 430;
+    const double ground = kGround, base = kBase, bottom = kBottom;
     // --- left: the soil beside the footing reaches the ground surface -------------------
     {
         QPainterPath soil;
@@ -104,7 +146,7 @@ void TOverburdenPicture::Draw(QPainter& p, const QRectF& area) {
         Soil(p, soil);
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(QPointF(30, ground), QPointF(530, ground));
-        Footing(p, 280, base, 100, ground - 30);
+        Footing(p, 280, base, 100, kLeftColumnTop, parts[0].Load);
         Surcharge(p, 90, 210, ground + 8, base);
         Surcharge(p, 360, 500, ground + 8, base);
         p.setFont(text);
@@ -113,15 +155,13 @@ void TOverburdenPicture::Draw(QPainter& p, const QRectF& area) {
         p.setFont(title);
         p.drawText(QRectF(20, 12, 520, 30), Qt::AlignHCenter, QStringLiteral("FULL OVERBURDEN APPLICABLE"));
         p.setFont(text);
-        p.drawText(QRectF(20, 44, 520, 60), Qt::AlignHCenter | Qt::TextWordWrap,
-                   QStringLiteral("The soil beside the footing stays in place: the whole depth of embedment Df "
-                                  "acts as surcharge on the base level."));
+        p.drawText(QRectF(20, 44, 520, 60), kCaptionFlags, QString::fromLatin1(kFullText));
         p.drawText(QRectF(30, bottom + 2, 500, 22), Qt::AlignHCenter,
                    QStringLiteral("Overburden Thickness = Df"));
     }
     // --- right: an excavation beside the footing leaves part of the overburden ----------
     {
-        const double x0 = 592, floor = 260;
+        const double x0 = kRightX0, floor = kFloor;
         QPainterPath soil;
         soil.addRect(QRectF(x0, ground, 500, bottom - ground));
         QPainterPath basement;
@@ -134,18 +174,17 @@ void TOverburdenPicture::Draw(QPainter& p, const QRectF& area) {
         p.drawRect(QRectF(x0 + 124, floor - 10, 376, 10));
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(QPointF(x0, ground), QPointF(x0 + 110, ground));
-        Footing(p, x0 + 300, base, 100, floor - 60);
+        Footing(p, x0 + 300, base, 100, kRightColumnTop, parts[1].Load);
         Surcharge(p, x0 + 185, x0 + 235, floor + 6, base);
         Surcharge(p, x0 + 365, x0 + 480, floor + 6, base);
         p.setFont(text);
         Dimension(p, x0 + 10, ground, base, QStringLiteral("Df"));
         Dimension(p, x0 + 140, floor, base, QStringLiteral("Ob"));
+        p.setPen(Qt::black);
         p.setFont(title);
         p.drawText(QRectF(x0 - 10, 12, 520, 30), Qt::AlignHCenter, QStringLiteral("FULL OVERBURDEN NOT APPLICABLE"));
         p.setFont(text);
-        p.drawText(QRectF(x0 - 10, 44, 520, 60), Qt::AlignHCenter | Qt::TextWordWrap,
-                   QStringLiteral("A basement or an excavation beside the footing: only the soil between its "
-                                  "floor and the base level acts as surcharge."));
+        p.drawText(QRectF(x0 - 10, 44, 520, 60), kCaptionFlags, QString::fromLatin1(kPartText));
         p.drawText(QRectF(x0, bottom + 2, 500, 22), Qt::AlignHCenter,
                    QStringLiteral("Overburden Thickness = Ob"));
     }

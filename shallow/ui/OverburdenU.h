@@ -5,6 +5,10 @@
 // the picture over its width and closes with its OK button; its title bar has
 // no close button.
 #include <QDialog>
+#include <QLineF>
+#include <QRectF>
+
+#include <array>
 
 class QPushButton;
 
@@ -18,6 +22,15 @@ public:
     int heightForWidth(int w) const override { return w * 457 / 1122; }
     // Draws the picture into a rectangle of a painter (kept in proportion).
     static void Draw(class QPainter& p, const QRectF& area);
+
+    // In the picture's own 1122 x 457 coordinates: the room each half's
+    // explanation takes, and its footing's load arrow (from its tail to its
+    // head), left half first. The arrow starts below the explanation.
+    struct TCaptionAndLoad {
+        QRectF Caption;
+        QLineF Load;
+    };
+    static std::array<TCaptionAndLoad, 2> CaptionsAndLoads();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -75,13 +75,18 @@ protected:
         WriteSettingsFile();
         SetGlobalsToLoadValues();
         ProgramFolder = Folder->Folder();
+        // The user's single-instance lock lies in a runtime folder of this test.
+        std::filesystem::create_directory(Folder->Path() / "run");
+        Runtime = std::make_unique<TestUserRuntimeFolder>(Folder->Path() / "run");
     }
     void TearDown() override {
+        Runtime.reset();
         Folder.reset();
         SetGlobalsToLoadValues();
     }
 
     std::unique_ptr<TestProgramFolder> Folder;
+    std::unique_ptr<TestUserRuntimeFolder> Runtime;
 };
 
 // One run of the program: the splash is answered by script, then the main

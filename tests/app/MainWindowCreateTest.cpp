@@ -445,3 +445,23 @@ TEST_F(MainWindowTest, RestoringFromMaximisedTakesMostOfTheScreen) {
                                   w.minimumSizeHint().width()));
     EXPECT_EQ(w.height(), static_cast<int>(std::lround(0.9 * s->availableGeometry().height())));
 }
+
+TEST_F(MainWindowTest, RestoredWindowKeepsItsTitleBarOnTheScreen) {
+    TFRMMain& w = Open();
+    ASSERT_TRUE(w.isMaximized());
+    w.showNormal();
+    QApplication::processEvents();
+    QScreen* s = w.screen();
+    ASSERT_NE(s, nullptr);
+    const QRect work = s->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    // The frame's top (the title bar) and left edge lie in the work area, and
+    // the frame stands in its middle where it fits.
+    EXPECT_GE(frame.top(), work.top());
+    EXPECT_GE(frame.left(), work.left());
+    EXPECT_LE(frame.bottom(), work.bottom());
+    if (frame.width() <= work.width()) {
+        EXPECT_LE(std::abs(frame.center().x() - work.center().x()), 1);
+    }
+    EXPECT_LE(std::abs(frame.center().y() - work.center().y()), 1);
+}

@@ -10,6 +10,7 @@
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -264,15 +265,92 @@ TEST_F(MainWindowTest, ClickOnAPanelBorderShowsTheLayersFamily) {
 
 TEST_F(MainWindowTest, PointerOverTheLeftPanelsShowsTheStripAgain) {
     TFRMMain& w = Open();
-    // The Exit button hides the strip before it asks to leave.
     Enter(2, 2, "4");
-    script->Then(platform::AnswerMessage(TModalResult::Cancel));
-    w.BBTNExit->click();
-    EXPECT_FALSE(w.CBShowLayers->isChecked());
+    // The strip hidden (as the full-CPT-data command leaves it).
+    platform::SetChecked(*w.CBShowLayers, false, [&] { w.CBShowLayersClick(); });
     EXPECT_FALSE(w.PNLLayers->isVisible());
     MoveMouse(w.Panel5, QPoint(5, 5));
     EXPECT_TRUE(w.CBShowLayers->isChecked());
     EXPECT_TRUE(w.PNLLayers->isVisible());
+}
+
+TEST_F(MainWindowTest, CancelledExitLeavesStripAndRulerAsTheyWere) {
+    TFRMMain& w = Open();
+    ApplyLayers(2);
+    Enter(2, 2, "4");
+    Enter(2, 3, "9");
+    ASSERT_TRUE(w.VRDepth->isVisible());
+    const QRect strip = w.PNLLayers->geometry();
+    const QRect ruler = w.VRDepth->geometry();
+    const QRect panel1 = w.PNLLayerArray[1]->geometry();
+    script->Then(platform::AnswerMessage(TModalResult::Cancel));
+    w.BBTNExit->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.CBShowLayers->isChecked());
+    EXPECT_TRUE(w.PNLLayers->isVisible());
+    EXPECT_EQ(w.PNLLayers->geometry(), strip);
+    EXPECT_EQ(w.VRDepth->geometry(), ruler);
+    EXPECT_EQ(w.PNLLayerArray[1]->geometry(), panel1);
+    // Leaving through the button still hides the strip first.
+    script->Then(platform::AnswerMessage(TModalResult::No));
+    w.BBTNExit->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.CBShowLayers->isChecked());
+}
+
+// With the largest count the strip is filled to its bottom; the thin layers
+// are bands of their soil's colour, each under its border line, not black.
+TEST_F(MainWindowTest, TwoHundredLayersFillTheStripWithThinBands) {
+    TFRMMain& w = Open();
+    ApplyLayers(200);
+    QApplication::processEvents();
+    const QRect client = w.PNLLayers->contentsRect();
+    auto expectFilled = [&](const char* when) {
+        int top = client.top();
+        for (int i = 1; i <= 200; ++i) {
+            const QRect g = w.PNLLayerArray[static_cast<std::size_t>(i)]->geometry();
+            EXPECT_GE(g.top(), top) << "layer " << i << " " << when;
+            EXPECT_LE(g.top() - top, 1) << "layer " << i << " " << when;
+            EXPECT_GE(g.height(), 1) << "layer " << i << " " << when;
+            top = g.bottom() + 1;
+        }
+        EXPECT_EQ(top, client.bottom() + 1) << when;
+        // The picture: the soil colours dominate, the border lines are thin.
+        const QImage image = w.PNLLayers->grab().toImage();
+        int dark = 0, white = 0, all = 0;
+        for (int y = client.top(); y <= client.bottom(); ++y)
+            for (int x = client.left() + 2; x < client.right() - 2; x += 3) {
+                const QColor c = image.pixelColor(x, y);
+                ++all;
+                if (c.lightness() < 60) ++dark;
+                if (c.red() > 250 && c.green() > 250 && c.blue() > 250) ++white;
+            }
+        EXPECT_LT(dark, all / 2) << when << ": " << dark << " dark pixels of " << all;
+        EXPECT_LT(white, all / 3) << when << ": " << white << " white pixels of " << all;
+        // The last rows are a layer, not the white background.
+        int lastWhite = 0;
+        for (int x = client.left() + 2; x < client.right() - 2; ++x)
+            if (image.pixelColor(x, client.bottom()).lightness() > 250) ++lastWhite;
+        EXPECT_LT(lastWhite, client.width() / 2) << when;
+    };
+    expectFilled("equal heights");
+    SaveScreenshot(w, "strip-200-equal.png");
+    // With thicknesses: every layer 1 thick, ten of them 10 thick.
+    for (int i = 1; i <= 200; ++i) {
+        Layers[static_cast<std::size_t>(i)].StartDepth = i - 1;
+        Layers[static_cast<std::size_t>(i)].Length = i % 20 == 0 ? 10 : 1;
+    }
+    LayerGeometryDefined = true;
+    w.PNLLayers->OnResize();  // the strip lays itself out again, as after a resize
+    QApplication::processEvents();
+    expectFilled("by thickness");
+    SaveScreenshot(w, "strip-200-thickness.png");
+    // The thick layers keep their box border and caption.
+    EXPECT_FALSE(w.PNLLayerArray[20]->Thin());
+    EXPECT_TRUE(w.LBLLayerArray[20]->isVisibleTo(w.PNLLayerArray[20]));
+    EXPECT_TRUE(w.PNLLayerArray[1]->Thin());
 }
 
 TEST_F(MainWindowTest, ASnapshotThatCannotBeWrittenLosesNoLayer) {

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
 
 #include "platform/ControlHelpers.h"
 
@@ -14,6 +16,30 @@ using namespace sitedata_test;
 namespace {
 
 class PickListsTest : public SiteDataPageTest {};
+
+// Each list has a title bar with its whole title and no buttons: closing is
+// done by OK or Cancel only.
+TEST_F(PickListsTest, ListsShowTheirWholeTitleWithoutTitleBarButtons) {
+    OpenAll();
+    struct Case {
+        QDialog* window;
+        const char* title;
+    };
+    for (const Case& c : {Case{FRMMaterials, "MATERIALS"}, Case{FRMUSCS, "USCS CLASSIFICATION"},
+                          Case{FRMStiffness, "SOIL DENSITY/STIFFNESS"}}) {
+        ASSERT_NE(c.window, nullptr) << c.title;
+        EXPECT_EQ(c.window->windowTitle(), QString::fromLatin1(c.title));
+        const Qt::WindowFlags f = c.window->windowFlags();
+        EXPECT_TRUE(f & Qt::WindowTitleHint) << c.title;
+        for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                      Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            EXPECT_FALSE(f & button) << c.title << " " << int(button);
+        QFont bold = c.window->font();
+        bold.setBold(true);
+        EXPECT_GT(c.window->width(), QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(c.title)) + 48)
+            << c.title;
+    }
+}
 
 TEST_F(PickListsTest, MaterialsListWritesTheLayerAndItsFamily) {
     TFRMMain& w = OpenAll();

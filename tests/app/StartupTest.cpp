@@ -95,8 +95,14 @@ protected:
         for (const char* name : {"MATERIALS CLASSIFICATION.zkc", "AISC Shapes Database v14.1-HP.zkc",
                                  "Standard Sheet Piles.zkc"})
             std::filesystem::copy_file(std::filesystem::path(STRATAVON_PROGRAM_DIR) / name, Folder->Path() / name);
+        // The user's single-instance lock lies in a runtime folder of this test.
+        std::filesystem::create_directory(Folder->Path() / "run");
+        Runtime = std::make_unique<TestUserRuntimeFolder>(Folder->Path() / "run");
     }
-    void TearDown() override { Folder.reset(); }
+    void TearDown() override {
+        Runtime.reset();
+        Folder.reset();
+    }
 
     std::string SettingsPath() const { return Folder->File("Settings.zkc"); }
 
@@ -120,6 +126,7 @@ protected:
     }
 
     std::unique_ptr<TestProgramFolder> Folder;
+    std::unique_ptr<TestUserRuntimeFolder> Runtime;
 };
 
 }  // namespace
@@ -233,7 +240,7 @@ TEST_F(Startup, MainLoopEndsWhenTheMainWindowClosesWithAModelessWindowOpen) {
 }
 
 TEST_F(Startup, SecondInstanceIsRefusedAndReadsOrWritesNothing) {
-    TSingleInstance first(InstanceLockFile(QString::fromStdString(Folder->Folder())));
+    TSingleInstance first(UserInstanceLockFile());
     ASSERT_TRUE(first.Holds());
     TDialogScript script;
     script.Then(AnswerMessage(TModalResult::OK, kOnlyOneInstanceMessage));
@@ -290,6 +297,54 @@ TEST_F(Startup, RunningProgramRefusesASecondStartAndAKilledOneDoesNot) {
         EXPECT_EQ(Names(script), std::vector<QString>{"FRMSplash"}) << "the next start goes on";
         EXPECT_FALSE(FirstRun) << "the killed program's settings file is read";
     }
+}
+
+TEST_F(Startup, CopyStartedFromAnotherFolderIsRefusedWhileTheFirstRuns) {
+    // The first copy of the program runs from a folder of its own; the second
+    // start is this process with this test's program folder.
+    const std::string secondFolder = Folder->Folder();
+    TestProgramFolder other;
+    ProgramFolder = secondFolder;
+    const QString exe = QString::fromStdString(other.File("stratavon"));
+    ASSERT_TRUE(QFile::copy(STRATAVON_EXE, exe));
+    QFile::setPermissions(exe, QFile::permissions(exe) | QFileDevice::ExeOwner);
+    for (const char* name : {"MATERIALS CLASSIFICATION.zkc", "AISC Shapes Database v14.1-HP.zkc",
+                             "Standard Sheet Piles.zkc"})
+        std::filesystem::copy_file(std::filesystem::path(STRATAVON_PROGRAM_DIR) / name, other.Path() / name);
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    first.start(exe, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    const std::string firstSettings = other.File("Settings.zkc");
+    QElapsedTimer clock;
+    clock.start();
+    while (FileBytes(firstSettings).size() != 316 && clock.elapsed() < 30000 && first.state() == QProcess::Running)
+        QThread::msleep(20);
+    ASSERT_EQ(FileBytes(firstSettings).size(), 316u) << "the first copy did not start";
+
+    {
+        TDialogScript script;
+        script.Then(AnswerMessage(TModalResult::OK, kOnlyOneInstanceMessage));
+        EXPECT_EQ(RunProgram(*qApp), 0);
+        EXPECT_EQ(script.Problems(), "") << script.Transcript();
+        EXPECT_EQ(script.Shown().size(), 1u) << "no splash for the second copy";
+        EXPECT_FALSE(std::filesystem::exists(SettingsPath())) << "the refused copy writes no settings";
+        EXPECT_EQ(first.state(), QProcess::Running);
+    }
+
+    first.kill();  // SIGKILL: the lock goes with the process
+    ASSERT_TRUE(first.waitForFinished(10000));
+    {
+        TDialogScript script;
+        script.Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+        EXPECT_EQ(RunProgram(*qApp), 0);
+        EXPECT_EQ(script.Problems(), "") << script.Transcript();
+        EXPECT_EQ(Names(script), std::vector<QString>{"FRMSplash"}) << "the next start goes on";
+    }
+    ProgramFolder = secondFolder;
 }
 
 TEST_F(Startup, DefaultsThatCannotBeWrittenLeaveTheRunGoingOnWithThemInMemory) {

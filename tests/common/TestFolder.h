@@ -6,6 +6,8 @@
 #include "model/Globals.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -52,4 +54,26 @@ public:
 private:
     std::string previous_;
     std::filesystem::path path_;
+};
+
+// Makes a folder the user's runtime folder (XDG_RUNTIME_DIR) for the life of
+// this object, so that the user's single-instance lock of a test lies in a
+// folder of its own; the previous value comes back afterwards.
+class TestUserRuntimeFolder {
+public:
+    explicit TestUserRuntimeFolder(const std::filesystem::path& folder) {
+        if (const char* was = std::getenv("XDG_RUNTIME_DIR")) previous_ = was;
+        ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    }
+    ~TestUserRuntimeFolder() {
+        if (previous_)
+            ::setenv("XDG_RUNTIME_DIR", previous_->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    TestUserRuntimeFolder(const TestUserRuntimeFolder&) = delete;
+    TestUserRuntimeFolder& operator=(const TestUserRuntimeFolder&) = delete;
+
+private:
+    std::optional<std::string> previous_;
 };

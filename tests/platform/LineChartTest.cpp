@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMouseEvent>
 #include <QValueAxis>
 
@@ -151,6 +154,61 @@ TEST_F(LineChartTest, LongTitlesWrapToTheChartsWidth) {
     // The words are all there, in their order, whatever the markup around the lines.
     EXPECT_EQ(QString(chart.chart()->title()).replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" ")).simplified(),
               title.simplified());
+}
+
+// The texts the chart shows now (titles, labels, legend entries).
+QStringList ShownTexts(TLineChart& chart) {
+    QStringList shown;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible()) shown << text->toPlainText();
+    }
+    return shown;
+}
+
+// An axis title longer than its axis keeps its whole text, its unit
+// included: its font gets smaller instead, and grows back with the chart.
+TEST_F(LineChartTest, AxisTitlesKeepTheirUnitsOnShortAxes) {
+    const QString left = QStringLiteral("ALLOWED BEARING PRESSURE (PSF)");
+    const QString bottom = QStringLiteral("FOOTING WIDTH B (FT)");
+    chart.LeftAxis().SetTitle(left);
+    chart.BottomAxis().SetTitle(bottom);
+    for (TChartAxis* axis : {&chart.LeftAxis(), &chart.BottomAxis()}) {
+        axis->SetTitleFont(12, true);
+        axis->SetLabelsFontSize(10);
+    }
+    struct Case {
+        QSize size;
+        bool shrunk;  // the left title needs a smaller font at this size
+    };
+    for (const Case& c : {Case{QSize(600, 330), true}, Case{QSize(600, 700), false}}) {
+        chart.resize(c.size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QStringList shown = ShownTexts(chart);
+        EXPECT_TRUE(shown.contains(left)) << c.size.height() << ": " << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(bottom)) << c.size.height();
+        const QFont font = chart.LeftAxis().QtAxis()->titleFont();
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(left), chart.PlotArea().height()) << c.size.height();
+        EXPECT_EQ(font.pointSizeF() < 12, c.shrunk) << c.size.height() << ": " << font.pointSizeF();
+        EXPECT_TRUE(font.bold());
+    }
+}
+
+// The legend's entries are written in the size of the axis labels.
+TEST_F(LineChartTest, LegendTextFollowsTheAxisLabels) {
+    chart.SetLegendTitle(QStringLiteral("Depth of Embedment"));
+    for (int size : {7, 10, 14}) {
+        chart.LeftAxis().SetLabelsFontSize(size);
+        chart.BottomAxis().SetLabelsFontSize(size);
+        EXPECT_EQ(chart.chart()->legend()->font().pointSize(), size);
+        for (QLegendMarker* m : chart.chart()->legend()->markers()) EXPECT_EQ(m->font().pointSize(), size);
+    }
+    // A legend that stands beside the plot leaves most of the chart's width to it.
+    chart.LeftAxis().SetLabelsFontSize(10);
+    chart.resize(900, 400);
+    QApplication::processEvents();
+    EXPECT_LT(chart.chart()->legend()->geometry().width(), 0.25 * chart.width());
 }
 
 TEST_F(LineChartTest, ReadoutGivesThePointUnderThePointer) {

@@ -3,10 +3,12 @@
 #include "tests/platform/QtPrinters.h"
 #include "platform/SingleInstance.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -75,6 +77,31 @@ TEST(PlatformSingleInstance, LockHeldHereIsNotInheritedByChildren) {
     EXPECT_TRUE(next.Holds());
     child.kill();
     child.waitForFinished(10000);
+}
+
+TEST(PlatformSingleInstance, UserLockIsOneFileForEveryProgramFolder) {
+    // The user's lock does not depend on where the program was started from:
+    // it lies in the runtime folder when there is one, else in the temporary
+    // folder under a name with the user's id.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray was = qgetenv("XDG_RUNTIME_DIR");
+    const bool had = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    EXPECT_EQ(UserInstanceLockFile(), InstanceLockFile(runtime.path()));
+    {
+        TSingleInstance first(UserInstanceLockFile());
+        EXPECT_TRUE(first.Holds());
+        TSingleInstance second(UserInstanceLockFile());
+        EXPECT_TRUE(second.AnotherInstanceRuns());
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path() + "/missing"));
+    EXPECT_EQ(UserInstanceLockFile(),
+              QDir(QDir::tempPath()).filePath(QStringLiteral("Stratavon.instance.%1.lock").arg(::getuid())));
+    if (had)
+        qputenv("XDG_RUNTIME_DIR", was);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(PlatformSingleInstance, NoLockAvailableLetsTheStartGoOn) {

@@ -13,6 +13,13 @@
 #include "shallow/ui/OverburdenU.h"
 
 #include <QDialog>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGroupBox>
+#include <QLegend>
+#include <QValueAxis>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPixmap>
 #include <QRadioButton>
 
@@ -937,6 +944,104 @@ TEST_F(ShallowPageTest, TheOverburdenIllustration) {
         "SELECTED OR NOT")));
     w.BitBtn1->click();
     EXPECT_TRUE(checked);
+}
+
+// Each footing's load arrow starts below the explanation above it and keeps
+// a visible length down to its column.
+TEST(OverburdenPicture, LoadArrowsStayClearOfTheExplanations) {
+    for (const auto& part : TOverburdenPicture::CaptionsAndLoads()) {
+        EXPECT_GT(part.Load.p1().y(), part.Caption.bottom() + 4) << part.Caption.bottom();
+        EXPECT_GE(part.Load.length(), 20.0);
+        EXPECT_GT(part.Load.p2().y(), part.Load.p1().y()) << "the arrow points down";
+        EXPECT_GT(part.Caption.height(), 15.0) << "the explanation has at least one line";
+    }
+}
+
+// The window at a screen's size: no window manager here, so the window is
+// given that size as a normal window.
+void ShowAtSize(TFRMMain& w, QSize size) {
+    w.setWindowState(Qt::WindowNoState);
+    w.setFixedSize(size);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// The inputs' column fits the page at both screen sizes: every input and
+// section lies inside the column's view, and the focus reaching an input on
+// the right never scrolls the column sideways.
+TEST_F(ShallowPageTest, InputColumnFitsTheWindowAtBothSizes) {
+    TFRMMain& w = Open();
+    SandProfile("20");
+    EnterPage();
+    auto* column = w.TSShallowBC->findChild<QScrollArea*>(QStringLiteral("ShallowInputs"));
+    ASSERT_NE(column, nullptr);
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        ShowAtSize(w, size);
+        QWidget* view = column->viewport();
+        EXPECT_GT(view->width(), 0);
+        std::vector<QWidget*> inputs = {w.EDTMinDepth, w.EDTLBRatio, w.EDTLoadInclinationB, w.EDTLoadInclinationL,
+                                        w.EDTLoadEccentricityB, w.EDTLoadEccentricityL, w.EDTFS, w.EDTMaxSettlement,
+                                        w.EDTMaxAllowedPressure, w.RGFootingShape, w.BitBtn1, w.CBBearingLoad,
+                                        w.BBTNFoundationDesign};
+        for (QGroupBox* box : w.Panel10->findChildren<QGroupBox*>()) inputs.push_back(box);
+        for (QWidget* input : inputs) {
+            if (!input->isVisibleTo(w.Panel10)) continue;  // the update button hides after a run
+            if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+                edit->setFocus();
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(column->horizontalScrollBar()->value(), 0) << input->objectName().toStdString();
+            const QPoint at = input->mapTo(view, QPoint(0, 0));
+            EXPECT_GE(at.x(), 0) << input->objectName().toStdString() << " at " << size.width();
+            EXPECT_LE(at.x() + input->width(), view->width())
+                << input->objectName().toStdString() << " at " << size.width();
+        }
+        // Each section's caption fits its box.
+        for (QGroupBox* box : w.Panel10->findChildren<QGroupBox*>())
+            EXPECT_LT(box->fontMetrics().horizontalAdvance(box->title()) + 12, box->width())
+                << box->title().toStdString();
+        // The column scrolls upward and downward only, with its bar shown when it does.
+        if (w.Panel10->height() > view->height()) {
+            EXPECT_TRUE(column->verticalScrollBar()->isVisible());
+        }
+        // The column leaves the results most of the page.
+        EXPECT_LT(column->width(), w.TSShallowBC->width() / 2);
+    }
+}
+
+// The texts the bearing-pressure chart shows now.
+QStringList ChartTexts(TLineChart& chart) {
+    QStringList shown;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible()) shown << text->toPlainText();
+    }
+    return shown;
+}
+
+// The chart's axis titles keep their units at both sizes, and its legend is
+// written in the size of the axis labels.
+TEST_F(ShallowPageTest, BearingChartTitlesKeepTheirUnitsAtBothSizes) {
+    TFRMMain& w = Open();
+    SandClayGravelProfile("6", "14", "40");
+    EnterPage();
+    TLineChart& chart = *w.TCBearingCapacity;
+    ASSERT_GT(chart.SeriesCount(), 1);
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        ShowAtSize(w, size);
+        const QStringList shown = ChartTexts(chart);
+        EXPECT_TRUE(shown.contains(QStringLiteral("ALLOWED BEARING PRESSURE (PSF)")))
+            << size.width() << ": " << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("FOOTING WIDTH B (FT)"))) << size.width();
+        EXPECT_EQ(chart.chart()->legend()->font().pointSizeF(),
+                  chart.LeftAxis().QtAxis()->labelsFont().pointSizeF());
+        EXPECT_LT(chart.chart()->legend()->geometry().width(), 0.3 * chart.width()) << size.width();
+        // The legend's entries are whole.
+        for (const char* entry : {"Depth of Embedment", "Embedment= 3.0 ft.", "Embedment= 5.0 ft."})
+            EXPECT_TRUE(shown.contains(QLatin1String(entry))) << entry << " at " << size.width();
+        const std::string name = "shallow-chart-" + std::to_string(size.width()) + ".png";
+        SaveScreenshot(w, name.c_str());
+    }
 }
 
 TEST_F(ShallowPageTest, ScreenshotAfterARun) {
