@@ -120,6 +120,10 @@ protected:
     // then its close button closes it. The dialogs that `inside` opens are
     // answered by `answers`, in order.
     void RunWindow(std::function<void(TFRMCPTAutoData&)> inside, std::vector<TScriptedAnswer> answers = {}) {
+        // Changed data: Clear Data's question comes first; No goes on without saving.
+        if (DataModified)
+            script->Then(platform::AnswerMessage(TModalResult::No,
+                                                 QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?")));
         script->Then(platform::AnswerWindow("FRMCPTAutoData", [inside](QDialog& d) {
             auto& w = static_cast<TFRMCPTAutoData&>(d);
             inside(w);
