@@ -17,6 +17,7 @@
 #include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
+#include "model/GlobalsSoil.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
@@ -306,6 +307,9 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
         TLayer& L = Layers[static_cast<std::size_t>(i)];
         ApplyLayerBlock(s.LayerBlocks[static_cast<std::size_t>(i - 1)], L);
         L.bLayerDefined = true;
+        // The drainage follows the material from the start, so that no
+        // computation of the refill below takes a fine layer as drained.
+        L.Drained = IsGranular(L);
     }
 
     // The unit system of the document (US customary when it has none).

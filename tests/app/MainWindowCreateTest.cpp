@@ -421,8 +421,8 @@ TEST_F(MainWindowTest, ChangedDataAskForEveryWayOfClosing) {
     EXPECT_EQ(LayerCount, 1);
     EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 5);
     ASSERT_EQ(script->Shown().size(), 3u);
-    // Until the document can be saved, the question offers leaving without saving.
-    for (const auto& r : script->Shown()) EXPECT_EQ(r.Buttons, platform::mbNo | platform::mbCancel);
+    // The question offers saving, leaving without saving, or staying.
+    for (const auto& r : script->Shown()) EXPECT_EQ(r.Buttons, platform::mbYesNoCancel);
     // No closes.
     script->Then(platform::AnswerMessage(TModalResult::No, question));
     w.close();

@@ -118,11 +118,25 @@ TEST_F(DocumentCommandsTest, ARoundTripKeepsEveryInputAndResult) {
     Profile();
     TFRMMain& w = *Window;
     ShallowFoundationFS = 2.75;
+    // The results with the water table, as the Strength Parameters page shows them.
+    w.PerformMaterialsStrengthCalculations();
     const std::vector<TLayer> layers = Layers;
-    QStringList cells;
-    for (TStringGrid* g : {w.SGrdProperties, w.SGrdStrength})
-        for (int r = 0; r < g->RowCount(); ++r)
-            for (int c = 0; c < g->ColCount(); ++c) cells << g->Cells(c, r);
+    ASSERT_FALSE(layers[2].Drained);
+    // The strength grid's results (its drainage column is checked against the
+    // layers below) and the layer grid's texts that are not typed numbers.
+    auto gridCells = [&] {
+        QStringList cells;
+        for (int r = 0; r < w.SGrdStrength->RowCount(); ++r)
+            for (int c = 0; c < w.SGrdStrength->ColCount(); ++c)
+                if (c != strength_grid::Drainage) cells << w.SGrdStrength->Cells(c, r);
+        for (int r = 0; r < w.SGrdProperties->RowCount(); ++r)
+            for (int c : {layer_grid::LayerName, layer_grid::Thickness, layer_grid::SoilType, layer_grid::USCSClassification,
+                          layer_grid::SPTBlows, layer_grid::PlasticityIndex, layer_grid::LiquidLimit,
+                          layer_grid::DataCompatibility})
+                cells << w.SGrdProperties->Cells(c, r);
+        return cells;
+    };
+    const QStringList cells = gridCells();
     const double ce = SPTFactorCE, n60 = Layers[1].SPTN_60;
     ASSERT_GT(Layers[1].FrictionAngle, 25.0);  // the results are there
 
@@ -141,11 +155,13 @@ TEST_F(DocumentCommandsTest, ARoundTripKeepsEveryInputAndResult) {
 
     ASSERT_EQ(LayerCount, 2);
     EXPECT_EQ(Layers, layers);
-    QStringList back;
-    for (TStringGrid* g : {w.SGrdProperties, w.SGrdStrength})
-        for (int r = 0; r < g->RowCount(); ++r)
-            for (int c = 0; c < g->ColCount(); ++c) back << g->Cells(c, r);
-    EXPECT_EQ(back, cells);
+    EXPECT_EQ(gridCells(), cells);
+    // The typed numbers as the reader writes them, and the drainage of each layer.
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::EndDepth, 3), QStringLiteral("20.00"));
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::DryUnitWeight, 2), QStringLiteral("105.50"));
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::WaterContent, 3), QStringLiteral("28.0"));
+    EXPECT_EQ(w.SGrdStrength->Cells(strength_grid::Drainage, 2), QStringLiteral("DRAINED"));
+    EXPECT_EQ(w.SGrdStrength->Cells(strength_grid::Drainage, 3), QStringLiteral("UNDRAINED"));
     EXPECT_TRUE(w.CBSPT->isChecked());
     EXPECT_TRUE(w.CBWaterTable->isChecked());
     EXPECT_EQ(WaterTableDepth, 3.456);
