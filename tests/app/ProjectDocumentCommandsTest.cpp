@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -603,6 +604,40 @@ TEST_F(DocumentCommandsTest, CancelBeforeACPTImportKeepsTheProfile) {
     EXPECT_TRUE(DataModified);
     EXPECT_TRUE(FoundationPageVisited);
     EXPECT_TRUE(w.CBSPT->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of a read document's pages and of the File menu (written when
+// STRATAVON_SCREENSHOT_DIR is set).
+TEST_F(DocumentCommandsTest, ScreenshotsOfAReadDocument) {
+    Profile();
+    TFRMMain& w = *Window;
+    platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
+    TSlopeSection model = FillModel();
+    // The model in the profile's depths: ground at the surface, a fill on it.
+    model.Lines = {TStoredSlopeLine{0, 0, {{-10, 0}, {10, 0}, {30, 0}}},
+                   TStoredSlopeLine{1, 1, {{0, 0}, {8, 4}, {14, 4}, {22, 0}}}};
+    model.PhreaticPoints = {{-10, -3}, {10, -2.5}, {30, -3}};
+    model.Loads = {TStoredSurfaceLoad{{9, 4}, {13, 4}, 200, 200, TSlopeLoadOrientation::sloVerticalD, 0}};
+    ApplySlopeSection(model);
+    const std::string path = Path("screens.zkd");
+    script->Then(AnswerFile(Q(path), kSaveTitle));
+    w.SaveSlopeData1->trigger();
+    ASSERT_TRUE(w.BBTNClearDataClick());
+    Read(path);
+    SaveScreenshot(w, "document-read-geotechnical.png");
+    ClickPage(pgSlopeStability);
+    SaveScreenshot(w, "document-read-slope.png");
+    w.PageControl4->setCurrentWidget(w.TSFillMaterial);
+    SaveScreenshot(w, "document-read-slope-fills.png");
+    w.File1->popup(w.mapToGlobal(QPoint(10, 30)));
+    QApplication::processEvents();
+    SaveScreenshot(*w.File1, "document-file-menu.png");
+    w.File1->hide();
+    EXPECT_EQ(CaptureSlopeSection(), model);
 }
 
 }  // namespace
