@@ -129,10 +129,10 @@ void TFRMMain::BuildMenus() {
         return a;
     };
     File1 = bar->addMenu(QStringLiteral("&File"));
-    ReadData1 = item(File1, "Read Geotechnical Data", false);
-    SaveData1 = item(File1, "Save Geotechnical Data", false);
+    ReadData1 = item(File1, "Read Geotechnical Data", true);
+    SaveData1 = item(File1, "Save Geotechnical Data", true);
     ReadRawCPTData1 = item(File1, "Read Raw CPT Data", true);
-    SaveSlopeData1 = item(File1, "Save Slope Data", false);
+    SaveSlopeData1 = item(File1, "Save Slope Data", true);
     File1->addSeparator();
     SaveBearingCapacityData1 = item(File1, "Save Bearing Capacity Calcs", false);
     SaveStructuralDesignofFooting1 = item(File1, "Save Structural Design of Footing", false);
@@ -144,14 +144,14 @@ void TFRMMain::BuildMenus() {
     SaveCurrentTranvsersePileGroup1 = item(File1, "Save Current Tranvserse PILE GROUP", false);
     SaveDataforSolvedFlexibleWall1 = item(File1, "Save Data for Solved Flexible Wall", false);
     SaveStrengthDataandParameters1 = item(File1, "Save Strength Data and Parameters", true);
-    SaveSlopeStabilityGraph1 = item(File1, "Save Slope Stability Graph", false);
+    SaveSlopeStabilityGraph1 = item(File1, "Save Slope Stability Graph", true);
     File1->addSeparator();
     PrintGeotechnicalData1 = item(File1, "Print Geotechnical Data", false);
     PrintStrengthParameters = item(File1, "Print Strength Parameters", false);
     PrintBCSheet1 = item(File1, "Print BC Sheet", false);
     PrintBCGraph1 = item(File1, "Print BC Graph", false);
     PrintSettlementGraph = item(File1, "Print Settlement Graph", false);
-    PrintSlopeStabilityGraph1 = item(File1, "Print Slope Stability Graph", false);
+    PrintSlopeStabilityGraph1 = item(File1, "Print Slope Stability Graph", true);
     File1->addSeparator();
     Exit1 = item(File1, "Exit", true);
 
@@ -263,7 +263,6 @@ void TFRMMain::BuildFrame() {
     CBShowHints = new QCheckBox(QStringLiteral("SHOW HINTS"), top);
     commands->addWidget(CBShowHints, 0, 0, 1, 2, Qt::AlignRight);
     BBTNClearData = new QPushButton(QStringLiteral("&Clear Data"), top);
-    BBTNClearData->setEnabled(false);  // comes with the project document
     commands->addWidget(BBTNClearData, 1, 0);
     BBTNExit = new QPushButton(QStringLiteral("Exit"), top);
     BBTNExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -371,6 +370,7 @@ void TFRMMain::ConnectUserActions() {
     using namespace platform;
     connect(Exit1, &QAction::triggered, this, Guarded([this] { Exit1Click(); }));
     ConnectMenus();
+    ConnectDocumentCommands();
     connect(SaveStrengthDataandParameters1, &QAction::triggered, this,
             Guarded([this] { SaveStrengthDataandParameters1Click(); }));
     connect(ReadRawCPTData1, &QAction::triggered, this, Guarded([this] { ReadRawCPTData1Click(); }));
@@ -485,21 +485,12 @@ void TFRMMain::FormShow() {
 bool TFRMMain::ConfirmClose() {
     if (!DataModified) return true;
     const QString question = QStringLiteral("WOULD YOU LIKE TO SAVE YOUR GEOTECHNICAL DATA BEFORE YOU EXIT?");
-    if (!DocumentSaveAvailable()) {
-        // Until the project document can be written, closing offers only
-        // leaving without saving, or staying.
-        const auto answer = platform::MessageDlg(question, platform::TMsgDlgType::Confirmation,
-                                                 platform::mbNo | platform::mbCancel);
-        return answer == platform::TModalResult::No;
-    }
     const auto answer =
         platform::MessageDlg(question, platform::TMsgDlgType::Confirmation, platform::mbYesNoCancel);
     if (answer == platform::TModalResult::No) return true;
     if (answer != platform::TModalResult::Yes) return false;
     // Close only when the save really wrote the document.
-    LastDataFileName.clear();
-    SaveData1Click();
-    return !LastDataFileName.empty();
+    return SaveDocumentAs();
 }
 
 void TFRMMain::closeEvent(QCloseEvent* e) {

@@ -63,6 +63,7 @@ struct TLateralPileGroupResult;
 class TFRMPileGroup;
 class TFRMSolverProgress;
 class TMathImage;
+struct TProjectDocument;
 class QRadioButton;
 
 // Hints of single controls: the text a control shows as its hint, and whether
@@ -76,6 +77,11 @@ bool MainPageAvailable(int index);
 
 // Width in pixels of a text drawn in a font, measured on the screen.
 int MeasureTextWidth(const QString& Text, const QFont& Font);
+
+// Where the slope drawing is printed on a page of PageWidth x PageHeight
+// device units: from a margin of 5 % at the left and the top, as large as 90 %
+// of the page allows in both directions, at the picture's proportions.
+QRect SlopeGraphPrintRect(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight);
 
 // Page indexes of PageControl1 (the order is used in code).
 enum TMainPage : int {
@@ -467,11 +473,6 @@ public:
     void RGUnitsClick();
     void CBPileGroupClick();
     void CPTData();
-    // Clear Data; false when the user cancelled its question and nothing was
-    // cleared (a command that clears first, the import of a CPT sounding,
-    // then stops).
-    bool BBTNClearDataClick();
-    void SaveData1Click();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();
     // The SPT window's settings (fields 3..11 of the document) and the press of
@@ -481,8 +482,42 @@ public:
     void CloseSPTWindowStoringFactors();
     // Opens the pick list of a layer grid column (4 materials, 5 USCS, 8 class).
     void OpenPickList(int Column);
-    // True once the project document can be saved (File > Save Geotechnical Data).
-    bool DocumentSaveAvailable() const;
+
+    // ======================= project document (app/MainU_Document.cpp) =====
+    // File > "Save Geotechnical Data": the save dialog, the overwrite
+    // question, then the document (with its slope section when the slope
+    // model holds data). `DataModified` is cleared only when the file was written.
+    void SaveData1Click();
+    // The same; true when the document was written.
+    bool SaveDocumentAs(bool WithSlopeSection = false);
+    // Writes the document to `CurrentDataFile` without a dialog; false when
+    // there is no file name. Raises the program's error when writing fails.
+    bool SaveCurrentFile();
+    // File > "Read Geotechnical Data": offers to save changed data, then the
+    // open dialog; the chosen document is decoded whole and checked before
+    // anything reaches the model.
+    void ReadData1Click();
+    // Reads a document file into the program as ReadData1Click does after its
+    // dialogs. A damaged file raises the program's error and changes nothing.
+    void ReadDocumentFile(const std::string& FileName);
+    // Clear Data; false when the user cancelled its question and nothing was
+    // cleared.
+    bool BBTNClearDataClick();
+    // The question of Clear Data ("...BEFORE IT IS CLEARED?") when the data
+    // were changed: false for Cancel and for a save that wrote nothing.
+    bool AskToSaveBeforeClearing();
+    // Clear Data without its question: an untitled project of one empty layer.
+    void ClearDocument();
+    // File > "Save Slope Data": the document with its slope section.
+    void SaveSlopeData1Click();
+    // The slope model and the slope page's tables and edits from the slope
+    // section of a decoded document.
+    void ReadSlopeData(const TProjectDocument& Document);
+    // File > "Save Slope Stability Graph": the slope drawing as JPEG (".jpg")
+    // or PNG (".png").
+    void SaveSlopeStabilityGraph1Click();
+    // File > "Print Slope Stability Graph": the drawing fitted to the page.
+    void PrintSlopeStabilityGraph1Click();
 
     // ======================= print, theme and help menus (app/MainU_Menus.cpp)
     void PrintGeotechnicalData1Click();
@@ -1355,6 +1390,20 @@ private:
     void BuildGravityWallsPage();
     void ConnectUserActions();
     void ConnectMenus();
+    // --- project document (app/MainU_Document.cpp)
+    void ConnectDocumentCommands();
+    // The document as the program holds it now.
+    TProjectDocument CaptureDocument(bool WithSlopeSection) const;
+    // Writes the document through a temporary file that replaces the target
+    // only when complete; raises the program's error when it fails.
+    void WriteDocumentFile(const std::string& FileName, bool WithSlopeSection);
+    // One pass of the reader over a decoded document: the first pass sets
+    // the number of layers and reads the slope section.
+    void ReadDocumentPass(const TProjectDocument& Document, bool FirstPass);
+    // The page inputs a read document starts from, in the document's units.
+    void WriteDocumentPageDefaults();
+    // The window caption with the document's file name (none: the program's name).
+    void ShowDocumentCaption(const std::string& FileName);
     void WriteDefaultInputs();
     // The settings file read into the program state; the window's creation
     // reads it twice, before and after the pages are built, and both reads

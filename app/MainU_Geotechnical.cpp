@@ -390,14 +390,13 @@ void TFRMMain::CBCPTClick() {
 void TFRMMain::CBCPTFullClick() {
     if (CBCPTFull->isChecked()) {
         // The box works as a command: it never stays checked. The import
-        // starts from a cleared document; when the user cancels the clearing
-        // the import stops and the layers stay.
-        if (!BBTNClearDataClick()) {
+        // replaces the document: Clear Data's question comes first, and when
+        // the user cancels it (or a save it asked for wrote nothing) the
+        // import stops and the layers stay.
+        if (!AskToSaveBeforeClearing()) {
             platform::SetChecked(*CBCPTFull, false, {});
             return;
         }
-        // Clear Data clears the flags of the document when it clears it; the
-        // box is unchecked here without clearing them again.
         platform::SetChecked(*CBCPT, false, [this] { CBCPTClick(); });
         platform::SetChecked(*CBCPTFull, false, {});
         platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
@@ -408,30 +407,42 @@ void TFRMMain::CBCPTFullClick() {
         TFRMCPTAutoData window(*this);
         platform::ExecModal(window);
         if (!window.LayersProduced()) return;
-        if (CPTLayersStored) {
-            // The grids and the strip are rebuilt from the new layers.
-            EdtLayers->blockSignals(true);
-            EdtLayers->setText(QString::number(LayerCount));
-            EdtLayers->blockSignals(false);
-            EdtLayersChange();
-        } else {
+        if (!CPTLayersStored) {
             // Layers whose readings were refused are not kept: the grids
             // still show the profile as it was, and so does the table.
             Layers = layersBefore;
             LayerCount = countBefore;
+            return;
         }
+        // The layering is taken over: the document is cleared only now, and
+        // the layers and CPT choices of the sounding come back into it.
+        std::vector<TLayer> imported = Layers;
+        const int importedCount = LayerCount;
+        const bool cpt = CBCPT->isChecked();
+        const int granular = RGGranularStrength->ItemIndex();
+        const int fines = RGFinesStrength->ItemIndex();
+        ClearDocument();
+        Layers = std::move(imported);
+        LayerCount = importedCount;
+        platform::SetChecked(*CBCPT, cpt, [this] { CBCPTClick(); });
+        platform::SetItemIndex(*RGGranularStrength, granular, [this] { RGGranularStrengthClick(); });
+        platform::SetItemIndex(*RGFinesStrength, fines, [this] { RGFinesStrengthClick(); });
+        // The grids and the strip are rebuilt from the new layers.
+        EdtLayers->blockSignals(true);
+        EdtLayers->setText(QString::number(LayerCount));
+        EdtLayers->blockSignals(false);
+        EdtLayersChange();
+        // The imported profile is not saved yet.
+        DataModified = true;
         return;
     }
+    // Unchecked: the strength sources follow the SPT data; nothing is
+    // cleared here, so the data keep their state and the pages theirs.
     const bool sptOnly = CBSPT->isChecked() && !CBCPT->isChecked();
     if (sptOnly && RGGranularStrength->ItemIndex() != 2)
         platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
     if (sptOnly && RGFinesStrength->ItemIndex() != 4)
         platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
-    DataModified = false;
-    FoundationPageVisited = false;
-    ShallowPageVisited = false;
-    PilePageVisited = false;
-    ClearPileGroupResults();
 }
 
 void TFRMMain::ReadRawCPTData1Click() { platform::SetChecked(*CBCPTFull, true, [this] { CBCPTFullClick(); }); }

@@ -21,12 +21,6 @@ void TFRMMain::RGUnitsClick() {}
 
 
 
-// Clear Data and the project document: their controls are not offered.
-// Clear Data asks nothing yet, so no command that clears first is cancelled.
-bool TFRMMain::BBTNClearDataClick() { return true; }
-void TFRMMain::SaveData1Click() {}
-bool TFRMMain::DocumentSaveAvailable() const { return false; }
-
 // The SPT window, its settings, the pick lists and the CPT values window of a
 // layer: app/MainU_SiteWindows.cpp.
 

@@ -18,6 +18,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -120,6 +121,10 @@ protected:
     // then its close button closes it. The dialogs that `inside` opens are
     // answered by `answers`, in order.
     void RunWindow(std::function<void(TFRMCPTAutoData&)> inside, std::vector<TScriptedAnswer> answers = {}) {
+        // Changed data: Clear Data's question comes first; No goes on without saving.
+        if (DataModified)
+            script->Then(platform::AnswerMessage(TModalResult::No,
+                                                 QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?")));
         script->Then(platform::AnswerWindow("FRMCPTAutoData", [inside](QDialog& d) {
             auto& w = static_cast<TFRMCPTAutoData&>(d);
             inside(w);
@@ -452,10 +457,12 @@ TEST_F(CPTAutoDataTest, NetAreaRatioRefusalsAndQuestions) {
          AnswerMessage(TModalResult::OK, QLatin1String(NetAreaRatioRangeMessage)),
          AnswerMessage(TModalResult::OK, QStringLiteral("THE NET AREA RATIO a MUST BE A POSITIVE REAL NUMBER")),
          AnswerMessage(TModalResult::OK, QStringLiteral("'x' IS NOT A VALID INTEGER VALUE"))});
+    // The first question about the ratio: a warning with Yes, No and Cancel.
     const auto& shown = script->Shown();
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ(shown[2].Type, platform::TMsgDlgType::Warning);
-    EXPECT_EQ(shown[2].Buttons, platform::mbYesNoCancel);
+    const auto question = std::find_if(shown.begin(), shown.end(), [&](const auto& r) { return r.Text.contains(low); });
+    ASSERT_NE(question, shown.end());
+    EXPECT_EQ(question->Type, platform::TMsgDlgType::Warning);
+    EXPECT_EQ(question->Buttons, platform::mbYesNoCancel);
     // Taken over from the accepted layering: 30 records of 100 tsf over 30 of
     // 10 at 0.5 ft close layer 1 at record 31 (E = 16.2 % > 15), 15.5 ft.
     ASSERT_EQ(LayerCount, 2);

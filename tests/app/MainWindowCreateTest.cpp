@@ -259,14 +259,13 @@ TEST_F(MainWindowTest, PagesAndMenus) {
     EXPECT_TRUE(w.SaveBearingCapacityData1->isEnabled());
     EXPECT_TRUE(w.SaveStrengthDataandParameters1->isEnabled());
     for (QAction* a : {w.PrintGeotechnicalData1, w.PrintBCGraph1, w.AmethystKamriBrown1, w.Windows1,
-                       w.UsersManual1, w.AboutStratavon1, w.ReadRawCPTData1})
+                       w.UsersManual1, w.AboutStratavon1, w.ReadRawCPTData1, w.ReadData1, w.SaveData1,
+                       w.SaveSlopeData1, w.SaveSlopeStabilityGraph1, w.PrintSlopeStabilityGraph1})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {w.ReadData1, w.SaveData1, w.SaveSlopeData1, w.PrintSlopeStabilityGraph1})
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(w.Selectatheme1->actions().size(), 15);
     EXPECT_FALSE(w.RGUnits->isEnabled());
     EXPECT_TRUE(w.CBCPTFull->isEnabled());
-    EXPECT_FALSE(w.BBTNClearData->isEnabled());
+    EXPECT_TRUE(w.BBTNClearData->isEnabled());
     EXPECT_TRUE(w.BBTNExit->isEnabled());
 }
 
@@ -422,8 +421,8 @@ TEST_F(MainWindowTest, ChangedDataAskForEveryWayOfClosing) {
     EXPECT_EQ(LayerCount, 1);
     EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 5);
     ASSERT_EQ(script->Shown().size(), 3u);
-    // Until the document can be saved, the question offers leaving without saving.
-    for (const auto& r : script->Shown()) EXPECT_EQ(r.Buttons, platform::mbNo | platform::mbCancel);
+    // The question offers saving, leaving without saving, or staying.
+    for (const auto& r : script->Shown()) EXPECT_EQ(r.Buttons, platform::mbYesNoCancel);
     // No closes.
     script->Then(platform::AnswerMessage(TModalResult::No, question));
     w.close();

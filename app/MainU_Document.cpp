@@ -1,0 +1,549 @@
+// The project document commands of the main window: "Save Geotechnical Data",
+// "Read Geotechnical Data", "Save Slope Data", Clear Data, and the saving and
+// printing of the slope drawing.
+//
+// A document is written whole through a temporary file that replaces the
+// target only when complete, so a failed write leaves the old file as it was.
+// A document is read whole and decoded into a record of its own first
+// (app/ProjectDocument.h); only a document that passed every check reaches
+// the model, so a damaged or foreign file gives one message and changes
+// nothing: neither the model, nor the file name, nor the flags.
+#include "app/MainU_.h"
+
+#include "app/AnsiText.h"
+#include "app/ProjectDocument.h"
+#include "app/UiText.h"
+#include "app/controls/LayerStrip.h"
+#include "model/BinaryFile.h"
+#include "model/Globals.h"
+#include "model/GlobalsPages.h"
+#include "model/GlobalsSoil.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "model/SlopeGeometry.h"
+#include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/LineChart.h"
+#include "platform/MathImage.h"
+#include "platform/PrintSetup.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+#include "slope/SlopeInputs.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+using ui_text::Fixed;
+
+constexpr const char* kProgramCaption = "Stratavon by Zelkor Engineering";
+constexpr const char* kSaveTitle = "SAVE DATA";
+constexpr const char* kSaveFilter = "Zelkor Data Files|*.zkd";
+constexpr const char* kOpenTitle = "OPEN EXISTING GEOTECHNICAL DATA DOCUMENT";
+constexpr const char* kOpenFilter = "Zelkor data files|*.zkd";
+constexpr const char* kDefaultExt = "zkd";
+constexpr const char* kOverwriteQuestion = "File already exists!  Overwrite?";
+constexpr const char* kReadQuestion =
+    "WOULD YOU LIKE TO SAVE YOUR GEOTECHNICAL DATA BEFORE YOU OPEN ANOTHER DOCUMENT?";
+constexpr const char* kSelectFileMessage = "NOW SELECT DATA FILE TO OPEN";
+constexpr const char* kClearQuestion = "WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?";
+constexpr const char* kGraphTitle = "SAVE SLOPE STABILITY GRAPH ";
+constexpr const char* kGraphFilter = "Graphics Files|*.jpg|Graphics Files|*.png";
+constexpr const char* kGraphDefaultExt = "jpg";
+// A project document is small: its layers, and the points of a slope model.
+constexpr std::size_t kLargestDocument = std::size_t(64) * 1024 * 1024;
+
+// File names pass between Qt and the model as the bytes of the file system.
+QString QtFileName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+std::string ModelFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+// The folder of a file name with its trailing separator.
+std::string FolderOf(const QString& chosen) {
+    QString folder = QFileInfo(chosen).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return ModelFileName(folder);
+}
+
+// Yes to "File already exists!  Overwrite?" when the file exists.
+bool MayWrite(const QString& chosen) {
+    if (!QFileInfo::exists(chosen)) return true;
+    return platform::MessageDlg(QString::fromLatin1(kOverwriteQuestion), platform::TMsgDlgType::Confirmation,
+                                platform::mbYesNoCancel) == platform::TModalResult::Yes;
+}
+
+QString Normalized(const char* text) { return QString::fromStdString(NormalizeDecimalSeparator(text)); }
+
+}  // namespace
+
+QRect SlopeGraphPrintRect(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight) {
+    if (PageWidth <= 0 || PageHeight <= 0 || PictureWidth <= 0 || PictureHeight <= 0) return {};
+    // 90 % of the page in the direction that limits the picture, from a
+    // margin of 5 % at the left and at the top.
+    const double s = std::min(0.9 * PageWidth / PictureWidth, 0.9 * PageHeight / PictureHeight);
+    return QRect(static_cast<int>(std::lround(0.05 * PageWidth)), static_cast<int>(std::lround(0.05 * PageHeight)),
+                 static_cast<int>(std::lround(PictureWidth * s)), static_cast<int>(std::lround(PictureHeight * s)));
+}
+
+void TFRMMain::ConnectDocumentCommands() {
+    const auto on = [this](QAction* item, void (TFRMMain::*handler)()) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, [this, handler] { platform::Guard([&] { (this->*handler)(); }); });
+    };
+    on(ReadData1, &TFRMMain::ReadData1Click);
+    on(SaveData1, &TFRMMain::SaveData1Click);
+    on(SaveSlopeData1, &TFRMMain::SaveSlopeData1Click);
+    on(SaveSlopeStabilityGraph1, &TFRMMain::SaveSlopeStabilityGraph1Click);
+    on(PrintSlopeStabilityGraph1, &TFRMMain::PrintSlopeStabilityGraph1Click);
+    BBTNClearData->setEnabled(true);
+    platform::ConnectClick(*BBTNClearData, this, [this] { BBTNClearDataClick(); });
+}
+
+void TFRMMain::ShowDocumentCaption(const std::string& FileName) {
+    QString caption = QString::fromLatin1(kProgramCaption);
+    if (!FileName.empty()) caption += QStringLiteral("   ") + QtFileName(FileName);
+    setWindowTitle(caption);
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+// ---------------------------------------------------------------------------
+
+TProjectDocument TFRMMain::CaptureDocument(bool WithSlopeSection) const {
+    TProjectDocument d;
+    TMainSection& s = d.Main;
+    const int n = std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1);
+    s.LayerCount = n;
+    s.SPTAvailable = CBSPT->isChecked();
+    s.SPT = SPTWindowSettings();
+    s.CPTAvailable = CBCPT->isChecked();
+    s.WaterTableDefined = WaterTableDefined;
+    s.WaterTableDepth = WaterTableDepth;
+    for (int i = 1; i <= n; ++i) s.LayerBlocks.push_back(Layers[static_cast<std::size_t>(i)]);
+    s.HasUnitSystem = true;
+    s.UnitSystemValue = UnitSystem;
+    s.HasFactorOfSafety = true;
+    s.FactorOfSafety = ShallowFoundationFS;
+    s.StrengthsPresent = ManualStrengthInput;
+    if (ManualStrengthInput) {
+        for (int i = 1; i <= n; ++i) {
+            const TLayer& L = Layers[static_cast<std::size_t>(i)];
+            s.Strengths.push_back({L.cohesion, L.FrictionAngle, L.OCR, L.Cc, L.Cr});
+        }
+    }
+    d.HasSlopeSection = WithSlopeSection;
+    if (WithSlopeSection) d.Slope = CaptureSlopeSection();
+    return d;
+}
+
+void TFRMMain::WriteDocumentFile(const std::string& FileName, bool WithSlopeSection) {
+    if (LayerCount < 1) RaiseProgramError("THERE IS NO LAYER TO SAVE");
+    WriteFileReplacing(FileName, EncodeProjectDocument(CaptureDocument(WithSlopeSection)));
+}
+
+void TFRMMain::SaveData1Click() { SaveDocumentAs(); }
+
+bool TFRMMain::SaveDocumentAs(bool WithSlopeSection) {
+    platform::TFileDialogOptions options;
+    options.Title = QString::fromLatin1(kSaveTitle);
+    options.StartFolder = QtFileName(DataFolder);
+    options.Filter = QString::fromLatin1(kSaveFilter);
+    options.DefaultExt = QString::fromLatin1(kDefaultExt);
+    options.FileName = QtFileName(CurrentDataFile);
+    QString chosen;
+    // A cancelled or declined save writes nothing and leaves the data changed.
+    if (!platform::SaveFileDialog(options, chosen)) return false;
+    DataFolder = FolderOf(chosen);
+    if (!MayWrite(chosen)) return false;
+    const std::string name = ModelFileName(chosen);
+    // The slope model goes with every save that finds slope data in it.
+    WriteDocumentFile(name, WithSlopeSection || SlopeModelHasData());
+    CurrentDataFile = name;
+    LastDataFileName = name;
+    ShowDocumentCaption(name);
+    DataModified = false;
+    return true;
+}
+
+bool TFRMMain::SaveCurrentFile() {
+    if (CurrentDataFile.empty()) return false;
+    WriteDocumentFile(CurrentDataFile, SlopeModelHasData());
+    DataModified = false;
+    return true;
+}
+
+void TFRMMain::SaveSlopeData1Click() {
+    LastDataFileName.clear();
+    // Every fill is stored with the Mohr-Coulomb strength.
+    for (std::size_t j = 1; j < Fills.size(); ++j) Fills[j].StrengthMethod = 0;
+    SaveDocumentAs(true);
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+// ---------------------------------------------------------------------------
+
+void TFRMMain::ReadData1Click() {
+    if (DataModified) {
+        const platform::TModalResult answer = platform::MessageDlg(
+            QString::fromLatin1(kReadQuestion), platform::TMsgDlgType::Confirmation, platform::mbYesNoCancel);
+        if (answer != platform::TModalResult::Yes && answer != platform::TModalResult::No) return;
+        if (answer == platform::TModalResult::Yes) {
+            // An untitled project is named in the save dialog; the read goes
+            // on only when the data were written.
+            const bool saved = CurrentDataFile.empty() ? SaveDocumentAs() : SaveCurrentFile();
+            if (!saved) return;
+        }
+    }
+    platform::ShowInformationMessage(QString::fromLatin1(kSelectFileMessage));
+    platform::TFileDialogOptions options;
+    options.Title = QString::fromLatin1(kOpenTitle);
+    options.StartFolder = QtFileName(DataFolder);
+    options.Filter = QString::fromLatin1(kOpenFilter);
+    QString chosen;
+    if (!platform::OpenFileDialog(options, chosen)) return;
+    const std::string folder = FolderOf(chosen);
+    DataFolder = IsExistingFolder(folder) ? folder : ProgramFolder;
+    ReadDocumentFile(ModelFileName(chosen));
+}
+
+void TFRMMain::ReadDocumentFile(const std::string& FileName) {
+    // The whole file is decoded and checked before anything changes.
+    const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument), MaterialNameCount);
+
+    // The pages' results belong to the data read before: no rerun of them
+    // happens while the document comes in.
+    FoundationPageVisited = false;
+    ShallowPageVisited = false;
+    PilePageVisited = false;
+    ClearPileGroupResults();
+    // The slope model is the document's, or none.
+    BBTNClearSlopeGraphClick();
+
+    // The first pass may switch the unit system to the document's (which
+    // converts the stored inputs); the second reads the document's values
+    // again over them, so that the model holds them as stored.
+    ReadDocumentPass(document, true);
+    ReadDocumentPass(document, false);
+
+    const bool sptOnly = CBSPT->isChecked() && !CBCPT->isChecked();
+    if (sptOnly && RGGranularStrength->ItemIndex() != 2)
+        platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
+    if (sptOnly && RGFinesStrength->ItemIndex() != 4)
+        platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
+    CurrentDataFile = FileName;
+    LastDataFileName = FileName;
+    ShowDocumentCaption(FileName);
+    FoundationPageVisited = false;
+    ShallowPageVisited = false;
+    PilePageVisited = false;
+    ClearPileGroupResults();
+    if (LayerCount <= 10) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
+    DataModified = false;
+}
+
+void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass) {
+    const TMainSection& s = Document.Main;
+    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
+    PNLLayers->hide();
+    SelectPage(pgGeotechnicalData);
+    SelectPileSubPage(0);
+
+    // The number of layers: a table of new layers for the document's.
+    if (FirstPass) {
+        LayerCount = 0;
+        Layers.assign(1, TLayer{});
+        EdtLayers->blockSignals(true);
+        EdtLayers->setText(QString::number(s.LayerCount));
+        EdtLayers->blockSignals(false);
+        EdtLayersChange();
+    }
+
+    // SPT settings: the SPT window does not open for the switch.
+    {
+        const bool onCheck = SPTFormOnCheck;
+        SPTFormOnCheck = false;
+        platform::SetChecked(*CBSPT, s.SPTAvailable, [this] { CBSPTClick(); });
+        SPTFormOnCheck = onCheck;
+    }
+    if (s.SPTAvailable) {
+        SPTFormOnCheck = true;
+        TSPTWindowSettings spt = s.SPT;
+        for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
+        SetSPTWindowSettings(spt);
+        CloseSPTWindowStoringFactors();
+    }
+
+    // CPT averages and the strength sources they give.
+    platform::SetChecked(*CBCPT, s.CPTAvailable, [this] { CBCPTClick(); });
+    platform::SetItemIndex(*RGGranularStrength, s.CPTAvailable ? 1 : 0, [this] { RGGranularStrengthClick(); });
+    platform::SetItemIndex(*RGFinesStrength, s.CPTAvailable ? 1 : 0, [this] { RGFinesStrengthClick(); });
+
+    // Water table: the edit shows two decimals, the depth keeps the stored value.
+    WaterTableDefined = s.WaterTableDefined;
+    platform::SetChecked(*CBWaterTable, s.WaterTableDefined, [this] { CBWaterTableClick(); });
+    if (s.WaterTableDefined) {
+        platform::SetEditText(*EDTWaterTableDepth, Fixed(s.WaterTableDepth, 15, 2), [this] { EDTWaterTableDepthChange(); });
+        WaterTableDepth = s.WaterTableDepth;
+        WaterTableChangedForWalls();
+    }
+
+    const int n = std::min<int>(LayerCount, static_cast<int>(s.LayerBlocks.size()));
+    for (int i = 1; i <= n; ++i) {
+        TLayer& L = Layers[static_cast<std::size_t>(i)];
+        ApplyLayerBlock(s.LayerBlocks[static_cast<std::size_t>(i - 1)], L);
+        L.bLayerDefined = true;
+        // The drainage follows the material from the start, so that no
+        // computation of the refill below takes a fine layer as drained.
+        L.Drained = IsGranular(L);
+    }
+
+    // The unit system of the document (US customary when it has none).
+    const int units = s.HasUnitSystem ? s.UnitSystemValue : 0;
+    platform::SetItemIndex(*RGUnits, units, [this] { RGUnitsClick(); });
+    if (UnitSystem != units) {
+        UnitSystem = static_cast<std::uint8_t>(units);
+        SetLabels();
+    }
+    if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
+
+    // Strengths typed by hand: the strength sources become "Input Data".
+    if (s.StrengthsPresent) {
+        const bool warning = ManualInputWarning;
+        ManualInputWarning = false;
+        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
+        platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
+        ManualInputWarning = warning;
+        ManualStrengthInput = true;
+        auto fixed2 = [](double v) { return Fixed(v, 15, 2); };
+        for (int i = 1; i <= std::min<int>(n, static_cast<int>(s.Strengths.size())); ++i) {
+            const TLayerStrengths& t = s.Strengths[static_cast<std::size_t>(i - 1)];
+            TLayer& L = Layers[static_cast<std::size_t>(i)];
+            L.cohesion = t.cohesion;
+            L.FrictionAngle = t.FrictionAngle;
+            L.OCR = t.OCR;
+            L.Cc = t.Cc;
+            L.Cr = t.Cr;
+            const int row = i + 1;
+            SGrdStrength->SetCells(6, row, fixed2(t.cohesion));
+            SGrdStrength->SetCells(7, row, fixed2(t.FrictionAngle));
+            if (t.OCR >= 1) SGrdStrength->SetCells(8, row, fixed2(t.OCR));
+            if (t.Cc > 0.0001) SGrdStrength->SetCells(9, row, fixed2(t.Cc));
+            if (t.Cr > 0.0001) SGrdStrength->SetCells(10, row, fixed2(t.Cr));
+        }
+    }
+    if (FirstPass && Document.HasSlopeSection) ReadSlopeData(Document);
+
+    // The layer grid, the strength grid and the strip from the layers.
+    for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
+    if (LayerCount >= 1) {
+        // Every layer has its drainage now: the last recomputation sees them all.
+        GridEditCol = 3;
+        GridEditRow = LayerCount + 1;
+        SGrdPropertiesDataInput();
+    }
+    PNLLayers->setVisible(CBShowLayers->isChecked());
+    EditHandlersActive = false;
+    WriteDocumentPageDefaults();
+    EditHandlersActive = true;
+    LayerLabelFontSize = 11;
+    GradeLabelFontSize = 11;
+    ZoomFontSize = 22;
+}
+
+void TFRMMain::WriteDocumentPageDefaults() {
+    const bool si = UnitSystem == 1;
+    auto put = [si](QLineEdit* edit, double& variable, const char* us, double usValue, const char* metric,
+                    double metricValue) {
+        edit->setText(Normalized(si ? metric : us));
+        variable = si ? metricValue : usValue;
+    };
+    put(EDTMinDepth, MinFootingDepth, "3", 3, "1", 1);
+    // The maximum embedment in SI shows 1.6 m while 1.5 m is stored.
+    put(EDTMaxDepth, MaxFootingDepth, "5", 5, "1.6", 1.5);
+    put(EDTMinFootWidth, MinFootingWidth, "3", 3, "1", 1);
+    put(EDTMaxFootWidth, MaxFootingWidth, "6", 6, "2", 2);
+    EDTMaxSettlement->setText(Normalized(si ? "25" : "1"));
+    put(EdtDepthOfPileTop, PileTopDepth, "0", 0, "0", 0);
+    put(EDTMinPileDepth, MinPileDepth, "25", 25, "8", 8);
+    put(EDTMaxPileDepth, MaxPileDepth, "30", 30, "10", 10);
+    put(EdtPileWidth, PileWidth, "1.5", 1.5, "0.45", 0.45);
+    put(EDTPileWallThickness, PileWallThickness, "0.5", 0.5, "12", 12);
+    put(EDTActiveDepth, ActiveDepth, "10", 10, "3", 3);
+    put(EDTAcceptableSwell, AcceptableSwell, "0.75", 0.75, "20", 20);
+}
+
+void TFRMMain::ReadSlopeData(const TProjectDocument& Document) {
+    const TSlopeSection& Section = Document.Slope;
+    if (SlopeLineCount > 0) BBTNClearSlopeGraphClick();
+    const int mode = Section.FillMode ? 1 : 0;
+    platform::SetItemIndex(*RGCutOrFill, mode, [this] { RGCutOrFillClick(); });
+    if (Section.FillMode && Section.HasFillFace)
+        platform::SetItemIndex(*RGLeftOrRight, Section.FillOnLeft ? 0 : 1, [this] { RGLeftOrRightClick(); });
+    ApplySlopeSection(Section);
+    SlopeLineInProgress = false;
+    DefiningGroundSurface = false;
+    DefiningPhreaticSurface = false;
+    AddingSurfaceLoad = false;
+
+    // The lines: the ground surface and, in fill mode, one item per fill boundary.
+    CBCurrentSlope->clear();
+    if (SlopeLineCount > 0) {
+        CBCurrentSlope->addItem(QStringLiteral("GROUND SURFACE"));
+        if (SlopeIsFill)
+            for (int j = 1; j < SlopeLineCount; ++j) CBCurrentSlope->addItem(QStringLiteral("FILL # ") + QString::number(j));
+        platform::SetComboIndex(*CBCurrentSlope, 0);
+    }
+    // The phreatic points and the surface loads.
+    FillPhreaticTable();
+    FillSurfaceLoadTable();
+    // The fills, one row each below the two heading rows.
+    SetFillTableRows(FillCount >= 2 ? FillCount + 1 : 2);
+    for (int j = 1; j < FillCount && static_cast<std::size_t>(j) < Fills.size(); ++j) {
+        const TFill& f = Fills[static_cast<std::size_t>(j)];
+        const int row = j + 1;
+        using namespace fill_grid;
+        SGFillMaterials->SetCells(MaterialId, row, QString::number(j));
+        SGFillMaterials->SetCells(MaterialType, row, FromAnsi(f.SoilType.str()));
+        SGFillMaterials->SetCells(UnitWeight, row, Fixed(f.TotalUnitWeight, 10, 2));
+        SGFillMaterials->SetCells(SaturatedUnitWeight, row, Fixed(f.SaturatedUnitWeight, 10, 2));
+        SGFillMaterials->SetCells(FailureCriterion, row, QString::fromLatin1(FillStrengthCriterion));
+        SGFillMaterials->SetCells(Cohesion, row, Fixed(f.cohesion, 10, 2));
+        SGFillMaterials->SetCells(FrictionAngle, row, Fixed(f.FrictionAngle, 10, 2));
+    }
+    if (FillCount >= 2) SGFillMaterials->setEnabled(true);
+
+    // The seismic values as the document holds them: the edits show two
+    // decimals, the model keeps what was stored.
+    if (Section.SeismicIncluded) {
+        const std::pair<QLineEdit*, double> edits[] = {{EDTPGAh, Section.PGAh},
+                                                       {EDTPGAv, Section.PGAv},
+                                                       {EDTQuasiStaticRatio, Section.QuasiStaticRatio},
+                                                       {EDTResidualFrictionRatio, Section.ResidualFrictionRatio},
+                                                       {EDTResidualCohesionRatio, Section.ResidualCohesionRatio}};
+        for (const auto& [edit, value] : edits) {
+            edit->blockSignals(true);
+            edit->setText(Fixed(value, 10, 2));
+            edit->blockSignals(false);
+        }
+        CBSlopeSeismicLoads->blockSignals(true);
+        CBSlopeSeismicLoads->setChecked(true);
+        CBSlopeSeismicLoads->blockSignals(false);
+        LBLFailureSurfaces->setText(QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
+    }
+    // The point table of the line shown, and the drawing.
+    if (SlopeLineCount > 0)
+        CBCurrentSlopeChange();
+    else
+        PlotSlopes();
+}
+
+// ---------------------------------------------------------------------------
+// Clear Data
+// ---------------------------------------------------------------------------
+
+bool TFRMMain::BBTNClearDataClick() {
+    if (!AskToSaveBeforeClearing()) return false;
+    ClearDocument();
+    return true;
+}
+
+bool TFRMMain::AskToSaveBeforeClearing() {
+    if (!DataModified) return true;
+    const platform::TModalResult answer = platform::MessageDlg(
+        QString::fromLatin1(kClearQuestion), platform::TMsgDlgType::Confirmation, platform::mbYesNoCancel);
+    if (answer == platform::TModalResult::No) return true;
+    if (answer != platform::TModalResult::Yes) return false;
+    return SaveDocumentAs();
+}
+
+void TFRMMain::ClearDocument() {
+    SlopePlotted = false;
+    SelectPage(pgGeotechnicalData);
+    SelectPileSubPage(0);
+    // One new layer.
+    LayerCount = 0;
+    Layers.assign(1, TLayer{});
+    if (EdtLayers->text() == QStringLiteral("1")) {
+        EdtLayersChange();
+    } else {
+        platform::SetEditText(*EdtLayers, QStringLiteral("1"), [this] { EdtLayersChange(); });
+    }
+    LayerGeometryDefined = false;
+    for (int c = 2; c <= 13 && c < SGrdProperties->ColCount(); ++c) SGrdProperties->SetCells(c, 2, QString());
+
+    platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
+    platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
+    platform::SetChecked(*CBSPT, false, [this] { CBSPTClick(); });
+    BBTNClearSlopeGraphClick();
+
+    // The wall deflection chart, empty.
+    TCWallBending->RemoveAllSeries();
+    TCWallBending->LeftAxis().SetInverted(true);
+    TCWallBending->SetBackgroundColor(0xFFFFFF);
+    TCWallBending->SetLegendVisible(false);
+    TCWallBending->SetTitleFont(static_cast<int>(std::lround(fResize() * 11)), true);
+
+    LayerLabelFontSize = 11;
+    GradeLabelFontSize = 11;
+    ZoomFontSize = 22;
+    FoundationPageVisited = false;
+    ShallowPageVisited = false;
+    PilePageVisited = false;
+    ClearPileGroupResults();
+    PreviousPageIndex = 0;
+    platform::SetChecked(*CBCPT, false, [this] { CBCPTClick(); });
+    platform::SetChecked(*CBCPTFull, false, {});
+
+    // An untitled project with nothing to save.
+    CurrentDataFile.clear();
+    ShowDocumentCaption({});
+    DataModified = false;
+}
+
+// ---------------------------------------------------------------------------
+// The slope drawing
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SaveSlopeStabilityGraph1Click() {
+    platform::TFileDialogOptions options;
+    options.Title = QString::fromLatin1(kGraphTitle);
+    options.StartFolder = QtFileName(DataFolder);
+    options.Filter = QString::fromLatin1(kGraphFilter);
+    options.DefaultExt = QString::fromLatin1(kGraphDefaultExt);
+    QString chosen;
+    if (!platform::SaveFileDialog(options, chosen)) return;
+    DataFolder = FolderOf(chosen);
+    if (!MayWrite(chosen)) return;
+    // The format the name's extension says: PNG for ".png", JPEG otherwise.
+    const bool png = QFileInfo(chosen).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
+    MISlopeStability->SaveToFile(chosen, png ? "PNG" : "JPG");
+}
+
+void TFRMMain::PrintSlopeStabilityGraph1Click() {
+    if (!platform::PrinterSetupDialog(this)) return;
+    const QImage picture = MISlopeStability->Picture();
+    if (picture.isNull()) RaiseProgramError("THERE IS NO SLOPE DRAWING TO PRINT");
+    QPrinter& printer = platform::Printer();
+    printer.setCopyCount(1);
+    printer.setDocName(QStringLiteral("Slope Stability"));
+    QPainter painter;
+    if (!painter.begin(&printer)) RaiseProgramError("THE PRINTER CANNOT BE OPENED: " + printer.printerName().toStdString());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(SlopeGraphPrintRect(printer.width(), printer.height(), picture.width(), picture.height()), picture);
+    painter.end();
+}

@@ -1,0 +1,643 @@
+// The project document commands of the main window driven as the user drives
+// them, every dialog answered by script: saving with its dialog and overwrite
+// question, reading with the question about changed data, Clear Data, the
+// slope section carried through a document, the slope drawing saved as a
+// picture and printed, and the import of a CPT sounding, which clears first.
+#include "app/AnsiText.h"
+#include "app/ProjectDocument.h"
+#include "model/BinaryFile.h"
+#include "model/GlobalsPages.h"
+#include "model/SlopeGeometry.h"
+#include "platform/ControlHelpers.h"
+#include "platform/MathImage.h"
+#include "platform/PrintSetup.h"
+#include "slope/SlopeInputs.h"
+#include "tests/app/SiteDataPageFixture.h"
+#include "tests/common/UserDriver.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <fstream>
+
+namespace {
+
+using namespace sitedata_test;
+using platform::AnswerFile;
+using platform::AnswerMessage;
+using platform::CancelFile;
+using platform::TModalResult;
+
+const QString kSaveTitle = QStringLiteral("SAVE DATA");
+const QString kOpenTitle = QStringLiteral("OPEN EXISTING GEOTECHNICAL DATA DOCUMENT");
+const QString kSelect = QStringLiteral("NOW SELECT DATA FILE TO OPEN");
+const QString kOverwrite = QStringLiteral("File already exists!  Overwrite?");
+const QString kReadQuestion = QStringLiteral("BEFORE YOU OPEN ANOTHER DOCUMENT?");
+const QString kClearQuestion = QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?");
+const QString kExitQuestion = QStringLiteral("WOULD YOU LIKE TO SAVE YOUR GEOTECHNICAL DATA BEFORE YOU EXIT?");
+
+std::vector<std::uint8_t> Bytes(const std::string& path) { return ReadWholeFile(path); }
+
+// A fill model: the existing ground (line 1), one fill boundary resting on it,
+// three phreatic points, one surface load, one fill and seismic loads whose
+// values have more decimals than their edits show; the fill faces right.
+TSlopeSection FillModel() {
+    TSlopeSection s;
+    s.FillMode = true;
+    s.Lines = {TStoredSlopeLine{0, 0, {{0, 10}, {40, 10}, {80, 30}}},
+               TStoredSlopeLine{1, 1, {{10, 10}, {20, 15}, {30, 10}}}};
+    s.PhreaticPoints = {{0, 5}, {40, 6}, {80, 20}};
+    s.Loads = {TStoredSurfaceLoad{{50, 15}, {60, 20}, 100, 200, TSlopeLoadOrientation::sloNormal, 0.25}};
+    s.Fills = {TStoredFill{7, 120, 120, 125, 0, 200, 30}};
+    s.SeismicIncluded = true;
+    s.PGAh = 0.123;
+    s.PGAv = 0.0456;
+    s.QuasiStaticRatio = 0.5;
+    s.ResidualFrictionRatio = 0.875;
+    s.ResidualCohesionRatio = 0.625;
+    s.HasFillFace = true;
+    s.FillOnLeft = false;
+    return s;
+}
+
+class DocumentCommandsTest : public SiteDataPageTest {
+protected:
+    std::string Path(const char* name) { return Folder->File(name); }
+    static QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+    // The sand over clay profile with a water table at 3.456 ft, a dry unit
+    // weight in the sand and a water content in the clay.
+    void Profile() {
+        SandOverClay();
+        using namespace layer_grid;
+        TypeProfile({DryUnitWeight, WaterContent}, {{"105.5", ""}, {"", "28"}});
+        Window->CBWaterTable->click();
+        TFRMMain& w = *Window;
+        platform::SetEditText(*w.EDTWaterTableDepth, QStringLiteral("3.456"), [&] { w.EDTWaterTableDepthChange(); });
+        ASSERT_DOUBLE_EQ(WaterTableDepth, 3.456);
+        ASSERT_TRUE(DataModified);
+    }
+
+    void Save(const std::string& path) {
+        script->Then(AnswerFile(Q(path), kSaveTitle));
+        Window->SaveData1->trigger();
+    }
+
+    // File > Read with unchanged data: the hint, then the open dialog.
+    void Read(const std::string& path) {
+        script->Then(AnswerMessage(TModalResult::OK, kSelect)).Then(AnswerFile(Q(path), kOpenTitle));
+        Window->ReadData1->trigger();
+    }
+
+    QString Caption(const std::string& path) {
+        return QStringLiteral("Stratavon by Zelkor Engineering   ") + Q(path);
+    }
+
+    // A change as the user makes one: "CPT Avg Data Available" on and off.
+    void Change() {
+        Window->CBCPT->click();
+        Window->CBCPT->click();
+        ASSERT_TRUE(DataModified);
+    }
+
+    void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+};
+
+// ---- saving and reading -------------------------------------------------------
+
+// Every input of the profile, and so every result computed from it, comes
+// back from the document: the layers with their derived values, both grids,
+// the SPT settings, the water table to the last digit and the factor of safety.
+TEST_F(DocumentCommandsTest, ARoundTripKeepsEveryInputAndResult) {
+    Profile();
+    TFRMMain& w = *Window;
+    ShallowFoundationFS = 2.75;
+    // The results with the water table, as the Strength Parameters page shows them.
+    w.PerformMaterialsStrengthCalculations();
+    const std::vector<TLayer> layers = Layers;
+    ASSERT_FALSE(layers[2].Drained);
+    // The strength grid's results (its drainage column is checked against the
+    // layers below) and the layer grid's texts that are not typed numbers.
+    auto gridCells = [&] {
+        QStringList cells;
+        for (int r = 0; r < w.SGrdStrength->RowCount(); ++r)
+            for (int c = 0; c < w.SGrdStrength->ColCount(); ++c)
+                if (c != strength_grid::Drainage) cells << w.SGrdStrength->Cells(c, r);
+        for (int r = 0; r < w.SGrdProperties->RowCount(); ++r)
+            for (int c : {layer_grid::LayerName, layer_grid::Thickness, layer_grid::SoilType, layer_grid::USCSClassification,
+                          layer_grid::SPTBlows, layer_grid::PlasticityIndex, layer_grid::LiquidLimit,
+                          layer_grid::DataCompatibility})
+                cells << w.SGrdProperties->Cells(c, r);
+        return cells;
+    };
+    const QStringList cells = gridCells();
+    const double ce = SPTFactorCE, n60 = Layers[1].SPTN_60;
+    ASSERT_GT(Layers[1].FrictionAngle, 25.0);  // the results are there
+
+    const std::string path = Path("profile.zkd");
+    Save(path);
+    EXPECT_FALSE(DataModified);
+    EXPECT_EQ(CurrentDataFile, path);
+    EXPECT_EQ(w.windowTitle(), Caption(path));
+
+    // Another profile in its place, unsaved.
+    ApplyLayers(3);
+    w.CBWaterTable->click();
+    ASSERT_TRUE(DataModified);
+    script->Then(AnswerMessage(TModalResult::No, kReadQuestion));
+    Read(path);
+
+    ASSERT_EQ(LayerCount, 2);
+    EXPECT_EQ(Layers, layers);
+    EXPECT_EQ(gridCells(), cells);
+    // The typed numbers as the reader writes them, and the drainage of each layer.
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::EndDepth, 3), QStringLiteral("20.00"));
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::DryUnitWeight, 2), QStringLiteral("105.50"));
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::WaterContent, 3), QStringLiteral("28.0"));
+    EXPECT_EQ(w.SGrdStrength->Cells(strength_grid::Drainage, 2), QStringLiteral("DRAINED"));
+    EXPECT_EQ(w.SGrdStrength->Cells(strength_grid::Drainage, 3), QStringLiteral("UNDRAINED"));
+    EXPECT_TRUE(w.CBSPT->isChecked());
+    EXPECT_TRUE(w.CBWaterTable->isChecked());
+    EXPECT_EQ(WaterTableDepth, 3.456);
+    EXPECT_EQ(w.EDTWaterTableDepth->text(), QStringLiteral("3.46"));
+    EXPECT_EQ(ShallowFoundationFS, 2.75);
+    EXPECT_EQ(SPTFactorCE, ce);
+    EXPECT_EQ(Layers[1].SPTN_60, n60);
+    EXPECT_FALSE(DataModified);
+    EXPECT_EQ(CurrentDataFile, path);
+    EXPECT_EQ(w.windowTitle(), Caption(path));
+    EXPECT_FALSE(SPTForm->isVisible());
+}
+
+// Strengths typed by hand are kept with their values as typed and the
+// strength sources come back as "Input Data".
+TEST_F(DocumentCommandsTest, TypedStrengthsComeBackAsTyped) {
+    Profile();
+    TFRMMain& w = *Window;
+    ManualInputWarning = false;
+    platform::SetItemIndex(*w.RGGranularStrength, 2, [&] { w.RGGranularStrengthClick(); });
+    ASSERT_TRUE(ManualStrengthInput);
+    Layers[1].cohesion = 12.345;
+    Layers[1].FrictionAngle = 33.333;
+    Layers[2].cohesion = 1500.5;
+    Layers[2].FrictionAngle = 0;
+    Layers[2].OCR = 2.5;
+    Layers[2].Cc = 0.3;
+    Layers[2].Cr = 0.05;
+    const std::string path = Path("typed.zkd");
+    Save(path);
+    // Written with the marker 1 and five reals a layer.
+    const TProjectDocument d = DecodeProjectDocument(Bytes(path), MaterialNameCount);
+    ASSERT_TRUE(d.Main.StrengthsPresent);
+    EXPECT_EQ(d.Main.Strengths[1].cohesion, 1500.5);
+
+    Layers[1].cohesion = 0;
+    Layers[2].Cc = 0;
+    Read(path);
+    EXPECT_TRUE(ManualStrengthInput);
+    EXPECT_EQ(w.RGGranularStrength->ItemIndex(), 2);
+    EXPECT_EQ(w.RGFinesStrength->ItemIndex(), 4);
+    EXPECT_EQ(Layers[1].cohesion, 12.345);
+    EXPECT_EQ(Layers[1].FrictionAngle, 33.333);
+    EXPECT_EQ(Layers[2].OCR, 2.5);
+    EXPECT_EQ(Layers[2].Cc, 0.3);
+    EXPECT_EQ(Layers[2].Cr, 0.05);
+    EXPECT_EQ(w.SGrdStrength->Cells(6, 3), QStringLiteral("1500.50"));
+}
+
+// A document in SI read while the program is in US units: the program takes
+// the document's unit system and every value as stored.
+TEST_F(DocumentCommandsTest, ADocumentInOtherUnitsSwitchesTheUnitSystem) {
+    TFRMMain& w = OpenAll(0);
+    TProjectDocument d;
+    d.Main.LayerCount = 2;
+    TLayer sand, clay;
+    sand.EndDepth = 3.05;
+    sand.SoilType = "SAND";
+    sand.MaterialType = TMaterial::Sand;
+    sand.MaterialIndex = 4;
+    clay = sand;
+    clay.StartDepth = 3.05;
+    clay.EndDepth = 7.5;
+    clay.SoilType = "CLAY";
+    clay.MaterialType = TMaterial::Clay;
+    clay.MaterialIndex = 11;
+    clay.PIAvailable = true;
+    clay.PlasticityIndex = 25;
+    d.Main.LayerBlocks = {sand, clay};
+    d.Main.HasUnitSystem = true;
+    d.Main.UnitSystemValue = 1;
+    d.Main.HasFactorOfSafety = true;
+    d.Main.FactorOfSafety = 3;
+    const std::string path = Path("metric.zkd");
+    WriteFile(path, EncodeProjectDocument(d));
+    Read(path);
+    EXPECT_EQ(UnitSystem, 1);
+    EXPECT_EQ(w.RGUnits->ItemIndex(), 1);
+    EXPECT_EQ(w.LBL01->text(), QStringLiteral("m"));
+    EXPECT_EQ(Layers[1].EndDepth, 3.05);
+    EXPECT_EQ(Layers[2].EndDepth, 7.5);
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::EndDepth, 3), QStringLiteral("7.50"));
+    // The page inputs start from the SI defaults.
+    EXPECT_EQ(w.EDTMaxDepth->text(), QStringLiteral("1.6"));
+    EXPECT_EQ(MaxFootingDepth, 1.5);
+    EXPECT_EQ(MinPileDepth, 8);
+}
+
+// A file that is not a document, or one cut short, is refused with one
+// message; the model, the file name, the caption and the flags stay.
+TEST_F(DocumentCommandsTest, ADamagedFileChangesNothing) {
+    Profile();
+    TFRMMain& w = *Window;
+    const std::string good = Path("good.zkd");
+    Save(good);
+    ApplyLayers(3);
+    Change();
+    const std::vector<std::uint8_t> bytes = Bytes(good);
+    const struct {
+        const char* Name;
+        std::vector<std::uint8_t> File;
+    } cases[] = {
+        {"cut inside a layer", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 100)},
+        {"text file", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'}},
+        {"empty", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<TLayer> before = Layers;
+        const std::string path = Path("damaged.zkd");
+        WriteFile(path, c.File);
+        FoundationPageVisited = true;
+        script->Then(AnswerMessage(TModalResult::No, kReadQuestion))
+            .Then(AnswerMessage(TModalResult::OK, kSelect))
+            .Then(AnswerFile(Q(path), kOpenTitle))
+            .Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(DamagedDocumentMessage)));
+        w.ReadData1->trigger();
+        EXPECT_EQ(script->Pending(), 0);
+        EXPECT_EQ(LayerCount, 3);
+        EXPECT_EQ(Layers, before);
+        EXPECT_EQ(CurrentDataFile, good);
+        EXPECT_EQ(w.windowTitle(), Caption(good));
+        EXPECT_TRUE(DataModified);
+        EXPECT_TRUE(FoundationPageVisited);
+    }
+}
+
+// ---- the questions ------------------------------------------------------------
+
+// The answers to the save dialog, the overwrite question and the question
+// before reading, and what each leaves behind. A save that wrote nothing
+// leaves the data changed, and a command that asked for it stops there.
+TEST_F(DocumentCommandsTest, SaveAndReadQuestionsInEveryAnswer) {
+    Profile();
+    TFRMMain& w = *Window;
+    const std::string old = Path("old.zkd");
+    const std::string other = Path("other.zkd");
+    Save(old);
+    ApplyLayers(3);
+    Save(other);
+    ASSERT_EQ(DecodeProjectDocument(Bytes(other), MaterialNameCount).Main.LayerCount, 3);
+    const std::vector<std::uint8_t> oldBytes = Bytes(old);
+
+    struct TCase {
+        const char* Name;
+        std::function<void()> Run;
+        bool Modified;  // DataModified afterwards
+        int Layers;     // LayerCount afterwards
+        std::string File;  // CurrentDataFile afterwards
+    };
+    const TCase cases[] = {
+        {"save dialog cancelled",
+         [&] { script->Then(CancelFile(kSaveTitle)); w.SaveData1->trigger(); }, true, 3, other},
+        {"overwrite declined",
+         [&] {
+             script->Then(AnswerFile(Q(old), kSaveTitle)).Then(AnswerMessage(TModalResult::No, kOverwrite));
+             w.SaveData1->trigger();
+         },
+         true, 3, other},
+        {"overwrite cancelled",
+         [&] {
+             script->Then(AnswerFile(Q(old), kSaveTitle)).Then(AnswerMessage(TModalResult::Cancel, kOverwrite));
+             w.SaveData1->trigger();
+         },
+         true, 3, other},
+        {"read: Cancel", [&] {
+             script->Then(AnswerMessage(TModalResult::Cancel, kReadQuestion));
+             w.ReadData1->trigger();
+         }, true, 3, other},
+        {"read: No, then the open dialog cancelled", [&] {
+             script->Then(AnswerMessage(TModalResult::No, kReadQuestion))
+                 .Then(AnswerMessage(TModalResult::OK, kSelect))
+                 .Then(CancelFile(kOpenTitle));
+             w.ReadData1->trigger();
+         }, true, 3, other},
+        {"read: No", [&] {
+             script->Then(AnswerMessage(TModalResult::No, kReadQuestion));
+             Read(old);
+         }, false, 2, old},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (LayerCount != 3) ApplyLayers(3);
+        CurrentDataFile = other;
+        Change();
+        FoundationPageVisited = true;
+        c.Run();
+        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        EXPECT_EQ(DataModified, c.Modified);
+        EXPECT_EQ(LayerCount, c.Layers);
+        EXPECT_EQ(CurrentDataFile, c.File);
+        // Only a read clears the page flags.
+        EXPECT_EQ(FoundationPageVisited, c.Modified);
+        EXPECT_EQ(Bytes(old), oldBytes);
+    }
+}
+
+// Yes before reading saves first: to the file of the project, or, for an
+// untitled project, through Save As, whose cancel stops the read.
+TEST_F(DocumentCommandsTest, YesBeforeReadingSavesFirst) {
+    Profile();
+    TFRMMain& w = *Window;
+    const std::string old = Path("old.zkd");
+    Save(old);
+    const std::string other = Path("other.zkd");
+    ApplyLayers(3);
+    Save(other);
+
+    // Titled: the changes go into its file without a dialog, then the read.
+    ApplyLayers(4);
+    Change();
+    script->Then(AnswerMessage(TModalResult::Yes, kReadQuestion));
+    Read(old);
+    EXPECT_EQ(DecodeProjectDocument(Bytes(other), MaterialNameCount).Main.LayerCount, 4);
+    EXPECT_EQ(LayerCount, 2);
+    EXPECT_EQ(CurrentDataFile, old);
+
+    // Untitled (after Clear Data): Save As, cancelled, and the read stops.
+    ASSERT_TRUE(w.BBTNClearDataClick());
+    EXPECT_TRUE(CurrentDataFile.empty());
+    ApplyLayers(2);
+    Change();
+    script->Then(AnswerMessage(TModalResult::Yes, kReadQuestion)).Then(CancelFile(kSaveTitle));
+    w.ReadData1->trigger();
+    EXPECT_TRUE(DataModified);
+    EXPECT_TRUE(CurrentDataFile.empty());
+
+    // Untitled, saved under a new name, then read.
+    const std::string fresh = Path("fresh.zkd");
+    script->Then(AnswerMessage(TModalResult::Yes, kReadQuestion)).Then(AnswerFile(Q(fresh), kSaveTitle));
+    Read(other);
+    EXPECT_EQ(DecodeProjectDocument(Bytes(fresh), MaterialNameCount).Main.LayerCount, 2);
+    EXPECT_EQ(LayerCount, 4);
+    EXPECT_EQ(CurrentDataFile, other);
+}
+
+// Clear Data: Cancel keeps everything; No clears; Yes saves first and clears
+// only when the save wrote the document. The cleared project is untitled.
+TEST_F(DocumentCommandsTest, ClearDataInEveryAnswer) {
+    Profile();
+    TFRMMain& w = *Window;
+    const std::string path = Path("project.zkd");
+    Save(path);
+    w.CBCPT->click();
+    ASSERT_TRUE(DataModified);
+
+    script->Then(AnswerMessage(TModalResult::Cancel, kClearQuestion));
+    w.BBTNClearData->click();
+    EXPECT_EQ(LayerCount, 2);
+    EXPECT_TRUE(DataModified);
+
+    script->Then(AnswerMessage(TModalResult::Yes, kClearQuestion)).Then(CancelFile(kSaveTitle));
+    w.BBTNClearData->click();
+    EXPECT_EQ(LayerCount, 2);
+    EXPECT_EQ(CurrentDataFile, path);
+
+    const std::string saved = Path("saved.zkd");
+    script->Then(AnswerMessage(TModalResult::Yes, kClearQuestion)).Then(AnswerFile(Q(saved), kSaveTitle));
+    w.BBTNClearData->click();
+    EXPECT_TRUE(DecodeProjectDocument(Bytes(saved), MaterialNameCount).Main.CPTAvailable);
+    EXPECT_EQ(LayerCount, 1);
+
+    // The cleared project: one empty layer, no switches, untitled, nothing to save.
+    EXPECT_EQ(w.SGrdProperties->RowCount(), 3);
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::EndDepth, 2), QString());
+    EXPECT_FALSE(LayerGeometryDefined);
+    EXPECT_FALSE(w.CBSPT->isChecked());
+    EXPECT_FALSE(w.CBCPT->isChecked());
+    EXPECT_EQ(w.RGGranularStrength->ItemIndex(), 0);
+    EXPECT_TRUE(CurrentDataFile.empty());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stratavon by Zelkor Engineering"));
+    EXPECT_FALSE(DataModified);
+    EXPECT_FALSE(PilePageVisited);
+
+    // Unchanged data: no question.
+    const std::size_t shown = script->Shown().size();
+    w.BBTNClearData->click();
+    EXPECT_EQ(script->Shown().size(), shown);
+}
+
+// Exit with Yes whose save is cancelled: the window stays and the data stay changed.
+TEST_F(DocumentCommandsTest, ExitStaysWhenTheSaveItAskedForIsCancelled) {
+    Profile();
+    script->Then(AnswerMessage(TModalResult::Yes, kExitQuestion)).Then(CancelFile(kSaveTitle));
+    Window->Exit1->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_TRUE(DataModified);
+}
+
+// ---- the slope section --------------------------------------------------------
+
+// A fill model through "Save Slope Data" and back: the model as it was, the
+// fill count of the lines, the seismic values as stored (their edits show
+// two decimals), and the slope tables showing the read model.
+TEST_F(DocumentCommandsTest, AFillModelComesBackWhole) {
+    Profile();
+    TFRMMain& w = *Window;
+    const std::string plain = Path("plain.zkd");
+    Save(plain);
+    EXPECT_FALSE(DecodeProjectDocument(Bytes(plain), MaterialNameCount).HasSlopeSection);
+    platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
+    const TSlopeSection model = FillModel();
+    ApplySlopeSection(model);
+    ASSERT_TRUE(SlopeModelHasData());
+    const std::string path = Path("slope.zkd");
+    script->Then(AnswerFile(Q(path), kSaveTitle));
+    w.SaveSlopeData1->trigger();
+    const TProjectDocument written = DecodeProjectDocument(Bytes(path), MaterialNameCount);
+    ASSERT_TRUE(written.HasSlopeSection);
+    EXPECT_EQ(written.Slope, model);
+
+    // Cleared, then read.
+    ASSERT_TRUE(w.BBTNClearDataClick());
+    ASSERT_EQ(SlopeLineCount, 0);
+    Read(path);
+    EXPECT_EQ(CaptureSlopeSection(), model);
+    EXPECT_EQ(SlopeLineCount, 2);
+    EXPECT_EQ(FillCount, SlopeLineCount);
+    EXPECT_TRUE(GroundSurfaceDefined);
+    EXPECT_TRUE(SlopeIsFill);
+    EXPECT_EQ(w.RGCutOrFill->ItemIndex(), 1);
+    EXPECT_EQ(w.RGLeftOrRight->ItemIndex(), 1);
+    EXPECT_EQ(PGAh, 0.123);
+    EXPECT_EQ(PGAv, 0.0456);
+    EXPECT_EQ(ResidualFrictionRatio, 0.875);
+    EXPECT_DOUBLE_EQ(SeismicKh, 0.0615);
+    EXPECT_EQ(w.EDTPGAh->text(), QStringLiteral("0.12"));
+    EXPECT_TRUE(w.CBSlopeSeismicLoads->isChecked());
+    // The tables.
+    ASSERT_EQ(w.CBCurrentSlope->count(), 2);
+    EXPECT_EQ(w.CBCurrentSlope->itemText(1), QStringLiteral("FILL # 1"));
+    EXPECT_EQ(w.sGRDSlopeCoordinates->Cells(1, 3), QStringLiteral("80.00"));
+    EXPECT_EQ(w.SGRSlopePhreaticCoordinates->Cells(1, 4), QStringLiteral("20.00"));
+    EXPECT_EQ(w.SGRSurfaceLoads->Cells(4, 2), QStringLiteral("200.00"));
+    EXPECT_EQ(w.SGFillMaterials->Cells(fill_grid::MaterialType, 2), FromAnsi(MaterialNames[7].str()));
+    EXPECT_EQ(w.SGFillMaterials->Cells(fill_grid::Cohesion, 2), QStringLiteral("200.00"));
+    EXPECT_EQ(w.SGFillMaterials->Cells(fill_grid::FailureCriterion, 2), QStringLiteral("MOHR-COULOMB"));
+
+    // Any save keeps the slope model, the one to the project's file before
+    // reading another document too; a document without one clears it.
+    Change();
+    const std::string again = Path("again.zkd");
+    Save(again);
+    EXPECT_EQ(DecodeProjectDocument(Bytes(again), MaterialNameCount).Slope, model);
+    Change();
+    WriteFile(again, {});
+    script->Then(AnswerMessage(TModalResult::Yes, kReadQuestion));
+    Read(plain);
+    EXPECT_EQ(DecodeProjectDocument(Bytes(again), MaterialNameCount).Slope, model);
+    EXPECT_EQ(SlopeLineCount, 0);
+    EXPECT_FALSE(SlopeModelHasData());
+}
+
+// ---- the slope drawing --------------------------------------------------------
+
+// "Save Slope Stability Graph" writes a real JPEG for ".jpg" and a PNG for
+// ".png"; a declined overwrite writes nothing.
+TEST_F(DocumentCommandsTest, TheSlopeDrawingIsSavedInTheFormatOfItsName) {
+    TFRMMain& w = OpenAll();
+    ApplySlopeSection(FillModel());
+    w.PlotSlopes();
+    const QString title = QStringLiteral("SAVE SLOPE STABILITY GRAPH ");
+    const struct {
+        const char* Name;
+        std::vector<std::uint8_t> Magic;
+    } cases[] = {{"slope.jpg", {0xFF, 0xD8, 0xFF}}, {"slope.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = Path(c.Name);
+        script->Then(AnswerFile(Q(path), title));
+        w.SaveSlopeStabilityGraph1->trigger();
+        const std::vector<std::uint8_t> bytes = Bytes(path);
+        ASSERT_GT(bytes.size(), c.Magic.size());
+        EXPECT_TRUE(std::equal(c.Magic.begin(), c.Magic.end(), bytes.begin()));
+        EXPECT_EQ(DataFolder, Folder->Folder());
+        // Overwrite declined: the file stays.
+        script->Then(AnswerFile(Q(path), title)).Then(AnswerMessage(TModalResult::No, kOverwrite));
+        w.SaveSlopeStabilityGraph1->trigger();
+        EXPECT_EQ(Bytes(path), bytes);
+    }
+}
+
+// The picture fills 90 % of the page in the direction that limits it.
+TEST(SlopeGraphPrintRectTest, FitsThePageInBothDirections) {
+    const struct {
+        int Pw, Ph, W, H;
+        QRect Expected;
+    } cases[] = {
+        // Wide picture on a portrait page: the width limits, s = 0.9 x 1000 / 500 = 1.8.
+        {1000, 1400, 500, 250, QRect(50, 70, 900, 450)},
+        // Tall picture: the height limits, s = 0.9 x 1400 / 1400 = 0.9 (the width alone would give 1.8).
+        {1000, 1400, 500, 1400, QRect(50, 70, 450, 1260)},
+        // Landscape page, square picture: s = 0.9 x 800 / 400 = 1.8.
+        {1200, 800, 400, 400, QRect(60, 40, 720, 720)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SlopeGraphPrintRect(c.Pw, c.Ph, c.W, c.H), c.Expected);
+    EXPECT_TRUE(SlopeGraphPrintRect(1000, 1000, 0, 10).isNull());
+}
+
+// Cancel in the printer dialog prints nothing; OK prints one page.
+TEST_F(DocumentCommandsTest, PrintingTheSlopeDrawing) {
+    TFRMMain& w = OpenAll();
+    ApplySlopeSection(FillModel());
+    w.PlotSlopes();
+    const QString pdf = Q(Path("slope.pdf"));
+    QPrinter& printer = platform::Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const QString dialog = QString::fromLatin1(platform::kPrinterSetupDialogName);
+    script->Then(platform::AnswerWindow(dialog, TModalResult::Cancel));
+    w.PrintSlopeStabilityGraph1->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    script->Then(platform::AnswerWindow(dialog));
+    w.PrintSlopeStabilityGraph1->trigger();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(f.readAll());
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))), 1);
+    EXPECT_EQ(printer.copyCount(), 1);
+}
+
+// ---- the CPT import clears first ----------------------------------------------
+
+// "CPT Full Data Available" asks Clear Data's question first: Cancel stops
+// the import before its window opens, and the user's layers and state stay.
+TEST_F(DocumentCommandsTest, CancelBeforeACPTImportKeepsTheProfile) {
+    Profile();
+    TFRMMain& w = *Window;
+    const std::vector<TLayer> before = Layers;
+    FoundationPageVisited = true;
+    script->Then(AnswerMessage(TModalResult::Cancel, kClearQuestion));
+    user_driver::ClickOn(*w.CBCPTFull);
+    QApplication::processEvents();
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_FALSE(w.CBCPTFull->isChecked());
+    EXPECT_EQ(Layers, before);
+    EXPECT_EQ(LayerCount, 2);
+    EXPECT_TRUE(DataModified);
+    EXPECT_TRUE(FoundationPageVisited);
+    EXPECT_TRUE(w.CBSPT->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of a read document's pages and of the File menu (written when
+// STRATAVON_SCREENSHOT_DIR is set).
+TEST_F(DocumentCommandsTest, ScreenshotsOfAReadDocument) {
+    Profile();
+    TFRMMain& w = *Window;
+    platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
+    TSlopeSection model = FillModel();
+    // The model in the profile's depths: ground at the surface, a fill on it.
+    model.Lines = {TStoredSlopeLine{0, 0, {{-10, 0}, {10, 0}, {30, 0}}},
+                   TStoredSlopeLine{1, 1, {{0, 0}, {8, 4}, {14, 4}, {22, 0}}}};
+    model.PhreaticPoints = {{-10, -3}, {10, -2.5}, {30, -3}};
+    model.Loads = {TStoredSurfaceLoad{{9, 4}, {13, 4}, 200, 200, TSlopeLoadOrientation::sloVerticalD, 0}};
+    ApplySlopeSection(model);
+    const std::string path = Path("screens.zkd");
+    script->Then(AnswerFile(Q(path), kSaveTitle));
+    w.SaveSlopeData1->trigger();
+    ASSERT_TRUE(w.BBTNClearDataClick());
+    Read(path);
+    SaveScreenshot(w, "document-read-geotechnical.png");
+    ClickPage(pgSlopeStability);
+    SaveScreenshot(w, "document-read-slope.png");
+    w.PageControl4->setCurrentWidget(w.TSFillMaterial);
+    SaveScreenshot(w, "document-read-slope-fills.png");
+    w.File1->popup(w.mapToGlobal(QPoint(10, 30)));
+    QApplication::processEvents();
+    SaveScreenshot(*w.File1, "document-file-menu.png");
+    w.File1->hide();
+    EXPECT_EQ(CaptureSlopeSection(), model);
+}
+
+}  // namespace
