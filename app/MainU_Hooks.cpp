@@ -15,10 +15,6 @@
 #include <QTabWidget>
 #include <QLineEdit>
 
-// Unit switch: the radio group is not offered until the conversion of the
-// stored inputs exists.
-void TFRMMain::RGUnitsClick() {}
-
 void TFRMMain::CBPileGroupClick() {
     const bool group = CBPileGroup->isChecked();
     BBTNDefinePileGroup->setVisible(group);
