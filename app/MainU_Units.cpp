@@ -30,6 +30,13 @@ struct TEditHandlersOff {
     TEditHandlersOff& operator=(const TEditHandlersOff&) = delete;
 };
 
+// The switch leaves the project's modified flag as it found it, whatever the
+// handlers it runs do to it.
+struct TKeepDataModified {
+    bool Was = DataModified;
+    ~TKeepDataModified() { DataModified = Was; }
+};
+
 }  // namespace
 
 void TFRMMain::RGUnitsClick() { SwitchUnitSystem(RGUnits->ItemIndex(), CBRefreshData->isChecked(), false); }
@@ -39,6 +46,8 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     if (FirstShowPending) return;
     if (System != 0 && System != 1) return;
     if (System == UnitSystem) return;
+
+    const TKeepDataModified keepModified;
 
     // 2. The pages to come back to.
     const int mainPage = PageControl1->currentIndex();

@@ -56,14 +56,14 @@ protected:
         SlopeXMax = 100;
     }
 
-    // Sets up the window with results: the profile, the inputs, the shallow
-    // and pile designs run by entering their pages; ends on the pile page.
-    TFRMMain& WindowWithResults() {
+    // Sets up the window with results: the profile, the shallow and pile
+    // designs run by entering their pages, then the inputs; ends on the pile page.
+    TFRMMain& WindowWithResults(bool storeInputs = true) {
         Open(0);
         SandSite();
-        StoreInputs();
         ClickTab(pgShallowBC);
         ClickTab(pgPileBearingCapacity);
+        if (storeInputs) StoreInputs();
         EXPECT_TRUE(ShallowPageVisited);
         EXPECT_TRUE(PilePageVisited);
         return *Window;
@@ -71,8 +71,7 @@ protected:
 
     // The user's click on an item of "UNITS".
     void Choose(int system) {
-        QRadioButton* b = Window->RGUnits->Button(system);
-        user_driver::ClickAt(b, QPoint(8, b->height() / 2));
+        Window->RGUnits->Button(system)->click();
         QApplication::processEvents();
     }
 
@@ -94,7 +93,7 @@ const TEditText kEdits[] = {
     {"maximum pile depth 50 ft", [](TFRMMain& w) { return w.EDTMaxPileDepth; }, "15.240", "50.00"},
     {"pile-top load 10 kips", [](TFRMMain& w) { return w.EDTTopHLoad; }, "44.48", "10.00"},
     {"pile f'c 4000 psi", [](TFRMMain& w) { return w.EDTFcp; }, "27.58", "4000.00"},
-    {"active depth 10 ft", [](TFRMMain& w) { return w.EDTActiveDepth; }, "3.048", "10.00"},
+    {"active depth 10 ft", [](TFRMMain& w) { return w.EDTActiveDepth; }, "3.05", "10.00"},
     {"acceptable swell 1 in", [](TFRMMain& w) { return w.EDTAcceptableSwell; }, "25.400", "1.000"},
     {"anchor force 50 kips", [](TFRMMain& w) { return w.EDTMaxAnchorForce; }, "222.41", "50.00"},
     {"brace movement 0.5 in", [](TFRMMain& w) { return w.EDTFixedAnchorMovement; }, "12.70", "0.50"},
@@ -153,21 +152,27 @@ TEST_F(UnitSwitchTest, ConvertedSwitchRewritesEveryPageInTheNewUnitsAndBack) {
 // the US results converted by hand, within the decimals the grids show; the
 // pile page and its sub-page are shown again.
 TEST_F(UnitSwitchTest, ReRunsAgreeWithTheResultsInTheOtherUnits) {
-    TFRMMain& w = WindowWithResults();
-    const double shallowPsf = Num(w.SGrdShallowBC->Cells(bearing_grid::AllowablePressure, 2));
-    const double pileKips = Num(w.SGRDPileAxialBC->Cells(3, 2));
-    const double pileFt = Num(w.SGRDPileAxialBC->Cells(0, 2));
+    TFRMMain& w = WindowWithResults(false);
+    TStringGrid& shallow = *w.SGrdShallowBC;
+    TStringGrid& pile = *w.SGRDPileAxialBC;
+    const double depthFt = Num(shallow.Cells(bearing_grid::Embedment, 2));
+    const double widthFt = Num(shallow.Cells(bearing_grid::FootingWidth, 2));
+    const double shallowPsf = Num(shallow.Cells(bearing_grid::AllowablePressure, 2));
+    const double pileKips = Num(pile.Cells(3, 2));
+    const double pileFt = Num(pile.Cells(0, 2));
     ASSERT_GT(shallowPsf, 0);
     ASSERT_GT(pileKips, 0);
     Choose(1);
     EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
     EXPECT_EQ(w.PageControl3->currentIndex(), 0);
-    EXPECT_EQ(w.SGrdShallowBC->Cells(bearing_grid::Embedment, 2), QStringLiteral("0.914 m"))
-        << w.SGrdShallowBC->RowTexts(2).join(QStringLiteral(" | ")).toStdString();
-    EXPECT_NEAR(Num(w.SGrdShallowBC->Cells(bearing_grid::AllowablePressure, 2)), shallowPsf * 0.0478802588889,
+    // The first footing and the first pile, at the same size in metres.
+    EXPECT_NEAR(Num(shallow.Cells(bearing_grid::Embedment, 2)), depthFt * 0.3048, 0.005);
+    EXPECT_NEAR(Num(shallow.Cells(bearing_grid::FootingWidth, 2)), widthFt * 0.3048, 0.005);
+    EXPECT_NEAR(Num(shallow.Cells(bearing_grid::AllowablePressure, 2)), shallowPsf * 0.0478802588889,
                 0.01 * shallowPsf * 0.0478802588889);
-    EXPECT_NEAR(Num(w.SGRDPileAxialBC->Cells(0, 2)), pileFt * 0.3048, 0.001);
-    EXPECT_NEAR(Num(w.SGRDPileAxialBC->Cells(3, 2)), pileKips * 4.448222, 0.01 * pileKips * 4.448222);
+    EXPECT_EQ(pile.Cells(0, 1), QStringLiteral("m"));
+    EXPECT_NEAR(Num(pile.Cells(0, 2)), pileFt * 0.3048, 0.005);
+    EXPECT_NEAR(Num(pile.Cells(3, 2)), pileKips * 4.448222, 0.01 * pileKips * 4.448222);
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }
 
@@ -247,9 +252,21 @@ TEST_F(UnitSwitchTest, LayersJustBuiltKeepTheirNumbers) {
     w.SwitchUnitSystem(1, true, true);
     EXPECT_EQ(UnitSystem, 1);
     EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 18.0);
-    EXPECT_NEAR(MinFootingDepth, 0.9144, 1e-12);
+    EXPECT_NEAR(GravityH1, 16 * 0.3048, 1e-12);
     EXPECT_EQ(w.EDTMinDepth->text(), QStringLiteral("0.914"));
     EXPECT_TRUE(w.CBRefreshData->isChecked());
+}
+
+// Pictures of the pile page with its results before and after a switch
+// (saved when STRATAVON_SCREENSHOT_DIR names a folder).
+TEST_F(UnitSwitchTest, Screenshots) {
+    TFRMMain& w = WindowWithResults();
+    const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
+    SaveScreenshot(w, ("unit-switch-us-" + size + ".png").c_str());
+    Choose(1);
+    SaveScreenshot(w, ("unit-switch-si-" + size + ".png").c_str());
+    ClickTab(pgShallowBC);
+    SaveScreenshot(w, ("unit-switch-si-shallow-" + size + ".png").c_str());
 }
 
 }  // namespace

@@ -671,8 +671,7 @@ void TFRMMain::FlexibleWallsPageEntry() {
     put(EDTDownstreamWaterHwd, DownstreamWaterDepth);
     // The failure deflection is held in ft or m and shown in in or mm.
     put(EDTFailureDeflection, FailureDeflection * fS);
-    // Without conversion the force keeps the text the user gave it.
-    if (Converted) put(EDTMaxAnchorForce, MaxAnchorForce / fF);
+    put(EDTMaxAnchorForce, MaxAnchorForce / fF);
     put(EDTHorizontalAnchorSpacing, AnchorHorizontalSpacing);
     put(EdtMaxFlexWallDeflection, FlexWallMaxDeflection);
     put(EDTAnchorDiameter, AnchorDiameter);
