@@ -264,7 +264,8 @@ TEST_F(MainWindowTest, PagesAndMenus) {
     for (QAction* a : {w.ReadData1, w.SaveData1, w.SaveSlopeData1, w.PrintSlopeStabilityGraph1})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(w.Selectatheme1->actions().size(), 15);
-    EXPECT_FALSE(w.RGUnits->isEnabled());
+    EXPECT_TRUE(w.RGUnits->isEnabled());
+    EXPECT_TRUE(w.CBRefreshData->isEnabled());
     EXPECT_TRUE(w.CBCPTFull->isEnabled());
     EXPECT_FALSE(w.BBTNClearData->isEnabled());
     EXPECT_TRUE(w.BBTNExit->isEnabled());

@@ -587,6 +587,8 @@ TEST_F(GravityWallsPageTest, UnitSwitchRewritesTheEditsAndRunsTheCheckAgain) {
     // A value the check refuses ends the rerun with its one message, and the
     // page keeps no outcome of the earlier units.
     w.EdtBackfill2Beta->setText(QStringLiteral("95"));
+    script->Then(platform::AnswerMessage(TModalResult::OK,
+                                         QStringLiteral("Angle beta greater than or equal to 90 degrees is not acceptable")));
     w.GravityWallsUnitsChanged();
     EXPECT_EQ(w.EdtGWActiveEarthPressure->text(), QString());
     EXPECT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
