@@ -600,14 +600,13 @@ void TFRMCPTAutoData::RGCPTUnitsClick() {
 void TFRMCPTAutoData::FormClose() {
     if (fClosed) return;
     fClosed = true;
-    // The main window takes the window's unit system without converting its
-    // data; its "Convert Data" is set back afterwards.
-    const bool convert = Main_.CBRefreshData->isChecked();
+    // The main window takes the window's unit system: every stored input but
+    // the layers just built in that system is converted. Its "Convert Data"
+    // keeps its state.
+    const int units = RGCPTUnits->ItemIndex();
     platform::Guard([&] {
-        Main_.CBRefreshData->setChecked(false);
-        platform::SetItemIndex(*Main_.RGUnits, RGCPTUnits->ItemIndex(), [this] { Main_.RGUnitsClick(); });
+        platform::SetItemIndex(*Main_.RGUnits, units, [this, units] { Main_.SwitchUnitSystem(units, true, true); });
     });
-    Main_.CBRefreshData->setChecked(convert);
     SoundingLoaded = false;
 }
 

@@ -214,13 +214,11 @@ void TFRMMain::BuildFrame() {
     RGUnits = new platform::TRadioGroup(QStringLiteral("UNITS"), top);
     RGUnits->setObjectName(QStringLiteral("RGUnits"));
     RGUnits->SetItems({QStringLiteral("Traditional USA"), QStringLiteral("Metric")});
-    RGUnits->setEnabled(false);  // not offered: the stored inputs are not converted on a switch
     row->addWidget(RGUnits);
 
     CBRefreshData = new QCheckBox(QStringLiteral("Convert Data"), top);
     CBRefreshData->setChecked(true);
     SetControlHint(CBRefreshData, QStringLiteral("If checked, convert data and dimensions when changing units"));
-    CBRefreshData->setEnabled(false);
     row->addWidget(CBRefreshData, 0, Qt::AlignBottom);
     row->addWidget(VerticalRule(top));
 
@@ -375,6 +373,7 @@ void TFRMMain::ConnectUserActions() {
             Guarded([this] { SaveStrengthDataandParameters1Click(); }));
     connect(ReadRawCPTData1, &QAction::triggered, this, Guarded([this] { ReadRawCPTData1Click(); }));
     ConnectClick(*BBTNExit, this, [this] { BBTNExitClick(); });
+    ConnectUserRadioClick(*RGUnits, this, [this] { RGUnitsClick(); });
     ConnectClick(*CBShowHints, this, [this] { CBShowHintsClick(); });
     ConnectClick(*CBWaterTable, this, [this] {
         CBWaterTableClick();

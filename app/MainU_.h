@@ -470,7 +470,23 @@ public:
     // ======================= services without their page (app/MainU_Hooks.cpp) ====
     // Each does what can be done while its page is not offered; none is
     // reachable by a user action that would pretend to work.
+
+    // ======================= unit switch (app/MainU_Units.cpp) ==============
+    // The handler of RGUnits: the switch into its item's unit system, the
+    // stored inputs converted when "Convert Data" is checked.
     void RGUnitsClick();
+    // The switch itself. Convert rescales the stored inputs; KeepLayers leaves
+    // the layer table as it is (the CPT layering window has just built it in
+    // the new units). Choosing the system in force does nothing.
+    void SwitchUnitSystem(int System, bool Convert, bool KeepLayers);
+    // The steps of the pages, each in the page's own file.
+    void GeotechnicalUnitSwitchRefill();  // layer grid, water table, hand-entered strengths
+    void ShallowUnitSwitchRefill();       // Shallow Bearing Capacity edits
+    void ShallowUnitSwitchRerun();        // its design run, the old results gone first
+    void PileUnitSwitchRefillDimensions();  // depths, cross-section, settlement, H-pile list
+    void PileUnitSwitchRefillLoads();     // strengths and pile-top loads (handlers running)
+    void ExpansiveUnitSwitchRefill();
+    void SlopeUnitSwitchRefill();
     void CBPileGroupClick();
     void CPTData();
     // Shows the SPT window (modeless) for the settings of the blow counts.
@@ -833,7 +849,8 @@ public:
     // inputs are rewritten and, with the page shown and a section chosen, the
     // wall is designed again.
     void FlexWallUnitSwitchStart();
-    void FlexWallUnitSwitchRefill();
+    // Converted: the stored inputs were rescaled (the anchor force is written only then).
+    void FlexWallUnitSwitchRefill(bool Converted = true);
 
     QLineEdit* EDTFlexWallRetainedHeightH = nullptr;
     QLineEdit* EDTFlexWallEmbedmentDepthD = nullptr;

@@ -488,3 +488,31 @@ void TFRMMain::WaterTableDepthInput(bool Final) {
 void TFRMMain::CBSPTMouseMove() { ShowControlHint(CBSPT, ShowHintsGeotechnical); }
 void TFRMMain::CBCPTMouseMove() { ShowControlHint(CBCPT, ShowHintsGeotechnical); }
 void TFRMMain::CBCPTFullMouseMove() { ShowControlHint(CBCPTFull, ShowHintsGeotechnical); }
+
+// ---------------------------------------------------------------------------
+// Unit switch: the converted layers back into the grids
+// ---------------------------------------------------------------------------
+
+void TFRMMain::GeotechnicalUnitSwitchRefill() {
+    auto fixed = [](double v) { return QString::fromStdString(FloatToTextFixed(v, 6, 2)); };
+    if (ManualStrengthInput)
+        for (int i = 1; i <= LayerCount && static_cast<std::size_t>(i) < Layers.size(); ++i)
+            if (i + 1 < SGrdStrength->RowCount())
+                SGrdStrength->SetCells(strength_grid::Cohesion, i + 1,
+                                       fixed(Layers[static_cast<std::size_t>(i)].cohesion));
+    SelectPage(pgGeotechnicalData);
+    TStringGrid* g = SGrdProperties;
+    for (int i = 1; i <= LayerCount && static_cast<std::size_t>(i) < Layers.size() && i + 1 < g->RowCount(); ++i) {
+        const int row = i + 1;
+        const TLayer& L = Layers[static_cast<std::size_t>(i)];
+        g->SetCells(layer_grid::StartDepth, row, fixed(L.StartDepth));
+        g->SetCells(layer_grid::EndDepth, row, fixed(L.EndDepth));
+        // The thickness column parses nothing: it recomputes the layer.
+        GridEditCol = layer_grid::Thickness;
+        GridEditRow = row;
+        SGrdPropertiesDataInput();
+        if (Layers[static_cast<std::size_t>(i)].DryUnitWeightAvailable)
+            g->SetCells(layer_grid::DryUnitWeight, row, fixed(Layers[static_cast<std::size_t>(i)].DryUnitWeight));
+    }
+    EDTWaterTableDepth->setText(fixed(WaterTableDepth));
+}

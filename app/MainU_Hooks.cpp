@@ -15,12 +15,6 @@
 #include <QTabWidget>
 #include <QLineEdit>
 
-// Unit switch: the radio group is not offered until the conversion of the
-// stored inputs exists.
-void TFRMMain::RGUnitsClick() {}
-
-
-
 // The SPT window, its settings, the pick lists and the CPT values window of a
 // layer: app/MainU_SiteWindows.cpp.
 

@@ -1,5 +1,6 @@
 #include "model/GlobalsConversion.h"
 
+#include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
 
@@ -228,3 +229,52 @@ void ConvertDataToUnitSystem() {
     for (DArray& row : FailureSurfaces) convertCircle(row);
     convertCircle(CriticalCircle);
 }
+
+namespace {
+
+// The strengths the last conversion started from (in the system `From`) and
+// the values it made.
+struct TFootingStrengthConversion {
+    bool Valid = false;
+    uint8_t From = 0;
+    double FromConcrete = 0.0, FromYield = 0.0;
+    double MadeConcrete = 0.0, MadeYield = 0.0;
+};
+TFootingStrengthConversion gFootingConversion;
+
+bool MadeByConversion() {
+    return gFootingConversion.Valid && FootingConcreteStrength == gFootingConversion.MadeConcrete &&
+           FootingRebarYield == gFootingConversion.MadeYield;
+}
+
+}  // namespace
+
+void ConvertFootingStrengths(uint8_t Into) {
+    const double factor = UnitConversionFactorsInto(Into).Strength;
+    TFootingStrengthConversion& c = gFootingConversion;
+    if (MadeByConversion() && c.From == Into) {
+        FootingConcreteStrength = c.FromConcrete;
+        FootingRebarYield = c.FromYield;
+        c.Valid = false;
+        return;
+    }
+    if (!MadeByConversion()) {
+        c.From = Into == 1 ? 0 : 1;
+        c.FromConcrete = FootingConcreteStrength;
+        c.FromYield = FootingRebarYield;
+    }
+    FootingConcreteStrength *= factor;
+    FootingRebarYield *= factor;
+    c.Valid = true;
+    c.MadeConcrete = FootingConcreteStrength;
+    c.MadeYield = FootingRebarYield;
+}
+
+double FootingStrengthShown(double Value, bool Yield) {
+    const TFootingStrengthConversion& c = gFootingConversion;
+    if (!c.Valid || Value != (Yield ? c.MadeYield : c.MadeConcrete)) return Value;
+    const double step = UnitSystem == 1 ? (Yield ? 10.0 : 5.0) : (Yield ? 10000.0 : 1000.0);
+    return RoundToMultiple(Value, step);
+}
+
+void ForgetFootingStrengthConversion() { gFootingConversion.Valid = false; }

@@ -30,3 +30,17 @@ TUnitConversionFactors UnitConversionFactorsInto(uint8_t System);
 // EProgramError, converting nothing, when UnitSystem is neither 0 nor 1 or
 // the phreatic points are fewer than PhreaticPointCount.
 void ConvertDataToUnitSystem();
+
+// The footing structural-design strengths f'c and fy (`FootingConcreteStrength`,
+// `FootingRebarYield`, psi or MPa) into the unit system `Into`, exactly (no
+// rounding). Converting back values that a conversion made, and that nobody
+// changed since, returns the numbers they were converted from, bit for bit.
+// Raises EProgramError for a unit system other than 0 or 1.
+void ConvertFootingStrengths(uint8_t Into);
+// The strength to show for a stored f'c (Yield false) or fy (Yield true) in
+// the current `UnitSystem`: a value a conversion made is shown at its nearest
+// grade (multiples of 1000 psi and 10000 psi, or 5 MPa and 10 MPa); any other
+// value as it is.
+double FootingStrengthShown(double Value, bool Yield);
+// The user gave f'c and fy anew: no converted value is remembered any more.
+void ForgetFootingStrengthConversion();

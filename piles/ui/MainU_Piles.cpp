@@ -942,3 +942,49 @@ void TFRMMain::BBTNSavePileDataClick() {
 void TFRMMain::SaveAxialPileBearingCapacityCalcs1Click() { SaveAxialPileBearingCapacityCalcs(); }
 void TFRMMain::SaveAxialPilesLoadDeformation1Click() { SaveAxialPilesLoadDeformation(); }
 void TFRMMain::SaveCurrentTransversePile1Click() { SaveCurrentTransversePile(); }
+
+// ---------------------------------------------------------------------------
+// Unit switch
+// ---------------------------------------------------------------------------
+
+void TFRMMain::PileUnitSwitchRefillDimensions() {
+    const int digits = UnitSystem == 1 ? 3 : 2;
+    auto put = [digits](QLineEdit* e, double v, const platform::THandler& onChange) {
+        platform::SetEditText(*e, Fixed(v, 6, digits), onChange);
+    };
+    put(EdtDepthOfPileTop, PileTopDepth, [this] { PileInputChange(); });
+    put(EDTMinPileDepth, MinPileDepth, [this] { EDTMinPileDepthChange(); });
+    put(EDTMaxPileDepth, MaxPileDepth, [this] { EDTMaxPileDepthChange(); });
+    ShowPileCrossSection();
+    if (MaxPileSettlement > 0.00001 && MaxPileSettlement < 1000.0)
+        platform::SetEditText(*EDTMaxPileSettlement, Fixed(MaxPileSettlement, 6, 3),
+                              [this] { EDTMaxPileSettlementChange(); });
+
+    // The H-pile sections under their names in the new system; the item of
+    // each keeps its table index.
+    const bool si = UnitSystem == 1;
+    CBHPPiles->clear();
+    for (int i = 0; i < HPPileCount && i < static_cast<int>(HPPiles.size()); ++i) {
+        const THPPile& p = HPPiles[static_cast<std::size_t>(i)];
+        CBHPPiles->addItem(FromAnsi(si ? p.MetricName : p.USAName));
+    }
+    if (SelectedHPPile < 0 || SelectedHPPile >= CBHPPiles->count())
+        platform::SetComboText(*CBHPPiles, QStringLiteral("SELECT HP PILE"));
+    else
+        platform::SetComboIndex(*CBHPPiles, SelectedHPPile);
+}
+
+void TFRMMain::PileUnitSwitchRefillLoads() {
+    auto put = [](QLineEdit* e, double v, const platform::THandler& onChange) {
+        platform::SetEditText(*e, Fixed(v, 8, 2), onChange);
+    };
+    put(EDTFcp, PileConcreteStrength, [this] { EDTFcpChange(); });
+    put(EDTFY, PileSteelStrength, [this] { EDTFcpChange(); });
+    put(EDTFp, PileTimberStrength, [this] { EDTFcpChange(); });
+    PileDepthsChanged = true;
+    // The pile-top loads are held in lb and lb-ft and shown in kips and
+    // kip-ft; in SI both are kN and kNm.
+    const double shown = UnitSystem == 1 ? 1.0 : 1000.0;
+    put(EDTTopHLoad, PileTopHLoad / shown, [this] { EDTTopHLoadChange(); });
+    put(EDTTopMLoad, PileTopMLoad / shown, [this] { EDTTopMLoadChange(); });
+}

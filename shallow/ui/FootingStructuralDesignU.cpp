@@ -9,6 +9,7 @@
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
 #include "model/D3Scene.h"
+#include "model/GlobalsConversion.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -684,8 +685,12 @@ void TFRMFootingStructuralDesign::FormCreate() {
     FootingImage->SetD3Zrotation(kPlanZrotation);
     bPlanView = true;
 
-    SetEdit(EdtFcp, Fixed(FootingConcreteStrength, kTextPrecision, 0));
-    SetEdit(EdtFy, Fixed(FootingRebarYield, kTextPrecision, 0));
+    // A strength converted from the other unit system shows its nearest grade;
+    // the stored number stays as converted, so a switch back returns it.
+    // (Written without storing them back: only the user's typing does.)
+    EdtFcp->setText(Fixed(FootingStrengthShown(FootingConcreteStrength, false), kTextPrecision, 0));
+    EdtFy->setText(Fixed(FootingStrengthShown(FootingRebarYield, true), kTextPrecision, 0));
+    ShowDesignButton();
     SGRDRebarDesign->SetRowCount(kRebarRowCount);
     PNLRebar->hide();
     RGMetricChoices->setVisible(si);
@@ -709,14 +714,15 @@ void TFRMFootingStructuralDesign::FormCreate() {
 
     p1 = {0.0, 0.0, 0.0};
     p2 = {f.B, f.L, kStartBoxHeight};
-    FootingConcreteStrength = StrToFloatEitherSeparator(S(EdtFcp->text()));
+    const double shownConcreteStrength = StrToFloatEitherSeparator(S(EdtFcp->text()));
     SetEdit(EDTColumnWidth, Fixed(f.ColumnWidthX, kColumnTextPrecision, 2));
     SetEdit(EDTColumnLength, Fixed(f.ColumnWidthY, kColumnTextPrecision, 2));
     const double c1 = StrToFloatEitherSeparator(S(EDTColumnWidth->text()));
     const double c2 = StrToFloatEitherSeparator(S(EDTColumnLength->text()));
 
     const double h =
-        StartingFootingThickness(ConcreteCode, f, c1, c2, FootingConcreteStrength, FootingRebarYield, UnitSystem);
+        StartingFootingThickness(ConcreteCode, f, c1, c2, shownConcreteStrength,
+                                 StrToFloatEitherSeparator(S(EdtFy->text())), UnitSystem);
     SetEdit(EDTFootingThickness, Fixed(h, kTextPrecision, 0));
     p2.z = h / SmallLengthsPerLength(UnitSystem);
 
@@ -758,8 +764,23 @@ void TFRMFootingStructuralDesign::ShowDesignButton() {
     platform::SetCursorPos(BBTNDesign->mapToGlobal(BBTNDesign->rect().center()));
 }
 
-void TFRMFootingStructuralDesign::EdtFcpChange() { ShowDesignButton(); }
-void TFRMFootingStructuralDesign::EdtFyChange() { ShowDesignButton(); }
+// The user's strengths are kept as typed, in the unit system they were typed in.
+void TFRMFootingStructuralDesign::EdtFcpChange() {
+    double v = 0.0;
+    if (TryTextToFloat(S(EdtFcp->text()), v) && v > 0.0) {
+        FootingConcreteStrength = v;
+        ForgetFootingStrengthConversion();
+    }
+    ShowDesignButton();
+}
+void TFRMFootingStructuralDesign::EdtFyChange() {
+    double v = 0.0;
+    if (TryTextToFloat(S(EdtFy->text()), v) && v > 0.0) {
+        FootingRebarYield = v;
+        ForgetFootingStrengthConversion();
+    }
+    ShowDesignButton();
+}
 void TFRMFootingStructuralDesign::EDTColumnLengthChange() { ShowDesignButton(); }
 void TFRMFootingStructuralDesign::EDTFootingFactoredLoadChange() { ShowDesignButton(); }
 void TFRMFootingStructuralDesign::EDTFootingThicknessChange() { ShowDesignButton(); }

@@ -526,3 +526,8 @@ void TFRMMain::BBTNExpansiveDesignClick() {
     sGRDExpansivePiles->viewport()->update();
     BBTNExpansiveDesign->hide();
 }
+
+void TFRMMain::ExpansiveUnitSwitchRefill() {
+    platform::SetEditText(*EDTActiveDepth, Fixed(ActiveDepth, 6, 2), [this] { EDTActiveDepthChange(); });
+    platform::SetEditText(*EDTAcceptableSwell, Fixed(AcceptableSwell, 6, 3), [this] { EDTAcceptableSwellChange(); });
+}

@@ -1066,3 +1066,37 @@ bool TFRMMain::SelectFootingOfRow(int Row) {
     SelectedFooting = f;
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Unit switch
+// ---------------------------------------------------------------------------
+
+void TFRMMain::ShallowUnitSwitchRefill() {
+    const int digits = UnitSystem == 1 ? 3 : 2;
+    auto put = [digits](QLineEdit* e, double v, const platform::THandler& onChange) {
+        platform::SetEditText(*e, Fixed(v, 6, digits), onChange);
+    };
+    put(EDTMinDepth, MinFootingDepth, [this] { EDTMinDepthChange(); });
+    put(EDTMaxDepth, MaxFootingDepth, [this] { EDTMaxDepthChange(); });
+    put(EDTOverburdenThickness, OverburdenThickness, [this] { EDTMaxFootWidthChange(); });
+    put(EDTMinFootWidth, MinFootingWidth, [this] { EDTMinFootWidthChange(); });
+    put(EDTMaxFootWidth, MaxFootingWidth, [this] { EDTMaxFootWidthChange(); });
+    put(EDTLoadEccentricityB, LoadEccentricityB, [this] { EDTLoadEccentricityBChange(); });
+    put(EDTLoadEccentricityL, LoadEccentricityL, [this] { EDTLoadEccentricityLChange(); });
+    // 1.0e6 stands for no settlement limit: the edit keeps its text.
+    if (MaxAllowedSettlement > 0.00001 && MaxAllowedSettlement < 1000.0)
+        platform::SetEditText(*EDTMaxSettlement, Fixed(MaxAllowedSettlement, 6, 3), [this] { EDTFSChange(); });
+}
+
+void TFRMMain::ShallowUnitSwitchRerun() {
+    // The footings of the old units go first: a refused run leaves the page
+    // without a result rather than with numbers under the new captions.
+    fFootingDesign.reset();
+    TStringGrid* grid = SGrdShallowBC;
+    for (int r = 2; r < grid->RowCount(); ++r) grid->ClearRow(r);
+    grid->SetRowCount(2);
+    for (TLineChart* chart : {TCBearingCapacity, TCFootingSettlement}) chart->RemoveAllSeries();
+    LinesArray.clear();
+    SettlementsArray.clear();
+    BBTNFoundationDesignClick();
+}

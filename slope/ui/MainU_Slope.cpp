@@ -1046,3 +1046,50 @@ void TFRMMain::BBTNSlopeStabilityHelpClick() {
     HelpContext = kSlopeHelpContext;
     platform::ShowHelp(HelpFile, HelpContext);
 }
+
+// ---------------------------------------------------------------------------
+// Unit switch: the slope model back into the page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SlopeUnitSwitchRefill() {
+    if (SlopeLineCount <= 0) return;
+    // The point table, at the rows the table keeps its points (row r, point
+    // r - 1), under headers in the new length unit.
+    if (CBCurrentSlope->count() > 0) {
+        if (SlopeIsFill || CBCurrentSlope->currentIndex() < 0) platform::SetComboIndex(*CBCurrentSlope, 0);
+        CBCurrentSlopeChange();
+    } else {
+        const QString unit = Q(LengthUnitLabel(UnitSystem));
+        sGRDSlopeCoordinates->SetCells(1, 0, QStringLiteral("X (") + unit + QStringLiteral(")"));
+        sGRDSlopeCoordinates->SetCells(2, 0, QStringLiteral("Y (") + unit + QStringLiteral(")"));
+        RefreshSlopePointTable();
+    }
+    auto put = [](QLineEdit* e, double v) { e->setText(Fixed(v, 10, 2)); };
+    put(EDTSlopeXMin, SlopeXMin);
+    put(EDTSlopeXMax, SlopeXMax);
+    put(EDTSlopeYMin, SlopeYMin);
+    put(EDTSlopeYMax, SlopeYMax);
+    platform::SetEditText(*EDTSlopeGridSpacing, Fixed(SlopeGridSpacing, 10, 2), [this] { EDTSlopeGridSpacingChange(); });
+    if (PhreaticPointCount > 0) FillPhreaticTable();
+    if (!SlopeSurfaceLoads.empty()) FillSurfaceLoadTable();
+    if (SlopeIsFill)
+        for (int i = 1; i <= FillCount && static_cast<std::size_t>(i) < Fills.size(); ++i) {
+            if (i + 1 >= SGFillMaterials->RowCount()) break;
+            const TFill& f = Fills[static_cast<std::size_t>(i)];
+            SGFillMaterials->SetCells(fill_grid::UnitWeight, i + 1, Fixed(f.TotalUnitWeight, 10, 2));
+            SGFillMaterials->SetCells(fill_grid::SaturatedUnitWeight, i + 1, Fixed(f.SaturatedUnitWeight, 10, 2));
+            SGFillMaterials->SetCells(fill_grid::Cohesion, i + 1, Fixed(f.cohesion, 10, 2));
+        }
+    // The drawing: the circle chosen before (its numbers in the new units),
+    // or the slope alone.
+    SGRDFailureSurfaces->Refresh();
+    if (!FailureSurfaces.empty()) {
+        PageControl4->setCurrentWidget(TSFailureSurfaces);
+        const int row = std::max(0, SelectedFailureSurface) + 2;
+        SGRDFailureSurfaces->SelectRow(row);
+        bool canSelect = true;
+        platform::Guard([&] { SGRDFailureSurfacesSelectCell(1, row, canSelect); });
+    } else {
+        PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr);
+    }
+}

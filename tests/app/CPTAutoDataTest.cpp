@@ -504,8 +504,8 @@ TEST_F(CPTAutoDataTest, ExcessiveWaterPressuresAreNotTakenOver) {
 }
 
 // The window's unit switch with "Convert Data": feet to metres and tsf to
-// MPa, the sounding layered again, and back. The main window's unit choice
-// is not offered yet, so the window's is not either; code drives it here.
+// MPa, the sounding layered again, and back. The window's unit choice is
+// offered as the main window's is; code drives it here.
 TEST_F(CPTAutoDataTest, UnitSwitchOfTheWindowConvertsTheSounding) {
     Open(0);
     // Depths 0.5 .. 45 ft; tsf for tip and side, psi for u.
@@ -513,7 +513,7 @@ TEST_F(CPTAutoDataTest, UnitSwitchOfTheWindowConvertsTheSounding) {
         "us.txt", SoundingText({{30, 100.0, 1.0, 0.5}, {30, 10.0, 20.0, 0.5}, {30, 150.0, 2.0, 0.75}}, 0.5));
     RunWindow(
         [&](TFRMCPTAutoData& w) {
-            EXPECT_FALSE(w.RGCPTUnits->isEnabled());
+            EXPECT_TRUE(w.RGCPTUnits->isEnabled());
             user_driver::ClickOn(*w.BitBtn1);
             platform::SetComboIndex(*w.CBDepth, 0);  // "FT"
             w.CBCPTRefreshData->setChecked(true);

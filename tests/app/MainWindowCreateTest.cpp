@@ -263,7 +263,8 @@ TEST_F(MainWindowTest, PagesAndMenus) {
                        w.SaveSlopeData1, w.SaveSlopeStabilityGraph1, w.PrintSlopeStabilityGraph1})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(w.Selectatheme1->actions().size(), 15);
-    EXPECT_FALSE(w.RGUnits->isEnabled());
+    EXPECT_TRUE(w.RGUnits->isEnabled());
+    EXPECT_TRUE(w.CBRefreshData->isEnabled());
     EXPECT_TRUE(w.CBCPTFull->isEnabled());
     EXPECT_TRUE(w.BBTNClearData->isEnabled());
     EXPECT_TRUE(w.BBTNExit->isEnabled());

@@ -689,7 +689,7 @@ void TFRMMain::FlexWallUnitSwitchStart() {
     if (FRMListOfAnchors && FRMListOfAnchors->isVisible()) FRMListOfAnchors->close();
 }
 
-void TFRMMain::FlexWallUnitSwitchRefill() {
+void TFRMMain::FlexWallUnitSwitchRefill(bool Converted) {
     const double fF = FlexWallForceFactor(UnitSystem);
     const double fS = FlexWallSmallLengthFactor(UnitSystem);
     auto put = [this](QLineEdit* e, double v, int digits = 2) { SetFlexWallEdit(e, Fixed(v, 10, digits)); };
@@ -702,7 +702,8 @@ void TFRMMain::FlexWallUnitSwitchRefill() {
     put(EDTWallFcp, WallConcreteStrength);
     put(EDTWallFp, WallTimberStrength);
     put(EDTFailureDeflection, FailureDeflection * fS);
-    put(EDTMaxAnchorForce, MaxAnchorForce / fF);
+    // Without conversion the force keeps the text the user gave it.
+    if (Converted) put(EDTMaxAnchorForce, MaxAnchorForce / fF);
     put(EDTHorizontalAnchorSpacing, AnchorHorizontalSpacing);
     put(EdtMaxFlexWallDeflection, FlexWallMaxDeflection);
     put(EDTAnchorDiameter, AnchorDiameter);
@@ -717,8 +718,16 @@ void TFRMMain::FlexWallUnitSwitchRefill() {
     // The brace movement is held in ft or m and shown in in or mm.
     put(EDTFixedAnchorMovement, FixedAnchorMovement * fS);
     put(EdtMaxFlexWallDeflectionAB, FlexWallMaxDeflection);
-    if (PageControl1->currentIndex() == pgFlexibleWalls && CBSheetPiles->currentIndex() >= 0)
-        BBTNWallDesignClick(this);
+    // The wall shown is designed again; the earlier design in the old units
+    // goes first, so a refused run leaves no result on the page. Its error is
+    // shown and the switch goes on.
+    if (PageControl1->currentIndex() == pgFlexibleWalls && CBSheetPiles->currentIndex() >= 0) {
+        TCWallBending->RemoveAllSeries();
+        FlexWallOutput = FlexWallLinesArrayX = FlexWallLinesArrayY = nullptr;
+        FlexWallTransverseLinesArrayX = FlexWallTransverseLinesArrayY = nullptr;
+        PNLEvaluateFS->hide();
+        platform::Guard([this] { BBTNWallDesignClick(this); });
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "model/ProgramError.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/Guard.h"
 #include "platform/RadioGroup.h"
 #include "walls/CantileverWallCheck.h"
 #include "walls/GravityWallCheck.h"
@@ -433,14 +434,13 @@ void ShowGravityWallsSmallUnits(TFRMMain& w) {
     w.LBLGWInclinationUnits->setText(small + QStringLiteral("/") + small);
 }
 
-// Runs a check for the unit switch: its errors are discarded (the boxes it
-// opens itself still show).
+// Runs a check for the unit switch: the outcome in the old units goes first,
+// so a refused check leaves none on the page; its error is shown and the
+// switch goes on.
 template <class F>
-void RunDiscardingErrors(F check) {
-    try {
-        check();
-    } catch (const std::exception&) {
-    }
+void RunShowingErrors(TFRMMain& w, F check) {
+    EmptyOutcome(w);
+    platform::Guard(check);
 }
 
 }  // namespace
@@ -892,7 +892,7 @@ void TFRMMain::GravityWallsUnitsChanged() {
     put(EdtGravityWallWidth, GravityWallWidth, [this] { EdtGravityWallWidthChange(); });
     ShowGravityWallsSmallUnits(*this);
     const bool shown = GravityWallsShown(*this);
-    if (shown && !CantileverShown(*this)) RunDiscardingErrors([this] { BBTNGravityWallVerifyDataClick(); });
+    if (shown && !CantileverShown(*this)) RunShowingErrors(*this, [this] { BBTNGravityWallVerifyDataClick(); });
     put(EDTCWBB, CantileverBB);
     put(EDTCWBO, CantileverBO);
     put(EDTCWLK, CantileverLK);
@@ -909,7 +909,7 @@ void TFRMMain::GravityWallsUnitsChanged() {
     put(EdtCWq, CantileverQ);
     put(EdtCWLX1, CantileverLX1);
     put(EdtCWLX2, CantileverLX2);
-    if (shown && CantileverShown(*this)) RunDiscardingErrors([this] { BBTNCantileverWallVerifyDataClick(); });
+    if (shown && CantileverShown(*this)) RunShowingErrors(*this, [this] { BBTNCantileverWallVerifyDataClick(); });
 }
 
 // ---------------------------------------------------------------------------

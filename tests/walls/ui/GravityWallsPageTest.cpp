@@ -584,11 +584,14 @@ TEST_F(GravityWallsPageTest, UnitSwitchRewritesTheEditsAndRunsTheCheckAgain) {
     EXPECT_EQ(w.EDTCWBT->text(), QStringLiteral("0.3"));
     EXPECT_EQ(w.EDTCWBB->text(), QStringLiteral("3.96"));
     EXPECT_EQ(w.EdtGWActiveEarthPressure->text(), QStringLiteral("61.4"));
-    // A value the check refuses ends the rerun without a message.
+    // A value the check refuses ends the rerun with its one message, and the
+    // page keeps no outcome of the earlier units.
     w.EdtBackfill2Beta->setText(QStringLiteral("95"));
+    script->Then(platform::AnswerMessage(TModalResult::OK,
+                                         QStringLiteral("Angle beta greater than or equal to 90 degrees is not acceptable")));
     w.GravityWallsUnitsChanged();
-    EXPECT_EQ(w.EdtGWActiveEarthPressure->text(), QStringLiteral("61.4"));
-    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+    EXPECT_EQ(w.EdtGWActiveEarthPressure->text(), QString());
+    EXPECT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,272 @@
+// The unit switch driven in the real main window: a sand profile typed on the
+// Geotechnical Data page, the Shallow Bearing Capacity and Pile Bearing
+// Capacity pages visited (their designs run), stored inputs on every page,
+// then "Metric" or "Traditional USA" clicked in "UNITS", with and without
+// "Convert Data". Expected texts are converted by hand: 1 ft = 0.3048 m,
+// 1 in = 25.4 mm, 1 lb = 4.448222 N, 1 psi = 6.89476 kPa, 1 pcf = 0.1570845 kN/m^3.
+#include "tests/app/MainWindowFixture.h"
+
+#include "model/GlobalsConversion.h"
+#include "model/GlobalsPages.h"
+#include "model/SlopeGeometry.h"
+#include "platform/RadioGroup.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+#include <functional>
+
+using namespace mainwindow_test;
+
+namespace {
+
+double Num(const QString& text) { return TextToFloat(text.toStdString()); }
+
+class UnitSwitchTest : public MainWindowTest {
+protected:
+    TFRMMain& W() { return *Window; }
+
+    void ClickTab(int page) { user_driver::ClickTab(*Window->PageControl1->tabBar(), page); }
+
+    // One layer of sand from the ground to 60 ft, 120 pcf dry, 20 blows.
+    void SandSite() {
+        PickMaterial(1, TMaterial::Sand, "SAND", 4);
+        Enter(layer_grid::EndDepth, 2, "60");
+        Enter(layer_grid::DryUnitWeight, 2, "120");
+        Enter(layer_grid::SPTBlows, 2, "20");
+        ASSERT_TRUE(LayerGeometryDefined);
+    }
+
+    // Stored inputs of every page, in US customary units.
+    static void StoreInputs() {
+        MinFootingDepth = 3;
+        MaxFootingDepth = 10;
+        MinFootingWidth = 2;
+        MaxFootingWidth = 10;
+        MaxPileDepth = 50;
+        PileTopHLoad = 10000;  // lb, shown as 10 kips
+        PileConcreteStrength = 4000;
+        ActiveDepth = 10;
+        AcceptableSwell = 1;  // in
+        MaxAnchorForce = 50000;  // lb, shown as 50 kips
+        FixedAnchorMovement = 0.5 / 12.0;  // 0.5 in, held in ft
+        FailureDeflection = 40.0 / 12.0;   // 40 in
+        GravityH1 = 16;
+        CantileverBT = 1;
+        SlopeXMax = 100;
+    }
+
+    // Sets up the window with results: the profile, the shallow and pile
+    // designs run by entering their pages, then the inputs; ends on the pile page.
+    TFRMMain& WindowWithResults(bool storeInputs = true) {
+        Open(0);
+        SandSite();
+        ClickTab(pgShallowBC);
+        ClickTab(pgPileBearingCapacity);
+        if (storeInputs) StoreInputs();
+        EXPECT_TRUE(ShallowPageVisited);
+        EXPECT_TRUE(PilePageVisited);
+        return *Window;
+    }
+
+    // The user's click on an item of "UNITS".
+    void Choose(int system) {
+        Window->RGUnits->Button(system)->click();
+        QApplication::processEvents();
+    }
+
+    void ConvertData(bool on) { Window->CBRefreshData->setChecked(on); }
+};
+
+// One edit and its texts: in SI after a converted switch, and in US customary.
+struct TEditText {
+    const char* Name;
+    std::function<QLineEdit*(TFRMMain&)> Edit;
+    const char* SI;
+    const char* US;
+};
+
+const TEditText kEdits[] = {
+    {"minimum footing depth 3 ft", [](TFRMMain& w) { return w.EDTMinDepth; }, "0.914", "3.00"},
+    {"maximum footing depth 10 ft", [](TFRMMain& w) { return w.EDTMaxDepth; }, "3.048", "10.00"},
+    {"minimum footing width 2 ft", [](TFRMMain& w) { return w.EDTMinFootWidth; }, "0.610", "2.00"},
+    {"maximum pile depth 50 ft", [](TFRMMain& w) { return w.EDTMaxPileDepth; }, "15.240", "50.00"},
+    {"pile-top load 10 kips", [](TFRMMain& w) { return w.EDTTopHLoad; }, "44.48", "10.00"},
+    {"pile f'c 4000 psi", [](TFRMMain& w) { return w.EDTFcp; }, "27.58", "4000.00"},
+    {"active depth 10 ft", [](TFRMMain& w) { return w.EDTActiveDepth; }, "3.05", "10.00"},
+    {"acceptable swell 1 in", [](TFRMMain& w) { return w.EDTAcceptableSwell; }, "25.400", "1.000"},
+    {"anchor force 50 kips", [](TFRMMain& w) { return w.EDTMaxAnchorForce; }, "222.41", "50.00"},
+    {"brace movement 0.5 in", [](TFRMMain& w) { return w.EDTFixedAnchorMovement; }, "12.70", "0.50"},
+    {"failure deflection 40 in", [](TFRMMain& w) { return w.EDTFailureDeflection; }, "1016.00", "40.00"},
+    {"gravity wall H1 16 ft", [](TFRMMain& w) { return w.EdtConcrH1; }, "4.88", "16.00"},
+    {"cantilever BT 1 ft", [](TFRMMain& w) { return w.EDTCWBT; }, "0.3", "1.0"},
+    {"slope x max 100 ft", [](TFRMMain& w) { return w.EDTSlopeXMax; }, "30.48", "100.00"},
+};
+
+// A cut slope of two points, so that the slope page is refilled.
+void OneCutSlopeLine() {
+    SlopeIsCut = true;
+    SlopeIsFill = false;
+    FreeSlopeLines();
+    auto* line = new TSlopeLineObj(0);
+    line->SLPoints = {{0.0, 50.0}, {100.0, 30.0}};
+    SlopeLines.assign(1, line);
+    SlopeLineCount = 1;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST_F(UnitSwitchTest, ConvertedSwitchRewritesEveryPageInTheNewUnitsAndBack) {
+    TFRMMain& w = WindowWithResults();
+    OneCutSlopeLine();
+    ASSERT_TRUE(w.CBRefreshData->isChecked());
+    Choose(1);
+    EXPECT_EQ(UnitSystem, 1);
+    for (const TEditText& e : kEdits) EXPECT_EQ(e.Edit(w)->text(), QString::fromLatin1(e.SI)) << e.Name;
+    // The layer grid: 0 to 60 ft is 0.00 to 18.29 m, 120 pcf is 18.85 kN/m^3.
+    TStringGrid& g = *w.SGrdProperties;
+    EXPECT_EQ(g.Cells(layer_grid::StartDepth, 2), QStringLiteral("0.00"));
+    EXPECT_EQ(g.Cells(layer_grid::EndDepth, 2), QStringLiteral("18.29"));
+    EXPECT_EQ(g.Cells(layer_grid::Thickness, 2), QStringLiteral("18.29"));
+    EXPECT_EQ(g.Cells(layer_grid::DryUnitWeight, 2), QStringLiteral("18.85"));
+    // The slope point table keeps point r - 1 in row r: 100 ft, 30 ft.
+    EXPECT_EQ(w.sGRDSlopeCoordinates->Cells(1, 2), QStringLiteral("30.48"));
+    EXPECT_EQ(w.sGRDSlopeCoordinates->Cells(2, 2), QStringLiteral("9.14"));
+    EXPECT_EQ(w.sGRDSlopeCoordinates->Cells(1, 0), QStringLiteral("X (m)"));
+    // The CPT readings are now asked in MPa and kPa.
+    EXPECT_EQ(CPTTipUnits, 3);
+    EXPECT_EQ(CPTTipWaterUnits, 4);
+
+    Choose(0);
+    EXPECT_EQ(UnitSystem, 0);
+    for (const TEditText& e : kEdits) EXPECT_EQ(e.Edit(w)->text(), QString::fromLatin1(e.US)) << e.Name;
+    EXPECT_EQ(g.Cells(layer_grid::EndDepth, 2), QStringLiteral("60.00"));
+    EXPECT_EQ(g.Cells(layer_grid::DryUnitWeight, 2), QStringLiteral("120.00"));
+    EXPECT_EQ(w.sGRDSlopeCoordinates->Cells(1, 2), QStringLiteral("100.00"));
+    EXPECT_EQ(CPTTipUnits, 0);
+    EXPECT_EQ(CPTTipWaterUnits, 2);
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// The designs of the pages visited run again in the new units and agree with
+// the US results converted by hand, within the decimals the grids show; the
+// pile page and its sub-page are shown again.
+TEST_F(UnitSwitchTest, ReRunsAgreeWithTheResultsInTheOtherUnits) {
+    TFRMMain& w = WindowWithResults(false);
+    TStringGrid& shallow = *w.SGrdShallowBC;
+    TStringGrid& pile = *w.SGRDPileAxialBC;
+    const double depthFt = Num(shallow.Cells(bearing_grid::Embedment, 2));
+    const double widthFt = Num(shallow.Cells(bearing_grid::FootingWidth, 2));
+    const double shallowPsf = Num(shallow.Cells(bearing_grid::AllowablePressure, 2));
+    const double pileKips = Num(pile.Cells(3, 2));
+    const double pileFt = Num(pile.Cells(0, 2));
+    ASSERT_GT(shallowPsf, 0);
+    ASSERT_GT(pileKips, 0);
+    Choose(1);
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
+    EXPECT_EQ(w.PageControl3->currentIndex(), 0);
+    // The first footing and the first pile, at the same size in metres.
+    EXPECT_NEAR(Num(shallow.Cells(bearing_grid::Embedment, 2)), depthFt * 0.3048, 0.005);
+    EXPECT_NEAR(Num(shallow.Cells(bearing_grid::FootingWidth, 2)), widthFt * 0.3048, 0.005);
+    EXPECT_NEAR(Num(shallow.Cells(bearing_grid::AllowablePressure, 2)), shallowPsf * 0.0478802588889,
+                0.01 * shallowPsf * 0.0478802588889);
+    EXPECT_EQ(pile.Cells(0, 1), QStringLiteral("m"));
+    EXPECT_NEAR(Num(pile.Cells(0, 2)), pileFt * 0.3048, 0.005);
+    EXPECT_NEAR(Num(pile.Cells(3, 2)), pileKips * 4.448222, 0.01 * pileKips * 4.448222);
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// Without "Convert Data" the numbers stay and are read in the new units: the
+// edits take the new decimals, the layer grid and the anchor force keep their
+// texts, the captions change and the page shown comes back.
+TEST_F(UnitSwitchTest, WithoutConversionOnlyTheDecimalsAndCaptionsFollow) {
+    TFRMMain& w = WindowWithResults();
+    w.EDTMaxAnchorForce->setText(QStringLiteral("50.00"));
+    ConvertData(false);
+    const double fc = FootingConcreteStrength;
+    Choose(1);
+    EXPECT_EQ(UnitSystem, 1);
+    EXPECT_DOUBLE_EQ(MinFootingDepth, 3.0);
+    EXPECT_EQ(w.EDTMinDepth->text(), QStringLiteral("3.000"));
+    EXPECT_EQ(w.EDTMaxPileDepth->text(), QStringLiteral("50.000"));
+    EXPECT_EQ(w.EDTActiveDepth->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(w.EdtConcrH1->text(), QStringLiteral("16.00"));
+    EXPECT_EQ(w.EDTMaxAnchorForce->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::EndDepth, 2), QStringLiteral("60"));
+    EXPECT_EQ(w.SGRDPileAxialBC->Cells(0, 1), QStringLiteral("m"));
+    EXPECT_EQ(FootingConcreteStrength, fc);
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
+    EXPECT_FALSE(w.CBRefreshData->isChecked());
+}
+
+// Choosing the system in force converts nothing and runs nothing.
+TEST_F(UnitSwitchTest, TheSystemInForceChangesNothing) {
+    TFRMMain& w = WindowWithResults();
+    w.SGrdShallowBC->SetCells(bearing_grid::AllowablePressure, 2, QStringLiteral("marker"));
+    w.RGUnits->SetItemIndex(0);
+    w.RGUnitsClick();
+    EXPECT_EQ(UnitSystem, 0);
+    EXPECT_DOUBLE_EQ(MinFootingDepth, 3.0);
+    EXPECT_EQ(w.SGrdShallowBC->Cells(bearing_grid::AllowablePressure, 2), QStringLiteral("marker"));
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::EndDepth, 2), QStringLiteral("60"));
+}
+
+// Before the window is first shown the switch does nothing.
+TEST_F(UnitSwitchTest, NothingBeforeTheFirstShow) {
+    WriteSettings(0);
+    Window = std::make_unique<TFRMMain>();
+    ASSERT_TRUE(FirstShowPending);
+    Window->RGUnits->SetItemIndex(1);
+    Window->RGUnitsClick();
+    EXPECT_EQ(UnitSystem, 0);
+}
+
+// The footing structural-design strengths: converted exactly, shown at their
+// grade (4000 psi as 30 MPa, 60000 psi as 410 MPa) and back to the user's
+// numbers exactly; untouched without "Convert Data".
+TEST_F(UnitSwitchTest, FootingStrengthsRoundTripExactly) {
+    TFRMMain& w = WindowWithResults();
+    FootingConcreteStrength = 4000;
+    FootingRebarYield = 60000;
+    ForgetFootingStrengthConversion();
+    Choose(1);
+    EXPECT_NEAR(FootingConcreteStrength, 27.57904, 1e-5);
+    EXPECT_NEAR(FootingRebarYield, 413.6856, 1e-4);
+    EXPECT_DOUBLE_EQ(FootingStrengthShown(FootingConcreteStrength, false), 30.0);
+    EXPECT_DOUBLE_EQ(FootingStrengthShown(FootingRebarYield, true), 410.0);
+    Choose(0);
+    EXPECT_EQ(FootingConcreteStrength, 4000.0);
+    EXPECT_EQ(FootingRebarYield, 60000.0);
+    EXPECT_DOUBLE_EQ(FootingStrengthShown(FootingConcreteStrength, false), 4000.0);
+    ConvertData(false);
+    Choose(1);
+    EXPECT_EQ(FootingConcreteStrength, 4000.0);
+    (void)w;
+}
+
+// The CPT layering window's return: every stored input but the layers it has
+// just built in the new system is converted.
+TEST_F(UnitSwitchTest, LayersJustBuiltKeepTheirNumbers) {
+    TFRMMain& w = WindowWithResults();
+    Layers[1].EndDepth = 18.0;  // as the layering window writes it, in m
+    w.SwitchUnitSystem(1, true, true);
+    EXPECT_EQ(UnitSystem, 1);
+    EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 18.0);
+    EXPECT_NEAR(GravityH1, 16 * 0.3048, 1e-12);
+    EXPECT_EQ(w.EDTMinDepth->text(), QStringLiteral("0.914"));
+    EXPECT_TRUE(w.CBRefreshData->isChecked());
+}
+
+// Pictures of the pile page with its results before and after a switch
+// (saved when STRATAVON_SCREENSHOT_DIR names a folder).
+TEST_F(UnitSwitchTest, Screenshots) {
+    TFRMMain& w = WindowWithResults();
+    const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
+    SaveScreenshot(w, ("unit-switch-us-" + size + ".png").c_str());
+    Choose(1);
+    SaveScreenshot(w, ("unit-switch-si-" + size + ".png").c_str());
+    ClickTab(pgShallowBC);
+    SaveScreenshot(w, ("unit-switch-si-shallow-" + size + ".png").c_str());
+}
+
+}  // namespace
