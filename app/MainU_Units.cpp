@@ -104,6 +104,17 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     if (!HelixDesignPending) WriteHelicalInputsToEdits();
     ExpansiveUnitSwitchRefill();
 
+    // The pile-group results were computed in the old units and are not run
+    // again by the switch: their tabs close, and the pile page comes back on
+    // its first sub-page when a group tab was shown.
+    if (GroupAxialDone || GroupLateralDone) {
+        GroupAxialDone = false;
+        GroupLateralDone = false;
+        PageControl3->setTabVisible(2, false);
+        PageControl3->setTabVisible(3, false);
+    }
+    const int pileSubPageBack = pileSubPage >= 2 ? 0 : pileSubPage;
+
     // 18, 19. The analyses of the pages visited; each error is shown and the
     // switch goes on.
     if (ShallowPageVisited) {
@@ -118,7 +129,7 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     // 20 to 22. Back to the page and the pile sub-page shown before, which is
     // brought up to date.
     if (!LayerGeometryDefined) SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(pileSubPage);
+    SelectPileSubPage(pileSubPageBack);
     SelectPage(mainPage);
     if (PageControl1->currentIndex() != pgGeotechnicalData) platform::Guard([this] { PageControl1Change(this); });
 

@@ -278,6 +278,25 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
 // "LATERAL PILE GROUP CAPACITY": the list of deflections, the diagrams of the
 // three rows along X over the evaluated length, the node table and the file.
 // All rows share the cap's deflection at their tops.
+// A unit switch does not run the group again: the group's results in the old
+// units go with their tab, and the pile page shows its first sub-page.
+TEST_F(PileGroupPageTest, AUnitSwitchClosesTheGroupResults) {
+    TFRMMain& w = OpenPilePage();
+    WithDialog(w, [&](TFRMPileGroup& g) { user_driver::ClickOn(*g.BBTNPileAxialDesign); });
+    ASSERT_TRUE(GroupAxialDone);
+    ASSERT_EQ(w.PageControl3->currentIndex(), 2);
+    ASSERT_NE(w.RGUnits->Button(1), nullptr);
+    user_driver::ClickOn(*w.RGUnits->Button(1));
+    ASSERT_EQ(UnitSystem, 1);
+    EXPECT_FALSE(GroupAxialDone);
+    EXPECT_FALSE(w.PageControl3->isTabVisible(2));
+    EXPECT_EQ(w.PageControl3->currentIndex(), 0);
+    EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
+    ExpectMessage(kRunFirst);
+    w.SaveAxialBearingCapacityofPileGroup1->trigger();
+    EXPECT_EQ(script->Pending(), 0);
+}
+
 TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
     TFRMMain& w = OpenPilePage();
     WithDialog(w, [&](TFRMPileGroup& g) {
