@@ -1,5 +1,6 @@
 #include "platform/ControlHelpers.h"
 
+#include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/RadioGroup.h"
 
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
+
+#include <vector>
 
 namespace platform {
 
@@ -94,7 +97,14 @@ protected:
 }  // namespace
 
 void QuietenForDestruction(QWidget& window) {
-    for (QObject* child : window.findChildren<QObject*>()) child->blockSignals(true);
+    std::vector<TEventFilter*> filters;
+    for (QObject* child : window.findChildren<QObject*>()) {
+        child->blockSignals(true);
+        if (auto* filter = dynamic_cast<TEventFilter*>(child)) filters.push_back(filter);
+    }
+    // Freed filters are taken off the objects they watch: no event of the
+    // destruction reaches a page handler.
+    for (TEventFilter* filter : filters) delete filter;
     QWidget* focused = QApplication::focusWidget();
     if (!focused || (focused != &window && !window.isAncestorOf(focused))) return;
     // The focus widget and the widgets it forwards its focus events to (a

@@ -57,7 +57,8 @@ QMetaObject::Connection ConnectUserRadioClick(TRadioGroup& group, QObject* conte
 // the window are blocked and the focus leaves it without a focus-out reaching
 // the control that had it. Otherwise the destruction would move the focus and
 // run leave handlers (an edit's editingFinished, a grid's cell-left) on a
-// window whose members are already gone.
+// window whose members are already gone. The window's event filters
+// (TEventFilter) are freed for the same reason.
 void QuietenForDestruction(QWidget& window);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "piles/ui/HelicalPilePicture.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -66,22 +67,6 @@ constexpr int kPictureMaxWidth = 360;
 // Rows are this much higher than the font.
 constexpr int kRowPadding = 8;
 
-// Events of the page that Qt delivers as events rather than signals: the
-// page's show, pointer moves over the inputs, Enter on the update button.
-class THelicalEventFilter : public QObject {
-public:
-    using THandler = std::function<void(QObject*, QEvent*)>;
-    THelicalEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        platform::Guard([&] { Handler_(watched, e); });
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    THandler Handler_;
-};
 
 QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const char* hint = nullptr) {
     auto* e = new QLineEdit(QString::fromLatin1(text), parent);
@@ -387,7 +372,7 @@ void TFRMMain::ConnectHelicalPage() {
         {EdtAppliedCompressionLoadHelix, [this] { EdtAppliedCompressionLoadHelixMouseMove(); }},
         {EdtAppliedTensionLoadHelix, [this] { EdtAppliedTensionLoadHelixMouseMove(); }},
     };
-    auto* filter = new THelicalEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             const auto it = moves.find(watched);
             if (it != moves.end()) it->second();

@@ -16,6 +16,7 @@
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
+#include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/LineChart.h"
 #include "platform/RadioGroup.h"
@@ -68,22 +69,6 @@ constexpr double kReadoutCapture = 0.05;
 
 int Scaled(double points, double factor) { return std::max(1, static_cast<int>(std::lround(points * factor))); }
 
-// Events of the controls Qt delivers as events, each passed to its handler
-// inside the guard.
-class TLateralEventFilter : public QObject {
-public:
-    using THandler = std::function<void(QObject*, QEvent*)>;
-    TLateralEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        platform::Guard([&] { Handler_(watched, e); });
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    THandler Handler_;
-};
 
 // An input taken out of use by a prescribed top condition, or back in use.
 void HoldInput(QLineEdit* e, bool held) {
@@ -257,7 +242,7 @@ void TFRMMain::ConnectTransversePile() {
     // Pointer moves over the inputs set their hints.
     const std::vector<QWidget*> hinted = {EDTTopHLoad, EDTTopMLoad, EDTTopNLoad, EDTPileFixedTopDisplacement,
                                           CBPileTopDisplacementFixed, CBPileTopRotationFixed};
-    auto* filter = new TLateralEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
         if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return;
         for (QWidget* w : hinted)
             if (w == watched) PileInputMouseMove(w);

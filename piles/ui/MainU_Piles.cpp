@@ -18,6 +18,7 @@
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
+#include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/LineChart.h"
 #include "platform/MathImage.h"
@@ -49,22 +50,6 @@ namespace {
 using ui_text::Fixed;
 using ui_text::Q;
 
-// Pointer moves and clicks over the page's inputs, each passed to its
-// handler inside the guard.
-class TPileEventFilter : public QObject {
-public:
-    using THandler = std::function<void(QObject*, QEvent*)>;
-    TPileEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        platform::Guard([&] { Handler_(watched, e); });
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    THandler Handler_;
-};
 
 bool IsSI() { return UnitSystem == 1; }
 
@@ -189,7 +174,7 @@ void TFRMMain::BuildPilePage() {
         if (scroll->width() != w) scroll->setFixedWidth(w);
     };
     fitColumn();
-    Panel18->installEventFilter(new TPileEventFilter(scroll, [fitColumn](QObject*, QEvent* e) {
+    Panel18->installEventFilter(new platform::TEventFilter(scroll, [fitColumn](QObject*, QEvent* e) {
         if (e->type() == QEvent::LayoutRequest) fitColumn();
     }));
     // The run and save buttons stay in sight below the inputs.
@@ -526,7 +511,7 @@ void TFRMMain::ConnectPilePage() {
                                     EDTPileTipCrossSectionalArea, EDTFSPileTip, EDTFSPileSide,
                                     EDTMaxPileSettlement, EDTFcp, EDTFY, EDTFp, CBHPPiles, BBTNPileAxialDesign,
                                     BBTNSavePileData};
-    auto* filter = new TPileEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             for (QWidget* w : hinted)
                 if (w == watched) PileInputMouseMove(w);
@@ -543,7 +528,7 @@ void TFRMMain::ConnectPilePage() {
     // width changes (the window's resize rules, also when a grid is first
     // shown or the input column's width follows its fonts).
     auto onResize = [](TStringGrid* g, std::function<void()> rule) {
-        g->viewport()->installEventFilter(new TPileEventFilter(g, [rule](QObject*, QEvent* e) {
+        g->viewport()->installEventFilter(new platform::TEventFilter(g, [rule](QObject*, QEvent* e) {
             if (e->type() == QEvent::Resize) rule();
         }));
     };

@@ -13,6 +13,7 @@
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
+#include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -61,22 +62,6 @@ constexpr double kFreeSwellWidthShare = 0.8;
 // The rows of the warning arrays when the bearing-capacity grid has none.
 constexpr int kDefaultWarningRows = 10;
 
-// Pointer moves over the page's inputs and Enter on its button, each passed
-// to its handler inside the guard.
-class TExpansiveEventFilter : public QObject {
-public:
-    using THandler = std::function<void(QObject*, QEvent*)>;
-    TExpansiveEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        platform::Guard([&] { Handler_(watched, e); });
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    THandler Handler_;
-};
 
 TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows) {
     auto* g = new TStringGrid(parent);
@@ -270,7 +255,7 @@ void TFRMMain::ConnectExpansivePage() {
         {EDTPileCapacityAvailable, [this] { EDTPileCapacityAvailableMouseMove(); }},
         {BBTNExpansiveDesign, [this] { ShowControlHint(BBTNExpansiveDesign, ShowHintsExpansive); }},
     };
-    auto* filter = new TExpansiveEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             const auto it = moves.find(watched);
             if (it != moves.end()) it->second();

@@ -15,6 +15,7 @@
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
+#include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/LineChart.h"
 #include "platform/RadioGroup.h"
@@ -55,23 +56,6 @@ using ui_text::Q;
 const std::uint32_t kWindowColour = 0xFFFFFF;
 const QColor k3DLight(227, 227, 227);  // the colour of a disabled input
 
-// Events of the page's controls that Qt delivers as events rather than
-// signals (pointer moves over the inputs, Enter on the update button), each
-// passed to its handler inside the guard.
-class TShallowEventFilter : public QObject {
-public:
-    using THandler = std::function<void(QObject*, QEvent*)>;
-    TShallowEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        platform::Guard([&] { Handler_(watched, e); });
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    THandler Handler_;
-};
 
 TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows) {
     auto* g = new TStringGrid(parent);
@@ -446,7 +430,7 @@ void TFRMMain::ConnectShallowPage() {
         {CBBearingLoad, [this] { CBBearingLoadMouseMove(); }},
         {PageControl1, [this] { PageControl1MouseMove(); }},
     };
-    auto* filter = new TShallowEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             const auto it = moves.find(watched);
             if (it != moves.end()) it->second();

@@ -15,6 +15,7 @@
 #include "model/SlopeGeometry.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/Help.h"
 #include "platform/MathImage.h"
@@ -65,22 +66,6 @@ constexpr double kWindowMarginShare = 0.05;
 constexpr double kEntryGridShare = 0.01;
 constexpr double kEntryGridStep = 0.01;
 
-// Events that Qt delivers as events (pointer moves over the inputs), each
-// passed to its handler inside the guard.
-class TSlopeEventFilter : public QObject {
-public:
-    using THandler = std::function<void(QObject*, QEvent*)>;
-    TSlopeEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        platform::Guard([&] { Handler_(watched, e); });
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    THandler Handler_;
-};
 
 TStringGrid* NewSlopeGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows, int fixedCols) {
     auto* g = new TStringGrid(parent);
@@ -371,7 +356,7 @@ void TFRMMain::BuildSlopePage() {
         scroll->setFixedWidth(inputs->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 6);
     };
     fitColumn();
-    inputs->installEventFilter(new TSlopeEventFilter(scroll, [fitColumn](QObject*, QEvent* e) {
+    inputs->installEventFilter(new platform::TEventFilter(scroll, [fitColumn](QObject*, QEvent* e) {
         if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::FontChange) fitColumn();
     }));
     page->addWidget(scroll);
@@ -689,7 +674,7 @@ void TFRMMain::ConnectSlopePage() {
              RGCutOrFill, RGLeftOrRight})
         moves[w] = [this, w] { ShowControlHint(w, CBShowHints->isChecked()); };
     moves[BBTNClearSlopeGraph] = [this] { BBTNClearSlopeGraphMouseMove(); };
-    auto* filter = new TSlopeEventFilter(this, [moves](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(this, [moves](QObject* watched, QEvent* e) {
         if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return;
         const auto it = moves.find(watched);
         if (it != moves.end()) it->second();

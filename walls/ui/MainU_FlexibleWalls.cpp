@@ -18,6 +18,7 @@
 #include "model/ResultFile.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/LineChart.h"
 #include "platform/RadioGroup.h"
@@ -78,22 +79,6 @@ constexpr int kReadoutOffset = 5;
 constexpr double kTitleFont = 11.0;
 constexpr double kAxisFont = 10.0;
 
-// Pointer moves over the page's controls and the Enter of the read-out
-// panel, each passed to its handler inside the guard.
-class TFlexWallEventFilter : public QObject {
-public:
-    using THandler = std::function<void(QObject*, QEvent*)>;
-    TFlexWallEventFilter(QObject* parent, THandler handler) : QObject(parent), Handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        platform::Guard([&] { Handler_(watched, e); });
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    THandler Handler_;
-};
 
 // The hourglass while walls are solved.
 struct TWaitCursor {
@@ -603,7 +588,7 @@ void TFRMMain::ConnectFlexibleWallsPage() {
                                     EdtMaxFlexWallDeflection,   EDTMinAnchorAngle,        EDTNrOfFlexWallqs,
                                     EDTUpstreamWaterHwu,        EdtWallFY,                BBTNWallDesign,
                                     BBTNWallFS,                 PNLSelectFlexWallGraph};
-    auto* filter = new TFlexWallEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
         if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return;
         if (watched == Panel44 || watched == Label82 || watched == Label83) {
             Panel44->hide();
