@@ -68,11 +68,7 @@ case "$mode" in
     cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF
     cmake --build "$sanitize" -j "$jobs"
-    # Known findings that are being mended elsewhere, left out until then:
-    #   TheWaterTableRerunsTheDesign: UBSan, the main window's destructor runs
-    #   the water-table edit's handler on a half-destroyed window.
-    known='ShallowPageTest\.TheWaterTableRerunsTheDesign$'
-    (cd "$sanitize" && ctest --output-on-failure -j "$jobs" --timeout 900 -E "$known")
+    (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900)
 
     # Each libFuzzer target for a short bounded time, where clang exists.
     if command -v clang++ >/dev/null 2>&1; then
