@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventFilter.h"
 #include "platform/Guard.h"
+#include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
@@ -90,20 +91,9 @@ void SetTextColour(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    if (name) l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
+using platform::NewLabel;
 
-QGroupBox* NewGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
-    auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
-    grid = new QGridLayout(g);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    return g;
-}
+using platform::NewGroup;
 
 TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows, int fixedCols) {
     auto* g = new TStringGrid(parent);

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventFilter.h"
 #include "platform/Guard.h"
+#include "platform/PageControls.h"
 #include "platform/LineChart.h"
 #include "platform/MathImage.h"
 #include "platform/RadioGroup.h"
@@ -79,20 +80,9 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, const char* hint) {
     return e;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    if (name) l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
+using platform::NewLabel;
 
-QGroupBox* NewGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
-    auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
-    grid = new QGridLayout(g);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    return g;
-}
+using platform::NewGroup;
 
 // One input row of a group: caption, edit and unit label.
 void AddInputRow(QGridLayout* g, QWidget* group, int row, const char* caption, QLineEdit*& edit, const char* name,
