@@ -43,7 +43,11 @@ double SmallLengthsPerLength(uint8_t System);
 double MomentSmallLengthFactor(uint8_t System);
 
 // Total thickness h that the shear checks require, a whole number of in or mm;
-// -1 for a code index other than 0, 1, 2. Under ACI, a footing that is not
+// -1 for a code index other than 0, 1, 2. Under ACI every shear requirement is
+// the root of its own equation: one-way d = c P / (1 + c) (P the projection
+// beyond the column face, c the ratio of the load on a strip to its shear
+// strength per unit depth), two-way Eq. 11-31 to 11-33 solved as quadratics in
+// d, a two-way depth beyond the projection cut to it. A footing that is not
 // long takes the larger of the two-way and the one-way (both directions)
 // requirement and is rounded to even inches (multiples of 50 mm); a long
 // footing takes the one-way requirement along B without that rounding.
@@ -62,7 +66,8 @@ double RequiredSteelRatio(int Code, double Rn, double fc, double fy);
 // phi by the net tensile strain, tied or spiral sections.
 double StrengthReductionFactor(bool Spiral, double StrainT);
 
-// ACI minimum ratio (to b h for shrinkage and temperature, b d for flexure).
+// ACI minimum ratio (to b h for shrinkage and temperature, b d for flexure:
+// max(3 sqrt(f'c), 200)/fy in psi, max(0.25 sqrt(f'c), 1.4)/fy in MPa).
 double MinimumSteelRatio(double fc, double fy, uint8_t System, uint8_t MinimumBasis);
 
 // Largest allowed bar spacing. ACI: min(3 h, 18 in or 450 mm). EC: with the
