@@ -753,10 +753,12 @@ TEST_F(FootingWindowTest, TheBarTableIsReadableAtFirstSight) {
     };
     WithWindow(LightSquareUS(), [&](TFRMFootingStructuralDesign& f) {
         check(f, "at first");
+        SaveScreenshot(f, "footing-design-table-first.png");
         for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
             f.resize(size);
             QApplication::processEvents();
             check(f, size.width() == 1280 ? "1280" : "1920");
+            SaveScreenshot(f, ("footing-design-table-" + std::to_string(size.width()) + ".png").c_str());
         }
     });
 }
