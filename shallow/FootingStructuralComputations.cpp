@@ -260,6 +260,19 @@ double MaximumBarSpacing(int Code, double h, double fy, double ServiceStressFact
     return std::min(300.0, 500.0 - 1.25 * sigmaS);
 }
 
+double LimitedBarSpacing(int Code, double s, double SteelRatio, double h, double fy, double ServiceRatio,
+                         uint8_t System) {
+    double smax = MaximumBarSpacing(Code, h, fy, ServiceRatio * SteelRatio, System);
+    // No positive spacing keeps the cracks of this service stress within the
+    // limit: the limit itself is returned, and the caller refuses it. (Taking
+    // the first limit's ratio smax/s on would make the stress negative and
+    // lift the limit to its largest value.)
+    if (!(smax > 0.0)) return smax;
+    const double r = std::min(1.0, smax / s);
+    smax = MaximumBarSpacing(Code, h, fy, ServiceRatio * r, System);
+    return std::min(s, smax);
+}
+
 double FcReductionFactor(double fck) { return fck <= 50.0 ? 1.0 : 1.25 - 0.005 * fck; }
 
 double ShearStrengthCoefficient() { return 0.12; }

@@ -74,6 +74,14 @@ double MinimumSteelRatio(double fc, double fy, uint8_t System, uint8_t MinimumBa
 // service steel stress fy r: 500 - 1.25 fy r, at most 300 mm (no lower bound).
 double MaximumBarSpacing(int Code, double h, double fy, double ServiceStressFactor, uint8_t System);
 
+// A spacing s cut to its limit: smax = MaximumBarSpacing with the service
+// stress factor ServiceRatio x SteelRatio, then again with the factor
+// ServiceRatio x min(1, smax/s); the result is min(s, smax). When the first
+// limit is not positive (the Eurocode's 500 - 1.25 sigma_s for sigma_s of
+// 400 MPa or more) that limit is the result: no spacing will do.
+double LimitedBarSpacing(int Code, double s, double SteelRatio, double h, double fy, double ServiceRatio,
+                         uint8_t System);
+
 // Eurocode concrete functions (SI: MPa, mm).
 double FcReductionFactor(double fck);
 double ShearStrengthCoefficient();

@@ -66,8 +66,6 @@ double ServiceRatio(double D, double Lv, int Code) {
     return 1.0 / EvenSplitLoadFactor(Code);
 }
 
-// The spacing limit of one pair (s, r): s is cut to the limit, and true is
-// returned when it was.
 // Number of bar spacings over a run: ceil(run / s), 0 when there is no run,
 // no positive spacing, or more spacings than one footing can hold.
 int BarCount(double Run, double s) {
@@ -77,12 +75,12 @@ int BarCount(double Run, double s) {
     return static_cast<int>(n);
 }
 
+// The spacing limit of one pair (s, r): s is cut to the limit, and true is
+// returned when it was.
 bool LimitSpacing(double& s, double r, int Code, double h, double fy, double ratio, uint8_t System) {
-    double smax = MaximumBarSpacing(Code, h, fy, ratio * r, System);
-    r = std::min(1.0, smax / s);
-    smax = MaximumBarSpacing(Code, h, fy, ratio * r, System);
-    if (s > smax) {
-        s = smax;
+    const double limited = LimitedBarSpacing(Code, s, r, h, fy, ratio, System);
+    if (limited < s) {
+        s = limited;
         return true;
     }
     return false;
@@ -314,12 +312,13 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
             if (LimitSpacing(sX, x.SteelRatio, In.Code, h, fy, ratio, System)) S.XMinimum = true;
             if (LimitSpacing(sY, y.SteelRatio, In.Code, h, fy, ratio, System)) S.YMinimum = true;
             LimitSpacing(sBand, band.SteelRatio, In.Code, h, fy, ratio, System);
-            if (sOuter > 0.0) LimitSpacing(sOuter, band.SteelRatio, In.Code, h, fy, ratio, System);
+            const bool outerZones = sOuter > 0.0;
+            if (outerZones) LimitSpacing(sOuter, band.SteelRatio, In.Code, h, fy, ratio, System);
             // A spacing limit at or below the closest spacing (the Eurocode's
             // 500 - 1.25 sigma_s turns negative for a high service stress)
             // leaves no room for the bars either.
             const bool limitFailed =
-                sX <= tooClose || sY <= tooClose || sBand <= tooClose || (sOuter > 0.0 && sOuter <= tooClose);
+                sX <= tooClose || sY <= tooClose || sBand <= tooClose || (outerZones && sOuter <= tooClose);
             S.BandSpacing = limitFailed ? 0.0 : FloorToMultiple(sBand, U.Step);
             S.OuterSpacing = limitFailed ? 0.0 : FloorToMultiple(sOuter, U.Step);
 

@@ -174,6 +174,21 @@ TEST(FootingRules, SpacingLimits) {
     EXPECT_DOUBLE_EQ(MaximumBarSpacing(EC, 500, 320, 1.0, SI), 100.0);
 }
 
+// The two-pass spacing limit. EC, fyk 500, (D + L)/F = 2/2.85: with the whole
+// steel needed (r = 1) sigma_s = 350.9 MPa, limit 500 - 438.6 = 61.4 mm; a
+// spacing of 200 mm gives r = 0.307 on the second pass, sigma_s = 107.7,
+// limit 365 -> 300 mm, so 200 stays. With fyk 600 the first limit is
+// 500 - 1.25 x 421.1 = -26.3 mm: no spacing will do, the negative limit is
+// returned (not the 300 mm of a negative stress). ACI keeps min(3 h, 18 in).
+TEST(FootingRules, TheSpacingLimitNeverLiftsAHighServiceStress) {
+    const double ratio = 2.0 / 2.85;
+    EXPECT_DOUBLE_EQ(LimitedBarSpacing(EC, 200, 1.0, 500, 500, ratio, SI), 200.0);
+    EXPECT_NEAR(LimitedBarSpacing(EC, 60, 1.0, 500, 500, ratio, SI), 60.0, 1e-12);
+    EXPECT_NEAR(LimitedBarSpacing(EC, 200, 1.0, 500, 600, ratio, SI), 500 - 1.25 * 600 * ratio, 1e-9);
+    EXPECT_LT(LimitedBarSpacing(EC, 200, 1.0, 500, 600, ratio, SI), 0.0);
+    EXPECT_DOUBLE_EQ(LimitedBarSpacing(ACI, 30, 1.0, 8, 60000, ratio, US), 18.0);
+}
+
 TEST(FootingRules, EurocodeConcreteFunctions) {
     EXPECT_NEAR(MeanTensileStrength(30), 0.30 * std::pow(30.0, 2.0 / 3.0), 1e-12);  // 2.8965 MPa
     EXPECT_NEAR(MeanTensileStrength(60), 2.12 * std::log(1 + 6.8), 1e-12);
