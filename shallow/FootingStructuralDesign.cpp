@@ -188,6 +188,16 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
             thicknessText = Fixed(U.MinThickness, 1);
             R.WriteBack.Thickness = thicknessText;
         }
+        // A footing thicker than it is wide is not designed (a failing size
+        // is raised up to that width at most); the typed text stays.
+        const double thickest = std::max(U.MinThickness, F.B * U.u);
+        if (!(typed <= thickest)) {
+            R.Status = TFootingStructuralStatus::Refused;
+            R.Message = std::string(kThicknessMessagePrefix) + Fixed(U.MinThickness, 1) + " " +
+                        SmallLengthUnitLabel(System) + " AND NOT MORE THAN THE FOOTING WIDTH, " + Fixed(thickest, 1) +
+                        " " + SmallLengthUnitLabel(System);
+            return R;
+        }
     }
 
     // Strengths: the stored ones unless the user typed a text; then column sides.

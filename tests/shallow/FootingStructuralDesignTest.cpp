@@ -620,3 +620,22 @@ TEST_F(FootingStructuralDesignTest, TheFlexureMinimumDesignsInSI) {
     EXPECT_EQ(designed, RebarSizeCount);
     EXPECT_TRUE(r.ValidDesign);
 }
+// A typed thickness beyond the footing's width (72 in for 6 ft) is refused
+// with a message and its text kept; before, 1e300 in ran and saved a file
+// with a thickness of 8.3E+298 ft.
+TEST_F(FootingStructuralDesignTest, ATypedThicknessBeyondTheWidthIsRefused) {
+    TFootingStructuralDesignInput in = SquareUS();
+    in.UseMinimumThickness = false;
+    for (const char* t : {"1e300", "500", "72.5"}) {
+        in.Thickness = t;
+        const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+        EXPECT_EQ(r.Status, TFootingStructuralStatus::Refused) << t;
+        EXPECT_EQ(r.Message,
+                  "FOOTING THICKNESS MUST BE A VALID POSITIVE NUMBER, NOT LESS THAN 8.0 in. AND NOT MORE THAN THE "
+                  "FOOTING WIDTH, 72.0 in.")
+            << t;
+        EXPECT_FALSE(r.WriteBack.Thickness.has_value()) << t;
+    }
+    in.Thickness = "72";
+    EXPECT_EQ(RunFootingStructuralDesign(in).Status, TFootingStructuralStatus::Designed);
+}
