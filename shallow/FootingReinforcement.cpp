@@ -127,9 +127,27 @@ void BuildScene(const TFootingDrawingInput& In, const TBox& b, bool Outline, TFo
     }
 }
 
-// Floors a spacing in length units to the small-length step.
-double FlooredSpacing(double s, const TBox& b, uint8_t System) {
-    return FloorToMultiple(s / b.k, SpacingStep(System)) * b.k;
+// The layers in small lengths: heights above the base and spacings.
+struct TLayers {
+    double CoverX, CoverY, SpacingX, SpacingY;
+};
+
+// A spacing of n spacings over a run (small lengths), rounded down to the
+// step once, in small lengths.
+double SpacingOver(double Run, int n, uint8_t System) {
+    return n > 0 ? FloorToMultiple(Run / n, SpacingStep(System)) : 0.0;
+}
+
+TLayers LayersOf(const TFootingDrawingInput& In, const TBox& b) {
+    TLayers l;
+    const double cover = b.cvZ / b.k;
+    const double onCoverX = In.XBarsOnCover ? cover : cover + In.dY;
+    const double onCoverY = In.XBarsOnCover ? cover + In.dX : cover;
+    l.CoverX = In.CoverX > 0.0 ? In.CoverX : onCoverX;
+    l.CoverY = In.CoverY > 0.0 ? In.CoverY : onCoverY;
+    l.SpacingX = In.SpacingX > 0.0 ? In.SpacingX : SpacingOver(b.L / b.k - 2.0 * b.cvY / b.k - In.dX, In.nX, In.System);
+    l.SpacingY = In.SpacingY > 0.0 ? In.SpacingY : SpacingOver(b.B / b.k - 2.0 * b.cvX / b.k - In.dY, In.nY, In.System);
+    return l;
 }
 
 }  // namespace
@@ -140,16 +158,17 @@ TFootingDrawing DrawFootingUniformBars(const TFootingDrawingInput& In) {
     const TBox b = BoxOf(In);
     TResultText T;
     WriteHeader(T, In, b);
-    const double sX = FlooredSpacing((b.L - 2.0 * b.cvY - In.dX * b.k) / In.nX, b, In.System);
-    const double sY = FlooredSpacing((b.B - 2.0 * b.cvX - In.dY * b.k) / In.nY, b, In.System);
-    if (!(sX > 0.0) || !(sY > 0.0)) return NoValidFootingDesign(In);
+    const TLayers layers = LayersOf(In, b);
+    const double sX = layers.SpacingX * b.k;
+    const double sY = layers.SpacingY * b.k;
+    if (!(sX > 0.0) || !(sY > 0.0) || !std::isfinite(sX) || !std::isfinite(sY)) return NoValidFootingDesign(In);
     const long mX = std::lround(RoundToMultiple(b.L / sX, 1.0));
     const long mY = std::lround(RoundToMultiple(b.B / sY, 1.0));
     if (mX + mY > 2 * MaxPlacedBars)
         RaiseProgramError("THE DRAWING WOULD HOLD " + std::to_string(mX + mY + 2) + " BARS, MORE THAN " +
                           std::to_string(2 * MaxPlacedBars));
-    const double zX = b.cvZ + (In.dX + 0.5 * In.dY) * b.k;
-    const double zY = b.cvZ + 0.5 * In.dX * b.k;
+    const double zX = (layers.CoverX + 0.5 * In.dX) * b.k;
+    const double zY = (layers.CoverY + 0.5 * In.dY) * b.k;
     tMyLineArray xBars;
     for (long j = 0; j <= mX; ++j) {
         const double y = b.cvY + In.dX * b.k / 2.0 + j * sX;
@@ -166,13 +185,12 @@ TFootingDrawing DrawFootingUniformBars(const TFootingDrawingInput& In) {
     D.Bars.insert(D.Bars.end(), yBars.begin(), yBars.end());
     D.XBarCount = static_cast<int>(xBars.size());
     D.YBarCount = static_cast<int>(yBars.size());
-    D.SpacingX = sX / b.k;
-    D.SpacingY = sY / b.k;
-    const double cover = b.cvZ / b.k;
+    D.SpacingX = layers.SpacingX;
+    D.SpacingY = layers.SpacingY;
     WriteBarLine(T, "BAR SIZE IN SHORT DIRECTION AND SPACING", In.dX, D.SpacingX, In.System);
-    WriteCoverLine(T, "CLEAR COVER OF BARS IN THE SHORT DIRECTION", cover + In.dX, In.System);
+    WriteCoverLine(T, "CLEAR COVER OF BARS IN THE SHORT DIRECTION", layers.CoverX, In.System);
     WriteBarLine(T, "BAR SIZE IN LONG DIRECTION AND SPACING", In.dY, D.SpacingY, In.System);
-    WriteCoverLine(T, "CLEAR COVER OF BARS IN THE LONG DIRECTION", cover, In.System);
+    WriteCoverLine(T, "CLEAR COVER OF BARS IN THE LONG DIRECTION", layers.CoverY, In.System);
     D.FileText = T.Bytes();
     D.Drawn = true;
     BuildScene(In, b, true, D);
@@ -227,27 +245,29 @@ TFootingDrawing DrawFootingBandedBars(const TFootingDrawingInput& In) {
         if (y >= b.L / 2.0 - 0.001) break;
     }
     std::sort(ys.begin(), ys.end());
-    const double zX = b.cvZ + (In.dX + 0.5 * In.dY) * b.k;
-    const double zY = b.cvZ + 0.5 * In.dX * b.k;
+    const TLayers layers = LayersOf(In, b);
+    if (!(layers.SpacingY > 0.0) || !std::isfinite(layers.SpacingY)) return NoValidFootingDesign(In);
+    const double zX = (layers.CoverX + 0.5 * In.dX) * b.k;
+    const double zY = (layers.CoverY + 0.5 * In.dY) * b.k;
     for (double yy : ys) D.Bars.push_back({b.cvX, yy, zX, b.B - b.cvX, yy, zX});
+    // nY spacings of the Y bars from the first bar's centre, half a bar inside the cover.
     for (int j = 0; j <= In.nY; ++j) {
-        const double x = b.cvX + j * (b.B - 2.0 * b.cvX) / In.nY;
+        const double x = b.cvX + (0.5 * In.dY + j * layers.SpacingY) * b.k;
         D.Bars.push_back({x, b.cvY, zY, x, b.L - b.cvY, zY});
     }
     D.XBarPositions = ys;
     D.XBarCount = static_cast<int>(ys.size());
     D.YBarCount = In.nY + 1;
-    D.SpacingY = (b.B - 2.0 * b.cvX) / In.nY / b.k;
+    D.SpacingY = layers.SpacingY;
 
-    const double cover = b.cvZ / b.k;
     T.Input("BAR SIZE IN SHORT DIRECTION", In.dX, kFilePrecision, 3, SmallLengthUnitLabel(In.System));
     T.Line("LOCATIONS OF THE X-DIRECTED BARS");
     for (std::size_t i = 0; i < ys.size(); ++i)
         T.Line("BAR ORDER No.;" + std::to_string(i + 1) + ";" + TResultText::Number(ys[i], kFilePrecision, 2) + ";" +
                LengthUnitLabel(In.System));
-    WriteCoverLine(T, "CLEAR COVER OF BARS IN THE SHORT DIRECTION", cover + In.dX, In.System);
+    WriteCoverLine(T, "CLEAR COVER OF BARS IN THE SHORT DIRECTION", layers.CoverX, In.System);
     WriteBarLine(T, "BAR SIZE IN LONG DIRECTION AND SPACING", In.dY, D.SpacingY, In.System);
-    WriteCoverLine(T, "CLEAR COVER OF BARS IN THE LONG DIRECTION", cover, In.System);
+    WriteCoverLine(T, "CLEAR COVER OF BARS IN THE LONG DIRECTION", layers.CoverY, In.System);
     D.FileText = T.Bytes();
     D.Drawn = true;
     BuildScene(In, b, false, D);

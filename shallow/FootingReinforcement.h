@@ -7,7 +7,8 @@
 // x, L = p2.Y - p1.Y along y, h = p2.z - p1.z; bar data in small lengths (in
 // or mm). The drawing covers are 0.25 ft (0.075 m), with no cover along y for
 // a long footing. X-directed bars run along x (parallel to B) and are listed
-// first.
+// first. The layer order, the covers and the spacings that the file states
+// and the drawing shows are the design's.
 #include <string>
 
 #include "model/D3Scene.h"
@@ -30,6 +31,16 @@ struct TFootingDrawingInput {
     double OuterSpacing = 0.0;
     double dX = 0.0;            // bar diameters (small lengths)
     double dY = 0.0;
+    // The layers as the design placed them (small lengths): the height of
+    // each layer above the base (the clear cover of the layer on the cover,
+    // the cover plus one bar of the other layer above it) and the uniform
+    // spacings. A cover or spacing of 0 takes the drawing cover, the Y
+    // layer on the cover and the spacing of nX, nY spacings over the run.
+    bool XBarsOnCover = false;
+    double CoverX = 0.0;
+    double CoverY = 0.0;
+    double SpacingX = 0.0;
+    double SpacingY = 0.0;
     // Texts of the window as the file and the column read them.
     std::string ConcreteStrengthText;
     std::string YieldStrengthText;

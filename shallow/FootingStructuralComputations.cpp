@@ -11,11 +11,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// ACI shear: strength reduction factor, lightweight factor, tolerance of the
-// fixed-point iterations and the column location factor of an interior column.
+// ACI shear: strength reduction factor, lightweight factor and the column
+// location factor of an interior column.
 constexpr double kShearPhi = 0.75;
 constexpr double kLambda = 1.0;
-constexpr double kShearTolerance = 0.01;
 constexpr double kAlphaS = 40.0;
 // Net tensile strain at which the flexural design is made (tension controlled).
 constexpr double kDesignStrain = 0.005;
@@ -36,7 +35,6 @@ bool IsAci(int Code) { return Code == 0 || Code == 1; }
 struct TAciShearConstants {
     double u;        // small lengths per length unit, also the strip width b
     double f;        // load unit to the unit of the shear formulas
-    double d0;       // starting effective depth
     double k33;      // Eq. 11-33
     double k31Base;  // Eq. 11-31: k31Base (1 + 2/beta)
     double k32;      // Eq. 11-32
@@ -45,8 +43,8 @@ struct TAciShearConstants {
 };
 
 TAciShearConstants AciShear(uint8_t System) {
-    if (IsSI(System)) return {1000.0, 1000.0, 300.0, 0.33, 0.17, 0.083, 0.17, 112.5};
-    return {12.0, 1.0, 12.0, 4.0, 2.0, 1.0, 2.0, 4.5};
+    if (IsSI(System)) return {1000.0, 1000.0, 0.33, 0.17, 0.083, 0.17, 112.5};
+    return {12.0, 1.0, 4.0, 2.0, 1.0, 2.0, 4.5};
 }
 
 void RequirePositive(double Value, const char* Message) {
@@ -63,58 +61,42 @@ void RequireStrengths(double fc, double fy) {
                       std::to_string(MaxThicknessIterations) + " ITERATIONS");
 }
 
-// One damped fixed-point iteration of the two-way shear depth. Coefficient
-// gives the coefficient of sqrt(f'c) for the current dm and bo. Returns the
-// depth and leaves the last computed d in LastD.
-template <typename TCoefficient>
-double TwoWayDepth(double Start, double P, double c1, double c2, double qu, double fc, double B, double L,
-                   const TAciShearConstants& K, TCoefficient Coefficient, double& LastD) {
-    // A start beyond the projection: the critical section lies outside the
-    // footing, and the projection is the depth.
-    if (Start > P) {
-        LastD = Start;
-        return P;
-    }
-    double d = Start;
-    double dm = Start;
-    const double rootFc = std::sqrt(fc);
-    for (int pass = 0;; ++pass) {
-        if (pass >= MaxThicknessIterations) RaiseNotConverged();
-        dm = (d + dm) / 2.0;
-        const double b1 = c1 + dm;
-        const double b2 = c2 + dm;
-        const double Vu = (B * L - b1 * b2 / (K.u * K.u)) * qu;
-        const double Vn = Vu / kShearPhi * K.f;
-        const double bo = 2.0 * b1 + 2.0 * b2;
-        if (!(bo > 0.0)) RaiseProgramError("THE CONTROL PERIMETER OF THE COLUMN IS NOT POSITIVE");
-        d = Vn / (Coefficient(dm, bo) * kLambda * rootFc * bo);
-        if (std::abs(d - dm) <= kShearTolerance || d > P) break;
-    }
-    LastD = d;
-    return d > P ? P : dm;
+// Effective depth at which the two-way shear strength of the critical
+// section at d/2 from the column faces equals the shear it carries:
+//   lambda sqrt(f'c) d (p d + q bo) = (B L - (c1 + d)(c2 + d)/u^2) qu f / phi,
+// with bo = 2 (c1 + c2) + 4 d. Eq. 11-33 and 11-31 have p = 0 and q the
+// coefficient of sqrt(f'c); Eq. 11-32 has p = alpha_s k32, q = 2 k32. The
+// equation is a quadratic a d^2 + b d + c0 = 0 whose one positive root is
+// taken; a column that covers the footing leaves no shear and needs d = 0.
+double TwoWayShearRoot(double p, double q, double c1, double c2, double qu, double fc, double B, double L,
+                       const TAciShearConstants& K) {
+    const double s = kLambda * std::sqrt(fc);
+    const double g = qu * K.f / kShearPhi;
+    const double gu = g / (K.u * K.u);
+    const double a = s * (p + 4.0 * q) + gu;
+    const double b = (2.0 * s * q + gu) * (c1 + c2);
+    const double c0 = gu * c1 * c2 - g * B * L;
+    if (!(c0 < 0.0)) return 0.0;
+    // The form without cancellation: -2 c0 / (b + sqrt(b^2 - 4 a c0)).
+    return -2.0 * c0 / (b + std::sqrt(b * b - 4.0 * a * c0));
 }
 
-// One-way shear depth of a strip whose face lies P beyond the column face.
+// One-way shear depth of a unit strip whose edge lies P beyond the column
+// face: the strength k1 lambda sqrt(f'c) u d equals the shear (P - d)/u qu f
+// / phi of the part beyond d, that is d = c (P - d), whose root is
+// d = c P / (1 + c).
 double OneWayDepth(double P, double qu, double fc, const TAciShearConstants& K) {
-    const double rootFc = std::sqrt(fc);
-    double d = K.d0;
-    for (int pass = 0;; ++pass) {
-        if (pass >= MaxThicknessIterations) RaiseNotConverged();
-        const double dprev = d;
-        const double a = P - dprev;
-        if (a > 0.0) {
-            const double Vu = a / K.u * qu;
-            const double Vn = Vu / kShearPhi * K.f;
-            d = Vn / (K.k1 * rootFc * K.u);
-        } else {
-            d = P;
-        }
-        if (std::abs(d - dprev) < kShearTolerance || d >= P) break;
-    }
-    return d;
+    if (!(P > 0.0)) return 0.0;
+    const double c = qu * K.f / (kShearPhi * K.k1 * kLambda * std::sqrt(fc) * K.u * K.u);
+    return c * P / (1.0 + c);
 }
 
 double RoundHalfEvenWhole(double Value) { return RoundToMultiple(Value, 1.0); }
+
+double FiniteThickness(double h) {
+    if (!std::isfinite(h)) RaiseProgramError("THE REQUIRED FOOTING THICKNESS IS NOT A FINITE NUMBER");
+    return h;
+}
 
 double EffectiveWidth(double B, double eB) {
     const double w = B - 2.0 * eB;
@@ -199,39 +181,35 @@ double RequiredFootingThickness(int Code, bool LongFooting, double c1, double c2
     RequirePositive(fc, "THE CONCRETE STRENGTH MUST BE A POSITIVE NUMBER");
     const TAciShearConstants K = AciShear(System);
 
+    if (!(qu >= 0.0) || !std::isfinite(qu)) RaiseProgramError("THE FACTORED BEARING PRESSURE MUST NOT BE NEGATIVE");
+
     if (LongFooting) {
         const double d = OneWayDepth((B * K.u - c1) / 2.0, qu, fc, K);
-        return RoundHalfEvenWhole(d + K.Added);
+        return FiniteThickness(RoundHalfEvenWhole(d + K.Added));
     }
 
     const double PB = (B * K.u - c1) / 2.0;
     const double PL = (L * K.u - c2) / 2.0;
     const double P = std::max(PB, PL);
-    double lastD = 0.0;
-    const double d33 = TwoWayDepth(K.d0, P, c1, c2, qu, fc, B, L, K,
-                                   [&K](double, double) { return K.k33; }, lastD);
+    const double d33 = TwoWayShearRoot(0.0, K.k33, c1, c2, qu, fc, B, L, K);
     const double shorter = std::min(c1, c2);
     const double beta = shorter > 0.0 ? std::max(c1, c2) / shorter : 1.0;
     double d31 = 0.0;
-    if (beta > 2.0) {
-        const double k31 = K.k31Base * (1.0 + 2.0 / beta);
-        d31 = TwoWayDepth(lastD, P, c1, c2, qu, fc, B, L, K, [k31](double, double) { return k31; }, lastD);
-    }
-    const double d32 = TwoWayDepth(lastD, P, c1, c2, qu, fc, B, L, K,
-                                   [&K](double dm, double bo) { return (kAlphaS * dm / bo + 2.0) * K.k32; },
-                                   lastD);
-    // One-way shear across the whole footing in both directions; a depth at
-    // or beyond the projection puts the critical section outside the footing,
-    // where the projection is enough.
-    const double oneWay = std::max(std::min(PB, OneWayDepth(PB, qu, fc, K)), std::min(PL, OneWayDepth(PL, qu, fc, K)));
-    const double d = std::max({d31, d32, d33, oneWay});
+    if (beta > 2.0) d31 = TwoWayShearRoot(0.0, K.k31Base * (1.0 + 2.0 / beta), c1, c2, qu, fc, B, L, K);
+    const double d32 = TwoWayShearRoot(kAlphaS * K.k32, 2.0 * K.k32, c1, c2, qu, fc, B, L, K);
+    // A two-way depth beyond the projection puts the critical section outside
+    // the footing, where the projection is enough.
+    const double twoWay = std::min(P, std::max({d31, d32, d33}));
+    // One-way shear across the whole footing in both directions.
+    const double oneWay = std::max(OneWayDepth(PB, qu, fc, K), OneWayDepth(PL, qu, fc, K));
+    const double d = std::max(twoWay, oneWay);
     double h = RoundHalfEvenWhole(d + K.Added);
     if (IsSI(System)) {
         h = CeilToMultiple(h, 50.0);
     } else if (std::fmod(h, 2.0) != 0.0) {
         h += 1.0;
     }
-    return h;
+    return FiniteThickness(h);
 }
 
 double CantileverMomentShort(double c1, double Pu, double B, double L, double eB, uint8_t System) {
@@ -265,7 +243,12 @@ double StrengthReductionFactor(bool Spiral, double StrainT) {
 
 double MinimumSteelRatio(double fc, double fy, uint8_t System, uint8_t MinimumBasis) {
     RequireStrengths(fc, fy);
-    if (MinimumBasis == 1) return std::max(3.0 * std::sqrt(fc) / fy, 200.0 / fy);
+    // Flexure: 3 sqrt(f'c)/fy, at least 200/fy, in psi; the same rule in MPa
+    // reads 0.25 sqrt(f'c)/fy, at least 1.4/fy.
+    if (MinimumBasis == 1) {
+        if (IsSI(System)) return std::max(0.25 * std::sqrt(fc) / fy, 1.4 / fy);
+        return std::max(3.0 * std::sqrt(fc) / fy, 200.0 / fy);
+    }
     const double grade60 = IsSI(System) ? 420.0 : 60000.0;
     if (fy < grade60) return 0.002;
     return 0.0018 * grade60 / fy;
@@ -275,6 +258,19 @@ double MaximumBarSpacing(int Code, double h, double fy, double ServiceStressFact
     if (IsAci(Code)) return std::min(3.0 * h, IsSI(System) ? 450.0 : 18.0);
     const double sigmaS = fy * ServiceStressFactor;
     return std::min(300.0, 500.0 - 1.25 * sigmaS);
+}
+
+double LimitedBarSpacing(int Code, double s, double SteelRatio, double h, double fy, double ServiceRatio,
+                         uint8_t System) {
+    double smax = MaximumBarSpacing(Code, h, fy, ServiceRatio * SteelRatio, System);
+    // No positive spacing keeps the cracks of this service stress within the
+    // limit: the limit itself is returned, and the caller refuses it. (Taking
+    // the first limit's ratio smax/s on would make the stress negative and
+    // lift the limit to its largest value.)
+    if (!(smax > 0.0)) return smax;
+    const double r = std::min(1.0, smax / s);
+    smax = MaximumBarSpacing(Code, h, fy, ServiceRatio * r, System);
+    return std::min(s, smax);
 }
 
 double FcReductionFactor(double fck) { return fck <= 50.0 ? 1.0 : 1.25 - 0.005 * fck; }

@@ -43,7 +43,11 @@ double SmallLengthsPerLength(uint8_t System);
 double MomentSmallLengthFactor(uint8_t System);
 
 // Total thickness h that the shear checks require, a whole number of in or mm;
-// -1 for a code index other than 0, 1, 2. Under ACI, a footing that is not
+// -1 for a code index other than 0, 1, 2. Under ACI every shear requirement is
+// the root of its own equation: one-way d = c P / (1 + c) (P the projection
+// beyond the column face, c the ratio of the load on a strip to its shear
+// strength per unit depth), two-way Eq. 11-31 to 11-33 solved as quadratics in
+// d, a two-way depth beyond the projection cut to it. A footing that is not
 // long takes the larger of the two-way and the one-way (both directions)
 // requirement and is rounded to even inches (multiples of 50 mm); a long
 // footing takes the one-way requirement along B without that rounding.
@@ -62,12 +66,21 @@ double RequiredSteelRatio(int Code, double Rn, double fc, double fy);
 // phi by the net tensile strain, tied or spiral sections.
 double StrengthReductionFactor(bool Spiral, double StrainT);
 
-// ACI minimum ratio (to b h for shrinkage and temperature, b d for flexure).
+// ACI minimum ratio (to b h for shrinkage and temperature, b d for flexure:
+// max(3 sqrt(f'c), 200)/fy in psi, max(0.25 sqrt(f'c), 1.4)/fy in MPa).
 double MinimumSteelRatio(double fc, double fy, uint8_t System, uint8_t MinimumBasis);
 
 // Largest allowed bar spacing. ACI: min(3 h, 18 in or 450 mm). EC: with the
 // service steel stress fy r: 500 - 1.25 fy r, at most 300 mm (no lower bound).
 double MaximumBarSpacing(int Code, double h, double fy, double ServiceStressFactor, uint8_t System);
+
+// A spacing s cut to its limit: smax = MaximumBarSpacing with the service
+// stress factor ServiceRatio x SteelRatio, then again with the factor
+// ServiceRatio x min(1, smax/s); the result is min(s, smax). When the first
+// limit is not positive (the Eurocode's 500 - 1.25 sigma_s for sigma_s of
+// 400 MPa or more) that limit is the result: no spacing will do.
+double LimitedBarSpacing(int Code, double s, double SteelRatio, double h, double fy, double ServiceRatio,
+                         uint8_t System);
 
 // Eurocode concrete functions (SI: MPa, mm).
 double FcReductionFactor(double fck);

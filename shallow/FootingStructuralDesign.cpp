@@ -66,14 +66,21 @@ double ServiceRatio(double D, double Lv, int Code) {
     return 1.0 / EvenSplitLoadFactor(Code);
 }
 
+// Number of bar spacings over a run: ceil(run / s), 0 when there is no run,
+// no positive spacing, or more spacings than one footing can hold.
+int BarCount(double Run, double s) {
+    if (!(Run > 0.0) || !(s > 0.0)) return 0;
+    const double n = std::ceil(Run / s);
+    if (!(n <= MaxPlacedBars)) return 0;
+    return static_cast<int>(n);
+}
+
 // The spacing limit of one pair (s, r): s is cut to the limit, and true is
 // returned when it was.
 bool LimitSpacing(double& s, double r, int Code, double h, double fy, double ratio, uint8_t System) {
-    double smax = MaximumBarSpacing(Code, h, fy, ratio * r, System);
-    r = std::min(1.0, smax / s);
-    smax = MaximumBarSpacing(Code, h, fy, ratio * r, System);
-    if (s > smax) {
-        s = smax;
+    const double limited = LimitedBarSpacing(Code, s, r, h, fy, ratio, System);
+    if (limited < s) {
+        s = limited;
         return true;
     }
     return false;
@@ -99,6 +106,16 @@ std::array<TRebarSize, RebarSizeCount> RebarSeries(uint8_t System, uint8_t Metri
         }
     }
     return series;
+}
+
+TStrengthRange ConcreteStrengthRange(int Code, uint8_t System) {
+    if (Code == EurocodeConcreteCode) return {12.0, 90.0};
+    return IsSI(System) ? TStrengthRange{17.0, 100.0} : TStrengthRange{2500.0, 15000.0};
+}
+
+TStrengthRange YieldStrengthRange(int Code, uint8_t System) {
+    if (Code == EurocodeConcreteCode) return {400.0, 600.0};
+    return IsSI(System) ? TStrengthRange{280.0, 550.0} : TStrengthRange{40000.0, 80000.0};
 }
 
 double FactoredFootingLoad(int Code, double Dead, double Live) {
@@ -171,13 +188,42 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
             thicknessText = Fixed(U.MinThickness, 1);
             R.WriteBack.Thickness = thicknessText;
         }
+        // A footing thicker than it is wide is not designed (a failing size
+        // is raised up to that width at most); the typed text stays.
+        const double thickest = std::max(U.MinThickness, F.B * U.u);
+        if (!(typed <= thickest)) {
+            R.Status = TFootingStructuralStatus::Refused;
+            R.Message = std::string(kThicknessMessagePrefix) + Fixed(U.MinThickness, 1) + " " +
+                        SmallLengthUnitLabel(System) + " AND NOT MORE THAN THE FOOTING WIDTH, " + Fixed(thickest, 1) +
+                        " " + SmallLengthUnitLabel(System);
+            return R;
+        }
     }
 
-    // Strengths and column sides.
-    R.ConcreteStrength = StrToFloatEitherSeparator(In.ConcreteStrength);
-    R.YieldStrength = StrToFloatEitherSeparator(In.YieldStrength);
-    if (!(R.ConcreteStrength > 0.0)) RaiseProgramError("THE CONCRETE STRENGTH MUST BE A POSITIVE NUMBER");
-    if (!(R.YieldStrength > 0.0)) RaiseProgramError("THE STEEL YIELD STRENGTH MUST BE A POSITIVE NUMBER");
+    // Strengths: the stored ones unless the user typed a text; then column sides.
+    R.ConcreteStrengthTyped = !In.StoredConcreteStrength.has_value();
+    R.YieldStrengthTyped = !In.StoredYieldStrength.has_value();
+    R.ConcreteStrength = In.StoredConcreteStrength.value_or(0.0);
+    R.YieldStrength = In.StoredYieldStrength.value_or(0.0);
+    if (R.ConcreteStrengthTyped) R.ConcreteStrength = StrToFloatEitherSeparator(In.ConcreteStrength);
+    if (R.YieldStrengthTyped) R.YieldStrength = StrToFloatEitherSeparator(In.YieldStrength);
+    const TStrengthRange fcRange = ConcreteStrengthRange(In.Code, System);
+    const TStrengthRange fyRange = YieldStrengthRange(In.Code, System);
+    const char* refusedStrength = nullptr;
+    const TStrengthRange* range = nullptr;
+    if (!(R.ConcreteStrength >= fcRange.Low && R.ConcreteStrength <= fcRange.High)) {
+        refusedStrength = "THE CONCRETE STRENGTH MUST BE A NUMBER FROM ";
+        range = &fcRange;
+    } else if (!(R.YieldStrength >= fyRange.Low && R.YieldStrength <= fyRange.High)) {
+        refusedStrength = "THE STEEL YIELD STRENGTH MUST BE A NUMBER FROM ";
+        range = &fyRange;
+    }
+    if (refusedStrength) {
+        R.Status = TFootingStructuralStatus::Refused;
+        R.Message = std::string(refusedStrength) + Fixed(range->Low, 0) + " TO " + Fixed(range->High, 0) + " " +
+                    StressUnitLabel(System);
+        return R;
+    }
     const double fc = R.ConcreteStrength;
     const double fy = R.YieldStrength;
     double c1 = StrToFloatEitherSeparator(In.ColumnWidth);
@@ -276,21 +322,32 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
             if (LimitSpacing(sX, x.SteelRatio, In.Code, h, fy, ratio, System)) S.XMinimum = true;
             if (LimitSpacing(sY, y.SteelRatio, In.Code, h, fy, ratio, System)) S.YMinimum = true;
             LimitSpacing(sBand, band.SteelRatio, In.Code, h, fy, ratio, System);
-            if (sOuter > 0.0) LimitSpacing(sOuter, band.SteelRatio, In.Code, h, fy, ratio, System);
-            S.BandSpacing = FloorToMultiple(sBand, U.Step);
-            S.OuterSpacing = FloorToMultiple(sOuter, U.Step);
+            const bool outerZones = sOuter > 0.0;
+            if (outerZones) LimitSpacing(sOuter, band.SteelRatio, In.Code, h, fy, ratio, System);
+            // A spacing limit at or below the closest spacing (the Eurocode's
+            // 500 - 1.25 sigma_s turns negative for a high service stress)
+            // leaves no room for the bars either.
+            const bool limitFailed =
+                sX <= tooClose || sY <= tooClose || sBand <= tooClose || (outerZones && sOuter <= tooClose);
+            S.BandSpacing = limitFailed ? 0.0 : FloorToMultiple(sBand, U.Step);
+            S.OuterSpacing = limitFailed ? 0.0 : FloorToMultiple(sOuter, U.Step);
 
-            // Bar counts.
+            // Bar counts, each bounded before it becomes a whole number.
             S.XBars = S.YBars = 0;
-            if (sX > 0.0 && sY > 0.0) {
+            if (!limitFailed) {
                 const double runX = F.L * U.u - 2.0 * cover - db;
                 const double runY = F.B * U.u - 2.0 * cover - db;
-                S.XBars = std::max(0, static_cast<int>(std::ceil(runX / sX)));
-                S.YBars = std::max(0, static_cast<int>(std::ceil(runY / sY)));
+                S.XBars = BarCount(runX, sX);
+                S.YBars = BarCount(runY, sY);
                 if (S.XBars > 0) sX = FloorToMultiple(runX / S.XBars, U.Step);
                 if (S.YBars > 0) sY = FloorToMultiple(runY / S.YBars, U.Step);
                 if (S.XBars <= 0 || S.YBars <= 0) S.XBars = S.YBars = 0;
             }
+            // Bars closer than their own diameter would overlap.
+            const bool overlap =
+                S.XBars > 0 && (sY <= db || (rectangular ? S.BandSpacing <= db ||
+                                                               (S.OuterSpacing > 0.0 && S.OuterSpacing <= db)
+                                                         : sX <= db));
             S.SpacingX = sX;
             S.SpacingY = sY;
             S.CoverX = zX;
@@ -310,9 +367,11 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
                 EmptyRow(row);
             }
 
-            if (failed) {
+            // A size that fails is designed again on a thicker footing; the
+            // raised thickness is this size's own (its row shows it), the
+            // next size starts again from h0.
+            if (failed || limitFailed || overlap || S.XBars <= 0) {
                 h = CeilToMultiple(1.1 * h, U.RaiseStep);
-                R.WriteBack.Thickness = Fixed(h, 1);
                 if (h < F.B * U.u) continue;
                 S.XBars = S.YBars = 0;
                 S.HasDesign = false;
@@ -369,6 +428,11 @@ TFootingDrawingInput FootingDrawingInputOf(const TFootingStructuralDesignInput& 
     d.BandSpacing = S.BandSpacing;
     d.OuterSpacing = S.OuterSpacing;
     d.dX = d.dY = S.Size.Diameter;
+    d.XBarsOnCover = S.XBarsOnCover;
+    d.SpacingX = S.SpacingX;
+    d.SpacingY = S.SpacingY;
+    d.CoverX = S.CoverX;
+    d.CoverY = S.CoverY;
     d.ConcreteStrengthText = Input.ConcreteStrength;
     d.YieldStrengthText = Input.YieldStrength;
     d.FactoredLoadText = Input.FactoredLoad;
@@ -385,8 +449,8 @@ void CommitFootingStructuralDesign(const TFootingStructuralDesignResult& Result,
     ConcreteCode = static_cast<uint8_t>(Result.Code);
     FootingLoadsEdited = Result.LoadsEdited;
     if (Result.Status != TFootingStructuralStatus::Designed) return;
-    FootingConcreteStrength = Result.ConcreteStrength;
-    FootingRebarYield = Result.YieldStrength;
+    if (Result.ConcreteStrengthTyped) FootingConcreteStrength = Result.ConcreteStrength;
+    if (Result.YieldStrengthTyped) FootingRebarYield = Result.YieldStrength;
     SelectedRebarIndex = Result.SelectedRebarIndex;
     XBarsMinimum.fill(false);
     YBarsMinimum.fill(false);

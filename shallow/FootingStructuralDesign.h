@@ -8,12 +8,14 @@
 //    the design window's inputs in one record and returns the bar table, the
 //    texts to write back into the edits, the per-size data and the drawing of
 //    the chosen size (bars, scene and file text). It reads no global and
-//    writes none. A refused input (the factored load or the thickness) is a
-//    status of the result with the message to show, never an exception;
+//    writes none. A refused input (the factored load, the thickness or a
+//    strength outside its range) is a status of the result with the message
+//    to show, never an exception;
 //    strengths or column sides that are not numbers raise the number
 //    parser's EProgramError, as does a footing the rules cannot evaluate.
 //  - CommitFootingStructuralDesign copies a run into the program state:
-//    `ConcreteCode`, `FootingConcreteStrength`, `FootingRebarYield`,
+//    `ConcreteCode`, `FootingConcreteStrength` and `FootingRebarYield` (only
+//    a strength read from a typed text),
 //    `FootingLoadsEdited`, `SelectedRebarIndex`, `XBarsMinimum`,
 //    `YBarsMinimum` and `TempFootingStructuralDesignPath`.
 //  - WriteFootingStructuralDesignFile writes the drawing's file text to the
@@ -69,6 +71,10 @@ struct TFootingStructuralDesignInput {
     // Texts of the window's edits, as typed.
     std::string ConcreteStrength;    // EdtFcp
     std::string YieldStrength;       // EdtFy
+    // The stored strengths when the user has not typed one: the run uses
+    // them, not the edit's text (which may show a rounded grade).
+    std::optional<double> StoredConcreteStrength;
+    std::optional<double> StoredYieldStrength;
     std::string ColumnWidth;         // EDTColumnWidth (c1)
     std::string ColumnLength;        // EDTColumnLength (c2)
     std::string FactoredLoad;        // EDTFootingFactoredLoad, kips or kN
@@ -140,6 +146,8 @@ struct TFootingStructuralDesignResult {
     int Code = 0;
     double ConcreteStrength = 0.0;
     double YieldStrength = 0.0;
+    bool ConcreteStrengthTyped = false;  // read from the edit's text, not the stored value
+    bool YieldStrengthTyped = false;
     bool LoadsEdited = false;  // `FootingLoadsEdited` after the run
     double c1 = 0.0;
     double c2 = 0.0;
@@ -159,6 +167,17 @@ struct TFootingStructuralDesignResult {
     tMyPoint p2;                       // the footing box of the drawing
     TFootingDrawing Drawing;           // the chosen size: bars, scene and file text
 };
+
+// The strengths the design accepts, in psi (US) or MPa: ACI f'c 2500 to
+// 15000 psi (17 to 100 MPa) and fy 40000 to 80000 psi (280 to 550 MPa);
+// Eurocode fck 12 to 90 MPa and fyk 400 to 600 MPa. A strength outside its
+// range is refused with a message.
+struct TStrengthRange {
+    double Low = 0.0;
+    double High = 0.0;
+};
+TStrengthRange ConcreteStrengthRange(int Code, uint8_t System);
+TStrengthRange YieldStrengthRange(int Code, uint8_t System);
 
 // The factored column load of the code's combination (index of the code
 // list): 1.2 D + 1.6 L under ACI, 1.35 D + 1.5 L under the Eurocode.

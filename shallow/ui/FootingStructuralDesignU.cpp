@@ -648,13 +648,17 @@ void TFRMFootingStructuralDesign::ConnectControls() {
                                                       BBTNZoomIn, BBTNZoomOut, BBTNISO, BBTNPlanView, BBTNDesign})
         fMoves[b] = [this, b] { SBRotateCCWMouseMove(b); };
     for (const auto& entry : fMoves) entry.first->installEventFilter(this);
+    // The bar table's columns follow its width as the layout gives it.
+    SGRDRebarDesign->viewport()->installEventFilter(this);
     EDTFootingDeadLoad->installEventFilter(this);
     EDTFootingLiveLoad->installEventFilter(this);
 }
 
 bool TFRMFootingStructuralDesign::eventFilter(QObject* watched, QEvent* e) {
     platform::Guard([&] {
-        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+        if (watched == SGRDRebarDesign->viewport() && e->type() == QEvent::Resize) {
+            SizeRebarColumns();
+        } else if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             const auto it = fMoves.find(watched);
             if (it != fMoves.end()) it->second();
         } else if (e->type() == QEvent::MouseButtonRelease &&
@@ -714,15 +718,13 @@ void TFRMFootingStructuralDesign::FormCreate() {
 
     p1 = {0.0, 0.0, 0.0};
     p2 = {f.B, f.L, kStartBoxHeight};
-    const double shownConcreteStrength = StrToFloatEitherSeparator(S(EdtFcp->text()));
     SetEdit(EDTColumnWidth, Fixed(f.ColumnWidthX, kColumnTextPrecision, 2));
     SetEdit(EDTColumnLength, Fixed(f.ColumnWidthY, kColumnTextPrecision, 2));
     const double c1 = StrToFloatEitherSeparator(S(EDTColumnWidth->text()));
     const double c2 = StrToFloatEitherSeparator(S(EDTColumnLength->text()));
 
     const double h =
-        StartingFootingThickness(ConcreteCode, f, c1, c2, shownConcreteStrength,
-                                 StrToFloatEitherSeparator(S(EdtFy->text())), UnitSystem);
+        StartingFootingThickness(ConcreteCode, f, c1, c2, FootingConcreteStrength, FootingRebarYield, UnitSystem);
     SetEdit(EDTFootingThickness, Fixed(h, kTextPrecision, 0));
     p2.z = h / SmallLengthsPerLength(UnitSystem);
 
@@ -767,6 +769,7 @@ void TFRMFootingStructuralDesign::ShowDesignButton() {
 // The user's strengths are kept as typed, in the unit system they were typed in.
 void TFRMFootingStructuralDesign::EdtFcpChange() {
     double v = 0.0;
+    fConcreteStrengthTyped = true;
     if (TryTextToFloat(S(EdtFcp->text()), v) && v > 0.0) {
         FootingConcreteStrength = v;
         ForgetFootingStrengthConversion();
@@ -775,6 +778,7 @@ void TFRMFootingStructuralDesign::EdtFcpChange() {
 }
 void TFRMFootingStructuralDesign::EdtFyChange() {
     double v = 0.0;
+    fYieldStrengthTyped = true;
     if (TryTextToFloat(S(EdtFy->text()), v) && v > 0.0) {
         FootingRebarYield = v;
         ForgetFootingStrengthConversion();
@@ -875,6 +879,10 @@ void TFRMFootingStructuralDesign::DesignFooting() {
     in.MinimumBasis = MinimumReinforcementBasis;
     in.ConcreteStrength = S(EdtFcp->text());
     in.YieldStrength = S(EdtFy->text());
+    // The edits may show a converted strength's grade: until the user types,
+    // the design uses the stored strength.
+    if (!fConcreteStrengthTyped) in.StoredConcreteStrength = FootingConcreteStrength;
+    if (!fYieldStrengthTyped) in.StoredYieldStrength = FootingRebarYield;
     in.ColumnWidth = S(EDTColumnWidth->text());
     in.ColumnLength = S(EDTColumnLength->text());
     in.FactoredLoad = S(EDTFootingFactoredLoad->text());
@@ -1044,6 +1052,11 @@ void TFRMFootingStructuralDesign::ElasticForm1AfterResize() {
     PNLInputs_->setMaximumWidth(inputs);
     if (QLayout* l = layout()) l->activate();
     ApplyDrawingFont();
+    SizeRebarColumns();
+    Redraw();  // with the scaled font
+}
+
+void TFRMFootingStructuralDesign::SizeRebarColumns() {
     TStringGrid& g = *SGRDRebarDesign;
     const int n = RebarColCount;
     const int W = g.ClientWidth();
@@ -1062,7 +1075,6 @@ void TFRMFootingStructuralDesign::ElasticForm1AfterResize() {
         height = std::max(height, box.height() + 6);
     }
     g.SetRowHeights(0, height);
-    Redraw();  // with the scaled font
 }
 
 // =====================================================================================

@@ -238,6 +238,9 @@ private:
     // The drawing's font: its size at creation times the accumulated zoom and
     // the window's font scale, within kFootingMinFontSize..kFootingMaxFontSize.
     void ApplyDrawingFont();
+    // The bar table's column widths from its present width, and the heading
+    // row's height from its wrapped texts.
+    void SizeRebarColumns();
 
     TFRMMain* Main_ = nullptr;
     QWidget* PNLInputs_ = nullptr;  // the inputs and the bar table
@@ -245,4 +248,7 @@ private:
     std::map<QObject*, std::function<void()>> fMoves;     // hint handler of each control
     std::optional<TFootingStructuralDesignInput> fRunInput;
     std::optional<TFootingStructuralDesignResult> fRun;
+    // The user typed into the strength edit: the design reads its text.
+    bool fConcreteStrengthTyped = false;
+    bool fYieldStrengthTyped = false;
 };

@@ -63,6 +63,66 @@ TEST(FootingThickness, AciSiRoundsToFiftyMillimetres) {
     EXPECT_DOUBLE_EQ(RequiredFootingThickness(ACI, false, 300, 300, 300, 30, 420, 2, 2, SI), 450.0);
 }
 
+// Every ACI shear requirement is the root of its equation, whatever the
+// start: one-way d = c P / (1 + c) with c = qu f / (phi k1 sqrt(f'c) u^2)
+// (US: c = qu / 13661.1 at f'c 4000 psi; SI: c = qu / 698.35 at 30 MPa), and
+// Eq. 11-33 d 4 sqrt(f'c) (2 (c1 + c2) + 4 d) = (B L - (c1 + d)(c2 + d)/144)
+// qu / 0.75, a quadratic a d^2 + b d + c0 = 0 solved by hand:
+//   6 x 6 ft, c 12 in, qu 14000 psf: a = 4 x 63.246 x 4 + 129.63 = 1141.6,
+//     b = (505.96 + 129.63) 24 = 15254, c0 = 129.63 x 144 - 18666.7 x 36 =
+//     -653333: d33 = 18.16 in; one-way c = 1.0248 (> 1), P = 30 in, d = 15.18;
+//     h = 22.66 -> 23 -> 24 in.
+//   3 x 3 ft, c 12 in, qu 4000 psf: P = 12 in (not beyond the 12 in start);
+//     d33 = 2.69, Eq. 11-32 (40 d/bo + 2) d bo sqrt(f'c) = ... gives 2.76,
+//     one-way c = 0.2928, d = 2.72: h = 7.26 -> 7 -> 8 in.
+//   18 x 18 ft, c 8 in, qu 5600 psf: a = 1063.8, b = 8925, c0 = -2415881:
+//     d33 = 43.64 in (one-way 30.24): h = 48.14 -> 48 in.
+//   long, B 6 ft, c 12 in, qu 20000 psf: c = 1.4640 (> 1), d = 30 c/(1 + c)
+//     = 17.82 in, h = 22.32 -> 22 in.
+//   long, B 2 ft, c 12 in, qu 3000 psf: P = 6 in (below the 12 in start),
+//     c = 0.2196, d = 1.08 in, h = 5.58 -> 6 in.
+//   SI long, B 2 m, c 300 mm, qu 900 kPa: c = 1.2888 (> 1), P = 850 mm,
+//     d = 478.6 mm, h = 591.1 -> 591 mm.
+//   SI 1 x 1 m, c 500 mm, qu 200 kPa: P = 250 mm (below the 300 mm start);
+//     d33 = 47.2, Eq. 11-32 59.0, one-way 55.7: h = 171.5 -> 172 -> 200 mm.
+//   SI 2 x 2 m, c 300 mm, qu 1000 kPa: one-way c = 1.432 (> 1) gives 500.5 mm;
+//     d33 = 625.9 mm: h = 738.4 -> 738 -> 750 mm.
+TEST(FootingThickness, EveryShearRequirementIsTheRootOfItsEquation) {
+    struct Case {
+        const char* Name;
+        bool Long;
+        double c1, c2, qu, fc, B, L;
+        uint8_t System;
+        double h;
+    };
+    const Case cases[] = {
+        {"6 x 6 ft, two-way, c > 1", false, 12, 12, 14000, 4000, 6, 6, US, 24},
+        {"3 x 3 ft, P <= d0", false, 12, 12, 4000, 4000, 3, 3, US, 8},
+        {"18 x 18 ft, wide footing, small column", false, 8, 8, 5600, 4000, 18, 18, US, 48},
+        {"long, B 6 ft, c > 1", true, 12, 72, 20000, 4000, 6, 1, US, 22},
+        {"long, B 2 ft, P <= d0", true, 12, 24, 3000, 4000, 2, 1, US, 6},
+        {"SI long, B 2 m, c > 1", true, 300, 2000, 900, 30, 2, 1, SI, 591},
+        {"SI 1 x 1 m, P <= d0", false, 500, 500, 200, 30, 1, 1, SI, 200},
+        {"SI 2 x 2 m, c > 1", false, 300, 300, 1000, 30, 2, 2, SI, 750},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(RequiredFootingThickness(ACI, c.Long, c.c1, c.c2, c.qu, c.fc, 60000, c.B, c.L, c.System),
+                         c.h)
+            << c.Name;
+}
+
+// The minimum steel of flexure is the same rule in either unit system:
+// 4000 psi, 60000 psi gives max(3 x 63.25, 200)/60000 = 0.003333; the same
+// strengths in MPa (27.58, 413.69) give max(0.25 x 5.2517, 1.4)/413.69 =
+// 0.003384 (1.4 MPa is 203 psi, not 200).
+TEST(FootingRules, FlexureMinimumInBothUnitSystems) {
+    EXPECT_NEAR(MinimumSteelRatio(4000, 60000, US, 1), 200.0 / 60000, 1e-15);
+    const double fc = 4000 * 0.00689475729, fy = 60000 * 0.00689475729;
+    EXPECT_NEAR(MinimumSteelRatio(fc, fy, SI, 1), 1.4 / fy, 1e-15);
+    EXPECT_NEAR(MinimumSteelRatio(50, 420, SI, 1), 0.25 * std::sqrt(50.0) / 420, 1e-15);
+    EXPECT_LT(MinimumSteelRatio(30, 420, SI, 1), 0.01);
+}
+
 TEST(FootingThickness, EurocodeDepthMeetsPunchingAndUnknownCodeGivesMinusOne) {
     // 2 x 2 m, column 300 mm, qu 300 kPa, fck 30, fyk 500.
     const double h = RequiredFootingThickness(EC, false, 300, 300, 300, 30, 500, 2, 2, SI);
@@ -112,6 +172,21 @@ TEST(FootingRules, SpacingLimits) {
     EXPECT_DOUBLE_EQ(MaximumBarSpacing(EC, 500, 160, 1.0, SI), 300.0);
     EXPECT_DOUBLE_EQ(MaximumBarSpacing(EC, 500, 200, 1.0, SI), 250.0);
     EXPECT_DOUBLE_EQ(MaximumBarSpacing(EC, 500, 320, 1.0, SI), 100.0);
+}
+
+// The two-pass spacing limit. EC, fyk 500, (D + L)/F = 2/2.85: with the whole
+// steel needed (r = 1) sigma_s = 350.9 MPa, limit 500 - 438.6 = 61.4 mm; a
+// spacing of 200 mm gives r = 0.307 on the second pass, sigma_s = 107.7,
+// limit 365 -> 300 mm, so 200 stays. With fyk 600 the first limit is
+// 500 - 1.25 x 421.1 = -26.3 mm: no spacing will do, the negative limit is
+// returned (not the 300 mm of a negative stress). ACI keeps min(3 h, 18 in).
+TEST(FootingRules, TheSpacingLimitNeverLiftsAHighServiceStress) {
+    const double ratio = 2.0 / 2.85;
+    EXPECT_DOUBLE_EQ(LimitedBarSpacing(EC, 200, 1.0, 500, 500, ratio, SI), 200.0);
+    EXPECT_NEAR(LimitedBarSpacing(EC, 60, 1.0, 500, 500, ratio, SI), 60.0, 1e-12);
+    EXPECT_NEAR(LimitedBarSpacing(EC, 200, 1.0, 500, 600, ratio, SI), 500 - 1.25 * 600 * ratio, 1e-9);
+    EXPECT_LT(LimitedBarSpacing(EC, 200, 1.0, 500, 600, ratio, SI), 0.0);
+    EXPECT_DOUBLE_EQ(LimitedBarSpacing(ACI, 30, 1.0, 8, 60000, ratio, US), 18.0);
 }
 
 TEST(FootingRules, EurocodeConcreteFunctions) {

@@ -187,9 +187,9 @@ TEST_F(FootingStructuralDesignTest, NoBarSizeWithADesignWritesNoValidDesign) {
     in.Footing.B = in.Footing.L = 3.0;
     in.Footing.Load = 10.0e6;
     in.FactoredLoad = "14000";
-    in.ConcreteStrength = "500";
+    in.ConcreteStrength = "2500";
     const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
-    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
+    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed) << r.Message;
     for (const TRebarSizeDesign& s : r.Sizes) EXPECT_FALSE(s.HasDesign);
     EXPECT_EQ(r.SelectedRebarIndex, 8);
     EXPECT_FALSE(r.ValidDesign);
@@ -279,9 +279,10 @@ TEST_F(FootingStructuralDesignTest, BandedPlacementSnapsToTheBandEdges) {
     EXPECT_EQ(lines[13], "LOCATIONS OF THE X-DIRECTED BARS");
     EXPECT_EQ(lines[14], "BAR ORDER No.;1;0.25;ft.");
     EXPECT_EQ(lines[14 + 18], "BAR ORDER No.;19;11.75;ft.");
-    // Y spacing (6 - 0.5)/8 ft = 8.25 in.
+    // Y spacing, without one given by the design: (72 - 6 - 0.625)/8 = 8.17 in
+    // -> 8.0 in; the Y layer on the cover, the X layer above it.
     EXPECT_EQ(lines.back(), "CLEAR COVER OF BARS IN THE LONG DIRECTION;3.0;in.");
-    EXPECT_EQ(lines[lines.size() - 2], "BAR SIZE IN LONG DIRECTION AND SPACING;0.625;in.;AT;8.3;in.");
+    EXPECT_EQ(lines[lines.size() - 2], "BAR SIZE IN LONG DIRECTION AND SPACING;0.625;in.;AT;8.0;in.");
 
     // An outer zone narrower than cover plus one outer spacing: band spacing from the start.
     d.p2 = {6.0, 7.0, 2.0};  // half = 0.5 <= 0.25 + 1
@@ -358,4 +359,283 @@ TEST(D3Projection, RotationAndZoom) {
     EXPECT_THROW(zoomed.ZoomOut(-1.0), EProgramError);
     TD3Scene empty;
     EXPECT_THROW(TD3Projection(empty, view, 100, 100), EProgramError);
+}
+
+// ---------------------------------------------------------------------------
+// The thickness each size needs, the result file against the table, the
+// strengths the design uses
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A US footing of the given shape under qu = 1.4 x the allowed pressure q on a
+// 12 in column, as the window passes it.
+TFootingStructuralDesignInput UsFooting(TFootingShape Shape, double B, double q) {
+    TFootingStructuralDesignInput in = SquareUS();
+    in.Footing.Shape = Shape;
+    in.Footing.B = B;
+    in.Footing.L = Shape == TFootingShape::SquareFooting ? B : 2.0 * B;
+    in.Footing.LBRatio = in.Footing.L / B;
+    in.Footing.Pressure = q;
+    in.Footing.Load = Shape == TFootingShape::LongFooting ? q * B : q * B * in.Footing.L;
+    in.FactoredLoad = FloatToTextFixed(1.4 * in.Footing.Load / 1000.0, 10, 2);
+    in.DeadLoad = in.LiveLoad = FloatToTextFixed(0.5 * in.Footing.Load / 1000.0, 10, 2);
+    in.ColumnWidth = in.ColumnLength = "12";
+    return in;
+}
+
+double Number(const std::string& Text) { return TextToFloat(Text); }
+
+// The fields of a file line "LABEL;a;unit;AT;b;unit".
+std::vector<std::string> Fields(const std::string& Line) {
+    std::vector<std::string> out;
+    std::stringstream in(Line);
+    for (std::string f; std::getline(in, f, ';');) out.push_back(f);
+    return out;
+}
+
+}  // namespace
+
+// A rectangular footing 14 x 28 ft under 1.4 x 4000 psf: #4 bars need more
+// than the shear thickness. Their raised thickness is their own row's; the
+// edit keeps the thickness the design started from, so running again from
+// the edit (a click on another row) gives the same table.
+TEST_F(FootingStructuralDesignTest, AFailingSizesRaisedThicknessStaysInItsRow) {
+    TFootingStructuralDesignInput in = UsFooting(TFootingShape::RectangularFooting, 14.0, 4000.0);
+    const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
+    const std::string start = FloatToTextFixed(r.Thickness, 10, 0);
+    ASSERT_TRUE(r.Sizes[0].HasDesign);
+    EXPECT_GT(r.Sizes[0].Thickness, r.Thickness);  // #4 needed a thicker footing
+    EXPECT_EQ(r.Table[0][RebarColThickness], FloatToTextFixed(r.Sizes[0].Thickness, 10, 0));
+    EXPECT_EQ(r.Table[1][RebarColThickness], start);
+    EXPECT_EQ(r.WriteBack.Thickness, start);
+
+    in.Thickness = r.WriteBack.Thickness.value_or(in.Thickness);
+    in.UseMinimumThickness = false;
+    in.SelectedRebarIndex = 4;
+    const TFootingStructuralDesignResult again = RunFootingStructuralDesign(in);
+    EXPECT_EQ(again.Thickness, r.Thickness);
+    EXPECT_EQ(again.Table, r.Table);
+    EXPECT_FALSE(again.WriteBack.Thickness.has_value());
+}
+
+// The result file of every designed size says what its table row says:
+// covers (which layer lies on the cover), spacings and the thickness.
+TEST_F(FootingStructuralDesignTest, TheResultFileMatchesTheTableRowByRow) {
+    struct Case {
+        const char* Name;
+        TFootingShape Shape;
+        double B, q;
+    };
+    const Case cases[] = {
+        {"square 8 ft", TFootingShape::SquareFooting, 8.0, 4000.0},
+        {"square 11 ft", TFootingShape::SquareFooting, 11.0, 3000.0},
+        {"rectangular 6 x 12 ft", TFootingShape::RectangularFooting, 6.0, 4000.0},
+        {"long 3 ft", TFootingShape::LongFooting, 3.0, 4000.0},
+        {"long 6 ft", TFootingShape::LongFooting, 6.0, 6000.0},
+    };
+    for (const Case& c : cases) {
+        TFootingStructuralDesignInput in = UsFooting(c.Shape, c.B, c.q);
+        int checked = 0;
+        for (int i = 1; i <= RebarSizeCount; ++i) {
+            in.SelectedRebarIndex = i;
+            const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+            ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed) << c.Name;
+            if (r.SelectedRebarIndex != i || !r.ValidDesign) continue;
+            ++checked;
+            const auto& row = r.Table[i - 1];
+            const std::vector<std::string> lines = Lines(r.Drawing.FileText);
+            const std::string at = std::string(c.Name) + " #" + row[RebarColName];
+            ASSERT_GE(lines.size(), 14u) << at;
+            EXPECT_EQ(lines[9], "THICKNESS;" + FloatToTextFixed(Number(row[RebarColThickness]) / 12.0, 10, 3) + ";ft.")
+                << at;
+            const std::vector<std::string> coverY = Fields(lines.back());
+            const std::vector<std::string> spacingY = Fields(lines[lines.size() - 2]);
+            EXPECT_EQ(coverY[0], "CLEAR COVER OF BARS IN THE LONG DIRECTION") << at;
+            // Covers are written with one decimal, the table shows two.
+            EXPECT_NEAR(Number(coverY[1]), Number(row[RebarColCoverY]), 0.05 + 1e-9) << at;
+            EXPECT_DOUBLE_EQ(Number(spacingY[4]), Number(row[RebarColSpacingY])) << at;
+            const std::vector<std::string> coverX = Fields(lines[lines.size() - 3]);
+            EXPECT_EQ(coverX[0], "CLEAR COVER OF BARS IN THE SHORT DIRECTION") << at;
+            EXPECT_NEAR(Number(coverX[1]), Number(row[RebarColCoverX]), 0.05 + 1e-9) << at;
+            if (c.Shape != TFootingShape::RectangularFooting) {
+                const std::vector<std::string> spacingX = Fields(lines[10]);
+                EXPECT_DOUBLE_EQ(Number(spacingX[4]), Number(row[RebarColSpacingX])) << at;
+            } else {
+                // The listed X bars are never further apart than the wider
+                // spacing, stretched by at most a third of the band spacing
+                // where a bar snaps to the band's edge.
+                const double band = Number(row[RebarColSpacingX]);
+                const double widest = std::max(band, Number(row[RebarColSpacingXOuter])) + band / 3.0;
+                for (std::size_t k = 1; k < r.Drawing.XBarPositions.size(); ++k)
+                    EXPECT_LE((r.Drawing.XBarPositions[k] - r.Drawing.XBarPositions[k - 1]) * 12.0, widest + 1e-9)
+                        << at << " bar " << k;
+            }
+            // The drawing puts the layer on the cover lowest.
+            const tmYLine& x = r.Drawing.Bars.front();
+            const tmYLine& y = r.Drawing.Bars.back();
+            EXPECT_EQ(x.z1 < y.z1, r.Sizes[i - 1].XBarsOnCover) << at;
+        }
+        EXPECT_GT(checked, 0) << c.Name;
+    }
+}
+
+// One rounding of a spacing, in small units: an 11 ft footing with #8 bars
+// and 10 spacings has (132 - 6 - 1)/10 = 12.5 in exactly; the same through
+// feet is 12.4999... and floors to 12.0.
+TEST_F(FootingStructuralDesignTest, ASpacingIsRoundedOnceInSmallUnits) {
+    TFootingDrawingInput d;
+    d.p2 = {11.0, 11.0, 2.0};
+    d.nX = d.nY = 10;
+    d.dX = d.dY = 1.0;
+    d.ColumnWidthText = d.ColumnLengthText = "12";
+    const TFootingDrawing D = DrawFootingUniformBars(d);
+    ASSERT_TRUE(D.Drawn);
+    EXPECT_DOUBLE_EQ(D.SpacingX, 12.5);
+    EXPECT_DOUBLE_EQ(D.SpacingY, 12.5);
+    // A spacing given by the design is written as it is.
+    d.SpacingX = 11.5;
+    d.SpacingY = 12.0;
+    const TFootingDrawing G = DrawFootingUniformBars(d);
+    EXPECT_EQ(Lines(G.FileText)[10], "BAR SIZE IN SHORT DIRECTION AND SPACING;1.000;in.;AT;11.5;in.");
+    EXPECT_EQ(Lines(G.FileText)[12], "BAR SIZE IN LONG DIRECTION AND SPACING;1.000;in.;AT;12.0;in.");
+}
+
+// The design uses the stored strengths unless the user typed one: an edit
+// showing the grade 30 MPa of a converted 4500 psi (31.0264 MPa) designs with
+// 31.0264, and the commit leaves the stored strengths alone.
+TEST_F(FootingStructuralDesignTest, TheStoredStrengthsAreDesignedWith) {
+    TFootingStructuralDesignInput in = RectangularSI();
+    const double fc = 4500.0 * 0.00689475729, fy = 60000.0 * 0.00689475729;
+    in.ConcreteStrength = "30";
+    in.YieldStrength = "410";
+    in.StoredConcreteStrength = fc;
+    in.StoredYieldStrength = fy;
+    const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
+    EXPECT_EQ(r.ConcreteStrength, fc);
+    EXPECT_EQ(r.YieldStrength, fy);
+    FootingConcreteStrength = fc;
+    FootingRebarYield = fy;
+    CommitFootingStructuralDesign(r, "unused");
+    EXPECT_EQ(FootingConcreteStrength, fc);
+    EXPECT_EQ(FootingRebarYield, fy);
+    // A typed strength is read from its text and stored.
+    in.StoredConcreteStrength.reset();
+    const TFootingStructuralDesignResult typed = RunFootingStructuralDesign(in);
+    EXPECT_EQ(typed.ConcreteStrength, 30.0);
+    CommitFootingStructuralDesign(typed, "unused");
+    EXPECT_EQ(FootingConcreteStrength, 30.0);
+    EXPECT_EQ(FootingRebarYield, fy);
+}
+
+// Strengths outside their physical range are refused with a message; the
+// table and the stored strengths stay as they were.
+TEST_F(FootingStructuralDesignTest, StrengthsOutsideTheirRangeAreRefused) {
+    struct Case {
+        bool Si;
+        const char* Fc;
+        const char* Fy;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {true, "30", "1000", "THE STEEL YIELD STRENGTH MUST BE A NUMBER FROM 400 TO 600 MPa"},
+        {true, "30", "300", "THE STEEL YIELD STRENGTH MUST BE A NUMBER FROM 400 TO 600 MPa"},
+        {true, "95", "500", "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 12 TO 90 MPa"},
+        {true, "1e300", "500", "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 12 TO 90 MPa"},
+        {false, "500", "60000", "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 2500 TO 15000 psi"},
+        {false, "4000", "120000", "THE STEEL YIELD STRENGTH MUST BE A NUMBER FROM 40000 TO 80000 psi"},
+    };
+    for (const Case& c : cases) {
+        TFootingStructuralDesignInput in = c.Si ? RectangularSI() : SquareUS();
+        in.ConcreteStrength = c.Fc;
+        in.YieldStrength = c.Fy;
+        FootingConcreteStrength = 1.0;
+        const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+        EXPECT_EQ(r.Status, TFootingStructuralStatus::Refused) << c.Fc << " " << c.Fy;
+        EXPECT_EQ(r.Message, c.Message);
+        EXPECT_TRUE(r.Table[0][RebarColThickness].empty());
+        CommitFootingStructuralDesign(r, "unused");
+        EXPECT_EQ(FootingConcreteStrength, 1.0);
+    }
+}
+
+// Every spacing a designed row shows is positive and wider than its bars,
+// also where the Eurocode's crack-width limit 500 - 1.25 sigma_s turns
+// negative (fyk 600: sigma_s up to 600 x 2/2.85 = 421 MPa, limit -26 mm).
+TEST_F(FootingStructuralDesignTest, EveryShownSpacingIsPhysicallyPossible) {
+    for (const char* fy : {"500", "550", "600"}) {
+        TFootingStructuralDesignInput in = RectangularSI();
+        in.YieldStrength = fy;
+        const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+        ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed) << fy;
+        for (int i = 0; i < RebarSizeCount; ++i) {
+            const TRebarSizeDesign& s = r.Sizes[i];
+            for (int col : {RebarColSpacingY, RebarColSpacingX, RebarColSpacingXOuter}) {
+                const std::string& text = r.Table[i][col];
+                if (text.empty()) continue;
+                EXPECT_GT(Number(text), s.Size.Diameter) << fy << " row " << i << " col " << col;
+            }
+            if (s.HasDesign) {
+                EXPECT_GT(s.SpacingY, s.Size.Diameter);
+                EXPECT_GT(s.BandSpacing, s.Size.Diameter);
+            } else {
+                EXPECT_TRUE(r.Table[i][RebarColSpacingY].empty());
+            }
+        }
+        if (r.ValidDesign) {
+            for (const tmYLine& l : r.Drawing.Bars) EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1));
+        }
+    }
+}
+
+// A footing so wide that its bar count would not fit an int: the count is
+// bounded before it becomes a whole number, and no size is designed.
+TEST_F(FootingStructuralDesignTest, AHugeBarCountIsBoundedBeforeConversion) {
+    TFootingStructuralDesignInput in = UsFooting(TFootingShape::SquareFooting, 1.0e12, 1.0);
+    const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
+    for (const TRebarSizeDesign& s : r.Sizes) {
+        EXPECT_GE(s.XBars, 0);
+        EXPECT_LE(s.XBars, MaxPlacedBars);
+        EXPECT_LE(s.YBars, MaxPlacedBars);
+        EXPECT_FALSE(s.HasDesign);
+    }
+    EXPECT_FALSE(r.ValidDesign);
+}
+
+// The flexure minimum under ACI in SI: 0.25 sqrt(30)/420 = 0.00326, at least
+// 1.4/420 = 0.00333 of b d, a design like the one in psi; the psi rule on
+// MPa numbers gave max(3 sqrt(30), 200)/420 = 0.476 and no design at all.
+TEST_F(FootingStructuralDesignTest, TheFlexureMinimumDesignsInSI) {
+    TFootingStructuralDesignInput in = RectangularSI();
+    in.Code = 0;
+    in.YieldStrength = "420";
+    in.MinimumBasis = 1;
+    const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
+    int designed = 0;
+    for (const TRebarSizeDesign& s : r.Sizes) designed += s.HasDesign ? 1 : 0;
+    EXPECT_EQ(designed, RebarSizeCount);
+    EXPECT_TRUE(r.ValidDesign);
+}
+// A typed thickness beyond the footing's width (72 in for 6 ft) is refused
+// with a message and its text kept; before, 1e300 in ran and saved a file
+// with a thickness of 8.3E+298 ft.
+TEST_F(FootingStructuralDesignTest, ATypedThicknessBeyondTheWidthIsRefused) {
+    TFootingStructuralDesignInput in = SquareUS();
+    in.UseMinimumThickness = false;
+    for (const char* t : {"1e300", "500", "72.5"}) {
+        in.Thickness = t;
+        const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
+        EXPECT_EQ(r.Status, TFootingStructuralStatus::Refused) << t;
+        EXPECT_EQ(r.Message,
+                  "FOOTING THICKNESS MUST BE A VALID POSITIVE NUMBER, NOT LESS THAN 8.0 in. AND NOT MORE THAN THE "
+                  "FOOTING WIDTH, 72.0 in.")
+            << t;
+        EXPECT_FALSE(r.WriteBack.Thickness.has_value()) << t;
+    }
+    in.Thickness = "72";
+    EXPECT_EQ(RunFootingStructuralDesign(in).Status, TFootingStructuralStatus::Designed);
 }

@@ -6,6 +6,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "model/D3Scene.h"
+#include "model/GlobalsConversion.h"
 #include "model/GlobalsUnits.h"
 #include "platform/Cursor.h"
 #include "platform/ElasticForm.h"
@@ -24,6 +25,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -132,6 +134,18 @@ protected:
         QWheelEvent e(at, image.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
         QApplication::sendEvent(&image, &e);
+    }
+
+    // A sand layer 0 to 30 ft, so that a unit switch has a profile to convert.
+    void SandLayer() {
+        PickMaterial(1, TMaterial::Sand, "SAND", 4);
+        Enter(layer_grid::EndDepth, 2, "30");
+        Enter(layer_grid::SPTBlows, 2, "20");
+    }
+    // The user's click on an item of "UNITS".
+    void SwitchUnits(int system) {
+        Window->RGUnits->Button(system)->click();
+        QApplication::processEvents();
     }
 
     platform::TCursorRecorder cursor;
@@ -286,8 +300,10 @@ TEST_F(FootingWindowTest, TheBarTableOfALightSquareFootingByHand) {
         EXPECT_EQ(lines[4], "REINFORCING STEEL SPECIFIED YIELD STRENGTH;60000;psi");
         EXPECT_EQ(lines[9], "THICKNESS;0.667;ft.");
         EXPECT_EQ(lines[10], "BAR SIZE IN SHORT DIRECTION AND SPACING;0.500;in.;AT;13.0;in.");
-        EXPECT_EQ(lines[11], "CLEAR COVER OF BARS IN THE SHORT DIRECTION;3.5;in.");
+        // The X bars lie on the cover, the Y bars on them, as the table says.
+        EXPECT_EQ(lines[11], "CLEAR COVER OF BARS IN THE SHORT DIRECTION;3.0;in.");
         EXPECT_EQ(lines[12], "BAR SIZE IN LONG DIRECTION AND SPACING;0.500;in.;AT;13.0;in.");
+        EXPECT_EQ(lines[13], "CLEAR COVER OF BARS IN THE LONG DIRECTION;3.5;in.");
         // Drawn: round(72/13) = 6 spacings give 7 positions, the last (at
         // 3.25 + 78 in) beyond 69 in is removed: 6 bars each way.
         EXPECT_EQ(BarLines(w), 12);
@@ -543,13 +559,13 @@ TEST_F(FootingWindowTest, SavingCopiesTheDesignDrawnLast) {
     EXPECT_EQ(FileBytes(target), FileBytes(TempFootingStructuralDesignPath));
 }
 
-// A 3 ft footing under 10000 kips on weak concrete: no bar size carries it.
+// A 3 ft footing under 100000 kips on the weakest concrete: no bar size carries it.
 TEST_F(FootingWindowTest, WithoutAValidDesignNothingIsSaved) {
     Open();
-    FootingConcreteStrength = 500.0;
+    FootingConcreteStrength = 2500.0;
     TSelectedFooting f = LightSquareUS();
     f.B = f.L = 3.0;
-    f.Load = 10.0e6;
+    f.Load = 1.0e8;
     f.Pressure = f.Load / 9.0;
     f.ColumnWidthX = f.ColumnWidthY = 12.0;
     WithWindow(f, [&](TFRMFootingStructuralDesign& w) {
@@ -600,5 +616,149 @@ TEST_F(FootingWindowTest, PictureOfABandedDesign) {
         QApplication::processEvents();
         w.BBTNISO->click();
         SaveScreenshot(w, "footing-design-banded-iso.png");
+    });
+}
+
+// ---------------------------------------------------------------------------
+// The thickness through the window, the strengths, the minimum steel across a
+// unit switch, the table at first sight
+// ---------------------------------------------------------------------------
+
+// A sand 0 to 60 ft (dry unit weight 120 pcf, N 50), the page's defaults:
+// the row Df 5 ft, B 3 ft on its estimated 8 in column. With its allowed
+// pressure q the factored qu = 1.4 q; one-way shear needs d = c P/(1 + c),
+// P = (36 - 8)/2 = 14 in, c = qu/(0.75 x 2 x 63.246 x 144); two-way the root
+// of d 4 sqrt(f'c) (32 + 4 d) = (9 - (8 + d)^2/144) qu/0.75. The test checks
+// the window's thickness against that hand formula, and against 14 in.
+TEST_F(FootingWindowTest, TheWindowsThicknessIsWhatShearNeeds) {
+    TFRMMain& w = Open();
+    PickMaterial(1, TMaterial::Sand, "SAND", 4);
+    Enter(layer_grid::EndDepth, 2, "60");
+    Enter(layer_grid::DryUnitWeight, 2, "120");
+    Enter(layer_grid::SPTBlows, 2, "50");
+    user_driver::ClickTab(*w.PageControl1->tabBar(), pgShallowBC);
+    TStringGrid& bc = *w.SGrdShallowBC;
+    int row = -1;
+    for (int r = bc.FixedRows(); r < bc.RowCount(); ++r)
+        if (bc.Cells(0, r).toDouble() == 5.0 && bc.Cells(1, r).toDouble() == 3.0) row = r;
+    ASSERT_GT(row, 0);
+    QString thickness, column;
+    script->Then(platform::AnswerWindow(kWindowName, [&](QDialog& d) {
+        auto& f = dynamic_cast<TFRMFootingStructuralDesign&>(d);
+        thickness = f.EDTFootingThickness->text();
+        column = f.EDTColumnWidth->text();
+        f.BitBtn3->click();
+    }));
+    bc.SetTopRow(std::max(bc.FixedRows(), std::min(row, bc.RowCount() - 1)));
+    const QPoint p = bc.CellRect(1, row).center();
+    Press(bc.viewport(), p, Qt::RightButton);
+    Release(bc.viewport(), p, Qt::RightButton);
+    ASSERT_EQ(column, QStringLiteral("8.0"));
+    // The hand formulas with the row's pressure.
+    const double qu = 1.4 * SelectedFooting.Pressure;
+    const double c = qu / (0.75 * 2.0 * std::sqrt(4000.0) * 144.0);
+    const double oneWay = c * 14.0 / (1.0 + c);
+    const double g = qu / 0.75, s = 4.0 * std::sqrt(4000.0);
+    const double a = 4.0 * s + g / 144.0, b = (2.0 * s + g / 144.0) * 16.0, c0 = g * 64.0 / 144.0 - g * 9.0;
+    const double twoWay = (-b + std::sqrt(b * b - 4.0 * a * c0)) / (2.0 * a);
+    double h = std::nearbyint(std::max({oneWay, twoWay, 0.0}) + 4.5);
+    if (std::fmod(h, 2.0) != 0.0) h += 1.0;
+    EXPECT_EQ(thickness.toDouble(), std::max(8.0, h)) << SelectedFooting.Pressure;
+    EXPECT_EQ(thickness, QStringLiteral("14"));
+}
+
+// After US f'c 4500 psi, Convert Data and SI, the window shows the grade
+// 30 MPa but designs with the stored 31.026 MPa and stores nothing; back in
+// US units f'c is 4500 psi again. A typed strength is designed with and kept.
+TEST_F(FootingWindowTest, TheDesignUsesTheStoredStrengthsUntilOneIsTyped) {
+    TFRMMain& w = Open();
+    SandLayer();
+    FootingConcreteStrength = 4500.0;
+    FootingRebarYield = 60000.0;
+    ForgetFootingStrengthConversion();
+    w.CBRefreshData->setChecked(true);
+    SwitchUnits(1);
+    ASSERT_EQ(UnitSystem, 1);
+    const double fc = FootingConcreteStrength, fy = FootingRebarYield;
+    EXPECT_NEAR(fc, 31.0264, 1e-4);
+    WithWindow(RectangularSI(), [&](TFRMFootingStructuralDesign& f) {
+        EXPECT_EQ(f.EdtFcp->text(), QStringLiteral("30"));
+        EXPECT_EQ(f.EdtFy->text(), QStringLiteral("410"));
+        ASSERT_TRUE(f.LastRun());
+        EXPECT_EQ(f.LastRun()->ConcreteStrength, fc);
+        EXPECT_EQ(f.LastRun()->YieldStrength, fy);
+        // A click on another row runs the design again, still with them.
+        user_driver::ClickCell(*f.SGRDRebarDesign, 0, 5);
+        EXPECT_EQ(f.LastRun()->ConcreteStrength, fc);
+        EXPECT_EQ(FootingConcreteStrength, fc);
+    });
+    EXPECT_EQ(FootingConcreteStrength, fc);
+    EXPECT_EQ(FootingRebarYield, fy);
+    SwitchUnits(0);
+    EXPECT_EQ(FootingConcreteStrength, 4500.0);
+    EXPECT_EQ(FootingRebarYield, 60000.0);
+
+    // Typed in the window: designed with and stored.
+    WithWindow(LightSquareUS(), [&](TFRMFootingStructuralDesign& f) {
+        Type(f.EdtFcp, QStringLiteral("5000"));
+        PressEnter(f.EdtFcp);
+        EXPECT_EQ(f.LastRun()->ConcreteStrength, 5000.0);
+        EXPECT_EQ(f.LastRun()->YieldStrength, 60000.0);
+    });
+    EXPECT_EQ(FootingConcreteStrength, 5000.0);
+}
+
+// "FLEXURE" chosen in US units stays chosen in SI, where the window hides the
+// choice: the ACI design in SI uses the same rule in MPa (0.25 sqrt(f'c)/fy,
+// at least 1.4/fy) and designs the footing.
+TEST_F(FootingWindowTest, TheFlexureMinimumHoldsAcrossAUnitSwitch) {
+    TFRMMain& w = Open();
+    SandLayer();
+    WithWindow(LightSquareUS(), [&](TFRMFootingStructuralDesign& f) {
+        f.RGMinimumReinforcement->Button(1)->click();
+        EXPECT_EQ(MinimumReinforcementBasis, 1);
+    });
+    w.CBRefreshData->setChecked(true);
+    SwitchUnits(1);
+    ASSERT_EQ(UnitSystem, 1);
+    WithWindow(RectangularSI(), [&](TFRMFootingStructuralDesign& f) {
+        EXPECT_TRUE(f.RGMinimumReinforcement->isHidden());
+        f.CBConcreteCode->setCurrentIndex(0);
+        emit f.CBConcreteCode->activated(0);
+        f.BBTNDesign->click();
+        ASSERT_TRUE(f.LastRun());
+        EXPECT_EQ(f.LastRun()->Code, 0);
+        EXPECT_TRUE(f.LastRun()->ValidDesign);
+        for (int r = 2; r < 10; ++r) EXPECT_FALSE(Row(f, r)[RebarColThickness].isEmpty()) << r;
+    });
+    EXPECT_EQ(MinimumReinforcementBasis, 1);
+}
+
+// The bar table is readable when the window first opens and after a resize:
+// its columns share the grid's width as the layout gives it, and every
+// heading word fits its column.
+TEST_F(FootingWindowTest, TheBarTableIsReadableAtFirstSight) {
+    Open();
+    auto check = [&](TFRMFootingStructuralDesign& f, const char* when) {
+        TStringGrid& g = *f.SGRDRebarDesign;
+        const QFontMetrics fm(g.font());
+        int total = 0;
+        for (int c = 0; c < RebarColCount; ++c) total += g.ColWidths(c);
+        EXPECT_GT(total, int(0.85 * g.ClientWidth())) << when;
+        EXPECT_LE(total, g.ClientWidth()) << when;
+        for (int c = 2; c < RebarColCount; ++c)
+            for (const QString& word : g.Cells(c, 0).split(QLatin1Char(' ')))
+                EXPECT_LE(fm.horizontalAdvance(word) + 4, g.ColWidths(c)) << when << " column " << c;
+        EXPECT_GE(g.ColWidths(RebarColDiameter), fm.horizontalAdvance(QStringLiteral("0.500"))) << when;
+    };
+    WithWindow(LightSquareUS(), [&](TFRMFootingStructuralDesign& f) {
+        check(f, "at first");
+        SaveScreenshot(f, "footing-design-table-first.png");
+        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+            f.resize(size);
+            QApplication::processEvents();
+            check(f, size.width() == 1280 ? "1280" : "1920");
+            SaveScreenshot(f, ("footing-design-table-" + std::to_string(size.width()) + ".png").c_str());
+        }
     });
 }
