@@ -36,9 +36,15 @@ int RoundHalfEven(double value) {
     return int(r);
 }
 
+// A print font whose line height (ascent plus descent) is `height` units.
+// A font's pixel size is its em height, which is smaller than the line it
+// takes: the pixel size is reduced by the font's own ratio of the two.
 QFont PrintFont(int height) {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, height));
+    font.setPixelSize(1000);
+    const double lineOfThousand = QFontMetricsF(font).height();
+    const double ratio = lineOfThousand > 0 ? 1000.0 / lineOfThousand : 1.0;
+    font.setPixelSize(std::max(1, int(std::lround(std::max(1, height) * std::min(1.0, ratio)))));
     return font;
 }
 
@@ -49,15 +55,12 @@ void DrawCentred(QPainter& painter, const QString& text, int pageWidth, int top)
     painter.drawText(QPoint(x, top + fm.ascent()), text);
 }
 
-// The painter's coordinates become tenths of a millimetre from the page's
-// top-left corner.
+// The painter's coordinates become tenths of a millimetre from the top-left
+// corner of the printable area (the paper less the printer's margins), so
+// that nothing falls where the printer cannot print.
 void UseTenthsOfMillimetre(QPainter& painter, const QPrinter& printer) {
     const double sx = printer.logicalDpiX() / kUnitsPerInch;
     const double sy = printer.logicalDpiY() / kUnitsPerInch;
-    // The painter starts at the printable area; the layout counts from the paper's edge.
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    painter.translate(paper.left() - page.left(), paper.top() - page.top());
     painter.scale(sx, sy);
 }
 
@@ -88,23 +91,42 @@ QString PageFooterText(int page, int pageCount) {
     return QStringLiteral("Page: %1 FROM %2").arg(page).arg(pageCount);
 }
 
+std::vector<int> PrintColumnWidths(const TStringGrid& Grid, double Scale, int CellFontHeight) {
+    const QFontMetrics fm(PrintFont(CellFontHeight));
+    const int gap = std::max(kPrintColumnGap, CellFontHeight / 2);
+    std::vector<int> widths(std::size_t(std::max(0, Grid.ColCount())));
+    for (int c = 0; c < Grid.ColCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < Grid.RowCount(); ++r) widest = std::max(widest, fm.horizontalAdvance(Grid.Cells(c, r)));
+        const int onScreen = RoundHalfEven(Grid.ColWidths(c) * Scale);
+        widths[std::size_t(c)] = std::max(onScreen, widest + gap);
+    }
+    return widths;
+}
+
 void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& Title,
                      QPageLayout::Orientation Orientation) {
     printer.setPageOrientation(Orientation);
     printer.setDocName(Title);
-    const QRectF paperMm = printer.paperRect(QPrinter::Millimeter);
+    // The page is the printable area: the layout's edges are the printer's margins.
+    const QRectF printableMm = printer.pageRect(QPrinter::Millimeter);
     const double printableInches = printer.pageRect(QPrinter::Inch).width();
     const TGridPageLayout l =
-        GridPageLayout(printableInches, paperMm.width(), paperMm.height(), Grid.RowCount());
+        GridPageLayout(printableInches, printableMm.width(), printableMm.height(), Grid.RowCount());
     if (l.PageCount == 0) return;
 
-    std::vector<int> columnWidths(std::size_t(std::max(0, Grid.ColCount())));
-    for (int c = 0; c < Grid.ColCount(); ++c) columnWidths[std::size_t(c)] = RoundHalfEven(Grid.ColWidths(c) * l.Scale);
+    const std::vector<int> columnWidths = PrintColumnWidths(Grid, l.Scale, l.CellFontHeight);
+    long long tableWidth = 0;
+    for (int w : columnWidths) tableWidth += w;
+    // A table wider than the page is drawn smaller as a whole, rows and texts alike.
+    const double shrink = tableWidth > l.PageWidth ? double(l.PageWidth) / double(tableWidth) : 1.0;
 
     QPainter painter;
     if (!painter.begin(&printer))
         RaiseProgramError("THE PRINTER CANNOT BE OPENED: " + printer.printerName().toStdString());
     UseTenthsOfMillimetre(painter, printer);
+    const QFont cellFont = PrintFont(l.CellFontHeight);
+    const int ascent = QFontMetrics(cellFont).ascent();
     for (int p = 1; p <= l.PageCount; ++p) {
         painter.setPen(Qt::black);
         painter.setFont(PrintFont(kPrintTitleFontHeight));
@@ -118,9 +140,11 @@ void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& 
         painter.setFont(PrintFont(kPrintFooterFontHeight));
         DrawCentred(painter, PageFooterText(p, l.PageCount), l.PageWidth, l.PageHeight - kPrintFooterAboveBottom);
 
-        painter.setFont(PrintFont(l.CellFontHeight));
-        const int ascent = QFontMetrics(painter.font()).ascent();
-        int top = kPrintFirstRowTop;
+        painter.save();
+        painter.translate(0, kPrintFirstRowTop);
+        painter.scale(shrink, shrink);
+        painter.setFont(cellFont);
+        int top = 0;
         for (int r = 1; r <= l.RowsPerPage; ++r) {
             const int row = (p - 1) * l.RowsPerPage + r - 1;
             if (row >= Grid.RowCount()) break;
@@ -131,6 +155,7 @@ void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& 
             }
             top += l.RowHeight;
         }
+        painter.restore();
         if (p < l.PageCount) printer.newPage();
     }
     painter.end();

@@ -1,11 +1,14 @@
 #pragma once
 // Printing of the program's tables and charts. A table page is laid out in
-// tenths of a millimetre: the title 2 mm below the top edge, a rule at the
+// tenths of a millimetre from the corner of the printable area (the paper
+// less the printer's margins): the title 2 mm below its top edge, a rule at the
 // top margin (10 mm) and one at the bottom margin (20 mm), the rows between
 // them, and the footer "Page: p FROM N" 15 mm above the bottom edge. The
 // layout is a plain function of the paper, so it is checked without a printer.
 #include <QPrinter>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 class TLineChart;
@@ -15,8 +18,8 @@ class TStringGrid;
 struct TGridPageLayout {
     double Scale = 0;      // 1.5 on a page 8.5 inches wide, in proportion on others
     int RowHeight = 0;     // round(23 x Scale), halves to even
-    int PageWidth = 0;     // 10 x whole millimetres of the paper's width
-    int PageHeight = 0;    // 10 x whole millimetres of the paper's height
+    int PageWidth = 0;     // 10 x whole millimetres of the printable width
+    int PageHeight = 0;    // 10 x whole millimetres of the printable height
     int RowsPerPage = 0;   // rows between the two margins
     int PageCount = 0;     // pages for the table's rows (0 for a table without rows)
     int CellFontHeight = 0;  // round(18 x Scale)
@@ -30,12 +33,14 @@ inline constexpr int kPrintFirstRowTop = 110;    // 1 mm below the top rule
 inline constexpr int kPrintTitleFontHeight = 48;
 inline constexpr int kPrintFooterFontHeight = 36;
 inline constexpr int kPrintRulePenWidth = 5;
+// The least space between the widest text of a column and the next column.
+inline constexpr int kPrintColumnGap = 20;       // 2 mm
 // The scale is 1.5 on a printable width of 8.5 inches.
 inline constexpr double kPrintReferenceScale = 1.5;
 inline constexpr double kPrintReferenceWidthInches = 8.5;
 
 // The layout of a table of `rowCount` rows on a page whose printable width is
-// `printableWidthInches` and whose paper measures `paperWidthMm` x
+// `printableWidthInches` and whose printable area measures `paperWidthMm` x
 // `paperHeightMm`. Raises the program's error when the page cannot hold one
 // row or its sizes are not positive numbers.
 TGridPageLayout GridPageLayout(double printableWidthInches, double paperWidthMm, double paperHeightMm,
@@ -44,8 +49,14 @@ TGridPageLayout GridPageLayout(double printableWidthInches, double paperWidthMm,
 // The footer of page `page` of `pageCount`: "Page: 1 FROM 2".
 QString PageFooterText(int page, int pageCount);
 
+// The printed width of each column: its width on screen times the scale, and
+// at least its widest text (heading or cell) in the cell font plus a gap.
+std::vector<int> PrintColumnWidths(const TStringGrid& Grid, double Scale, int CellFontHeight);
+
 // Prints every row and column of the grid as it stands, page by page, with
-// the title on each page. Raises the program's error for a page too short
+// the title on each page. Columns are as wide as PrintColumnWidths says; a
+// table wider than the page is drawn smaller as a whole, so no two texts
+// overlap and none leaves the printable area. Raises the program's error for a page too short
 // for one row (nothing is printed then). A grid without rows prints nothing.
 void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& Title,
                      QPageLayout::Orientation Orientation);

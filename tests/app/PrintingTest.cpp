@@ -8,10 +8,15 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
 
 using namespace mainwindow_test;
 
@@ -87,6 +92,77 @@ QString PdfText(const QString& file) {
     p.start(tool, {QStringLiteral("-layout"), file, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A word of a PDF page and its box, in points from the page's top-left corner.
+struct TPdfWord {
+    int Page = 0;
+    double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    QString Text;
+};
+struct TPdfPage {
+    double Width = 0, Height = 0;
+};
+
+// The words of a PDF file with their boxes (pdftotext -bbox); empty when the
+// poppler tools are not installed.
+std::vector<TPdfWord> PdfWords(const QString& file, std::vector<TPdfPage>& pages) {
+    std::vector<TPdfWord> words;
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) return words;
+    QProcess p;
+    p.start(tool, {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression pageTag(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression wordTag(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    int page = -1;
+    int at = 0;
+    while (true) {
+        const QRegularExpressionMatch pm = pageTag.match(html, at);
+        const QRegularExpressionMatch wm = wordTag.match(html, at);
+        if (!pm.hasMatch() && !wm.hasMatch()) break;
+        if (pm.hasMatch() && (!wm.hasMatch() || pm.capturedStart() < wm.capturedStart())) {
+            pages.push_back({pm.captured(1).toDouble(), pm.captured(2).toDouble()});
+            ++page;
+            at = int(pm.capturedEnd());
+            continue;
+        }
+        words.push_back({page, wm.captured(1).toDouble(), wm.captured(2).toDouble(), wm.captured(3).toDouble(),
+                         wm.captured(4).toDouble(), wm.captured(5)});
+        at = int(wm.capturedEnd());
+    }
+    return words;
+}
+
+// Every pair of words on one line of one page that overlap (a line: words
+// whose vertical extents overlap by more than half the lower one's height),
+// and every word outside the printable area of `marginPt` points.
+QStringList OverlapsAndOverruns(const QString& file, double marginPt) {
+    std::vector<TPdfPage> pages;
+    const std::vector<TPdfWord> words = PdfWords(file, pages);
+    QStringList faults;
+    constexpr double kTolerance = 0.3;  // points
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const TPdfWord& a = words[i];
+        const TPdfPage& pg = pages[std::size_t(a.Page)];
+        if (a.XMin < marginPt - kTolerance || a.YMin < marginPt - kTolerance ||
+            a.XMax > pg.Width - marginPt + kTolerance || a.YMax > pg.Height - marginPt + kTolerance)
+            faults << QStringLiteral("\"%1\" outside the printable area (%2, %3 - %4, %5)")
+                          .arg(a.Text).arg(a.XMin).arg(a.YMin).arg(a.XMax).arg(a.YMax);
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const TPdfWord& b = words[j];
+            if (b.Page != a.Page) continue;
+            const double common = std::min(a.YMax, b.YMax) - std::max(a.YMin, b.YMin);
+            const double lower = std::min(a.YMax - a.YMin, b.YMax - b.YMin);
+            if (common <= 0.5 * lower) continue;
+            const double across = std::min(a.XMax, b.XMax) - std::max(a.XMin, b.XMin);
+            if (across > kTolerance)
+                faults << QStringLiteral("\"%1\" overlaps \"%2\" on page %3").arg(a.Text, b.Text).arg(a.Page + 1);
+        }
+    }
+    return faults;
 }
 
 // The program's printer writes Letter pages without margins into a PDF file.
@@ -195,6 +271,91 @@ TEST_F(PrintMenuTest, ConfirmedPrintsWriteTheLayerTableAndTheChart) {
         QFile::copy(table, QString::fromLocal8Bit(dir) + "/printed-layers.pdf");
         QFile::copy(chart, QString::fromLocal8Bit(dir) + "/printed-chart.pdf");
     }
+}
+
+
+// The three tables of the File menu, printed on A4 and Letter with margins of
+// 6.35 mm, as the user prints them: no two texts of a row overlap (headings
+// and cells alike), and every text lies inside the printable area.
+TEST_F(PrintMenuTest, PrintedTablesAreReadableAndInsideThePrintableArea) {
+    TFRMMain& w = Open();
+    SandClayGravelProfile("4", "9", "30");
+    // The bearing-capacity table is filled when its page is entered.
+    user_driver::ClickTab(*w.PageControl1->tabBar(), pgShallowBC);
+    QApplication::processEvents();
+    ASSERT_GT(w.SGrdShallowBC->RowCount(), 2);
+
+    constexpr double kMarginMm = 6.35;
+    constexpr double kMarginPt = kMarginMm / 25.4 * 72.0;
+    struct Item {
+        QAction* Action;
+        const char* Name;
+        const char* Expected;  // a text of the table that must be printed whole
+    };
+    const Item items[] = {{w.PrintGeotechnicalData1, "layers", "SILTY"},
+                          {w.PrintStrengthParameters, "strength", "Layer"},
+                          {w.PrintBCSheet1, "bc", "Bearing"}};
+    for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        for (const Item& item : items) {
+            SCOPED_TRACE(std::string(item.Name) + (paper == QPageSize::A4 ? " on A4" : " on Letter"));
+            const QString pdf = Pdf(item.Name) + (paper == QPageSize::A4 ? "-a4.pdf" : "-letter.pdf");
+            PrintToPdf(pdf, paper);
+            platform::Printer().setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                               QPageLayout::Millimeter);
+            script->Then(platform::AnswerWindow(QString::fromLatin1(platform::kPrinterSetupDialogName)));
+            item.Action->trigger();
+            ASSERT_TRUE(QFile::exists(pdf));
+            std::vector<TPdfPage> pages;
+            const std::vector<TPdfWord> words = PdfWords(pdf, pages);
+            if (words.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                                    [&](const TPdfWord& x) { return x.Text.contains(item.Expected); }));
+            const QStringList faults = OverlapsAndOverruns(pdf, kMarginPt);
+            EXPECT_TRUE(faults.isEmpty()) << faults.mid(0, 8).join('\n').toStdString() << "\n("
+                                          << faults.size() << " in all)";
+            if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
+                QFile::copy(pdf, QString::fromLocal8Bit(dir) + "/printed-" + QFileInfo(pdf).fileName());
+        }
+    }
+}
+
+// A table far wider than the page is drawn smaller as a whole: its texts still
+// do not overlap and stay on the page.
+TEST(PrintStringGridTest, ATableWiderThanThePageIsScaledDownWhole) {
+    TestProgramFolder folder;
+    const QString pdf = QString::fromStdString(folder.Folder()) + "wide.pdf";
+    PrintToPdf(pdf, QPageSize::A4);
+    platform::Printer().setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+    TStringGrid grid;
+    grid.SetColCount(30);
+    grid.SetRowCount(5);
+    for (int c = 0; c < 30; ++c)
+        for (int r = 0; r < 5; ++r) grid.SetCells(c, r, QStringLiteral("COLUMN%1ROW%2").arg(c).arg(r));
+    PrintStringGrid(platform::Printer(), grid, QStringLiteral("Wide"), QPageLayout::Portrait);
+    std::vector<TPdfPage> pages;
+    const std::vector<TPdfWord> words = PdfWords(pdf, pages);
+    if (words.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const TPdfWord& x) { return x.Text == "COLUMN29ROW4"; }));
+    const QStringList faults = OverlapsAndOverruns(pdf, 36.0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.mid(0, 8).join('\n').toStdString();
+}
+
+// Column widths: at least the widest text of the column plus the gap; a
+// column whose screen width is larger keeps it.
+TEST(PrintStringGridTest, AColumnIsAtLeastAsWideAsItsWidestText) {
+    TStringGrid grid;
+    grid.SetColCount(2);
+    grid.SetRowCount(3);
+    grid.SetColWidths(0, 10);
+    grid.SetColWidths(1, 400);
+    grid.SetCells(0, 0, QStringLiteral("Start Depth"));
+    grid.SetCells(0, 2, QStringLiteral("MEDIUM DENSE"));
+    grid.SetCells(1, 1, QStringLiteral("x"));
+    const std::vector<int> w = PrintColumnWidths(grid, 1.5, 27);
+    ASSERT_EQ(w.size(), 2u);
+    // "MEDIUM DENSE" in a 27-unit line font is far wider than 10 x 1.5 = 15 units.
+    EXPECT_GT(w[0], 15 + kPrintColumnGap);
+    EXPECT_EQ(w[1], 600);  // 400 x 1.5
 }
 
 }  // namespace
