@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 
+#include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 
 namespace {
@@ -95,6 +96,7 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
     const double fS = FlexWallSmallLengthFactor(Units);
     const double defaultDiameter = si ? 12.0 : 0.5;
     const double defaultLength = si ? 10.0 : 40.0;
+    const TFlexWallLimits limits = FlexWallInputLimits(Units);
 
     in.WallTopDepth = r.Edit("EDTDepthOfWallTop", T.DepthOfWallTop, TReplacement{0.0, "0"},
                              "Please provide a valid number for the depth of the top of the wall", 0.0, "0");
@@ -111,6 +113,8 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
         r.Notice("Please provide a valid number for Number of Distributed Surface Loads");
         count = 0;
     }
+    if (count > FlexWallMaxSurcharges)
+        r.Stop(FlexWallLimitMessage("NUMBER OF DISTRIBUTED SURFACE LOADS", FlexWallMaxSurcharges, ""));
     if (count > 0) {
         in.Surcharges.assign(static_cast<std::size_t>(count), TSurfacePressure{});
         for (int k = 1; k <= count; ++k) {
@@ -160,9 +164,13 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
     if (T.UseAnchors) {
         in.MaxDeflection = r.Edit("EdtMaxFlexWallDeflection", T.MaxDeflection, TReplacement{1.0, "1"}, deflectionNotice,
                                   1.0, "1");
-        in.MaxAnchorForce = fF * r.Edit("EDTMaxAnchorForce", T.MaxAnchorForce, TReplacement{10.0, "10"},
-                                        "Please provide a valid number for the initial prestressed anchor force", 10.0,
-                                        "10");
+        const double force = r.Edit("EDTMaxAnchorForce", T.MaxAnchorForce, TReplacement{10.0, "10"},
+                                    "Please provide a valid number for the initial prestressed anchor force", 10.0,
+                                    "10");
+        // Bounded as typed, before it is scaled to lb.
+        if (!(force <= limits.AnchorForce))
+            r.Stop(FlexWallLimitMessage("PRESTRESSED ANCHOR FORCE", limits.AnchorForce, ForceUnitLabel(Units)));
+        in.MaxAnchorForce = fF * force;
         in.MinAnchorAngle = r.Edit("EDTMinAnchorAngle", T.MinAnchorAngle, TReplacement{20.0, "20"},
                                    "Please provide a valid number for the minimum anchor angle", 20.0, "20");
         in.AnchorHorizontalSpacing = r.Edit("EDTHorizontalAnchorSpacing", T.HorizontalSpacing,
@@ -209,8 +217,12 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
                               "Please provide a valid number for the anchor Length", defaultLength, lengthText);
             a.Angle = r.Cell(row, 3, c[3], TReplacement{20.0, "20"},
                              "Please provide a valid number for the minimum anchor angle", 20.0, "20");
-            a.Force = fF * r.Cell(row, 4, c[4], TReplacement{0.0, "0"},
-                                  "Please provide a valid number for the maximum anchor force", 0.0, "0");
+            const double force = r.Cell(row, 4, c[4], TReplacement{0.0, "0"},
+                                        "Please provide a valid number for the maximum anchor force", 0.0, "0");
+            if (!(force <= limits.AnchorForce))
+                r.Stop(FlexWallLimitMessage("ANCHOR FORCE", limits.AnchorForce, ForceUnitLabel(Units)) +
+                       " (ANCHOR " + std::to_string(k + 1) + ")");
+            a.Force = fF * force;
             a.Depth = r.Cell(row, 5, c[5], TReplacement{0.0, "0"}, "Please provide a valid number for the anchor depth",
                              0.0, "0");
             a.HSpacing = r.Cell(row, 6, c[6], TReplacement{10.0, "10"}, spacingNotice, 10.0, "10");

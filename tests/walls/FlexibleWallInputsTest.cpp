@@ -2,6 +2,7 @@
 // back and the inputs that stop the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "model/NumberText.h"
@@ -212,4 +213,34 @@ TEST_F(WallInputsTest, FailureDeflection) {
     const TFailureDeflectionReading negative = ReadFailureDeflection("-1", 13.0, 1);
     EXPECT_TRUE(negative.Notice.empty());
     EXPECT_EQ(negative.Write, "541.67");
+}
+
+// Counts and magnitudes beyond their physical ranges stop the reading with a
+// message before anything is sized or scaled by them: 999,999,999 surcharges
+// would ask for 24 GB, and 1e306 kips is infinite in lb.
+TEST_F(WallInputsTest, ValuesBeyondTheirRangesStopTheReading) {
+    TFlexWallPageTexts t;
+    t.SurchargeCount = "999999999";
+    TFlexWallPageReading r = Read(t);
+    EXPECT_EQ(r.Error, "THE NUMBER OF DISTRIBUTED SURFACE LOADS MUST NOT EXCEED 100");
+    EXPECT_TRUE(r.Input.Surcharges.empty());
+    t.SurchargeCount = "101";
+    EXPECT_EQ(Read(t).Error, "THE NUMBER OF DISTRIBUTED SURFACE LOADS MUST NOT EXCEED 100");
+    // 100 loads are read (and their empty cells refused one by one).
+    t.SurchargeCount = "100";
+    EXPECT_EQ(Read(t).Error, "Please provide a valid number for the magnitude of the Surface pressure 1");
+
+    TFlexWallPageTexts anchors;
+    anchors.UseAnchors = true;
+    anchors.MaxAnchorForce = "1e306";
+    r = Read(anchors);
+    EXPECT_EQ(r.Error, "THE PRESTRESSED ANCHOR FORCE MUST NOT EXCEED 10000 kips");
+    EXPECT_TRUE(std::isfinite(r.Input.MaxAnchorForce));
+    anchors.MaxAnchorForce = "10000";
+    EXPECT_TRUE(Read(anchors).Error.empty());
+
+    TFlexWallPageTexts list;
+    list.AnchorRows.push_back({"1", "1", "40", "20", "1e306", "7.5", "10", "0", ""});
+    r = Read(list, true);
+    EXPECT_EQ(r.Error, "THE ANCHOR FORCE MUST NOT EXCEED 10000 kips (ANCHOR 1)");
 }

@@ -810,6 +810,9 @@ void TFRMMain::EDTNrOfFlexWallqsChange() {
         SetFlexWallEdit(EDTNrOfFlexWallqs, QStringLiteral("0"));
         RaiseProgramError(message);
     }
+    // A count beyond the bound is refused before the grid grows.
+    if (count > FlexWallMaxSurcharges)
+        RaiseProgramError(FlexWallLimitMessage("NUMBER OF DISTRIBUTED SURFACE LOADS", FlexWallMaxSurcharges, ""));
     SurfacePressureCount = count;
     sGRDFlexWallqs->SetRowCount(count + surcharge_grid::FirstLoadRow);
     for (int r = surcharge_grid::FirstLoadRow; r < sGRDFlexWallqs->RowCount(); ++r)
@@ -949,7 +952,11 @@ void TFRMMain::BBTNWallDesignClick(QObject* Sender) {
         }
     }
     for (const std::string& notice : reading.Notices) platform::ShowErrorMessage(Q(notice));
-    if (!reading.Error.empty()) RaiseProgramError(reading.Error);
+    if (!reading.Error.empty()) {
+        // What passed before the refused input stays stored.
+        CommitFlexWallInputs(reading.Input);
+        RaiseProgramError(reading.Error);
+    }
     TFlexWallDesignInput input = reading.Input;
 
     // The factors of an ordinary design; the section from the selector.

@@ -184,10 +184,23 @@ TEST_F(FlexibleWallsPageTest, EntryWritesTheStoredInputsAndAsksForASection) {
 
 // The selector blinks: six ticks of 500 ms toggle it and leave it shown with
 // the timer stopped; with the page's hints off nothing is asked or flashed.
+// Eats the timer events of the object it filters, so that a test alone
+// drives the timer's ticks however long the machine takes.
+class TimerEventSink : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Timer; }
+};
+
 TEST_F(FlexibleWallsPageTest, SectionSelectorFlashesForThreeSeconds) {
     TFRMMain& w = Open();
+    // No tick comes from the clock: each one below is the test's own.
+    TimerEventSink sink;
+    w.TTmrFlashSheetPileWall->installEventFilter(&sink);
     SandSite(0);
     EnterPage();
+    QApplication::processEvents();
+    ASSERT_EQ(w.FlashSheetPileWallTimer, 0);
+    ASSERT_TRUE(w.CBSheetPiles->isVisible());
     ASSERT_TRUE(w.TTmrFlashSheetPileWall->isActive());
     EXPECT_EQ(w.TTmrFlashSheetPileWall->interval(), 500);
     std::vector<bool> shown;
