@@ -245,6 +245,34 @@ double FlexWallMaterialStress(double Strength, uint8_t Units) {
     return Strength * (IsSI(Units) ? kMPaToKPa : kPsiToPsf);
 }
 double FlexWallSteelModulus(uint8_t Units) { return kSteelModulusPsf * (IsSI(Units) ? kPsfToKPa : 1.0); }
+std::vector<std::string> FlexWallFactorInformations(double StressFS, double ActiveLF, double WaterLF,
+                                                     double DistributedLF, double LinearLF) {
+    std::vector<std::string> out;
+    if (StressFS >= 0.0 && StressFS < 1.0)
+        out.push_back("FACTORS OF SAFETY FOR THE WALL ALLOWABLE STRESSES THAT ARE LESS THAN 1 ARE "
+                      "UNCONSERVATIVE.  A MINIMUM FACTOR OF SAFETY = 1.5 IS RECOMMENDED");
+    const std::pair<double, const char*> loadFactors[] = {
+        {ActiveLF, "ACTIVE PRESSURES"}, {WaterLF, "WATER PRESSURES"},
+        {DistributedLF, "DISTRIBUTED LOAD"}, {LinearLF, "LINEAR LOAD"}};
+    for (const auto& [value, what] : loadFactors)
+        if (value >= 0.0 && value < 1.0)
+            out.push_back(std::string("LOAD FACTORS FOR ") + what +
+                          " THAT ARE LESS THAN 1 ARE UNCONSERVATIVE.  A MINIMUM LOAD FACTOR = 1 IS "
+                          "RECOMMENDED FOR ASD ANALYSIS");
+    return out;
+}
+
+std::string FlexWallMomentFinding(const TFlexWallDesignResult& R, uint8_t Units) {
+    if (!R.Accepted || !R.Wall.MomentExceeded) return {};
+    double largest = 0.0;
+    for (std::size_t i = 1; i < R.Wall.Mp.size(); ++i) largest = std::max(largest, std::fabs(R.Wall.Mp[i]));
+    largest /= FlexWallForceFactor(Units);
+    const std::string unit = MomentUnitLabel(Units) + "/" + (IsSI(Units) ? "m" : "ft");
+    return "THE WALL IS OVERSTRESSED: ITS LARGEST BENDING MOMENT, " + Fixed(largest, 10, 1) + " " + unit +
+           ", EXCEEDS THE ALLOWABLE MOMENT OF THE SECTION, " + Fixed(R.Section.AllowableMoment, 10, 1) + " " + unit +
+           ". CHOOSE A STRONGER SECTION OR ADD ANCHORS";
+}
+
 TFlexWallLimits FlexWallInputLimits(uint8_t Units) {
     TFlexWallLimits l;
     const bool si = IsSI(Units);
@@ -412,17 +440,7 @@ TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
     R.Factors.WaterLF = In.WaterLF;
     R.Factors.DistributedLF = In.DistributedLF;
     R.Factors.LinearLF = In.LinearLF;
-    if (In.StressFS < 1.0)
-        R.Informations.push_back("FACTORS OF SAFETY FOR THE WALL ALLOWABLE STRESSES THAT ARE LESS THAN 1 ARE "
-                                 "UNCONSERVATIVE.  A MINIMUM FACTOR OF SAFETY = 1.5 IS RECOMMENDED");
-    const std::pair<double, const char*> loadFactors[] = {
-        {In.ActiveLF, "ACTIVE PRESSURES"}, {In.WaterLF, "WATER PRESSURES"},
-        {In.DistributedLF, "DISTRIBUTED LOAD"}, {In.LinearLF, "LINEAR LOAD"}};
-    for (const auto& [value, what] : loadFactors)
-        if (value < 1.0)
-            R.Informations.push_back(std::string("LOAD FACTORS FOR ") + what +
-                                     " THAT ARE LESS THAN 1 ARE UNCONSERVATIVE.  A MINIMUM LOAD FACTOR = 1 IS "
-                                     "RECOMMENDED FOR ASD ANALYSIS");
+    R.Informations = FlexWallFactorInformations(In.StressFS, In.ActiveLF, In.WaterLF, In.DistributedLF, In.LinearLF);
     R.Section = FlexWallSectionProperties(In.Section, R.PileSteelStress, In.StressFS, units);
     R.WallModulus = FlexWallSteelModulus(units);
 

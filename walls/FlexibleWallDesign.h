@@ -53,6 +53,19 @@ TFlexWallLimits FlexWallInputLimits(uint8_t Units);
 // The message of a value above its limit: "THE <What> MUST NOT EXCEED <Limit> <Unit>".
 std::string FlexWallLimitMessage(const std::string& What, double Limit, const std::string& Unit);
 
+// The words of an accepted wall whose bending moment exceeds the allowable
+// moment of its section (the largest moment and the allowed one, in k-ft/ft or
+// kNm/m); empty when the section holds.
+struct TFlexWallDesignResult;
+std::string FlexWallMomentFinding(const TFlexWallDesignResult& Result, uint8_t Units);
+
+// The information messages on unconservative factors (below 1), in the
+// order the page reads them: the allowable-stress factor, then the active,
+// water, distributed and linear load factors. A negative value is not judged
+// (callers pass -1 for a factor not yet read).
+std::vector<std::string> FlexWallFactorInformations(double StressFS, double ActiveLF, double WaterLF,
+                                                     double DistributedLF, double LinearLF);
+
 // Force factor (lb per kips, or 1) and small-length factor (in per ft, mm per m).
 double FlexWallForceFactor(uint8_t Units);
 double FlexWallSmallLengthFactor(uint8_t Units);

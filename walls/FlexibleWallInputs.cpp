@@ -42,7 +42,7 @@ public:
                 const std::string& Notice, double Default, const std::string& DefaultText) {
         double v = 0.0;
         if (!TryTextToFloat(Text, v)) {
-            R_.Notices.push_back(Notice);
+            AddNotice(Notice);
             if (!DefaultText.empty()) Write(Control, DefaultText);
             return Default;
         }
@@ -58,7 +58,7 @@ public:
                 const std::string& Notice, double Default, const std::string& DefaultText) {
         double v = 0.0;
         if (!TryTextToFloat(Text, v)) {
-            R_.Notices.push_back(Notice);
+            AddNotice(Notice);
             WriteCell(Row, Col, DefaultText);
             return Default;
         }
@@ -76,7 +76,9 @@ public:
         return v;
     }
 
-    void Notice(const std::string& Text) { R_.Notices.push_back(Text); }
+    void Notice(const std::string& Text) { AddNotice(Text); }
+    // A finding with the information icon; the run goes on.
+    void Information(const std::string& Text) { R_.Findings.push_back({true, Text}); }
     void Write(const std::string& Control, const std::string& Text) { R_.Writes.push_back({Control, Text, -1, -1}); }
     void WriteCell(int Row, int Col, const std::string& Text) { R_.Writes.push_back({"SGRDAnchors", Text, Row, Col}); }
     [[noreturn]] void Stop(const std::string& Error) {
@@ -85,6 +87,10 @@ public:
     }
 
 private:
+    void AddNotice(const std::string& Text) {
+        R_.Notices.push_back(Text);
+        R_.Findings.push_back({false, Text});
+    }
     TFlexWallPageReading& R_;
 };
 
@@ -148,14 +154,20 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
     }
     if (!(stressFS > 0.0)) r.Stop("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES");
     in.StressFS = stressFS;
+    for (const std::string& info : FlexWallFactorInformations(in.StressFS, -1.0, -1.0, -1.0, -1.0)) r.Information(info);
     const std::pair<const std::string*, const char*> factors[] = {{&T.ActiveLF, "ACTIVE PRESSURES"},
                                                                   {&T.WaterLF, "WATER PRESSURES"},
                                                                   {&T.DistributedLF, "DISTRIBUTED LOADS"},
                                                                   {&T.LinearLF, "LINEAR LOADS"}};
     double* targets[] = {&in.ActiveLF, &in.WaterLF, &in.DistributedLF, &in.LinearLF};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         if (!TryTextToFloat(*factors[i].first, *targets[i]))
             r.Stop(std::string("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE LOAD FACTOR OF ") + factors[i].second);
+        double one[4] = {-1.0, -1.0, -1.0, -1.0};
+        one[i] = *targets[i];
+        for (const std::string& info : FlexWallFactorInformations(-1.0, one[0], one[1], one[2], one[3]))
+            r.Information(info);
+    }
 
     in.UseAnchors = T.UseAnchors;
     in.UseBraces = T.UseBraces && !T.UseAnchors;

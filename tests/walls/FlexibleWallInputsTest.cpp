@@ -244,3 +244,23 @@ TEST_F(WallInputsTest, ValuesBeyondTheirRangesStopTheReading) {
     r = Read(list, true);
     EXPECT_EQ(r.Error, "THE ANCHOR FORCE MUST NOT EXCEED 10000 kips (ANCHOR 1)");
 }
+
+// The findings come in the order the inputs are read, the information on an
+// unconservative factor before the input that later stops the reading.
+TEST_F(WallInputsTest, FindingsInTheOrderOfTheReading) {
+    TFlexWallPageTexts t;
+    t.RetainedHeight = "x";
+    t.StressFS = "0.9";
+    t.WaterLF = "0.5";
+    t.UseAnchors = true;
+    t.AnchorDiameter = "-1";
+    const TFlexWallPageReading r = Read(t);
+    EXPECT_EQ(r.Error, "THE ANCHOR DIAMETER CANNOT BE A NEGATIVE NUMBER");
+    ASSERT_EQ(r.Findings.size(), 3u);
+    EXPECT_FALSE(r.Findings[0].Information);
+    EXPECT_EQ(r.Findings[0].Text, "Please provide a valid number for the retained depth of the wall");
+    EXPECT_TRUE(r.Findings[1].Information);
+    EXPECT_EQ(r.Findings[1].Text.rfind("FACTORS OF SAFETY FOR THE WALL ALLOWABLE STRESSES THAT ARE LESS THAN 1", 0), 0u);
+    EXPECT_TRUE(r.Findings[2].Information);
+    EXPECT_EQ(r.Findings[2].Text.rfind("LOAD FACTORS FOR WATER PRESSURES THAT ARE LESS THAN 1", 0), 0u);
+}
