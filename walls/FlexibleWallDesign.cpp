@@ -231,6 +231,14 @@ bool ReachesFailureDeflection(const TPileWall& w, double FailureDeflection) {
 
 void Accept(TFlexWallDesignResult& R, const TPileWall& w, bool Converged, const TAnchorArray& Anchors,
             TFlexWallOutcome Outcome) {
+    // Nothing is drawn, listed or saved that is not a finite number.
+    for (int i = 1; i <= w.NE() + 1; ++i)
+        for (double v : {w.Defl[i], w.Vp[i], w.Mp[i], w.Pr[i]})
+            if (!std::isfinite(v)) RaiseProgramError("THE WALL DESIGN CANNOT RUN: THE SOLVED WALL IS NOT FINITE");
+    for (const TAnchor& a : Anchors)
+        if (!std::isfinite(a.fForce) || !std::isfinite(a.fMovement) ||
+            !std::isfinite(a.fForce + a.fMovement * a.fStiffness * a.fHSpacing))
+            RaiseProgramError("THE WALL DESIGN CANNOT RUN: AN ANCHOR FORCE OF THE SOLVED WALL IS NOT FINITE");
     R.Accepted = true;
     R.Outcome = Outcome;
     R.Wall = CopyWall(w, Converged);
