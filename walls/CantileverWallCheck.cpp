@@ -89,6 +89,9 @@ void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
     // The stem stands on the base between the toe and the heel.
     RequireRule(In.BB >= In.L1 + In.L2,
                 "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER");
+    // The stem stands on the base slab: the wall is at least as high as the slab is thick.
+    RequireRule(In.H1 >= In.HT,
+                "THE RETAINING WALL TOTAL HEIGHT H1 CANNOT BE SMALLER THAN THE BASE THICKNESS HT");
     // The stem narrows upwards from its width on the base, BB - L1 - L2.
     RequireRule(In.BT <= In.BB - In.L1 - In.L2,
                 "THE WALL THICKNESS BT AT THE TOP OF THE STEM CANNOT BE GREATER THAN THE STEM WIDTH ON THE BASE "

@@ -294,6 +294,9 @@ const walltest::TWallRefusal<TCantileverWallInput> kRefusals[] = {
     // The default stem is 13 - 3 - 8 = 2 ft wide on the base.
     {"stem top wider than its base", [](TCantileverWallInput& i) { i.BT = 2.01; },
      "THE WALL THICKNESS BT AT THE TOP OF THE STEM CANNOT BE GREATER THAN THE STEM WIDTH ON THE BASE (BB - L1 - L2)"},
+    // A stem of negative height would weigh less than nothing.
+    {"H1 below the slab", [](TCantileverWallInput& i) { i.H1 = 1.0; },
+     "THE RETAINING WALL TOTAL HEIGHT H1 CANNOT BE SMALLER THAN THE BASE THICKNESS HT"},
     {"H1 huge", [](TCantileverWallInput& i) { i.H1 = 1e30; },
      "THE RETAINING WALL TOTAL HEIGHT H1 MUST NOT EXCEED 10000 ft."},
     {"stem", [](TCantileverWallInput& i) { i.L2 = 11.0; },
