@@ -140,10 +140,10 @@ TSlopeSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::si
         load.OrientationAngle = FiniteDouble(r, "A SURFACE LOAD");
         s.Loads.push_back(load);
     }
-    const int32_t slots = r.Int32("FILLS");
-    if (slots < 0 || slots == 1) Refuse("BAD NUMBER OF FILLS");
-    if (slots >= 2) {
-        const std::size_t fills = static_cast<std::size_t>(slots) - 1;
+    const int32_t fillSlots = r.Int32("FILLS");
+    if (fillSlots < 0 || fillSlots == 1) Refuse("BAD NUMBER OF FILLS");
+    if (fillSlots >= 2) {
+        const std::size_t fills = static_cast<std::size_t>(fillSlots) - 1;
         if (fills > r.Left() / kFillBytes) Refuse("MORE FILLS THAN THE FILE HOLDS");
         for (std::size_t i = 0; i < fills; ++i) {
             TStoredFill f;
