@@ -229,19 +229,22 @@ tD2Point TSlopeLineObj::CenterOfFirstTrialCircle() const {
 
 double TSlopeLineObj::Rmin(double cx, double cy) const {
     RequireTwoPoints("Rmin");
-    const int n = SLPointsCounter();
+    // The smallest distance from the centre to the polyline: to the foot of
+    // the perpendicular on a segment where that foot lies on it, else to the
+    // segment's nearer end.
     const tD2Point centre{cx, cy};
-    for (int i = 0; i + 1 < n; ++i) {
-        const tD2Point& a = SLPoints[Index(i)];
-        const tD2Point& b = SLPoints[Index(i + 1)];
-        const double m = SameFloat(b.X, a.X) ? 1000.0 : (b.Y - a.Y) / (b.X - a.X);
-        // Foot of the perpendicular from the centre on the segment's line;
-        // |m + 1/m| >= 2, so the denominator is never 0.
-        const double foot = m == 0.0 ? cx : (m * a.X + cx / m + cy - a.Y) / (m + 1.0 / m);
-        if (IsBetween(a.X, b.X, foot)) return Distance(centre, {foot, yOfx(foot)});
-    }
     double nearest = Distance(centre, SLPoints[0]);
-    for (const tD2Point& p : SLPoints) nearest = std::min(nearest, Distance(centre, p));
+    for (std::size_t i = 0; i + 1 < SLPoints.size(); ++i) {
+        const tD2Point& a = SLPoints[i];
+        const tD2Point& b = SLPoints[i + 1];
+        const double dx = b.X - a.X;
+        const double dy = b.Y - a.Y;
+        const double length2 = dx * dx + dy * dy;
+        double t = 0.0;
+        if (length2 > 0.0) t = std::clamp(((cx - a.X) * dx + (cy - a.Y) * dy) / length2, 0.0, 1.0);
+        const tD2Point foot = t == 1.0 ? b : tD2Point{a.X + t * dx, a.Y + t * dy};
+        nearest = std::min(nearest, Distance(centre, foot));
+    }
     return nearest;
 }
 

@@ -74,7 +74,8 @@ public:
     double XofAverageY() const;
     // First trial centre of the circle search.
     tD2Point CenterOfFirstTrialCircle() const;
-    // The radius below which a circle about (cx, cy) cannot reach the line.
+    // The radius below which a circle about (cx, cy) cannot reach the line:
+    // the smallest distance from (cx, cy) to its segments and vertices.
     double Rmin(double cx, double cy) const;
     // Distance from pc to the end of the line on the side the average slope
     // points to; with bExpand that end is moved outwards in steps of 0.1

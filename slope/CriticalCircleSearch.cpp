@@ -6,7 +6,9 @@
 #include "model/ProgramError.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -19,6 +21,12 @@ constexpr double kNoBestYet = 1e10;
 constexpr double kFaceSlope = 0.1;
 constexpr double kFaceSlopeStep = 0.01;
 constexpr int kFaceSlopeSteps = 10000;
+// The ends of a segment are widened by this fraction of its width when the
+// crossings of a circle are looked for (IsBetween).
+constexpr double kVertexWidening = 1e-5;
+// Arcs of a circle whose distances from its lowest point differ by no more
+// than this (radians) are equally near it.
+constexpr double kSameAngle = 1e-9;
 // Intersections closer in X than this fraction of R are no circle.
 constexpr double kChordFraction = 0.01;
 
@@ -31,6 +39,32 @@ constexpr TPassSize kRefinedPasses[3] = {{30, 31}, {20, 21}, {5, 21}};
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
+// X mirrored about X = 0 (0 stays +0).
+double MirroredX(double X) { return 0.0 - X; }
+
+// A surface load mirrored about X = 0: its ends change places, and so do
+// its intensities and the horizontal sense of its direction.
+void MirrorLoad(TSlopeSurfaceLoad& Load) {
+    const tD2Point start = Load.pStart;
+    Load.pStart = {MirroredX(Load.pEnd.X), Load.pEnd.Y};
+    Load.pEnd = {MirroredX(start.X), start.Y};
+    std::swap(Load.qStart, Load.qEnd);
+    switch (Load.LoadOrientation) {
+        case TSlopeLoadOrientation::sloVerticalD:
+        case TSlopeLoadOrientation::sloVerticalU: break;
+        case TSlopeLoadOrientation::sloHorizontalR:
+            Load.LoadOrientation = TSlopeLoadOrientation::sloHorizontalL;
+            Load.OrientationAngle = 3.0 * std::numbers::pi / 2.0;
+            break;
+        case TSlopeLoadOrientation::sloHorizontalL:
+            Load.LoadOrientation = TSlopeLoadOrientation::sloHorizontalR;
+            Load.OrientationAngle = std::numbers::pi / 2.0;
+            break;
+        case TSlopeLoadOrientation::sloNormal:
+        case TSlopeLoadOrientation::sloAngle: Load.OrientationAngle = 0.0 - Load.OrientationAngle; break;
+    }
+}
+
 double Column(const DArray& row, TFailureSurfaceColumn c) { return row[Index(static_cast<int>(c))]; }
 
 }  // namespace
@@ -41,6 +75,30 @@ double Column(const DArray& row, TFailureSurfaceColumn c) { return row[Index(sta
 
 double SlopeWidthOnePercent() { return SlopeXRange / 100.0; }
 
+namespace {
+
+struct TCrossing {
+    tD2Point Point;
+    double Angle;    // counter-clockwise from the circle's lowest point, [0, 2 pi)
+    std::size_t Segment;
+};
+
+// Angle of P about the centre, counter-clockwise from the lowest point of
+// the circle, in [0, 2 pi).
+double AngleFromLowestPoint(tD2Point centre, tD2Point P) {
+    double a = std::atan2(P.Y - centre.Y, P.X - centre.X) + std::numbers::pi / 2.0;
+    if (a < 0.0) a += 2.0 * std::numbers::pi;
+    if (a >= 2.0 * std::numbers::pi) a -= 2.0 * std::numbers::pi;
+    return a;
+}
+
+bool ArcPointBelowLine(tD2Point centre, double R, double angle, const TSlopeLineObj& Line) {
+    const tD2Point p{centre.X + R * std::sin(angle), centre.Y - R * std::cos(angle)};
+    return p.Y <= Line.yOfx(p.X) + 1e-7;
+}
+
+}  // namespace
+
 void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& Count, tD2Point& First,
                                tD2Point& Second, double R) {
     Count = 0;
@@ -49,7 +107,17 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
     const double cx = centre.X;
     const double cy = centre.Y;
     const tD2PolyLine& P = Line.SLPoints;
-    for (std::size_t i = 0; i + 1 < P.size() && Count < 2; ++i) {
+    // Every crossing, in the order of the line.
+    std::array<TCrossing, 16> fixed;
+    std::vector<TCrossing> more;
+    std::size_t n = 0;
+    auto add = [&](const TCrossing& c) {
+        if (n < fixed.size()) fixed[n] = c;
+        else more.push_back(c);
+        ++n;
+    };
+    auto at = [&](std::size_t k) -> TCrossing& { return k < fixed.size() ? fixed[k] : more[k - fixed.size()]; };
+    for (std::size_t i = 0; i + 1 < P.size(); ++i) {
         const double x1 = P[i].X, y1 = P[i].Y, x2 = P[i + 1].X, y2 = P[i + 1].Y;
         // A vertical segment has no y = m x + a; the search reorders its
         // lines so that none is left.
@@ -65,16 +133,68 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         const double roots[2] = {(-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa)};
         for (double x : roots) {
             if (!IsBetween(x1, x2, x)) continue;
-            if (Count == 0) {
-                First = {x, Line.yOfx(x)};
-                Count = 1;
-            } else if (!SameFloat(x, First.X)) {
-                Second = {x, Line.yOfx(x)};
-                Count = 2;
-                break;
+            // The ends of a segment are widened a little, so a crossing next
+            // to a vertex may be found on both segments that meet there:
+            // it is one crossing.
+            if (n > 0) {
+                const TCrossing& last = at(n - 1);
+                if (SameFloat(x, last.Point.X)) continue;
+                if (last.Segment + 1 == i) {
+                    const double before = std::fabs(x1 - P[i - 1].X) * kVertexWidening;
+                    const double after = std::fabs(x2 - x1) * kVertexWidening;
+                    if (std::fabs(x - x1) <= after && std::fabs(last.Point.X - x1) <= before) continue;
+                }
             }
+            const tD2Point p{x, Line.yOfx(x)};
+            add({p, AngleFromLowestPoint(centre, p), i});
         }
     }
+    if (n < 2) {
+        Count = static_cast<int>(n);
+        if (n == 1) First = at(0).Point;
+        return;
+    }
+    // The crossings split the circle into arcs, alternately below and above
+    // the line. The mass lies above the arc below the line that holds the
+    // circle's lowest point; when none does, above the arc below the line
+    // that comes nearest to that point along the circle. An arc over the top
+    // of the circle carries no mass. The choice depends only on the circle
+    // and the line, not on the direction the section is drawn in.
+    std::vector<TCrossing> sorted(n);
+    for (std::size_t k = 0; k < n; ++k) sorted[k] = at(k);
+    std::sort(sorted.begin(), sorted.end(), [](const TCrossing& l, const TCrossing& r) { return l.Angle < r.Angle; });
+    constexpr double kTwoPi = 2.0 * std::numbers::pi;
+    int chosen = -1;
+    double chosenAway = 0.0;
+    bool tied = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        // The arc from crossing k counter-clockwise to the next one; the
+        // last arc passes the lowest point.
+        const TCrossing& from = sorted[k];
+        const TCrossing& to = sorted[(k + 1) % n];
+        const bool wraps = k + 1 == n;
+        const double end = wraps ? to.Angle + kTwoPi : to.Angle;
+        const double mid = (from.Angle + end) / 2.0;
+        const bool overTop = from.Angle < std::numbers::pi && end > std::numbers::pi;
+        const bool overTopAgain = wraps && end > 3.0 * std::numbers::pi;
+        if (overTop || overTopAgain) continue;
+        if (!ArcPointBelowLine(centre, R, mid >= kTwoPi ? mid - kTwoPi : mid, Line)) continue;
+        // How far along the circle the arc lies from its lowest point.
+        const double away = wraps ? 0.0 : std::min(from.Angle, kTwoPi - to.Angle);
+        if (chosen >= 0 && std::fabs(away - chosenAway) <= kSameAngle) {
+            tied = true;
+        } else if (chosen < 0 || away < chosenAway) {
+            chosen = static_cast<int>(k);
+            chosenAway = away;
+            tied = false;
+        }
+    }
+    // Two arcs equally near the lowest point (a circle centred over a
+    // symmetric dip) make two masses, not one: no circle.
+    if (chosen < 0 || tied) return;
+    First = sorted[static_cast<std::size_t>(chosen)].Point;
+    Second = sorted[(static_cast<std::size_t>(chosen) + 1) % n].Point;
+    Count = 2;
 }
 
 void BuildCircularFailureSurface(TTrialCircleContext& Context, tD2Point centre, tD2Point First, tD2Point Second,
@@ -252,19 +372,50 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
             line.bPositiveSlope = Input.FillSlopeOnLeft;
         }
     }
+
+    // The search runs on the section turned so that the examined face rises
+    // to the right (a cut whose ground falls to the right, a fill's right
+    // slope are mirrored about X = 0), and its circles are turned back. A
+    // section and its mirror image are then searched on the same numbers and
+    // give the same circles, mirrored, in the same order.
+    const TSlopeLineObj& drawnGround = result.Lines[0];
+    const bool mirrored = Input.Cut ? drawnGround.SLPoints.back().Y < drawnGround.SLPoints.front().Y
+                                    : !Input.FillSlopeOnLeft;
+    std::vector<TSlopeLineObj> canonicalLines;
+    std::vector<TSlopeLineObj>& lines = mirrored ? canonicalLines : result.Lines;
+    tD2PolyLine phreaticPoints = Input.PhreaticPoints;
+    TSlopeSurfaceLoadList loads;
+    for (const TSlopeSurfaceLoad& load : Input.Loads) loads.push_back(std::make_unique<TSlopeSurfaceLoad>(load));
+    if (mirrored) {
+        canonicalLines = result.Lines;
+        for (TSlopeLineObj& line : canonicalLines) {
+            for (tD2Point& p : line.SLPoints) p.X = MirroredX(p.X);
+            std::reverse(line.SLPoints.begin(), line.SLPoints.end());
+            line.Reorder();
+            line.bLeft = line.bPositiveSlope;
+        }
+        if (!Input.Cut)
+            for (TSlopeLineObj& line : canonicalLines) line.bLeft = line.bPositiveSlope = true;
+        if (!phreaticPoints.empty()) {
+            for (std::size_t k = 1; k < phreaticPoints.size(); ++k) phreaticPoints[k].X = MirroredX(phreaticPoints[k].X);
+            const auto last = phreaticPoints.begin() +
+                              std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(phreaticPoints.size()) - 1,
+                                                       std::max(Input.PhreaticPointCount, 0)) +
+                              1;
+            std::reverse(phreaticPoints.begin() + 1, last);
+        }
+        for (auto& load : loads) MirrorLoad(*load);
+    }
     TSlopeLineObjArray linePointers;
-    for (TSlopeLineObj& line : result.Lines) linePointers.push_back(&line);
+    for (TSlopeLineObj& line : lines) linePointers.push_back(&line);
 
     std::unique_ptr<TSpline> phreatic;
     if (Input.PhreaticPointCount > 0) {
-        if (static_cast<int>(Input.PhreaticPoints.size()) < Input.PhreaticPointCount + 1)
+        if (static_cast<int>(phreaticPoints.size()) < Input.PhreaticPointCount + 1)
             RaiseProgramError("THE PHREATIC SURFACE HOLDS FEWER POINTS THAN ITS COUNT");
-        tD2PolyLine points(Input.PhreaticPoints.begin(),
-                           Input.PhreaticPoints.begin() + Input.PhreaticPointCount + 1);
+        tD2PolyLine points(phreaticPoints.begin(), phreaticPoints.begin() + Input.PhreaticPointCount + 1);
         phreatic = std::make_unique<TSpline>(points, 5 * (Input.PhreaticPointCount - 1));
     }
-    TSlopeSurfaceLoadList loads;
-    for (const TSlopeSurfaceLoad& load : Input.Loads) loads.push_back(std::make_unique<TSlopeSurfaceLoad>(load));
 
     TTrialCircleContext context;
     TSlopeSection& section = context.Section;
@@ -284,9 +435,11 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     context.WidthOnePercent = Input.XRange / 100.0;
     context.LowestY = Input.YMin;
 
-    TSlopeLineObj& ground = result.Lines[0];
+    TSlopeLineObj& ground = lines[0];
     const TSlopeFace face = FindSlopeFace(ground);
-    result.Face = face;
+    // The toe and crest in the section as drawn; the toe the end of lower X.
+    result.Face = mirrored ? TSlopeFace{{MirroredX(face.Crest.X), face.Crest.Y}, {MirroredX(face.Toe.X), face.Toe.Y}}
+                           : face;
     const tD2Point K = face.Toe;
     const tD2Point W = face.Crest;
     if (SameFloat(W.X, K.X)) RaiseProgramError("THE FACE OF THE SLOPE HAS NO WIDTH");
@@ -349,9 +502,14 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     result.FailureSurfaceCount = listed;
     result.YMin = context.LowestY;
     result.YRange = Input.YMax - result.YMin;
-    result.ShownRow = SelectShownFailureSurface(result.FailureSurfaces, listed,
-                                                result.Lines[Index(Input.CurrentSlopeLine)], Input.MinDepthGiven,
-                                                Input.MinDepth);
+    result.ShownRow = SelectShownFailureSurface(result.FailureSurfaces, listed, lines[Index(Input.CurrentSlopeLine)],
+                                                Input.MinDepthGiven, Input.MinDepth);
+    if (mirrored) {
+        const std::size_t x = Index(static_cast<int>(TFailureSurfaceColumn::CenterX));
+        for (DArray& row : result.FailureSurfaces) row[x] = MirroredX(row[x]);
+        for (DArray& row : result.PassBest) row[x] = MirroredX(row[x]);
+        result.CriticalCircle[x] = MirroredX(result.CriticalCircle[x]);
+    }
     result.Ran = true;
     return result;
 }
