@@ -4,6 +4,7 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "slope/SlopeInputs.h"
 
 #include <algorithm>
 #include <array>
@@ -359,6 +360,14 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
         RaiseProgramError("SLOPE LINE " + std::to_string(Input.CurrentSlopeLine) + " DOES NOT EXIST");
     if (!StrictlyMonotoneInX(Input.Lines[Index(Input.CurrentSlopeLine)])) RaiseProgramError(SlopeXOrderMessage);
     if (Input.MinDepthGiven && Input.MinDepth < 0.0) RaiseProgramError(MinimumDepthMessage);
+    if (Input.SeismicIncluded) {
+        auto within = [](double v, double most) { return v >= 0.0 && v <= most; };
+        if (!within(Input.SeismicKh, MaximumPeakGroundAcceleration) ||
+            !within(Input.SeismicKv, MaximumPeakGroundAcceleration))
+            RaiseProgramError(SeismicCoefficientMessage);
+        if (!within(Input.ResidualFrictionRatio, 1.0) || !within(Input.ResidualCohesionRatio, 1.0))
+            RaiseProgramError(ResidualRatioMessage);
+    }
 
     // The section on copies of the lines, in X order.
     result.Lines = Input.Lines;
@@ -466,6 +475,8 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
                     DArray circle{0.0, centre.X, centre.Y, R};
                     circle[0] = TrialCircleFactorOfSafety(context, circle, ground, Input.SeismicKv, Input.SeismicKh,
                                                           Input.SeismicIncluded, true);
+                    // A factor that is no finite number is no result.
+                    if (!std::isfinite(circle[0])) circle[0] = InvalidFactorOfSafety;
                     if (circle[0] < best[0]) best = circle;
                     result.FailureSurfaces.push_back(std::move(circle));
                 }

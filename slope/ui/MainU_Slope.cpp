@@ -161,12 +161,33 @@ bool MinimumDepthOf(const QLineEdit& edit, double& depth) {
     return true;
 }
 
+// An edit the user has typed into since its value was last stored. Code
+// that sets an edit's text (a document read, a unit switch, the starting
+// values) leaves the mark clear, so the stored value stays as it is and is
+// never re-read from its two-decimal text.
+constexpr const char* kTypedProperty = "stratavonTyped";
+bool Typed(const QLineEdit& e) { return e.property(kTypedProperty).toBool(); }
+void SetTyped(QLineEdit& e, bool typed) { e.setProperty(kTypedProperty, typed); }
+
+// The value of a seismic edit: its typed number, checked, or the stored one.
+double SeismicValueOf(const QLineEdit& e, double stored, const char* message) {
+    return Typed(e) ? SeismicInputValue(e.text().toStdString(), message) : stored;
+}
+
 // The five seismic inputs checked in the page's order and, when all pass,
 // stored with the quasi-static coefficients.
 void StoreSeismicInputs(const TFRMMain& w) {
-    const TSeismicInputs in = ValidateSeismicInputs(
-        {w.EDTPGAh->text().toStdString(), w.EDTPGAv->text().toStdString(), w.EDTQuasiStaticRatio->text().toStdString(),
-         w.EDTResidualFrictionRatio->text().toStdString(), w.EDTResidualCohesionRatio->text().toStdString()});
+    TSeismicInputs in;
+    in.PGAh = SeismicValueOf(*w.EDTPGAh, PGAh, PGAhMessage);
+    in.PGAv = SeismicValueOf(*w.EDTPGAv, PGAv, PGAvMessage);
+    in.QuasiStaticRatio = SeismicValueOf(*w.EDTQuasiStaticRatio, QuasiStaticRatio, QuasiStaticRatioMessage);
+    in.ResidualFrictionRatio =
+        SeismicValueOf(*w.EDTResidualFrictionRatio, ResidualFrictionRatio, ResidualFrictionMessage);
+    in.ResidualCohesionRatio =
+        SeismicValueOf(*w.EDTResidualCohesionRatio, ResidualCohesionRatio, ResidualCohesionMessage);
+    for (QLineEdit* e : {w.EDTPGAh, w.EDTPGAv, w.EDTQuasiStaticRatio, w.EDTResidualFrictionRatio,
+                         w.EDTResidualCohesionRatio})
+        SetTyped(*e, false);
     PGAh = in.PGAh;
     PGAv = in.PGAv;
     QuasiStaticRatio = in.QuasiStaticRatio;
@@ -608,12 +629,23 @@ void TFRMMain::ConnectSlopePage() {
     ConnectUserSelect(*CBCurrentSlope, this, [this] { CBCurrentSlopeChange(); });
     ConnectUserSelect(*CBSlopeLoadOrientation, this, [this] { CBSlopeLoadOrientationClick(); });
     ConnectUserPageChange(*PageControl4, this, [this] { PageControl4Change(); });
-    const std::pair<QLineEdit*, THandler> edits[] = {
+    // A seismic value is checked when its edit is left or the search starts,
+    // never on a partial text (".", "-", ".2" on the way to "0.25").
+    const std::pair<QLineEdit*, THandler> seismicEdits[] = {
         {EDTPGAh, [this] { EDTPGAhChange(); }},
         {EDTPGAv, [this] { EDTPGAvChange(); }},
         {EDTQuasiStaticRatio, [this] { EDTQuasiStaticRatioChange(); }},
         {EDTResidualFrictionRatio, [this] { EDTResidualFrictionRatioChange(); }},
         {EDTResidualCohesionRatio, [this] { EDTResidualCohesionRatioChange(); }},
+    };
+    for (const auto& [edit, handler] : seismicEdits) {
+        QLineEdit* e = edit;
+        ConnectUserEdit(*e, this, [e] { SetTyped(*e, true); });
+        connect(e, &QLineEdit::editingFinished, this, Guarded([e, h = handler] {
+                    if (Typed(*e)) h();
+                }));
+    }
+    const std::pair<QLineEdit*, THandler> edits[] = {
         {EDTMinSlopeDepth, [this] { EDTMinSlopeDepthChange(); }},
         {EDTSlopeGridSpacing, [this] { EDTSlopeGridSpacingChange(); }},
     };
@@ -872,23 +904,28 @@ void TFRMMain::CBSlopeSeismicLoadsClick() {
                                                      : QStringLiteral("FAILURE SURFACES"));
 }
 
+// The seismic edits' handlers run when an edit is left after typing: the
+// value typed is checked and stored (the others keep their stored values).
 void TFRMMain::EDTPGAhChange() {
     PGAh = SeismicInputValue(EDTPGAh->text().toStdString(), PGAhMessage);
+    SetTyped(*EDTPGAh, false);
     SeismicKh = PGAh * QuasiStaticRatio;
 }
 
 void TFRMMain::EDTPGAvChange() {
     PGAv = SeismicInputValue(EDTPGAv->text().toStdString(), PGAvMessage);
+    SetTyped(*EDTPGAv, false);
     SeismicKv = PGAv * QuasiStaticRatio;
 }
 
 void TFRMMain::EDTQuasiStaticRatioChange() {
-    const double h = SeismicInputValue(EDTPGAh->text().toStdString(), PGAhMessage);
-    const double v = SeismicInputValue(EDTPGAv->text().toStdString(), PGAvMessage);
+    const double h = SeismicValueOf(*EDTPGAh, PGAh, PGAhMessage);
+    const double v = SeismicValueOf(*EDTPGAv, PGAv, PGAvMessage);
     const double r = SeismicInputValue(EDTQuasiStaticRatio->text().toStdString(), QuasiStaticRatioMessage);
     PGAh = h;
     PGAv = v;
     QuasiStaticRatio = r;
+    for (QLineEdit* e : {EDTPGAh, EDTPGAv, EDTQuasiStaticRatio}) SetTyped(*e, false);
     SeismicKh = PGAh * QuasiStaticRatio;
     SeismicKv = PGAv * QuasiStaticRatio;
 }
@@ -896,11 +933,13 @@ void TFRMMain::EDTQuasiStaticRatioChange() {
 void TFRMMain::EDTResidualFrictionRatioChange() {
     if (!SlopeSeismicIncluded) return;
     ResidualFrictionRatio = SeismicInputValue(EDTResidualFrictionRatio->text().toStdString(), ResidualFrictionMessage);
+    SetTyped(*EDTResidualFrictionRatio, false);
 }
 
 void TFRMMain::EDTResidualCohesionRatioChange() {
     if (!SlopeSeismicIncluded) return;
     ResidualCohesionRatio = SeismicInputValue(EDTResidualCohesionRatio->text().toStdString(), ResidualCohesionMessage);
+    SetTyped(*EDTResidualCohesionRatio, false);
 }
 
 void TFRMMain::EDTMinSlopeDepthChange() {

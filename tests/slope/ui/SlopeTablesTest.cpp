@@ -360,7 +360,7 @@ TEST_F(SlopeTablesTest, DeletingALoadNeedsItsRow) {
 // Seismic inputs
 // ---------------------------------------------------------------------------
 
-TEST_F(SlopeTablesTest, SeismicInputsWithEveryRefusedValue) {
+TEST_F(SlopeTablesTest, SeismicInputsCheckedWhenLeftNeverWhileTyping) {
     TFRMMain& w = EnterSlopePage();
     ClickSubPage(w.TSSlopeSeismicLoads);
     EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("DEFINING SEISMIC LOADS"));
@@ -369,39 +369,56 @@ TEST_F(SlopeTablesTest, SeismicInputsWithEveryRefusedValue) {
     EXPECT_EQ(w.EDTQuasiStaticRatio->text(), QStringLiteral("0.5"));
     EXPECT_DOUBLE_EQ(SeismicKh, 0.05);
     EXPECT_DOUBLE_EQ(SeismicKv, 0.015);
-    // A refused value is not stored; kh and kv keep theirs.
+    // ".2" is typed key by key without a word ("." alone is no number yet),
+    // and stored when the edit is left: kh = 0.2 x 0.5.
+    TypeEdit(w.EDTPGAh, QStringLiteral(".2"));
+    EXPECT_TRUE(script->Shown().empty());
+    EXPECT_DOUBLE_EQ(PGAh, 0.1);
+    TypeKey(w.EDTPGAh, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(PGAh, 0.2);
+    EXPECT_DOUBLE_EQ(SeismicKh, 0.1);
+    // A refused value is refused when the edit is left, with its message,
+    // and not stored; kh and kv keep theirs.
     struct Case {
         QLineEdit* edit;
+        const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {w.EDTPGAh, PGAhMessage},
-        {w.EDTPGAv, PGAvMessage},
-        {w.EDTQuasiStaticRatio, QuasiStaticRatioMessage},
+        {w.EDTPGAh, "-", PGAhMessage},
+        {w.EDTPGAv, "-0.1", PGAvMessage},
+        {w.EDTQuasiStaticRatio, "x", QuasiStaticRatioMessage},
+        {w.EDTPGAh, "1e200", "Horizontal Peak Ground Acceleration Must Not Exceed 5 g"},
+        {w.EDTQuasiStaticRatio, "2", "Ratio of Quasistatic to PGA Acceleration Must Not Exceed 1"},
     };
     for (const Case& c : cases) {
         const QString before = c.edit->text();
+        TypeEdit(c.edit, QString::fromLatin1(c.text));
         script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
-        TypeEdit(c.edit, QStringLiteral("-"));  // no number (yet)
-        EXPECT_DOUBLE_EQ(PGAh, 0.1) << c.message;
-        EXPECT_DOUBLE_EQ(SeismicKh, 0.05) << c.message;
+        TypeKey(c.edit, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(PGAh, 0.2) << c.message;
+        EXPECT_DOUBLE_EQ(SeismicKh, 0.1) << c.message;
         EXPECT_DOUBLE_EQ(SeismicKv, 0.015) << c.message;
         TypeEdit(c.edit, before);
+        TypeKey(c.edit, Qt::Key_Return);
     }
-    EXPECT_DOUBLE_EQ(SeismicKv, 0.015);
     // Zero is accepted: kh = 0 x 0.5.
     TypeEdit(w.EDTPGAh, "0");
+    TypeKey(w.EDTPGAh, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(SeismicKh, 0);
     // The residual ratios are checked only while seismic loads are included.
     TypeEdit(w.EDTResidualFrictionRatio, "-1");
-    w.EDTResidualFrictionRatio->setText("0.8");
+    TypeKey(w.EDTResidualFrictionRatio, Qt::Key_Return);
+    TypeEdit(w.EDTResidualFrictionRatio, "0.8");
     w.CBSlopeSeismicLoads->click();
     EXPECT_TRUE(SlopeSeismicIncluded);
     EXPECT_DOUBLE_EQ(ResidualFrictionRatio, 0.8);
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
-    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(ResidualCohesionMessage)));
     TypeEdit(w.EDTResidualCohesionRatio, "-");
+    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(ResidualCohesionMessage)));
+    TypeKey(w.EDTResidualCohesionRatio, Qt::Key_Return);
     TypeEdit(w.EDTResidualCohesionRatio, "0.6");
+    TypeKey(w.EDTResidualCohesionRatio, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6);
     // Showing the sub-page again keeps the typed values.
     ClickSubPage(w.TSPointCoordinates);
@@ -412,15 +429,30 @@ TEST_F(SlopeTablesTest, SeismicInputsWithEveryRefusedValue) {
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES"));
 }
 
-TEST_F(SlopeTablesTest, NegativeSeismicValuesAreRefusedAndTheSearchChecksThemAgain) {
+TEST_F(SlopeTablesTest, TheSearchChecksATypedSeismicValueAndKeepsTheStoredOnes) {
     TFRMMain& w = EnterSlopePage();
     CutSlope();
     ClickSubPage(w.TSSlopeSeismicLoads);
     w.CBSlopeSeismicLoads->click();
     ASSERT_TRUE(SlopeSeismicIncluded);
-    TypeEdit(w.EDTResidualFrictionRatio, "0.8");
-    TypeEdit(w.EDTResidualCohesionRatio, "0.6");
-    // Start values: kh = 0.1 x 0.5 = 0.05, kv = 0.03 x 0.5 = 0.015.
+    // Values stored with more decimals than the edits show (as a project
+    // document holds them): the edits show 0.12 and 0.88, the search uses
+    // 0.123 and 0.875 unless the user types into them.
+    PGAh = 0.123;
+    SeismicKh = PGAh * QuasiStaticRatio;
+    ResidualFrictionRatio = 0.875;
+    ResidualCohesionRatio = 0.6;
+    w.EDTPGAh->setText(QStringLiteral("0.12"));
+    w.EDTResidualFrictionRatio->setText(QStringLiteral("0.88"));
+    w.EDTResidualCohesionRatio->setText(QStringLiteral("0.60"));
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    EXPECT_EQ(PGAh, 0.123);
+    EXPECT_EQ(SeismicKh, 0.123 * 0.5);
+    EXPECT_EQ(ResidualFrictionRatio, 0.875);
+    const tFSMatrix stored = FailureSurfaces;
+    // A value typed and left in the edit without leaving it is checked when
+    // the search starts: refused, nothing is computed anew.
     struct Case {
         QLineEdit* edit;
         const char* message;
@@ -434,30 +466,23 @@ TEST_F(SlopeTablesTest, NegativeSeismicValuesAreRefusedAndTheSearchChecksThemAga
     };
     for (const Case& c : cases) {
         const QString before = c.edit->text();
-        // "-" and "-1" are each refused with the edit's message.
-        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
-        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
         TypeEdit(c.edit, QStringLiteral("-1"));
         EXPECT_EQ(c.edit->text(), QStringLiteral("-1"));
-        EXPECT_DOUBLE_EQ(PGAh, 0.1) << c.message;
-        EXPECT_DOUBLE_EQ(PGAv, 0.03) << c.message;
-        EXPECT_DOUBLE_EQ(QuasiStaticRatio, 0.5) << c.message;
-        EXPECT_DOUBLE_EQ(SeismicKh, 0.05) << c.message;
-        EXPECT_DOUBLE_EQ(SeismicKv, 0.015) << c.message;
-        EXPECT_DOUBLE_EQ(ResidualFrictionRatio, 0.8) << c.message;
-        EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6) << c.message;
-        // The search reads the edits again: it refuses the value left in the
-        // edit and computes nothing.
+        EXPECT_TRUE(script->Problems().isEmpty());
         script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
         RunSearch();
-        EXPECT_TRUE(FailureSurfaces.empty()) << c.message;
-        EXPECT_EQ(w.SGRDFailureSurfaces->RowCount(), 2) << c.message;
+        EXPECT_EQ(FailureSurfaces, stored) << c.message;
+        if (c.edit == w.EDTPGAh) {
+            EXPECT_EQ(SeismicKh, 0.123 * 0.5);
+            EXPECT_EQ(ResidualFrictionRatio, 0.875);
+        }
+        // Typed back (and stored as typed when the edit is left).
         TypeEdit(c.edit, before);
     }
     RunSearch();
     EXPECT_GT(FailureSurfaceCount, 0);
-    EXPECT_DOUBLE_EQ(SeismicKh, 0.05);
-    EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6);
+    EXPECT_EQ(PGAh, 0.12);
+    EXPECT_EQ(ResidualFrictionRatio, 0.88);
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
 }
 
