@@ -99,6 +99,60 @@ TEST_F(SlopeTablesTest, TypingACoordinateMovesThePoint) {
     EXPECT_EQ(g.Cells(0, 4), QStringLiteral("4"));
 }
 
+TEST_F(SlopeTablesTest, MirrorImageGivesTheSameCirclesAndShowsTheCriticalOne) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    // The circle shown is the first listed one that reaches the minimum
+    // depth (0.5 ft) below the nearest point of the ground, found here by
+    // sampling the ground every 0.001 ft.
+    auto expectedShown = [&] {
+        const TSlopeLineObj& ground = *SlopeLines[0];
+        for (int i = 0; i < FailureSurfaceCount; ++i) {
+            const DArray& row = FailureSurfaces[std::size_t(i)];
+            double nearest = 1e300;
+            for (double x = -40; x <= 40; x += 0.001)
+                nearest = std::min(nearest, std::hypot(x - row[1], ground.yOfx(x) - row[2]));
+            if (row[3] - nearest >= 0.5 + 1e-3) return i;
+            if (row[3] - nearest >= 0.5 - 1e-3) return -2;  // too near the limit to tell
+        }
+        return FailureSurfaceCount - 1;
+    };
+    const int shown = expectedShown();
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(SelectedFailureSurface, shown);
+    // A minimum depth the critical circle reaches shows the critical circle.
+    TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.1"));
+    EXPECT_EQ(SelectedFailureSurface, 0);
+    TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.5"));
+    EXPECT_EQ(SelectedFailureSurface, shown);
+    const tFSMatrix rising = FailureSurfaces;
+    const int listed = FailureSurfaceCount;
+    const QString caption = w.LblFailureCircleXYR->text();
+    // The same slope falling to the right, typed into the point table:
+    // (20, -10) (0, -10) (-20, 0) (-40, 0).
+    TStringGrid& g = *w.sGRDSlopeCoordinates;
+    const char* xs[] = {"20", "0", "-20", "-40"};
+    for (int r = 1; r <= 4; ++r) {
+        TypeCell(g, 1, r, QString::fromLatin1(xs[r - 1]));
+        LeaveCell(g);
+    }
+    RunSearch();
+    ASSERT_EQ(FailureSurfaceCount, listed);
+    ASSERT_EQ(FailureSurfaces.size(), rising.size());
+    for (std::size_t i = 0; i < rising.size(); ++i) {
+        EXPECT_NEAR(FailureSurfaces[i][0], rising[i][0], 1e-9 * rising[i][0]) << i;
+        EXPECT_NEAR(FailureSurfaces[i][1], -rising[i][1], 1e-9) << i;
+        EXPECT_NEAR(FailureSurfaces[i][2], rising[i][2], 1e-9) << i;
+        EXPECT_NEAR(FailureSurfaces[i][3], rising[i][3], 1e-9) << i;
+    }
+    EXPECT_EQ(SelectedFailureSurface, shown);
+    // The caption shows the mirrored centre and the same factor of safety.
+    EXPECT_EQ(w.LblFailureCircleXYR->text().section(QStringLiteral("FS="), 1),
+              caption.section(QStringLiteral("FS="), 1));
+}
+
 TEST_F(SlopeTablesTest, RightClickInsertsBeforeARowOrDeletesIt) {
     TFRMMain& w = EnterSlopePage();
     CutSlope();
