@@ -853,14 +853,10 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
     PlotSlopes();
     SGRDFailureSurfaces->Refresh();
     SlopeApplyRangeLimits();
-    if (const TSlopeLineObj* ground = SlopeLineAt(0)) {
-        TStringGrid& g = *sGRDSlopeCoordinates;
-        if (g.RowCount() < ground->SLPointsCounter() + 1) g.SetRowCount(ground->SLPointsCounter() + 1);
-        for (int i = 0; i < ground->SLPointsCounter(); ++i) {
-            g.SetCells(1, i + 1, Fixed(ground->SLPoints[std::size_t(i)].X, 10, 2));
-            g.SetCells(2, i + 1, Fixed(ground->SLPoints[std::size_t(i)].Y, 10, 2));
-        }
-    }
+    // The search put the lines in X order: the point table shows the line
+    // "Current Slope" names (in fill mode not the ground envelope), so the
+    // table, the name and the line a key changes stay the same line.
+    RefreshSlopePointTable();
     EDTMinSlopeDepthChange();
     platform::SetPageIndex(*PageControl4, PageControl4->indexOf(TSFailureSurfaces));
     lblSlopeActions->setText(QStringLiteral("PARSING FAILURE SURFACES"));

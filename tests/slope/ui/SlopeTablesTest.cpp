@@ -343,9 +343,29 @@ TEST_F(SlopeTablesTest, AFillGetsItsMaterialAndWeightsAndTheSearchRuns) {
     EXPECT_DOUBLE_EQ(Fills[1].cohesion, 100);
     EXPECT_DOUBLE_EQ(Fills[1].FrictionAngle, 32);
     // The fill passes its check and the fill slope is searched.
+    platform::SetComboIndex(*w.CBCurrentSlope, 0);
+    w.CBCurrentSlopeChange();
+    const QString current = w.CBCurrentSlope->currentText();
     RunSearch();
     EXPECT_GT(FailureSurfaceCount, 0);
     EXPECT_GT(FailureSurfaces[0][0], 0.0);
+    // The point table still shows the line "Current Slope" names (the
+    // existing ground, 4 points), not the ground envelope, and a key
+    // changes that line.
+    EXPECT_EQ(w.CBCurrentSlope->currentText(), current);
+    TStringGrid& points = *w.sGRDSlopeCoordinates;
+    const TSlopeLineObj& existing = *SlopeLines[1];
+    ASSERT_EQ(existing.SLPointsCounter(), 4);
+    EXPECT_EQ(points.RowCount(), 5);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(points.Cells(1, i + 1), QString::fromStdString(FloatToTextFixed(existing.SLPoints[i].X, 10, 2)));
+        EXPECT_EQ(points.Cells(2, i + 1), QString::fromStdString(FloatToTextFixed(existing.SLPoints[i].Y, 10, 2)));
+    }
+    const TSlopeLineObj fillBefore = *SlopeLines[2];
+    TypeCell(points, 2, 3, "-9");  // point 2 of the existing ground, (20, -10)
+    LeaveCell(points);
+    EXPECT_DOUBLE_EQ(SlopeLines[1]->SLPoints[2].Y, -9);
+    EXPECT_EQ(SlopeLines[2]->SLPoints, fillBefore.SLPoints);
 }
 
 // ---------------------------------------------------------------------------
