@@ -37,6 +37,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -645,6 +646,16 @@ void TFRMMain::ConnectSlopePage() {
                     if (Typed(*e)) h();
                 }));
     }
+    // Left, the grid-spacing edit shows the spacing in use.
+    connect(EDTSlopeGridSpacing, &QLineEdit::editingFinished, this, Guarded([this] {
+                SlopeGridSpacingStale = true;
+                PlotSelectedFailureSurface();
+                const QString shown = Fixed(SlopeGridSpacing, 10, 2);
+                if (EDTSlopeGridSpacing->text() != shown) {
+                    const QSignalBlocker quiet(EDTSlopeGridSpacing);
+                    EDTSlopeGridSpacing->setText(shown);
+                }
+            }));
     const std::pair<QLineEdit*, THandler> edits[] = {
         {EDTMinSlopeDepth, [this] { EDTMinSlopeDepthChange(); }},
         {EDTSlopeGridSpacing, [this] { EDTSlopeGridSpacingChange(); }},
@@ -758,12 +769,19 @@ void TFRMMain::SlopePageEntered() {
     if (SlopeGridSpacingStale) {
         double typed = 0.0;
         if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed)) {
-            SlopeGridSpacing = typed;
+            double spacing = typed;
             const double least = std::max(SlopeXRange, SlopeYRange) * kEntryGridShare;
-            if (SlopeGridSpacing < least) {
-                SlopeGridSpacing = least;
-                if (SlopeGridSpacing > kEntryGridStep) SlopeGridSpacing = RoundToMultiple(SlopeGridSpacing, kEntryGridStep);
+            if (spacing < least) {
+                spacing = least;
+                if (spacing > kEntryGridStep) spacing = RoundToMultiple(spacing, kEntryGridStep);
             }
+            // The spacing used (the editor's points snap to it) is the one
+            // the edit shows.
+            const QString shown = Fixed(spacing, 10, 2);
+            double used = 0.0;
+            SlopeGridSpacing = TryTextToFloat(shown.toStdString(), used) && used > 0.0 ? used : spacing;
+            const QSignalBlocker quiet(EDTSlopeGridSpacing);
+            EDTSlopeGridSpacing->setText(shown);
         }
         SlopeGridSpacingStale = false;
     }

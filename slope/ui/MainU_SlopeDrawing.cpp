@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QSignalBlocker>
+
 #include <cmath>
 
 namespace {
@@ -98,10 +100,19 @@ void TFRMMain::SlopeApplyRangeLimits() {
 void TFRMMain::SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,
                                    double GridYSpacing, std::uint32_t GridPointsColor) {
     if (!(GridXSpacing > 0.0) || !(GridYSpacing > 0.0)) return;
-    // A grid denser than this is no help to the eye and is not drawn.
+    // A grid denser than the most points drawn is drawn coarser: every n-th
+    // line of it, n as small as that allows.
     const double columns = (xMax - xMin) / GridXSpacing + 1.0;
     const double rows = (yMax - yMin) / GridYSpacing + 2.0;
-    if (!(columns * rows <= kMaxGridPoints)) return;
+    if (!std::isfinite(columns * rows)) return;
+    if (columns * rows > kMaxGridPoints) {
+        double n = std::ceil(std::sqrt(columns * rows / kMaxGridPoints));
+        while ((xMax - xMin) / (GridXSpacing * n) + 1.0 > 0.0 &&
+               ((xMax - xMin) / (GridXSpacing * n) + 1.0) * ((yMax - yMin) / (GridYSpacing * n) + 2.0) > kMaxGridPoints)
+            n += 1.0;
+        GridXSpacing *= n;
+        GridYSpacing *= n;
+    }
     const std::uint32_t colour = MISlopeStability->PenColor();
     const int width = MISlopeStability->PenWidth();
     MISlopeStability->SetPenColor(GridPointsColor);
@@ -222,8 +233,17 @@ void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape,
     // The grid spacing, read again after a change of the edit or of the window.
     if (SlopeGridSpacingStale) {
         double typed = 0.0;
-        if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed))
-            SlopeGridSpacing = DrawnGridSpacing(typed, SlopeXRange, SlopeYRange);
+        if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed)) {
+            // The spacing used is the one the edit shows (two decimals); while
+            // the user types into the edit it is shown when the edit is left.
+            const QString shown = Fixed(DrawnGridSpacing(typed, SlopeXRange, SlopeYRange), 10, 2);
+            double used = 0.0;
+            if (TryTextToFloat(shown.toStdString(), used) && used > 0.0) SlopeGridSpacing = used;
+            if (!EDTSlopeGridSpacing->hasFocus() && EDTSlopeGridSpacing->text() != shown) {
+                const QSignalBlocker quiet(EDTSlopeGridSpacing);
+                EDTSlopeGridSpacing->setText(shown);
+            }
+        }
         SlopeGridSpacingStale = false;
     }
     if (CBSlopeShowGrid->isChecked())

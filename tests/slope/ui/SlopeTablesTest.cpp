@@ -677,7 +677,8 @@ TEST_P(SlopeSubPagesTest, HeadingsAndUnits) {
     EXPECT_EQ(w.SGRDFailureSurfaces->Cells(2, 1), L);
     EXPECT_EQ(w.LBL100->text(), L);
     EXPECT_EQ(w.EDTMinSlopeDepth->text(), si ? QStringLiteral("0.15") : QStringLiteral("0.5"));
-    EXPECT_EQ(w.EDTSlopeGridSpacing->text(), si ? QStringLiteral("0.5") : QStringLiteral("1"));
+    // The grid spacing shown is the one in use.
+    EXPECT_EQ(w.EDTSlopeGridSpacing->text(), QString::fromStdString(FloatToTextFixed(SlopeGridSpacing, 10, 2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, SlopeSubPagesTest, ::testing::Values(0, 1),
