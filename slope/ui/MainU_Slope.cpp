@@ -24,6 +24,7 @@
 #include "slope/CriticalCircleSearch.h"
 #include "slope/SlopeEditing.h"
 #include "slope/SlopeInputs.h"
+#include "slope/ui/SlopeLimitEdit.h"
 #include "slope/SlopeView.h"
 #include "slope/ui/FailureSurfaceGrid.h"
 #include "slope/ui/SlopeStabilityProgressU.h"
@@ -756,7 +757,7 @@ void TFRMMain::SlopePageEntered() {
         WriteSlopeLimitEdits();
         if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
             SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
-            EDTSlopeYMax->setText(Fixed(SlopeYMax, 10, 2));
+            slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
         }
         SlopeApplyRangeLimits();
         PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), SlopeIsFill);
@@ -896,7 +897,7 @@ void TFRMMain::RGCutOrFillClick() {
     SetFillTableRows(2);
     if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
         SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
-        EDTSlopeYMax->setText(Fixed(SlopeYMax, 10, 2));
+        slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
         BBTNApplyLimitsInDrawingClick();
     }
     EliminateFailureSurfaces();
@@ -1102,11 +1103,7 @@ void TFRMMain::SlopeUnitSwitchRefill() {
         sGRDSlopeCoordinates->SetCells(2, 0, QStringLiteral("Y (") + unit + QStringLiteral(")"));
         RefreshSlopePointTable();
     }
-    auto put = [](QLineEdit* e, double v) { e->setText(Fixed(v, 10, 2)); };
-    put(EDTSlopeXMin, SlopeXMin);
-    put(EDTSlopeXMax, SlopeXMax);
-    put(EDTSlopeYMin, SlopeYMin);
-    put(EDTSlopeYMax, SlopeYMax);
+    WriteSlopeLimitEdits();
     platform::SetEditText(*EDTSlopeGridSpacing, Fixed(SlopeGridSpacing, 10, 2), [this] { EDTSlopeGridSpacingChange(); });
     if (PhreaticPointCount > 0) FillPhreaticTable();
     if (!SlopeSurfaceLoads.empty()) FillSurfaceLoadTable();

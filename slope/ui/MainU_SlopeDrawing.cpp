@@ -15,6 +15,7 @@
 #include "model/SlopeGeometry.h"
 #include "platform/MathImage.h"
 #include "slope/SlopeView.h"
+#include "slope/ui/SlopeLimitEdit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -61,16 +62,19 @@ const char* const kLimitMessages[4] = {"PLEASE PROVIDE A VALID NUMBER FOR THE MI
 void TFRMMain::PlotSlopes() { PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr); }
 
 void TFRMMain::WriteSlopeLimitEdits() {
-    EDTSlopeXMin->setText(Fixed(SlopeXMin, 10, 2));
-    EDTSlopeXMax->setText(Fixed(SlopeXMax, 10, 2));
-    EDTSlopeYMin->setText(Fixed(SlopeYMin, 10, 2));
-    EDTSlopeYMax->setText(Fixed(SlopeYMax, 10, 2));
+    slope_limits::Show(*EDTSlopeXMin, SlopeXMin);
+    slope_limits::Show(*EDTSlopeXMax, SlopeXMax);
+    slope_limits::Show(*EDTSlopeYMin, SlopeYMin);
+    slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
 }
 
 void TFRMMain::SlopeApplyRangeLimits() {
     QLineEdit* edits[4] = {EDTSlopeXMin, EDTSlopeXMax, EDTSlopeYMin, EDTSlopeYMax};
     double* values[4] = {&SlopeXMin, &SlopeXMax, &SlopeYMin, &SlopeYMax};
+    // A limit is read from its edit only when the user has changed the text
+    // shown there; otherwise the stored limit stands.
     for (int i = 0; i < 4; ++i) {
+        if (!slope_limits::Changed(*edits[i])) continue;
         double v = 0.0;
         if (!TryTextToFloat(edits[i]->text().toStdString(), v)) RaiseProgramError(kLimitMessages[i]);
         *values[i] = v;
@@ -94,7 +98,7 @@ void TFRMMain::SlopeApplyRangeLimits() {
     SlopeYMax = w.YMax;
     SlopeXRange = w.XRange();
     SlopeYRange = w.YRange();
-    if (xChanged) EDTSlopeXMax->setText(Fixed(SlopeXMax, 10, 2));
+    if (xChanged) slope_limits::Show(*EDTSlopeXMax, SlopeXMax);
 }
 
 void TFRMMain::SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,

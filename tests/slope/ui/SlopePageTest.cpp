@@ -224,6 +224,38 @@ TEST_F(SlopePageTest, GridSpacingShownIsTheOneUsedAndADenseGridIsDrawnCoarser) {
     EXPECT_LE(points, 20000);
 }
 
+TEST_F(SlopePageTest, DrawingLimitsFollowAConvertedUnitSwitch) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    // Limits with more decimals than the edits show.
+    platform::SetChecked(*w.CBMaintainAspectRatio, false, {});
+    w.EDTSlopeXMin->setText("-10.125");
+    w.EDTSlopeXMax->setText("90.234");
+    w.EDTSlopeYMin->setText("-25.5");
+    w.EDTSlopeYMax->setText("5");
+    w.BBTNApplyLimitsInDrawing->click();
+    ASSERT_DOUBLE_EQ(SlopeXMax, 90.234);
+    // Shown again with two decimals, the stored limits are not re-read from
+    // that text.
+    w.BBTNApplyLimitsInDrawing->click();
+    EXPECT_EQ(SlopeXMax, 90.234);
+    EXPECT_EQ(SlopeXMin, -10.125);
+    // ft -> m with the data converted, on the slope page: every limit in
+    // metres, shown in metres.
+    w.SwitchUnitSystem(1, true, false);
+    ASSERT_EQ(UnitSystem, 1);
+    EXPECT_NEAR(SlopeXMax, 90.234 * 0.3048, 1e-9);
+    EXPECT_NEAR(SlopeXMin, -10.125 * 0.3048, 1e-9);
+    EXPECT_NEAR(SlopeYMin, -25.5 * 0.3048, 1e-9);
+    EXPECT_NEAR(SlopeYMax, 5 * 0.3048, 1e-9);
+    EXPECT_EQ(w.EDTSlopeXMax->text(), QString::fromStdString(FloatToTextFixed(SlopeXMax, 10, 2)));
+    EXPECT_NEAR(w.MISlopeStability->WorldYMin(), SlopeYMin, 1e-9);
+    // And back: the limits typed in feet return.
+    w.SwitchUnitSystem(0, true, false);
+    EXPECT_NEAR(SlopeXMax, 90.234, 1e-9);
+    EXPECT_NEAR(SlopeXMin, -10.125, 1e-9);
+}
+
 TEST_F(SlopePageTest, MouseReadOuts) {
     TFRMMain& w = EnterSlopePage();
     CutSlope();
