@@ -4,6 +4,7 @@
 // their intensities and orientation, the seismic inputs, the circle steps,
 // the label fonts, help and the sub-pages' headings in both unit systems.
 #include "tests/slope/ui/SlopePageFixture.h"
+#include "slope/ui/SlopeGraphPicture.h"
 
 #include "platform/Help.h"
 #include "platform/RadioGroup.h"
@@ -151,6 +152,38 @@ TEST_F(SlopeTablesTest, MirrorImageGivesTheSameCirclesAndShowsTheCriticalOne) {
     // The caption shows the mirrored centre and the same factor of safety.
     EXPECT_EQ(w.LblFailureCircleXYR->text().section(QStringLiteral("FS="), 1),
               caption.section(QStringLiteral("FS="), 1));
+}
+
+TEST_F(SlopeTablesTest, SavedGraphCarriesTitleCircleFactorOfSafetyAndUnits) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    // Before a search: a title and the units, no circle.
+    TSlopeGraphTexts t = SlopeGraphTextsOfPage(w);
+    EXPECT_TRUE(t.Title.startsWith(QStringLiteral("SLOPE STABILITY - ")));
+    EXPECT_TRUE(t.Circle.isEmpty());
+    EXPECT_EQ(t.Units, QStringLiteral("X AND Y IN ft."));
+    RunSearch();
+    ASSERT_GE(SelectedFailureSurface, 0);
+    const DArray& shown = FailureSurfaces[std::size_t(SelectedFailureSurface)];
+    t = SlopeGraphTextsOfPage(w);
+    EXPECT_TRUE(t.Circle.endsWith(QStringLiteral("FACTOR OF SAFETY = ") +
+                                  QString::fromStdString(FloatToTextFixed(shown[0], 10, 2))))
+        << t.Circle.toStdString();
+    EXPECT_TRUE(t.Circle.contains(QStringLiteral("R = ") + QString::fromStdString(FloatToTextFixed(shown[3], 10, 2))));
+    // The picture holds the drawing whole and every line whole: wider than
+    // the longest line, taller than the drawing and three lines.
+    const QImage drawing = w.MISlopeStability->Picture();
+    const QImage picture = SlopeGraphOfPage(w);
+    EXPECT_GE(picture.width(), drawing.width());
+    EXPECT_GT(picture.height(), drawing.height() + 3 * QFontMetrics(w.font()).height());
+    // A very long title still fits.
+    TSlopeGraphTexts wide = t;
+    wide.Title = QString(400, QChar('W'));
+    const QImage widePicture = SlopeGraphPicture(drawing, wide);
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPointSize(14);
+    f.setBold(true);
+    EXPECT_GE(widePicture.width(), QFontMetrics(f, &widePicture).horizontalAdvance(wide.Title));
 }
 
 TEST_F(SlopeTablesTest, RightClickInsertsBeforeARowOrDeletesIt) {
