@@ -155,6 +155,28 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         if (n == 1) First = at(0).Point;
         return;
     }
+    if (n == 2) {
+        // Two crossings, neither above the centre: the arc from the left one
+        // counter-clockwise to the right one is the shorter one and does not
+        // pass the top; it is kept when it lies below the line, and the other
+        // arc passes the top. The same choice as below, without the angles.
+        const tD2Point& a = at(0).Point;
+        const tD2Point& b = at(1).Point;
+        const tD2Point& left = a.X < b.X ? a : b;
+        const tD2Point& right = a.X < b.X ? b : a;
+        if (left.Y <= cy && right.Y <= cy) {
+            const double ux = (left.X - cx) + (right.X - cx);
+            const double uy = (left.Y - cy) + (right.Y - cy);
+            const double length = std::hypot(ux, uy);
+            const tD2Point mid = length > 0.0 ? tD2Point{cx + R * ux / length, cy + R * uy / length}
+                                              : tD2Point{cx, cy - R};
+            if (!(mid.Y <= Line.yOfx(mid.X) + 1e-7)) return;
+            First = left;
+            Second = right;
+            Count = 2;
+            return;
+        }
+    }
     // The crossings split the circle into arcs, alternately below and above
     // the line. The mass lies above the arc below the line that holds the
     // circle's lowest point; when none does, above the arc below the line
@@ -200,19 +222,32 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
 
 void BuildCircularFailureSurface(TTrialCircleContext& Context, tD2Point centre, tD2Point First, tD2Point Second,
                                  double R) {
-    Context.Surface = std::make_unique<TFailureSurface>(centre, First, Second, TFailureSurfaceShape::fsCircle, R, R,
-                                                        kCircleSegments);
-    Context.LowestY = std::min(Context.LowestY, Context.Surface->LowestY());
+    // The surface object of the circle before is built again in place: no
+    // allocation per circle.
+    if (Context.Surface)
+        Context.Surface->Rebuild(centre, First, Second, TFailureSurfaceShape::fsCircle, R, R, kCircleSegments);
+    else
+        Context.Surface = std::make_unique<TFailureSurface>(centre, First, Second, TFailureSurfaceShape::fsCircle, R,
+                                                            R, kCircleSegments);
+    Context.LowestY = std::min(Context.LowestY, Context.Surface->LowestYBuilt());
 }
 
 double EvaluateFailureMass(tD2Point centre, const TSlopeLineObj& Line, const TFailureSurface& Surface,
                            double VerticalAcc, double HorizontalAcc, bool bSeismic,
                            const TSlopeSurfaceLoadList* Loads, TSlopeStabilityMethod Method, double R1, double R2,
                            const TSlopeSection& Section) {
-    TSlopeFailureMass mass(centre, R1, R2, Line, Surface, Surface.FailureSurfaceShape, Method, Loads, bSeismic,
-                           HorizontalAcc, VerticalAcc, Section);
-    mass.CreateSlopeSlices();
-    return mass.FactorOfSafety();
+    (void)Method;
+    (void)R2;
+    if (Surface.FSPoints.size() != Index(SlopeSliceCount + 1)) {
+        // Refused as the mass refuses it.
+        TSlopeFailureMass mass(centre, R1, R2, Line, Surface, Surface.FailureSurfaceShape, Method, Loads, bSeismic,
+                               HorizontalAcc, VerticalAcc, Section);
+        mass.CreateSlopeSlices();
+    }
+    std::array<double, SlopeSliceCount + 1> groundY;
+    for (std::size_t i = 0; i < groundY.size(); ++i) groundY[i] = Line.yOfx(Surface.FSPoints[i].X);
+    return ArcFactorOfSafety(Section, Line, Surface.FSPoints, groundY, centre, R1, Loads, bSeismic, HorizontalAcc,
+                             VerticalAcc);
 }
 
 double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Circle, const TSlopeLineObj& Line,
@@ -232,9 +267,46 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     // A circle whose higher intersection lies above its centre is invalid
     // whatever its mass gives, so its mass is not evaluated.
     if (std::max(first.Y, second.Y) > centre.Y) return InvalidFactorOfSafety;
-    if (!Context.Surface->BelowSlope(Context.Section.Ground())) return InvalidFactorOfSafety;
-    return EvaluateFailureMass(centre, Line, *Context.Surface, kv, kh, bSeismic, Context.Loads, Context.Method, R, R,
-                               Context.Section);
+    // The arc below the ground (TFailureSurface::BelowSlope), with the ground
+    // elevations kept for the slices.
+    const TFailureSurface& surface = *Context.Surface;
+    const tD2PolyLine& P = surface.FSPoints;
+    if (P.size() != Index(SlopeSliceCount + 1) || surface.FSPointsCounter != SlopeSliceCount) {
+        if (!surface.BelowSlope(Context.Section.Ground())) return InvalidFactorOfSafety;
+        return EvaluateFailureMass(centre, Line, surface, kv, kh, bSeismic, Context.Loads, Context.Method, R, R,
+                                   Context.Section);
+    }
+    const TSlopeLineObj& ground = Context.Section.Ground();
+    const bool increasing = Context.GroundIncreasing;
+    std::array<double, SlopeSliceCount + 1> groundY;
+    std::array<int, SlopeSliceCount + 1> segments;
+    segments.fill(-1);
+    TLineCursor cursor(ground);
+    for (std::size_t i = 0; i < Index(SlopeSliceCount); ++i) {
+        double y = 0.0;
+        if (increasing) {
+            y = cursor.y(P[i].X);
+            segments[i] = cursor.Segment();
+        } else {
+            y = ground.yOfx(P[i].X);
+        }
+        if (!(P[i].Y <= y + 1e-7)) return InvalidFactorOfSafety;
+        groundY[i] = y;
+    }
+    const std::size_t last = Index(SlopeSliceCount);
+    if (&ground == &Line) {
+        if (increasing) {
+            groundY[last] = cursor.y(P.back().X);
+            segments[last] = cursor.Segment();
+        } else {
+            groundY[last] = ground.yOfx(P.back().X);
+        }
+    } else {
+        for (std::size_t i = 0; i < groundY.size(); ++i) groundY[i] = Line.yOfx(P[i].X);
+        segments.fill(-1);
+    }
+    return ArcFactorOfSafety(Context.Section, Line, P, groundY, centre, R, Context.Loads, bSeismic, kh, kv, increasing,
+                             nullptr, increasing ? &segments : nullptr);
 }
 
 double TrialCircleFactorOfSafety(const DArray& Circle, const TSlopeLineObj& Line, double kv, double kh,
@@ -443,6 +515,13 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     context.Method = Input.Method;
     context.WidthOnePercent = Input.XRange / 100.0;
     context.LowestY = Input.YMin;
+    {
+        const tD2PolyLine& g = lines[0].SLPoints;
+        bool increasing = g.size() >= 2;
+        for (std::size_t i = 0; i + 1 < g.size(); ++i)
+            if (!(g[i + 1].X > g[i].X)) increasing = false;
+        context.GroundIncreasing = increasing;
+    }
 
     TSlopeLineObj& ground = lines[0];
     const TSlopeFace face = FindSlopeFace(ground);
@@ -504,8 +583,22 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     }
     result.CriticalCircle = best;
 
-    std::stable_sort(result.FailureSurfaces.begin(), result.FailureSurfaces.end(),
-                     [](const DArray& a, const DArray& b) { return a[0] < b[0]; });
+    // Sorted by factor of safety, circles of equal factors in the order they
+    // were tried (a stable sort, on the factors alone).
+    {
+        struct TKey {
+            double F;
+            std::size_t Row;
+        };
+        std::vector<TKey> keys(result.FailureSurfaces.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = {result.FailureSurfaces[i][0], i};
+        std::sort(keys.begin(), keys.end(),
+                  [](const TKey& a, const TKey& b) { return a.F < b.F || (!(b.F < a.F) && a.Row < b.Row); });
+        tFSMatrix sorted;
+        sorted.reserve(keys.size());
+        for (const TKey& k : keys) sorted.push_back(std::move(result.FailureSurfaces[k.Row]));
+        result.FailureSurfaces = std::move(sorted);
+    }
     int listed = 0;
     while (Index(listed) < result.FailureSurfaces.size() &&
            result.FailureSurfaces[Index(listed)][0] <= ListedFactorOfSafetyLimit)

@@ -53,6 +53,7 @@ struct TTrialCircleContext {
     double WidthOnePercent = 0.0;                   // SlopeWidthOnePercent of the drawing
     std::unique_ptr<TFailureSurface> Surface;       // the circle built last
     double LowestY = 0.0;                           // lowered to every circle built below it (SlopeYMin)
+    bool GroundIncreasing = false;                  // the X of line 0 strictly increases (elevations looked up faster)
 };
 
 // SlopeXRange / 100.
