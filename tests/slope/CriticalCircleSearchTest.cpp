@@ -467,6 +467,172 @@ TEST(SlopeSearch, SectionAndMirrorImageGiveTheSameCircles) {
     }
 }
 
+namespace {
+
+// The section of a search input as the search builds it (lines in X order
+// with their flags from the result), for judging circles again here.
+struct TJudgedSection {
+    TJudgedSection(const TSlopeSearchInput& in, const TSlopeSearchResult& r) : input(in), lines(r.Lines) {
+        for (TSlopeLineObj& l : lines) pointers.push_back(&l);
+        if (in.PhreaticPointCount > 0) {
+            tD2PolyLine points(in.PhreaticPoints.begin(), in.PhreaticPoints.begin() + in.PhreaticPointCount + 1);
+            water = std::make_unique<TSpline>(points, 5 * (in.PhreaticPointCount - 1));
+        }
+        for (const TSlopeSurfaceLoad& l : in.Loads) loads.push_back(std::make_unique<TSlopeSurfaceLoad>(l));
+        section.Lines = &pointers;
+        section.LineCount = in.LineCount;
+        section.Cut = in.Cut;
+        section.Fills = &input.Fills;
+        section.Phreatic = water.get();
+        section.Layers = &input.Layers;
+        section.LayerCount = in.LayerCount;
+        section.UnitSystem = in.UnitSystem;
+        section.SeismicIncluded = in.SeismicIncluded;
+        section.ResidualFrictionRatio = in.ResidualFrictionRatio;
+        section.ResidualCohesionRatio = in.ResidualCohesionRatio;
+    }
+    // The factor of a row by the slices of TSlopeFailureMass.
+    double BySlices(const DArray& row) const {
+        const tD2Point centre{row[1], row[2]};
+        const double R = row[3];
+        int n = 0;
+        tD2Point a, b;
+        CircleGroundIntersections(centre, lines[0], n, a, b, R);
+        // The validity rules of a trial circle.
+        if (n < 2 || R <= input.XRange / 100.0 || std::fabs(b.X - a.X) <= R / 100.0 || std::max(a.Y, b.Y) > centre.Y)
+            return InvalidFactorOfSafety;
+        const TFailureSurface arc(centre, a, b, TFailureSurfaceShape::fsCircle, R, R, 50);
+        if (!arc.BelowSlope(lines[0])) return InvalidFactorOfSafety;
+        TSlopeFailureMass mass(centre, R, R, lines[0], arc, TFailureSurfaceShape::fsCircle, input.Method, &loads,
+                               input.SeismicIncluded, input.SeismicKh, input.SeismicKv, section);
+        mass.CreateSlopeSlices();
+        return mass.FactorOfSafety();
+    }
+    TSlopeSearchInput input;
+    std::vector<TSlopeLineObj> lines;
+    TSlopeLineObjArray pointers;
+    std::unique_ptr<TSpline> water;
+    TSlopeSurfaceLoadList loads;
+    TSlopeSection section;
+};
+
+std::vector<std::pair<const char*, TSlopeSearchInput>> SearchSections() {
+    std::vector<std::pair<const char*, TSlopeSearchInput>> cases;
+    cases.emplace_back("cut", HomogeneousSlope());
+    TSlopeSearchInput water = HomogeneousSlope();
+    water.Layers = {TLayer{}, ProfileLayer(-10, 3, 18, 5, 30), ProfileLayer(3, 60, 19, 15, 25)};
+    water.LayerCount = 2;
+    water.PhreaticPoints = {tD2Point{}, tD2Point{-30, -8}, tD2Point{5, -7}, tD2Point{50, -3}};
+    water.PhreaticPointCount = 3;
+    cases.emplace_back("cut, two layers, ponded water", water);
+    TSlopeSearchInput loaded = HomogeneousSlope();
+    loaded.Loads.emplace_back(20, 40, 0, TSlopeLoadOrientation::sloVerticalD, tD2Point{24, 0}, tD2Point{34, 0});
+    loaded.Loads.emplace_back(10, 10, 0, TSlopeLoadOrientation::sloHorizontalR, tD2Point{36, 0}, tD2Point{40, 0});
+    loaded.SeismicIncluded = true;
+    loaded.SeismicKh = 0.15;
+    loaded.SeismicKv = 0.05;
+    loaded.ResidualFrictionRatio = 0.875;
+    cases.emplace_back("cut, loads, seismic", loaded);
+    cases.emplace_back("fill", Embankment());
+    return cases;
+}
+
+}  // namespace
+
+TEST(SlopeSearch, EveryFactorIsTheOneTheSlicesGive) {
+    // The search judges a circle in one pass; the slices of TSlopeFailureMass
+    // give the same factor, bit for bit where the section rises to the right
+    // (the search's own frame) and to 1e-9 in the mirror image (the slices
+    // turned round). Every listed circle, and every 25th of the rest.
+    for (const auto& [name, in] : SearchSections()) {
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            SCOPED_TRACE(std::string(name) + (mirror ? ", mirrored" : ""));
+            const TSlopeSearchInput input = mirror ? Mirrored(in) : in;
+            const TSlopeSearchResult r = RunSlopeSearch(input);
+            ASSERT_GT(r.FailureSurfaceCount, 0);
+            const TJudgedSection judged(input, r);
+            int compared = 0;
+            for (std::size_t i = 0; i < r.FailureSurfaces.size(); ++i) {
+                if (static_cast<int>(i) >= r.FailureSurfaceCount && i % 25 != 0) continue;
+                const DArray& row = r.FailureSurfaces[i];
+                const double slices = judged.BySlices(row);
+                if (row[0] == InvalidFactorOfSafety && slices == InvalidFactorOfSafety) continue;
+                ++compared;
+                if (mirror == 0) {
+                    ASSERT_EQ(row[0], slices) << i << ": " << row[1] << " " << row[2] << " " << row[3];
+                } else if (row[0] <= ListedFactorOfSafetyLimit) {
+                    ASSERT_NEAR(row[0], slices, 1e-9 * std::fabs(slices)) << i;
+                } else {
+                    // Masses that hardly drive: a huge factor either way.
+                    ASSERT_GT(slices, ListedFactorOfSafetyLimit) << i;
+                }
+            }
+            EXPECT_GE(compared, r.FailureSurfaceCount);
+        }
+    }
+}
+
+TEST(TrialCircle, ChordJustAboveAndJustBelowItsLimit) {
+    // Clay on ground rising 1 in 2 (y = x / 2): a circle of radius 10 whose
+    // centre lies d from the line cuts it along a chord 2 sqrt(100 - d^2)
+    // long, whose X extent is that over sqrt(1.25). The limit is 1 % of R,
+    // 0.1: chords of X extent 0.102 and 0.098 are just either side.
+    TestSection section(1);
+    section.SetLayers({{-60, 100, 18, 20, 0}});
+    const TSlopeLineObj& ground = section.SetGround({{-100, -50}, {100, 50}});
+    TTrialCircleContext context;
+    context.Section = section.Section();
+    context.WidthOnePercent = 2.0;
+    const double R = 10.0;
+    const tD2Point normal{-0.5 / std::sqrt(1.25), 1.0 / std::sqrt(1.25)};
+    auto fs = [&](double dx) {
+        const double half = dx * std::sqrt(1.25) / 2.0;
+        const double d = std::sqrt(R * R - half * half);
+        return TrialCircleFactorOfSafety(context, {0, d * normal.X, d * normal.Y, R}, ground, 0, 0, false, true);
+    };
+    EXPECT_EQ(fs(0.098), InvalidFactorOfSafety);
+    const double above = fs(0.102);
+    EXPECT_NE(above, InvalidFactorOfSafety);
+    EXPECT_GT(above, 0.0);
+    // Well away from the limit too.
+    EXPECT_EQ(fs(0.05), InvalidFactorOfSafety);
+    EXPECT_NE(fs(0.2), InvalidFactorOfSafety);
+}
+
+TEST(SlopeSearch, NoCircleOfAWideBruteForceGridIsMarkedlyLower) {
+    // The search against circles tried here on a plain grid over the whole
+    // region of the slope (centres every 1 m from 10 m before the toe to
+    // 10 m beyond the crest and up to 30 m above the crest, radii every
+    // 0.5 m): the search's minimum is never more than 1 % above the lowest
+    // of them, for the section and its mirror image.
+    for (const auto& [name, in] : SearchSections()) {
+        if (!in.Cut) continue;
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            SCOPED_TRACE(std::string(name) + (mirror ? ", mirrored" : ""));
+            const TSlopeSearchInput input = mirror ? Mirrored(in) : in;
+            const TSlopeSearchResult r = RunSlopeSearch(input);
+            ASSERT_GT(r.FailureSurfaceCount, 0);
+            TJudgedSection judged(input, r);
+            TTrialCircleContext context;
+            context.Section = judged.section;
+            context.Loads = &judged.loads;
+            context.WidthOnePercent = input.XRange / 100.0;
+            const double sign = mirror ? -1.0 : 1.0;
+            double lowest = 1e300;
+            for (double x = -10; x <= 30; x += 1.0)
+                for (double y = 1; y <= 30; y += 1.0)
+                    for (double R = 2; R <= 60; R += 0.5) {
+                        const double f = TrialCircleFactorOfSafety(context, {0, sign * x, y, R}, judged.lines[0],
+                                                                   input.SeismicKv, input.SeismicKh,
+                                                                   input.SeismicIncluded, true);
+                        if (f > 0.0 && f <= ListedFactorOfSafetyLimit) lowest = std::min(lowest, f);
+                    }
+            ASSERT_LT(lowest, 1e300);
+            EXPECT_LE(r.FailureSurfaces[0][0], lowest * 1.01) << lowest;
+        }
+    }
+}
+
 TEST(SlopeSearch, CriticalCircleShownWhenItReachesTheMinimumDepth) {
     // The SI 2:1 cut, 10 m high, c 5 kPa, phi 30 deg, the page's default
     // minimum depth of 0.15 m: the critical circle reaches metres below the
