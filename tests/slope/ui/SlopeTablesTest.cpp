@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace slope_test;
 
@@ -760,6 +761,12 @@ TEST_F(SlopeTablesTest, ScreenshotsOfAFillSlopeWithWaterALoadAndACircle) {
     ASSERT_GT(FailureSurfaceCount, 0);
     const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
     SaveScreenshot(w, ("slope-" + size + ".png").c_str());
+    // The picture "Save Slope Stability Graph" writes.
+    const QImage graph = SlopeGraphOfPage(w);
+    EXPECT_FALSE(graph.isNull());
+    if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
+        graph.save(QString::fromLocal8Bit(dir) + QStringLiteral("/slope-graph-") + QString::fromStdString(size) +
+                   QStringLiteral(".png"));
     ClickSubPage(w.TSSurfaceLoads);
     SaveScreenshot(w, ("slope-loads-" + size + ".png").c_str());
 }
