@@ -18,9 +18,9 @@
 //   one trial circle (TrialCircleFactorOfSafety) 49,034     28,007
 //   normal search, per circle (RunSlopeSearch)   44,065     21,917
 //   refined search, per circle                   40,089     20,258
-// CPU time on one core of the 8-core build machine (taskset, shared with
-// other work): normal search 13.2 ms -> 7.8 ms, refined search (39,808
-// circles) 105 ms -> 62 ms.
+// CPU time on one core of the 8-core build machine (taskset, the machine
+// loaded with other builds, two runs): normal search 13.2-13.4 ms -> 7.8-8.8
+// ms, refined search (39,808 circles) 105-107 ms -> 62-64 ms.
 #include <benchmark/benchmark.h>
 
 #include <vector>
