@@ -519,6 +519,31 @@ TEST_F(DocumentCommandsTest, AFillModelComesBackWhole) {
     EXPECT_FALSE(SlopeModelHasData());
 }
 
+// The seismic values of a document are used as read by the first search on
+// the slope page, never re-read from their two-decimal edits (0.123 would
+// become 0.12, 0.875 would become 0.88).
+TEST_F(DocumentCommandsTest, TheSearchUsesTheSeismicValuesAsRead) {
+    Profile();
+    TFRMMain& w = *Window;
+    platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
+    ApplySlopeSection(FillModel());
+    const std::string path = Path("slope.zkd");
+    script->Then(AnswerFile(Q(path), kSaveTitle));
+    w.SaveSlopeData1->trigger();
+    ASSERT_TRUE(w.BBTNClearDataClick());
+    Read(path);
+    ASSERT_EQ(w.EDTResidualFrictionRatio->text(), QStringLiteral("0.88"));
+    ClickPage(pgSlopeStability);
+    w.BBTNSlopeFactorOfSafety->click();
+    QApplication::processEvents();
+    EXPECT_GT(FailureSurfaceCount, 0);
+    EXPECT_EQ(PGAh, 0.123);
+    EXPECT_EQ(PGAv, 0.0456);
+    EXPECT_EQ(ResidualFrictionRatio, 0.875);
+    EXPECT_EQ(ResidualCohesionRatio, 0.625);
+    EXPECT_EQ(SeismicKh, 0.123 * 0.5);
+}
+
 // ---- the slope drawing --------------------------------------------------------
 
 // "Save Slope Stability Graph" writes a real JPEG for ".jpg" and a PNG for
