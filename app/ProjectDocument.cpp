@@ -59,7 +59,7 @@ int32_t CountOf(std::size_t n) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeSection& s) {
+std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeDocSection& s) {
     TByteWriter w;
     w.Int32(SlopeSectionMarker);
     w.Int32(s.FillMode ? 1 : 0);
@@ -103,10 +103,10 @@ std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeSection& s) {
     return w.Take();
 }
 
-TSlopeSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::size_t offset, int materialCount) {
+TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::size_t offset, int materialCount) {
     TByteReader r(bytes, std::string(DamagedDocumentMessage) + " (THE SLOPE SECTION ENDS TOO EARLY)");
     r.Seek(offset, "SLOPE SECTION");
-    TSlopeSection s;
+    TSlopeDocSection s;
     const int32_t mode = r.Int32("SLOPE MODE");
     if (mode != 0 && mode != 1) Refuse("UNKNOWN SLOPE MODE");
     s.FillMode = mode == 1;
@@ -208,8 +208,8 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
     return d;
 }
 
-TSlopeSection CaptureSlopeSection() {
-    TSlopeSection s;
+TSlopeDocSection CaptureSlopeSection() {
+    TSlopeDocSection s;
     s.FillMode = SlopeIsFill;
     const int first = s.FillMode ? 1 : 0;
     for (int i = first; i < SlopeLineCount + first; ++i) {
@@ -258,7 +258,7 @@ TSlopeSection CaptureSlopeSection() {
     return s;
 }
 
-void ApplySlopeSection(const TSlopeSection& s) {
+void ApplySlopeSection(const TSlopeDocSection& s) {
     const int first = s.FillMode ? 1 : 0;
     const int n = static_cast<int>(s.Lines.size());
     FreeSlopeLines();

@@ -12,6 +12,7 @@
 #include "platform/MathImage.h"
 #include "platform/PrintSetup.h"
 #include "slope/SlopeInputs.h"
+#include "slope/ui/SlopeGraphPicture.h"
 #include "tests/app/SiteDataPageFixture.h"
 #include "tests/common/UserDriver.h"
 
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -45,8 +47,8 @@ std::vector<std::uint8_t> Bytes(const std::string& path) { return ReadWholeFile(
 // A fill model: the existing ground (line 1), one fill boundary resting on it,
 // three phreatic points, one surface load, one fill and seismic loads whose
 // values have more decimals than their edits show; the fill faces right.
-TSlopeSection FillModel() {
-    TSlopeSection s;
+TSlopeDocSection FillModel() {
+    TSlopeDocSection s;
     s.FillMode = true;
     s.Lines = {TStoredSlopeLine{0, 0, {{0, 10}, {40, 10}, {80, 30}}},
                TStoredSlopeLine{1, 1, {{10, 10}, {20, 15}, {30, 10}}}};
@@ -465,7 +467,7 @@ TEST_F(DocumentCommandsTest, AFillModelComesBackWhole) {
     Save(plain);
     EXPECT_FALSE(DecodeProjectDocument(Bytes(plain), MaterialNameCount).HasSlopeSection);
     platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
-    const TSlopeSection model = FillModel();
+    const TSlopeDocSection model = FillModel();
     ApplySlopeSection(model);
     ASSERT_TRUE(SlopeModelHasData());
     const std::string path = Path("slope.zkd");
@@ -517,6 +519,31 @@ TEST_F(DocumentCommandsTest, AFillModelComesBackWhole) {
     EXPECT_FALSE(SlopeModelHasData());
 }
 
+// The seismic values of a document are used as read by the first search on
+// the slope page, never re-read from their two-decimal edits (0.123 would
+// become 0.12, 0.875 would become 0.88).
+TEST_F(DocumentCommandsTest, TheSearchUsesTheSeismicValuesAsRead) {
+    Profile();
+    TFRMMain& w = *Window;
+    platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
+    ApplySlopeSection(FillModel());
+    const std::string path = Path("slope.zkd");
+    script->Then(AnswerFile(Q(path), kSaveTitle));
+    w.SaveSlopeData1->trigger();
+    ASSERT_TRUE(w.BBTNClearDataClick());
+    Read(path);
+    ASSERT_EQ(w.EDTResidualFrictionRatio->text(), QStringLiteral("0.88"));
+    ClickPage(pgSlopeStability);
+    w.BBTNSlopeFactorOfSafety->click();
+    QApplication::processEvents();
+    EXPECT_GT(FailureSurfaceCount, 0);
+    EXPECT_EQ(PGAh, 0.123);
+    EXPECT_EQ(PGAv, 0.0456);
+    EXPECT_EQ(ResidualFrictionRatio, 0.875);
+    EXPECT_EQ(ResidualCohesionRatio, 0.625);
+    EXPECT_EQ(SeismicKh, 0.123 * 0.5);
+}
+
 // ---- the slope drawing --------------------------------------------------------
 
 // "Save Slope Stability Graph" writes a real JPEG for ".jpg" and a PNG for
@@ -539,6 +566,10 @@ TEST_F(DocumentCommandsTest, TheSlopeDrawingIsSavedInTheFormatOfItsName) {
         ASSERT_GT(bytes.size(), c.Magic.size());
         EXPECT_TRUE(std::equal(c.Magic.begin(), c.Magic.end(), bytes.begin()));
         EXPECT_EQ(DataFolder, Folder->Folder());
+        // The picture saved is the drawing with its title and units around it.
+        const QImage saved(Q(path));
+        EXPECT_EQ(saved.size(), SlopeGraphOfPage(w).size());
+        EXPECT_GT(saved.height(), w.MISlopeStability->Picture().height());
         // Overwrite declined: the file stays.
         script->Then(AnswerFile(Q(path), title)).Then(AnswerMessage(TModalResult::No, kOverwrite));
         w.SaveSlopeStabilityGraph1->trigger();
@@ -616,7 +647,7 @@ TEST_F(DocumentCommandsTest, ScreenshotsOfAReadDocument) {
     Profile();
     TFRMMain& w = *Window;
     platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
-    TSlopeSection model = FillModel();
+    TSlopeDocSection model = FillModel();
     // The model in the profile's depths: ground at the surface, a fill on it.
     model.Lines = {TStoredSlopeLine{0, 0, {{-10, 0}, {10, 0}, {30, 0}}},
                    TStoredSlopeLine{1, 1, {{0, 0}, {8, 4}, {14, 4}, {22, 0}}}};

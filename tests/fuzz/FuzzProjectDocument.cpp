@@ -25,7 +25,7 @@ void CheckWrittenAgain(const TProjectDocument& d) {
     const TProjectDocument again = DecodeProjectDocument(once, kMaterials);
     FUZZ_CHECK(again.HasSlopeSection == d.HasSlopeSection);
     // Writing always adds the face of a fill slope (left when the file had none).
-    TSlopeSection written = d.Slope;
+    TSlopeDocSection written = d.Slope;
     written.HasFillFace = true;
     FUZZ_CHECK(!again.HasSlopeSection || again.Slope == written);
     FUZZ_CHECK(EncodeProjectDocument(again) == once);
