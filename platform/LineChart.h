@@ -50,6 +50,8 @@ private:
     TLineChart& chart_;
     QLineSeries* series_;
     std::vector<double> xs_, ys_;
+    bool colorSet_ = false;       // SetColor was called: color_ is the colour asked for
+    std::uint32_t color_ = 0;
 };
 
 class TChartAxis {
@@ -125,7 +127,12 @@ public:
     // none). The legend then stands at the right of the plot.
     QString LegendTitle() const { return legendTitle_; }
     void SetLegendTitle(const QString& title);
+    // White (the default) is the paper of the theme in force: the palette's
+    // base colour, with the axes, titles and legend in its text colour, and a
+    // series whose colour would not stand out from a dark paper drawn in the
+    // text colour. Any other colour is drawn as it is.
     void SetBackgroundColor(std::uint32_t rgb);
+    std::uint32_t BackgroundColor() const { return background_; }
     TChartAxis& BottomAxis() { return *bottom_; }
     TChartAxis& LeftAxis() { return *left_; }
 
@@ -166,9 +173,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class TLineSeries;
+    void ApplyThemeColours();  // paper, texts and series from the palette
+    QColor ShownSeriesColor(std::uint32_t rgb) const;
     friend class TChartAxis;
     void DataChanged();
     void EnsureAxes();  // applies pending range changes
@@ -191,4 +201,5 @@ private:
     bool axesDirty_ = true;
     bool updateQueued_ = false;
     int readoutRadius_ = 10;
+    std::uint32_t background_ = 0xFFFFFF;
 };
