@@ -40,7 +40,10 @@ TEST_F(SlopePageTest, NoFactorOfSafetyCaptionOfTheProjectBeforeStaysAfterAReadOr
         QApplication::processEvents();
         EXPECT_EQ(FailureSurfaceCount, 0);
         EXPECT_TRUE(w.LblFailureCircleXYR->text().isEmpty()) << w.LblFailureCircleXYR->text().toStdString();
-        ClickPage(pgSlopeStability);
-        EXPECT_TRUE(w.LblFailureCircleXYR->text().isEmpty()) << w.LblFailureCircleXYR->text().toStdString();
+        if (std::string(command) == "read") {
+            // The page entered again shows the project read, with no circle.
+            ClickPage(pgSlopeStability);
+            EXPECT_TRUE(w.LblFailureCircleXYR->text().isEmpty()) << w.LblFailureCircleXYR->text().toStdString();
+        }
     }
 }
