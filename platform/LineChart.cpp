@@ -101,10 +101,9 @@ void TLineSeries::SetTitle(const QString& title) {
     chart_.UpdateLegendWidth();
 }
 
-std::uint32_t TLineSeries::Color() const { return colorSet_ ? color_ : ToRgb(series_->color()); }
+std::uint32_t TLineSeries::Color() const { return color_; }
 
 void TLineSeries::SetColor(std::uint32_t rgb) {
-    colorSet_ = true;
     color_ = rgb & 0xFFFFFF;
     series_->setColor(chart_.ShownSeriesColor(color_));
 }
@@ -224,6 +223,9 @@ TLineSeries* TLineChart::AddSeries(const QString& title) {
     qs->attachAxis(bottom_->axis_);
     qs->attachAxis(left_->axis_);
     series_.push_back(std::unique_ptr<TLineSeries>(new TLineSeries(*this, qs)));
+    // The chart's own colour for the series, shown so that it stands out.
+    series_.back()->color_ = ToRgb(qs->color());
+    qs->setColor(ShownSeriesColor(series_.back()->color_));
     UpdateLegendWidth();
     DataChanged();
     return series_.back().get();
@@ -426,9 +428,9 @@ QColor TLineChart::ShownSeriesColor(std::uint32_t rgb) const {
     const QColor asked = Rgb(rgb);
     if (background_ != 0xFFFFFF) return asked;
     const QColor paper = palette().color(QPalette::Base);
-    // On a dark paper a dark line (black, navy, dark grey) would vanish.
-    if (Luminance(paper) < 0.5 && std::abs(Luminance(asked) - Luminance(paper)) < 0.3)
-        return palette().color(QPalette::Text);
+    // A line about as light as the paper (black on a dark paper, a pale
+    // colour on a grey one) would vanish: it is drawn in the text colour.
+    if (std::abs(Luminance(asked) - Luminance(paper)) < 0.3) return palette().color(QPalette::Text);
     return asked;
 }
 
@@ -449,8 +451,7 @@ void TLineChart::ApplyThemeColours() {
         axis->setLinePenColor(text);
         axis->setGridLineColor(grid);
     }
-    for (const auto& s : series_)
-        if (s->colorSet_) s->series_->setColor(ShownSeriesColor(s->color_));
+    for (const auto& s : series_) s->series_->setColor(ShownSeriesColor(s->color_));
 }
 
 void TLineChart::changeEvent(QEvent* e) {

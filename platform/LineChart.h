@@ -50,8 +50,7 @@ private:
     TLineChart& chart_;
     QLineSeries* series_;
     std::vector<double> xs_, ys_;
-    bool colorSet_ = false;       // SetColor was called: color_ is the colour asked for
-    std::uint32_t color_ = 0;
+    std::uint32_t color_ = 0;  // the colour asked for (or the chart's own); see ShownSeriesColor
 };
 
 class TChartAxis {
