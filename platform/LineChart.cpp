@@ -426,7 +426,7 @@ double Luminance(const QColor& c) { return 0.299 * c.redF() + 0.587 * c.greenF()
 
 QColor TLineChart::ShownSeriesColor(std::uint32_t rgb) const {
     const QColor asked = Rgb(rgb);
-    if (background_ != 0xFFFFFF) return asked;
+    if (background_ != 0xFFFFFF || onPaper_) return asked;
     const QColor paper = palette().color(QPalette::Base);
     // A line about as light as the paper (black on a dark paper, a pale
     // colour on a grey one) would vanish: it is drawn in the text colour.
@@ -435,7 +435,7 @@ QColor TLineChart::ShownSeriesColor(std::uint32_t rgb) const {
 }
 
 void TLineChart::ApplyThemeColours() {
-    const bool themed = background_ == 0xFFFFFF;
+    const bool themed = background_ == 0xFFFFFF && !onPaper_;
     const QColor paper = themed ? palette().color(QPalette::Base) : Rgb(background_);
     const QColor text = themed ? palette().color(QPalette::Text) : QColor(Qt::black);
     const QColor grid((text.red() + 3 * paper.red()) / 4, (text.green() + 3 * paper.green()) / 4,
@@ -629,6 +629,18 @@ void TLineChart::Render(QPainter& painter, const QRectF& target) {
     EnsureAxes();
     if (chart()->size().isEmpty()) chart()->resize(target.size());
     if (chart()->layout()) chart()->layout()->activate();
+    // A print or a picture is on white paper whatever the theme on screen.
+    struct OnPaper {
+        TLineChart& chart;
+        explicit OnPaper(TLineChart& c) : chart(c) {
+            chart.onPaper_ = true;
+            chart.ApplyThemeColours();
+        }
+        ~OnPaper() {
+            chart.onPaper_ = false;
+            chart.ApplyThemeColours();
+        }
+    } paper(*this);
     scene()->render(&painter, target, chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
 }
 

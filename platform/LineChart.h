@@ -157,7 +157,8 @@ public:
     void SetReadoutRadius(int pixels) { readoutRadius_ = pixels; }
 
     // --- printing ---------------------------------------------------------------------
-    // Draws the chart into a target rectangle, keeping its proportions.
+    // Draws the chart into a target rectangle, keeping its proportions, on
+    // white paper with black texts whatever the theme on screen.
     void Render(QPainter& painter, const QRectF& target);
     QImage ToImage(const QSize& size);
 
@@ -201,4 +202,5 @@ private:
     bool updateQueued_ = false;
     int readoutRadius_ = 10;
     std::uint32_t background_ = 0xFFFFFF;
+    bool onPaper_ = false;  // rendering a print or a picture: white paper, black texts
 };

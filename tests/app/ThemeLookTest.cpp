@@ -115,6 +115,12 @@ TEST_F(ThemeLookTest, EveryThemeColoursTheGridChartAndBoxesAndTheMenuMarksIt) {
                 EXPECT_GE(std::abs(Luminance(chart.Series(s)->QtSeries()->color()) - Luminance(paper)), 0.3)
                     << "series " << s;
 
+            // A picture or print of the chart is on white paper, and the
+            // screen keeps the theme's paper.
+            const QImage printed = chart.ToImage(QSize(300, 200));
+            EXPECT_EQ(printed.pixelColor(3, 3).rgb(), QColor(Qt::white).rgb());
+            EXPECT_EQ(c->backgroundBrush().color().rgb(), pal.color(QPalette::Base).rgb());
+
             // An unchecked box's edge stands out from the window.
             QCheckBox* box = nullptr;
             for (QCheckBox* b : w.TSShallowBC->findChildren<QCheckBox*>())
