@@ -543,6 +543,8 @@ public:
     void PrintSettlementGraphClick();
     // A theme item: applies the theme of this stored index.
     void ThemeItemClick(std::int32_t ThemeStyleIndex);
+    // Puts the check mark of the theme menu on the item of this theme index.
+    void MarkThemeInForce(std::int32_t inForce);
     void QuickStart1Click();
     void OpenHelpFile1Click();
     void GetHelponCurrentPage1Click();

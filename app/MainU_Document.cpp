@@ -234,8 +234,10 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     ShallowPageVisited = false;
     PilePageVisited = false;
     ClearPileGroupResults();
-    // The slope model is the document's, or none.
+    // The slope model is the document's, or none; no caption of a circle of
+    // the project before stays.
     BBTNClearSlopeGraphClick();
+    LblFailureCircleXYR->clear();
 
     // The first pass may switch the unit system to the document's (which
     // converts the stored inputs); the second reads the document's values
@@ -493,6 +495,7 @@ void TFRMMain::ClearDocument() {
     platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
     platform::SetChecked(*CBSPT, false, [this] { CBSPTClick(); });
     BBTNClearSlopeGraphClick();
+    LblFailureCircleXYR->clear();
 
     // The wall deflection chart, empty.
     TCWallBending->RemoveAllSeries();
