@@ -77,6 +77,42 @@ TEST(LateralPileGroup, BalancingDeflectionOfALinearRowSolver) {
     EXPECT_NEAR(RY.Lengths[0].Deflection, 20000.0 / 7650.0, 1e-4 * 20000.0 / 7650.0);
 }
 
+// One row of 100 columns along X at s/D = 2: multipliers 0.8, 0.4, 0.3, then
+// 0.2 for rows 4 to 99 and 0.3 for the raised last row (sum 0.8 + 0.4 + 0.3 +
+// 96 x 0.2 + 0.3 = 21.0). With 1000 lb/ft per unit multiplier the group
+// stiffness is 21000 lb/ft: 20000 lb balance at 0.95238 ft. Rows of one
+// multiplier share one solution: 5 per trial deflection, not 100.
+TEST(LateralPileGroup, RowsOfOneMultiplierAreSolvedOnce) {
+    SetSandProfile(0);
+    int calls = 0;
+    int evaluations = 0;  // the leading row is solved once in every evaluation of the group
+    const TGroupRowSolver linear = [&](double, double Pf, double y) -> std::optional<double> {
+        ++calls;
+        if (Pf == 0.8) ++evaluations;
+        return 1000.0 * Pf * y;
+    };
+    TLateralPileGroupInput In = LinearGroup();
+    In.Lengths = {20.0};
+    In.Rows = 1;
+    In.Columns = 100;
+    In.SpacingX = 2.0;
+    const TLateralPileGroupResult R = RunLateralPileGroup(In, linear);
+    ASSERT_EQ(R.Lengths.size(), 1u);
+    EXPECT_NEAR(R.Lengths[0].Deflection, 20000.0 / 21000.0, 1e-4 * 20000.0 / 21000.0);
+    EXPECT_EQ(calls, 5 * evaluations);
+
+    // A count beyond 10000 piles is refused before any pile is solved.
+    In.Columns = 100000;
+    calls = 0;
+    try {
+        RunLateralPileGroup(In, linear);
+        ADD_FAILURE() << "100000 piles were accepted";
+    } catch (const EProgramError& e) {
+        EXPECT_STREQ(e.what(), "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)");
+    }
+    EXPECT_EQ(calls, 0);
+}
+
 // A pile of 4 ft would have to move 4.44 ft: the run stops there, keeps the
 // lengths solved before and says which length failed.
 TEST(LateralPileGroup, FailuresCutTheList) {
