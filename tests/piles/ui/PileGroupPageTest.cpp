@@ -486,22 +486,39 @@ TEST_F(PileGroupResultsTest, TheGroupListsStayWhileTheirInputsStand) {
     EXPECT_FALSE(FileLines(copy).empty());
 }
 
-// A lateral run that solves no length (a load no group of these piles can
-// carry) says why and leaves no tab of an earlier run behind.
+// A lateral run that solves no length says why and leaves no tab of an
+// earlier run behind. 800 kips on the dry sand: the lengths of 20 to 18 ft
+// are solved; with the water table raised to 1 ft the same group (no input of
+// the dialog or of the pile page changed) solves none.
 TEST_F(PileGroupResultsTest, AFailedLateralRunLeavesNoResultTab) {
     TFRMMain& w = OpenPilePage();
-    RunLateralGroup(w);
-    ASSERT_TRUE(w.PageControl3->isTabVisible(3));
     script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
         auto& g = static_cast<TFRMPileGroup&>(d);
-        Type(g.EDTGroupHorizontalLoad, "100000");
+        Type(g.EDTGroupHorizontalLoad, "800");
         user_driver::ClickOn(*g.BBTNTransversePileDesign);
     }));
-    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral(
-        "THE PILE GROUP WITH PILE LENGTH 20.00ft. CANNOT DEVELOP A HORIZONTAL RESISTANCE OF 100000.00kips")));
+    ExpectMessage("THE PILE GROUP WITH PILE LENGTH 17.00ft. CANNOT DEVELOP A HORIZONTAL RESISTANCE OF 800.00kips");
     user_driver::ClickOn(*w.BBTNDefinePileGroup);
     QApplication::processEvents();
-    EXPECT_EQ(script->Pending(), 0);
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    ASSERT_TRUE(GroupLateralDone);
+    ASSERT_TRUE(w.PageControl3->isTabVisible(3));
+    EXPECT_EQ(w.SGRDSelectPileGroup->RowCount(), 2 + 3);
+
+    GoTo(w, pgGeotechnicalData);
+    if (!w.CBWaterTable->isChecked()) w.CBWaterTable->click();
+    Type(w.EDTWaterTableDepth, "1");
+    user_driver::SendKey(w.EDTWaterTableDepth, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(WaterTableDefined);
+    GoTo(w, pgPileBearingCapacity);
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
+        user_driver::ClickOn(*static_cast<TFRMPileGroup&>(d).BBTNTransversePileDesign);
+    }));
+    ExpectMessage("THE PILE GROUP WITH PILE LENGTH 20.00ft. CANNOT DEVELOP A HORIZONTAL RESISTANCE OF 800.00kips");
+    user_driver::ClickOn(*w.BBTNDefinePileGroup);
+    QApplication::processEvents();
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
     EXPECT_FALSE(GroupLateralDone);
     EXPECT_FALSE(w.PageControl3->isTabVisible(3));
     ExpectMessage(kRunFirst);
