@@ -341,6 +341,7 @@ void TFRMMain::RunAxialPileGroupAnalysis() {
 
 void TFRMMain::PlotAxialPileGroup() {
     if (!AxialGroupResultsMatch()) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
@@ -526,6 +527,7 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
     PileResultsPage = 3;
     if (!LateralGroupResultsMatch() || GroupIndex < 0 ||
         GroupIndex >= static_cast<int>(fLateralPileGroup->Lengths.size())) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
@@ -669,6 +671,7 @@ void TFRMMain::SGRDSelectPileGroupSelectCell(int, int ARow, bool&) {
 
 void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() {
     if (!AxialGroupResultsMatch()) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
@@ -677,6 +680,7 @@ void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() {
 
 void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
     if (!AxialGroupResultsMatch()) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
@@ -686,6 +690,7 @@ void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
 
 void TFRMMain::SaveCurrentTranvsersePileGroup1Click() {
     if (!LateralGroupResultsMatch()) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }

@@ -553,6 +553,7 @@ void TFRMPileGroup::ReadGroupLoads(bool ZeroHorizontalAllowed) {
     GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
     GroupMomentType = static_cast<uint8_t>(RGTypeOfMoment->ItemIndex() == 1 ? 1 : 0);
     GroupUsesEccentricity = GroupMomentType == 0;
+    CheckPileGroupCount(PileGroupRows, PileGroupColumns);
     GroupPileCount = PileGroupRows * PileGroupColumns;
     GroupMomentOfInertiaX = GroupInertiaX();
     GroupMomentOfInertiaY = GroupInertiaY();

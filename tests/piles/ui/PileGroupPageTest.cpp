@@ -580,3 +580,18 @@ TEST_F(PileGroupResultsTest, TheDialogRefusesMoreThanTenThousandPiles) {
     EXPECT_EQ(PileGroupRows, 3);
     EXPECT_EQ(PileGroupColumns, 999);
 }
+
+// The layer strip stays beside the pile page: two layers applied there change
+// the profile under the group results shown. Saving them says so and closes
+// their tab.
+TEST_F(PileGroupResultsTest, AProfileChangeBesideThePageClosesTheShownGroupTab) {
+    TFRMMain& w = OpenPilePage();
+    RunAxialGroup(w);
+    ASSERT_EQ(w.PageControl3->currentIndex(), 2);
+    ApplyLayers(2);
+    ExpectMessage(kRunFirst);
+    w.SaveAxialBearingCapacityofPileGroup1->trigger();
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_FALSE(GroupAxialDone);
+    EXPECT_FALSE(w.PageControl3->isTabVisible(2));
+}
