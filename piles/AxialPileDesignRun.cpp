@@ -73,18 +73,20 @@ double ArrayLengthCountOf(const TAxialPileDesignInput& In) {
     return std::nearbyint((In.MaxPileDepth - In.MinPileDepth) / In.DepthStep) + 2.0;
 }
 
-// The largest values a pile of this page can have (US customary, SI): the
-// widest drilled shafts, the deepest foundations, the strongest concretes.
+// The largest values a pile of this page can have, the same number in both
+// unit systems (ft or m, ft^2 or m^2, psi or MPa): beyond the widest drilled
+// shafts, the deepest foundations and the strongest concretes in either, so
+// that values kept through a unit switch without conversion still run, and
+// nothing the run computes from them becomes infinite.
 struct TPileLimit {
-    double US;
-    double SI;
-    double Value() const { return IsSI() ? SI : US; }
+    double Limit;
+    double Value() const { return Limit; }
 };
-constexpr TPileLimit kMaxPileWidth{30.0, 10.0};          // ft, m
-constexpr TPileLimit kMaxPilePerimeter{150.0, 40.0};     // ft, m
-constexpr TPileLimit kMaxPileArea{1000.0, 100.0};        // ft^2, m^2
-constexpr TPileLimit kMaxPileDepth{1000.0, 300.0};       // ft, m
-constexpr TPileLimit kMaxConcreteStrength{30000.0, 200.0};  // psi, MPa
+constexpr TPileLimit kMaxPileWidth{30.0};
+constexpr TPileLimit kMaxPilePerimeter{150.0};
+constexpr TPileLimit kMaxPileArea{1000.0};
+constexpr TPileLimit kMaxPileDepth{1000.0};
+constexpr TPileLimit kMaxConcreteStrength{100000.0};
 constexpr double kMaxFactorOfSafety = 100.0;
 
 void CheckLimit(double Value, const TPileLimit& Limit, const std::string& What, const std::string& Unit) {

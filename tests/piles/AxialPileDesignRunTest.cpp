@@ -265,7 +265,7 @@ TEST(AxialPileDesignRun, RefusedInputs) {
              In.PileMaterial = TPileMaterial::Concrete;
              In.PileConcreteStrength = 1e9;
          },
-         "THE PILE DESIGN CANNOT RUN: THE CONCRETE STRENGTH OF THE PILE MUST NOT EXCEED 30000 psi"},
+         "THE PILE DESIGN CANNOT RUN: THE CONCRETE STRENGTH OF THE PILE MUST NOT EXCEED 100000 psi"},
         {"a typed area of 1e300 ft2",
          [](TAxialPileDesignInput& In) {
              In.PileShape = TPileShape::Other;
