@@ -16,6 +16,11 @@ namespace {
 
 constexpr double kFirstTrialDeflection = 0.1;  // ft or m
 constexpr double kBalanceTolerance = 1e-4;     // share of the load
+// The root finder closes in to half of it: solutions started from the last one
+// differ from solutions started from zero (as the evaluation solves the rows
+// again) by some 1e-5 of the load, so the listed deflection balances the load
+// within kBalanceTolerance either way.
+constexpr double kRootTolerance = 0.5 * kBalanceTolerance;
 constexpr double kTrailingRowMultiplier = 0.3;
 constexpr double kCloseSpacing = 3.0;  // pile widths
 constexpr double kWideSpacing = 5.0;
@@ -176,7 +181,7 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
         double upper = y;
         // Regula falsi with the Illinois step (the end that stays twice has its value halved) within the bracket.
         double trial = upper;
-        bool balanced = std::fabs(fUpper) < kBalanceTolerance * H;
+        bool balanced = std::fabs(fUpper) < kRootTolerance * H;
         int stay = 0;  // +1 when the upper end moved last, -1 the lower
         for (int step = 0; !balanced && step < MaxGroupDeflectionSteps; ++step) {
             trial = (lower * fUpper - upper * fLower) / (fUpper - fLower);
@@ -184,7 +189,7 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
             const std::optional<double> s = resistance(length, trial);
             if (!s) return fail(length);
             const double f = *s - H;
-            if (std::fabs(f) < kBalanceTolerance * H) {
+            if (std::fabs(f) < kRootTolerance * H) {
                 balanced = true;
                 break;
             }

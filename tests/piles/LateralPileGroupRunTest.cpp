@@ -225,7 +225,7 @@ TEST(LateralPileGroup, WarmStartsAndRegulaFalsiKeepTheColdBalance) {
     for (const TLateralPileGroupLength& l : R.Lengths) {
         // The listed deflection balances the load when every pile is solved cold.
         const double atListed = ColdResistance(In, R, l.Length, l.Deflection).value();
-        EXPECT_NEAR(atListed, H, 1.05e-4 * H) << l.Length;
+        EXPECT_NEAR(atListed, H, 1e-4 * H) << l.Length;
         // Plain bisection of the cold resistance, as the bracket of 0.1 ft doubled.
         double lo = 0.0, hi = 0.1;
         while (ColdResistance(In, R, l.Length, hi).value() <= H) hi *= 2.0;
