@@ -60,6 +60,8 @@ struct TAxialPileDesignResult;
 struct TAxialPileGroupResult;
 struct TLateralPileGroupInput;
 struct TLateralPileGroupResult;
+struct TAxialGroupRunBasis;
+struct TLateralGroupRunBasis;
 class TFRMPileGroup;
 class TFRMSolverProgress;
 class TMathImage;
@@ -440,6 +442,15 @@ private:
     std::shared_ptr<const TAxialPileDesignResult> fAxialPileGroupSingle;  // the single piles of that run
     std::shared_ptr<TLateralPileGroupResult> fLateralPileGroup;
     std::shared_ptr<TLateralPileGroupInput> fLateralPileGroupInput;
+    // What each group run was computed from; its results stand while the program state matches.
+    std::shared_ptr<const TAxialGroupRunBasis> fAxialPileGroupBasis;
+    std::shared_ptr<const TLateralGroupRunBasis> fLateralPileGroupBasis;
+    // The lateral group's input from the program state and the page, for the given lengths.
+    TLateralPileGroupInput LateralGroupInputFromPage(const std::vector<double>& Lengths) const;
+    // Group results whose inputs changed are withdrawn with their tabs.
+    void WithdrawStaleGroupResults();
+    // The group grids after an axial run: the lengths, and the results of the group runs that still stand.
+    void FillPileGroupGrids();
 
 public:
     // "Define Pile Group": the single-pile design, then the group dialog.
