@@ -8,6 +8,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In) {
 }
 
 TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, const TGroupRowSolver& Solver) {
+    if (!Solver) RequireSoundSoilProfile();
     CheckLateralPileGroupInput(In);
     const TGroupRowSolver solve = Solver ? Solver : EngineGroupRowSolver(In);
     TLateralPileGroupResult R;

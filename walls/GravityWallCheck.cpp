@@ -10,6 +10,7 @@
 #include "model/ProgramError.h"
 #include "shallow/SurfaceBearingCapacity.h"
 #include "walls/EarthPressure.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ TGravityWallInput DefaultGravityWallInput(uint8_t Units) {
 }
 
 TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
+    RequireSoundSoilProfile();
     TGravityWallResult R;
     R.Method = In.Method;
     CheckInputs(In, R);
