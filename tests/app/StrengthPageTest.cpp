@@ -4,10 +4,13 @@
 // SPT factors reaching N60 and the total unit weight across the water table.
 #include "tests/app/SiteDataPageFixture.h"
 
+#include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -435,3 +438,32 @@ TEST_F(StrengthPageTest, TotalUnitWeightAcrossTheWaterTable) {
 }
 
 }  // namespace
+
+// An undrained clay without CPT data under "Use CPT data": its cohesion is not
+// found. The page says so under the grid and in the cohesion cell, and a run
+// on the profile is refused with the same reason; the sand (which falls back
+// on its blow count) is not marked. With the SPT source back, the mark goes.
+TEST_F(StrengthPageTest, AStrengthSourceWithoutDataIsMarkedAndRefused) {
+    SandOverClay();
+    ShowStrengthPage();
+    Window->CBCPT->click();
+    ASSERT_TRUE(Window->CBCPT->isChecked());
+    Choose(*Window->RGFinesStrength, 1);
+    ASSERT_EQ(FinesStrengthSource, 1);
+    EXPECT_EQ(Layers[2].cohesion, 0.0);
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("NO DATA"));
+    EXPECT_TRUE(Window->LBLStrengthStatus->isVisible());
+    EXPECT_EQ(Window->LBLStrengthStatus->text(),
+              QStringLiteral("LAYER 2: NO CPT DATA FOR THE UNDRAINED STRENGTH (Use CPT data)"));
+    try {
+        RequireSoundSoilProfile();
+        ADD_FAILURE() << "a run went ahead on a clay without strength";
+    } catch (const EProgramError& e) {
+        EXPECT_EQ(std::string(e.what()), "THE SOIL PROFILE CANNOT BE ANALYSED: LAYER 2: NO CPT DATA FOR THE UNDRAINED "
+                                         "STRENGTH (Use CPT data): IT HAS NO SHEAR STRENGTH");
+    }
+    Choose(*Window->RGFinesStrength, 0);
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("699.0"));
+    EXPECT_FALSE(Window->LBLStrengthStatus->isVisible());
+    EXPECT_NO_THROW(RequireSoundSoilProfile());
+}
