@@ -628,6 +628,11 @@ TEST_F(MainWindowTest, TypedSiteDataOutsideTheirRangesAreRefused) {
         EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error) << what;
         EXPECT_EQ(Grid().Cells(c.col, 2), QString::fromLatin1(c.before)) << what;
         EXPECT_EQ(Layers[1], before) << what;
+        if (c.col == layer_grid::DryUnitWeight)
+            for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+                Window->resize(size);
+                SaveScreenshot(*Window, ("refused-dry-unit-weight-" + std::to_string(size.width()) + ".png").c_str());
+            }
         Window.reset();
     }
 }

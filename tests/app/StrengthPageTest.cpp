@@ -455,6 +455,10 @@ TEST_F(StrengthPageTest, AStrengthSourceWithoutDataIsMarkedAndRefused) {
     EXPECT_TRUE(Window->LBLStrengthStatus->isVisible());
     EXPECT_EQ(Window->LBLStrengthStatus->text(),
               QStringLiteral("LAYER 2: NO CPT DATA FOR THE UNDRAINED STRENGTH (Use CPT data)"));
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        Window->resize(size);
+        SaveScreenshot(*Window, ("strength-source-gap-" + std::to_string(size.width()) + ".png").c_str());
+    }
     try {
         RequireSoundSoilProfile();
         ADD_FAILURE() << "a run went ahead on a clay without strength";
