@@ -271,6 +271,13 @@ TEST_F(StrengthPageTest, EveryRefusalOfATypedStrength) {
         {9, 3, "0", true, false, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cc, 0, "0.0"},
         {10, 3, "?", true, false, "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cr, 0, "0.0"},
         {10, 3, "-0.1", true, false, "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cr, 0, "0.0"},
+        // Beyond the physical range (10 000 kPa = 208 854.34 psf; OCR 100;
+        // Cc and Cr 20): not stored while typed, refused once left.
+        {6, 3, "300000", true, true, "COHESION MUST BE A NON-NEGATIVE NUMBER (AT MOST 208854.34)", &TLayer::cohesion, 0,
+         "0"},
+        {8, 3, "500", true, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1 (AT MOST 100.00)", &TLayer::OCR, 1,
+         "1.0"},
+        {9, 3, "25", true, true, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER (AT MOST 20.00)", &TLayer::Cc, 0, "0.0"},
     };
     for (const Refusal& c : cases) {
         const std::string what = std::to_string(c.col) + " \"" + c.typed + "\"";
