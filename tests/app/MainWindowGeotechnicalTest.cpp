@@ -520,6 +520,18 @@ TEST_F(MainWindowTest, WaterTable) {
     TypeKey(e, Qt::Key_Return);
     EXPECT_EQ(e->text(), QStringLiteral(".5"));
     EXPECT_DOUBLE_EQ(WaterTableDepth, 0.5);
+    // A depth beyond the site's 3280.84 ft (1000 m) is refused the same way.
+    e->selectAll();
+    for (QChar ch : QStringLiteral("1e300")) TypeChar(e, ch);
+    EXPECT_LE(WaterTableDepth, 1000.0);
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK, QStringLiteral("THE WATER TABLE DEPTH (1.00000000000000E+300) MUST BE BETWEEN 0.00 AND 3280.84 "
+                                         "ft.: IT IS TAKEN AS 0 (WATER AT THE GROUND SURFACE)")));
+    TypeKey(e, Qt::Key_Return);
+    EXPECT_EQ(e->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(WaterTableDepth, 0);
+    ASSERT_EQ(script->Shown().size(), 3u);
+    EXPECT_EQ(script->Shown()[2].Type, platform::TMsgDlgType::Error);
 
     w.CBWaterTable->click();
     EXPECT_FALSE(WaterTableDefined);
