@@ -176,6 +176,9 @@ public:
 
     // ======================= strength core (app/MainU_Strength.cpp) ========
     void PerformMaterialsStrengthCalculations();
+    // Lists the layers whose chosen strength source has no data for them
+    // under the strength grid, and marks a strength that was not found.
+    void MarkStrengthSourceGaps();
     void RGGranularAggressivenessClick();
     void RGFinesAggressivenessClick();
     void RGGranularStrengthClick();
@@ -659,6 +662,7 @@ public:
     // Geotechnical Data
     TStringGrid* SGrdProperties = nullptr;
     QLabel* LBLProfileStatus = nullptr;  // says which layer keeps the profile from being complete
+    QLabel* LBLStrengthStatus = nullptr;  // says which layers' strength sources have no data for them
 
     // Strength Parameters
     platform::TRadioGroup* RGGranularAggressiveness = nullptr;
@@ -1480,6 +1484,13 @@ private:
     bool fGridTyping = false;         // the layer grid input runs for a key typed into a cell
     bool fGridTabsOff = false;        // Tab moves the focus out of the layer grid from now on
     QString fProfileProblem;
+    // The layer grid's cell as it was when entered or last left: what a value
+    // refused for its range gives back (app/MainU_Geotechnical.cpp).
+    struct TLayerCellBefore {
+        int Col = -1, Row = -1;
+        TLayer Layer;
+        QString Text, DensityText;
+    } fLayerCellBefore;
     TSPTWindowSettings fSPTSettings;  // settings held until the SPT window exists
     QGridLayout* fStripLayout = nullptr;
     // Shallow Bearing Capacity: the last complete run, and the column the

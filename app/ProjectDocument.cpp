@@ -4,6 +4,7 @@
 #include "model/GlobalsPages.h"
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
+#include "model/SoilProfileRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,15 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
     if (d.Main.HasFactorOfSafety && !std::isfinite(d.Main.FactorOfSafety)) Refuse("THE FACTOR OF SAFETY IS NOT A NUMBER");
     for (const TLayer& layer : d.Main.LayerBlocks)
         if (layer.MaterialIndex < 0 || layer.MaterialIndex > materialCount) Refuse("A LAYER HAS AN UNKNOWN MATERIAL");
+    // Every layer value is one the pages accept, in the document's unit system.
+    std::vector<TStoredStrengths> strengths;
+    if (d.Main.StrengthsPresent)
+        for (const TLayerStrengths& t : d.Main.Strengths)
+            strengths.push_back({t.cohesion, t.FrictionAngle, t.OCR, t.Cc, t.Cr});
+    const uint8_t units = d.Main.HasUnitSystem ? static_cast<uint8_t>(d.Main.UnitSystemValue) : 0;
+    const std::string problem =
+        StoredLayersProblem(d.Main.LayerBlocks, strengths, d.Main.WaterTableDefined, d.Main.WaterTableDepth, units);
+    if (!problem.empty()) Refuse(problem);
     if (d.Main.HasSlopeSection) {
         d.HasSlopeSection = true;
         d.Slope = DecodeSlopeSection(bytes, d.Main.SlopeSectionOffset, materialCount);

@@ -84,8 +84,9 @@ std::vector<std::uint8_t> EncodeProjectDocument(const TProjectDocument& document
 
 // Decodes and checks a whole document against the materials table of
 // `materialCount` entries: the layer count (at most MaxDocumentLayers), the
-// unit system, every layer's material index and every count of the slope
-// section. Raises EProgramError with DamagedDocumentMessage, followed by what
+// unit system, every layer's material index, every layer value against the
+// ranges the pages accept (StoredLayersProblem of model/SoilProfileRules.h)
+// and every count of the slope section. Raises EProgramError with DamagedDocumentMessage, followed by what
 // was found, for any fault.
 TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, int materialCount);
 

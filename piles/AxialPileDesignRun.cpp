@@ -12,6 +12,7 @@
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
 #include "piles/PileSection.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -291,6 +292,7 @@ TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& In
 }
 
 TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
+    RequireSoundSoilProfile();
     TAxialPileDesignResult R;
     R.Input = Input;
     if (Input.PileShape == TPileShape::Helical) {

@@ -8,6 +8,7 @@
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
 #include "piles/AxialPileCapacity.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void CheckAxialPileGroupInput(const TAxialPileGroupInput& In) {
 }
 
 TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, const TAxialPileGroupInput& In) {
+    RequireSoundSoilProfile();
     if (Single.Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
     CheckAxialPileGroupInput(In);
     const TAxialPileDesignInput& P = Single.Input;

@@ -10,6 +10,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
 #include "piles/PileGroup.h"
 
 namespace {
@@ -126,6 +127,7 @@ TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In) {
 }
 
 TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, const TGroupRowSolver& Solver) {
+    if (!Solver) RequireSoundSoilProfile();
     CheckLateralPileGroupInput(In);
     const TGroupRowSolver solve = Solver ? Solver : EngineGroupRowSolver(In);
     TLateralPileGroupResult R;

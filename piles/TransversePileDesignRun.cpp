@@ -9,6 +9,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -268,6 +269,7 @@ TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& T
 }
 
 TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignInput& Input) {
+    RequireSoundSoilProfile();
     const TEngineArguments a = EngineArguments(Input);
     TTransversePileDesignResult r;
     r.Input = Input;
@@ -335,6 +337,7 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
 }
 
 TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDesignInput& Input) {
+    RequireSoundSoilProfile();
     if (Input.TopDisplacementFixed) RaiseProgramError(kNotConvergedNoSearchMessage);
     const TEngineArguments a = EngineArguments(Input);
     TProportionalLoadSearchResult s;

@@ -4,6 +4,7 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfileRules.h"
 #include "slope/SlopeInputs.h"
 
 #include <algorithm>
@@ -420,6 +421,7 @@ bool StrictlyMonotoneInX(const TSlopeLineObj& line) {
 TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     TSlopeSearchResult result;
     if (Input.LineCount < 1) return result;
+    RequireSoundSoilProfile(Input.Layers, Input.LayerCount, Input.UnitSystem);
     const int lastLine = Input.Cut ? Input.LineCount - 1 : Input.LineCount;
     if (static_cast<int>(Input.Lines.size()) < lastLine + 1)
         RaiseProgramError("THE SLOPE MODEL HOLDS FEWER LINES THAN IT COUNTS");

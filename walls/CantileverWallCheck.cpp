@@ -12,6 +12,7 @@
 #include "shallow/Settlement.h"
 #include "shallow/SurfaceBearingCapacity.h"
 #include "walls/EarthPressure.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ TCantileverWallInput DefaultCantileverWallInput(uint8_t Units) {
 }
 
 TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
+    RequireSoundSoilProfile();
     if (UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
     const bool si = UnitSystem == 1;
     TCantileverWallResult R;

@@ -10,6 +10,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -435,6 +436,7 @@ TFlexWallDesignInput FlexWallInputFromGlobals() {
 // ---------------------------------------------------------------------------
 
 TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
+    RequireSoundSoilProfile();
     CheckInput(In);
     const uint8_t units = UnitSystem;
     const double fS = FlexWallSmallLengthFactor(units);

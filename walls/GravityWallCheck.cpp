@@ -11,6 +11,7 @@
 #include "model/ProgramError.h"
 #include "shallow/SurfaceBearingCapacity.h"
 #include "walls/EarthPressure.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ TGravityWallInput DefaultGravityWallInput(uint8_t Units) {
 }
 
 TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
+    RequireSoundSoilProfile();
     TGravityWallResult R;
     R.Method = In.Method;
     CheckInputs(In, R);

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -292,7 +293,80 @@ TEST_F(DocumentCommandsTest, ADamagedFileChangesNothing) {
     }
 }
 
-// ---- the questions ------------------------------------------------------------
+// A document holding values that no page accepts is refused with the value
+// named, before anything changes: the layers, the unit system, the strength
+// sources, the file name and the caption stay as they were.
+TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
+    Profile();
+    TFRMMain& w = *Window;
+    const std::string good = Path("good.zkd");
+    Save(good);
+    ASSERT_FALSE(DataModified);
+    const TProjectDocument saved = DecodeProjectDocument(Bytes(good), MaterialNameCount);
+    // Strengths typed by hand, as the document holds them then.
+    auto typed = [](TProjectDocument& d) {
+        d.Main.StrengthsPresent = true;
+        d.Main.Strengths = {{0, 30, 0, 0, 0}, {500, 0, 2, 0.3, 0.05}};
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TProjectDocument&)> Spoil;
+        const char* Message;
+    } cases[] = {
+        {"inverted layer", [](TProjectDocument& d) { d.Main.LayerBlocks[1].EndDepth = 5.0; },
+         "LAYER 2: THE END DEPTH (5.00) IS NOT BELOW THE START DEPTH (10.00)"},
+        {"negative friction angle", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[0].FrictionAngle = -10; },
+         "LAYER 1: THE FRICTION ANGLE (-10.00) MUST BE BETWEEN 0.00 AND 50.00 DEGREES"},
+        {"negative cohesion", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[1].cohesion = -500; },
+         "LAYER 2: THE COHESION (-500.00) MUST BE BETWEEN 0.00 AND 208854.34 psf"},
+        {"OCR below 1", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[1].OCR = 0.5; },
+         "LAYER 2: THE OVERCONSOLIDATION RATIO (0.50) MUST BE BETWEEN 1.00 AND 100.00"},
+        {"negative Cc", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[1].Cc = -0.3; },
+         "LAYER 2: THE COMPRESSION INDEX (-0.30) MUST BE BETWEEN 0.00 AND 20.00"},
+        {"1e300", [](TProjectDocument& d) { d.Main.LayerBlocks[1].EndDepth = 1e300; },
+         "LAYER 2: THE END DEPTH (1.00000000000000E+300) MUST BE BETWEEN 0.00 AND 3280.84 ft."},
+        {"dry unit weight in SI",
+         [](TProjectDocument& d) {
+             d.Main.UnitSystemValue = 1;
+             d.Main.LayerBlocks[0].DryUnitWeight = 1717.5;
+         },
+         "LAYER 1: THE DRY UNIT WEIGHT (1717.50) MUST BE GREATER THAN 0 AND AT MOST 30.00 kN/m^3"},
+        {"water table", [](TProjectDocument& d) { d.Main.WaterTableDepth = -3; },
+         "THE WATER TABLE DEPTH (-3.00) MUST BE BETWEEN 0.00 AND 3280.84 ft."},
+    };
+    const std::vector<TLayer> before = Layers;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TProjectDocument d = saved;
+        c.Spoil(d);
+        const std::string path = Path("spoilt.zkd");
+        WriteFile(path, EncodeProjectDocument(d));
+        script->Then(AnswerMessage(TModalResult::OK, kSelect))
+            .Then(AnswerFile(Q(path), kOpenTitle))
+            .Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        w.ReadData1->trigger();
+        EXPECT_EQ(script->Pending(), 0);
+        EXPECT_EQ(script->Shown().back().Text,
+                  QString::fromLatin1(DamagedDocumentMessage) + QStringLiteral(" (") + QString::fromLatin1(c.Message) +
+                      QStringLiteral(")"));
+        EXPECT_EQ(Layers, before);
+        EXPECT_EQ(UnitSystem, 0);
+        EXPECT_FALSE(ManualStrengthInput);
+        EXPECT_EQ(CurrentDataFile, good);
+        EXPECT_EQ(w.windowTitle(), Caption(good));
+        EXPECT_FALSE(DataModified);
+    }
+    // The same document with strengths inside their ranges is read.
+    TProjectDocument d = saved;
+    typed(d);
+    const std::string path = Path("typed.zkd");
+    WriteFile(path, EncodeProjectDocument(d));
+    Read(path);
+    EXPECT_TRUE(ManualStrengthInput);
+    EXPECT_EQ(Layers[2].cohesion, 500);
+    EXPECT_EQ(CurrentDataFile, path);
+}
+
 
 // The answers to the save dialog, the overwrite question and the question
 // before reading, and what each leaves behind. A save that wrote nothing

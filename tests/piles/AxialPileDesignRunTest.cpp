@@ -291,7 +291,7 @@ TEST(AxialPileDesignRun, RefusedInputs) {
         {"not a number", [](TAxialPileDesignInput& In) { In.Width = std::numeric_limits<double>::quiet_NaN(); },
          "THE PILE DESIGN CANNOT RUN: AN INPUT IS NOT A NUMBER"},
         {"no layers", [](TAxialPileDesignInput&) { LayerCount = 0; },
-         "THE PILE DESIGN CANNOT RUN: NO SOIL LAYER IS DEFINED"},
+         "THE SOIL PROFILE CANNOT BE ANALYSED: THE PROFILE HAS NO LAYER"},
     };
     for (const Case& c : cases) {
         SetSandProfile(0);

@@ -35,6 +35,7 @@ void SetSoil(uint8_t units, TMaterial material, double unitWeight, double cohesi
     l.TotalUnitWeight = unitWeight;
     l.cohesion = cohesion;
     l.FrictionAngle = phi;
+    l.OCR = 1.0;  // normally consolidated
     LayerGeometryDefined = true;
 }
 

@@ -224,8 +224,8 @@ TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
     Layers.assign(1, TLayer{});
     LayerCount = 0;
     EXPECT_THROW(ExistingSoilFromLayers(false, 0.0, 13.0), EProgramError);
-    // Without a layer table the check keeps the typed soil (and then cannot
-    // evaluate the settlement, which needs the layers).
+    // Without a layer table the check cannot evaluate the settlement, which
+    // needs the layers: the run is refused for its profile.
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.DrilledData = true;
     in.ExistingGamma = 120.0;
@@ -233,7 +233,7 @@ TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
         RunCantileverWallCheck(in);
         ADD_FAILURE() << "settled without layers";
     } catch (const EProgramError& e) {
-        EXPECT_NE(std::string(e.what()).find("SETTLEMENT"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()), "THE SOIL PROFILE CANNOT BE ANALYSED: THE PROFILE HAS NO LAYER");
     }
 }
 

@@ -885,7 +885,7 @@ TEST_F(FlexibleWallsPageTest, AnErrorEndsTheSearchAndItsMode) {
     TFRMMain& w = W();
     Design();
     Layers[1].FrictionAngle = -5.0;  // the soil can no longer be solved
-    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("FRICTION ANGLE OF LAYER 1")));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("LAYER 1: THE FRICTION ANGLE (-5.00)")));
     Click(w.BBTNWallFS);
     EXPECT_EQ(script->Shown().size(), 2u) << script->Transcript().toStdString();
     EXPECT_FALSE(FlexWallFSMode);

@@ -607,6 +607,10 @@ TEST_F(GravityWallsPageTest, UnitSwitchRewritesTheEditsAndRunsTheCheckAgain) {
     Evaluate();
     UnitSystem = 1;
     ConvertDataToUnitSystem();
+    // The derived unit weights of the layer, as the recomputation after a
+    // switch gives them in kN/m^3.
+    Layers[1].UnitWeight *= 0.15708451146716934;
+    Layers[1].TotalUnitWeight *= 0.15708451146716934;
     w.GravityWallsUnitsChanged();
     EXPECT_EQ(w.EdtConcrH1->text(), QStringLiteral("4.88"));
     EXPECT_EQ(w.EdtBackfill2H2->text(), QStringLiteral("4.57"));
