@@ -589,6 +589,10 @@ TEST_F(PileGroupResultsTest, AProfileChangeBesideThePageClosesTheShownGroupTab) 
     RunAxialGroup(w);
     ASSERT_EQ(w.PageControl3->currentIndex(), 2);
     ApplyLayers(2);
+    // The new second layer has no depths yet: the single pile's run that the
+    // save's check makes refuses the profile, and the group results are stale.
+    ExpectMessage("THE SOIL PROFILE CANNOT BE ANALYSED: LAYER 2: THE END DEPTH (0.00) MUST BE GREATER THAN THE "
+                  "START DEPTH (0.00)");
     ExpectMessage(kRunFirst);
     w.SaveAxialBearingCapacityofPileGroup1->trigger();
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
