@@ -47,6 +47,16 @@ struct TMainSection {
     bool SPTAvailable = false;
     TSPTWindowSettings SPT;   // fields 3..11, present when SPTAvailable
     bool CPTAvailable = false;
+    // The strength sources chosen (item of "Drained Strength" 0..2 and of
+    // "Undrained Strength" 0..4), or -1 where none is stored. They travel in
+    // the upper bytes of the CPT flag (field 12), whose low byte alone is the
+    // flag: a section written without them reads as before, and a reader that
+    // keeps the low byte reads the flag of one written with them. They are
+    // written only where they differ from what the flag alone gives (both
+    // "Use CPT data" with the flag, both "Use SPT data" without), so the bytes
+    // of every other section stay as they were.
+    int32_t GranularSource = -1;
+    int32_t FinesSource = -1;
     bool WaterTableDefined = false;
     double WaterTableDepth = 0;  // present when WaterTableDefined
     std::vector<TLayer> LayerBlocks;
@@ -64,6 +74,10 @@ struct TMainSection {
     bool HasSlopeSection = false;
     std::size_t SlopeSectionOffset = 0;
 };
+
+// The strength sources a section is to carry: both stored when either differs
+// from what the CPT flag alone gives, else none (-1).
+void SetStrengthSources(TMainSection& Section, int GranularSource, int FinesSource);
 
 enum class TMainSectionKind {
     Document,  // after field 17: a marker 1 before the strengths, or the slope marker
