@@ -34,6 +34,11 @@ struct TSPTWindowSettings {
     bool operator==(const TSPTWindowSettings&) const = default;
 };
 
+// The characters of a material name or a USCS symbol that a section keeps
+// (a 20-byte field: its length byte and 19 characters); names and symbols are
+// cut to them when they are chosen, so a saved project reads back the same.
+inline constexpr std::size_t DocumentTextCharacters = 19;
+
 // Strengths of one layer as typed in by hand (field 19).
 struct TLayerStrengths {
     double cohesion = 0, FrictionAngle = 0, OCR = 0, Cc = 0, Cr = 0;
