@@ -565,10 +565,8 @@ void TFRMMain::ClearHelixResults() {
     TStringGrid* g = SGRHelixData;
     for (int r = helix_grid::FirstHelixRow; r <= HelixPlateCount + helix_grid::ShaftRow; ++r)
         for (int c : {helix_grid::PlateBearing, helix_grid::IntervalSide}) g->SetCells(c, r, "");
-    // The shaft row and the two total rows hold results in the old units.
-    for (int r : {helix_grid::ShaftRow, g->RowCount() - 2, g->RowCount() - 1})
-        if (r >= helix_grid::ShaftRow && r < g->RowCount())
-            for (int c : {helix_grid::PlateBearing, helix_grid::IntervalSide}) g->SetCells(c, r, "");
+    for (int r = std::max(helix_grid::FirstHelixRow, g->RowCount() - 2); r < g->RowCount(); ++r)
+        for (int c : {helix_grid::PlateBearing, helix_grid::IntervalSide}) g->SetCells(c, r, "");
     LBLHelicalCompression->setText(QString::fromLatin1(kBlank));
     LBLHelicalTension->setText(QString::fromLatin1(kBlank));
     SetShaftUtilizationText(QString::fromLatin1(kBlank), false);
