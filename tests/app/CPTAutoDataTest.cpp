@@ -820,3 +820,29 @@ TEST_F(CPTAutoDataTest, TakenOverLayersCarryNothingOfThePreviousProject) {
     }
     EXPECT_FALSE(Window->CBSPT->isChecked());
 }
+
+// Pictures of the main window after a US sounding was taken over with the
+// window switched to "Metric" without "Convert Data", at two sizes (saved
+// when STRATAVON_SCREENSHOT_DIR names a folder).
+TEST_F(CPTAutoDataTest, ScreenshotsOfLayersTakenOverIntoOtherUnits) {
+    Open(0);
+    TwoLayerProfile();
+    const TThreeLayerCase& c = ThreeLayerCases[1];
+    const std::string path = WriteSounding("three layers.txt", SoundingText(c.Bands, c.Step));
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
+            w.CBCPTRefreshData->setChecked(false);
+            QRadioButton* metric = w.RGCPTUnits->Button(1);
+            user_driver::ClickAt(metric, QPoint(6, metric->height() / 2));
+        },
+        {AnswerFile(QString::fromStdString(path))});
+    ASSERT_EQ(UnitSystem, 1);
+    // 15.5 ft = 4.7244 m.
+    EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 2), QStringLiteral("4.72"));
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        Window->resize(size);
+        QApplication::processEvents();
+        SaveScreenshot(*Window, ("cpt-taken-over-si-" + std::to_string(size.width()) + ".png").c_str());
+    }
+}
