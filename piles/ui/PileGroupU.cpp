@@ -1,5 +1,6 @@
 #include "piles/ui/PileGroupU.h"
 
+#include "app/InputText.h"
 #include "app/MainU_.h"
 #include "app/UiText.h"
 #include "app/controls/MathImageDrawing.h"
@@ -81,6 +82,14 @@ void EnableInput(QLineEdit* e, bool enabled) {
 
 // The text of an edit as a typed number; raises the conversion error for text that is no number.
 double TypedNumber(const QLineEdit* e) { return TextToFloat(e->text().trimmed().toStdString()); }
+
+// A load in lb or kN from its edit, shown in kips or kN (divisor d): the
+// stored load itself while the edit shows the text the dialog wrote for it,
+// never that text's rounded number.
+double TypedLoad(const QLineEdit* e, double stored, double d) {
+    if (ShowsStoredValue(e->text(), stored / d, 10, 2)) return stored;
+    return TypedNumber(e) * d;
+}
 
 }  // namespace
 
@@ -538,8 +547,8 @@ bool TFRMPileGroup::AnalysisAllowed() const {
 
 void TFRMPileGroup::ReadGroupLoads(bool ZeroHorizontalAllowed) {
     const double d = ForceDivisor();
-    const double vertical = TypedNumber(EDTGroupVerticalLoad) * d;
-    const double horizontal = TypedNumber(EDTGroupHorizontalLoad) * d;
+    const double vertical = TypedLoad(EDTGroupVerticalLoad, GroupVerticalLoad, d);
+    const double horizontal = TypedLoad(EDTGroupHorizontalLoad, GroupHorizontalLoad, d);
     if (vertical < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
     GroupVerticalLoad = vertical;
     if (horizontal < 0.0 || (!ZeroHorizontalAllowed && horizontal == 0.0))
