@@ -465,7 +465,10 @@ bool TFRMCPTAutoData::ProduceLayering() {
     input.MinPointsPerLayer = MinPointsPerLayer;
     input.UnitSystem = CPTAutoUnitSystem;
     input.Units = ListUnits();
-    input.PreviousLayers = Layers;
+    // Taking the layers over clears the document: they are built on a
+    // cleared profile, so nothing of the project's own layers (SPT counts,
+    // water contents, Atterberg limits) is carried into them.
+    input.PreviousLayers.clear();
     // The run refuses what cannot be layered before anything is shown or stored.
     TCPTLayeringResult result = RunCPTLayering(input);
 
@@ -482,6 +485,7 @@ bool TFRMCPTAutoData::ProduceLayering() {
 
     CommitCPTLayers(fLayering);
     NumberOfCPTLayers = fLayering.LayerCount;
+    LayersUnitSystem = CPTAutoUnitSystem;
     for (int n : fLayering.FailedLayers)
         platform::MessageDlg(Q(CPTClassificationFailedMessage(n)), platform::TMsgDlgType::Error, platform::mbOK);
     StoreCPTValuesInLayers();
@@ -560,8 +564,10 @@ void TFRMCPTAutoData::StoreCPTValuesInLayers() {
     // of it: the readings of the profile's own layers are left alone.
     if (!LayersProduced()) return;
     std::vector<TLayer> layers = Layers;
+    // The readings go into the pressure unit of the system the layers are
+    // held in, whatever the lists now name.
     const bool stored = ::StoreCPTValuesInLayers(layers, LayerCount, fLayering.CPTLayers, NumberOfCPTLayers,
-                                                 CPTAutoUnitSystem, units);
+                                                 LayersUnitSystem, units);
     Layers = std::move(layers);
     CPTLayersStored = stored;
     if (!stored)
@@ -600,13 +606,10 @@ void TFRMCPTAutoData::RGCPTUnitsClick() {
 void TFRMCPTAutoData::FormClose() {
     if (fClosed) return;
     fClosed = true;
-    // The main window takes the window's unit system: every stored input but
-    // the layers just built in that system is converted. Its "Convert Data"
-    // keeps its state.
+    // The opener hands the window's unit system to the main window once it
+    // knows which layers the profile keeps.
     const int units = RGCPTUnits->ItemIndex();
-    platform::Guard([&] {
-        platform::SetItemIndex(*Main_.RGUnits, units, [this, units] { Main_.SwitchUnitSystem(units, true, true); });
-    });
+    ClosingUnitSystem = units == 0 || units == 1 ? units : Main_.RGUnits->ItemIndex();
     SoundingLoaded = false;
 }
 

@@ -77,7 +77,9 @@ public:
     // The window's own unit switch: new default pressure units and, with
     // "Convert Data", the sounding converted and layered again.
     void RGCPTUnitsClick();
-    // Closing: the main window takes the window's unit system.
+    // Closing: the unit system chosen in the window is noted for the opener,
+    // which hands it to the main window once it knows whether the layers
+    // built here are taken over (`ClosingUnitSystem`).
     void FormClose();
     // Copies the layer readings into the profile's layers in the units the
     // pressure lists now name; warns when the water pressures exceed the tip
@@ -91,6 +93,13 @@ public:
     const TCPTLayeringResult& Layering() const { return fLayering; }
     // Whether this window put layers into the profile.
     bool LayersProduced() const { return NumberOfCPTLayers > 0; }
+    // The unit system in which the layers put into the profile are held
+    // (depths, unit weights and pressures): the window's system when they
+    // were layered. A switch of the window without "Convert Data" changes
+    // the window's system but not these layers.
+    uint8_t LayersUnitSystem = 0;
+    // The unit system chosen in the window when it closed (its "UNITS").
+    int ClosingUnitSystem = 0;
 
     bool SoundingLoaded = false;
     int NumberOfCPTLayers = 0;

@@ -2,6 +2,8 @@
 
 #include "model/NumberText.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -26,4 +28,20 @@ bool ParseTypedInteger(const QString& text, int& value) {
     }
     value = static_cast<int>(negative ? -v : v);
     return true;
+}
+
+bool ShowsStoredValue(const QString& text, double stored, int precision, int digits) {
+    if (!std::isfinite(stored)) return false;
+    return text == QString::fromStdString(FloatToTextFixed(stored, precision, digits));
+}
+
+QString StoredOrTyped(const QString& text, double stored, int precision, int digits) {
+    if (!ShowsStoredValue(text, stored, precision, digits)) return text;
+    char buffer[512];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, stored, std::chars_format::fixed);
+    if (result.ec != std::errc()) return text;
+    std::string full(buffer, result.ptr);
+    for (char& c : full)
+        if (c == '.') c = DecimalSeparator;
+    return QString::fromStdString(full);
 }

@@ -9,3 +9,13 @@ bool ParseTypedReal(const QString& text, double& value);
 // An integer: optional leading blanks, an optional sign and digits, within
 // the 32-bit range.
 bool ParseTypedInteger(const QString& text, int& value);
+
+// Whether a control's text is the very text the program writes for a stored
+// value (FloatToTextFixed with this precision and these decimals): a reading
+// of such a text gives the stored value itself, never its rounded display, so
+// that selecting, leaving or running over a value nobody typed changes nothing.
+bool ShowsStoredValue(const QString& text, double stored, int precision, int digits);
+// The text a reading of a control takes: the stored value in full (shortest
+// digits that read back bit for bit, fixed notation, the system's separator)
+// while the control shows the program's text for it, else the text as typed.
+QString StoredOrTyped(const QString& text, double stored, int precision, int digits);

@@ -158,7 +158,12 @@ std::vector<std::uint8_t> EncodeMainSection(const TMainSection& s, bool writeStr
         w.Int32(s.SPT.RodLength);
         w.Text(s.SPT.CR, 10);
     }
-    w.Flag(s.CPTAvailable);
+    {
+        int32_t cpt = s.CPTAvailable ? 1 : 0;
+        if (s.GranularSource >= 0 && s.GranularSource <= 2 && s.FinesSource >= 0 && s.FinesSource <= 4)
+            cpt |= ((s.GranularSource + 1) << 8) | ((s.FinesSource + 1) << 16);
+        w.Int32(cpt);
+    }
     w.Flag(s.WaterTableDefined);
     if (s.WaterTableDefined) w.Double(s.WaterTableDepth);
     for (const TLayer& L : s.LayerBlocks) EncodeLayer(w, L);
@@ -175,6 +180,13 @@ std::vector<std::uint8_t> EncodeMainSection(const TMainSection& s, bool writeStr
         }
     }
     return w.out.Take();
+}
+
+void SetStrengthSources(TMainSection& Section, int GranularSource, int FinesSource) {
+    const int byFlag = Section.CPTAvailable ? 1 : 0;
+    const bool stored = GranularSource != byFlag || FinesSource != byFlag;
+    Section.GranularSource = stored ? GranularSource : -1;
+    Section.FinesSource = stored ? FinesSource : -1;
 }
 
 TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSectionKind kind) {
@@ -195,7 +207,17 @@ TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSect
         s.SPT.RodLength = r.Int32("THE ROD LENGTH") & 0xFF;
         s.SPT.CR = r.Text(10, "THE FACTOR CR");
     }
-    s.CPTAvailable = r.Flag("THE CPT FLAG");
+    {
+        const int32_t cpt = r.Int32("THE CPT FLAG");
+        s.CPTAvailable = (cpt & 0xFF) != 0;
+        // Sources outside their lists are not stored ones.
+        const int granular = ((cpt >> 8) & 0xFF) - 1;
+        const int fines = ((cpt >> 16) & 0xFF) - 1;
+        if (granular >= 0 && granular <= 2 && fines >= 0 && fines <= 4) {
+            s.GranularSource = granular;
+            s.FinesSource = fines;
+        }
+    }
     s.WaterTableDefined = r.Flag("THE WATER TABLE FLAG");
     if (s.WaterTableDefined) s.WaterTableDepth = r.Double("THE WATER TABLE DEPTH");
     // A block needs at least 88 bytes: a count the file cannot hold is refused

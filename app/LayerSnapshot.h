@@ -34,6 +34,11 @@ struct TSPTWindowSettings {
     bool operator==(const TSPTWindowSettings&) const = default;
 };
 
+// The characters of a material name or a USCS symbol that a section keeps
+// (a 20-byte field: its length byte and 19 characters); names and symbols are
+// cut to them when they are chosen, so a saved project reads back the same.
+inline constexpr std::size_t DocumentTextCharacters = 19;
+
 // Strengths of one layer as typed in by hand (field 19).
 struct TLayerStrengths {
     double cohesion = 0, FrictionAngle = 0, OCR = 0, Cc = 0, Cr = 0;
@@ -47,6 +52,16 @@ struct TMainSection {
     bool SPTAvailable = false;
     TSPTWindowSettings SPT;   // fields 3..11, present when SPTAvailable
     bool CPTAvailable = false;
+    // The strength sources chosen (item of "Drained Strength" 0..2 and of
+    // "Undrained Strength" 0..4), or -1 where none is stored. They travel in
+    // the upper bytes of the CPT flag (field 12), whose low byte alone is the
+    // flag: a section written without them reads as before, and a reader that
+    // keeps the low byte reads the flag of one written with them. They are
+    // written only where they differ from what the flag alone gives (both
+    // "Use CPT data" with the flag, both "Use SPT data" without), so the bytes
+    // of every other section stay as they were.
+    int32_t GranularSource = -1;
+    int32_t FinesSource = -1;
     bool WaterTableDefined = false;
     double WaterTableDepth = 0;  // present when WaterTableDefined
     std::vector<TLayer> LayerBlocks;
@@ -64,6 +79,10 @@ struct TMainSection {
     bool HasSlopeSection = false;
     std::size_t SlopeSectionOffset = 0;
 };
+
+// The strength sources a section is to carry: both stored when either differs
+// from what the CPT flag alone gives, else none (-1).
+void SetStrengthSources(TMainSection& Section, int GranularSource, int FinesSource);
 
 enum class TMainSectionKind {
     Document,  // after field 17: a marker 1 before the strengths, or the slope marker

@@ -42,6 +42,7 @@ class TRadioGroup;
 class TElasticForm;
 class TLayerPanel;
 class TSoilPicture;
+struct TMainSection;
 class TLayerLabel;
 class TLayerStripPanel;
 class TLineChart;
@@ -536,6 +537,9 @@ public:
     // The question of Clear Data ("...BEFORE IT IS CLEARED?") when the data
     // were changed: false for Cancel and for a save that wrote nothing.
     bool AskToSaveBeforeClearing();
+    // The strength sources of a read section: the saved ones, else both
+    // "Use CPT data" with CPT averages and both "Use SPT data" without.
+    void ApplyStrengthSources(const TMainSection& s);
     // Clear Data without its question: an untitled project of one empty layer.
     void ClearDocument();
     // File > "Save Slope Data": the document with its slope section.

@@ -134,6 +134,7 @@ TProjectDocument TFRMMain::CaptureDocument(bool WithSlopeSection) const {
     s.SPTAvailable = CBSPT->isChecked();
     s.SPT = SPTWindowSettings();
     s.CPTAvailable = CBCPT->isChecked();
+    SetStrengthSources(s, RGGranularStrength->ItemIndex(), RGFinesStrength->ItemIndex());
     s.WaterTableDefined = WaterTableDefined;
     s.WaterTableDepth = WaterTableDepth;
     for (int i = 1; i <= n; ++i) s.LayerBlocks.push_back(Layers[static_cast<std::size_t>(i)]);
@@ -245,7 +246,8 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     ReadDocumentPass(document, true);
     ReadDocumentPass(document, false);
 
-    const bool sptOnly = CBSPT->isChecked() && !CBCPT->isChecked();
+    // Saved strength sources stand as they were saved.
+    const bool sptOnly = CBSPT->isChecked() && !CBCPT->isChecked() && document.Main.GranularSource < 0;
     if (sptOnly && RGGranularStrength->ItemIndex() != 2)
         platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
     if (sptOnly && RGFinesStrength->ItemIndex() != 4)
@@ -259,6 +261,24 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     ClearPileGroupResults();
     if (LayerCount <= 10) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
     DataModified = false;
+}
+
+void TFRMMain::ApplyStrengthSources(const TMainSection& s) {
+    const int byFlag = s.CPTAvailable ? 1 : 0;
+    const int granular = s.GranularSource >= 0 ? s.GranularSource : byFlag;
+    const int fines = s.FinesSource >= 0 ? s.FinesSource : byFlag;
+    // Typed strengths hold for both groups; the strengths that follow in the
+    // section set them again.
+    if (granular == 2 || fines == 4) {
+        const bool warn = ManualInputWarning;
+        ManualInputWarning = false;
+        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
+        platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
+        ManualInputWarning = warn;
+        return;
+    }
+    platform::SetItemIndex(*RGGranularStrength, granular, [this] { RGGranularStrengthClick(); });
+    platform::SetItemIndex(*RGFinesStrength, fines, [this] { RGFinesStrengthClick(); });
 }
 
 void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass) {
@@ -293,10 +313,10 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
         CloseSPTWindowStoringFactors();
     }
 
-    // CPT averages and the strength sources they give.
+    // CPT averages and the strength sources: those saved with the document,
+    // else the ones the CPT flag gives.
     platform::SetChecked(*CBCPT, s.CPTAvailable, [this] { CBCPTClick(); });
-    platform::SetItemIndex(*RGGranularStrength, s.CPTAvailable ? 1 : 0, [this] { RGGranularStrengthClick(); });
-    platform::SetItemIndex(*RGFinesStrength, s.CPTAvailable ? 1 : 0, [this] { RGFinesStrengthClick(); });
+    ApplyStrengthSources(s);
 
     // Water table: the edit shows two decimals, the depth keeps the stored value.
     WaterTableDefined = s.WaterTableDefined;

@@ -14,9 +14,11 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/SoilProfileRules.h"
+#include "model/CPTLayering.h"
 #include "model/StrengthParameters.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/Guard.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
@@ -104,9 +106,16 @@ void TFRMMain::SGrdPropertiesDataInput() {
         platform::ShowErrorMessage(QStringLiteral("LAYER %1: ").arg(layer) + QString::fromStdString(problem));
         return true;
     };
+    // A cell that shows a stored value as the program wrote it (after a unit
+    // switch or a document read) was not typed: selecting, clicking or
+    // leaving it keeps the stored value, never its rounded text.
+    auto shows = [&text](bool available, double stored, int digits) {
+        return available && (ShowsStoredValue(text, stored, 15, digits) || ShowsStoredValue(text, stored, 6, digits));
+    };
     double v = 0;
     switch (col) {
         case layer_grid::StartDepth:
+            if (shows(true, L.StartDepth, 2)) break;
             if (ParseTypedReal(text, v) && refused(DepthRangeProblem("START DEPTH", v, UnitSystem))) break;
             if (ParseTypedReal(text, v)) {
                 L.StartDepth = v;
@@ -118,6 +127,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             }
             break;
         case layer_grid::EndDepth:
+            if (shows(true, L.EndDepth, 2)) break;
             if (ParseTypedReal(text, v) && refused(DepthRangeProblem("END DEPTH", v, UnitSystem))) break;
             if (ParseTypedReal(text, v)) {
                 L.EndDepth = v;
@@ -151,6 +161,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             return;
         case layer_grid::DryUnitWeight:
             // A dry unit weight of 0 or less is no dry unit weight.
+            if (shows(L.DryUnitWeightAvailable, L.DryUnitWeight, 2)) break;
             if (ParseTypedReal(text, v) && v > 0 && refused(DryUnitWeightRangeProblem(v, UnitSystem))) break;
             if (ParseTypedReal(text, v) && v > 0) {
                 L.DryUnitWeight = v;
@@ -196,6 +207,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             DataModified = true;
             break;
         case layer_grid::WaterContent:
+            if (shows(L.WaterContentAvailable, L.WaterContent, 1)) break;
             if (ParseTypedReal(text, v) && v >= 0 && refused(WaterContentRangeProblem(v))) break;
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.WaterContent = v;
@@ -208,6 +220,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             }
             break;
         case layer_grid::PlasticityIndex:
+            if (shows(L.PIAvailable, L.PlasticityIndex, 0)) break;
             if (ParseTypedReal(text, v) && v >= 0 && refused(AtterbergLimitRangeProblem("PLASTICITY INDEX", v))) break;
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.PlasticityIndex = v;
@@ -222,6 +235,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             }
             break;
         case layer_grid::LiquidLimit:
+            if (shows(L.LLAvailable, L.LiquidLimit, 0)) break;
             if (ParseTypedReal(text, v) && v >= 0 && refused(AtterbergLimitRangeProblem("LIQUID LIMIT", v))) break;
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.LiquidLimit = v;
@@ -251,8 +265,11 @@ void TFRMMain::DepthChaining(int layer) {
     }
     // A start depth beyond the site's range is never taken from its cell.
     double v = 0;
-    if (ParseTypedReal(g->Cells(layer_grid::StartDepth, row), v) && DepthRangeProblem("START DEPTH", v, UnitSystem).empty())
-        Layers[static_cast<std::size_t>(layer)].StartDepth = v;
+    TLayer& L = Layers[static_cast<std::size_t>(layer)];
+    const QString start = g->Cells(layer_grid::StartDepth, row);
+    const bool shown = ShowsStoredValue(start, L.StartDepth, 15, 2) || ShowsStoredValue(start, L.StartDepth, 6, 2);
+    if (!shown && ParseTypedReal(start, v) && DepthRangeProblem("START DEPTH", v, UnitSystem).empty())
+        L.StartDepth = v;
 }
 
 void TFRMMain::RecomputeLayerTable() {
@@ -460,36 +477,67 @@ void TFRMMain::CBCPTFullClick() {
             platform::SetChecked(*CBCPTFull, false, {});
             return;
         }
+        // Everything the import may change, for an import whose layers are
+        // not taken over (nothing read, a refused sounding, Cancel).
+        const std::vector<TLayer> layersBefore = Layers;
+        const int countBefore = LayerCount;
+        const bool cptBefore = CBCPT->isChecked();
+        const bool stripBefore = CBShowLayers->isChecked();
+        const int granularBefore = RGGranularStrength->ItemIndex();
+        const int finesBefore = RGFinesStrength->ItemIndex();
+        const uint8_t cptUnitsBefore[4] = {CPTTipUnits, CPTTipWaterUnits, CPTSideUnits, CPTSideWaterUnits};
+        const bool modifiedBefore = DataModified;
+
         platform::SetChecked(*CBCPT, false, [this] { CBCPTClick(); });
         platform::SetChecked(*CBCPTFull, false, {});
         platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
 
-        // The profile as it was, for a layering whose layers are not taken over.
-        const std::vector<TLayer> layersBefore = Layers;
-        const int countBefore = LayerCount;
         TFRMCPTAutoData window(*this);
         platform::ExecModal(window);
-        if (!window.LayersProduced()) return;
-        if (!CPTLayersStored) {
-            // Layers whose readings were refused are not kept: the grids
-            // still show the profile as it was, and so does the table.
+        const int units = window.ClosingUnitSystem;
+        // The main window takes the unit system chosen in the window, its
+        // stored inputs converted ("Convert Data" keeps its state).
+        auto takeUnits = [this, units] {
+            if (units == UnitSystem) return;
+            platform::Guard([&] {
+                platform::SetItemIndex(*RGUnits, units, [this, units] { SwitchUnitSystem(units, true, false); });
+            });
+        };
+
+        if (!window.LayersProduced() || !CPTLayersStored) {
+            // Not taken over: the profile and every switch as they were, then
+            // the unit system, which converts the user's layers with the rest.
             Layers = layersBefore;
             LayerCount = countBefore;
+            CPTLayersStored = false;
+            platform::SetItemIndex(*RGGranularStrength, granularBefore, [this] { RGGranularStrengthClick(); });
+            platform::SetItemIndex(*RGFinesStrength, finesBefore, [this] { RGFinesStrengthClick(); });
+            platform::SetChecked(*CBCPT, cptBefore, [this] { CBCPTClick(); });
+            platform::SetChecked(*CBCPTFull, false, {});
+            platform::SetChecked(*CBShowLayers, stripBefore, [this] { CBShowLayersClick(); });
+            CPTTipUnits = cptUnitsBefore[0];
+            CPTTipWaterUnits = cptUnitsBefore[1];
+            CPTSideUnits = cptUnitsBefore[2];
+            CPTSideWaterUnits = cptUnitsBefore[3];
+            DataModified = modifiedBefore;
+            takeUnits();
             return;
         }
-        // The layering is taken over: the document is cleared only now, and
-        // the layers and CPT choices of the sounding come back into it.
+        // Taken over: the document is cleared first, the unit system taken,
+        // and only then the new layers stored (in that system) with the CPT
+        // choices of the sounding.
         std::vector<TLayer> imported = Layers;
         const int importedCount = LayerCount;
-        const bool cpt = CBCPT->isChecked();
-        const int granular = RGGranularStrength->ItemIndex();
-        const int fines = RGFinesStrength->ItemIndex();
+        const uint8_t importedSystem = window.LayersUnitSystem;
         ClearDocument();
+        takeUnits();
+        ConvertCPTLayersInto(imported, importedCount, importedSystem, UnitSystem);
         Layers = std::move(imported);
         LayerCount = importedCount;
-        platform::SetChecked(*CBCPT, cpt, [this] { CBCPTClick(); });
-        platform::SetItemIndex(*RGGranularStrength, granular, [this] { RGGranularStrengthClick(); });
-        platform::SetItemIndex(*RGFinesStrength, fines, [this] { RGFinesStrengthClick(); });
+        CPTLayersStored = true;
+        platform::SetChecked(*CBCPT, true, [this] { CBCPTClick(); });
+        platform::SetItemIndex(*RGGranularStrength, 1, [this] { RGGranularStrengthClick(); });
+        platform::SetItemIndex(*RGFinesStrength, 1, [this] { RGFinesStrengthClick(); });
         // The grids and the strip are rebuilt from the new layers.
         EdtLayers->blockSignals(true);
         EdtLayers->setText(QString::number(LayerCount));

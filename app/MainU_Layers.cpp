@@ -386,6 +386,7 @@ void TFRMMain::SaveDataTemp(int OldSize, int NewSize) {
     s.SPTAvailable = CBSPT->isChecked();
     s.SPT = SPTWindowSettings();
     s.CPTAvailable = CBCPT->isChecked();
+    SetStrengthSources(s, RGGranularStrength->ItemIndex(), RGFinesStrength->ItemIndex());
     s.WaterTableDefined = WaterTableDefined;
     s.WaterTableDepth = WaterTableDepth;
     for (int i = 1; i <= NewSize; ++i) s.LayerBlocks.push_back(Layers[static_cast<std::size_t>(i)]);
@@ -422,8 +423,7 @@ void TFRMMain::ReadDataTemp(int, int) {
     }
     if (CBCPT->isChecked() != s.CPTAvailable)
         platform::SetChecked(*CBCPT, s.CPTAvailable, [this] { CBCPTClick(); });
-    platform::SetItemIndex(*RGGranularStrength, s.CPTAvailable ? 1 : 0, [this] { RGGranularStrengthClick(); });
-    platform::SetItemIndex(*RGFinesStrength, s.CPTAvailable ? 1 : 0, [this] { RGFinesStrengthClick(); });
+    ApplyStrengthSources(s);
 
     WaterTableDefined = s.WaterTableDefined;
     if (CBWaterTable->isChecked() != s.WaterTableDefined)

@@ -77,6 +77,10 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
             ConvertDataToUnitSystem();
         }
         GeotechnicalUnitSwitchRefill();
+    } else {
+        // The numbers stay; those held in another unit than shown follow
+        // their edits.
+        KeepShownNumbersInto(UnitSystem);
     }
 
     // 9. The units in which CPT readings are given.

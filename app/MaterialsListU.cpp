@@ -3,6 +3,7 @@
 
 #include "app/AnsiText.h"
 #include "app/GridColumns.h"
+#include "app/LayerSnapshot.h"
 #include "app/MainU_.h"
 #include "app/SiteWindowPlacement.h"
 #include "app/controls/LayerStrip.h"
@@ -55,12 +56,13 @@ const char* PictureOf(TMaterial m) {
     }
 }
 
-// The chosen entry of the materials file, cut to 20 characters.
+// The chosen entry of the materials file, cut to the 19 characters a project
+// document keeps.
 TStr20 ChosenMaterialName() {
     if (SelectedMaterialIndex < 1 || SelectedMaterialIndex > MaterialNameCount ||
         SelectedMaterialIndex >= int(MaterialNames.size()))
         RaiseProgramError("PLEASE SELECT A SOIL TYPE FROM THE LIST");
-    return TStr20(MaterialNames[std::size_t(SelectedMaterialIndex)].view().substr(0, 20));
+    return TStr20(MaterialNames[std::size_t(SelectedMaterialIndex)].view().substr(0, DocumentTextCharacters));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/USCSListU.h"
 
 #include "app/AnsiText.h"
+#include "app/LayerSnapshot.h"
 #include "app/MainU_.h"
 #include "app/SiteWindowPlacement.h"
 #include "app/controls/LayerStrip.h"
@@ -127,7 +128,9 @@ void TFRMUSCS::BitBtn1Click() {
         RaiseProgramError("PLEASE SELECT A CLASSIFICATION FROM THE LIST");
     TLayer& L = Layers[std::size_t(layer)];
     L.ClassificationIndex = SelectedUSCSIndex;
-    L.USCSClassification = TStr20(USCSSymbols[std::size_t(SelectedUSCSIndex)].view().substr(0, 20));
+    // A project document keeps 19 characters of a symbol: the layer takes no more.
+    L.USCSClassification =
+        TStr20(USCSSymbols[std::size_t(SelectedUSCSIndex)].view().substr(0, DocumentTextCharacters));
     L.USCSAvailable = true;
     const QString symbol = FromAnsi(L.USCSClassification.str());
     g->SetCells(GridEditCol, GridEditRow, symbol);

@@ -173,8 +173,9 @@ std::vector<std::uint8_t> BuildMaterialsFile(const CsvTable& t) {
             }
             list = &materials;
         } else if (kind == "USCS") {
-            if (text.empty() || text.size() > 20 || !IsUpperCaseText(text)) {
-                throw SourceError(where + ": a USCS symbol is upper case and at most 20 characters");
+            // A project document keeps 19 characters of a layer's symbol.
+            if (text.empty() || text.size() > 19 || !IsUpperCaseText(text)) {
+                throw SourceError(where + ": a USCS symbol is upper case and at most 19 characters");
             }
             list = &symbols;
         } else {

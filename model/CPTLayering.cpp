@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/GlobalsConversion.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
@@ -352,4 +353,23 @@ void CommitCPTLayers(const TCPTLayeringResult& Result) {
     CPTTipUnits = static_cast<uint8_t>(Result.Units.TipUnit);
     CPTTipWaterUnits = static_cast<uint8_t>(Result.Units.TipWaterUnit);
     CPTSideUnits = static_cast<uint8_t>(Result.Units.SideUnit);
+}
+
+void ConvertCPTLayersInto(std::vector<TLayer>& ProfileLayers, int Count, uint8_t From, uint8_t Into) {
+    if (From > 1 || Into > 1) RaiseProgramError("THE UNIT SYSTEM MUST BE 0 (US CUSTOMARY) OR 1 (SI)");
+    if (From == Into) return;
+    const TUnitConversionFactors f = UnitConversionFactorsInto(Into);
+    for (int i = 1; i <= Count && i < static_cast<int>(ProfileLayers.size()); ++i) {
+        TLayer& layer = ProfileLayers[static_cast<std::size_t>(i)];
+        layer.StartDepth *= f.Length;
+        layer.EndDepth *= f.Length;
+        layer.Length = layer.EndDepth - layer.StartDepth;
+        layer.AverageDepth = (layer.StartDepth + layer.EndDepth) / 2.0;
+        layer.DryUnitWeight *= f.UnitWeight;
+        layer.TotalUnitWeight *= f.UnitWeight;
+        if (layer.CPTTipAvailable) layer.CPTTip *= f.Pressure;
+        if (layer.CPTTipWaterAvailable) layer.CPTTipWater *= f.Pressure;
+        if (layer.CPTSideAvailable) layer.CPTSide *= f.Pressure;
+        if (layer.CPTSideWaterAvailable) layer.CPTSideWater *= f.Pressure;
+    }
 }

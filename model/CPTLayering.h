@@ -215,3 +215,10 @@ TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input);
 // := the layer count, `CPTLayersStored` := LayersStored, and `CPTTipUnits`,
 // `CPTTipWaterUnits`, `CPTSideUnits` := the run's pressure units.
 void CommitCPTLayers(const TCPTLayeringResult& Result);
+
+// A layering's layers (`Layers` 1..Count of a run) from the unit system they
+// were built in into the unit system `Into` (nothing when they are the same):
+// depths, thickness, mid-depth, unit weights and the CPT readings given, so
+// that the physical profile stays the same. Raises EProgramError for a unit
+// system other than 0 or 1.
+void ConvertCPTLayersInto(std::vector<TLayer>& Layers, int Count, uint8_t From, uint8_t Into);

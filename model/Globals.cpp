@@ -1,5 +1,6 @@
 #include "model/Globals.h"
 
+#include "model/GlobalsConversion.h"
 #include "model/ProgramError.h"
 
 #include <algorithm>
@@ -352,6 +353,7 @@ void InitializeGlobals() {
 
 void SetGlobalsToLoadValues() {
     ReleaseArraysAndTexts();
+    ForgetUnitConversions();
 
     // Unit system, version and run state
     UnitSystem = 0;

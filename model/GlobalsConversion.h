@@ -29,7 +29,23 @@ TUnitConversionFactors UnitConversionFactorsInto(uint8_t System);
 // layer values are not converted: the caller recomputes them. Raises
 // EProgramError, converting nothing, when UnitSystem is neither 0 nor 1 or
 // the phreatic points are fewer than PhreaticPointCount.
+//
+// A value that the previous conversion made and that still holds what it
+// made, bit for bit, is converted back to the very value it was made from,
+// so that a round trip returns every input exactly.
 void ConvertDataToUnitSystem();
+// The unit switch into `Into` without conversion: the stored numbers keep
+// their numbers and are read in the new units, so every edit keeps the number
+// it shows. The values held in another unit than their edits show are
+// rescaled by the ratio of the shown units so that their edits, too, keep
+// their numbers: the pile-top loads and the pile-group loads (lb and lb-ft,
+// shown in kips and kip-ft; kN and kNm), the maximum anchor force (lb shown in
+// kips), the failure deflection and the fixed anchor movement (ft or m, shown
+// in in or mm). Raises EProgramError for a unit system other than 0 or 1.
+void KeepShownNumbersInto(uint8_t Into);
+// No value is remembered as made by a conversion any more (a new program
+// state: the load values, a document read).
+void ForgetUnitConversions();
 
 // The footing structural-design strengths f'c and fy (`FootingConcreteStrength`,
 // `FootingRebarYield`, psi or MPa) into the unit system `Into`, exactly (no

@@ -493,9 +493,17 @@ void TLineChart::DataChanged() {
         Qt::QueuedConnection);
 }
 
+namespace {
+// The smallest span an axis can step through at the magnitude of its ends.
+double ResolvableSpan(double lo, double hi) { return 1e-9 * std::max(std::abs(lo), std::abs(hi)); }
+}  // namespace
+
 void TLineChart::ApplyAxis(TChartAxis& axis, double lo, double hi) {
-    // The range shown: a maximum not above the minimum shows one unit.
-    if (!(hi > lo)) hi = lo + 1;
+    // The range shown: a maximum not above the minimum shows one unit (or a
+    // tenth of the value where one unit is lost in its digits). A range
+    // narrower than the values' own resolution would get ticks whose sum
+    // never grows.
+    if (!(hi - lo > ResolvableSpan(lo, hi))) hi = lo + std::max(1.0, std::abs(lo) * 0.1);
     double step = axis.increment_;
     if (!(step > 0) || (hi - lo) / step > 1000) step = NiceStep(hi - lo);
     axis.axis_->setTickType(QValueAxis::TicksDynamic);
@@ -532,10 +540,10 @@ void TLineChart::EnsureAxes() {
         if (!std::isfinite(lo)) {  // no points
             outLo = 0;
             outHi = 1;
-        } else if (hi > lo) {
+        } else if (hi - lo > ResolvableSpan(lo, hi)) {
             outLo = lo;
             outHi = hi;
-        } else {  // a single value gets a margin
+        } else {  // a single value (within its rounding) gets a margin
             const double m = lo == 0 ? 1 : std::abs(lo) * 0.1;
             outLo = lo - m;
             outHi = hi + m;

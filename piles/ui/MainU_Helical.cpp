@@ -4,6 +4,7 @@
 // directions. The design itself is piles/HelicalPileDesignRun.h.
 #include "app/MainU_.h"
 
+#include "app/InputText.h"
 #include "app/UiText.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
@@ -633,19 +634,31 @@ void TFRMMain::BBTNPileAxialHelixDesignClick() {
     THelicalPileEditTexts texts;
     texts.TipFS = S(EDTFSHelix->text());
     texts.SideFS = S(EDTFSHelixSide->text());
-    texts.SteelYield = S(EdtSteelYieldHelix->text());
-    texts.CompressionLoad = S(EdtAppliedCompressionLoadHelix->text());
-    texts.TensionLoad = S(EdtAppliedTensionLoadHelix->text());
-    texts.ShaftLength = S(EdtHelixShaftLength->text());
-    texts.ShaftDiameter = S(EdtHelixShaftDiameter->text());
-    texts.ShaftThickness = S(EdtHelixShaftThickness->text());
+    // A value the page shows as the program wrote it (after a unit switch,
+    // for example) is read as the stored value, not as its rounded text.
+    auto stored = [](const QLineEdit* e, double v, int precision, int digits) {
+        return S(StoredOrTyped(e->text(), v, precision, digits));
+    };
+    texts.SteelYield = stored(EdtSteelYieldHelix, HelixSteelYield, 10, 0);
+    texts.CompressionLoad = stored(EdtAppliedCompressionLoadHelix, HelixCompressionLoad, 10, 1);
+    texts.TensionLoad = stored(EdtAppliedTensionLoadHelix, HelixTensionLoad, 10, 1);
+    texts.ShaftLength = stored(EdtHelixShaftLength, HelixShaftLength, 10, 1);
+    texts.ShaftDiameter = stored(EdtHelixShaftDiameter, HelixShaftDiameter, 10, 2);
+    texts.ShaftThickness = stored(EdtHelixShaftThickness, HelixShaftThickness, 10, 2);
     texts.ShaftFrictionFraction = S(EdtShaftFrictionFraction->text());
     texts.NumberOfHelixPlates = S(EdtNumberOfHelixPlates->text());
     TStringGrid* g = SGRHelixData;
     for (int r = helix_grid::FirstHelixRow; r < g->RowCount() - 2; ++r) {
         texts.HelixNumbers.push_back(g->CellsStd(helix_grid::Helix, r));
-        texts.Diameters.push_back(g->CellsStd(helix_grid::Diameter, r));
-        texts.Depths.push_back(g->CellsStd(helix_grid::Depth, r));
+        const int plate = r - helix_grid::ShaftRow;
+        const bool known = plate <= HelixPlateCount && plate < static_cast<int>(HelixDiameters.size()) &&
+                           plate < static_cast<int>(HelixDepths.size());
+        const QString diameter = g->Cells(helix_grid::Diameter, r);
+        const QString depth = g->Cells(helix_grid::Depth, r);
+        texts.Diameters.push_back(
+            known ? S(StoredOrTyped(diameter, HelixDiameters[static_cast<std::size_t>(plate)], 8, 1)) : S(diameter));
+        texts.Depths.push_back(
+            known ? S(StoredOrTyped(depth, HelixDepths[static_cast<std::size_t>(plate)], 8, 1)) : S(depth));
     }
     texts.LoadType = static_cast<THelicalLoadType>(std::clamp(RGHelicalTypeOfLoad->ItemIndex(), 0, 2));
     texts.LoadsFactored = CBLoadsAreFactored->isChecked();
@@ -723,8 +736,10 @@ void TFRMMain::WriteHelicalInputsToEdits() {
         g->SetCells(helix_grid::PlateBearing, r, "");
         g->SetCells(helix_grid::IntervalSide, r, "");
     }
-    for (int r = std::max(helix_grid::FirstHelixRow, g->RowCount() - 2); r < g->RowCount(); ++r)
-        for (int c : {helix_grid::PlateBearing, helix_grid::IntervalSide}) g->SetCells(c, r, "");
+    // The shaft row and the two total rows hold results in the old units.
+    for (int r : {helix_grid::ShaftRow, g->RowCount() - 2, g->RowCount() - 1})
+        if (r >= helix_grid::ShaftRow && r < g->RowCount())
+            for (int c : {helix_grid::PlateBearing, helix_grid::IntervalSide}) g->SetCells(c, r, "");
     LBLHelicalCompression->setText(QString::fromLatin1(kBlank));
     LBLHelicalTension->setText(QString::fromLatin1(kBlank));
     for (int r = helix_thickness_grid::FirstHelixRow; r < SGRHelixMinThickness->RowCount(); ++r)

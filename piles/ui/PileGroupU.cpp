@@ -1,5 +1,6 @@
 #include "piles/ui/PileGroupU.h"
 
+#include "app/InputText.h"
 #include "app/MainU_.h"
 #include "app/UiText.h"
 #include "app/controls/MathImageDrawing.h"
@@ -84,6 +85,14 @@ constexpr double kMaxTransitionCoefficient = 100.0;
 
 // The text of an edit as a typed number; raises the conversion error for text that is no number.
 double TypedNumber(const QLineEdit* e) { return TextToFloat(e->text().trimmed().toStdString()); }
+
+// A load in lb or kN from its edit, shown in kips or kN (divisor d): the
+// stored load itself while the edit shows the text the dialog wrote for it,
+// never that text's rounded number.
+double TypedLoad(const QLineEdit* e, double stored, double d) {
+    if (ShowsStoredValue(e->text(), stored / d, 10, 2)) return stored;
+    return TypedNumber(e) * d;
+}
 
 }  // namespace
 
@@ -540,16 +549,16 @@ bool TFRMPileGroup::AnalysisAllowed() const {
 
 void TFRMPileGroup::ReadGroupLoads(bool ZeroHorizontalAllowed) {
     const double d = ForceDivisor();
-    const double verticalShown = TypedNumber(EDTGroupVerticalLoad);
-    const double horizontalShown = TypedNumber(EDTGroupHorizontalLoad);
-    if (verticalShown < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
-    if (horizontalShown < 0.0 || (!ZeroHorizontalAllowed && horizontalShown == 0.0))
+    const double vertical = TypedLoad(EDTGroupVerticalLoad, GroupVerticalLoad, d);
+    const double horizontal = TypedLoad(EDTGroupHorizontalLoad, GroupHorizontalLoad, d);
+    if (vertical < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
+    if (horizontal < 0.0 || (!ZeroHorizontalAllowed && horizontal == 0.0))
         RaiseProgramError("GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
-    if (!(verticalShown <= MaxGroupLoad) || !(horizontalShown <= MaxGroupLoad))
+    if (!(vertical / d <= MaxGroupLoad) || !(horizontal / d <= MaxGroupLoad))
         RaiseProgramError("THE LOADS OF THE PILE GROUP MUST NOT EXCEED " + FloatToTextFixed(MaxGroupLoad, 10, 0) + " " +
                           ForceUnitLabel());
-    GroupVerticalLoad = verticalShown * d;
-    GroupHorizontalLoad = horizontalShown * d;
+    GroupVerticalLoad = vertical;
+    GroupHorizontalLoad = horizontal;
     GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
     GroupMomentType = static_cast<uint8_t>(RGTypeOfMoment->ItemIndex() == 1 ? 1 : 0);
     GroupUsesEccentricity = GroupMomentType == 0;

@@ -4,6 +4,7 @@
 #include "app/MainU_.h"
 
 #include "app/GridColumns.h"
+#include "app/InputText.h"
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
 #include "model/Globals.h"
@@ -147,6 +148,18 @@ double ParsedOr(const QLineEdit* e, bool& ok) {
     double v = 0.0;
     ok = TryTextToFloat(e->text().toStdString(), v);
     return v;
+}
+
+// The value of an edit that shows a stored input: the stored value itself
+// while the edit still shows the text the program wrote for it (two or three
+// decimals, as a unit switch writes them), else the text as typed.
+double StoredOr(const QLineEdit* e, double stored, bool& ok) {
+    const QString text = e->text();
+    if (ShowsStoredValue(text, stored, 6, 2) || ShowsStoredValue(text, stored, 6, 3)) {
+        ok = true;
+        return stored;
+    }
+    return ParsedOr(e, ok);
 }
 
 }  // namespace
@@ -605,7 +618,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
     In.SettlementLimit = kNoSettlementLimit;
     put(EDTMaxSettlement, Q(StripWhitespace(EDTMaxSettlement->text().toStdString())));
     if (CBMaxAllowedSettlement->isChecked() && !EDTMaxSettlement->text().isEmpty()) {
-        v = ParsedOr(EDTMaxSettlement, ok);
+        v = StoredOr(EDTMaxSettlement, MaxAllowedSettlement, ok);
         if (!ok) {
             error("Please provide a valid number for Max Allowed Settlement");
             put(EDTMaxSettlement, QString());
@@ -659,7 +672,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
 
     // Embedment range; no footing above the top of the profile.
     const double top = Layers.size() > 1 ? Layers[1].StartDepth : 0.0;
-    v = ParsedOr(EDTMinDepth, ok);
+    v = StoredOr(EDTMinDepth, MinFootingDepth, ok);
     if (!ok) {
         error("Please provide a valid number for Min Depth Of Embedment");
         put(EDTMinDepth, old(MinFootingDepth));
@@ -670,7 +683,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
         In.MinDepth = top;
         put(EDTMinDepth, Plain(top));
     }
-    v = ParsedOr(EDTMaxDepth, ok);
+    v = StoredOr(EDTMaxDepth, MaxFootingDepth, ok);
     if (!ok) {
         error("Please provide a valid number for Max Depth Of Embedment");
         put(EDTMaxDepth, old(MaxFootingDepth));
@@ -685,7 +698,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
     // Overburden thickness of footings without the full overburden.
     In.OverburdenThickness = 0.0;
     if (!PNLOverburdenThickness->isHidden()) {
-        v = ParsedOr(EDTOverburdenThickness, ok);
+        v = StoredOr(EDTOverburdenThickness, OverburdenThickness, ok);
         if (!ok) {
             error("Please provide a valid number for the Overburden Thickness");
             put(EDTOverburdenThickness, QStringLiteral("0"));
@@ -702,7 +715,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
     }
 
     // Width range.
-    v = ParsedOr(EDTMinFootWidth, ok);
+    v = StoredOr(EDTMinFootWidth, MinFootingWidth, ok);
     if (!ok) {
         error("Please provide a valid number for Min Footing Width");
         put(EDTMinFootWidth, old(MinFootingWidth));
@@ -713,7 +726,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
         In.MinWidth = 0.001;
         put(EDTMinFootWidth, old(In.MinWidth));
     }
-    v = ParsedOr(EDTMaxFootWidth, ok);
+    v = StoredOr(EDTMaxFootWidth, MaxFootingWidth, ok);
     if (!ok) {
         error("Please provide a valid number for Max Footing Width");
         put(EDTMaxFootWidth, old(MaxFootingWidth));
@@ -766,7 +779,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
                 "Please provide a valid number for Load Inclination in L",
                 "Please provide a Load Inclination in L smaller than 90 degrees");
     auto eccentricity = [&](QLineEdit* e, double previous, double& value, const char* message) {
-        double x = ParsedOr(e, ok);
+        double x = StoredOr(e, previous, ok);
         if (!ok) {
             error(message);
             put(e, old(previous));

@@ -14,6 +14,7 @@
 #include "platform/RadioGroup.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <charconv>
@@ -622,4 +623,226 @@ TEST_F(CPTAutoDataTest, Screenshots) {
             }
         },
         {AnswerFile(QString::fromStdString(path))});
+}
+
+namespace {
+
+// How the window is left.
+enum class TImportPath { Abandoned, Cancelled, Refused, Excessive, TakenOver };
+// What is done with the window's own "UNITS" after reading (or instead of it).
+enum class TWindowUnits { Kept, Converted, NotConverted };
+
+const char* PathName(TImportPath p) {
+    switch (p) {
+        case TImportPath::Abandoned: return "abandoned";
+        case TImportPath::Cancelled: return "cancelled";
+        case TImportPath::Refused: return "refused";
+        case TImportPath::Excessive: return "excessive water";
+        case TImportPath::TakenOver: return "taken over";
+    }
+    return "";
+}
+
+// Factor of a length from the system `from` into `into` (1 ft = 0.3048 m),
+// and of a pressure (1 psf = 0.0478802588889 kPa).
+double LengthFactor(int from, int into) { return from == into ? 1.0 : (into == 1 ? 0.3048 : 1.0 / 0.3048); }
+double PressureFactor(int from, int into) {
+    return from == into ? 1.0 : (into == 1 ? 0.0478802588889 : 1.0 / 0.0478802588889);
+}
+
+::testing::AssertionResult Relatively(double actual, double expected, double tolerance) {
+    if (std::abs(actual - expected) <= tolerance * std::abs(expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not " << expected;
+}
+
+}  // namespace
+
+// Every way of leaving the window, from either unit system, with the window's
+// units kept, switched with "Convert Data" or switched without it. The
+// profile the program holds afterwards is the same physical profile in the
+// units then in force: the user's own two layers (0-4 and 4-9 ft or m, blow
+// counts 10 and 20) when nothing was taken over, with every switch of the
+// main window as it was; the sounding's layers, and nothing of the user's,
+// when it was.
+TEST_F(CPTAutoDataTest, EveryImportPathKeepsThePhysicalProfileAndTheSwitches) {
+    const TImportPath paths[] = {TImportPath::Abandoned, TImportPath::Cancelled, TImportPath::Refused,
+                                 TImportPath::Excessive, TImportPath::TakenOver};
+    const TWindowUnits choices[] = {TWindowUnits::Kept, TWindowUnits::Converted, TWindowUnits::NotConverted};
+    for (int start : {0, 1})
+        for (TWindowUnits choice : choices)
+            for (TImportPath path : paths)
+                for (bool cptBefore : {false, true}) {
+                    SCOPED_TRACE(std::string(start == 1 ? "SI" : "US") + ", window units " +
+                                 (choice == TWindowUnits::Kept        ? "kept"
+                                  : choice == TWindowUnits::Converted ? "converted"
+                                                                      : "not converted") +
+                                 ", " + PathName(path) + (cptBefore ? ", CPT averages checked" : ""));
+                    if (Window) Window.reset();
+                    ResetState();
+                    AskUnusualNetAreaRatio = true;
+                    TFRMMain& main = Open(start);
+                    TwoLayerProfile();
+                    if (cptBefore) user_driver::ClickOn(*main.CBCPT);
+                    ASSERT_EQ(main.CBCPT->isChecked(), cptBefore);
+                    const std::vector<TLayer> before = Layers;
+                    const bool stripBefore = main.CBShowLayers->isChecked();
+                    const bool sptBefore = main.CBSPT->isChecked();
+                    const int granularBefore = main.RGGranularStrength->ItemIndex();
+                    const int finesBefore = main.RGFinesStrength->ItemIndex();
+                    const uint8_t unitsBefore[4] = {CPTTipUnits, CPTTipWaterUnits, CPTSideUnits, CPTSideWaterUnits};
+                    const bool modifiedBefore = DataModified;
+                    const int target = choice == TWindowUnits::Kept ? start : 1 - start;
+
+                    const TThreeLayerCase& c = ThreeLayerCases[start == 1 ? 0 : 1];
+                    // US: 1.5 tsf = 3000 psf against 30 psi = 4320 psf; SI: 1.5 MPa against 2 MPa.
+                    const std::string wet = SoundingText({{40, 1.5, start == 1 ? 2.0 : 30.0, 0.02}}, 0.05);
+                    const QString warning = QLatin1String(CPTExcessiveWaterPressureMessage);
+                    std::vector<TScriptedAnswer> answers;
+                    switch (path) {
+                        case TImportPath::Abandoned: break;
+                        case TImportPath::Cancelled: answers.push_back(CancelFile()); break;
+                        case TImportPath::Refused:
+                            answers.push_back(AnswerFile(QString::fromStdString(
+                                WriteSounding("bad.txt", "1 10 0 0.1\n2 abc 0 0.1\n3 10 0 0.1\n"))));
+                            answers.push_back(AnswerMessage(TModalResult::OK, QLatin1String(CPTDataFileMessage)));
+                            break;
+                        case TImportPath::Excessive:
+                            answers.push_back(AnswerFile(QString::fromStdString(WriteSounding("wet.txt", wet))));
+                            answers.push_back(AnswerMessage(TModalResult::OK, warning));
+                            // Layered again after the conversion: the same warning.
+                            if (choice == TWindowUnits::Converted) answers.push_back(AnswerMessage(TModalResult::OK, warning));
+                            break;
+                        case TImportPath::TakenOver:
+                            answers.push_back(AnswerFile(QString::fromStdString(
+                                WriteSounding("three layers.txt", SoundingText(c.Bands, c.Step)))));
+                            break;
+                    }
+                    RunWindow(
+                        [&](TFRMCPTAutoData& w) {
+                            if (path != TImportPath::Abandoned) user_driver::ClickOn(*w.BitBtn1);
+                            if (choice == TWindowUnits::Kept) return;
+                            w.CBCPTRefreshData->setChecked(choice == TWindowUnits::Converted);
+                            {
+                                // On the button's circle: the rest of its row is no part of it.
+                                QRadioButton* button = w.RGCPTUnits->Button(target);
+                                user_driver::ClickAt(button, QPoint(6, button->height() / 2));
+                            }
+                            EXPECT_EQ(CPTAutoUnitSystem, target);
+                        },
+                        answers);
+
+                    EXPECT_EQ(UnitSystem, target);
+                    EXPECT_EQ(main.RGUnits->ItemIndex(), target);
+                    EXPECT_FALSE(main.CBCPTFull->isChecked());
+                    const double fL = LengthFactor(start, target);
+                    if (path != TImportPath::TakenOver) {
+                        // The user's profile, converted with everything else.
+                        ASSERT_EQ(LayerCount, 2);
+                        ASSERT_EQ(Layers.size(), 3u);
+                        EXPECT_TRUE(Relatively(Layers[1].EndDepth, 4.0 * fL, 1e-14));
+                        EXPECT_TRUE(Relatively(Layers[2].StartDepth, 4.0 * fL, 1e-14));
+                        EXPECT_TRUE(Relatively(Layers[2].EndDepth, 9.0 * fL, 1e-14));
+                        EXPECT_EQ(Layers[1].SPTBlowCount, 10);
+                        EXPECT_EQ(Layers[2].SPTBlowCount, 20);
+                        if (target == start) {
+                            EXPECT_EQ(Layers, before);
+                        }
+                        // The grid shows it: 4 ft = 1.2192 m, 4 m = 13.1234 ft.
+                        const QString end1 = target == start ? QStringLiteral("4")
+                                             : target == 1   ? QStringLiteral("1.22")
+                                                             : QStringLiteral("13.12");
+                        EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 2), end1);
+                        EXPECT_EQ(Grid().Cells(layer_grid::StartDepth, 3), end1);
+                        EXPECT_EQ(Grid().RowCount(), 4);
+                        // Every switch as it was.
+                        EXPECT_EQ(main.CBCPT->isChecked(), cptBefore);
+                        EXPECT_EQ(main.CBShowLayers->isChecked(), stripBefore);
+                        EXPECT_EQ(main.CBSPT->isChecked(), sptBefore);
+                        EXPECT_EQ(main.RGGranularStrength->ItemIndex(), granularBefore);
+                        EXPECT_EQ(main.RGFinesStrength->ItemIndex(), finesBefore);
+                        EXPECT_EQ(DataModified, modifiedBefore);
+                        if (target == start) {
+                            EXPECT_EQ(CPTTipUnits, unitsBefore[0]);
+                            EXPECT_EQ(CPTTipWaterUnits, unitsBefore[1]);
+                            EXPECT_EQ(CPTSideUnits, unitsBefore[2]);
+                            EXPECT_EQ(CPTSideWaterUnits, unitsBefore[3]);
+                        }
+                        continue;
+                    }
+                    // The sounding's layers in the units in force: layer 1 ends
+                    // at 15.5 ft or 3.1 m; its tip 194193.5 psf or 9709.68 kPa.
+                    ASSERT_EQ(LayerCount, 3);
+                    EXPECT_TRUE(Relatively(Layers[1].EndDepth, c.EndDepths[0] * fL, 1e-9));
+                    EXPECT_TRUE(Relatively(Layers[3].EndDepth, c.EndDepths[2] * fL, 1e-9));
+                    // The window's own conversion of a sounding uses the CPT
+                    // factors (1 MPa = 145.038 psi): a few parts in a million.
+                    const double fP = PressureFactor(start, target);
+                    EXPECT_TRUE(Relatively(Layers[1].CPTTip, c.TipStored1 * fP, 1e-5));
+                    EXPECT_TRUE(Relatively(Layers[1].CPTSide, c.SideStored1 * fP, 1e-5));
+                    EXPECT_TRUE(Relatively(Layers[2].CPTTipWater, c.WaterStored2 * fP, 1e-5));
+                    // Nothing of the user's layers comes along.
+                    for (int k = 1; k <= 3; ++k) {
+                        EXPECT_FALSE(Layers[k].SPTDataAvailable) << k;
+                        EXPECT_EQ(Layers[k].SPTBlowCount, 0) << k;
+                        EXPECT_EQ(Grid().Cells(layer_grid::SPTBlows, k + 1), QString()) << k;
+                    }
+                    EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 2),
+                              QString::fromStdString(FloatToTextFixed(Layers[1].EndDepth, 6, 2)));
+                    EXPECT_TRUE(main.CBCPT->isChecked());
+                    EXPECT_EQ(main.RGGranularStrength->ItemIndex(), 1);
+                    EXPECT_EQ(main.RGFinesStrength->ItemIndex(), 1);
+                    EXPECT_TRUE(DataModified);
+                }
+}
+
+// A three-layer project with SPT counts, a water content and Atterberg limits
+// is replaced by a sounding's layers: none of them reaches the new layers (the
+// document is cleared before they are stored).
+TEST_F(CPTAutoDataTest, TakenOverLayersCarryNothingOfThePreviousProject) {
+    Open(1);
+    SandClayGravelProfile("3", "6", "9");
+    ASSERT_TRUE(Layers[2].PIAvailable);
+    const TThreeLayerCase& c = ThreeLayerCases[0];
+    const std::string path = WriteSounding("three layers.txt", SoundingText(c.Bands, c.Step));
+    RunWindow([&](TFRMCPTAutoData& w) { user_driver::ClickOn(*w.BitBtn1); }, {AnswerFile(QString::fromStdString(path))});
+    ASSERT_EQ(LayerCount, 3);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const TLayer& L = Layers[k];
+        EXPECT_FALSE(L.SPTDataAvailable);
+        EXPECT_FALSE(L.WaterContentAvailable);
+        EXPECT_FALSE(L.PIAvailable);
+        EXPECT_FALSE(L.LLAvailable);
+        EXPECT_EQ(L.SPTN_60, 0.0);
+        for (int col : {layer_grid::SPTBlows, layer_grid::WaterContent, layer_grid::PlasticityIndex,
+                        layer_grid::LiquidLimit, layer_grid::DataCompatibility})
+            EXPECT_EQ(Grid().Cells(col, k + 1).trimmed(), QString()) << col;
+    }
+    EXPECT_FALSE(Window->CBSPT->isChecked());
+}
+
+// Pictures of the main window after a US sounding was taken over with the
+// window switched to "Metric" without "Convert Data", at two sizes (saved
+// when STRATAVON_SCREENSHOT_DIR names a folder).
+TEST_F(CPTAutoDataTest, ScreenshotsOfLayersTakenOverIntoOtherUnits) {
+    Open(0);
+    TwoLayerProfile();
+    const TThreeLayerCase& c = ThreeLayerCases[1];
+    const std::string path = WriteSounding("three layers.txt", SoundingText(c.Bands, c.Step));
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
+            w.CBCPTRefreshData->setChecked(false);
+            QRadioButton* metric = w.RGCPTUnits->Button(1);
+            user_driver::ClickAt(metric, QPoint(6, metric->height() / 2));
+        },
+        {AnswerFile(QString::fromStdString(path))});
+    ASSERT_EQ(UnitSystem, 1);
+    // 15.5 ft = 4.7244 m.
+    EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 2), QStringLiteral("4.72"));
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        Window->resize(size);
+        QApplication::processEvents();
+        SaveScreenshot(*Window, ("cpt-taken-over-si-" + std::to_string(size.width()) + ".png").c_str());
+    }
 }

@@ -2,6 +2,7 @@
 // slope fills), and the CPT values window opened from the layer grid.
 #include "tests/app/SiteDataPageFixture.h"
 
+#include "app/LayerSnapshot.h"
 #include "app/controls/LayerStrip.h"
 
 #include <QCheckBox>
@@ -359,3 +360,29 @@ TEST_F(PickListsTest, SPTSettingsSurviveALayerCountChange) {
 }
 
 }  // namespace
+
+// A project document keeps 19 characters of a USCS symbol: a symbol of 20 in
+// the materials file is cut to 19 when it is chosen, so the layer, its grid
+// cell and the layer read back from a saved section all hold the same text.
+TEST_F(PickListsTest, AUSCSSymbolIsCutToWhatADocumentKeeps) {
+    OpenAll();
+    PickMaterialByList(1, 10);  // clay
+    const std::string twenty = "CH HIGH PLASTIC CLA2";
+    ASSERT_EQ(twenty.size(), 20u);
+    USCSSymbols[25] = TStr20(twenty);
+    OpenList(5, 1);
+    ASSERT_TRUE(FRMUSCS->isVisible());
+    ClickGridCell(*FRMUSCS->SGRDUSCS, 0, 2);
+    ASSERT_EQ(SelectedUSCSIndex, 25);
+    FRMUSCS->BitBtn1->click();
+    BackToMain();
+    const TLayer& L = Layers[1];
+    EXPECT_EQ(L.USCSClassification.str(), twenty.substr(0, 19));
+    EXPECT_EQ(Grid().Cells(layer_grid::USCSClassification, 2), QString::fromStdString(twenty.substr(0, 19)));
+    TMainSection s;
+    s.LayerCount = 1;
+    s.LayerBlocks = {L};
+    const TMainSection back = DecodeMainSection(EncodeMainSection(s, false), TMainSectionKind::Document);
+    ASSERT_EQ(back.LayerBlocks.size(), 1u);
+    EXPECT_EQ(back.LayerBlocks[0].USCSClassification.str(), L.USCSClassification.str());
+}

@@ -746,3 +746,100 @@ TEST_F(DocumentCommandsTest, ScreenshotsOfAReadDocument) {
 }
 
 }  // namespace
+
+// The strength sources chosen come back from the document, so a project read
+// back gives the same results: for each choice (with and without "CPT Avg Data
+// Available"), Save -> Clear Data -> Read leaves both choices, every layer's
+// strength parameters and the strength grid as they were before the save.
+TEST_F(DocumentCommandsTest, SaveClearReadKeepsTheStrengthSourcesAndResults) {
+    struct TChoice {
+        bool CPT;
+        int Granular, Fines;
+    };
+    // 0 SPT, 1 CPT, 2 PI, 3 LI (fines); the flag alone gives 1/1 or 0/0.
+    const TChoice choices[] = {{true, 0, 0}, {true, 0, 2}, {true, 0, 3}, {true, 1, 1},
+                               {false, 0, 0}, {false, 0, 2}, {false, 0, 3}};
+    for (const TChoice& c : choices) {
+        SCOPED_TRACE(testing::Message() << (c.CPT ? "CPT averages, " : "") << "granular " << c.Granular << ", fines "
+                                        << c.Fines);
+        SiteWindows.clear();
+        Window.reset();
+        ResetState();
+        SandOverClay();
+        TFRMMain& w = *Window;
+        if (c.CPT) w.CBCPT->click();
+        Choose(*w.RGGranularStrength, c.Granular);
+        Choose(*w.RGFinesStrength, c.Fines);
+        ASSERT_EQ(w.RGGranularStrength->ItemIndex(), c.Granular);
+        ASSERT_EQ(w.RGFinesStrength->ItemIndex(), c.Fines);
+        w.PerformMaterialsStrengthCalculations();
+        const std::vector<TLayer> layers = Layers;
+        QStringList strengths;
+        for (int r = 0; r < w.SGrdStrength->RowCount(); ++r)
+            for (int col = 0; col < w.SGrdStrength->ColCount(); ++col)
+                if (col != strength_grid::Drainage) strengths << w.SGrdStrength->Cells(col, r);
+
+        const std::string path = Path("choices.zkd");
+        script->Then(AnswerFile(Q(path), kSaveTitle));
+        if (std::filesystem::exists(path)) script->Then(AnswerMessage(TModalResult::Yes, kOverwrite));
+        w.SaveData1->trigger();
+        ASSERT_FALSE(DataModified);
+        w.BBTNClearData->click();
+        ASSERT_EQ(LayerCount, 1);
+        Read(path);
+
+        ASSERT_EQ(LayerCount, 2);
+        EXPECT_EQ(w.CBCPT->isChecked(), c.CPT);
+        EXPECT_EQ(w.RGGranularStrength->ItemIndex(), c.Granular);
+        EXPECT_EQ(w.RGFinesStrength->ItemIndex(), c.Fines);
+        w.PerformMaterialsStrengthCalculations();
+        // The strength parameters every page works with. (The drainage of
+        // each layer is derived from its material by the reader.)
+        for (int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(Layers[k].cohesion, layers[k].cohesion);
+            EXPECT_EQ(Layers[k].FrictionAngle, layers[k].FrictionAngle);
+            EXPECT_EQ(Layers[k].OCR, layers[k].OCR);
+            EXPECT_EQ(Layers[k].Cc, layers[k].Cc);
+            EXPECT_EQ(Layers[k].Cr, layers[k].Cr);
+            EXPECT_EQ(Layers[k].SPTN_60, layers[k].SPTN_60);
+        }
+        QStringList after;
+        for (int r = 0; r < w.SGrdStrength->RowCount(); ++r)
+            for (int col = 0; col < w.SGrdStrength->ColCount(); ++col)
+                if (col != strength_grid::Drainage) after << w.SGrdStrength->Cells(col, r);
+        EXPECT_EQ(after, strengths);
+    }
+}
+
+// The sources travel in the upper bytes of the CPT flag, and only where they
+// differ from what the flag alone gives: a document of the usual choices keeps
+// its bytes (flag 1 with 1/1, flag 0 with 0/0), one with SPT sources under CPT
+// averages stores 1 + (0 + 1) x 256 + (0 + 1) x 65536 = 65793.
+TEST(StrengthSourcesInTheCPTFlag, OnlyChoicesTheFlagDoesNotGiveAreStored) {
+    struct TCase {
+        bool CPT;
+        int Granular, Fines;
+        int32_t Field;
+    };
+    const TCase cases[] = {{true, 1, 1, 1}, {false, 0, 0, 0}, {true, 0, 0, 65793},
+                           {false, 0, 3, 0 + 256 + 4 * 65536}, {true, 2, 4, 1 + 3 * 256 + 5 * 65536}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Field);
+        TMainSection s;
+        s.LayerCount = 1;
+        s.LayerBlocks.assign(1, TLayer{});
+        s.CPTAvailable = c.CPT;
+        SetStrengthSources(s, c.Granular, c.Fines);
+        const std::vector<std::uint8_t> bytes = EncodeMainSection(s, false);
+        // Field 12 follows the layer count and the SPT flag (no SPT settings).
+        int32_t field = 0;
+        for (int i = 0; i < 4; ++i) field |= int32_t(bytes[8 + i]) << (8 * i);
+        EXPECT_EQ(field, c.Field);
+        const TMainSection back = DecodeMainSection(bytes, TMainSectionKind::Document);
+        EXPECT_EQ(back.CPTAvailable, c.CPT);
+        const bool stored = c.Field > 1;
+        EXPECT_EQ(back.GranularSource, stored ? c.Granular : -1);
+        EXPECT_EQ(back.FinesSource, stored ? c.Fines : -1);
+    }
+}

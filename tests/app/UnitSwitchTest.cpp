@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 using namespace mainwindow_test;
@@ -283,6 +285,109 @@ TEST_F(UnitSwitchTest, Screenshots) {
     SaveScreenshot(w, ("unit-switch-si-" + size + ".png").c_str());
     ClickTab(pgShallowBC);
     SaveScreenshot(w, ("unit-switch-si-shallow-" + size + ".png").c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// Without "Convert Data" every edit keeps its number, also those whose value
+// is held in another unit than the edit shows: 10 kips of pile-top load stay
+// 10 (kN), 50 kips of anchor force 50 (kN), 40 in of failure deflection 40
+// (mm), 0.5 in of brace movement 0.5 (mm); the runs read those numbers.
+TEST_F(UnitSwitchTest, WithoutConversionEveryEditKeepsItsNumber) {
+    TFRMMain& w = WindowWithResults();
+    OneCutSlopeLine();
+    // The page texts of the stored inputs, as a converted switch writes them.
+    Choose(1);
+    Choose(0);
+    ConvertData(false);
+    for (int system : {1, 0}) {
+        SCOPED_TRACE(system == 1 ? "into SI" : "back into US customary");
+        Choose(system);
+        ASSERT_EQ(UnitSystem, system);
+        for (const TEditText& e : kEdits) EXPECT_DOUBLE_EQ(Num(e.Edit(w)->text()), Num(QLatin1String(e.US))) << e.Name;
+        const bool si = system == 1;
+        // The stored values behind them, in the units now in force.
+        EXPECT_DOUBLE_EQ(PileTopHLoad, si ? 10.0 : 10000.0);
+        EXPECT_DOUBLE_EQ(MaxAnchorForce, si ? 50.0 : 50000.0);
+        EXPECT_DOUBLE_EQ(FailureDeflection, si ? 40.0 / 1000.0 : 40.0 / 12.0);
+        EXPECT_DOUBLE_EQ(FixedAnchorMovement, si ? 0.5 / 1000.0 : 0.5 / 12.0);
+        EXPECT_DOUBLE_EQ(MinFootingDepth, 3.0);
+    }
+}
+
+// The stored inputs of every page that a converted switch rescales. (The
+// overburden thickness is not among them: with the full overburden the
+// design sets it to the depth of the footing shown.)
+std::vector<double> StoredInputs() {
+    std::vector<double> v = {WaterTableDepth, MinFootingDepth, MaxFootingDepth, MinFootingWidth,
+                             MaxFootingWidth, MaxAllowedSettlement, LoadEccentricityB, LoadEccentricityL, MinPileDepth,
+                             MaxPileDepth, PileCrossSectionalArea, PileTipCrossSectionalArea, PilePerimeter, PileWidth,
+                             PileWallThickness, MaxPileSettlement, PileTopDepth, PileCapWidth, PileCapLength,
+                             PileSpacingX, PileSpacingY, GroupVerticalLoad, GroupHorizontalLoad, GroupMomentX,
+                             PileConcreteStrength, PileSteelStrength, PileTimberStrength, PileTopHLoad, PileTopMLoad,
+                             ActiveDepth, AcceptableSwell, WallTopDepth, FlexWallRetainedHeight,
+                             FlexWallEmbedmentDepth, WallSteelStrength, FlexWallMaxDeflection, MaxAnchorForce,
+                             AnchorHorizontalSpacing, AnchorDiameter, AnchorLength, FailureDeflection,
+                             FixedAnchorMovement, GravityH0, GravityH1, GravityQ, GravityConcreteGamma,
+                             GravityBackfill1C, CantileverBB, CantileverBT, CantileverQ, SlopeXMin, SlopeXMax,
+                             SlopeYMin, SlopeYMax, SlopeGridSpacing, HelixShaftLength, HelixCompressionLoad};
+    for (int i = 1; i <= LayerCount; ++i) {
+        v.push_back(Layers[i].StartDepth);
+        v.push_back(Layers[i].EndDepth);
+        v.push_back(Layers[i].DryUnitWeight);
+    }
+    for (TSlopeLineObj* line : SlopeLines)
+        if (line)
+            for (const tD2Point& p : line->SLPoints) {
+                v.push_back(p.X);
+                v.push_back(p.Y);
+            }
+    return v;
+}
+
+// US -> SI -> US with "Convert Data" returns every stored input bit for bit
+// (10.123 ft comes back as 10.123, not 10.122999999999998), also when the
+// layer grid's cells were selected and left and another page entered in
+// between: selecting a cell that shows 3.09 m for 3.0854904 m
+// stores nothing.
+TEST_F(UnitSwitchTest, ConvertedRoundTripReturnsEveryStoredInputBitForBit) {
+    WindowWithResults();
+    OneCutSlopeLine();
+    Enter(layer_grid::EndDepth, 2, "10.123");
+    ASSERT_EQ(Layers[1].EndDepth, 10.123);
+    WaterTableDepth = 3.456;
+    MaxFootingWidth = 2.0 / 0.3048;
+    MaxAllowedSettlement = 81.5 / 25.4;
+    const std::vector<double> before = StoredInputs();
+    const bool modified = DataModified;
+
+    Choose(1);
+    const double endSI = Layers[1].EndDepth;
+    EXPECT_DOUBLE_EQ(endSI, 10.123 * 0.3048);
+    ClickTab(pgGeotechnicalData);
+    ASSERT_EQ(Grid().Cells(layer_grid::EndDepth, 2), QStringLiteral("3.09"));
+    ClickCell(layer_grid::EndDepth, 2);
+    ClickCell(layer_grid::DryUnitWeight, 2);
+    ClickCell(layer_grid::EndDepth, 2);
+    Leave();
+    ClickCell(layer_grid::StartDepth, 2);
+    EXPECT_EQ(Layers[1].EndDepth, endSI);
+    EXPECT_EQ(Layers[1].StartDepth, 0.0);
+    EXPECT_EQ(DataModified, modified);
+    // Another page entered and left.
+    ClickTab(pgShallowBC);
+    ClickTab(pgGeotechnicalData);
+
+    Choose(0);
+    const std::vector<double> after = StoredInputs();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(after[i]), std::bit_cast<std::uint64_t>(before[i]))
+            << "stored input " << i << ": " << after[i] << " against " << before[i];
+    EXPECT_EQ(Layers[1].EndDepth, 10.123);
+    EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 2), QStringLiteral("10.12"));
 }
 
 }  // namespace

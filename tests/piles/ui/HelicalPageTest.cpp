@@ -683,3 +683,49 @@ TEST_F(HelicalPageTest, ScreenshotWithResults) {
     EXPECT_GE(HG().ClientHeight(), HG().CellRect(0, HG().RowCount() - 1).bottom());
     EXPECT_GE(TG().ClientHeight(), TG().CellRect(0, TG().RowCount() - 1).bottom());
 }
+
+// A unit switch there and back (and a run in between) gives every typed input
+// back bit for bit, so the design after it is the design before it: the page
+// never reads a value back from the rounded text the switch wrote (a depth of
+// 12.25 ft shown as 3.7 m, a shaft of 20.04 ft shown as 6.1 m). The grid's
+// shaft row loses its old-unit results with the others.
+TEST_F(HelicalPageTest, AUnitRoundTripKeepsEveryTypedInputAndTheDesign) {
+    OpenOnPage(0);
+    TFRMMain& w = W();
+    Type(w.EdtHelixShaftLength, "20.04");
+    TypePlate(1, "12", "12.25");
+    Update();
+    ASSERT_EQ(script->Shown().size(), 0u) << Shown().join("\n").toStdString();
+    ASSERT_EQ(HelixDepths[1], 12.25);
+    ASSERT_EQ(HelixShaftLength, 20.04);
+    const QString compression = w.LBLHelicalCompression->text();
+    const QString shaft = HG().Cells(helix_grid::PlateBearing, helix_grid::ShaftRow);
+    ASSERT_FALSE(shaft.isEmpty());
+    auto choose = [&](int system) {
+        w.RGUnits->Button(system)->click();
+        QApplication::processEvents();
+    };
+
+    choose(1);
+    ASSERT_EQ(UnitSystem, 1);
+    EXPECT_EQ(HG().Cells(helix_grid::Depth, helix_grid::FirstHelixRow), QStringLiteral("3.7"));
+    EXPECT_EQ(w.EdtHelixShaftLength->text(), QStringLiteral("6.1"));
+    // No result in kips stays under the kN caption.
+    for (int r = helix_grid::ShaftRow; r < HG().RowCount(); ++r)
+        for (int c : {helix_grid::PlateBearing, helix_grid::IntervalSide})
+            EXPECT_TRUE(HG().Cells(c, r).isEmpty()) << c << ", " << r;
+    // 12.25 ft = 3.7338 m and 20.04 ft = 6.108192 m, in full.
+    Update();
+    ASSERT_EQ(script->Shown().size(), 0u) << Shown().join("\n").toStdString();
+    EXPECT_DOUBLE_EQ(HelixDepths[1], 3.7338);
+    EXPECT_DOUBLE_EQ(HelixShaftLength, 6.108192);
+
+    choose(0);
+    EXPECT_EQ(HelixDepths[1], 12.25);
+    EXPECT_EQ(HelixShaftLength, 20.04);
+    Update();
+    EXPECT_EQ(HelixDepths[1], 12.25);
+    EXPECT_EQ(HelixShaftLength, 20.04);
+    EXPECT_EQ(w.LBLHelicalCompression->text(), compression);
+    EXPECT_EQ(HG().Cells(helix_grid::PlateBearing, helix_grid::ShaftRow), shaft);
+}

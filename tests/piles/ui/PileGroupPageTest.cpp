@@ -599,3 +599,26 @@ TEST_F(PileGroupResultsTest, AProfileChangeBesideThePageClosesTheShownGroupTab) 
     EXPECT_FALSE(GroupAxialDone);
     EXPECT_FALSE(w.PageControl3->isTabVisible(2));
 }
+
+// The group loads shown in the dialog after a converted switch (20 kips =
+// 88.96443 kN, shown "88.96") are read as the stored loads, not as their
+// rounded texts: running the group in SI and switching back gives the
+// 20000 lb and 200000 lb again, bit for bit.
+TEST_F(PileGroupPageTest, GroupLoadsAreNotReadBackFromTheirRoundedText) {
+    TFRMMain& w = OpenPilePage();
+    GroupHorizontalLoad = 20000;
+    GroupVerticalLoad = 200000;
+    ASSERT_TRUE(w.CBRefreshData->isChecked());
+    user_driver::ClickOn(*w.RGUnits->Button(1));
+    ASSERT_EQ(UnitSystem, 1);
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        EXPECT_EQ(g.EDTGroupHorizontalLoad->text(), QStringLiteral("88.96"));
+        user_driver::ClickOn(*g.BBTNPileAxialDesign);
+    });
+    ASSERT_TRUE(GroupAxialDone);
+    EXPECT_DOUBLE_EQ(GroupHorizontalLoad, 20000 * 0.004448222);
+    user_driver::ClickOn(*w.RGUnits->Button(0));
+    ASSERT_EQ(UnitSystem, 0);
+    EXPECT_EQ(GroupHorizontalLoad, 20000.0);
+    EXPECT_EQ(GroupVerticalLoad, 200000.0);
+}
