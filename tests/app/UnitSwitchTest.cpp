@@ -304,6 +304,7 @@ TEST_F(UnitSwitchTest, WithoutConversionEveryEditKeepsItsNumber) {
     ConvertData(false);
     for (int system : {1, 0}) {
         SCOPED_TRACE(system == 1 ? "into SI" : "back into US customary");
+        if (system == 1) ExpectUnconvertedProfileRefused();
         Choose(system);
         ASSERT_EQ(UnitSystem, system);
         for (const TEditText& e : kEdits) EXPECT_DOUBLE_EQ(Num(e.Edit(w)->text()), Num(QLatin1String(e.US))) << e.Name;
