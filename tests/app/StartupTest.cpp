@@ -266,6 +266,7 @@ TEST_F(Startup, WithoutAGuardTheStartSaysWhyAndGoesOn) {
     TDialogScript script;
     script.Then(AnswerMessage(TModalResult::OK, kNoInstanceGuardMessage))
         .Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+    TMainWindowWatcher watcher;  // ends the loop should the splash's Cancel be missed
     EXPECT_EQ(RunProgram(*qApp), 0);
     EXPECT_EQ(script.Problems(), "") << script.Transcript();
     ASSERT_EQ(script.Shown().size(), 2u);
@@ -396,6 +397,7 @@ TEST_F(Startup, DefaultsThatCannotBeWrittenAreReportedAndTheRunGoesOnWithThemInM
     TDialogScript script;
     script.Then(AnswerMessage(TModalResult::OK, "COULD NOT BE WRITTEN"))
         .Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+    TMainWindowWatcher watcher;  // ends the loop should the splash's Cancel be missed
     EXPECT_EQ(RunProgram(*qApp), 0);
     EXPECT_EQ(script.Problems(), "") << script.Transcript();
     // The failure is shown with what failed and why; the run goes on.
