@@ -83,9 +83,13 @@ void FuzzAxialPile(TTexts& t) {
 }
 
 void FuzzPileGroup(TTexts& t, unsigned switches) {
+    // The dialog's state before: a 20 x 20 cap of 3 x 3 piles, its spacings
+    // following from it.
     TPileGroupGeometry current;
     current.CapDimensions = (switches & 1) != 0;
     current.UsesEccentricity = (switches & 2) != 0;
+    current.SpacingX = current.CapWidth / current.Columns;
+    current.SpacingY = current.CapLength / current.Rows;
     TPileGroupTexts texts;
     for (auto* field : {&texts.Width, &texts.Length, &texts.Rows, &texts.Columns, &texts.XSpacing, &texts.YSpacing,
                         &texts.EccentricityX, &texts.EccentricityY, &texts.MomentX, &texts.MomentY})
