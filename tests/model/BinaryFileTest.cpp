@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <csignal>
 #include <functional>
 #include <cstdint>
@@ -297,7 +299,7 @@ TEST_F(FileModule, ASaveThroughASymbolicLinkReplacesTheFileItNames) {
     // A link that names itself cannot be followed: an error, nothing written.
     fs::create_symlink("loop.zkc", Folder.Path() / "loop.zkc");
     EXPECT_NE(MessageOf([&] { WriteFileReplacing((Folder.Path() / "loop.zkc").string(), std::string_view("x")); })
-                  .find("COULD NOT BE WRITTEN: Too many levels of symbolic links"),
+                  .find(std::string("COULD NOT BE WRITTEN: ") + std::strerror(ELOOP)),
               std::string::npos);
     EXPECT_TRUE(fs::is_symlink(Folder.Path() / "loop.zkc"));
 }
