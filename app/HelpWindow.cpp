@@ -5,7 +5,7 @@
 #include "platform/Help.h"
 
 #include <QFileInfo>
-#include <QHelpEngine>
+#include <QHelpEngineCore>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QPointer>
@@ -51,7 +51,7 @@ QUrl TopicUrl(const THelpTopic& topic) {
 }
 }  // namespace
 
-THelpBrowser::THelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), Engine_(engine) {
+THelpBrowser::THelpBrowser(QHelpEngineCore& engine, QWidget* parent) : QTextBrowser(parent), Engine_(engine) {
     setOpenLinks(true);
     setOpenExternalLinks(false);
 }
@@ -68,11 +68,10 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
     setModal(false);
     if (!QFileInfo::exists(collectionFile))
         RaiseProgramError("THE HELP FILE " + collectionFile.toStdString() + " IS MISSING");
-    Engine_ = new QHelpEngine(collectionFile, this);
+    Engine_ = new QHelpEngineCore(collectionFile, this);
     Engine_->setReadOnly(true);
     if (!Engine_->setupData())
-        RaiseProgramError("THE HELP FILE " + collectionFile.toStdString() +
-                          " CANNOT BE READ: " + Engine_->error().toStdString());
+        RaiseProgramError(CannotBeReadMessage(Engine_->error().toStdString()));
     Browser = new THelpBrowser(*Engine_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -87,9 +86,17 @@ bool THelpWindow::HasTopic(int context) const {
     return topic && !Engine_->fileData(TopicUrl(*topic)).isEmpty();
 }
 
+std::string THelpWindow::CannotBeReadMessage(const std::string& reason) const {
+    return "THE HELP FILE " + Collection_.toStdString() + " CANNOT BE READ: " + reason;
+}
+
 void THelpWindow::ShowContext(int context) {
     const THelpTopic* topic = HelpTopicOf(context);
-    if (!topic || !HasTopic(context)) topic = HelpTopicOf(kHelpWholeFile);
+    if (!topic) topic = HelpTopicOf(kHelpWholeFile);
+    // The page is read before the browser is pointed at it: a page missing
+    // from a damaged collection is reported instead of shown blank.
+    if (Engine_->fileData(TopicUrl(*topic)).isEmpty())
+        RaiseProgramError(CannotBeReadMessage(std::string("ITS PAGE ") + topic->File + " IS MISSING OR DAMAGED"));
     Browser->setSource(TopicUrl(*topic));
     show();
     raise();

@@ -6,8 +6,9 @@
 #include <QString>
 #include <QTextBrowser>
 #include <array>
+#include <string>
 
-class QHelpEngine;
+class QHelpEngineCore;
 
 struct THelpTopic {
     int Context;
@@ -31,11 +32,11 @@ inline constexpr const char* kHelpNamespace = "com.zelkor.stratavon.help";
 // Text browser that reads its pages from the help engine.
 class THelpBrowser : public QTextBrowser {
 public:
-    THelpBrowser(QHelpEngine& engine, QWidget* parent);
+    THelpBrowser(QHelpEngineCore& engine, QWidget* parent);
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    QHelpEngine& Engine_;
+    QHelpEngineCore& Engine_;
 };
 
 class THelpWindow : public QDialog {
@@ -45,7 +46,8 @@ public:
     ~THelpWindow() override;
 
     // Shows the topic of the context (the whole help file for an unknown
-    // context) and brings the window up.
+    // context) and brings the window up. A page that cannot be read from the
+    // collection raises the program's error and leaves the window as it was.
     void ShowContext(int context);
     // The address and title of the topic shown.
     QUrl CurrentTopic() const;
@@ -57,8 +59,13 @@ public:
     THelpBrowser* Browser = nullptr;
 
 private:
+    std::string CannotBeReadMessage(const std::string& reason) const;
+
     QString Collection_;
-    QHelpEngine* Engine_ = nullptr;
+    // Only the pages are needed: the core engine reads them on demand and
+    // builds no content or index model (whose background reading of a
+    // damaged collection is not safe).
+    QHelpEngineCore* Engine_ = nullptr;
 };
 
 // F1 in the window opens the program's help collection at the window's own context.

@@ -551,11 +551,9 @@ void TFRMMain::FormClose() {
     // The objects of the slope model.
     FreeSlopeObjects();
     // The settings file. Each of the following steps runs on its own: a
-    // failure is not shown and does not keep the temporary files behind.
-    try {
-        WriteSettingsOnClose();
-    } catch (...) {
-    }
+    // failed write is shown (what failed and why) and does not keep the
+    // temporary files behind.
+    platform::Guard([this] { WriteSettingsOnClose(); });
     // The temporary result files.
     for (const std::string* path : {&TempFootingBCPath, &TempFootingStructuralDesignPath, &TempPilePath,
                                     &TempPile2Path, &TempPile3Path, &TempPileGroupAxialPath,

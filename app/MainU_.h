@@ -569,8 +569,8 @@ public:
     void BasisofCalculations1Click();
     void UsersManual1Click();
     void AboutStratavon1Click();
-    // A document of the program: in the program folder when it is there, else
-    // in the working folder.
+    // A document of the program, in the program folder only; a document
+    // missing there raises the program's error naming it.
     QString ProgramDocument(const QString& FileName) const;
 
     // ======================= controls =======================================

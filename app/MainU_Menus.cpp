@@ -6,7 +6,9 @@
 #include "app/Printing.h"
 #include "app/SplashU.h"
 #include "app/Themes.h"
+#include "model/BinaryFile.h"
 #include "model/Globals.h"
+#include "model/ProgramError.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -137,10 +139,12 @@ void TFRMMain::QuickStart1Click() {
 }
 
 QString TFRMMain::ProgramDocument(const QString& FileName) const {
-    // The program folder first; a document beside the working folder otherwise.
-    const QString inProgramFolder = QString::fromStdString(ProgramFolder) + FileName;
-    if (QFileInfo::exists(inProgramFolder)) return inProgramFolder;
-    return QDir::current().absoluteFilePath(FileName);
+    // Only the program folder's own document: never a file of that name in
+    // whatever folder the program was started from.
+    const QString inProgramFolder = QString::fromStdString(ProgramFilePath(FileName.toStdString()));
+    if (!QFileInfo(inProgramFolder).isFile())
+        RaiseProgramError("THE FILE " + inProgramFolder.toStdString() + " IS MISSING");
+    return inProgramFolder;
 }
 
 void TFRMMain::BasisofCalculations1Click() {

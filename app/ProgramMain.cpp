@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/SplashU.h"
 #include "app/Themes.h"
+#include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "platform/Application.h"
@@ -26,7 +27,7 @@ inline constexpr const char* kMainCaption = "Stratavon by Zelkor Engineering";
 // The guard of this run: one lock for the user, whichever folder this copy
 // of the program was started from.
 std::unique_ptr<platform::TSingleInstance> TakeInstanceLock() {
-    return std::make_unique<platform::TSingleInstance>(platform::UserInstanceLockFile());
+    return std::make_unique<platform::TSingleInstance>(platform::UserInstanceLockFolder());
 }
 
 // Restores the application's own quit rule when the run ends.
@@ -67,17 +68,28 @@ int RunProgram(QApplication& app) {
                              platform::mbOK);
         return 0;
     }
+    // Without a guard the start goes on, but not silently.
+    if (!instance->Holds())
+        platform::MessageDlg(QStringLiteral("%1: %2").arg(QString::fromLatin1(platform::kNoInstanceGuardMessage),
+                                                         instance->Problem()),
+                             platform::TMsgDlgType::Warning, platform::mbOK);
+
+    // The temporary files of saves cut off by the end of an earlier run.
+    RemoveStaleReplaceFiles(ProgramFolder);
 
     // The names of the visual themes.
     FillStyleNames();
 
     // The settings file. Without a usable one this is a first run: the
     // defaults are set in memory and written. When they cannot be written
-    // (a read-only program folder) the run goes on with them in memory.
+    // (a read-only program folder) the failure is shown and the run goes on
+    // with them in memory.
     if (!ReadSettingsAtStart()) {
         FirstRun = true;
         SetDefaultSettings();
-        TryWriteSettingsFile();
+        std::string message;
+        if (!TryWriteSettingsFile(&message))
+            platform::MessageDlg(QString::fromStdString(message), platform::TMsgDlgType::Warning, platform::mbOK);
     }
 
     // The saved theme (a theme that cannot be applied is reported and the

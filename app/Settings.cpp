@@ -173,14 +173,21 @@ std::array<std::uint8_t, kSettingsFileSize> EncodeSettings() {
 void WriteSettingsFile() {
     const std::string path = SettingsFilePath();
     const auto bytes = EncodeSettings();
-    if (!TryWriteFileReplacing(path, bytes.data(), bytes.size()))
-        RaiseProgramError("THE SETTINGS FILE " + path + " CANNOT BE WRITTEN");
+    std::string reason;
+    if (!TryWriteFileReplacing(path, bytes.data(), bytes.size(), &reason))
+        RaiseProgramError("THE SETTINGS FILE " + path + " COULD NOT BE WRITTEN: " + reason);
 }
 
-bool TryWriteSettingsFile() noexcept {
+bool TryWriteSettingsFile(std::string* message) noexcept {
     try {
         WriteSettingsFile();
         return true;
+    } catch (const std::exception& e) {
+        try {
+            if (message) *message = e.what();
+        } catch (...) {
+        }
+        return false;
     } catch (...) {
         return false;
     }

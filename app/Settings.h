@@ -54,10 +54,12 @@ std::array<std::uint8_t, kSettingsFileSize> EncodeSettings();
 // Writes the record into "Settings.zkc" in the program folder, replacing any
 // file there. The bytes go to a temporary file in the same folder that
 // replaces the settings file only when complete; on failure the previous file
-// stays as it was and EProgramError is raised.
+// stays as it was and EProgramError is raised:
+// "THE SETTINGS FILE <path> COULD NOT BE WRITTEN: <the system's reason>".
 void WriteSettingsFile();
-// The same; a failure is not shown and gives false.
-bool TryWriteSettingsFile() noexcept;
+// The same; a failure is not shown and gives false, with the error's text in
+// `message` when given.
+bool TryWriteSettingsFile(std::string* message = nullptr) noexcept;
 
 // The reading of the start-up routine. Returns true when the file is usable:
 // it exists, holds at least the 60 bytes up to the factor of safety and has

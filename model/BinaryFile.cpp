@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +132,61 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a name stands for after following every symbolic link: the name
+// itself when it is no link (or names nothing yet). A relative link is taken
+// in the folder of the link. False with the error (ELOOP for too many links)
+// when the chain cannot be followed.
+bool FollowLinks(std::string& path, int& error) {
+    for (int links = 0; links <= 40; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno == ENOENT) return true;  // a new file, or a dangling link's target
+            error = errno;
+            return false;
+        }
+        if (!S_ISLNK(info.st_mode)) return true;
+        std::string target(std::size_t(info.st_size > 0 ? info.st_size : 0) + 256, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) {
+            error = errno;
+            return false;
+        }
+        if (std::size_t(n) >= target.size()) {
+            error = ENAMETOOLONG;
+            return false;
+        }
+        target.resize(std::size_t(n));
+        if (target.empty()) {
+            error = ENOENT;
+            return false;
+        }
+        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+    }
+    error = ELOOP;
+    return false;
+}
+
+// "<digits>-<digits>" with a process id that fits a pid_t: the process id.
+bool ReplaceSuffixProcess(std::string_view suffix, pid_t& process) {
+    const auto dash = suffix.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == suffix.size() || dash > 10) return false;
+    long long pid = 0;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const char c = suffix[i];
+        if (i == dash) continue;
+        if (c < '0' || c > '9') return false;
+        if (i < dash) pid = pid * 10 + (c - '0');
+    }
+    if (pid <= 0 || pid > 0x7FFFFFFF) return false;
+    process = pid_t(pid);
+    return true;
+}
+
 }  // namespace
 
 TFileReadOutcome TryReadFileStart(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
@@ -187,12 +244,24 @@ bool TryWriteFileReplacing(const std::string& path, const void* data, std::size_
     };
     if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos) return fail(EINVAL);
     static std::atomic<unsigned> counter{0};
+    std::string target;
     std::string temp;
     int fd = -1;
+    // The file replaced: its mode, owner and group go to the new one.
+    bool replacing = false;
+    struct stat old {};
     try {
+        target = path;
+        int error = 0;
+        if (!FollowLinks(target, error)) return fail(error);
+        if (::stat(target.c_str(), &old) == 0)
+            replacing = true;
+        else if (errno != ENOENT)
+            return fail(errno);
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+            // While the new content is written, only this user can read it.
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
             if (fd < 0 && errno != EEXIST && errno != EINTR) return fail(errno);
         }
     } catch (...) {
@@ -223,25 +292,66 @@ bool TryWriteFileReplacing(const std::string& path, const void* data, std::size_
             return failRemoving(n < 0 ? errno : ENOSPC);
         }
     }
+    if (replacing) {
+        // The owner and group where the system allows (only the group, or
+        // neither, for a user who may not give the file away), then the
+        // permission bits, which must come across.
+        if (::fchown(file.Get(), old.st_uid, old.st_gid) != 0) (void)!::fchown(file.Get(), uid_t(-1), old.st_gid);
+        if (::fchmod(file.Get(), old.st_mode & 0777) != 0) return failRemoving(errno);
+    }
     if (::fsync(file.Get()) != 0) return failRemoving(errno);
     if (!file.Close()) {
         const int error = errno;
         ::unlink(temp.c_str());
         return fail(error);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         return fail(error);
     }
     // The rename itself reaches the disk with the folder's entry.
-    const std::string folder = FolderOf(path);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    try {
+        const std::string folder = FolderOf(target);
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        RemoveStaleReplaceFiles(folder, NameOf(target));
+    } catch (...) {
+        // The file is written; only the tidying up is left undone.
     }
     return true;
+}
+
+int RemoveStaleReplaceFiles(const std::string& folder, const std::string& targetName) noexcept {
+    if (folder.empty() || folder.find('\0') != std::string::npos) return 0;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    const pid_t self = ::getpid();
+    const uid_t user = ::geteuid();
+    try {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name(entry->d_name);
+            const auto at = name.rfind(".tmp");
+            if (at == std::string_view::npos || at == 0) continue;
+            if (!targetName.empty() && name.substr(0, at) != targetName) continue;
+            pid_t process = 0;
+            if (!ReplaceSuffixProcess(name.substr(at + 4), process)) continue;
+            // A save of this process may be under way; one of a process that
+            // runs (of this user or another: EPERM) is not stale either.
+            if (process == self || ::kill(process, 0) == 0 || errno != ESRCH) continue;
+            struct stat info {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (!S_ISREG(info.st_mode) || info.st_uid != user) continue;
+            if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
+        }
+    } catch (...) {
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 void WriteFileReplacing(const std::string& path, const void* data, std::size_t size) {

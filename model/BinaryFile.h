@@ -7,7 +7,13 @@
 // The atomic replace writes the new content into a temporary file in the
 // target's folder, checks every write, flushes it to disk (fsync) and renames
 // it over the target. On any failure the temporary file is removed and the
-// target keeps its previous content (or stays absent).
+// target keeps its previous content (or stays absent). A target that is a
+// symbolic link is written through it: the file it names (after every link
+// in a chain) is replaced and the link stays. A file replaced keeps its
+// permission bits and, where the system allows, its owner and group; a new
+// file gets the permissions of the process's umask. The temporary file is
+// named "<target>.tmp<process id>-<count>"; one left behind by a process that
+// was killed during a save is removed at the next save of that target.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -94,6 +100,14 @@ bool TryWriteFileReplacing(const std::string& path, const void* data, std::size_
 void WriteFileReplacing(const std::string& path, const void* data, std::size_t size);
 void WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
+
+// Removes, in `folder`, the temporary files that an atomic replace cut off
+// by the end of its process left behind: regular files owned by the user,
+// named "<target>.tmp<process id>-<count>" (of `targetName` only when one is
+// given) whose process no longer runs. Nothing else is touched (no link, no
+// file of another user, no file of a running process). Returns the count
+// removed.
+int RemoveStaleReplaceFiles(const std::string& folder, const std::string& targetName = {}) noexcept;
 
 // Removes a file; false when there was none or it could not be removed.
 bool RemoveFile(const std::string& path) noexcept;

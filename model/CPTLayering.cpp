@@ -203,6 +203,11 @@ TCPTClassification ClassifyCPTLayer(double Rf, double QcPa, uint8_t System) {
     const double ratio = UnitWeightRfFactor * SinglePrecisionLog(Rf, "FRICTION RATIO") +
                          UnitWeightTipFactor * SinglePrecisionLog(QcPa, "NORMALISED TIP RESISTANCE") +
                          UnitWeightConstant;
+    // At a very small tip resistance and friction ratio the correlation's
+    // ratio turns negative: no unit weight a soil can have.
+    if (!(ratio > 0.0) || !std::isfinite(ratio))
+        RaiseProgramError("THE UNIT WEIGHT OF THE LAYER CANNOT BE FORMED: THE CORRELATION GIVES " +
+                          FloatToTextGeneral(ratio, 4, 0) + " TIMES THE UNIT WEIGHT OF WATER");
     c.TotalUnitWeight = WaterUnitWeightOf(System) * ratio;
     return c;
 }

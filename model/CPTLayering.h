@@ -131,7 +131,8 @@ struct TCPTClassification {
 };
 // Classifies the point (Rf, QcPa) in the unit system System. Raises
 // EProgramError when the unit weight cannot be formed (Rf or QcPa not
-// positive or not finite).
+// positive or not finite, or a point in a zone where the correlation's ratio
+// is not positive: at a small tip resistance with a small friction ratio).
 TCPTClassification ClassifyCPTLayer(double Rf, double QcPa, uint8_t System);
 
 // "MATERIAL IDENTIFICATION OF LAYER  " + n + "  FAILED".

@@ -2,43 +2,148 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
+namespace {
+
+QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// An existing folder (not a symbolic link) owned by the user.
+bool IsOwnFolder(const QString& path) {
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)) return false;
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid();
+}
+
+// The home folder of the user id the program runs under.
+QString HomeOfUser() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? std::size_t(size) : 16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    return QFile::decodeName(found->pw_dir);
+}
+
+class TFd {
+public:
+    explicit TFd(int fd) : Fd_(fd) {}
+    ~TFd() {
+        if (Fd_ >= 0) ::close(Fd_);
+    }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    int Get() const { return Fd_; }
+    int Release() {
+        const int fd = Fd_;
+        Fd_ = -1;
+        return fd;
+    }
+
+private:
+    int Fd_;
+};
+
+}  // namespace
+
 QString InstanceLockFile(const QString& folder) {
-    return QDir(folder).filePath(QStringLiteral("Stratavon.instance.lock"));
+    return QDir(folder).filePath(QString::fromLatin1(kInstanceLockFileName));
 }
 
-QString UserInstanceLockFile() {
+QString UserInstanceLockFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
-        return InstanceLockFile(runtime);
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("Stratavon.instance.%1.lock").arg(::getuid()));
+    if (IsOwnFolder(runtime)) return QDir(runtime).filePath(QStringLiteral("stratavon"));
+    const QString home = HomeOfUser();
+    if (IsOwnFolder(home)) {
+        const QString cache = QDir(home).filePath(QStringLiteral(".cache"));
+        // The cache folder is made when missing; TSingleInstance checks the
+        // folder of the lock itself.
+        ::mkdir(QFile::encodeName(cache).constData(), 0700);
+        if (IsOwnFolder(cache)) return QDir(cache).filePath(QStringLiteral("stratavon"));
+    }
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("stratavon-%1").arg(::geteuid()));
 }
 
-TSingleInstance::TSingleInstance(const QString& lockFile) : File_(lockFile) {
-    const QByteArray path = QFile::encodeName(lockFile);
+TSingleInstance::TSingleInstance(const QString& lockFolder) : File_(InstanceLockFile(lockFolder)) {
+    const QByteArray folder = QFile::encodeName(lockFolder);
+    const QString folderName = QDir::toNativeSeparators(lockFolder);
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
+        Problem_ = QStringLiteral("THE FOLDER %1 CANNOT BE MADE: %2").arg(folderName, Reason(errno));
+        return;
+    }
+    // The folder as it is now, not followed through a link: every later step
+    // works on this descriptor, so the folder cannot be swapped under it.
+    TFd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dir.Get() < 0) {
+        const int error = errno;
+        Problem_ = error == ELOOP || error == ENOTDIR
+                       ? QStringLiteral("%1 IS NOT A FOLDER OF ITS OWN").arg(folderName)
+                       : QStringLiteral("THE FOLDER %1 CANNOT BE OPENED: %2").arg(folderName, Reason(error));
+        return;
+    }
+    struct stat info {};
+    if (::fstat(dir.Get(), &info) != 0) {
+        Problem_ = QStringLiteral("THE FOLDER %1 CANNOT BE EXAMINED: %2").arg(folderName, Reason(errno));
+        return;
+    }
+    if (info.st_uid != ::geteuid()) {
+        Problem_ = QStringLiteral("THE FOLDER %1 BELONGS TO ANOTHER USER").arg(folderName);
+        return;
+    }
+    if ((info.st_mode & 077) != 0) {
+        Problem_ = QStringLiteral("THE FOLDER %1 IS OPEN TO OTHER USERS (MODE %2)")
+                       .arg(folderName)
+                       .arg(QString::number(info.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')));
+        return;
+    }
+
+    const QString fileName = QDir::toNativeSeparators(File_);
     // Close-on-exec: a child process must not inherit (and so keep) the lock.
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;  // no lock available: the start goes on
+    // Non-blocking: a planted FIFO must not hang the start.
+    TFd file(::openat(dir.Get(), kInstanceLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (file.Get() < 0) {
+        const int error = errno;
+        Problem_ = error == ELOOP ? QStringLiteral("THE LOCK FILE %1 IS A SYMBOLIC LINK").arg(fileName)
+                                  : QStringLiteral("THE LOCK FILE %1 CANNOT BE OPENED: %2").arg(fileName, Reason(error));
+        return;
+    }
+    if (::fstat(file.Get(), &info) != 0) {
+        Problem_ = QStringLiteral("THE LOCK FILE %1 CANNOT BE EXAMINED: %2").arg(fileName, Reason(errno));
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Problem_ = QStringLiteral("THE LOCK FILE %1 IS NOT A REGULAR FILE").arg(fileName);
+        return;
+    }
+    if (info.st_uid != ::geteuid()) {
+        Problem_ = QStringLiteral("THE LOCK FILE %1 BELONGS TO ANOTHER USER").arg(fileName);
+        return;
+    }
     int rc;
     do {
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        rc = ::flock(file.Get(), LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     if (rc == 0) {
-        Fd_ = fd;
+        Fd_ = file.Release();
         return;
     }
     const int error = errno;
-    ::close(fd);
-    Refused_ = (error == EWOULDBLOCK || error == EAGAIN);
+    if (error == EWOULDBLOCK || error == EAGAIN)
+        Refused_ = true;
+    else
+        Problem_ = QStringLiteral("THE LOCK FILE %1 CANNOT BE LOCKED: %2").arg(fileName, Reason(error));
 }
 
 TSingleInstance::~TSingleInstance() {

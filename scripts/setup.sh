@@ -79,7 +79,7 @@ case "$mode" in
       CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
             -DSTRATAVON_BUILD_GUI=OFF -DSTRATAVON_BUILD_BENCH=OFF -DSTRATAVON_LIBFUZZER=ON -DSTRATAVON_SANITIZE=ON
-      targets=(settings_file materials_file hp_pile_table sheet_pile_table layer_snapshot number_text project_document)
+      targets=(settings_file materials_file hp_pile_table sheet_pile_table layer_snapshot number_text project_document cpt_sounding page_texts)
       cmake --build "$fuzz" -j "$jobs" --target "${targets[@]/#/fuzz_}"
       work="$(mktemp -d)"
       trap 'rm -rf "$work"' EXIT

@@ -16,6 +16,10 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <fstream>
+#include <iterator>
+#include <random>
+
 using namespace mainwindow_test;
 namespace fs = std::filesystem;
 
@@ -72,6 +76,84 @@ TEST_F(HelpTest, AMissingCollectionIsReportedWithItsName) {
     } catch (const EProgramError& e) {
         EXPECT_NE(std::string(e.what()).find("StratavonHelp.qhc IS MISSING"), std::string::npos) << e.what();
     }
+}
+
+// Damaged copies of the collection: bytes flipped at random places, or the
+// file cut short. Reading any of them ends either with the pages shown or with
+// the "cannot be read" message; never with a crash.
+class DamagedHelpTest : public HelpTest {
+protected:
+    static std::vector<char> Bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Put(const fs::path& p, const std::vector<char>& b) {
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out.write(b.data(), std::streamsize(b.size()));
+    }
+    // Opens the collection and shows every topic: "" when all were shown,
+    // else the message raised.
+    std::string ReadEveryTopic() {
+        try {
+            THelpWindow window(Collection());
+            for (const THelpTopic& t : HelpTopics()) window.ShowContext(t.Context);
+            return "";
+        } catch (const EProgramError& e) {
+            return e.what();
+        }
+    }
+};
+
+TEST_F(DamagedHelpTest, FlippedBytesOrACutFileGiveTheCannotBeReadMessageAndNoCrash) {
+    std::mt19937 random(35);
+    for (const char* name : {kHelpCollectionFile, kHelpDocumentationFile}) {
+        const fs::path file = Folder->Path() / name;
+        const std::vector<char> good = Bytes(file);
+        ASSERT_GT(good.size(), 4096u);
+        std::vector<std::pair<std::string, std::vector<char>>> damaged;
+        for (const double part : {0.0, 0.01, 0.25, 0.5, 0.75, 0.99}) {
+            const auto size = std::size_t(part * double(good.size()));
+            damaged.emplace_back("cut to " + std::to_string(size) + " bytes",
+                                 std::vector<char>(good.begin(), good.begin() + std::ptrdiff_t(size)));
+        }
+        for (int variant = 0; variant < 40; ++variant) {
+            std::vector<char> b = good;
+            std::uniform_int_distribution<std::size_t> at(0, b.size() - 1);
+            for (int flip = 0; flip < 13; ++flip) b[at(random)] ^= char(1 << (flip % 8));
+            damaged.emplace_back("13 bytes flipped, variant " + std::to_string(variant), std::move(b));
+        }
+        for (const auto& [what, bytes] : damaged) {
+            SCOPED_TRACE(std::string(name) + ", " + what);
+            Put(file, bytes);
+            const std::string message = ReadEveryTopic();
+            if (!message.empty()) {
+                EXPECT_NE(message.find("THE HELP FILE " + Collection().toStdString() + " CANNOT BE READ"),
+                          std::string::npos)
+                    << message;
+            }
+        }
+        // A file cut to half holds none of the pages (or no collection at all).
+        Put(file, std::vector<char>(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2)));
+        EXPECT_NE(ReadEveryTopic(), "") << name;
+        Put(file, good);
+    }
+    EXPECT_EQ(ReadEveryTopic(), "");
+}
+
+TEST_F(DamagedHelpTest, F1OnADamagedCollectionShowsTheMessageAndTheProgramGoesOn) {
+    TFRMMain& w = Open();
+    const fs::path docs = Folder->Path() / kHelpDocumentationFile;
+    const std::vector<char> good = Bytes(docs);
+    Put(docs, std::vector<char>(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2)));
+    script->Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("CANNOT BE READ")));
+    TypeKey(&w, Qt::Key_F1);
+    QApplication::processEvents();
+    ASSERT_EQ(script->Shown().size(), 1u);
+    EXPECT_EQ(script->Shown()[0].Text,
+              QStringLiteral("THE HELP FILE %1 CANNOT BE READ: ITS PAGE geotechnical-data.html IS MISSING OR DAMAGED")
+                  .arg(Collection()));
+    EXPECT_TRUE(ProgramHelpWindow() == nullptr || !ProgramHelpWindow()->isVisible());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(HelpTest, HelpMenuOpensThePageContextTheWholeFileAndQuickStart) {
@@ -144,6 +226,29 @@ TEST_F(HelpTest, TheDocumentsOpenFromTheProgramFolder) {
     ASSERT_EQ(desktop.Documents().size(), 2);
     EXPECT_EQ(desktop.Documents()[0], QString::fromStdString(Folder->Folder()) + "Basis of Calculations.pdf");
     EXPECT_EQ(desktop.Documents()[1], QString::fromStdString(Folder->Folder()) + "UsersManual.pdf");
+}
+
+TEST_F(HelpTest, TheDocumentsNeverOpenFromTheWorkingFolder) {
+    // The working folder holds both documents; the program folder does not:
+    // each item says its document is missing and opens nothing.
+    TFRMMain& w = Open();
+    const fs::path work = Folder->Path() / "work";
+    fs::create_directory(work);
+    for (const char* name : {"UsersManual.pdf", "Basis of Calculations.pdf"})
+        fs::copy_file(fs::path(STRATAVON_PROGRAM_DIR) / name, work / name);
+    const fs::path was = fs::current_path();
+    fs::current_path(work);
+    platform::TDesktopRecorder desktop;
+    script->Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("IS MISSING")))
+        .Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("IS MISSING")));
+    w.BasisofCalculations1->trigger();
+    w.UsersManual1->trigger();
+    fs::current_path(was);
+    EXPECT_TRUE(desktop.Documents().isEmpty()) << desktop.Documents().join(", ").toStdString();
+    ASSERT_EQ(script->Shown().size(), 2u);
+    EXPECT_EQ(script->Shown()[0].Text.toStdString(),
+              "THE FILE " + Folder->File("Basis of Calculations.pdf") + " IS MISSING");
+    EXPECT_EQ(script->Shown()[1].Text.toStdString(), "THE FILE " + Folder->File("UsersManual.pdf") + " IS MISSING");
 }
 
 TEST_F(HelpTest, TheAboutBoxOffersOneCentredOkButton) {

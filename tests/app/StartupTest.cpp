@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -240,7 +243,7 @@ TEST_F(Startup, MainLoopEndsWhenTheMainWindowClosesWithAModelessWindowOpen) {
 }
 
 TEST_F(Startup, SecondInstanceIsRefusedAndReadsOrWritesNothing) {
-    TSingleInstance first(UserInstanceLockFile());
+    TSingleInstance first(UserInstanceLockFolder());
     ASSERT_TRUE(first.Holds());
     TDialogScript script;
     script.Then(AnswerMessage(TModalResult::OK, kOnlyOneInstanceMessage));
@@ -252,6 +255,46 @@ TEST_F(Startup, SecondInstanceIsRefusedAndReadsOrWritesNothing) {
     EXPECT_EQ(script.Shown()[0].Buttons, unsigned(mbOK));
     EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
     EXPECT_FALSE(FirstRun);
+}
+
+TEST_F(Startup, WithoutAGuardTheStartSaysWhyAndGoesOn) {
+    // A lock folder open to other users (as one planted by another user would
+    // be) is refused: the start says so, then goes on.
+    std::filesystem::create_directory(Folder->Path() / "run" / "stratavon");
+    std::filesystem::permissions(Folder->Path() / "run" / "stratavon", std::filesystem::perms(0777));
+    PutSettings();
+    TDialogScript script;
+    script.Then(AnswerMessage(TModalResult::OK, kNoInstanceGuardMessage))
+        .Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+    TMainWindowWatcher watcher;  // ends the loop should the splash's Cancel be missed
+    EXPECT_EQ(RunProgram(*qApp), 0);
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    ASSERT_EQ(script.Shown().size(), 2u);
+    EXPECT_EQ(script.Shown()[0].Type, TMsgDlgType::Warning);
+    EXPECT_EQ(script.Shown()[0].Text.toStdString(),
+              std::string(kNoInstanceGuardMessage) + ": THE FOLDER " + Folder->File("run/stratavon") +
+                  " IS OPEN TO OTHER USERS (MODE 0777)");
+    EXPECT_FALSE(std::filesystem::exists(Folder->Path() / "run" / "stratavon" / kInstanceLockFileName));
+}
+
+TEST_F(Startup, TheStartRemovesTemporaryFilesOfSavesCutOffInTheProgramFolder) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    const std::string running = std::to_string(::getppid());
+    PutSettings();
+    for (const std::string& name : {"Settings.zkc.tmp" + ended + "-0", "tempsave.tmp" + ended + "-4",
+                                   "tempsave.tmp" + running + "-1", "notes.tmp" + ended})
+        std::ofstream(Folder->File(name)) << "partial";
+    TDialogScript script;
+    script.Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+    EXPECT_EQ(RunProgram(*qApp), 0);
+    EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    EXPECT_FALSE(std::filesystem::exists(Folder->File("Settings.zkc.tmp" + ended + "-0")));
+    EXPECT_FALSE(std::filesystem::exists(Folder->File("tempsave.tmp" + ended + "-4")));
+    EXPECT_TRUE(std::filesystem::exists(Folder->File("tempsave.tmp" + running + "-1"))) << "its process runs";
+    EXPECT_TRUE(std::filesystem::exists(Folder->File("notes.tmp" + ended))) << "not the program's naming";
 }
 
 TEST_F(Startup, RunningProgramRefusesASecondStartAndAKilledOneDoesNot) {
@@ -347,14 +390,22 @@ TEST_F(Startup, CopyStartedFromAnotherFolderIsRefusedWhileTheFirstRuns) {
     ProgramFolder = secondFolder;
 }
 
-TEST_F(Startup, DefaultsThatCannotBeWrittenLeaveTheRunGoingOnWithThemInMemory) {
-    // The program folder does not exist: neither lock nor settings can be
-    // written there.
+TEST_F(Startup, DefaultsThatCannotBeWrittenAreReportedAndTheRunGoesOnWithThemInMemory) {
+    // The program folder does not exist: the settings cannot be written
+    // there (the user's lock lies elsewhere).
     ProgramFolder = Folder->Folder() + "missing/";
     TDialogScript script;
-    script.Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+    script.Then(AnswerMessage(TModalResult::OK, "COULD NOT BE WRITTEN"))
+        .Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+    TMainWindowWatcher watcher;  // ends the loop should the splash's Cancel be missed
     EXPECT_EQ(RunProgram(*qApp), 0);
     EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    // The failure is shown with what failed and why; the run goes on.
+    ASSERT_EQ(script.Shown().size(), 2u);
+    EXPECT_EQ(script.Shown()[0].Type, TMsgDlgType::Warning);
+    EXPECT_EQ(script.Shown()[0].Text.toStdString(),
+              "THE SETTINGS FILE " + Folder->Folder() + "missing/Settings.zkc COULD NOT BE WRITTEN: "
+              "No such file or directory");
     EXPECT_TRUE(FirstRun);
     EXPECT_EQ(StyleIndex, 14);
     EXPECT_EQ(ShallowFoundationFS, 3.0);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <csignal>
 #include <functional>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +46,20 @@ void Put(const fs::path& path, const std::string& text) {
 std::string Get(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The id of a process that has ended (a child that exited at once).
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+mode_t ModeOf(const fs::path& p) {
+    struct stat info {};
+    ::lstat(p.c_str(), &info);
+    return info.st_mode & 07777;
 }
 
 int EntriesIn(const fs::path& folder) {
@@ -219,4 +236,112 @@ TEST_F(FileModule, FoldersAndRemovedFiles) {
     EXPECT_TRUE(RemoveFile(file.string()));
     EXPECT_FALSE(fs::exists(file));
     EXPECT_FALSE(RemoveFile(file.string()));
+}
+
+TEST_F(FileModule, AReplacedFileKeepsItsModeAndOwner) {
+    // Under a permissive umask a new file would be 0666: the old file's bits stay.
+    const mode_t was = ::umask(0);
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0444), mode_t(0755)}) {
+        SCOPED_TRACE(mode);
+        const fs::path p = Folder.Path() / "doc.zkc";
+        Put(p, "old");
+        ASSERT_EQ(::chmod(p.c_str(), mode), 0);
+        WriteFileReplacing(p.string(), std::string_view("new"));
+        EXPECT_EQ(Get(p), "new");
+        EXPECT_EQ(ModeOf(p), mode);
+        fs::remove(p);
+    }
+    ::umask(was);
+    if (::geteuid() == 0) {
+        // Only root may give a file to another user: owner and group stay.
+        const fs::path p = Folder.Path() / "owned.zkc";
+        Put(p, "old");
+        ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+        WriteFileReplacing(p.string(), std::string_view("new"));
+        struct stat info {};
+        ASSERT_EQ(::stat(p.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 65534u);
+        EXPECT_EQ(info.st_gid, 65534u);
+        EXPECT_EQ(Get(p), "new");
+    }
+    // A new file gets the umask's permissions.
+    const mode_t before = ::umask(027);
+    WriteFileReplacing((Folder.Path() / "fresh.zkc").string(), std::string_view("x"));
+    ::umask(before);
+    EXPECT_EQ(ModeOf(Folder.Path() / "fresh.zkc"), 0640u);
+}
+
+TEST_F(FileModule, ASaveThroughASymbolicLinkReplacesTheFileItNames) {
+    const fs::path docs = Folder.Path() / "docs";
+    fs::create_directory(docs);
+    Put(docs / "real.zkc", "old");
+    ::chmod((docs / "real.zkc").c_str(), 0600);
+    fs::create_symlink("docs/real.zkc", Folder.Path() / "relative.zkc");        // relative to the link's folder
+    fs::create_symlink(docs / "real.zkc", Folder.Path() / "absolute.zkc");
+    fs::create_symlink("relative.zkc", Folder.Path() / "chain.zkc");             // a link to a link
+    struct TCase {
+        const char* Link;
+        const char* Text;
+    };
+    for (const TCase& c : {TCase{"relative.zkc", "one"}, TCase{"absolute.zkc", "two"}, TCase{"chain.zkc", "three"}}) {
+        SCOPED_TRACE(c.Link);
+        WriteFileReplacing((Folder.Path() / c.Link).string(), std::string_view(c.Text));
+        EXPECT_TRUE(fs::is_symlink(Folder.Path() / c.Link)) << "the link stays a link";
+        EXPECT_EQ(Get(docs / "real.zkc"), c.Text);
+        EXPECT_EQ(ModeOf(docs / "real.zkc"), 0600u);
+    }
+    EXPECT_EQ(EntriesIn(docs), 1) << "no temporary file left";
+    // A dangling link: the file it names is made.
+    fs::create_symlink("docs/new.zkc", Folder.Path() / "dangling.zkc");
+    WriteFileReplacing((Folder.Path() / "dangling.zkc").string(), std::string_view("made"));
+    EXPECT_TRUE(fs::is_symlink(Folder.Path() / "dangling.zkc"));
+    EXPECT_EQ(Get(docs / "new.zkc"), "made");
+    // A link that names itself cannot be followed: an error, nothing written.
+    fs::create_symlink("loop.zkc", Folder.Path() / "loop.zkc");
+    EXPECT_NE(MessageOf([&] { WriteFileReplacing((Folder.Path() / "loop.zkc").string(), std::string_view("x")); })
+                  .find(std::string("COULD NOT BE WRITTEN: ") + std::strerror(ELOOP)),
+              std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(Folder.Path() / "loop.zkc"));
+}
+
+TEST_F(FileModule, StaleTemporaryFilesOfASaveCutOffGoAtTheNextSave) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    const fs::path f = Folder.Path();
+    struct TCase {
+        std::string Name;
+        bool Removed;
+    };
+    const std::vector<TCase> cases = {
+        {"doc.zkc.tmp" + ended + "-0", true},
+        {"doc.zkc.tmp" + ended + "-17", true},
+        {"doc.zkc.tmp" + running + "-2", false},              // a save of a running process
+        {"doc.zkc.tmp" + std::to_string(::getpid()) + "-9", false},  // this process's own
+        {"other.zkc.tmp" + ended + "-1", false},               // another target's
+        {"doc.zkc.tmp" + ended + "-", false},                  // not the program's naming
+        {"doc.zkc.tmp" + ended, false},
+        {"doc.zkc.tmp-" + ended + "-1", false},
+        {"doc.zkc.tmpx" + ended + "-1", false},
+        {"doc.zkc.tmp" + ended + "-1a", false},
+        {"doc.zkc", false},
+    };
+    for (const TCase& c : cases) Put(f / c.Name, "partial");
+    // A link of the program's naming is no file the program wrote.
+    const std::string link = "doc.zkc.tmp" + ended + "-5";
+    fs::create_symlink("other.zkc.tmp" + ended + "-1", f / link);
+    if (::geteuid() == 0) {
+        Put(f / ("doc.zkc.tmp" + ended + "-6"), "of another user");
+        ASSERT_EQ(::chown((f / ("doc.zkc.tmp" + ended + "-6")).c_str(), 65534, 65534), 0);
+    }
+    WriteFileReplacing((f / "doc.zkc").string(), std::string_view("saved"));
+    EXPECT_EQ(Get(f / "doc.zkc"), "saved");
+    for (const TCase& c : cases) EXPECT_EQ(fs::exists(f / c.Name), !c.Removed) << c.Name;
+    EXPECT_TRUE(fs::is_symlink(f / link));
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(fs::exists(f / ("doc.zkc.tmp" + ended + "-6")));
+    }
+    // Without a target name, every target's stale files in the folder go.
+    EXPECT_EQ(RemoveStaleReplaceFiles(f.string()), 1);
+    EXPECT_FALSE(fs::exists(f / ("other.zkc.tmp" + ended + "-1")));
+    EXPECT_TRUE(fs::exists(f / ("doc.zkc.tmp" + running + "-2")));
 }

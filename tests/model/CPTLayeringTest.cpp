@@ -444,6 +444,27 @@ TEST(CPTClassification, FailedLayerKeepsItsMaterialAndIsReported) {
     EXPECT_THROW(ClassifyCPTLayer(1.0, -1.0, 1), EProgramError);
 }
 
+TEST(CPTClassification, AZonePointWhoseCorrelationGivesNoPositiveWeightFailsTheLayer) {
+    // Zone 1 at Rf = 0.1 % and QcPa = 0.001: the ratio is
+    // 0.27 log10 0.1 + 0.36 log10 0.001 + 1.236 = -0.27 - 1.08 + 1.236 = -0.114,
+    // a unit weight of -0.114 x 62.4 = -7.1 pcf: no weight a soil can have.
+    EXPECT_NE(ErrorText([] { ClassifyCPTLayer(0.1, 0.001, 0); }).find("THE UNIT WEIGHT OF THE LAYER CANNOT BE FORMED"),
+              std::string::npos);
+    // Just inside: QcPa = 0.01 gives 0.27 (-1) + 0.36 (-2) + 1.236 = 0.246, 15.35 pcf.
+    EXPECT_NEAR(ClassifyCPTLayer(0.1, 0.01, 0).TotalUnitWeight, 0.246 * 62.4, 1e-3);
+    // The same point from a sounding (US units: tip and side in tsf, 1.058 tsf
+    // of atmosphere): the layer is reported and keeps the profile's weight.
+    std::vector<TLayer> previous(2);
+    previous[1].TotalUnitWeight = 110.0;
+    const double qc = 0.001 * 1.058;
+    TCPTLayeringInput in = Input(Bands({{10, qc, 0.0, 0.001 * qc}}), 0);
+    in.PreviousLayers = previous;
+    const TCPTLayeringResult r = RunCPTLayering(in);
+    ASSERT_EQ(r.LayerCount, 1);
+    EXPECT_EQ(r.FailedLayers, std::vector<int>{1});
+    EXPECT_EQ(r.Layers[1].TotalUnitWeight, 110.0);
+}
+
 // --- net area ratio and the profile ----------------------------------------------------------------
 
 TEST(CPTNetAreaRatio, RefusalsAndQuestions) {

@@ -5,9 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <functional>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -17,6 +24,7 @@ namespace {
 // Starts a shell that takes the lock on `file` the way the flock utility does
 // and then waits; it prints "locked" once it holds the lock.
 bool StartHolder(QProcess& p, const QString& file) {
+    ::mkdir(QFile::encodeName(QFileInfo(file).path()).constData(), 0700);
     p.start("/bin/sh", {"-c", "exec 9>>\"$0\"; flock -x 9 || exit 1; echo locked; exec sleep 600", file});
     if (!p.waitForStarted(10000)) return false;
     if (!p.waitForReadyRead(10000)) return false;
@@ -28,35 +36,215 @@ bool StartHolder(QProcess& p, const QString& file) {
 TEST(PlatformSingleInstance, SecondLockInTheSameProcessIsRefusedUntilReleased) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString file = InstanceLockFile(dir.path());
+    const QString folder = dir.filePath("lock");
+    const QString file = InstanceLockFile(folder);
     {
-        TSingleInstance first(file);
-        EXPECT_TRUE(first.Holds());
+        TSingleInstance first(folder);
+        EXPECT_TRUE(first.Holds()) << first.Problem().toStdString();
         EXPECT_FALSE(first.AnotherInstanceRuns());
-        TSingleInstance second(file);
+        EXPECT_EQ(first.LockFile(), file);
+        TSingleInstance second(folder);
         EXPECT_TRUE(second.AnotherInstanceRuns());
         EXPECT_FALSE(second.Holds());
+        EXPECT_TRUE(second.Problem().isEmpty());
     }
     EXPECT_TRUE(QFile::exists(file)) << "the file stays; only the lock goes";
-    TSingleInstance again(file);
+    TSingleInstance again(folder);
     EXPECT_TRUE(again.Holds());
+}
+
+TEST(PlatformSingleInstance, TheLockFolderIsMadeForTheUserAlone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("lock");
+    const mode_t was = ::umask(0);  // even under a permissive umask
+    {
+        TSingleInstance lock(folder);
+        ::umask(was);
+        ASSERT_TRUE(lock.Holds()) << lock.Problem().toStdString();
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::lstat(QFile::encodeName(InstanceLockFile(folder)).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(PlatformSingleInstance, APlantedOrForeignFolderOrLockFileGivesNoGuardAndSaysWhy) {
+    // Each case plants something in the place of the lock folder or the lock
+    // file; the guard is then not had, nothing is created through a link, and
+    // the reason names the fault.
+    const bool root = ::geteuid() == 0;
+    const uid_t other = 65534;  // "nobody"
+    struct TCase {
+        const char* What;
+        std::function<void(const QString& base, const QString& folder)> Plant;
+        const char* Expect;
+        bool NeedsRoot;
+    };
+    auto mkdir700 = [](const QString& p) { ::mkdir(QFile::encodeName(p).constData(), 0700); };
+    auto link = [](const QString& target, const QString& at) {
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0);
+    };
+    auto file = [](const QString& p, mode_t mode) {
+        const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_EXCL, mode);
+        ASSERT_GE(fd, 0);
+        ::fchmod(fd, mode);
+        ::close(fd);
+    };
+    const std::vector<TCase> cases = {
+        {"folder is a link to a folder",
+         [&](const QString& base, const QString& folder) {
+             mkdir700(base + "/elsewhere");
+             link(base + "/elsewhere", folder);
+         },
+         "IS NOT A FOLDER OF ITS OWN", false},
+        {"folder is a dangling link",
+         [&](const QString& base, const QString& folder) { link(base + "/elsewhere", folder); },
+         "IS NOT A FOLDER OF ITS OWN", false},
+        {"folder is a file", [&](const QString&, const QString& folder) { file(folder, 0600); },
+         "IS NOT A FOLDER OF ITS OWN", false},
+        {"folder open to the group and others",
+         [&](const QString&, const QString& folder) {
+             mkdir700(folder);
+             ::chmod(QFile::encodeName(folder).constData(), 0755);
+         },
+         "IS OPEN TO OTHER USERS (MODE 0755)", false},
+        {"folder writable by everyone",
+         [&](const QString&, const QString& folder) {
+             mkdir700(folder);
+             ::chmod(QFile::encodeName(folder).constData(), 01777);
+         },
+         "IS OPEN TO OTHER USERS (MODE 1777)", false},
+        {"folder of another user",
+         [&](const QString&, const QString& folder) {
+             mkdir700(folder);
+             ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), other, other), 0);
+         },
+         "BELONGS TO ANOTHER USER", true},
+        {"lock file is a link to a file to be made",
+         [&](const QString& base, const QString& folder) {
+             mkdir700(folder);
+             link(base + "/victim", InstanceLockFile(folder));
+         },
+         "IS A SYMBOLIC LINK", false},
+        {"lock file is a link to an existing file",
+         [&](const QString& base, const QString& folder) {
+             mkdir700(folder);
+             file(base + "/victim", 0600);
+             link(base + "/victim", InstanceLockFile(folder));
+         },
+         "IS A SYMBOLIC LINK", false},
+        {"lock file is a folder",
+         [&](const QString&, const QString& folder) {
+             mkdir700(folder);
+             mkdir700(InstanceLockFile(folder));
+         },
+         "CANNOT BE OPENED", false},
+        {"lock file is a FIFO",
+         [&](const QString&, const QString& folder) {
+             mkdir700(folder);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(InstanceLockFile(folder)).constData(), 0600), 0);
+         },
+         "IS NOT A REGULAR FILE", false},
+        {"lock file of another user, 0600",
+         [&](const QString&, const QString& folder) {
+             mkdir700(folder);
+             file(InstanceLockFile(folder), 0600);
+             ASSERT_EQ(::chown(QFile::encodeName(InstanceLockFile(folder)).constData(), other, other), 0);
+         },
+         "BELONGS TO ANOTHER USER", true},
+        {"lock file of another user, 0644",
+         [&](const QString&, const QString& folder) {
+             mkdir700(folder);
+             file(InstanceLockFile(folder), 0644);
+             ASSERT_EQ(::chown(QFile::encodeName(InstanceLockFile(folder)).constData(), other, other), 0);
+         },
+         "BELONGS TO ANOTHER USER", true},
+        {"no parent folder", [&](const QString& base, const QString&) { ::rmdir(QFile::encodeName(base).constData()); },
+         "CANNOT BE MADE", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        if (c.NeedsRoot && !root) continue;  // only root can plant another user's files
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString base = dir.filePath("base");
+        mkdir700(base);
+        const QString folder = base + "/lock";
+        c.Plant(base, folder);
+        TSingleInstance lock(folder);
+        EXPECT_FALSE(lock.Holds());
+        EXPECT_FALSE(lock.AnotherInstanceRuns());
+        EXPECT_TRUE(lock.Problem().contains(QString::fromLatin1(c.Expect))) << lock.Problem().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(base + "/elsewhere/" + kInstanceLockFileName)) << "nothing made through a link";
+        struct stat victim {};
+        if (::lstat(QFile::encodeName(base + "/victim").constData(), &victim) == 0) {
+            EXPECT_EQ(victim.st_size, 0) << "the victim is untouched";
+        } else {
+            EXPECT_EQ(errno, ENOENT) << "no file made through a link";
+        }
+    }
+}
+
+TEST(PlatformSingleInstance, UserLockFolderIsTheUsersOwnWhateverTheEnvironmentSays) {
+    // The folder does not depend on where the program was started from: the
+    // runtime folder when it is the user's own folder, else the user's home.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray was = qgetenv("XDG_RUNTIME_DIR");
+    const bool had = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    EXPECT_EQ(UserInstanceLockFolder(), runtime.filePath("stratavon"));
+    {
+        TSingleInstance first(UserInstanceLockFolder());
+        EXPECT_TRUE(first.Holds()) << first.Problem().toStdString();
+        TSingleInstance second(UserInstanceLockFolder());
+        EXPECT_TRUE(second.AnotherInstanceRuns());
+    }
+    const struct passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString inHome = QDir(QFile::decodeName(user->pw_dir)).filePath(".cache/stratavon");
+    // A runtime folder that is missing, relative, a link, or (for root) another user's is not taken.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path() + "/missing"));
+    EXPECT_EQ(UserInstanceLockFolder(), inHome);
+    qputenv("XDG_RUNTIME_DIR", "relative/folder");
+    EXPECT_EQ(UserInstanceLockFolder(), inHome);
+    ASSERT_TRUE(QFile::link(runtime.path(), runtime.filePath("link")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.filePath("link")));
+    EXPECT_EQ(UserInstanceLockFolder(), inHome);
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(QDir(runtime.path()).mkdir("foreign"));
+        ASSERT_EQ(::chown(QFile::encodeName(runtime.filePath("foreign")).constData(), 65534, 65534), 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.filePath("foreign")));
+        EXPECT_EQ(UserInstanceLockFolder(), inHome);
+    }
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(UserInstanceLockFolder(), inHome);
+    if (had)
+        qputenv("XDG_RUNTIME_DIR", was);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(PlatformSingleInstance, LockOfAnotherProcessRefusesUntilThatProcessIsKilled) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString file = InstanceLockFile(dir.path());
+    const QString folder = dir.filePath("lock");
+    const QString file = InstanceLockFile(folder);
     QProcess holder;
     ASSERT_TRUE(StartHolder(holder, file)) << holder.readAllStandardError().toStdString();
     {
-        TSingleInstance refused(file);
+        TSingleInstance refused(folder);
         EXPECT_TRUE(refused.AnotherInstanceRuns());
         EXPECT_FALSE(refused.Holds());
     }
     holder.kill();  // SIGKILL: no clean-up of its own
     ASSERT_TRUE(holder.waitForFinished(10000));
     EXPECT_TRUE(QFile::exists(file));
-    TSingleInstance next(file);
+    TSingleInstance next(folder);
     EXPECT_TRUE(next.Holds());
     EXPECT_FALSE(next.AnotherInstanceRuns());
 }
@@ -65,47 +253,24 @@ TEST(PlatformSingleInstance, LockHeldHereIsNotInheritedByChildren) {
     // A child started by the program must not keep the lock after the program ends.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString file = InstanceLockFile(dir.path());
+    const QString folder = dir.filePath("lock");
     QProcess child;
     {
-        TSingleInstance lock(file);
+        TSingleInstance lock(folder);
         ASSERT_TRUE(lock.Holds());
         child.start("/bin/sh", {"-c", "sleep 600"});
         ASSERT_TRUE(child.waitForStarted(10000));
     }
-    TSingleInstance next(file);
+    TSingleInstance next(folder);
     EXPECT_TRUE(next.Holds());
     child.kill();
     child.waitForFinished(10000);
 }
 
-TEST(PlatformSingleInstance, UserLockIsOneFileForEveryProgramFolder) {
-    // The user's lock does not depend on where the program was started from:
-    // it lies in the runtime folder when there is one, else in the temporary
-    // folder under a name with the user's id.
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    const QByteArray was = qgetenv("XDG_RUNTIME_DIR");
-    const bool had = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    EXPECT_EQ(UserInstanceLockFile(), InstanceLockFile(runtime.path()));
-    {
-        TSingleInstance first(UserInstanceLockFile());
-        EXPECT_TRUE(first.Holds());
-        TSingleInstance second(UserInstanceLockFile());
-        EXPECT_TRUE(second.AnotherInstanceRuns());
-    }
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path() + "/missing"));
-    EXPECT_EQ(UserInstanceLockFile(),
-              QDir(QDir::tempPath()).filePath(QStringLiteral("Stratavon.instance.%1.lock").arg(::getuid())));
-    if (had)
-        qputenv("XDG_RUNTIME_DIR", was);
-    else
-        qunsetenv("XDG_RUNTIME_DIR");
-}
-
-TEST(PlatformSingleInstance, NoLockAvailableLetsTheStartGoOn) {
-    TSingleInstance lock("/nonexistent-folder-for-stratavon-tests/x.lock");
+TEST(PlatformSingleInstance, NoLockAvailableGivesNoGuardWithItsReason) {
+    TSingleInstance lock("/nonexistent-folder-for-stratavon-tests/lock");
     EXPECT_FALSE(lock.Holds());
     EXPECT_FALSE(lock.AnotherInstanceRuns());
+    EXPECT_EQ(lock.Problem(),
+              "THE FOLDER /nonexistent-folder-for-stratavon-tests/lock CANNOT BE MADE: No such file or directory");
 }
