@@ -27,7 +27,7 @@ inline constexpr const char* kMainCaption = "Stratavon by Zelkor Engineering";
 // The guard of this run: one lock for the user, whichever folder this copy
 // of the program was started from.
 std::unique_ptr<platform::TSingleInstance> TakeInstanceLock() {
-    return std::make_unique<platform::TSingleInstance>(platform::UserInstanceLockFolder());
+    return std::make_unique<platform::TSingleInstance>(platform::UserInstanceLockFolder(), true);
 }
 
 // Restores the application's own quit rule when the run ends.

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 #include <cerrno>
@@ -68,17 +69,24 @@ QString UserInstanceLockFolder() {
     const QString home = HomeOfUser();
     if (IsOwnFolder(home)) {
         const QString cache = QDir(home).filePath(QStringLiteral(".cache"));
-        // The cache folder is made when missing; TSingleInstance checks the
-        // folder of the lock itself.
-        ::mkdir(QFile::encodeName(cache).constData(), 0700);
-        if (IsOwnFolder(cache)) return QDir(cache).filePath(QStringLiteral("stratavon"));
+        // A missing cache folder is made by TSingleInstance when it takes the
+        // lock; it checks the folder of the lock itself.
+        if (!QFileInfo::exists(cache) || IsOwnFolder(cache)) return QDir(cache).filePath(QStringLiteral("stratavon"));
     }
     return QDir(QDir::tempPath()).filePath(QStringLiteral("stratavon-%1").arg(::geteuid()));
 }
 
-TSingleInstance::TSingleInstance(const QString& lockFolder) : File_(InstanceLockFile(lockFolder)) {
+TSingleInstance::TSingleInstance(const QString& lockFolder, bool makeParent) : File_(InstanceLockFile(lockFolder)) {
     const QByteArray folder = QFile::encodeName(lockFolder);
     const QString folderName = QDir::toNativeSeparators(lockFolder);
+    // The folder above the lock's (the user's cache folder) is made when
+    // missing, where the caller asks for it.
+    const QByteArray parent = QFile::encodeName(QFileInfo(lockFolder).absolutePath());
+    if (makeParent && ::mkdir(parent.constData(), 0700) != 0 && errno != EEXIST) {
+        Problem_ = QStringLiteral("THE FOLDER %1 CANNOT BE MADE: %2")
+                       .arg(QDir::toNativeSeparators(QFile::decodeName(parent)), Reason(errno));
+        return;
+    }
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
         Problem_ = QStringLiteral("THE FOLDER %1 CANNOT BE MADE: %2").arg(folderName, Reason(errno));
         return;

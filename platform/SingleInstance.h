@@ -39,10 +39,10 @@ QString UserInstanceLockFolder();
 class TSingleInstance {
 public:
     // Tries to take the lock in `lockFolder` (created 0700 when missing; its
-    // parent must exist). When the folder or the lock file is refused or
+    // parent must exist, or is made 0700 too when `makeParent`). When the folder or the lock file is refused or
     // cannot be had, the guard is not available: neither Holds() nor
     // AnotherInstanceRuns(), and Problem() says what failed and why.
-    explicit TSingleInstance(const QString& lockFolder);
+    explicit TSingleInstance(const QString& lockFolder, bool makeParent = false);
     ~TSingleInstance();
     TSingleInstance(const TSingleInstance&) = delete;
     TSingleInstance& operator=(const TSingleInstance&) = delete;
