@@ -11,6 +11,7 @@
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "platform/Dialogs.h"
+#include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +55,26 @@ void PickMaterial(TStringGrid& g, int layer, TMaterial material, const char* nam
     L.MaterialIndex = index;
     L.Drained = material == TMaterial::Gravel || material == TMaterial::Sand;
     g.SetCells(layer_grid::SoilType, layer + 1, name);
+}
+
+// Types a text into an edit as the user does (it replaces the text), then
+// leaves it with Tab.
+void Type(QLineEdit* e, const char* text) {
+    e->setFocus();
+    e->selectAll();
+    for (const char* c = text; *c; ++c) QTest::keyClick(e, *c);
+    QTest::keyClick(e, Qt::Key_Tab);
+    Settle();
+}
+
+// A click on the radio button of a group that carries this text.
+void Choose(QWidget* group, const char* text) {
+    for (QRadioButton* b : group->findChildren<QRadioButton*>())
+        if (b->text() == QString::fromLatin1(text)) {
+            b->click();
+            Settle();
+            return;
+        }
 }
 
 bool Save(QWidget& w, const QString& folder, const char* name) {
@@ -140,14 +163,34 @@ int main(int argc, char** argv) {
         };
         page(pgStrengthParameters, nullptr, "manual-strength.png");
         page(pgShallowBC, w->BBTNFoundationDesign, "manual-shallow.png");
+        // The axial example's pile.
+        pages.setCurrentIndex(pgPileBearingCapacity);
+        Settle();
+        Choose(w->RGPileMaterial, "Steel");
+        Type(w->EdtPileWidth, "1");
+        Type(w->EdtDepthOfPileTop, "2");
+        Type(w->EDTMinPileDepth, "20");
+        Type(w->EDTMaxPileDepth, "30");
         page(pgPileBearingCapacity, w->BBTNPileAxialDesign, "manual-piles-axial.png");
         w->PageControl3->setCurrentIndex(1);
         page(pgPileBearingCapacity, w->BBTNTransversePileDesign, "manual-piles-lateral.png");
         w->PageControl3->setCurrentIndex(0);
+        pages.setCurrentIndex(pgExpansive);
+        Settle();
+        Type(w->EDTActiveDepth, "8");
+        Type(w->EDTAcceptableSwell, "1");
         page(pgExpansive, w->BBTNExpansiveDesign, "manual-expansive.png");
+        // The flexible wall's section, chosen in its list as the user does.
+        pages.setCurrentIndex(pgFlexibleWalls);
+        Settle();
+        if (const int item = w->CBSheetPiles->findText(QStringLiteral("PZ27")); item >= 0) {
+            w->CBSheetPiles->setCurrentIndex(item);
+            emit w->CBSheetPiles->activated(item);
+            Settle();
+        }
         page(pgFlexibleWalls, w->BBTNWallDesign, "manual-flexible.png");
         page(pgSlopeStability, nullptr, "manual-slope.png");
-        page(pgHelicalPiles, w->BBTNPileAxialHelixDesign, "manual-helical.png");
+        page(pgHelicalPiles, nullptr, "manual-helical.png");
         w->PageControl5->setCurrentIndex(0);
         page(pgGravityCantileverWalls, w->BBTNGravityWallVerifyData, "manual-gravity.png");
         pages.setCurrentIndex(pgGeotechnicalData);

@@ -16,6 +16,7 @@
 #include "piles/TransversePileDesignRun.h"
 #include "shallow/ExpansiveDesignRun.h"
 #include "shallow/FootingStructuralDesign.h"
+#include "shallow/SurfaceBearingCapacity.h"
 #include "shallow/SwellingU.h"
 #include "slope/CriticalCircleSearch.h"
 #include "walls/CantileverWallCheck.h"
@@ -108,6 +109,25 @@ TAxialPileDesignInput PileExampleInput() {
 
 }  // namespace
 
+// Shallow Bearing Capacity: Meyerhof's factors at 30 degrees (N_q = e^(pi tan 30)
+// tan^2 60 = 5.6922 x 3 = 18.40; N_c = 17.40 cot 30 = 30.14; N_gamma = 17.40
+// tan 42 = 15.67) and a 4 ft square footing at 2 ft in a uniform sand of 115
+// pcf and 30 degrees, FS 3 (by hand in the manual: 3,690 psf).
+TEST_F(ManualExample, ShallowBearingCapacity) {
+    SetTestLayers(0, {TTestLayerRow{TMaterial::Sand, 0.0, 60.0, 115.0}}, [](TLayer& l, const TTestLayerRow&) {
+        l.FrictionAngle = 30.0;
+        l.Drained = true;
+    });
+    ShallowFoundationFS = 3.0;
+    TShallowFoundation f(4.0, 4.0, 2.0, 2.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 115.0, 115.0, 3.0);
+    const double phi = 30.0 * 3.14159265358979323846 / 180.0;
+    Expect("shallow-nq", Fixed(f.MNq(phi), 2));
+    Expect("shallow-nc", Fixed(f.MNc(phi), 2));
+    Expect("shallow-ng", Fixed(f.MNg(phi), 2));
+    EXPECT_NEAR(f.UltimateCapacity, 3690.0, 10.0);  // the hand check of the manual
+    Expect("shallow-qall", Fixed(f.UltimateCapacity, 0));
+}
+
 // Footing structural design, ACI 318-11: a 6 ft square footing under 144 kips
 // (4000 psf) on a 10 in column, f'c 4000 psi, fy 60000 psi, factored 201.6 kips.
 // Hand check: qu = 201600 / 36 = 5600 psf. One-way: P = (72 - 10)/2 = 31 in,
@@ -150,8 +170,8 @@ TEST_F(ManualExample, ExpansiveSoil) {
     in.Footings = {{2.0, 4.0, 3000.0}};
     const TExpansiveDesignResult r = RunExpansiveDesign(in);
     ASSERT_EQ(r.Footings.size(), 1u);
-    Expect("exp-free-swell", Fixed(r.Footings[0].FreeSwell, 2));
-    Expect("exp-min-pressure", Fixed(r.Footings[0].MinPressure, 0));
+    Expect("exp-free-swell", FloatToTextFixed(r.Footings[0].FreeSwell, 6, 2));
+    Expect("exp-min-pressure", FloatToTextFixed(r.Footings[0].MinPressure, 6, 2));  // as the grid writes it
     EXPECT_FALSE(r.Footings[0].Fails);
 }
 
@@ -180,8 +200,8 @@ TEST_F(ManualExample, AxialPileGroup) {
     g.MomentType = TGroupMomentType::ConstantEccentricity;
     const TAxialPileGroupResult r = RunAxialPileGroup(single, g);
     ASSERT_FALSE(r.Lengths.empty());
-    Expect("group-axial-efficiency", Fixed(r.Lengths[0].Efficiency, 2));
-    Expect("group-axial-allowed", Fixed(r.Lengths[0].AllowedLoad, 2));
+    Expect("group-axial-efficiency", FloatToTextFixed(r.Lengths[0].Efficiency, 6, 2));  // as the grid
+    Expect("group-axial-allowed", FloatToTextFixed(r.Lengths[0].AllowedLoad, 6, 2));
 }
 
 // Laterally loaded single pile: the page's defaults (a 1 ft steel cylinder 10
@@ -234,7 +254,7 @@ TEST_F(ManualExample, LateralPileGroup) {
     EXPECT_EQ(r.Multipliers[0], 0.8);
     EXPECT_EQ(r.Multipliers[1], 0.4);
     EXPECT_EQ(r.Multipliers[2], 0.3);
-    Expect("group-lateral-deflection", Fixed(r.Lengths[0].Deflection * 12.0, 3));
+    Expect("group-lateral-deflection", FloatToTextFixed(r.Lengths[0].Deflection * 12.0, 6, 4));  // as the grid
 }
 
 // Helical Piles: a 3 in shaft with plates of 12 in at 3 ft and 15 in at 8 ft
@@ -280,17 +300,22 @@ TEST_F(ManualExample, FlexibleWall) {
 // 2.0336, overturning 4.6480).
 TEST_F(ManualExample, GravityAndCantileverWalls) {
     walltest::SetWallCheckProfile(0);
-    const TGravityWallResult g = RunGravityWallCheck(DefaultGravityWallInput(0));
+    const TGravityWallInput gin = DefaultGravityWallInput(0);
+    const TGravityWallResult g = RunGravityWallCheck(gin);
     ASSERT_EQ(g.Status, TWallCheckStatus::Evaluated);
-    Expect("gravity-slide-fs", Fixed(g.SlideFS, 2));
-    Expect("gravity-overturn-fs", Fixed(g.OverturnFS, 2));
-    Expect("gravity-bearing-fs", Fixed(g.BearingFS, 2));
+    EXPECT_NEAR(g.SlideFS, 2.033565, 1e-4);
+    const TWallOutcomeTexts gt = GravityWallOutcomeTexts(gin, g);  // what the page shows
+    Expect("gravity-slide-fs", gt.SlideFactorOfSafety);
+    Expect("gravity-overturn-fs", gt.OverturnFactorOfSafety);
+    Expect("gravity-bearing-fs", gt.BCFS);
     walltest::SetWallCheckProfile(0);
-    const TCantileverWallResult c = RunCantileverWallCheck(DefaultCantileverWallInput(0));
+    const TCantileverWallInput cin = DefaultCantileverWallInput(0);
+    const TCantileverWallResult c = RunCantileverWallCheck(cin);
     ASSERT_EQ(c.Status, TWallCheckStatus::Evaluated);
-    Expect("cantilever-slide-fs", Fixed(c.SlideFS, 2));
-    Expect("cantilever-overturn-fs", Fixed(c.OverturnFS, 2));
-    Expect("cantilever-bearing-fs", Fixed(c.BearingFS, 2));
+    const TWallOutcomeTexts ct = CantileverWallOutcomeTexts(cin, c);
+    Expect("cantilever-slide-fs", ct.SlideFactorOfSafety);
+    Expect("cantilever-overturn-fs", ct.OverturnFactorOfSafety);
+    Expect("cantilever-bearing-fs", ct.BCFS);
 }
 
 // Slope Stability: a 2:1 cut 10 m high, one soil of 18 kN/m^3, c' 5 kPa,
@@ -376,6 +401,7 @@ TEST_F(ManualExample, UnitSwitch) {
 // checks the ids against the list of the checks above, not their order.
 TEST(ManualExamplesList, EveryNumberOfTheManualHasItsCheck) {
     const std::set<std::string> checked = {
+        "shallow-nq", "shallow-nc", "shallow-ng", "shallow-qall",
         "fsd-qu", "fsd-required-h", "fsd-bar4-spacing", "fsd-bar4-h", "fsd-bar6-spacing", "fsd-bar6-h",
         "exp-ps", "exp-free-swell", "exp-min-pressure",
         "pile-axial-length", "pile-axial-tip", "pile-axial-side", "pile-axial-allowed",
