@@ -8,6 +8,7 @@
 #include "app/GridColumns.h"
 #include "app/MainU_.h"
 #include "app/Settings.h"
+#include "piles/ui/HelicalGridColumns.h"
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "platform/Dialogs.h"
@@ -190,7 +191,24 @@ int main(int argc, char** argv) {
         }
         page(pgFlexibleWalls, w->BBTNWallDesign, "manual-flexible.png");
         page(pgSlopeStability, nullptr, "manual-slope.png");
-        page(pgHelicalPiles, nullptr, "manual-helical.png");
+        // The helical example: a 3 in shaft, 5 kips, plates of 12 in at 3 ft and 15 in at 8 ft.
+        pages.setCurrentIndex(pgHelicalPiles);
+        Settle();
+        Type(w->EdtAppliedCompressionLoadHelix, "5");
+        Type(w->EdtHelixShaftDiameter, "3");
+        Type(w->EdtNumberOfHelixPlates, "2");
+        {
+            TStringGrid& plates = *w->SGRHelixData;
+            const char* diameters[] = {"12", "15"};
+            const char* depths[] = {"3", "8"};
+            for (int i = 0; i < 2 && helix_grid::FirstHelixRow + i < plates.RowCount() - 2; ++i) {
+                const int r = helix_grid::FirstHelixRow + i;
+                plates.SetCells(helix_grid::Helix, r, QString::number(i + 1));
+                plates.SetCells(helix_grid::Diameter, r, QString::fromLatin1(diameters[i]));
+                plates.SetCells(helix_grid::Depth, r, QString::fromLatin1(depths[i]));
+            }
+        }
+        page(pgHelicalPiles, w->BBTNPileAxialHelixDesign, "manual-helical.png");
         w->PageControl5->setCurrentIndex(0);
         page(pgGravityCantileverWalls, w->BBTNGravityWallVerifyData, "manual-gravity.png");
         pages.setCurrentIndex(pgGeotechnicalData);
