@@ -5,10 +5,12 @@
 // Usage: stratavon_manual_pictures <program folder> <picture folder>
 // Any dialog the window opens meanwhile is answered at once with its
 // cancelling answer (an empty dialog script), so the run never waits.
+#include "app/CPTAutoData.h"
 #include "app/GridColumns.h"
 #include "app/MainU_.h"
 #include "app/Settings.h"
 #include "piles/ui/HelicalGridColumns.h"
+#include "piles/ui/PileGroupU.h"
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "platform/Dialogs.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 #include <cstdio>
 #include <filesystem>
@@ -213,6 +217,43 @@ int main(int argc, char** argv) {
         page(pgGravityCantileverWalls, w->BBTNGravityWallVerifyData, "manual-gravity.png");
         pages.setCurrentIndex(pgGeotechnicalData);
         Settle();
+
+        // The pile group window as DEFINE PILE GROUP opens it.
+        {
+            TFRMPileGroup group(*w);
+            group.show();
+            ok &= Save(group, pictures, "manual-pile-group.png");
+        }
+
+        // The CPT window with the manual's sounding: 80 records every 0.1 m,
+        // qc 1 MPa and fs 0.04 MPa to 3.9 m, then 10 and 0.05 MPa.
+        const QString sounding = folder.path() + QStringLiteral("/example.cpt");
+        {
+            QFile file(sounding);
+            if (file.open(QIODevice::WriteOnly)) {
+                QTextStream out(&file);
+                for (int i = 1; i <= 80; ++i)
+                    out << QString::number(0.1 * i, 'f', 1) << ' ' << (i < 40 ? "1.0" : "10.0") << " 0.0 "
+                        << (i < 40 ? "0.04" : "0.05") << '\n';
+            }
+        }
+        {
+            TFRMCPTAutoData cpt(*w);
+            cpt.show();
+            Settle();
+            if (QRadioButton* metric = cpt.RGCPTUnits->Button(1)) metric->click();
+            Settle();
+            {
+                platform::TDialogScript file;
+                file.Then(platform::AnswerFile(sounding));
+                cpt.BitBtn1Click();
+                Settle();
+            }
+            cpt.BBTNProduceLayersClick();
+            ok &= Save(cpt, pictures, "manual-cpt.png");
+            cpt.PageControl1->setCurrentIndex(1);
+            ok &= Save(cpt, pictures, "manual-cpt-graphs.png");
+        }
     }
     SetGlobalsToLoadValues();
     return ok ? 0 : 1;

@@ -361,7 +361,8 @@ TEST_F(ManualExample, CPTLayering) {
     in.Sounding.RecordsRead = 80;
     in.UnitSystem = 1;
     in.Units = DefaultCPTSoundingUnits(1);
-    in.MinPointsPerLayer = 20;
+    in.MinPointsPerLayer = DefaultMinPointsPerLayer(80);  // the window proposes it
+    EXPECT_EQ(in.MinPointsPerLayer, 5);
     in.AllowedErrorPercent = 15.0;
     in.PreviousLayers.assign(1, TLayer{});
     const TCPTLayeringResult r = RunCPTLayering(in);
