@@ -14,6 +14,7 @@
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "platform/Dialogs.h"
+#include "platform/MathImage.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
@@ -194,7 +195,23 @@ int main(int argc, char** argv) {
             Settle();
         }
         page(pgFlexibleWalls, w->BBTNWallDesign, "manual-flexible.png");
-        page(pgSlopeStability, nullptr, "manual-slope.png");
+        // A 2:1 cut 10 ft high drawn with the mouse, ended with a right click, then the search.
+        pages.setCurrentIndex(pgSlopeStability);
+        Settle();
+        {
+            TMathImage& drawing = *w->MISlopeStability;
+            const double points[][2] = {{-20, -10}, {0, -10}, {20, 0}, {40, 0}};
+            for (const auto& p : points) {
+                const QPoint at(drawing.WindowX(p[0]), drawing.WindowY(p[1]));
+                QTest::mousePress(&drawing, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseRelease(&drawing, Qt::LeftButton, Qt::NoModifier, at);
+            }
+            const QPoint end(drawing.WindowX(40), drawing.WindowY(0));
+            QTest::mousePress(&drawing, Qt::RightButton, Qt::NoModifier, end);
+            QTest::mouseRelease(&drawing, Qt::RightButton, Qt::NoModifier, end);
+            Settle();
+        }
+        page(pgSlopeStability, w->BBTNSlopeFactorOfSafety, "manual-slope.png");
         // The helical example: a 3 in shaft, 5 kips, plates of 12 in at 3 ft and 15 in at 8 ft.
         pages.setCurrentIndex(pgHelicalPiles);
         Settle();
