@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfileRules.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/ElasticForm.h"
@@ -266,6 +267,16 @@ void TFRMCPTData::validateForm() {
         if (factor != 0.0) {
             const double stored = typed * factor;
             if (!std::isfinite(stored)) RaiseProgramError("THE CPT VALUE IS TOO LARGE");
+            // Beyond the largest cone reading (200 MPa, in the stored unit
+            // of the unit chosen) it is refused as a value that is not a
+            // number is.
+            if (!WithinRange(std::abs(stored), 0.0, MaxConeReading(r.Unit >= 3 ? 1 : 0))) {
+                bCanClose = false;
+                r.Available = false;
+                platform::MessageDlg(QString::fromLatin1(r.Message) + QStringLiteral(" OF AT MOST 200 MPa"),
+                                     platform::TMsgDlgType::Error, platform::mbRetry);
+                continue;
+            }
             r.Value = stored;
         }
         r.Available = std::abs(r.Value) > 1e-5;

@@ -14,6 +14,7 @@
 #include "platform/Guard.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "platform/TabFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -357,6 +358,8 @@ void TFRMMain::BuildFrame() {
         PageControl1->addTab(*pages[i], QString::fromUtf8(PageCaptions[i]));
         PageControl1->setTabEnabled(i, MainPageAvailable(i));
     }
+    // Every page tab stays in view at every window size, without scrolling.
+    platform::KeepTabsInView(*PageControl1);
     body->addWidget(PageControl1, 1);
 }
 

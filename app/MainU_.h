@@ -60,6 +60,8 @@ struct TAxialPileDesignResult;
 struct TAxialPileGroupResult;
 struct TLateralPileGroupInput;
 struct TLateralPileGroupResult;
+struct TAxialGroupRunBasis;
+struct TLateralGroupRunBasis;
 class TFRMPileGroup;
 class TFRMSolverProgress;
 class TMathImage;
@@ -174,6 +176,9 @@ public:
 
     // ======================= strength core (app/MainU_Strength.cpp) ========
     void PerformMaterialsStrengthCalculations();
+    // Lists the layers whose chosen strength source has no data for them
+    // under the strength grid, and marks a strength that was not found.
+    void MarkStrengthSourceGaps();
     void RGGranularAggressivenessClick();
     void RGFinesAggressivenessClick();
     void RGGranularStrengthClick();
@@ -440,6 +445,15 @@ private:
     std::shared_ptr<const TAxialPileDesignResult> fAxialPileGroupSingle;  // the single piles of that run
     std::shared_ptr<TLateralPileGroupResult> fLateralPileGroup;
     std::shared_ptr<TLateralPileGroupInput> fLateralPileGroupInput;
+    // What each group run was computed from; its results stand while the program state matches.
+    std::shared_ptr<const TAxialGroupRunBasis> fAxialPileGroupBasis;
+    std::shared_ptr<const TLateralGroupRunBasis> fLateralPileGroupBasis;
+    // The lateral group's input from the program state and the page, for the given lengths.
+    TLateralPileGroupInput LateralGroupInputFromPage(const std::vector<double>& Lengths) const;
+    // Group results whose inputs changed are withdrawn with their tabs.
+    void WithdrawStaleGroupResults();
+    // The group grids after an axial run: the lengths, and the results of the group runs that still stand.
+    void FillPileGroupGrids();
 
 public:
     // "Define Pile Group": the single-pile design, then the group dialog.
@@ -543,6 +557,8 @@ public:
     void PrintSettlementGraphClick();
     // A theme item: applies the theme of this stored index.
     void ThemeItemClick(std::int32_t ThemeStyleIndex);
+    // Puts the check mark of the theme menu on the item of this theme index.
+    void MarkThemeInForce(std::int32_t inForce);
     void QuickStart1Click();
     void OpenHelpFile1Click();
     void GetHelponCurrentPage1Click();
@@ -646,6 +662,7 @@ public:
     // Geotechnical Data
     TStringGrid* SGrdProperties = nullptr;
     QLabel* LBLProfileStatus = nullptr;  // says which layer keeps the profile from being complete
+    QLabel* LBLStrengthStatus = nullptr;  // says which layers' strength sources have no data for them
 
     // Strength Parameters
     platform::TRadioGroup* RGGranularAggressiveness = nullptr;
@@ -1467,6 +1484,13 @@ private:
     bool fGridTyping = false;         // the layer grid input runs for a key typed into a cell
     bool fGridTabsOff = false;        // Tab moves the focus out of the layer grid from now on
     QString fProfileProblem;
+    // The layer grid's cell as it was when entered or last left: what a value
+    // refused for its range gives back (app/MainU_Geotechnical.cpp).
+    struct TLayerCellBefore {
+        int Col = -1, Row = -1;
+        TLayer Layer;
+        QString Text, DensityText;
+    } fLayerCellBefore;
     TSPTWindowSettings fSPTSettings;  // settings held until the SPT window exists
     QGridLayout* fStripLayout = nullptr;
     // Shallow Bearing Capacity: the last complete run, and the column the

@@ -30,6 +30,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "slope/SlopeInputs.h"
+#include "slope/ui/SlopeGraphPicture.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -37,11 +38,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -231,8 +234,10 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     ShallowPageVisited = false;
     PilePageVisited = false;
     ClearPileGroupResults();
-    // The slope model is the document's, or none.
+    // The slope model is the document's, or none; no caption of a circle of
+    // the project before stays.
     BBTNClearSlopeGraphClick();
+    LblFailureCircleXYR->clear();
 
     // The first pass may switch the unit system to the document's (which
     // converts the stored inputs); the second reads the document's values
@@ -388,7 +393,7 @@ void TFRMMain::WriteDocumentPageDefaults() {
 }
 
 void TFRMMain::ReadSlopeData(const TProjectDocument& Document) {
-    const TSlopeSection& Section = Document.Slope;
+    const TSlopeDocSection& Section = Document.Slope;
     if (SlopeLineCount > 0) BBTNClearSlopeGraphClick();
     const int mode = Section.FillMode ? 1 : 0;
     platform::SetItemIndex(*RGCutOrFill, mode, [this] { RGCutOrFillClick(); });
@@ -490,6 +495,7 @@ void TFRMMain::ClearDocument() {
     platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
     platform::SetChecked(*CBSPT, false, [this] { CBSPTClick(); });
     BBTNClearSlopeGraphClick();
+    LblFailureCircleXYR->clear();
 
     // The wall deflection chart, empty.
     TCWallBending->RemoveAllSeries();
@@ -531,13 +537,19 @@ void TFRMMain::SaveSlopeStabilityGraph1Click() {
     if (!MayWrite(chosen)) return;
     // The format the name's extension says: PNG for ".png", JPEG otherwise.
     const bool png = QFileInfo(chosen).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
-    MISlopeStability->SaveToFile(chosen, png ? "PNG" : "JPG");
+    // The picture carries what the page shows: title, circle, factor of
+    // safety and units.
+    const QImage picture = SlopeGraphOfPage(*this);
+    QSaveFile file(chosen);
+    QImageWriter writer(&file, png ? "PNG" : "JPG");
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit())
+        RaiseProgramError("THE PICTURE COULD NOT BE SAVED TO " + chosen.toStdString());
 }
 
 void TFRMMain::PrintSlopeStabilityGraph1Click() {
     if (!platform::PrinterSetupDialog(this)) return;
-    const QImage picture = MISlopeStability->Picture();
-    if (picture.isNull()) RaiseProgramError("THERE IS NO SLOPE DRAWING TO PRINT");
+    if (MISlopeStability->Picture().isNull()) RaiseProgramError("THERE IS NO SLOPE DRAWING TO PRINT");
+    const QImage picture = SlopeGraphOfPage(*this);
     QPrinter& printer = platform::Printer();
     printer.setCopyCount(1);
     printer.setDocName(QStringLiteral("Slope Stability"));

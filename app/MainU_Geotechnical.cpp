@@ -13,6 +13,7 @@
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
+#include "model/SoilProfileRules.h"
 #include "model/StrengthParameters.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
@@ -29,6 +30,21 @@
 namespace {
 
 const QString InvalidAtterberg = QStringLiteral("INVALID: PI>LL");
+
+// The layer grid's cell as it was when it was entered (or last left), so that
+// a value refused once the cell is left gives back what was there before the
+// typing began: the layer, the cell's text and, for a blow count, the
+// density/stiffness text it writes.
+template <class TBefore>
+void RememberLayerCell(TBefore& before, const TStringGrid& g, int col, int row) {
+    before = TBefore{};
+    const int layer = row - 1;
+    if (row < 2 || col < 1 || row >= g.RowCount() || col >= g.ColCount() || layer > LayerCount ||
+        static_cast<std::size_t>(layer) >= Layers.size())
+        return;
+    before = {col, row, Layers[static_cast<std::size_t>(layer)], g.Cells(col, row),
+              g.Cells(layer_grid::DensityStiffness, row)};
+}
 
 }  // namespace
 
@@ -55,9 +71,43 @@ void TFRMMain::SGrdPropertiesDataInput() {
     auto blank = [&] {
         if (leaving) g->SetCells(col, row, " ");
     };
+    // A value outside its physical range is never stored; once the cell is
+    // left it is refused with a message and the cell gets back what it held
+    // before the typing began.
+    auto refused = [&](const std::string& problem) {
+        if (problem.empty()) return false;
+        if (!leaving) return true;
+        if (fLayerCellBefore.Col == col && fLayerCellBefore.Row == row) {
+            L = fLayerCellBefore.Layer;
+            g->SetCells(col, row, fLayerCellBefore.Text);
+            if (col == layer_grid::SPTBlows) g->SetCells(layer_grid::DensityStiffness, row, fLayerCellBefore.DensityText);
+        } else {
+            // Nothing remembered: the cell shows the value the layer keeps.
+            auto shown = [](bool given, double value) {
+                return given ? QString::fromStdString(FloatToTextGeneral(value, 15, 2)) : QStringLiteral(" ");
+            };
+            QString kept = QStringLiteral(" ");
+            switch (col) {
+                case layer_grid::StartDepth: kept = shown(true, L.StartDepth); break;
+                case layer_grid::EndDepth: kept = shown(L.bLayerDefined, L.EndDepth); break;
+                case layer_grid::DryUnitWeight: kept = shown(L.DryUnitWeightAvailable, L.DryUnitWeight); break;
+                case layer_grid::SPTBlows:
+                    if (L.SPTDataAvailable) kept = QString::number(L.SPTBlowCount);
+                    break;
+                case layer_grid::WaterContent: kept = shown(L.WaterContentAvailable, L.WaterContent); break;
+                case layer_grid::PlasticityIndex: kept = shown(L.PIAvailable, L.PlasticityIndex); break;
+                case layer_grid::LiquidLimit: kept = shown(L.LLAvailable, L.LiquidLimit); break;
+                default: break;
+            }
+            g->SetCells(col, row, kept);
+        }
+        platform::ShowErrorMessage(QStringLiteral("LAYER %1: ").arg(layer) + QString::fromStdString(problem));
+        return true;
+    };
     double v = 0;
     switch (col) {
         case layer_grid::StartDepth:
+            if (ParseTypedReal(text, v) && refused(DepthRangeProblem("START DEPTH", v, UnitSystem))) break;
             if (ParseTypedReal(text, v)) {
                 L.StartDepth = v;
                 g->SetCells(layer_grid::StartDepth, row, text);
@@ -68,6 +118,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             }
             break;
         case layer_grid::EndDepth:
+            if (ParseTypedReal(text, v) && refused(DepthRangeProblem("END DEPTH", v, UnitSystem))) break;
             if (ParseTypedReal(text, v)) {
                 L.EndDepth = v;
                 if (v > L.StartDepth)
@@ -84,6 +135,9 @@ void TFRMMain::SGrdPropertiesDataInput() {
             }
             break;
         case layer_grid::Thickness:
+            // The layers are refilled from the model through this column: what
+            // was remembered of a cell before is no longer theirs.
+            fLayerCellBefore = {};
             // From the first input of the thickness on, Tab leaves the grid.
             fGridTabsOff = true;
             g->SetOption(TStringGrid::goTabs, false);
@@ -97,6 +151,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             return;
         case layer_grid::DryUnitWeight:
             // A dry unit weight of 0 or less is no dry unit weight.
+            if (ParseTypedReal(text, v) && v > 0 && refused(DryUnitWeightRangeProblem(v, UnitSystem))) break;
             if (ParseTypedReal(text, v) && v > 0) {
                 L.DryUnitWeight = v;
                 L.DryUnitWeightAvailable = true;
@@ -109,6 +164,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
         case layer_grid::SPTBlows: {
             int n = 0;
             // A negative blow count is no blow count.
+            if (ParseTypedInteger(text, n) && n >= 0 && refused(SPTBlowCountRangeProblem(n))) break;
             if (ParseTypedInteger(text, n) && n >= 0) {
                 L.SPTBlowCount = n;
                 L.SPTDataAvailable = true;
@@ -140,6 +196,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             DataModified = true;
             break;
         case layer_grid::WaterContent:
+            if (ParseTypedReal(text, v) && v >= 0 && refused(WaterContentRangeProblem(v))) break;
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.WaterContent = v;
                 L.WaterContentAvailable = true;
@@ -151,6 +208,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             }
             break;
         case layer_grid::PlasticityIndex:
+            if (ParseTypedReal(text, v) && v >= 0 && refused(AtterbergLimitRangeProblem("PLASTICITY INDEX", v))) break;
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.PlasticityIndex = v;
                 L.PIAvailable = true;
@@ -164,6 +222,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             }
             break;
         case layer_grid::LiquidLimit:
+            if (ParseTypedReal(text, v) && v >= 0 && refused(AtterbergLimitRangeProblem("LIQUID LIMIT", v))) break;
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.LiquidLimit = v;
                 L.LLAvailable = true;
@@ -190,8 +249,10 @@ void TFRMMain::DepthChaining(int layer) {
         Layers[static_cast<std::size_t>(layer + 1)].StartDepth = Layers[static_cast<std::size_t>(layer)].EndDepth;
         if (row + 1 < g->RowCount()) g->SetCells(layer_grid::StartDepth, row + 1, g->Cells(layer_grid::EndDepth, row));
     }
+    // A start depth beyond the site's range is never taken from its cell.
     double v = 0;
-    if (ParseTypedReal(g->Cells(layer_grid::StartDepth, row), v)) Layers[static_cast<std::size_t>(layer)].StartDepth = v;
+    if (ParseTypedReal(g->Cells(layer_grid::StartDepth, row), v) && DepthRangeProblem("START DEPTH", v, UnitSystem).empty())
+        Layers[static_cast<std::size_t>(layer)].StartDepth = v;
 }
 
 void TFRMMain::RecomputeLayerTable() {
@@ -282,6 +343,7 @@ void TFRMMain::SGrdPropertiesSelectCell(int ACol, int ARow, bool& CanSelect) {
     GridEditRow = GridPointedRow = ARow;
     SelectedLayer = ARow - 1;
     SGrdPropertiesDataInput();
+    RememberLayerCell(fLayerCellBefore, *SGrdProperties, ACol, ARow);
     CellSelectHandled = true;
     CanSelect = true;
 }
@@ -331,6 +393,7 @@ void TFRMMain::SGrdPropertiesCellLeft(int ACol, int ARow) {
     GridEditCol = ACol;
     GridEditRow = ARow;
     SGrdPropertiesDataInput();
+    RememberLayerCell(fLayerCellBefore, *SGrdProperties, ACol, ARow);
 }
 
 void TFRMMain::RefreshGridHint(int ACol, int ARow) {
@@ -460,6 +523,21 @@ void TFRMMain::WaterTableDepthInput(bool Final) {
     double v = 0;
     const bool number = ParseTypedReal(EDTWaterTableDepth->text(), v);
     const bool negative = number && v < 0;
+    // A depth beyond the site's range is no water table depth either.
+    const std::string beyond = number && !negative ? DepthRangeProblem("WATER TABLE DEPTH", v, UnitSystem) : std::string();
+    if (!beyond.empty()) {
+        if (!Final) return;
+        WaterTableDepth = 0;
+        EDTWaterTableDepth->blockSignals(true);
+        EDTWaterTableDepth->setText(QStringLiteral("0"));
+        EDTWaterTableDepth->blockSignals(false);
+        platform::ShowErrorMessage(QString::fromStdString(beyond) +
+                                   QStringLiteral(": IT IS TAKEN AS 0 (WATER AT THE GROUND SURFACE)"));
+        DataModified = true;
+        WaterTableChangedForWalls();
+        if (PageControl1->currentIndex() != 0) PageControl1Change(EDTWaterTableDepth);
+        return;
+    }
     // A number was stored while it was typed: leaving the edit changes nothing.
     if (Final && number && !negative) return;
     if (number && !negative) {

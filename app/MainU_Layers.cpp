@@ -98,6 +98,7 @@ void TFRMMain::EdtLayersChange() {
         return;
     }
     LayerCount = n;
+    fLayerCellBefore = {};
 
     // The layer table keeps the layers that existed.
     Layers.resize(static_cast<std::size_t>(n) + 1);

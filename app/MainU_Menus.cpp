@@ -47,6 +47,9 @@ void TFRMMain::ConnectMenus() {
         QAction* item = themeItems[i];
         const std::int32_t index = ThemeTable()[i].StyleIndex;
         item->setEnabled(true);
+        // The item of the theme in force carries a check mark.
+        item->setCheckable(true);
+        item->setChecked(index == (ThemeOfStyleIndex(StyleIndex) ? StyleIndex : kWindowsStyleIndex));
         connect(item, &QAction::triggered, this, [this, index] { platform::Guard([&] { ThemeItemClick(index); }); });
     }
 
@@ -97,7 +100,20 @@ void TFRMMain::PrintSettlementGraphClick() {
 // ---- themes -----------------------------------------------------------------
 
 void TFRMMain::ThemeItemClick(std::int32_t ThemeStyleIndex) {
-    if (const TThemeEntry* theme = ThemeOfStyleIndex(ThemeStyleIndex)) SelectTheme(*theme);
+    const TThemeEntry* theme = ThemeOfStyleIndex(ThemeStyleIndex);
+    if (!theme) return;
+    // A theme that cannot be applied leaves the start-up look in force.
+    MarkThemeInForce(SelectTheme(*theme) ? StyleIndex : kWindowsStyleIndex);
+}
+
+void TFRMMain::MarkThemeInForce(std::int32_t inForce) {
+    const std::array<QAction*, kThemeCount> themeItems = {
+        AmethystKamri1, Aqua1,         Auric1,         CyanDusk1,          CyanNight1,
+        Glossy1,        GoldenGraphite1, IcebergClassico1, Obsidian1,      RubyGraphite1,
+        SmokeyQuartzKamri1, MetropolisUIBlue1, MetropolisUIGreen1, AmethystKamriBrown1, Windows1,
+    };
+    for (std::size_t i = 0; i < themeItems.size(); ++i)
+        if (themeItems[i]) themeItems[i]->setChecked(ThemeTable()[i].StyleIndex == inForce);
 }
 
 // ---- help -------------------------------------------------------------------

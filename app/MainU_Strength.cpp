@@ -10,10 +10,12 @@
 #include "app/InputText.h"
 #include "app/SiteWindowPlacement.h"
 #include "app/UiText.h"
+#include "app/WindowLook.h"
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
+#include "model/SoilProfileRules.h"
 #include "model/StrengthParameters.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
@@ -22,8 +24,11 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -66,6 +71,34 @@ void TFRMMain::PerformMaterialsStrengthCalculations() {
         if (s.NoCompressibility)
             for (int c : {8, 9, 10}) cell(c, row, QStringLiteral(" "));
     }
+    MarkStrengthSourceGaps();
+}
+
+void TFRMMain::MarkStrengthSourceGaps() {
+    if (!LBLStrengthStatus) return;
+    const TStrengthSources sources = ManualStrengthInput ? TStrengthSources{2, 4}
+                                                         : TStrengthSources{GranularStrengthSource, FinesStrengthSource};
+    QStringList gaps;
+    const int n = std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const TLayer& L = Layers[static_cast<std::size_t>(i)];
+        const std::string gap = StrengthSourceGap(L, sources);
+        if (gap.empty()) continue;
+        gaps << QStringLiteral("LAYER %1: ").arg(i) + QString::fromStdString(gap);
+        // A strength the source could not give is no number of the layer.
+        const int row = i + 1;
+        if (L.cohesion == 0.0 && L.FrictionAngle == 0.0 && row < SGrdStrength->RowCount())
+            SGrdStrength->SetCells(L.Drained ? strength_grid::FrictionAngle : strength_grid::Cohesion, row,
+                                   QStringLiteral("NO DATA"));
+    }
+    if (gaps.isEmpty()) {
+        LBLStrengthStatus->clear();
+        LBLStrengthStatus->hide();
+        return;
+    }
+    window_look::SetStatusTone(*LBLStrengthStatus, window_look::TStatusTone::Fault);
+    LBLStrengthStatus->setText(gaps.join(QLatin1Char('\n')));
+    LBLStrengthStatus->show();
 }
 
 
@@ -111,6 +144,14 @@ void TFRMMain::BuildStrengthPage() {
                              TStringGrid::goHorzLine | TStringGrid::goRangeSelect | TStringGrid::goEditing);
     SGrdStrength->setToolTipDuration(8000);
     layout->addWidget(SGrdStrength, 1);
+    LBLStrengthStatus = new QLabel(TSStrengthParameters);
+    LBLStrengthStatus->setObjectName(QStringLiteral("LBLStrengthStatus"));
+    LBLStrengthStatus->setWordWrap(true);
+    QFont statusFont = LBLStrengthStatus->font();
+    statusFont.setBold(true);
+    LBLStrengthStatus->setFont(statusFont);
+    LBLStrengthStatus->hide();
+    layout->addWidget(LBLStrengthStatus);
 
     // User actions.
     using platform::ConnectUserRadioClick;
@@ -219,9 +260,29 @@ void TFRMMain::StrengthCellInput(bool Final) {
     // While a value is typed, a text that is not (yet) a number waits until
     // the cell is left.
     if (!number && !Final) return;
+    // A number beyond the physical range of its column is not stored; once
+    // the cell is left it is refused as a value that is not a number is.
+    double largest = 0;
+    switch (col) {
+        case strength_grid::Cohesion: largest = MaxCohesion(UnitSystem); break;
+        case strength_grid::OCR: largest = MaxOCR; break;
+        case strength_grid::Cc:
+        case strength_grid::Cr: largest = MaxCompressionIndex; break;
+        default: largest = std::numeric_limits<double>::infinity(); break;
+    }
+    const bool beyond = number && !WithinRange(std::abs(v), 0.0, largest);
+    if (beyond && !Final) return;
+    const QString range = QStringLiteral(" (AT MOST ") + Fixed(largest, 15, 2) + QStringLiteral(")");
+    auto rangeError = [&](const char* message) {
+        platform::ShowErrorMessage(QString::fromLatin1(message) + range);
+    };
     switch (col) {
         case strength_grid::Cohesion:
-            if (!number || v < 0) {
+            if (beyond) {
+                rangeError("COHESION MUST BE A NON-NEGATIVE NUMBER");
+                L.cohesion = 0;
+                write(QStringLiteral("0"));
+            } else if (!number || v < 0) {
                 error("COHESION MUST BE A NON-NEGATIVE NUMBER");
                 L.cohesion = 0;
                 write(QStringLiteral("0"));
@@ -248,7 +309,11 @@ void TFRMMain::StrengthCellInput(bool Final) {
             }
             break;
         case strength_grid::OCR:
-            if (!number) {
+            if (beyond) {
+                rangeError("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
+                L.OCR = 1;
+                write(Normalized("1.0"));
+            } else if (!number) {
                 error("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
                 L.OCR = 1;
                 write(Normalized("1.0"));
@@ -268,7 +333,12 @@ void TFRMMain::StrengthCellInput(bool Final) {
         case strength_grid::Cc:
         case strength_grid::Cr: {
             double& index = col == 9 ? L.Cc : L.Cr;
-            if (number && v > 0) {
+            if (beyond) {
+                rangeError(col == 9 ? "COMPRESSION INDEX MUST BE A POSITIVE NUMBER"
+                                    : "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER");
+                index = 0;
+                write(Normalized("0.0"));
+            } else if (number && v > 0) {
                 index = v;
                 DataModified = true;
                 manualFines();

@@ -4,6 +4,7 @@
 #include "model/GlobalsPages.h"
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
+#include "model/SoilProfileRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ int32_t CountOf(std::size_t n) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeSection& s) {
+std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeDocSection& s) {
     TByteWriter w;
     w.Int32(SlopeSectionMarker);
     w.Int32(s.FillMode ? 1 : 0);
@@ -103,10 +104,10 @@ std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeSection& s) {
     return w.Take();
 }
 
-TSlopeSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::size_t offset, int materialCount) {
+TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::size_t offset, int materialCount) {
     TByteReader r(bytes, std::string(DamagedDocumentMessage) + " (THE SLOPE SECTION ENDS TOO EARLY)");
     r.Seek(offset, "SLOPE SECTION");
-    TSlopeSection s;
+    TSlopeDocSection s;
     const int32_t mode = r.Int32("SLOPE MODE");
     if (mode != 0 && mode != 1) Refuse("UNKNOWN SLOPE MODE");
     s.FillMode = mode == 1;
@@ -140,10 +141,10 @@ TSlopeSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::si
         load.OrientationAngle = FiniteDouble(r, "A SURFACE LOAD");
         s.Loads.push_back(load);
     }
-    const int32_t slots = r.Int32("FILLS");
-    if (slots < 0 || slots == 1) Refuse("BAD NUMBER OF FILLS");
-    if (slots >= 2) {
-        const std::size_t fills = static_cast<std::size_t>(slots) - 1;
+    const int32_t fillSlots = r.Int32("FILLS");
+    if (fillSlots < 0 || fillSlots == 1) Refuse("BAD NUMBER OF FILLS");
+    if (fillSlots >= 2) {
+        const std::size_t fills = static_cast<std::size_t>(fillSlots) - 1;
         if (fills > r.Left() / kFillBytes) Refuse("MORE FILLS THAN THE FILE HOLDS");
         for (std::size_t i = 0; i < fills; ++i) {
             TStoredFill f;
@@ -201,6 +202,15 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
     if (d.Main.HasFactorOfSafety && !std::isfinite(d.Main.FactorOfSafety)) Refuse("THE FACTOR OF SAFETY IS NOT A NUMBER");
     for (const TLayer& layer : d.Main.LayerBlocks)
         if (layer.MaterialIndex < 0 || layer.MaterialIndex > materialCount) Refuse("A LAYER HAS AN UNKNOWN MATERIAL");
+    // Every layer value is one the pages accept, in the document's unit system.
+    std::vector<TStoredStrengths> strengths;
+    if (d.Main.StrengthsPresent)
+        for (const TLayerStrengths& t : d.Main.Strengths)
+            strengths.push_back({t.cohesion, t.FrictionAngle, t.OCR, t.Cc, t.Cr});
+    const uint8_t units = d.Main.HasUnitSystem ? static_cast<uint8_t>(d.Main.UnitSystemValue) : 0;
+    const std::string problem =
+        StoredLayersProblem(d.Main.LayerBlocks, strengths, d.Main.WaterTableDefined, d.Main.WaterTableDepth, units);
+    if (!problem.empty()) Refuse(problem);
     if (d.Main.HasSlopeSection) {
         d.HasSlopeSection = true;
         d.Slope = DecodeSlopeSection(bytes, d.Main.SlopeSectionOffset, materialCount);
@@ -208,8 +218,8 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
     return d;
 }
 
-TSlopeSection CaptureSlopeSection() {
-    TSlopeSection s;
+TSlopeDocSection CaptureSlopeSection() {
+    TSlopeDocSection s;
     s.FillMode = SlopeIsFill;
     const int first = s.FillMode ? 1 : 0;
     for (int i = first; i < SlopeLineCount + first; ++i) {
@@ -258,7 +268,7 @@ TSlopeSection CaptureSlopeSection() {
     return s;
 }
 
-void ApplySlopeSection(const TSlopeSection& s) {
+void ApplySlopeSection(const TSlopeDocSection& s) {
     const int first = s.FillMode ? 1 : 0;
     const int n = static_cast<int>(s.Lines.size());
     FreeSlopeLines();

@@ -45,7 +45,7 @@ struct TStoredFill {
     bool operator==(const TStoredFill&) const = default;
 };
 
-struct TSlopeSection {
+struct TSlopeDocSection {
     bool FillMode = false;
     std::vector<TStoredSlopeLine> Lines;    // n lines, in index order
     std::vector<tD2Point> PhreaticPoints;   // the creator points 1 .. K
@@ -55,13 +55,13 @@ struct TSlopeSection {
     double PGAh = 0, PGAv = 0, QuasiStaticRatio = 0, ResidualFrictionRatio = 0, ResidualCohesionRatio = 0;
     bool HasFillFace = false;  // false for a document written without it
     bool FillOnLeft = true;
-    bool operator==(const TSlopeSection&) const = default;
+    bool operator==(const TSlopeDocSection&) const = default;
 };
 
 struct TProjectDocument {
     TMainSection Main;
     bool HasSlopeSection = false;
-    TSlopeSection Slope;
+    TSlopeDocSection Slope;
 };
 
 // The message of every refused document.
@@ -69,14 +69,14 @@ inline constexpr const char* DamagedDocumentMessage =
     "THIS FILE IS NOT A STRATAVON DATA DOCUMENT OR IT IS DAMAGED; NOTHING WAS READ";
 
 // Encodes the slope section from the marker -1326 to the fill face.
-std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeSection& section);
+std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeDocSection& section);
 
 // Decodes a slope section that starts at `offset` (just after the marker).
 // Every count is checked against the bytes left, every ordinal against its
 // list and every fill's material index (1-based, 0 for none) against
 // `materialCount`; a number that
 // is not finite is refused. Raises EProgramError naming what is wrong.
-TSlopeSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::size_t offset, int materialCount);
+TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::size_t offset, int materialCount);
 
 // Encodes a whole document: the main section, with the strengths when the
 // main section carries them, then the slope section when there is one.
@@ -84,8 +84,9 @@ std::vector<std::uint8_t> EncodeProjectDocument(const TProjectDocument& document
 
 // Decodes and checks a whole document against the materials table of
 // `materialCount` entries: the layer count (at most MaxDocumentLayers), the
-// unit system, every layer's material index and every count of the slope
-// section. Raises EProgramError with DamagedDocumentMessage, followed by what
+// unit system, every layer's material index, every layer value against the
+// ranges the pages accept (StoredLayersProblem of model/SoilProfileRules.h)
+// and every count of the slope section. Raises EProgramError with DamagedDocumentMessage, followed by what
 // was found, for any fault.
 TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, int materialCount);
 
@@ -94,7 +95,7 @@ inline constexpr int32_t MaxDocumentLayers = 200;
 
 // The slope model of the program as a slope section: the lines, phreatic
 // points, surface loads, fills and seismic values of model/GlobalsPages.h.
-TSlopeSection CaptureSlopeSection();
+TSlopeDocSection CaptureSlopeSection();
 
 // Replaces the slope model by a decoded section: the slope lines (in fill mode
 // with the ground envelope rebuilt as line 0), the phreatic points and their
@@ -102,7 +103,7 @@ TSlopeSection CaptureSlopeSection();
 // table; FillCount then equals the number of slope lines in fill mode) and the
 // seismic values, with SlopeIsCut, SlopeIsFill and, when the section has it,
 // the fill face. The editor's grids and edits are the caller's.
-void ApplySlopeSection(const TSlopeSection& section);
+void ApplySlopeSection(const TSlopeDocSection& section);
 
 // Whether the model holds slope data worth keeping in the document.
 bool SlopeModelHasData();

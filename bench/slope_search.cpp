@@ -8,6 +8,19 @@
 // c' = 5 kPa, phi' = 30 deg, with a phreatic line from (-30, -11) to (50, -4)
 // so that the pore pressures are computed too. The "per_circle" counter of
 // the searches gives the time of one trial circle.
+//
+// Instructions (valgrind --tool=callgrind, RelWithDebInfo, inclusive cost of
+// the function named, divided by its calls or by the circles of the search)
+// before and after the search judged a circle in one pass; the factors of
+// both searches are bit for bit the same (the whole sorted lists compared):
+//                                         before      after
+//   one 50-slice factor (EvaluateFailureMass)   41,766     24,681
+//   one trial circle (TrialCircleFactorOfSafety) 49,034     28,007
+//   normal search, per circle (RunSlopeSearch)   44,065     21,917
+//   refined search, per circle                   40,089     20,258
+// CPU time on one core of the 8-core build machine (taskset, the machine
+// loaded with other builds, two runs): normal search 13.2-13.4 ms -> 7.8-8.8
+// ms, refined search (39,808 circles) 105-107 ms -> 62-64 ms.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -68,18 +68,13 @@ double RoundHalfEven(double q) {
 
 }  // namespace
 
-void SolveBandedSystem(Array2D& A, DArray& B, int Mode, int N, int HalfBand) {
-    const char* routine = "BANDED EQUATION SOLVER";
-    if (N < 1 || HalfBand < 1)
-        RaiseProgramError("BANDED EQUATION SOLVER: THE SYSTEM HAS NO UNKNOWNS OR NO BAND");
-    if (static_cast<long long>(A.size()) < N + 1LL) RaiseIndexError(routine, N);
-    if (static_cast<long long>(B.size()) < N + 1LL) RaiseIndexError(routine, N);
-    for (int i = 1; i <= N; ++i) {
-        const int used = std::min(HalfBand, N - i + 1);
-        if (static_cast<long long>(A[i].size()) < used + 1LL) RaiseIndexError(routine, used);
-    }
+namespace {
+
+// U'DU elimination of a band whose row i is RowOf(i) (entries 1..HalfBand).
+template <typename RowOf>
+void SolveBandRows(RowOf&& rowOf, DArray& B, int Mode, int N, int HalfBand) {
     auto pivotAt = [&](int i) {
-        const double p = A[i][1];
+        const double p = rowOf(i)[1];
         if (p == 0.0 || !std::isfinite(p))
             RaiseProgramError("THE BANDED EQUATION SYSTEM IS SINGULAR: ZERO PIVOT AT UNKNOWN " +
                               std::to_string(i));
@@ -88,11 +83,11 @@ void SolveBandedSystem(Array2D& A, DArray& B, int Mode, int N, int HalfBand) {
 
     for (int i = 1; i <= N - 1; ++i) {
         const int L = std::min(HalfBand, N - i + 1);
-        double* rowI = A[i].data();
+        double* rowI = rowOf(i);
         if (Mode == 1) {
             const double pivot = pivotAt(i);
             for (int j = 2; j <= L; ++j) {
-                double* rowR = A[i + j - 1].data();
+                double* rowR = rowOf(i + j - 1);
                 const double g = rowI[j] / pivot;
                 for (int l = j; l <= L; ++l) rowR[l - j + 1] -= rowI[l] * g;
                 rowI[j] = g;
@@ -104,7 +99,7 @@ void SolveBandedSystem(Array2D& A, DArray& B, int Mode, int N, int HalfBand) {
 
     B[N] /= pivotAt(N);
     for (int i = N - 1; i >= 1; --i) {
-        const double* rowI = A[i].data();
+        const double* rowI = rowOf(i);
         double bi = B[i] / pivotAt(i);
         const int L = std::min(HalfBand, N - i + 1);
         for (int k = 2; k <= L; ++k) bi -= rowI[k] * B[i + k - 1];
@@ -113,6 +108,31 @@ void SolveBandedSystem(Array2D& A, DArray& B, int Mode, int N, int HalfBand) {
     for (int i = 1; i <= N; ++i)
         if (!std::isfinite(B[i]))
             RaiseProgramError("THE BANDED EQUATION SYSTEM IS SINGULAR: THE SOLUTION IS NOT FINITE");
+}
+
+}  // namespace
+
+void SolveBandedSystem(Array2D& A, DArray& B, int Mode, int N, int HalfBand) {
+    const char* routine = "BANDED EQUATION SOLVER";
+    if (N < 1 || HalfBand < 1)
+        RaiseProgramError("BANDED EQUATION SOLVER: THE SYSTEM HAS NO UNKNOWNS OR NO BAND");
+    if (static_cast<long long>(A.size()) < N + 1LL) RaiseIndexError(routine, N);
+    if (static_cast<long long>(B.size()) < N + 1LL) RaiseIndexError(routine, N);
+    for (int i = 1; i <= N; ++i) {
+        const int used = std::min(HalfBand, N - i + 1);
+        if (static_cast<long long>(A[i].size()) < used + 1LL) RaiseIndexError(routine, used);
+    }
+    SolveBandRows([&A](int i) { return A[static_cast<std::size_t>(i)].data(); }, B, Mode, N, HalfBand);
+}
+
+void SolveBandedSystem(TBandMatrix& A, DArray& B, int Mode) {
+    const char* routine = "BANDED EQUATION SOLVER";
+    if (A.N < 1 || A.HalfBand < 1)
+        RaiseProgramError("BANDED EQUATION SOLVER: THE SYSTEM HAS NO UNKNOWNS OR NO BAND");
+    if (A.Values.size() < (static_cast<std::size_t>(A.N) + 1) * (static_cast<std::size_t>(A.HalfBand) + 1))
+        RaiseIndexError(routine, A.N);
+    if (static_cast<long long>(B.size()) < A.N + 1LL) RaiseIndexError(routine, A.N);
+    SolveBandRows([&A](int i) { return A.Row(i); }, B, Mode, A.N, A.HalfBand);
 }
 
 void GaussElimination(int N, int NRHS, Array2D& A, double Tolerance) {

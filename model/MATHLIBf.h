@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 // Solves K x = b for a symmetric, positive definite banded K of N unknowns by
 // elimination without pivoting (U'DU), in place. Row i of A holds A[i][1] =
@@ -26,6 +27,29 @@
 // pivot, on arrays too small for N and HalfBand, and when the solution is not
 // finite.
 void SolveBandedSystem(Array2D& A, DArray& B, int Mode, int N, int HalfBand);
+
+// A banded matrix in one block: row i (1..N) and column j (1..HalfBand) in
+// the layout of SolveBandedSystem's rows, at Values[i (HalfBand + 1) + j].
+// Reset zeroes it for a size, keeping the block when it is large enough, so
+// that a solver reused for many solutions allocates once.
+struct TBandMatrix {
+    int N = 0;
+    int HalfBand = 0;
+    std::vector<double> Values;
+
+    void Reset(int Rows, int Band) {
+        N = Rows;
+        HalfBand = Band;
+        Values.assign((static_cast<std::size_t>(Rows) + 1) * (static_cast<std::size_t>(Band) + 1), 0.0);
+    }
+    double* Row(int i) { return Values.data() + static_cast<std::size_t>(i) * (static_cast<std::size_t>(HalfBand) + 1); }
+    const double* Row(int i) const {
+        return Values.data() + static_cast<std::size_t>(i) * (static_cast<std::size_t>(HalfBand) + 1);
+    }
+};
+
+// The same solution on the flat band of A.N unknowns and half-bandwidth A.HalfBand.
+void SolveBandedSystem(TBandMatrix& A, DArray& B, int Mode);
 
 // Gaussian elimination with partial pivoting on the augmented matrix A
 // (rows 1..N, columns 1..N+NRHS; the right-hand sides in columns N+1..).

@@ -103,6 +103,27 @@ double TSlopeLineObj::yOfx(double xo) const {
     return xo > X0 ? first.Y : last.Y;
 }
 
+double TSlopeLineObj::yOfxNear(double xo, int& Hint) const {
+    const int n = SLPointsCounter();
+    if (n < 2) return yOfx(xo);
+    const tD2Point& first = SLPoints.front();
+    const tD2Point& last = SLPoints.back();
+    const double X0 = first.X;
+    const double Xn = last.X;
+    if (!IsBetween(X0, Xn, xo)) return yOfx(xo);
+    // The first vertex right of xo, as the scan from the first vertex finds
+    // it on a line whose X increases.
+    int i = std::clamp(Hint, 0, n);
+    while (i < n && xo >= SLPoints[Index(i)].X) ++i;
+    while (i > 0 && xo < SLPoints[Index(i - 1)].X) --i;
+    Hint = i;
+    if (i == 0) return first.Y;
+    if (i == n) return last.Y;
+    const tD2Point& a = SLPoints[Index(i - 1)];
+    const tD2Point& b = SLPoints[Index(i)];
+    return a.Y + (xo - a.X) * (b.Y - a.Y) / (b.X - a.X);
+}
+
 double TSlopeLineObj::Slope(int index) const {
     if (index < 0) RaiseProgramError("SLOPE SEGMENT INDEX OUT OF RANGE");
     if (index >= SLPointsCounter() - 1) return 0.0;
@@ -229,19 +250,22 @@ tD2Point TSlopeLineObj::CenterOfFirstTrialCircle() const {
 
 double TSlopeLineObj::Rmin(double cx, double cy) const {
     RequireTwoPoints("Rmin");
-    const int n = SLPointsCounter();
+    // The smallest distance from the centre to the polyline: to the foot of
+    // the perpendicular on a segment where that foot lies on it, else to the
+    // segment's nearer end.
     const tD2Point centre{cx, cy};
-    for (int i = 0; i + 1 < n; ++i) {
-        const tD2Point& a = SLPoints[Index(i)];
-        const tD2Point& b = SLPoints[Index(i + 1)];
-        const double m = SameFloat(b.X, a.X) ? 1000.0 : (b.Y - a.Y) / (b.X - a.X);
-        // Foot of the perpendicular from the centre on the segment's line;
-        // |m + 1/m| >= 2, so the denominator is never 0.
-        const double foot = m == 0.0 ? cx : (m * a.X + cx / m + cy - a.Y) / (m + 1.0 / m);
-        if (IsBetween(a.X, b.X, foot)) return Distance(centre, {foot, yOfx(foot)});
-    }
     double nearest = Distance(centre, SLPoints[0]);
-    for (const tD2Point& p : SLPoints) nearest = std::min(nearest, Distance(centre, p));
+    for (std::size_t i = 0; i + 1 < SLPoints.size(); ++i) {
+        const tD2Point& a = SLPoints[i];
+        const tD2Point& b = SLPoints[i + 1];
+        const double dx = b.X - a.X;
+        const double dy = b.Y - a.Y;
+        const double length2 = dx * dx + dy * dy;
+        double t = 0.0;
+        if (length2 > 0.0) t = std::clamp(((cx - a.X) * dx + (cy - a.Y) * dy) / length2, 0.0, 1.0);
+        const tD2Point foot = t == 1.0 ? b : tD2Point{a.X + t * dx, a.Y + t * dy};
+        nearest = std::min(nearest, Distance(centre, foot));
+    }
     return nearest;
 }
 
@@ -310,9 +334,21 @@ double PolarAngle(tD2Point pc, tD2Point p) {
 }  // namespace
 
 TFailureSurface::TFailureSurface(tD2Point pc, tD2Point p1, tD2Point p2, TFailureSurfaceShape myFailureSurfaceShape,
-                                 double R1, [[maybe_unused]] double R2, int N)
-    : FSPointsCounter(N), FailureSurfaceShape(myFailureSurfaceShape), pCenter(pc), pStart(p1), pEnd(p2) {
+                                 double R1, double R2, int N) {
+    Rebuild(pc, p1, p2, myFailureSurfaceShape, R1, R2, N);
+}
+
+void TFailureSurface::Rebuild(tD2Point pc, tD2Point p1, tD2Point p2, TFailureSurfaceShape myFailureSurfaceShape,
+                              double R1, [[maybe_unused]] double R2, int N) {
     if (N < 1) RaiseProgramError("A FAILURE SURFACE NEEDS AT LEAST ONE SEGMENT");
+    FSPointsCounter = N;
+    FailureSurfaceShape = myFailureSurfaceShape;
+    pCenter = pc;
+    pStart = p1;
+    pEnd = p2;
+    Radius = 0.0;
+    StartRadius = 0.0;
+    EndRadius = 0.0;
     if (myFailureSurfaceShape == TFailureSurfaceShape::fsCircle) Radius = R1;
     const double A = PolarAngle(pc, p1);
     const double B = PolarAngle(pc, p2);
@@ -326,12 +362,15 @@ TFailureSurface::TFailureSurface(tD2Point pc, tD2Point p1, tD2Point p2, TFailure
     const double sinStep = std::sin(step);
     double c = std::cos(A);
     double s = std::sin(A);
+    double lowest = 1e10;
     for (int i = 0; i <= N; ++i) {
         FSPoints[Index(i)] = {pc.X + R1 * c, pc.Y + R1 * s};
+        if (i < N) lowest = std::min(lowest, FSPoints[Index(i)].Y);
         const double next = c * cosStep - s * sinStep;
         s = s * cosStep + c * sinStep;
         c = next;
     }
+    fLowestBuilt = lowest;
 }
 
 double TFailureSurface::LowestY() const {

@@ -51,6 +51,10 @@ public:
     // Elevation at xo; outside the span the end elevation for a ground line,
     // NoElevation for any other line.
     double yOfx(double xo) const;
+    // The same for a line whose X strictly increases along it, with the
+    // segment searched from Hint (updated), so that a run of nearby X costs
+    // a step or two each. The caller makes sure of the X order.
+    double yOfxNear(double xo, int& Hint) const;
     // X of vertex 1 > X of vertex 0.
     bool XIncreases() const;
     // Slope of segment index: 0 for index >= count - 1, +-1e10 for a vertical
@@ -74,7 +78,8 @@ public:
     double XofAverageY() const;
     // First trial centre of the circle search.
     tD2Point CenterOfFirstTrialCircle() const;
-    // The radius below which a circle about (cx, cy) cannot reach the line.
+    // The radius below which a circle about (cx, cy) cannot reach the line:
+    // the smallest distance from (cx, cy) to its segments and vertices.
     double Rmin(double cx, double cy) const;
     // Distance from pc to the end of the line on the side the average slope
     // points to; with bExpand that end is moved outwards in steps of 0.1
@@ -90,6 +95,74 @@ private:
     void RequireTwoPoints(const char* operation) const;
 };
 
+// Elevations of a line whose X strictly increases along it, bit for bit
+// those of TSlopeLineObj::yOfx, looked up from the segment used last: for
+// the runs of nearby X of a trial circle. The line must outlive the cursor
+// and not change meanwhile.
+class TLineCursor {
+public:
+    explicit TLineCursor(const TSlopeLineObj& line)
+        : fLine(line), fP(line.SLPoints.data()), fN(line.SLPointsCounter()) {
+        if (fN >= 2) {
+            // IsBetween(X0, Xn, x) with X0 < Xn, its bounds formed once.
+            const double X0 = fP[0].X;
+            const double Xn = fP[fN - 1].X;
+            const double h = (Xn - X0) * 1e-5;
+            fLow = X0 - h;
+            fHigh = Xn + h;
+        }
+    }
+    double y(double xo) {
+        fSegment = -1;
+        if (fN < 2 || !(fLow <= xo && xo <= fHigh)) return fLine.yOfx(xo);
+        int i = fHint;
+        while (i < fN && xo >= fP[i].X) ++i;
+        while (i > 0 && xo < fP[i - 1].X) --i;
+        fHint = i;
+        if (i == 0) return fP[0].Y;
+        if (i == fN) return fP[fN - 1].Y;
+        fSegment = i;
+        const tD2Point& a = fP[i - 1];
+        const tD2Point& b = fP[i];
+        return a.Y + (xo - a.X) * (b.Y - a.Y) / (b.X - a.X);
+    }
+    // TSlopeLineObj::Slopex: the slope of the first segment that holds X
+    // (at a vertex the one before it), 1e50 when none does.
+    double Slopex(double X) {
+        if (fN < 2) return fLine.Slopex(X);
+        int i = fHint;
+        while (i < fN && X >= fP[i].X) ++i;
+        while (i > 0 && X < fP[i - 1].X) --i;
+        fHint = i;
+        // P[i - 1].X <= X < P[i].X
+        if (i == 0) return 1e50;
+        int segment = i - 1;
+        if (segment >= 1 && X == fP[segment].X) segment -= 1;  // X at vertex i - 1: the segment before it
+        else if (i == fN && !(X == fP[fN - 1].X)) return 1e50;
+        else if (i == fN) segment = fN - 2;
+        return fLine.Slope(segment);
+    }
+
+    // The vertex i whose segment (i - 1, i) gave the last elevation by
+    // interpolation; -1 when the last elevation was not interpolated.
+    int Segment() const { return fSegment; }
+    // The elevation at xo on segment (i - 1, i), as y gives it there.
+    double yOnSegment(double xo, int i) const {
+        const tD2Point& a = fP[i - 1];
+        const tD2Point& b = fP[i];
+        return a.Y + (xo - a.X) * (b.Y - a.Y) / (b.X - a.X);
+    }
+
+private:
+    const TSlopeLineObj& fLine;
+    const tD2Point* fP;
+    int fN;
+    int fHint = 0;
+    int fSegment = -1;
+    double fLow = 0.0;
+    double fHigh = 0.0;
+};
+
 // ---------------------------------------------------------------------------
 // TFailureSurface: one trial failure surface, a circular arc sampled as
 // FSPointsCounter + 1 points from the start (index 0) to the end.
@@ -100,6 +173,13 @@ public:
     // that of p2 on the circle of radius R1 (R2 is not used), in N segments.
     TFailureSurface(tD2Point pc, tD2Point p1, tD2Point p2, TFailureSurfaceShape myFailureSurfaceShape, double R1,
                     double R2, int N);
+    // Makes this the surface the constructor builds from the same
+    // arguments, keeping the storage of its points.
+    void Rebuild(tD2Point pc, tD2Point p1, tD2Point p2, TFailureSurfaceShape myFailureSurfaceShape, double R1,
+                 double R2, int N);
+    // LowestY as it was when the surface was built (Rebuild or the
+    // constructor), found while its points were formed.
+    double LowestYBuilt() const { return fLowestBuilt; }
 
     tD2PolyLine FSPoints;                // N + 1 points
     int FSPointsCounter = 0;             // N, the number of segments
@@ -117,6 +197,9 @@ public:
     double HighestY() const;  // -1e10 when there is none
     // Every point lies no higher than mySlope's elevation at its X plus 1e-7.
     bool BelowSlope(const TSlopeLineObj& mySlope) const;
+
+private:
+    double fLowestBuilt = 1e10;
 };
 
 // ---------------------------------------------------------------------------

@@ -35,6 +35,8 @@ struct TUserPileSection {
     bool Area = false;
     bool TipArea = false;
     bool Perimeter = false;
+
+    bool operator==(const TUserPileSection&) const = default;
 };
 
 // The flags as the pile page holds them now.

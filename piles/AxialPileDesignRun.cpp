@@ -12,6 +12,7 @@
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
 #include "piles/PileSection.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ constexpr double kDefaultTipFS = 3.0;
 constexpr double kDefaultSideFS = 2.0;
 
 constexpr int kMaxCurvePoints = 1000;
+// Steps of the search for the load axis's maximum.
+constexpr int kMaxAxisSteps = 64;
 
 void Refuse(const std::string& Why) { RaiseProgramError("THE PILE DESIGN CANNOT RUN: " + Why); }
 
@@ -71,6 +74,39 @@ double ArrayLengthCountOf(const TAxialPileDesignInput& In) {
     return std::nearbyint((In.MaxPileDepth - In.MinPileDepth) / In.DepthStep) + 2.0;
 }
 
+// The largest values a pile of this page can have, the same number in both
+// unit systems (ft or m, ft^2 or m^2, psi or MPa): beyond the widest drilled
+// shafts, the deepest foundations and the strongest concretes in either, so
+// that values kept through a unit switch without conversion still run, and
+// nothing the run computes from them becomes infinite.
+struct TPileLimit {
+    double Limit;
+    double Value() const { return Limit; }
+};
+constexpr TPileLimit kMaxPileWidth{30.0};
+constexpr TPileLimit kMaxPilePerimeter{150.0};
+constexpr TPileLimit kMaxPileArea{1000.0};
+constexpr TPileLimit kMaxPileDepth{1000.0};
+constexpr TPileLimit kMaxConcreteStrength{100000.0};
+constexpr double kMaxFactorOfSafety = 100.0;
+
+void CheckLimit(double Value, const TPileLimit& Limit, const std::string& What, const std::string& Unit) {
+    if (!(Value <= Limit.Value()))
+        Refuse(What + " MUST NOT EXCEED " + FloatToTextFixed(Limit.Value(), 10, 0) + " " + Unit);
+}
+
+void CheckPhysicalRanges(const TAxialPileDesignInput& In) {
+    const std::string L = LengthUnitLabel();
+    CheckLimit(In.Width, kMaxPileWidth, "THE PILE WIDTH", L);
+    CheckLimit(In.MaxPileDepth, kMaxPileDepth, "THE MAXIMUM DEPTH OF PILE EMBEDMENT", L);
+    CheckLimit(In.PileTopDepth, kMaxPileDepth, "THE DEPTH OF THE TOP OF THE EMBEDDED PILE", L);
+    if (!(In.PileTipFS <= kMaxFactorOfSafety) || !(In.PileSideFS <= kMaxFactorOfSafety))
+        Refuse("THE FACTORS OF SAFETY MUST NOT EXCEED " + FloatToTextFixed(kMaxFactorOfSafety, 10, 0));
+    if (In.PileMaterial == TPileMaterial::Concrete)
+        CheckLimit(In.PileConcreteStrength, kMaxConcreteStrength, "THE CONCRETE STRENGTH OF THE PILE",
+                   IsSI() ? "MPa" : "psi");
+}
+
 void CheckInput(const TAxialPileDesignInput& In) {
     for (double v : {In.Width, In.WallThickness, In.Perimeter, In.CrossSectionalArea, In.TipCrossSectionalArea,
                      In.MinPileDepth, In.MaxPileDepth, In.PileTopDepth, In.PileTipFS, In.PileSideFS,
@@ -85,6 +121,7 @@ void CheckInput(const TAxialPileDesignInput& In) {
     if (!(In.PileTipFS >= kMinFactorOfSafety) || !(In.PileSideFS >= kMinFactorOfSafety))
         Refuse("THE FACTORS OF SAFETY MUST BE GREATER THAN ZERO");
     if (!(In.Width > 0.0)) Refuse("THE PILE WIDTH MUST BE GREATER THAN ZERO");
+    CheckPhysicalRanges(In);
     const double lengths = ArrayLengthCountOf(In);
     if (lengths > MaxAxialPileLengths)
         Refuse("THE RANGE OF EMBEDMENT DEPTHS HOLDS " + FloatToTextFixed(lengths, 20, 0) +
@@ -114,6 +151,10 @@ void DeriveSection(TAxialPileDesignInput& In) {
     if (!typed.TipArea) In.TipCrossSectionalArea = computed.TipCrossSectionalArea;
     if (!(In.Perimeter > 0.0) || !(In.CrossSectionalArea > 0.0) || !(In.TipCrossSectionalArea > 0.0))
         Refuse("THE PILE PERIMETER AND AREAS MUST BE GREATER THAN ZERO");
+    const std::string A = IsSI() ? "m2" : "ft2";
+    CheckLimit(In.Perimeter, kMaxPilePerimeter, "THE PILE PERIMETER", LengthUnitLabel());
+    CheckLimit(In.CrossSectionalArea, kMaxPileArea, "THE PILE CROSS SECTIONAL AREA", A);
+    CheckLimit(In.TipCrossSectionalArea, kMaxPileArea, "THE PILE TIP CROSS SECTIONAL AREA", A);
 }
 
 // The width that normalises the tip movement: the width of a square or round
@@ -251,6 +292,7 @@ TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& In
 }
 
 TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
+    RequireSoundSoilProfile();
     TAxialPileDesignResult R;
     R.Input = Input;
     if (Input.PileShape == TPileShape::Helical) {
@@ -376,15 +418,22 @@ TAxialCapacityAxis AxialCapacityAxis(double Q) {
 
 double LoadSettlementAxisMaximum(double LargestLoad) {
     const double y = LargestLoad;
-    if (!(y > 0.0)) return 5.0;
-    // M runs y, y + 1, y + 2, ...: start a few steps below 1.05 y and walk up.
+    if (std::isnan(y) || !(y > 0.0)) return 5.0;
+    if (!std::isfinite(y)) RaiseProgramError("THE LOADS OF THE LOAD-SETTLEMENT CURVE ARE TOO LARGE TO BE PLOTTED");
+    // M runs y, y + 1, y + 2, ...: start a few steps below 1.05 y and walk up;
+    // the answer lies within seven steps of the start while a step of 1
+    // still changes y + k.
     double k = std::max(0.0, std::floor(0.05 * y) - 1.0);
-    for (;;) {
+    for (int step = 0; step < kMaxAxisSteps; ++step) {
         const double M = y + k;
         const double top = std::ceil(M);
         if (std::fmod(top, 5.0) == 0.0 && M >= 1.05 * y) return top;
         k += 1.0;
     }
+    // Loads so large that a step of 1 is lost in them: the next multiple of 5 above 1.05 y.
+    const double top = std::max(5.0 * std::ceil(1.05 * y / 5.0), 1.05 * y);
+    if (!std::isfinite(top)) RaiseProgramError("THE LOADS OF THE LOAD-SETTLEMENT CURVE ARE TOO LARGE TO BE PLOTTED");
+    return top;
 }
 
 TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& R, int Row) {

@@ -58,6 +58,8 @@ struct TAxialPileDesignInput {
     double PileConcreteStrength = 0.0;  // psi or MPa; read for concrete piles
     double DepthStep = 1.0;
     int LoadSettlementPoints = 50;
+
+    bool operator==(const TAxialPileDesignInput&) const = default;
 };
 
 // The input as the program state holds it now (pile page globals, DepthStep,
@@ -165,7 +167,9 @@ TAxialCapacityAxis AxialCapacityAxis(double MaxAllowedLoad);
 // units: settlements in in. or mm, loads in kips or kN, and the maximum of
 // the load axis: the first whole number from the largest load up, in steps
 // of 1, that is a multiple of 5 and at least 1.05 times the largest load
-// (5 for a curve without load).
+// (5 for a curve without load or of NaN); loads so large that a step of 1
+// is lost in them get the next multiple of 5 above 1.05 times the largest
+// load, and an infinite load raises EProgramError.
 struct TLoadSettlementPlot {
     DArray X;
     DArray Y;

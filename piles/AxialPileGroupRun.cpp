@@ -8,6 +8,7 @@
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
 #include "piles/AxialPileCapacity.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -70,14 +71,17 @@ double EccentricLoadDivisor(int PileCount, double EccentricityX, double Eccentri
 }
 
 void CheckAxialPileGroupInput(const TAxialPileGroupInput& In) {
-    if (In.Rows < 1) RaiseProgramError("NUMBER OF ROWS MUST BE A POSITIVE NUMBER");
-    if (In.Columns < 1) RaiseProgramError("NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER");
+    CheckPileGroupCount(In.Rows, In.Columns);
+    CheckPileGroupSpacingsAndLoads(In.SpacingX, In.SpacingY, In.VerticalLoad, In.HorizontalLoad);
     if (In.VerticalLoad < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
     if (In.HorizontalLoad < 0.0) RaiseProgramError("GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
+    for (double v : {In.EccentricityX, In.EccentricityY, In.MomentX, In.MomentY})
+        if (!std::isfinite(v)) RaiseProgramError("THE ECCENTRICITIES AND MOMENTS OF THE PILE GROUP MUST BE NUMBERS");
     if (!(In.TransitionCoefficient > 0.0)) RaiseProgramError("TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER");
 }
 
 TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, const TAxialPileGroupInput& In) {
+    RequireSoundSoilProfile();
     if (Single.Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
     CheckAxialPileGroupInput(In);
     const TAxialPileDesignInput& P = Single.Input;

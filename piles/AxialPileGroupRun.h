@@ -42,6 +42,8 @@ struct TAxialPileGroupInput {
     double EccentricityY = 0.0;
     double MomentX = 0.0;  // about the X axis, kip-ft or kNm
     double MomentY = 0.0;  // about the Y axis
+
+    bool operator==(const TAxialPileGroupInput&) const = default;
 };
 
 // The group inputs from the program state.

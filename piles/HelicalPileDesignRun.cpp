@@ -8,6 +8,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "piles/UHelicalPile.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -390,6 +391,7 @@ void TakeStructuralCheck(THelicalPileDesignResult& r, const THelicalDirectionRes
 }  // namespace
 
 THelicalPileDesignResult RunHelicalPileDesign(const THelicalPileDesignInput& Input) {
+    RequireSoundSoilProfile();
     if (const std::optional<std::string> refusal = InputRefusal(Input)) RaiseProgramError(*refusal);
     THelicalPileDesignResult r;
     r.Input = Input;

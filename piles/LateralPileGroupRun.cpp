@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
+#include "piles/PileGroup.h"
 
 namespace {
 
 constexpr double kFirstTrialDeflection = 0.1;  // ft or m
 constexpr double kBalanceTolerance = 1e-4;     // share of the load
+// The root finder closes in to half of it: solutions started from the last one
+// differ from solutions started from zero (as the evaluation solves the rows
+// again) by some 1e-5 of the load, so the listed deflection balances the load
+// within kBalanceTolerance either way.
+constexpr double kRootTolerance = 0.5 * kBalanceTolerance;
 constexpr double kTrailingRowMultiplier = 0.3;
 constexpr double kCloseSpacing = 3.0;  // pile widths
 constexpr double kWideSpacing = 5.0;
@@ -65,7 +74,11 @@ TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<double>& L
     In.TopRotationFixed = PileTopRotationFixed;
     In.Material = PileMaterial;
     In.Section = TransversePileSectionFromProgramState();
-    In.MaterialStrength = PileSteelStress;
+    // The strength in force of the pile's material, psf or kPa.
+    const double strength = PileMaterial == TPileMaterial::Concrete ? PileConcreteStrength
+                            : PileMaterial == TPileMaterial::Timber ? PileTimberStrength
+                                                                    : PileSteelStrength;
+    In.MaterialStrength = strength * (UnitSystem == 1 ? kKPaPerMPa : kPsfPerPsi);
     In.Modulus = PileModulus;
     In.PileTopDepth = PileTopDepth;
     In.PileType = PileType;
@@ -79,8 +92,8 @@ TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<double>& L
 
 void CheckLateralPileGroupInput(const TLateralPileGroupInput& In) {
     if (In.Section.Shape == TPileShape::Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
-    if (In.Rows < 1) RaiseProgramError("NUMBER OF ROWS MUST BE A POSITIVE NUMBER");
-    if (In.Columns < 1) RaiseProgramError("NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER");
+    CheckPileGroupCount(In.Rows, In.Columns);
+    CheckPileGroupSpacingsAndLoads(In.SpacingX, In.SpacingY, In.VerticalLoad, In.HorizontalLoad);
     if (In.VerticalLoad < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
     if (!(In.HorizontalLoad > 0.0)) RaiseProgramError("GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
     if (!(In.PileWidth > 0.0)) RaiseProgramError("THE PILE WIDTH MUST BE A POSITIVE NUMBER");
@@ -89,18 +102,32 @@ void CheckLateralPileGroupInput(const TLateralPileGroupInput& In) {
 }
 
 TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In) {
-    const double axial = In.VerticalLoad / (In.Rows * In.Columns);
-    return [In, axial](double Length, double Pf, double Deflection) -> std::optional<double> {
+    CheckPileGroupCount(In.Rows, In.Columns);
+    const double axial = In.VerticalLoad / (static_cast<double>(In.Rows) * In.Columns);
+    // One pile per multiplier, solved again for every trial deflection: its
+    // arrays are reused, and for the same length each solution starts from
+    // the last one's displacements.
+    auto piles = std::make_shared<std::vector<std::pair<double, std::unique_ptr<TTransversePile>>>>();
+    return [In, axial, piles](double Length, double Pf, double Deflection) -> std::optional<double> {
+        for (auto& [pf, pile] : *piles) {
+            if (pf != Pf) continue;
+            if (!pile->SolveAgain(Length, Pf, Deflection)) return std::nullopt;
+            return pile->VpTop();
+        }
         bool converged = false;
-        const TTransversePile pile(In.ElementCount, In.Material, In.Orientation, Length, In.PileTopDepth,
-                                   In.MaterialStrength, In.Modulus, Pf, axial, 0.0, 0.0, Deflection, 0.0, true,
-                                   In.TopRotationFixed, converged, In.Section);
+        auto pile = std::make_unique<TTransversePile>(In.ElementCount, In.Material, In.Orientation, Length,
+                                                      In.PileTopDepth, In.MaterialStrength, In.Modulus, Pf, axial,
+                                                      0.0, 0.0, Deflection, 0.0, true, In.TopRotationFixed, converged,
+                                                      In.Section);
+        const double shear = pile->VpTop();
+        piles->emplace_back(Pf, std::move(pile));
         if (!converged) return std::nullopt;
-        return pile.VpTop();
+        return shear;
     };
 }
 
 TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, const TGroupRowSolver& Solver) {
+    if (!Solver) RequireSoundSoilProfile();
     CheckLateralPileGroupInput(In);
     const TGroupRowSolver solve = Solver ? Solver : EngineGroupRowSolver(In);
     TLateralPileGroupResult R;
@@ -112,13 +139,22 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
     R.Multipliers = GroupPMultipliers(R.RowsAlongLoad, R.SpacingRatio);
     const double H = In.HorizontalLoad;
 
+    // Rows of one multiplier carry the same shear (from the fourth row on all
+    // but a raised last row share one): each multiplier is solved once.
+    std::vector<std::pair<double, int>> distinct;
+    for (const double pf : R.Multipliers) {
+        if (!distinct.empty() && distinct.back().first == pf)
+            ++distinct.back().second;
+        else
+            distinct.emplace_back(pf, 1);
+    }
     // The group's resistance at a trial deflection; nullopt when a row does not settle.
     auto resistance = [&](double Length, double y) -> std::optional<double> {
         double sum = 0.0;
-        for (const double pf : R.Multipliers) {
+        for (const auto& [pf, rows] : distinct) {
             const std::optional<double> shear = solve(Length, pf, y);
             if (!shear) return std::nullopt;
-            sum += R.PilesPerRow * *shear;
+            sum += static_cast<double>(rows) * R.PilesPerRow * *shear;
         }
         return sum;
     };
@@ -129,29 +165,47 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
     };
 
     for (const double length : In.Lengths) {
+        // The bracket: from 0 (no resistance) the trial doubles from 0.1 until the group resists more than H.
+        double lower = 0.0;
+        double fLower = -H;
         double y = kFirstTrialDeflection;
-        double sum = 0.0;
+        double fUpper = 0.0;
         for (;;) {
             const std::optional<double> s = resistance(length, y);
             if (!s) return fail(length);
-            sum = *s;
-            if (sum > H) break;
+            fUpper = *s - H;
+            if (fUpper > 0.0) break;
+            lower = y;
+            fLower = fUpper;
             y *= 2.0;
             if (y > length) return fail(length);
         }
-        double lower = 0.0;
         double upper = y;
-        double trial = y;
-        bool balanced = false;
-        for (int step = 0; step < MaxGroupDeflectionSteps; ++step) {
+        // Regula falsi with the Illinois step (the end that stays twice has its value halved) within the bracket.
+        double trial = upper;
+        bool balanced = std::fabs(fUpper) < kRootTolerance * H;
+        int stay = 0;  // +1 when the upper end moved last, -1 the lower
+        for (int step = 0; !balanced && step < MaxGroupDeflectionSteps; ++step) {
+            trial = (lower * fUpper - upper * fLower) / (fUpper - fLower);
+            if (!(trial > lower && trial < upper)) trial = 0.5 * (lower + upper);
             const std::optional<double> s = resistance(length, trial);
             if (!s) return fail(length);
-            if (std::fabs(*s - H) < kBalanceTolerance * H) {
+            const double f = *s - H;
+            if (std::fabs(f) < kRootTolerance * H) {
                 balanced = true;
                 break;
             }
-            (*s > H ? upper : lower) = trial;
-            trial = (upper + lower) / 2.0;
+            if (f > 0.0) {
+                upper = trial;
+                fUpper = f;
+                if (stay == 1) fLower *= 0.5;
+                stay = 1;
+            } else {
+                lower = trial;
+                fLower = f;
+                if (stay == -1) fUpper *= 0.5;
+                stay = -1;
+            }
         }
         if (!balanced) return fail(length);
         R.Lengths.push_back({length, trial});

@@ -8,7 +8,10 @@
 // p-multiplier of its position and of the spacing of the rows in pile widths.
 // Every pile is solved with its top held at the trial deflection; the trial
 // is doubled from 0.1 (ft or m) until the group resistance exceeds the load,
-// then bisected until the resistance meets the load within 1e-4 of it.
+// then the bracket is closed by regula falsi with the Illinois step until the
+// resistance meets the load within 1e-4 of it. Rows of one multiplier (from
+// the fourth row on) are solved once; the engine's row solver keeps one pile
+// per multiplier and starts each solution of a length from the last one.
 //
 // Nothing of the program state is written; the pile rows are solved through
 // a row solver, by default the lateral pile engine.
@@ -21,7 +24,7 @@
 #include "model/GlobalsPages.h"
 #include "piles/TransversePileCapacity.h"
 
-// Steps of the bisection for the balancing deflection.
+// Steps of the root finder for the balancing deflection.
 inline constexpr int MaxGroupDeflectionSteps = 200;
 
 // The multipliers of RowsAlongLoad rows (the leading row first) at the spacing ratio s/D.
@@ -46,7 +49,7 @@ struct TLateralPileGroupInput {
     // The pile for the default row solver.
     TPileMaterial Material = TPileMaterial::Steel;
     TTransversePileSection Section;
-    double MaterialStrength = 0.0;  // as the lateral pile page passes it
+    double MaterialStrength = 0.0;  // of the pile's material, psf or kPa
     double Modulus = 0.0;           // psf or kPa
     double PileTopDepth = 0.0;
     int ElementCount = 600;
@@ -58,6 +61,8 @@ struct TLateralPileGroupInput {
     double EccentricityY = 0.0;
     double MomentX = 0.0;  // kip-ft or kNm
     double MomentY = 0.0;
+
+    bool operator==(const TLateralPileGroupInput&) const = default;
 };
 
 // The group inputs from the program state, for the given lengths.
@@ -86,7 +91,7 @@ void CheckLateralPileGroupInput(const TLateralPileGroupInput& In);
 // The group run; Solver replaces the lateral pile engine (tests).
 TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, const TGroupRowSolver& Solver = {});
 
-// The engine's row solver for the input's pile.
+// The engine's row solver for the input's pile (it keeps its piles between calls).
 TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In);
 
 // The nodes of one pile of a row at the common deflection (entries 1..NE + 1).

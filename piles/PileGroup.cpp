@@ -1,10 +1,12 @@
 #include "piles/PileGroup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 
 #include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 
@@ -77,6 +79,7 @@ double LineSum(double A, int Lines, int Others, double s) {
 }
 
 double GroupInertia(const TPileGroupSection& S, bool AboutX) {
+    CheckPileGroupCount(S.Rows, S.Columns);
     const int unitCode = AboutX ? 10013 : 10010;
     const int inertiaCode = AboutX ? 10006 : 10007;
     const double own = OwnInertiaOf(S, AboutX, unitCode, inertiaCode, AboutX ? 10014 : 10011);
@@ -106,6 +109,33 @@ std::optional<int> ReadInteger(const std::string& Text) {
 bool Given(const std::optional<std::string>& Text) { return Text.has_value() && !Text->empty(); }
 
 }  // namespace
+
+std::string PileGroupCountMessage(long long Rows, long long Columns) {
+    if (Rows < 1) return "NUMBER OF ROWS MUST BE A POSITIVE NUMBER";
+    if (Columns < 1) return "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER";
+    if (Rows > MaxGroupPiles || Columns > MaxGroupPiles || Rows * Columns > MaxGroupPiles)
+        return "THE PILE GROUP MAY HAVE AT MOST " + std::to_string(MaxGroupPiles) + " PILES (ROWS x COLUMNS)";
+    return {};
+}
+
+void CheckPileGroupCount(long long Rows, long long Columns) {
+    const std::string m = PileGroupCountMessage(Rows, Columns);
+    if (!m.empty()) RaiseProgramError(m);
+}
+
+void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double VerticalLoad, double HorizontalLoad) {
+    // A single line's spacing is 50 pile widths, beyond the largest cap for wide piles.
+    const double largestSpacing = kSingleLineSpacingWidths * 30.0;
+    for (double s : {SpacingX, SpacingY})
+        if (!(s > 0.0) || !(s <= largestSpacing))
+            RaiseProgramError("THE SPACINGS OF THE PILE GROUP MUST BE POSITIVE NUMBERS NOT ABOVE " +
+                              FloatToTextFixed(largestSpacing, 10, 0) + " " + LengthUnitLabel());
+    const double limit = MaxGroupLoad * (UnitSystem == 1 ? 1.0 : 1000.0);
+    for (double f : {VerticalLoad, HorizontalLoad})
+        if (!(std::fabs(f) <= limit))
+            RaiseProgramError("THE LOADS OF THE PILE GROUP MUST NOT EXCEED " + FloatToTextFixed(MaxGroupLoad, 10, 0) +
+                              " " + ForceUnitLabel());
+}
 
 TPileGroupSection CurrentPileGroupSection() {
     TPileGroupSection S;
@@ -137,7 +167,10 @@ double PileGroupSingleInertiaY(const TPileGroupSection& S) { return OwnInertiaOf
 double GroupInertiaX(const TPileGroupSection& S) { return GroupInertia(S, true); }
 double GroupInertiaY(const TPileGroupSection& S) { return GroupInertia(S, false); }
 double GroupPolarInertia(const TPileGroupSection& S) { return GroupInertiaX(S) + GroupInertiaY(S); }
-double GroupPileArea(const TPileGroupSection& S) { return S.Rows * S.Columns * PileGroupSingleArea(S); }
+double GroupPileArea(const TPileGroupSection& S) {
+    CheckPileGroupCount(S.Rows, S.Columns);
+    return S.Rows * S.Columns * PileGroupSingleArea(S);
+}
 
 TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const TPileGroupTexts& Texts,
                                         double SinglePileWidth) {
@@ -145,32 +178,52 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
     R.Geometry = Current;
     TPileGroupGeometry& G = R.Geometry;
 
-    // A positive real into Target; false with the message when refused.
-    auto positive = [&R](const std::optional<std::string>& Text, double& Target, const char* Message) {
+    const std::string unit = " " + LengthUnitLabel();
+    // A positive real up to Limit into Target; false with the message when refused.
+    auto positive = [&R, &unit](const std::optional<std::string>& Text, double& Target, const char* Message,
+                                const char* What) {
         if (!Given(Text)) return true;
         const std::optional<double> v = ReadReal(*Text);
         if (!v || *v <= 0.0) {
             R.Message = Message;
             return false;
         }
+        if (!(*v <= MaxGroupCapSize)) {
+            R.Message = std::string(What) + " MUST NOT EXCEED " + FloatToTextFixed(MaxGroupCapSize, 10, 0) + unit;
+            return false;
+        }
         Target = *v;
         return true;
     };
-    auto count = [&R](const std::optional<std::string>& Text, int& Target, const char* Message) {
+    // A count whose group, with the other count in force, stays within MaxGroupPiles.
+    auto count = [&R](const std::optional<std::string>& Text, int& Target, const char* Message, int Other,
+                      bool IsRows) {
         if (!Given(Text)) return true;
         const std::optional<int> v = ReadInteger(*Text);
         if (!v || *v < 1) {
             R.Message = Message;
             return false;
         }
+        const std::string m = IsRows ? PileGroupCountMessage(*v, std::max(Other, 1))
+                                     : PileGroupCountMessage(std::max(Other, 1), *v);
+        if (!m.empty()) {
+            R.Message = m;
+            return false;
+        }
         Target = *v;
         return true;
     };
-    auto real = [&R](const std::optional<std::string>& Text, double& Target, const char* Message) {
+    auto real = [&R](const std::optional<std::string>& Text, double& Target, const char* Message, double Limit,
+                     const std::string& What) {
         if (!Given(Text)) return true;
         const std::optional<double> v = ReadReal(*Text);
         if (!v) {
             R.Message = Message;
+            return false;
+        }
+        if (!(std::fabs(*v) <= Limit)) {
+            R.Message = What + " MUST LIE BETWEEN -" + FloatToTextFixed(Limit, 10, 0) + " AND " +
+                        FloatToTextFixed(Limit, 10, 0);
             return false;
         }
         Target = *v;
@@ -178,31 +231,51 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
     };
 
     if (G.CapDimensions) {
-        if (!positive(Texts.Width, G.CapWidth, "CAP WIDTH MUST BE A POSITIVE NUMBER!")) return R;
-        if (!positive(Texts.Length, G.CapLength, "CAP LENGTH MUST BE A POSITIVE NUMBER!")) return R;
+        if (!positive(Texts.Width, G.CapWidth, "CAP WIDTH MUST BE A POSITIVE NUMBER!", "CAP WIDTH")) return R;
+        if (!positive(Texts.Length, G.CapLength, "CAP LENGTH MUST BE A POSITIVE NUMBER!", "CAP LENGTH")) return R;
     } else {
-        if (!positive(Texts.XSpacing, G.SpacingX, "SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!"))
+        if (!positive(Texts.XSpacing, G.SpacingX, "SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!",
+                      "SPACING OF PILES IN THE X DIRECTION"))
             return R;
-        if (!positive(Texts.YSpacing, G.SpacingY, "SPACING OF PILES IN THE Y DIRECTION MUST BE A POSITIVE NUMBER!"))
+        if (!positive(Texts.YSpacing, G.SpacingY, "SPACING OF PILES IN THE Y DIRECTION MUST BE A POSITIVE NUMBER!",
+                      "SPACING OF PILES IN THE Y DIRECTION"))
             return R;
     }
-    if (!count(Texts.Rows, G.Rows, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER")) return R;
-    if (!count(Texts.Columns, G.Columns, "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER")) return R;
+    if (!count(Texts.Rows, G.Rows, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER", G.Columns, true)) return R;
+    if (!count(Texts.Columns, G.Columns, "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER", G.Rows, false)) return R;
 
     if (G.CapDimensions) {
         G.SpacingX = G.Columns >= 2 ? G.CapWidth / G.Columns : kSingleLineSpacingWidths * SinglePileWidth;
         G.SpacingY = G.Rows >= 2 ? G.CapLength / G.Rows : kSingleLineSpacingWidths * SinglePileWidth;
     } else {
-        G.CapWidth = G.Columns * G.SpacingX;
-        G.CapLength = G.Rows * G.SpacingY;
+        // The cap the spacings make keeps within the largest cap.
+        const double width = G.Columns * G.SpacingX;
+        const double length = G.Rows * G.SpacingY;
+        if (!(width <= MaxGroupCapSize) || !(length <= MaxGroupCapSize)) {
+            R.Message = "THE CAP THAT THE SPACINGS MAKE MUST NOT EXCEED " + FloatToTextFixed(MaxGroupCapSize, 10, 0) +
+                        unit + " ON A SIDE";
+            return R;
+        }
+        G.CapWidth = width;
+        G.CapLength = length;
     }
 
+    R.GeometryPassed = true;
+    const std::string moment = " (" + MomentUnitLabel() + ")";
     if (G.UsesEccentricity) {
-        if (!real(Texts.EccentricityX, G.EccentricityX, "ECCENTRICITY IN X DIRECTION MUST BE A REAL NUMBER!")) return R;
-        if (!real(Texts.EccentricityY, G.EccentricityY, "ECCENTRICITY IN Y DIRECTION MUST BE A REAL NUMBER!")) return R;
+        if (!real(Texts.EccentricityX, G.EccentricityX, "ECCENTRICITY IN X DIRECTION MUST BE A REAL NUMBER!",
+                  MaxGroupCapSize, "ECCENTRICITY IN X DIRECTION (" + LengthUnitLabel() + ")"))
+            return R;
+        if (!real(Texts.EccentricityY, G.EccentricityY, "ECCENTRICITY IN Y DIRECTION MUST BE A REAL NUMBER!",
+                  MaxGroupCapSize, "ECCENTRICITY IN Y DIRECTION (" + LengthUnitLabel() + ")"))
+            return R;
     } else {
-        if (!real(Texts.MomentY, G.MomentY, "MOMENT ABOUT Y MUST BE A REAL NUMBER!")) return R;
-        if (!real(Texts.MomentX, G.MomentX, "MOMENT ABOUT X MUST BE A REAL NUMBER!")) return R;
+        if (!real(Texts.MomentY, G.MomentY, "MOMENT ABOUT Y MUST BE A REAL NUMBER!", MaxGroupMoment,
+                  "MOMENT ABOUT Y" + moment))
+            return R;
+        if (!real(Texts.MomentX, G.MomentX, "MOMENT ABOUT X MUST BE A REAL NUMBER!", MaxGroupMoment,
+                  "MOMENT ABOUT X" + moment))
+            return R;
     }
     return R;
 }

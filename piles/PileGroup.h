@@ -14,6 +14,25 @@
 
 #include "model/Globals.h"
 
+// The most piles a group may have (rows x columns), and the largest cap side,
+// pile spacing and load eccentricity (ft or m) and cap moment (kip-ft or kNm)
+// that the dialog accepts.
+inline constexpr int MaxGroupPiles = 10000;
+inline constexpr double MaxGroupCapSize = 1000.0;
+inline constexpr double MaxGroupMoment = 1.0e9;
+
+// Refuses a group whose rows or columns are below 1 or whose rows x columns
+// exceed MaxGroupPiles (computed without overflow), with the dialog's messages.
+void CheckPileGroupCount(long long Rows, long long Columns);
+// The message for a count refused by CheckPileGroupCount; empty when it passes.
+std::string PileGroupCountMessage(long long Rows, long long Columns);
+
+// The largest group load, in kips or kN.
+inline constexpr double MaxGroupLoad = 1.0e7;
+// Refuses spacings that are not positive or exceed MaxGroupCapSize, and loads
+// (lb or kN) that are not numbers or exceed MaxGroupLoad.
+void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double VerticalLoad, double HorizontalLoad);
+
 // The single pile and the layout that the section properties need.
 struct TPileGroupSection {
     uint8_t Units = 0;  // 0 US customary, 1 SI
@@ -82,6 +101,7 @@ struct TPileGroupTexts {
 struct TPileGroupReading {
     TPileGroupGeometry Geometry;  // the values that passed their tests
     std::string Message;          // the first refusal; empty when every input passed
+    bool GeometryPassed = false;  // the cap, spacings, rows and columns passed (a refusal came from the loads)
     bool Valid() const { return Message.empty(); }
 };
 

@@ -125,6 +125,7 @@ TTransversePile::TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransv
       fNE(myNE),
       fNpTop(MyTopAxial),
       fVpTop(myTopLoad),
+      fTopLoad(myTopLoad),
       fMpTop(mytopMoment),
       fbDeflTop(bFixedDisplacement),
       fbRotTop(bFixedRotation),
@@ -267,24 +268,21 @@ void TTransversePile::ElementStiffness(double E, double I, double L, double K, d
 
 void TTransversePile::AssembleStiffnessMatrix(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
                                               const DArray& GenDef, double N, Array2D& Stiffness) {
-    AssembleBand(NrE, E, B, I, L, GenDef, N, Stiffness);
+    TBandMatrix band;
+    AssembleBand(NrE, E, B, I, L, GenDef, N, band);
+    Stiffness.assign(static_cast<std::size_t>(band.N) + 1, std::vector<double>(5, 0.0));
+    for (int i = 1; i <= band.N; ++i) std::copy(band.Row(i), band.Row(i) + 5, Stiffness[static_cast<std::size_t>(i)].begin());
     NodalSoilResults(NrE, B, L, GenDef);
 }
 
 void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
-                                   const DArray& GenDef, double N, Array2D& Stiffness) const {
+                                   const DArray& GenDef, double N, TBandMatrix& Stiffness) const {
     const int n = 2 * NrE + 2;
     for (const DArray* a : {&B, &I, &L}) {
         if (static_cast<int>(a->size()) < NrE + 2) Refuse("THE SECTION ARRAYS ARE SHORTER THAN THE PILE");
     }
     if (static_cast<int>(GenDef.size()) < n + 1) Refuse("THE DISPLACEMENTS ARE SHORTER THAN THE PILE");
-    Stiffness.resize(static_cast<std::size_t>(n + 1));
-    for (auto& row : Stiffness) {
-        if (row.size() == 5)
-            std::fill(row.begin(), row.end(), 0.0);
-        else
-            row.assign(5, 0.0);
-    }
+    Stiffness.Reset(n, 4);
     // The soil terms of this pile's own arrays were computed once; other
     // arrays are evaluated as they come.
     const bool cached = &B == &Bp && &L == &DL && NrE == fNE && !fElementSoil.empty();
@@ -300,11 +298,11 @@ void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DAr
         const TSoilPoint point = cached ? fElementSoil[i] : (fLaw ? TSoilPoint{} : SoilPointAt(depth, width));
         const double K = Reaction(point, depth, width, std::abs(ym)) / std::abs(ym);
         ElementStiffness(E, I[i], L[i], K, N, k);
-        const std::size_t r0 = static_cast<std::size_t>(2 * i - 1);
-        double* row1 = Stiffness[r0].data();
-        double* row2 = Stiffness[r0 + 1].data();
-        double* row3 = Stiffness[r0 + 2].data();
-        double* row4 = Stiffness[r0 + 3].data();
+        const int r0 = 2 * i - 1;
+        double* row1 = Stiffness.Row(r0);
+        double* row2 = Stiffness.Row(r0 + 1);
+        double* row3 = Stiffness.Row(r0 + 2);
+        double* row4 = Stiffness.Row(r0 + 3);
         row1[1] += k[0][0];
         row1[2] += k[0][1];
         row1[3] += k[0][2];
@@ -317,8 +315,8 @@ void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DAr
         row4[1] += k[3][3];
         z += 0.5 * L[i];
     }
-    if (fbRotTop) Stiffness[2][1] = kPenalty;
-    if (fbDeflTop) Stiffness[1][1] = kPenalty;
+    if (fbRotTop) Stiffness.Row(2)[1] = kPenalty;
+    if (fbDeflTop) Stiffness.Row(1)[1] = kPenalty;
 }
 
 void TTransversePile::NodalSoilResults(int NrE, const DArray& B, const DArray& L, const DArray& GenDef) {
@@ -341,8 +339,29 @@ void TTransversePile::NodalSoilResults(int NrE, const DArray& B, const DArray& L
 }
 
 void TTransversePile::Solve(bool& Converged) {
+    Prepare();
+    Iterate(false, Converged);
+}
+
+bool TTransversePile::SolveAgain(double myLength, double MyPf, double myTopDeflection) {
+    for (double v : {myLength, MyPf, myTopDeflection}) RequireFinite(v);
+    if (!(myLength > 0.0)) Refuse("THE PILE LENGTH MUST BE GREATER THAN ZERO");
+    if (MyPf < 0.0) Refuse("THE P-MULTIPLIER MUST NOT BE NEGATIVE");
+    if (!fbDeflTop || fLaw) Refuse("ONLY A PILE WITH A PRESCRIBED TOP DEFLECTION ON THE SOIL CURVES IS SOLVED AGAIN");
+    const bool same = myLength == fL && MyPf == fpf && !fElementSoil.empty();
+    fDeflTop = myTopDeflection;
+    if (!same) {
+        fL = myLength;
+        fpf = MyPf;
+        Prepare();
+    }
+    bool converged = true;
+    Iterate(same, converged);
+    return converged;
+}
+
+void TTransversePile::Prepare() {
     const int NEl = fNE;
-    const int n = 2 * NEl + 2;
     const std::size_t nodes = static_cast<std::size_t>(NEl + 2);
     const double delta = fL / NEl;
 
@@ -361,16 +380,6 @@ void TTransversePile::Solve(bool& Converged) {
         Ix[i] = inertiaX;
         Iy[i] = inertiaY;
     }
-    const DArray& I = BendingInertia();
-    Defl.assign(nodes, 0.0);
-    Rot.assign(nodes, 0.0);
-    Vp.assign(nodes, 0.0);
-    Mp.assign(nodes, 0.0);
-    pr.assign(nodes, 0.0);
-    Kr.assign(nodes, 0.0);
-    GenDeflOld.assign(static_cast<std::size_t>(n + 1), 0.0);
-    GenDeflNew.assign(static_cast<std::size_t>(n + 1), 0.0);
-    Converged = true;
 
     // The soil terms at the element centres and the nodes, once.
     fElementDepth.assign(nodes, 0.0);
@@ -388,10 +397,32 @@ void TTransversePile::Solve(bool& Converged) {
         for (int i = 1; i <= NEl; ++i) fElementSoil[i] = SoilPointAt(fElementDepth[i], 0.5 * (Bp[i] + Bp[i + 1]));
         for (int i = 1; i <= NEl + 1; ++i) fNodeSoil[i] = SoilPointAt(fNodeDepth[i], Bp[i]);
     }
+}
 
-    Array2D stiffness;
-    DArray F(static_cast<std::size_t>(n + 1), 0.0);
-    DArray lastAssembled(static_cast<std::size_t>(n + 1), 0.0);
+void TTransversePile::Iterate(bool WarmStart, bool& Converged) {
+    const int NEl = fNE;
+    const int n = 2 * NEl + 2;
+    const std::size_t nodes = static_cast<std::size_t>(NEl + 2);
+    const double delta = fL / NEl;
+    const DArray& I = BendingInertia();
+    Defl.assign(nodes, 0.0);
+    Rot.assign(nodes, 0.0);
+    Vp.assign(nodes, 0.0);
+    Mp.assign(nodes, 0.0);
+    pr.assign(nodes, 0.0);
+    Kr.assign(nodes, 0.0);
+    // A warm start iterates from the last solution's displacements.
+    if (!WarmStart || GenDeflOld.size() != static_cast<std::size_t>(n + 1)) {
+        GenDeflOld.assign(static_cast<std::size_t>(n + 1), 0.0);
+        GenDeflNew.assign(static_cast<std::size_t>(n + 1), 0.0);
+    }
+    Converged = true;
+    fVpTop = fTopLoad;
+
+    DArray& F = fLoads;
+    DArray& lastAssembled = fLastAssembled;
+    F.assign(static_cast<std::size_t>(n + 1), 0.0);
+    lastAssembled.assign(static_cast<std::size_t>(n + 1), 0.0);
     int iteration = 0;
     bool topBeyondLength = false;
     for (;;) {
@@ -403,9 +434,9 @@ void TTransversePile::Solve(bool& Converged) {
         if (fbDeflTop) F[1] = fDeflTop * kPenalty;
         // The soil results of the nodes are needed for the last assembly
         // only: they are computed once, after the loop, for its displacements.
-        AssembleBand(NEl, fEp, Bp, I, DL, GenDeflOld, fNpTop, stiffness);
+        AssembleBand(NEl, fEp, Bp, I, DL, GenDeflOld, fNpTop, fBand);
         lastAssembled.swap(GenDeflOld);
-        SolveBandedSystem(stiffness, F, 1, n, 4);
+        SolveBandedSystem(fBand, F, 1);
         GenDeflNew = F;
         double change = 0.0;
         for (int j = 1; j <= n; j += 2) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/MATHLIBf.h"
 
 // The section of the pile for the lateral analysis.
 struct TTransversePileSection {
@@ -34,6 +35,8 @@ struct TTransversePileSection {
     double WallThickness = 0.0;  // wall of a pipe pile, in or mm
     double HPIx = 0.0;           // H-pile section, in^4 in both unit systems (the table's units)
     double HPIy = 0.0;
+
+    bool operator==(const TTransversePileSection&) const = default;
 };
 
 // The section of the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
@@ -106,6 +109,14 @@ public:
     void AssembleStiffnessMatrix(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
                                  const DArray& GenDef, double N, Array2D& Stiffness);
 
+    // The same pile solved again with its top held at TopDeflection, for a
+    // length and a p-multiplier: a pile whose top deflection is prescribed,
+    // solved with the soil curves. The arrays of this pile are reused; when
+    // the length and the multiplier are those of the last solution the
+    // iterations start from its displacements, else from zero. Returns
+    // whether the solution settled (as Converged of the constructor).
+    bool SolveAgain(double myLength, double MyPf, double myTopDeflection);
+
     // Generalised displacements (deflection 2i-1, rotation 2i of node i) of the
     // previous and of the last solution, 1..2 NE + 2.
     DArray GenDeflOld, GenDeflNew;
@@ -123,9 +134,14 @@ private:
     };
 
     void Solve(bool& Converged);
+    // The arrays and the soil terms of the pile's length and multiplier.
+    void Prepare();
+    // The secant iterations from zero displacements or (WarmStart) from the
+    // last solution's, and the node results.
+    void Iterate(bool WarmStart, bool& Converged);
     // The band matrix alone, and pr and Kr alone, for the displacements GenDef.
     void AssembleBand(int NrE, double E, const DArray& B, const DArray& I, const DArray& L, const DArray& GenDef,
-                      double N, Array2D& Stiffness) const;
+                      double N, TBandMatrix& Stiffness) const;
     void NodalSoilResults(int NrE, const DArray& B, const DArray& L, const DArray& GenDef);
     TSoilPoint SoilPointAt(double depth, double Width) const;
     static double PressureAtPoint(const TSoilPoint& Point, double deflection);
@@ -139,6 +155,7 @@ private:
     double fFY = 0.0;
     double fNpTop = 0.0;
     double fVpTop = 0.0;
+    double fTopLoad = 0.0;  // the top load as given (fVpTop receives the top shear)
     double fMpTop = 0.0;
     bool fbDeflTop = false;
     bool fbRotTop = false;
@@ -155,4 +172,7 @@ private:
     // this pile (they do not change with the deflections).
     std::vector<TSoilPoint> fElementSoil, fNodeSoil;
     DArray fElementDepth, fNodeDepth;
+    // The workspace of the iterations, kept for the next solution.
+    TBandMatrix fBand;
+    DArray fLoads, fLastAssembled;
 };

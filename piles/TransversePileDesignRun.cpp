@@ -9,6 +9,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -69,9 +70,36 @@ void MaterialValues(const TTransversePileDesignInput& In, double& Modulus, doubl
     Stress = strength * (si ? kMPaToKPa : kPsiToPsf);
 }
 
+// The largest loads (kips or kN, k-ft or kNm), prescribed top deflection (in.
+// or mm) and strengths (psi or MPa) of the page, the same number in both unit
+// systems (values kept through a unit switch without conversion still run):
+// nothing becomes infinite in the units of the solution.
+constexpr double kMaxTopLoad = 1.0e7;
+constexpr double kMaxTopMoment = 1.0e9;
+constexpr double kMaxTopDeflection = 25000.0;
+constexpr double kMaxStrength = 1.0e6;
+
+void CheckRange(double Value, double Limit, const std::string& What, const std::string& Unit) {
+    if (!(std::fabs(Value) <= Limit))
+        RaiseProgramError("THE LATERAL PILE ANALYSIS CANNOT RUN: " + What + " MUST LIE BETWEEN -" +
+                          FloatToTextFixed(Limit, 12, 0) + " AND " + FloatToTextFixed(Limit, 12, 0) + " " + Unit);
+}
+
 void CheckInput(const TTransversePileDesignInput& In) {
     for (double v : {In.PileLength, In.PileTopDepth, In.TopNLoad, In.TopHLoad, In.TopMLoad, In.TopFixedDisplacement})
         if (!std::isfinite(v)) RaiseProgramError("THE LATERAL PILE ANALYSIS CANNOT RUN: AN INPUT IS NOT A NUMBER");
+    const bool si = IsSI();
+    const std::string force = si ? "kN" : "kips";
+    CheckRange(In.TopNLoad, kMaxTopLoad, "THE AXIAL LOAD AT THE PILE TOP", force);
+    CheckRange(In.TopHLoad, kMaxTopLoad, "THE LATERAL LOAD AT THE PILE TOP", force);
+    CheckRange(In.TopMLoad, kMaxTopMoment, "THE MOMENT AT THE PILE TOP", si ? "kNm" : "k-ft");
+    CheckRange(In.TopFixedDisplacement, kMaxTopDeflection, "THE PRESCRIBED TOP DEFLECTION", si ? "mm" : "in.");
+    const std::string strength = si ? "MPa" : "psi";
+    switch (In.Material) {
+    case TPileMaterial::Steel: CheckRange(In.SteelStrength, kMaxStrength, "THE STEEL STRENGTH", strength); break;
+    case TPileMaterial::Concrete: CheckRange(In.ConcreteStrength, kMaxStrength, "THE CONCRETE STRENGTH", strength); break;
+    case TPileMaterial::Timber: CheckRange(In.TimberStrength, kMaxStrength, "THE TIMBER STRENGTH", strength); break;
+    }
     if (!(In.PileLength > 0.0))
         RaiseProgramError("THE LATERAL PILE ANALYSIS CANNOT RUN: THE PILE LENGTH MUST BE GREATER THAN ZERO");
     if (In.ResultRowStride < 2 || In.ResultRowStride > In.ElementCount)
@@ -241,6 +269,7 @@ TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& T
 }
 
 TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignInput& Input) {
+    RequireSoundSoilProfile();
     const TEngineArguments a = EngineArguments(Input);
     TTransversePileDesignResult r;
     r.Input = Input;
@@ -308,6 +337,7 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
 }
 
 TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDesignInput& Input) {
+    RequireSoundSoilProfile();
     if (Input.TopDisplacementFixed) RaiseProgramError(kNotConvergedNoSearchMessage);
     const TEngineArguments a = EngineArguments(Input);
     TProportionalLoadSearchResult s;

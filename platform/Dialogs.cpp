@@ -196,27 +196,50 @@ QAbstractButton* FindKindButton(QDialog& window, TModalResult result) {
     return nullptr;
 }
 
-// Escape presses the window's visible Cancel-kind button (running its handler)
-// and does nothing in a window without one.
-class TEscapeToCancel : public QObject {
+// The keys of a window with kind buttons. Escape presses the window's
+// visible Cancel-kind button (running its handler) and does nothing in a
+// window without one. Enter (or the keypad's Enter) that no control of the
+// window used presses the push button that has the focus, else the window's
+// visible default button, else its visible OK- or Yes-kind button.
+class TDialogKeys : public QObject {
 public:
-    explicit TEscapeToCancel(QDialog& window) : QObject(&window), Window_(window) {
-        setObjectName(QStringLiteral("stratavonEscapeToCancel"));
+    explicit TDialogKeys(QDialog& window) : QObject(&window), Window_(window) {
+        setObjectName(QStringLiteral("stratavonDialogKeys"));
         window.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &Window_ && event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        if (watched != &Window_ || event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods != Qt::NoModifier) return false;
+        if (key->key() == Qt::Key_Escape) {
             if (QAbstractButton* cancel = FindKindButton(Window_, TModalResult::Cancel)) cancel->click();
             return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (QAbstractButton* button = EnterButton()) {
+                button->click();
+                return true;
+            }
         }
         return false;
     }
 
 private:
+    static bool Usable(QAbstractButton* b, QDialog& w) { return b && b->isVisibleTo(&w) && b->isEnabled(); }
+
+    QAbstractButton* EnterButton() {
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (focused && Window_.isAncestorOf(focused) && Usable(focused, Window_) && !focused->isCheckable())
+            return focused;
+        for (QPushButton* b : Window_.findChildren<QPushButton*>())
+            if (b->isDefault() && Usable(b, Window_)) return b;
+        if (QAbstractButton* ok = FindKindButton(Window_, TModalResult::OK)) return ok;
+        return FindKindButton(Window_, TModalResult::Yes);
+    }
+
     QDialog& Window_;
 };
 
@@ -390,8 +413,8 @@ void SetButtonKind(QAbstractButton& button, TModalResult result, QDialog& window
         push->setAutoDefault(false);
         if (result == TModalResult::OK || result == TModalResult::Yes) push->setDefault(true);
     }
-    if (!window.findChild<QObject*>(QStringLiteral("stratavonEscapeToCancel"), Qt::FindDirectChildrenOnly))
-        new TEscapeToCancel(window);
+    if (!window.findChild<QObject*>(QStringLiteral("stratavonDialogKeys"), Qt::FindDirectChildrenOnly))
+        new TDialogKeys(window);
     QPointer<QDialog> target(&window);
     QObject::connect(&button, &QAbstractButton::clicked, &window,
                      Guarded([target, result, onClick = std::move(onClick)] {

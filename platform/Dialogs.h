@@ -93,6 +93,9 @@ TModalResult ExecModal(QDialog& window);
 // and glyph ("OK", "Cancel", "Close", "Yes", "No"), the result it gives, and
 // the closing of `window` with that result once `onClick` (run guarded; may be
 // empty) has finished without error. Scripts press buttons by their result.
+// The window's keys follow: Escape presses its Cancel-kind button; Enter that
+// no control used presses the focused push button, else the default one (the
+// OK or Yes kind).
 void SetButtonKind(QAbstractButton& button, TModalResult result, QDialog& window,
                    std::function<void()> onClick = {});
 // The modal result a button gives (None for a button without a kind).

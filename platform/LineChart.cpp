@@ -101,9 +101,12 @@ void TLineSeries::SetTitle(const QString& title) {
     chart_.UpdateLegendWidth();
 }
 
-std::uint32_t TLineSeries::Color() const { return ToRgb(series_->color()); }
+std::uint32_t TLineSeries::Color() const { return color_; }
 
-void TLineSeries::SetColor(std::uint32_t rgb) { series_->setColor(Rgb(rgb)); }
+void TLineSeries::SetColor(std::uint32_t rgb) {
+    color_ = rgb & 0xFFFFFF;
+    series_->setColor(chart_.ShownSeriesColor(color_));
+}
 
 int TLineSeries::PenWidth() const { return series_->pen().width(); }
 
@@ -194,9 +197,7 @@ void TChartAxis::SetInverted(bool on) { axis_->setReverse(on); }
 TLineChart::TLineChart(QWidget* parent) : QChartView(new QChart, parent) {
     QChart* chart = this->chart();
     setRenderHint(QPainter::Antialiasing);
-    chart->setBackgroundBrush(Qt::white);
     chart->setBackgroundRoundness(0);
-    setBackgroundBrush(Qt::white);
     chart->legend()->setVisible(true);
     auto* bottom = new QValueAxis;
     auto* left = new QValueAxis;
@@ -210,6 +211,7 @@ TLineChart::TLineChart(QWidget* parent) : QChartView(new QChart, parent) {
     connect(chart, &QChart::plotAreaChanged, this, [this] { GuardControlEvent([this] { FitAxisTitles(); }); });
     SyncLegendFont();
     EnsureAxes();
+    ApplyThemeColours();
 }
 
 TLineChart::~TLineChart() = default;
@@ -221,6 +223,9 @@ TLineSeries* TLineChart::AddSeries(const QString& title) {
     qs->attachAxis(bottom_->axis_);
     qs->attachAxis(left_->axis_);
     series_.push_back(std::unique_ptr<TLineSeries>(new TLineSeries(*this, qs)));
+    // The chart's own colour for the series, shown so that it stands out.
+    series_.back()->color_ = ToRgb(qs->color());
+    qs->setColor(ShownSeriesColor(series_.back()->color_));
     UpdateLegendWidth();
     DataChanged();
     return series_.back().get();
@@ -410,7 +415,50 @@ void TLineChart::UpdateLegendWidth() {
     legend->setMinimumWidth(widest + 1.5 * legend->font().pointSizeF() + 28);
 }
 
-void TLineChart::SetBackgroundColor(std::uint32_t rgb) { chart()->setBackgroundBrush(Rgb(rgb)); }
+void TLineChart::SetBackgroundColor(std::uint32_t rgb) {
+    background_ = rgb & 0xFFFFFF;
+    ApplyThemeColours();
+}
+
+namespace {
+double Luminance(const QColor& c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); }
+}  // namespace
+
+QColor TLineChart::ShownSeriesColor(std::uint32_t rgb) const {
+    const QColor asked = Rgb(rgb);
+    if (background_ != 0xFFFFFF || onPaper_) return asked;
+    const QColor paper = palette().color(QPalette::Base);
+    // A line about as light as the paper (black on a dark paper, a pale
+    // colour on a grey one) would vanish: it is drawn in the text colour.
+    if (std::abs(Luminance(asked) - Luminance(paper)) < 0.3) return palette().color(QPalette::Text);
+    return asked;
+}
+
+void TLineChart::ApplyThemeColours() {
+    const bool themed = background_ == 0xFFFFFF && !onPaper_;
+    const QColor paper = themed ? palette().color(QPalette::Base) : Rgb(background_);
+    const QColor text = themed ? palette().color(QPalette::Text) : QColor(Qt::black);
+    const QColor grid((text.red() + 3 * paper.red()) / 4, (text.green() + 3 * paper.green()) / 4,
+                      (text.blue() + 3 * paper.blue()) / 4);
+    QChart* c = chart();
+    c->setBackgroundBrush(paper);
+    setBackgroundBrush(paper);
+    c->setTitleBrush(text);
+    c->legend()->setLabelColor(text);
+    for (QAbstractAxis* axis : c->axes()) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(text);
+        axis->setGridLineColor(grid);
+    }
+    for (const auto& s : series_) s->series_->setColor(ShownSeriesColor(s->color_));
+}
+
+void TLineChart::changeEvent(QEvent* e) {
+    QChartView::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange)
+        GuardControlEvent([this] { ApplyThemeColours(); });
+}
 
 void TLineChart::SetHint(const QString& text) {
     hint_ = text;
@@ -581,6 +629,18 @@ void TLineChart::Render(QPainter& painter, const QRectF& target) {
     EnsureAxes();
     if (chart()->size().isEmpty()) chart()->resize(target.size());
     if (chart()->layout()) chart()->layout()->activate();
+    // A print or a picture is on white paper whatever the theme on screen.
+    struct OnPaper {
+        TLineChart& chart;
+        explicit OnPaper(TLineChart& c) : chart(c) {
+            chart.onPaper_ = true;
+            chart.ApplyThemeColours();
+        }
+        ~OnPaper() {
+            chart.onPaper_ = false;
+            chart.ApplyThemeColours();
+        }
+    } paper(*this);
     scene()->render(&painter, target, chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
 }
 

@@ -50,6 +50,7 @@ private:
     TLineChart& chart_;
     QLineSeries* series_;
     std::vector<double> xs_, ys_;
+    std::uint32_t color_ = 0;  // the colour asked for (or the chart's own); see ShownSeriesColor
 };
 
 class TChartAxis {
@@ -125,7 +126,12 @@ public:
     // none). The legend then stands at the right of the plot.
     QString LegendTitle() const { return legendTitle_; }
     void SetLegendTitle(const QString& title);
+    // White (the default) is the paper of the theme in force: the palette's
+    // base colour, with the axes, titles and legend in its text colour, and a
+    // series whose colour would not stand out from a dark paper drawn in the
+    // text colour. Any other colour is drawn as it is.
     void SetBackgroundColor(std::uint32_t rgb);
+    std::uint32_t BackgroundColor() const { return background_; }
     TChartAxis& BottomAxis() { return *bottom_; }
     TChartAxis& LeftAxis() { return *left_; }
 
@@ -151,7 +157,8 @@ public:
     void SetReadoutRadius(int pixels) { readoutRadius_ = pixels; }
 
     // --- printing ---------------------------------------------------------------------
-    // Draws the chart into a target rectangle, keeping its proportions.
+    // Draws the chart into a target rectangle, keeping its proportions, on
+    // white paper with black texts whatever the theme on screen.
     void Render(QPainter& painter, const QRectF& target);
     QImage ToImage(const QSize& size);
 
@@ -166,9 +173,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class TLineSeries;
+    void ApplyThemeColours();  // paper, texts and series from the palette
+    QColor ShownSeriesColor(std::uint32_t rgb) const;
     friend class TChartAxis;
     void DataChanged();
     void EnsureAxes();  // applies pending range changes
@@ -191,4 +201,6 @@ private:
     bool axesDirty_ = true;
     bool updateQueued_ = false;
     int readoutRadius_ = 10;
+    std::uint32_t background_ = 0xFFFFFF;
+    bool onPaper_ = false;  // rendering a print or a picture: white paper, black texts
 };

@@ -817,6 +817,8 @@ bool TStringGrid::HandleKeyPress(QKeyEvent* e, bool fromEditor) {
             FinishEditing();
         } else if (HasOption(goEditing)) {
             ShowEditor(nullptr, true);
+        } else {
+            return false;  // a list: the window's default button takes it
         }
         return true;
     case Qt::Key_Escape:
@@ -868,11 +870,10 @@ void TStringGrid::mousePressEvent(QMouseEvent* e) {
                 const bool shift = e->modifiers() & Qt::ShiftModifier;
                 if (c != col_ || r != row_) {
                     if (MoveCurrent(c, r, shift, MoveSource::Mouse)) mouseSelecting_ = true;
-                } else if (HasOption(goEditing) && !editorMode_) {
-                    anchorCol_ = c;
-                    anchorRow_ = r;
-                    ShowEditor(nullptr, false);
                 } else {
+                    // A click on the current cell selects it and nothing more:
+                    // what is typed next replaces its text, as on any other
+                    // selected cell. A double click or F2 edits it in place.
                     anchorCol_ = c;
                     anchorRow_ = r;
                     mouseSelecting_ = true;
@@ -972,7 +973,9 @@ void TStringGrid::focusOutEvent(QFocusEvent* e) {
 void TStringGrid::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     const int w = ClientWidth(), h = ClientHeight();
-    p.fillRect(QRect(0, 0, w, h), Rgb(color_));
+    p.fillRect(QRect(0, 0, w, h), CellBackground());
+    const QColor fixedLine = Mix(FixedText(), FixedBackground(), 0.45);
+    const QColor cellLine = Mix(CellText(), CellBackground(), 0.2);
     bool drawError = false;
     auto paintRange = [&](int r) {
         int y = RowTop(r);
@@ -987,11 +990,11 @@ void TStringGrid::paintEvent(QPaintEvent*) {
             // Grid lines on the right and bottom edge of the cell.
             const bool vert = fixed ? HasOption(goFixedVertLine) : HasOption(goVertLine);
             const bool horz = fixed ? HasOption(goFixedHorzLine) : HasOption(goHorzLine);
-            const QColor line = fixed ? QColor(160, 160, 160) : QColor(210, 210, 210);
+            const QColor line = fixed ? fixedLine : cellLine;
             if (vert) p.fillRect(QRect(rect.right() + 1, y, 1, rect.height() + 1), line);
             if (horz) p.fillRect(QRect(x, rect.bottom() + 1, rect.width() + 1, 1), line);
             if (drawError) {
-                p.fillRect(rect, fixed ? Rgb(fixedColor_) : Rgb(color_));
+                p.fillRect(rect, fixed ? FixedBackground() : CellBackground());
                 continue;
             }
             try {
@@ -1010,6 +1013,27 @@ void TStringGrid::paintEvent(QPaintEvent*) {
     }
 }
 
+// Colours of the cells. A grid whose colours were never set follows the
+// palette of the theme in force (cells in the base and text colours, fixed
+// cells in the button colours); a colour set by code is used as it is, with
+// black text.
+QColor TStringGrid::CellBackground() const {
+    return color_ == kDefaultColor ? palette().color(QPalette::Base) : Rgb(color_);
+}
+QColor TStringGrid::CellText() const {
+    return color_ == kDefaultColor ? palette().color(QPalette::Text) : QColor(Qt::black);
+}
+QColor TStringGrid::FixedBackground() const {
+    return fixedColor_ == kDefaultFixedColor ? palette().color(QPalette::Button) : Rgb(fixedColor_);
+}
+QColor TStringGrid::FixedText() const {
+    return fixedColor_ == kDefaultFixedColor ? palette().color(QPalette::ButtonText) : QColor(Qt::black);
+}
+QColor TStringGrid::Mix(const QColor& a, const QColor& b, double share) {
+    const auto m = [share](int x, int y) { return int(x * share + y * (1 - share) + 0.5); };
+    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()));
+}
+
 void TStringGrid::DrawCell(QPainter& p, int c, int r, const QRect& rect) {
     const bool fixed = c < fixedCols_ || r < fixedRows_;
     const bool current = c == col_ && r == row_;
@@ -1022,8 +1046,8 @@ void TStringGrid::DrawCell(QPainter& p, int c, int r, const QRect& rect) {
     if (inSelection) state |= gdSelected;
     if (current && !fixed) state |= gdFocused;
 
-    const QColor background = fixed ? Rgb(fixedColor_) : selected ? palette().color(QPalette::Highlight) : Rgb(color_);
-    const QColor text = selected ? palette().color(QPalette::HighlightedText) : QColor(Qt::black);
+    const QColor background = fixed ? FixedBackground() : selected ? palette().color(QPalette::Highlight) : CellBackground();
+    const QColor text = selected ? palette().color(QPalette::HighlightedText) : fixed ? FixedText() : CellText();
 
     p.save();
     p.setClipRect(rect);
@@ -1034,7 +1058,7 @@ void TStringGrid::DrawCell(QPainter& p, int c, int r, const QRect& rect) {
         p.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    Cells(c, r));
         if (current && !fixed && FocusWithin() && !editorMode_) {
-            QPen focusPen(QColor(60, 60, 60));
+            QPen focusPen(text);
             focusPen.setStyle(Qt::DotLine);
             p.setPen(focusPen);
             p.setBrush(Qt::NoBrush);

@@ -24,9 +24,13 @@
 // Setting Col, Row or the current cell from code raises OnSelectCell even
 // when the cell stays the same, and then OnClick.
 //
-// Editing (option goEditing): a printable key opens the in-place editor with
-// that character in place of the cell's text; F2, Enter, a double click or a
-// click on the current cell open it on the text as it stands. OnKeyDown sees
+// Editing (option goEditing): a printable key typed on a cell that is not
+// being edited opens the in-place editor with that character in place of the
+// cell's text (a click on the current cell only selects it, so typing after
+// it replaces the text as well); F2 and a double click open the editor on the
+// text as it stands, with the caret at its end; Enter opens it with the whole
+// text selected. In a grid without goEditing Enter is left to the window (a
+// dialog's default button). OnKeyDown sees
 // every key press first and swallows it by setting Key to 0. Every change of
 // the editor's text is written into the cell at once, so OnKeyUp, raised at
 // the release of every key (also those typed into the editor), reads the
@@ -52,6 +56,7 @@
 #include <string>
 #include <vector>
 
+class QColor;
 class QLineEdit;
 class QPainter;
 
@@ -179,6 +184,9 @@ public:
 
     bool DefaultDrawing() const { return defaultDrawing_; }
     void SetDefaultDrawing(bool on);
+    // Cell colours, 0xRRGGBB. At their defaults (white, light grey) the cells
+    // are drawn in the palette's base and button colours, so that a grid
+    // follows the theme in force; any other colour is drawn as it is.
     std::uint32_t Color() const { return color_; }  // 0xRRGGBB
     void SetColor(std::uint32_t rgb);
     std::uint32_t FixedColor() const { return fixedColor_; }
@@ -259,6 +267,13 @@ private:
     bool FocusWithin() const;
     void UpdateToolTip();
     void DrawCell(QPainter& p, int c, int r, const QRect& rect);
+    QColor CellBackground() const;
+    QColor CellText() const;
+    QColor FixedBackground() const;
+    QColor FixedText() const;
+    static QColor Mix(const QColor& a, const QColor& b, double share);  // share of a
+    static constexpr std::uint32_t kDefaultColor = 0xFFFFFF;
+    static constexpr std::uint32_t kDefaultFixedColor = 0xF0F0F0;
 
     struct CallbackScope;  // counts running handlers
 
@@ -285,8 +300,8 @@ private:
     int callbackDepth_ = 0;
     bool mouseSelecting_ = false;
     bool defaultDrawing_ = true;
-    std::uint32_t color_ = 0xFFFFFF;
-    std::uint32_t fixedColor_ = 0xF0F0F0;
+    std::uint32_t color_ = kDefaultColor;
+    std::uint32_t fixedColor_ = kDefaultFixedColor;
     QString hint_;
     bool showHint_ = false;
     bool updatingScrollBars_ = false;

@@ -64,8 +64,11 @@ case "$mode" in
     # The model, engine and GUI suites once more under AddressSanitizer and
     # UndefinedBehaviorSanitizer (benchmarks off); the build sets the
     # sanitizer options of each suite, and any finding fails its test.
+    # The checks need no full optimisation: -O1 with line tables keeps the
+    # reports' stack traces and halves the build.
     sanitize="${STRATAVON_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
     cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
           -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF
     cmake --build "$sanitize" -j "$jobs"
     (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900)
@@ -74,6 +77,7 @@ case "$mode" in
     if command -v clang++ >/dev/null 2>&1; then
       fuzz="${STRATAVON_FUZZ_BUILD_DIR:-$root/build-fuzz}"
       CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
             -DSTRATAVON_BUILD_GUI=OFF -DSTRATAVON_BUILD_BENCH=OFF -DSTRATAVON_LIBFUZZER=ON -DSTRATAVON_SANITIZE=ON
       targets=(settings_file materials_file hp_pile_table sheet_pile_table layer_snapshot number_text project_document)
       cmake --build "$fuzz" -j "$jobs" --target "${targets[@]/#/fuzz_}"

@@ -5,6 +5,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "shallow/SwellingU.h"
+#include "model/SoilProfileRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -209,6 +210,7 @@ TPileUpliftCheck CheckPileUplift(const TAxialPile& Pile, double TopDepth, double
 }
 
 TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input) {
+    RequireSoundSoilProfile();
     const TExpansiveDesignInput& In = Input;
     auto tooMany = [](std::size_t n, const char* what) {
         if (n > static_cast<std::size_t>(MaxExpansiveRows))

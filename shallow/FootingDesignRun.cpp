@@ -11,6 +11,7 @@
 #include "model/ResultFile.h"
 #include "shallow/Settlement.h"
 #include "shallow/SurfaceBearingCapacity.h"
+#include "model/SoilProfileRules.h"
 
 double MaxAllowedPressure = 0.0;
 double MaxAllowedLoad = 0.0;
@@ -235,6 +236,7 @@ void CommitFootingDesignInput(const TFootingDesignInput& In) {
 }
 
 TFootingDesignResult RunFootingDesign(const TFootingDesignInput& In) {
+    RequireSoundSoilProfile();
     CheckInput(In);
     const double count = TrialFootingCount(In);
     if (count > kMaxTrialFootings) {

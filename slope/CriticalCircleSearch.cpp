@@ -4,9 +4,13 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfileRules.h"
+#include "slope/SlopeInputs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -19,6 +23,12 @@ constexpr double kNoBestYet = 1e10;
 constexpr double kFaceSlope = 0.1;
 constexpr double kFaceSlopeStep = 0.01;
 constexpr int kFaceSlopeSteps = 10000;
+// The ends of a segment are widened by this fraction of its width when the
+// crossings of a circle are looked for (IsBetween).
+constexpr double kVertexWidening = 1e-5;
+// Arcs of a circle whose distances from its lowest point differ by no more
+// than this (radians) are equally near it.
+constexpr double kSameAngle = 1e-9;
 // Intersections closer in X than this fraction of R are no circle.
 constexpr double kChordFraction = 0.01;
 
@@ -31,6 +41,32 @@ constexpr TPassSize kRefinedPasses[3] = {{30, 31}, {20, 21}, {5, 21}};
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
+// X mirrored about X = 0 (0 stays +0).
+double MirroredX(double X) { return 0.0 - X; }
+
+// A surface load mirrored about X = 0: its ends change places, and so do
+// its intensities and the horizontal sense of its direction.
+void MirrorLoad(TSlopeSurfaceLoad& Load) {
+    const tD2Point start = Load.pStart;
+    Load.pStart = {MirroredX(Load.pEnd.X), Load.pEnd.Y};
+    Load.pEnd = {MirroredX(start.X), start.Y};
+    std::swap(Load.qStart, Load.qEnd);
+    switch (Load.LoadOrientation) {
+        case TSlopeLoadOrientation::sloVerticalD:
+        case TSlopeLoadOrientation::sloVerticalU: break;
+        case TSlopeLoadOrientation::sloHorizontalR:
+            Load.LoadOrientation = TSlopeLoadOrientation::sloHorizontalL;
+            Load.OrientationAngle = 3.0 * std::numbers::pi / 2.0;
+            break;
+        case TSlopeLoadOrientation::sloHorizontalL:
+            Load.LoadOrientation = TSlopeLoadOrientation::sloHorizontalR;
+            Load.OrientationAngle = std::numbers::pi / 2.0;
+            break;
+        case TSlopeLoadOrientation::sloNormal:
+        case TSlopeLoadOrientation::sloAngle: Load.OrientationAngle = 0.0 - Load.OrientationAngle; break;
+    }
+}
+
 double Column(const DArray& row, TFailureSurfaceColumn c) { return row[Index(static_cast<int>(c))]; }
 
 }  // namespace
@@ -41,6 +77,30 @@ double Column(const DArray& row, TFailureSurfaceColumn c) { return row[Index(sta
 
 double SlopeWidthOnePercent() { return SlopeXRange / 100.0; }
 
+namespace {
+
+struct TCrossing {
+    tD2Point Point;
+    double Angle;    // counter-clockwise from the circle's lowest point, [0, 2 pi)
+    std::size_t Segment;
+};
+
+// Angle of P about the centre, counter-clockwise from the lowest point of
+// the circle, in [0, 2 pi).
+double AngleFromLowestPoint(tD2Point centre, tD2Point P) {
+    double a = std::atan2(P.Y - centre.Y, P.X - centre.X) + std::numbers::pi / 2.0;
+    if (a < 0.0) a += 2.0 * std::numbers::pi;
+    if (a >= 2.0 * std::numbers::pi) a -= 2.0 * std::numbers::pi;
+    return a;
+}
+
+bool ArcPointBelowLine(tD2Point centre, double R, double angle, const TSlopeLineObj& Line) {
+    const tD2Point p{centre.X + R * std::sin(angle), centre.Y - R * std::cos(angle)};
+    return p.Y <= Line.yOfx(p.X) + 1e-7;
+}
+
+}  // namespace
+
 void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& Count, tD2Point& First,
                                tD2Point& Second, double R) {
     Count = 0;
@@ -49,7 +109,17 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
     const double cx = centre.X;
     const double cy = centre.Y;
     const tD2PolyLine& P = Line.SLPoints;
-    for (std::size_t i = 0; i + 1 < P.size() && Count < 2; ++i) {
+    // Every crossing, in the order of the line.
+    std::array<TCrossing, 16> fixed;
+    std::vector<TCrossing> more;
+    std::size_t n = 0;
+    auto add = [&](const TCrossing& c) {
+        if (n < fixed.size()) fixed[n] = c;
+        else more.push_back(c);
+        ++n;
+    };
+    auto at = [&](std::size_t k) -> TCrossing& { return k < fixed.size() ? fixed[k] : more[k - fixed.size()]; };
+    for (std::size_t i = 0; i + 1 < P.size(); ++i) {
         const double x1 = P[i].X, y1 = P[i].Y, x2 = P[i + 1].X, y2 = P[i + 1].Y;
         // A vertical segment has no y = m x + a; the search reorders its
         // lines so that none is left.
@@ -65,33 +135,120 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         const double roots[2] = {(-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa)};
         for (double x : roots) {
             if (!IsBetween(x1, x2, x)) continue;
-            if (Count == 0) {
-                First = {x, Line.yOfx(x)};
-                Count = 1;
-            } else if (!SameFloat(x, First.X)) {
-                Second = {x, Line.yOfx(x)};
-                Count = 2;
-                break;
+            // The ends of a segment are widened a little, so a crossing next
+            // to a vertex may be found on both segments that meet there:
+            // it is one crossing.
+            if (n > 0) {
+                const TCrossing& last = at(n - 1);
+                if (SameFloat(x, last.Point.X)) continue;
+                if (last.Segment + 1 == i) {
+                    const double before = std::fabs(x1 - P[i - 1].X) * kVertexWidening;
+                    const double after = std::fabs(x2 - x1) * kVertexWidening;
+                    if (std::fabs(x - x1) <= after && std::fabs(last.Point.X - x1) <= before) continue;
+                }
             }
+            const tD2Point p{x, Line.yOfx(x)};
+            add({p, AngleFromLowestPoint(centre, p), i});
         }
     }
+    if (n < 2) {
+        Count = static_cast<int>(n);
+        if (n == 1) First = at(0).Point;
+        return;
+    }
+    if (n == 2) {
+        // Two crossings, neither above the centre: the arc from the left one
+        // counter-clockwise to the right one is the shorter one and does not
+        // pass the top; it is kept when it lies below the line, and the other
+        // arc passes the top. The same choice as below, without the angles.
+        const tD2Point& a = at(0).Point;
+        const tD2Point& b = at(1).Point;
+        const tD2Point& left = a.X < b.X ? a : b;
+        const tD2Point& right = a.X < b.X ? b : a;
+        if (left.Y <= cy && right.Y <= cy) {
+            const double ux = (left.X - cx) + (right.X - cx);
+            const double uy = (left.Y - cy) + (right.Y - cy);
+            const double length = std::hypot(ux, uy);
+            const tD2Point mid = length > 0.0 ? tD2Point{cx + R * ux / length, cy + R * uy / length}
+                                              : tD2Point{cx, cy - R};
+            if (!(mid.Y <= Line.yOfx(mid.X) + 1e-7)) return;
+            First = left;
+            Second = right;
+            Count = 2;
+            return;
+        }
+    }
+    // The crossings split the circle into arcs, alternately below and above
+    // the line. The mass lies above the arc below the line that holds the
+    // circle's lowest point; when none does, above the arc below the line
+    // that comes nearest to that point along the circle. An arc over the top
+    // of the circle carries no mass. The choice depends only on the circle
+    // and the line, not on the direction the section is drawn in.
+    std::vector<TCrossing> sorted(n);
+    for (std::size_t k = 0; k < n; ++k) sorted[k] = at(k);
+    std::sort(sorted.begin(), sorted.end(), [](const TCrossing& l, const TCrossing& r) { return l.Angle < r.Angle; });
+    constexpr double kTwoPi = 2.0 * std::numbers::pi;
+    int chosen = -1;
+    double chosenAway = 0.0;
+    bool tied = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        // The arc from crossing k counter-clockwise to the next one; the
+        // last arc passes the lowest point.
+        const TCrossing& from = sorted[k];
+        const TCrossing& to = sorted[(k + 1) % n];
+        const bool wraps = k + 1 == n;
+        const double end = wraps ? to.Angle + kTwoPi : to.Angle;
+        const double mid = (from.Angle + end) / 2.0;
+        const bool overTop = from.Angle < std::numbers::pi && end > std::numbers::pi;
+        const bool overTopAgain = wraps && end > 3.0 * std::numbers::pi;
+        if (overTop || overTopAgain) continue;
+        if (!ArcPointBelowLine(centre, R, mid >= kTwoPi ? mid - kTwoPi : mid, Line)) continue;
+        // How far along the circle the arc lies from its lowest point.
+        const double away = wraps ? 0.0 : std::min(from.Angle, kTwoPi - to.Angle);
+        if (chosen >= 0 && std::fabs(away - chosenAway) <= kSameAngle) {
+            tied = true;
+        } else if (chosen < 0 || away < chosenAway) {
+            chosen = static_cast<int>(k);
+            chosenAway = away;
+            tied = false;
+        }
+    }
+    // Two arcs equally near the lowest point (a circle centred over a
+    // symmetric dip) make two masses, not one: no circle.
+    if (chosen < 0 || tied) return;
+    First = sorted[static_cast<std::size_t>(chosen)].Point;
+    Second = sorted[(static_cast<std::size_t>(chosen) + 1) % n].Point;
+    Count = 2;
 }
 
 void BuildCircularFailureSurface(TTrialCircleContext& Context, tD2Point centre, tD2Point First, tD2Point Second,
                                  double R) {
-    Context.Surface = std::make_unique<TFailureSurface>(centre, First, Second, TFailureSurfaceShape::fsCircle, R, R,
-                                                        kCircleSegments);
-    Context.LowestY = std::min(Context.LowestY, Context.Surface->LowestY());
+    // The surface object of the circle before is built again in place: no
+    // allocation per circle.
+    if (Context.Surface)
+        Context.Surface->Rebuild(centre, First, Second, TFailureSurfaceShape::fsCircle, R, R, kCircleSegments);
+    else
+        Context.Surface = std::make_unique<TFailureSurface>(centre, First, Second, TFailureSurfaceShape::fsCircle, R,
+                                                            R, kCircleSegments);
+    Context.LowestY = std::min(Context.LowestY, Context.Surface->LowestYBuilt());
 }
 
 double EvaluateFailureMass(tD2Point centre, const TSlopeLineObj& Line, const TFailureSurface& Surface,
                            double VerticalAcc, double HorizontalAcc, bool bSeismic,
                            const TSlopeSurfaceLoadList* Loads, TSlopeStabilityMethod Method, double R1, double R2,
                            const TSlopeSection& Section) {
-    TSlopeFailureMass mass(centre, R1, R2, Line, Surface, Surface.FailureSurfaceShape, Method, Loads, bSeismic,
-                           HorizontalAcc, VerticalAcc, Section);
-    mass.CreateSlopeSlices();
-    return mass.FactorOfSafety();
+    (void)Method;
+    (void)R2;
+    if (Surface.FSPoints.size() != Index(SlopeSliceCount + 1)) {
+        // Refused as the mass refuses it.
+        TSlopeFailureMass mass(centre, R1, R2, Line, Surface, Surface.FailureSurfaceShape, Method, Loads, bSeismic,
+                               HorizontalAcc, VerticalAcc, Section);
+        mass.CreateSlopeSlices();
+    }
+    std::array<double, SlopeSliceCount + 1> groundY;
+    for (std::size_t i = 0; i < groundY.size(); ++i) groundY[i] = Line.yOfx(Surface.FSPoints[i].X);
+    return ArcFactorOfSafety(Section, Line, Surface.FSPoints, groundY, centre, R1, Loads, bSeismic, HorizontalAcc,
+                             VerticalAcc);
 }
 
 double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Circle, const TSlopeLineObj& Line,
@@ -111,9 +268,46 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     // A circle whose higher intersection lies above its centre is invalid
     // whatever its mass gives, so its mass is not evaluated.
     if (std::max(first.Y, second.Y) > centre.Y) return InvalidFactorOfSafety;
-    if (!Context.Surface->BelowSlope(Context.Section.Ground())) return InvalidFactorOfSafety;
-    return EvaluateFailureMass(centre, Line, *Context.Surface, kv, kh, bSeismic, Context.Loads, Context.Method, R, R,
-                               Context.Section);
+    // The arc below the ground (TFailureSurface::BelowSlope), with the ground
+    // elevations kept for the slices.
+    const TFailureSurface& surface = *Context.Surface;
+    const tD2PolyLine& P = surface.FSPoints;
+    if (P.size() != Index(SlopeSliceCount + 1) || surface.FSPointsCounter != SlopeSliceCount) {
+        if (!surface.BelowSlope(Context.Section.Ground())) return InvalidFactorOfSafety;
+        return EvaluateFailureMass(centre, Line, surface, kv, kh, bSeismic, Context.Loads, Context.Method, R, R,
+                                   Context.Section);
+    }
+    const TSlopeLineObj& ground = Context.Section.Ground();
+    const bool increasing = Context.GroundIncreasing;
+    std::array<double, SlopeSliceCount + 1> groundY;
+    std::array<int, SlopeSliceCount + 1> segments;
+    segments.fill(-1);
+    TLineCursor cursor(ground);
+    for (std::size_t i = 0; i < Index(SlopeSliceCount); ++i) {
+        double y = 0.0;
+        if (increasing) {
+            y = cursor.y(P[i].X);
+            segments[i] = cursor.Segment();
+        } else {
+            y = ground.yOfx(P[i].X);
+        }
+        if (!(P[i].Y <= y + 1e-7)) return InvalidFactorOfSafety;
+        groundY[i] = y;
+    }
+    const std::size_t last = Index(SlopeSliceCount);
+    if (&ground == &Line) {
+        if (increasing) {
+            groundY[last] = cursor.y(P.back().X);
+            segments[last] = cursor.Segment();
+        } else {
+            groundY[last] = ground.yOfx(P.back().X);
+        }
+    } else {
+        for (std::size_t i = 0; i < groundY.size(); ++i) groundY[i] = Line.yOfx(P[i].X);
+        segments.fill(-1);
+    }
+    return ArcFactorOfSafety(Context.Section, Line, P, groundY, centre, R, Context.Loads, bSeismic, kh, kv, increasing,
+                             nullptr, increasing ? &segments : nullptr);
 }
 
 double TrialCircleFactorOfSafety(const DArray& Circle, const TSlopeLineObj& Line, double kv, double kh,
@@ -227,6 +421,7 @@ bool StrictlyMonotoneInX(const TSlopeLineObj& line) {
 TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     TSlopeSearchResult result;
     if (Input.LineCount < 1) return result;
+    RequireSoundSoilProfile(Input.Layers, Input.LayerCount, Input.UnitSystem);
     const int lastLine = Input.Cut ? Input.LineCount - 1 : Input.LineCount;
     if (static_cast<int>(Input.Lines.size()) < lastLine + 1)
         RaiseProgramError("THE SLOPE MODEL HOLDS FEWER LINES THAN IT COUNTS");
@@ -239,6 +434,14 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
         RaiseProgramError("SLOPE LINE " + std::to_string(Input.CurrentSlopeLine) + " DOES NOT EXIST");
     if (!StrictlyMonotoneInX(Input.Lines[Index(Input.CurrentSlopeLine)])) RaiseProgramError(SlopeXOrderMessage);
     if (Input.MinDepthGiven && Input.MinDepth < 0.0) RaiseProgramError(MinimumDepthMessage);
+    if (Input.SeismicIncluded) {
+        auto within = [](double v, double most) { return v >= 0.0 && v <= most; };
+        if (!within(Input.SeismicKh, MaximumPeakGroundAcceleration) ||
+            !within(Input.SeismicKv, MaximumPeakGroundAcceleration))
+            RaiseProgramError(SeismicCoefficientMessage);
+        if (!within(Input.ResidualFrictionRatio, 1.0) || !within(Input.ResidualCohesionRatio, 1.0))
+            RaiseProgramError(ResidualRatioMessage);
+    }
 
     // The section on copies of the lines, in X order.
     result.Lines = Input.Lines;
@@ -252,19 +455,50 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
             line.bPositiveSlope = Input.FillSlopeOnLeft;
         }
     }
+
+    // The search runs on the section turned so that the examined face rises
+    // to the right (a cut whose ground falls to the right, a fill's right
+    // slope are mirrored about X = 0), and its circles are turned back. A
+    // section and its mirror image are then searched on the same numbers and
+    // give the same circles, mirrored, in the same order.
+    const TSlopeLineObj& drawnGround = result.Lines[0];
+    const bool mirrored = Input.Cut ? drawnGround.SLPoints.back().Y < drawnGround.SLPoints.front().Y
+                                    : !Input.FillSlopeOnLeft;
+    std::vector<TSlopeLineObj> canonicalLines;
+    std::vector<TSlopeLineObj>& lines = mirrored ? canonicalLines : result.Lines;
+    tD2PolyLine phreaticPoints = Input.PhreaticPoints;
+    TSlopeSurfaceLoadList loads;
+    for (const TSlopeSurfaceLoad& load : Input.Loads) loads.push_back(std::make_unique<TSlopeSurfaceLoad>(load));
+    if (mirrored) {
+        canonicalLines = result.Lines;
+        for (TSlopeLineObj& line : canonicalLines) {
+            for (tD2Point& p : line.SLPoints) p.X = MirroredX(p.X);
+            std::reverse(line.SLPoints.begin(), line.SLPoints.end());
+            line.Reorder();
+            line.bLeft = line.bPositiveSlope;
+        }
+        if (!Input.Cut)
+            for (TSlopeLineObj& line : canonicalLines) line.bLeft = line.bPositiveSlope = true;
+        if (!phreaticPoints.empty()) {
+            for (std::size_t k = 1; k < phreaticPoints.size(); ++k) phreaticPoints[k].X = MirroredX(phreaticPoints[k].X);
+            const auto last = phreaticPoints.begin() +
+                              std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(phreaticPoints.size()) - 1,
+                                                       std::max(Input.PhreaticPointCount, 0)) +
+                              1;
+            std::reverse(phreaticPoints.begin() + 1, last);
+        }
+        for (auto& load : loads) MirrorLoad(*load);
+    }
     TSlopeLineObjArray linePointers;
-    for (TSlopeLineObj& line : result.Lines) linePointers.push_back(&line);
+    for (TSlopeLineObj& line : lines) linePointers.push_back(&line);
 
     std::unique_ptr<TSpline> phreatic;
     if (Input.PhreaticPointCount > 0) {
-        if (static_cast<int>(Input.PhreaticPoints.size()) < Input.PhreaticPointCount + 1)
+        if (static_cast<int>(phreaticPoints.size()) < Input.PhreaticPointCount + 1)
             RaiseProgramError("THE PHREATIC SURFACE HOLDS FEWER POINTS THAN ITS COUNT");
-        tD2PolyLine points(Input.PhreaticPoints.begin(),
-                           Input.PhreaticPoints.begin() + Input.PhreaticPointCount + 1);
+        tD2PolyLine points(phreaticPoints.begin(), phreaticPoints.begin() + Input.PhreaticPointCount + 1);
         phreatic = std::make_unique<TSpline>(points, 5 * (Input.PhreaticPointCount - 1));
     }
-    TSlopeSurfaceLoadList loads;
-    for (const TSlopeSurfaceLoad& load : Input.Loads) loads.push_back(std::make_unique<TSlopeSurfaceLoad>(load));
 
     TTrialCircleContext context;
     TSlopeSection& section = context.Section;
@@ -283,10 +517,19 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     context.Method = Input.Method;
     context.WidthOnePercent = Input.XRange / 100.0;
     context.LowestY = Input.YMin;
+    {
+        const tD2PolyLine& g = lines[0].SLPoints;
+        bool increasing = g.size() >= 2;
+        for (std::size_t i = 0; i + 1 < g.size(); ++i)
+            if (!(g[i + 1].X > g[i].X)) increasing = false;
+        context.GroundIncreasing = increasing;
+    }
 
-    TSlopeLineObj& ground = result.Lines[0];
+    TSlopeLineObj& ground = lines[0];
     const TSlopeFace face = FindSlopeFace(ground);
-    result.Face = face;
+    // The toe and crest in the section as drawn; the toe the end of lower X.
+    result.Face = mirrored ? TSlopeFace{{MirroredX(face.Crest.X), face.Crest.Y}, {MirroredX(face.Toe.X), face.Toe.Y}}
+                           : face;
     const tD2Point K = face.Toe;
     const tD2Point W = face.Crest;
     if (SameFloat(W.X, K.X)) RaiseProgramError("THE FACE OF THE SLOPE HAS NO WIDTH");
@@ -313,6 +556,8 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
                     DArray circle{0.0, centre.X, centre.Y, R};
                     circle[0] = TrialCircleFactorOfSafety(context, circle, ground, Input.SeismicKv, Input.SeismicKh,
                                                           Input.SeismicIncluded, true);
+                    // A factor that is no finite number is no result.
+                    if (!std::isfinite(circle[0])) circle[0] = InvalidFactorOfSafety;
                     if (circle[0] < best[0]) best = circle;
                     result.FailureSurfaces.push_back(std::move(circle));
                 }
@@ -340,8 +585,22 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     }
     result.CriticalCircle = best;
 
-    std::stable_sort(result.FailureSurfaces.begin(), result.FailureSurfaces.end(),
-                     [](const DArray& a, const DArray& b) { return a[0] < b[0]; });
+    // Sorted by factor of safety, circles of equal factors in the order they
+    // were tried (a stable sort, on the factors alone).
+    {
+        struct TKey {
+            double F;
+            std::size_t Row;
+        };
+        std::vector<TKey> keys(result.FailureSurfaces.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = {result.FailureSurfaces[i][0], i};
+        std::sort(keys.begin(), keys.end(),
+                  [](const TKey& a, const TKey& b) { return a.F < b.F || (!(b.F < a.F) && a.Row < b.Row); });
+        tFSMatrix sorted;
+        sorted.reserve(keys.size());
+        for (const TKey& k : keys) sorted.push_back(std::move(result.FailureSurfaces[k.Row]));
+        result.FailureSurfaces = std::move(sorted);
+    }
     int listed = 0;
     while (Index(listed) < result.FailureSurfaces.size() &&
            result.FailureSurfaces[Index(listed)][0] <= ListedFactorOfSafetyLimit)
@@ -349,9 +608,14 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     result.FailureSurfaceCount = listed;
     result.YMin = context.LowestY;
     result.YRange = Input.YMax - result.YMin;
-    result.ShownRow = SelectShownFailureSurface(result.FailureSurfaces, listed,
-                                                result.Lines[Index(Input.CurrentSlopeLine)], Input.MinDepthGiven,
-                                                Input.MinDepth);
+    result.ShownRow = SelectShownFailureSurface(result.FailureSurfaces, listed, lines[Index(Input.CurrentSlopeLine)],
+                                                Input.MinDepthGiven, Input.MinDepth);
+    if (mirrored) {
+        const std::size_t x = Index(static_cast<int>(TFailureSurfaceColumn::CenterX));
+        for (DArray& row : result.FailureSurfaces) row[x] = MirroredX(row[x]);
+        for (DArray& row : result.PassBest) row[x] = MirroredX(row[x]);
+        result.CriticalCircle[x] = MirroredX(result.CriticalCircle[x]);
+    }
     result.Ran = true;
     return result;
 }

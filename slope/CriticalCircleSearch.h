@@ -30,6 +30,9 @@ inline constexpr int RefinedSearchCircleTotal = 39808;  // 31x31x31 + 21x21x21 +
 // The message for a current line whose X zigzags.
 inline constexpr const char* SlopeXOrderMessage =
     "THE POINTS THAT DEFINE THE SLOPE MUST BE PRESENTED IN AN ORDER OF INCREASING X COORDINATES";
+inline constexpr const char* SeismicCoefficientMessage =
+    "THE SEISMIC COEFFICIENTS KH AND KV MUST LIE BETWEEN 0 AND 5";
+inline constexpr const char* ResidualRatioMessage = "THE RESIDUAL STRENGTH RATIOS MUST LIE BETWEEN 0 AND 1";
 inline constexpr const char* MinimumDepthMessage =
     "MINIMUM FAILURE SURFACE DEPTH BELOW THE SLOPE MUST BE A POSITIVE REAL NUMBER";
 
@@ -50,6 +53,7 @@ struct TTrialCircleContext {
     double WidthOnePercent = 0.0;                   // SlopeWidthOnePercent of the drawing
     std::unique_ptr<TFailureSurface> Surface;       // the circle built last
     double LowestY = 0.0;                           // lowered to every circle built below it (SlopeYMin)
+    bool GroundIncreasing = false;                  // the X of line 0 strictly increases (elevations looked up faster)
 };
 
 // SlopeXRange / 100.

@@ -35,9 +35,21 @@ bool MaterialOfName(const std::string& Name, TMaterial& Material) {
 
 }  // namespace
 
+double SeismicInputMaximum(const char* Message) {
+    const std::string m = Message;
+    if (m == PGAhMessage || m == PGAvMessage) return MaximumPeakGroundAcceleration;
+    return 1.0;  // a quasi-static share of the peak, a residual share of the peak strength
+}
+
 double SeismicInputValue(const std::string& Text, const char* Message) {
     double v = 0.0;
     if (!TryTextToFloat(Text, v) || v < 0.0) RaiseProgramError(Message);
+    const double most = SeismicInputMaximum(Message);
+    if (v > most) {
+        const std::string m = Message;
+        const std::string what = m.substr(0, m.find(" Must"));
+        RaiseProgramError(what + (most == 1.0 ? " Must Not Exceed 1" : " Must Not Exceed 5 g"));
+    }
     return v;
 }
 

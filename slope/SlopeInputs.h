@@ -19,8 +19,15 @@ inline constexpr const char* ResidualFrictionMessage =
 inline constexpr const char* ResidualCohesionMessage =
     "Residual Strength (Cohesion) Ratio Must be a Positive Real Number";
 
+// The largest peak ground acceleration accepted (g); the strongest motions
+// recorded stay below it.
+inline constexpr double MaximumPeakGroundAcceleration = 5.0;
+// The largest value of the input that Message names: 5 g for the peak
+// ground accelerations, 1 for the quasi-static and residual ratios.
+double SeismicInputMaximum(const char* Message);
 // A seismic value or ratio typed as Text: a number of at least 0 (0 is
-// accepted), else the message is raised.
+// accepted), else the message is raised; above its maximum it is refused
+// with "<input> Must Not Exceed 5 g" or "... Must Not Exceed 1".
 double SeismicInputValue(const std::string& Text, const char* Message);
 
 // The five seismic texts of the page and the values they give.

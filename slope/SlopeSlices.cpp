@@ -60,13 +60,21 @@ double PondedWaterPressure(const TSlopeSection& Section, double X) {
     return PondedWaterPressure(Section, X, Section.Phreatic->p(X).Y);
 }
 
-double PondedWaterPressure(const TSlopeSection& Section, double X, double yWater) {
-    if (Section.Phreatic == nullptr) return 0.0;
-    const double yGround = Section.Ground().yOfx(X);
+namespace {
+
+// The ponded water pressure with the water and ground elevations known.
+double PondedWaterPressureOver(const TSlopeSection& Section, double yWater, double yGround) {
     if (yWater < kNoValueBelow || yGround < kNoValueBelow) return 0.0;
     const double gammaW = Section.UnitSystem == 1 ? kPondedWaterUnitWeightSI : kWaterUnitWeightUS;
     const double pressure = (yWater - yGround) * gammaW;
     return pressure < 0.0 ? 0.0 : pressure;
+}
+
+}  // namespace
+
+double PondedWaterPressure(const TSlopeSection& Section, double X, double yWater) {
+    if (Section.Phreatic == nullptr) return 0.0;
+    return PondedWaterPressureOver(Section, yWater, Section.Ground().yOfx(X));
 }
 
 // ===========================================================================
@@ -194,7 +202,7 @@ double TSlopeSlice::FSNumerator(double F, bool bPositiveSlope) const {
 TSlopeSlice::TBishopTerms TSlopeSlice::BishopTerms(bool bPositiveSlope, TTanCache& Cache) const {
     const TSlopeSection& sec = *fSection;
     const double s = bPositiveSlope ? 1.0 : -1.0;
-    TBishopTerms t;
+    TBishopTerms t{};
     // sin and cos of arctan(dy / dx) without the trigonometric functions.
     if (SameFloat(fPdl.X, fPul.X)) {
         const double a = SliceBaseAngle();
@@ -243,6 +251,78 @@ double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
     return std::sin(SliceBaseAngle() * s) * ((1.0 + fAv) * W + fQv * b) - s * (b * fQh) * fdTop / fR +
            W * fAh * fdCenter / fR;
 }
+
+namespace {
+
+// The simplified Bishop iteration from F = 1 on the terms of the slices.
+double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double driving, int& IterationCount) {
+    IterationCount = 0;
+    if (SameFloat(driving, 0.0)) return InvalidFactorOfSafety;
+    double F = 1.0;
+    double change = 0.0;
+    do {
+        ++IterationCount;
+        double resisting = 0.0;
+        const double inverseF = 1.0 / F;  // F is never 0 here
+        for (const TSlopeSlice::TBishopTerms& t : terms) {
+            const double m = t.CosAlpha + t.SinAlpha * t.TanPhi * inverseF;
+            if (!(m > 0.0)) return InvalidFactorOfSafety;
+            resisting += t.Resisting / m;
+        }
+        double Fnew = resisting / driving;
+        change = std::fabs(Fnew - F);
+        if (Fnew < 0.0) {
+            Fnew = NegativeFactorOfSafety;
+            change = 0.0;
+        }
+        F = Fnew;
+        // A mass without strength: 0 at every estimate, nothing to iterate.
+        if (SameFloat(F, 0.0)) return 0.0;
+    } while (change > FactorOfSafetyTolerance && IterationCount <= FactorOfSafetyIterationLimit);
+    if (change > FactorOfSafetyTolerance) return InvalidFactorOfSafety;
+    return F;
+}
+
+// The total vertical stress of a layered profile at a depth, as
+// TotalStressAtDepth gives it, with the sums over the layers above each layer
+// formed once.
+class TProfileStress {
+public:
+    TProfileStress(const std::vector<TLayer>& layers, int count) : fLayers(layers), fCount(count) {
+        fFast = count >= 1 && count < static_cast<int>(kMaxLayers) &&
+                static_cast<long long>(layers.size()) >= count + 1LL;
+        if (!fFast) return;
+        double sum = 0.0;
+        fAbove[1] = sum;
+        for (int i = 1; i < count; ++i) {
+            sum += layers[static_cast<std::size_t>(i)].Length * layers[static_cast<std::size_t>(i)].TotalUnitWeight;
+            fAbove[static_cast<std::size_t>(i + 1)] = sum;
+        }
+    }
+    double At(double depth) const {
+        if (!fFast) return TotalStressAtDepth(fLayers, fCount, depth);
+        if (depth == 0.0) return 0.0;
+        int k = fCount;
+        for (int i = 1; i <= fCount; ++i) {
+            if (fLayers[static_cast<std::size_t>(i)].EndDepth > depth) {
+                k = i;
+                break;
+            }
+        }
+        const TLayer& layer = fLayers[static_cast<std::size_t>(k)];
+        if (k == 1) return depth * layer.TotalUnitWeight;
+        return fAbove[static_cast<std::size_t>(k)] + (depth - layer.StartDepth) * layer.TotalUnitWeight;
+    }
+
+private:
+    static constexpr std::size_t kMaxLayers = 64;
+    const std::vector<TLayer>& fLayers;
+    int fCount;
+    bool fFast = false;
+    std::array<double, kMaxLayers + 1> fAbove{};
+};
+
+}  // namespace
 
 // ===========================================================================
 // TSlopeFailureMass
@@ -324,30 +404,202 @@ double TSlopeFailureMass::FactorOfSafety() {
     const std::span<const TSlopeSlice::TBishopTerms> terms(store.data(), count);
     fSlopeSlices.clear();
     fbSlicesCreated = false;
+    return IterateBishop(terms, driving, IterationCount);
+}
 
-    IterationCount = 0;
-    if (SameFloat(driving, 0.0)) return InvalidFactorOfSafety;
-    double F = 1.0;
-    double change = 0.0;
-    do {
-        ++IterationCount;
-        double resisting = 0.0;
-        const double inverseF = 1.0 / F;  // F is never 0 here
-        for (const TSlopeSlice::TBishopTerms& t : terms) {
-            const double m = t.CosAlpha + t.SinAlpha * t.TanPhi * inverseF;
-            if (!(m > 0.0)) return InvalidFactorOfSafety;
-            resisting += t.Resisting / m;
+// ===========================================================================
+// One pass
+// ===========================================================================
+
+namespace {
+
+// TSpline::p(X).Y, with a straight phreatic line of two points evaluated
+// here (the same operations) and any other handed to the spline.
+class TWaterLevel {
+public:
+    explicit TWaterLevel(const TSpline* spline) : fSpline(spline) {
+        if (spline == nullptr || spline->nCreatorPoints() != 2) return;
+        const tD2PolyLine& P = spline->pCreatorPoints();
+        if (P.size() < 3) return;
+        fStraight = true;
+        fP1 = P[1];
+        fP2 = P[2];
+        // IsBetween(P1.X, P2.X, X), its bounds formed once.
+        const double a = fP1.X;
+        const double b = fP2.X;
+        if (a < b) {
+            const double h = (b - a) * 1e-5;
+            fLow = a - h;
+            fHigh = b + h;
+        } else {
+            const double h = (a - b) * 1e-5;
+            fLow = b - h;
+            fHigh = a + h;
         }
-        double Fnew = resisting / driving;
-        change = std::fabs(Fnew - F);
-        if (Fnew < 0.0) {
-            Fnew = NegativeFactorOfSafety;
-            change = 0.0;
+    }
+    double p(double T) const {
+        if (!fStraight) return fSpline->p(T).Y;
+        if (!(fLow <= T && T <= fHigh)) return NoElevation;
+        return fP1.Y + (T - fP1.X) * (fP2.Y - fP1.Y) / (fP2.X - fP1.X);
+    }
+
+private:
+    const TSpline* fSpline;
+    bool fStraight = false;
+    tD2Point fP1, fP2;
+    double fLow = 0.0, fHigh = 0.0;
+};
+
+}  // namespace
+
+double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line, const tD2PolyLine& P,
+                         const std::array<double, SlopeSliceCount + 1>& groundY, tD2Point Centre, double R,
+                         const TSlopeSurfaceLoadList* Loads, bool bSeismic, double HorizontalAcc, double VerticalAcc,
+                         bool GroundIncreasing, int* Iterations,
+                         const std::array<int, SlopeSliceCount + 1>* GroundSegments) {
+    // What TSlopeFailureMass and its slices compute, in the same order of
+    // operations, slice by slice.
+    if (!(R > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
+    if (P.size() != static_cast<std::size_t>(SlopeSliceCount + 1))
+        RaiseProgramError("A FAILURE SURFACE MUST HAVE " + std::to_string(SlopeSliceCount + 1) + " POINTS");
+    const double aH = bSeismic ? HorizontalAcc : 0.0;
+    const double aV = bSeismic ? VerticalAcc : 0.0;
+    const bool positive = Line.bPositiveSlope;
+    const double s = positive ? 1.0 : -1.0;
+    const TSlopeLineObj& ground = Section.Ground();
+    const TProfileStress stress(*Section.Layers, Section.LayerCount);
+    const double gammaW = PoreWaterUnitWeight(Section.UnitSystem);
+    tD2PointAndFillArray scratch;
+    TLineCursor groundCursor(ground);
+    const TWaterLevel water(Section.Phreatic);
+    // Cut mode: the layer of a base (LayerIndexAtDepth), found here.
+    const std::vector<TLayer>& layers = *Section.Layers;
+    const int layerCount = Section.LayerCount;
+    if (Section.Cut && (layerCount < 0 || static_cast<long long>(layers.size()) < layerCount + 1LL))
+        RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
+
+    std::array<TSlopeSlice::TBishopTerms, SlopeSliceCount> store;
+    std::size_t count = 0;
+    TSlopeSlice::TTanCache cache;
+    double driving = 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(SlopeSliceCount); ++i) {
+        const std::size_t ia = positive ? i : i + 1;
+        const std::size_t ib = positive ? i + 1 : i;
+        const tD2Point A = P[ia];
+        const tD2Point B = P[ib];
+        const double Cy = groundY[ib];
+        const double Dy = groundY[ia];
+        const tD2Point M{(A.X + B.X) / 2.0, B.Y};
+        double qx = 0.0;
+        double qy = 0.0;
+        if (Loads != nullptr && !Loads->empty()) {
+            const tD2Point q = SurfaceLoadsAtPoint(*Loads, M);
+            qx = q.X;
+            qy = q.Y;
         }
-        F = Fnew;
-        // A mass without strength: 0 at every estimate, nothing to iterate.
-        if (SameFloat(F, 0.0)) return 0.0;
-    } while (change > FactorOfSafetyTolerance && IterationCount <= FactorOfSafetyIterationLimit);
-    if (change > FactorOfSafetyTolerance) return InvalidFactorOfSafety;
+        double pv = qy;
+        double ph = qx;
+        double waterY = NoElevation;
+        if (Section.Phreatic != nullptr) {
+            waterY = water.p(M.X);
+            double w = 0.0;
+            if (!(waterY < kNoValueBelow)) {
+                // Both ends of the slice on one segment of the ground: M.X
+                // lies on it too, and its elevation is that segment's.
+                const int segment = GroundSegments != nullptr && (*GroundSegments)[ia] == (*GroundSegments)[ib]
+                                        ? (*GroundSegments)[ia]
+                                        : -1;
+                const double yGround = segment > 0         ? groundCursor.yOnSegment(M.X, segment)
+                                       : GroundIncreasing ? groundCursor.y(M.X)
+                                                          : ground.yOfx(M.X);
+                w = PondedWaterPressureOver(Section, waterY, yGround);
+            }
+            pv += w;
+            if (w != 0.0) ph += (GroundIncreasing ? groundCursor.Slopex(M.X) : ground.Slopex(M.X)) * w;
+        }
+        if (B.X == A.X) continue;
+        // The slice: fPdl = A, fPul = B, fPuh = (B.X, Cy), fPdh = (A.X, Dy).
+        TSlopeSlice::TBishopTerms t{};
+        if (SameFloat(A.X, B.X)) {
+            const double dy = A.Y - B.Y;
+            const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
+            const double a = sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
+            t.SinAlpha = std::sin(a);
+            t.CosAlpha = std::cos(a);
+        } else {
+            const double slope = (A.Y - B.Y) / (A.X - B.X);
+            t.CosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
+            t.SinAlpha = slope * t.CosAlpha;
+        }
+        t.SinAlpha *= s;
+        const double b = std::fabs(A.X - B.X);
+        const tD2Point base{(A.X + B.X) / 2.0, (A.Y + B.Y) / 2.0};
+        const tD2Point top{(A.X + B.X) / 2.0, (Dy + Cy) / 2.0};
+        double sigmaBase = 0.0;
+        double sigmaTop = 0.0;
+        if (Section.Cut) {
+            sigmaBase = stress.At(-base.Y);
+            sigmaTop = stress.At(-top.Y);
+        } else {
+            sigmaBase = VerticalStressInSlope(base, *Section.Lines, Section.LineCount, *Section.Fills,
+                                              Section.Phreatic, *Section.Layers, Section.LayerCount, scratch);
+            sigmaTop = VerticalStressInSlope(top, *Section.Lines, Section.LineCount, *Section.Fills, Section.Phreatic,
+                                             *Section.Layers, Section.LayerCount, scratch);
+        }
+        const double W = b * (sigmaBase - sigmaTop);
+        const double u = waterY > base.Y ? gammaW * (waterY - base.Y) : 0.0;
+        double phi = 0.0;
+        double c = 0.0;
+        if (Section.Cut) {
+            const double depth = -base.Y;
+            int k = layerCount;
+            for (int j = 1; j <= layerCount; ++j) {
+                const TLayer& l = layers[static_cast<std::size_t>(j)];
+                if (l.StartDepth <= depth && depth <= l.EndDepth) {
+                    k = j;
+                    break;
+                }
+            }
+            if (k < 1) RaiseProgramError("THE SOIL PROFILE HAS NO LAYER UNDER THE SLOPE");
+            const TLayer& layer = layers[static_cast<std::size_t>(k)];
+            phi = layer.FrictionAngle;
+            c = layer.cohesion;
+        } else if (BaseInProfile(Section, base)) {
+            const TLayer& layer = LayerOfBase(Section, base);
+            phi = layer.FrictionAngle;
+            c = layer.cohesion;
+        } else {
+            const TFill& fill = FillOfBase(Section, base);
+            phi = fill.FrictionAngle;
+            c = fill.cohesion;
+        }
+        if (!cache.Valid || cache.Phi != phi) {
+            cache.Valid = true;
+            cache.Phi = phi;
+            cache.Tan = std::tan(DegreesToRadians(phi));
+        }
+        t.TanPhi = Section.SeismicIncluded ? cache.Tan * Section.ResidualFrictionRatio : cache.Tan;
+        if (Section.SeismicIncluded) c *= Section.ResidualCohesionRatio;
+        t.Resisting = b * c + t.TanPhi * (W * (1.0 - aV) + pv * b - u * b);
+        // The slice's terms; the moments of a horizontal top pressure and of
+        // the seismic force are left out where they are 0 (finite numbers:
+        // the same sum).
+        double driven = t.SinAlpha * ((1.0 + aV) * W + pv * b);
+        if (ph != 0.0) {
+            const double dTop = Centre.Y - (Dy + Cy) / 2.0;
+            driven = driven - s * (b * ph) * dTop / R;
+        }
+        if (aH != 0.0) {
+            const double dCenter = Centre.Y - (A.Y + B.Y + Dy + Cy) / 4.0;
+            driven = driven + W * aH * dCenter / R;
+        }
+        t.Driving = driven;
+        store[count] = t;
+        driving += t.Driving;
+        ++count;
+    }
+    int iterations = 0;
+    const double F = IterateBishop(std::span<const TSlopeSlice::TBishopTerms>(store.data(), count), driving, iterations);
+    if (Iterations != nullptr) *Iterations = iterations;
     return F;
 }

@@ -20,6 +20,7 @@
 #include "model/Globals.h"
 #include "model/SlopeGeometry.h"
 
+#include <array>
 #include <vector>
 
 // A factor of safety that marks an invalid trial circle.
@@ -120,12 +121,14 @@ public:
     // of the base material): sin and cos of the base inclination in the
     // direction of sliding, tan phi', the numerator term times m-alpha, and
     // the denominator term. The same values as the operations above.
+    // (No default values: arrays of them are filled before they are read,
+    // and the search builds one array per circle.)
     struct TBishopTerms {
-        double SinAlpha = 0.0;
-        double CosAlpha = 0.0;
-        double TanPhi = 0.0;
-        double Resisting = 0.0;
-        double Driving = 0.0;
+        double SinAlpha;
+        double CosAlpha;
+        double TanPhi;
+        double Resisting;
+        double Driving;
     };
     // Tangents of friction angles already met, so that slices on the same
     // material share one.
@@ -145,6 +148,22 @@ private:
 };
 
 using TSlopeSliceArray = std::vector<TSlopeSlice>;
+
+// The factor of safety of the mass above the arc Points (SlopeSliceCount + 1
+// points) of the circle about Centre of radius R, bit for bit the one that
+// TSlopeFailureMass gives (CreateSlopeSlices and FactorOfSafety) on Line,
+// found in one pass without building the slices. GroundY[i] is
+// Line.yOfx(Points[i].X). GroundIncreasing: the X of the section's ground
+// line strictly increases (its elevations are then looked up from the last
+// segment used). Iterations, when given, receives the iteration count.
+// GroundSegments, when given (and Line is the section's ground): for each
+// point the vertex i of the ground segment (i - 1, i) its elevation was
+// interpolated on (TLineCursor::Segment), -1 for none.
+double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line, const tD2PolyLine& Points,
+                         const std::array<double, SlopeSliceCount + 1>& GroundY, tD2Point Centre, double R,
+                         const TSlopeSurfaceLoadList* Loads, bool bSeismic, double HorizontalAcc, double VerticalAcc,
+                         bool GroundIncreasing = false, int* Iterations = nullptr,
+                         const std::array<int, SlopeSliceCount + 1>* GroundSegments = nullptr);
 
 class TSlopeFailureMass {
 public:

@@ -5,12 +5,14 @@
 #include <map>
 
 #include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "shallow/Settlement.h"
 #include "shallow/SurfaceBearingCapacity.h"
 #include "walls/EarthPressure.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -56,6 +58,15 @@ void RequireFiniteInputs(const TCantileverWallInput& In) {
 
 void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
     RequireFiniteInputs(In);
+    const double longest = WallInputLimits().Length;
+    const std::pair<double, const char*> lengths[] = {
+        {In.H0, "HEIGHT H0 OF BACKFILL 1"},     {In.HT, "BASE THICKNESS HT"},
+        {In.HK, "DEPTH HK OF THE SHEAR KEY"},   {In.H1, "RETAINING WALL TOTAL HEIGHT H1"},
+        {In.H2, "RETAINED SOIL HEIGHT H2"},     {In.H3, "SOIL HEIGHT H3"},
+        {In.BB, "BASE WIDTH BB"},               {In.BO, "OFFSET BO OF THE BACKFILL"},
+        {In.LK, "LENGTH LK TO THE SHEAR KEY"},  {In.L1, "TOE LENGTH L1"},
+        {In.L2, "HEEL LENGTH L2"},              {In.BT, "WALL THICKNESS BT AT THE TOP OF THE STEM"}};
+    for (const auto& [value, what] : lengths) RequireWallMagnitude(value, longest, what, LengthUnitLabel());
     R.H0 = In.H0;
     if (R.H0 < 0.0) {
         R.H0 = 0.0;
@@ -79,6 +90,13 @@ void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
     // The stem stands on the base between the toe and the heel.
     RequireRule(In.BB >= In.L1 + In.L2,
                 "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER");
+    // The stem stands on the base slab: the wall is at least as high as the slab is thick.
+    RequireRule(In.H1 >= In.HT,
+                "THE RETAINING WALL TOTAL HEIGHT H1 CANNOT BE SMALLER THAN THE BASE THICKNESS HT");
+    // The stem narrows upwards from its width on the base, BB - L1 - L2.
+    RequireRule(In.BT <= In.BB - In.L1 - In.L2,
+                "THE WALL THICKNESS BT AT THE TOP OF THE STEM CANNOT BE GREATER THAN THE STEM WIDTH ON THE BASE "
+                "(BB - L1 - L2)");
     CheckRetainedSoilInputs(In, R);
     // The wall friction edit holds phi2 or beta by now.
     R.Delta = WedgeMethod(In.Method) ? In.Backfill2Phi : In.Beta;
@@ -151,6 +169,7 @@ TCantileverWallInput DefaultCantileverWallInput(uint8_t Units) {
 }
 
 TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
+    RequireSoundSoilProfile();
     if (UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
     const bool si = UnitSystem == 1;
     TCantileverWallResult R;
@@ -327,6 +346,7 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     base.UltimateCapacity *= (BB - 2.0 * e) / BB;
     R.AllowablePressure = base.UltimateCapacity;
     R.BearingFS = std::max(0.0, Quotient(base.UltimateCapacity * BB, V, "THE WALL HAS NO WEIGHT ON ITS BASE"));
+    RequirePhysicalWallResults(kWall, R);
     R.BaseChecked = true;
 
     // Settlement and inclination of the base on the drilled profile.

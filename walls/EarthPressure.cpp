@@ -32,6 +32,12 @@ double Quotient(double Numerator, double Denominator, const char* What) {
     return value;
 }
 
+// A result that overflowed has no finite value for these arguments.
+double Finite(double Value, const char* What) {
+    if (!std::isfinite(Value)) Fail(What);
+    return Value;
+}
+
 double Root(double X, const char* What) {
     if (!(X >= 0.0)) Fail(What);
     return std::sqrt(X);
@@ -128,28 +134,48 @@ TWedgeTerms WedgeTerms(double Theta, double Alpha, double Beta, double Phi, doub
     return t;
 }
 
-// The trial angles of the wedge: above phi and beta, below pi - alpha.
+// The trial angles of the wedge: above phi and beta, below pi - alpha. With
+// beta = phi the plane along the surface is the limit of the wedges and is
+// tried itself: its thrust is finite there.
 bool WedgeRange(double Alpha, double Beta, double Phi, double& Lo, double& Hi) {
-    Lo = std::max(Phi, Beta) + kWedgeAngleMargin;
+    Lo = Beta == Phi ? Phi : std::max(Phi, Beta) + kWedgeAngleMargin;
     Hi = std::min(kHalfPi * 2.0 - Alpha, kHalfPi * 2.0 - kWedgeAngleMargin) - kWedgeAngleMargin;
     return Lo < Hi;
 }
 
-// The thrust at theta, or false where the wedge gives no thrust.
+// The thrust at theta, or false where the wedge gives no thrust. N / D with
+// both multiplied by sin(theta - phi):
+//   P = [q b sin(theta - phi) + A sin(alpha + theta) sin(theta - phi) / sin(theta - beta)]
+//       / sin(alpha - delta + theta - phi),
+// which stays regular as theta approaches phi = beta (the last ratio is 1).
 bool TryWedgeThrust(double Theta, double Alpha, double Beta, double Phi, double Delta, double Gamma, double H,
                     double LX1, double LX2, double q, double& P, double& b) {
     b = WedgeStripOnWedge(Theta, Alpha, Beta, H, LX1, LX2);
-    const TWedgeTerms t = WedgeTerms(Theta, Alpha, Beta, Phi, Delta, Gamma, H, q, b);
-    if (!(t.D > 0.0)) return false;
-    P = t.N / t.D;
+    const double sa = std::sin(Alpha);
+    const double sa2 = sa * sa;
+    if (sa2 == 0.0) Fail("THE FACE OF THE WALL MUST NOT LIE FLAT");
+    const double stf = std::sin(Theta - Phi);
+    double ratio = 1.0;
+    if (Beta != Phi) {
+        const double stb = std::sin(Theta - Beta);
+        if (!(stb > 0.0) || !(stf > 0.0)) Fail("THE TRIAL FAILURE PLANE LIES OUTSIDE THE WEDGE");
+        ratio = stf / stb;
+    } else if (stf < 0.0) {
+        Fail("THE TRIAL FAILURE PLANE LIES OUTSIDE THE WEDGE");
+    }
+    const double den = std::sin(Alpha - Delta + Theta - Phi);
+    if (!(den > 0.0)) return false;
+    const double A = Gamma * H * H * std::sin(Alpha + Beta) / (2.0 * sa2);
+    P = (q * b * stf + A * std::sin(Alpha + Theta) * ratio) / den;
     return std::isfinite(P);
 }
 
 double MononobeOkabePassive(double Alpha, double Beta, double Phi, double Delta, double Gamma, double H, double kh,
                             double kv, double PP, double& M) {
     const double KPE = MononobeOkabeKPE(Alpha, Beta, Phi, Delta, kh, kv);
-    const double PPE = 0.5 * Gamma * H * H * (1.0 - kv) * KPE;
-    M = std::max(0.0, H * PP / 3.0 + kSeismicIncrementArm * H * (PPE - PP));
+    const double PPE = Finite(0.5 * Gamma * H * H * (1.0 - kv) * KPE, "THE SEISMIC PASSIVE RESISTANCE IS NOT FINITE");
+    M = std::max(0.0, Finite(H * PP / 3.0 + kSeismicIncrementArm * H * (PPE - PP),
+                             "THE MOMENT OF THE SEISMIC PASSIVE RESISTANCE IS NOT FINITE"));
     return std::max(0.0, PPE);
 }
 
@@ -187,16 +213,20 @@ double SeismicActivePressureFactor(double Beta, double Phi, double c, double Gam
     const double Ka = RankineKaSloping(Beta, Phi);
     const double onePart = 1.0 - kv;
     if (onePart == 0.0) Fail("THE VERTICAL ACCELERATION COEFFICIENT MUST NOT BE 1");
-    return Ka * (1.0 + 2.0 * kh * std::tan(Phi) / onePart) -
-           Quotient(2.0 * c * std::sqrt(Ka), onePart * Gamma * z, "THE UNIT WEIGHT AND THE DEPTH MUST BE GREATER THAN ZERO");
+    return Finite(Ka * (1.0 + 2.0 * kh * std::tan(Phi) / onePart) -
+                      Quotient(2.0 * c * std::sqrt(Ka), onePart * Gamma * z,
+                               "THE UNIT WEIGHT AND THE DEPTH MUST BE GREATER THAN ZERO"),
+                  "THE SEISMIC ACTIVE PRESSURE FACTOR IS NOT FINITE");
 }
 
 double SeismicPassivePressureFactor(double Beta, double Phi, double c, double Gamma, double z, double kh, double kv) {
     const double Kp = RankineKpSloping(Beta, Phi);
     const double onePart = 1.0 - kv;
     if (onePart == 0.0) Fail("THE VERTICAL ACCELERATION COEFFICIENT MUST NOT BE 1");
-    return Kp * (1.0 - 2.0 * kh * std::tan(Phi) / onePart) +
-           Quotient(2.0 * c * std::sqrt(Kp), onePart * Gamma * z, "THE UNIT WEIGHT AND THE DEPTH MUST BE GREATER THAN ZERO");
+    return Finite(Kp * (1.0 - 2.0 * kh * std::tan(Phi) / onePart) +
+                      Quotient(2.0 * c * std::sqrt(Kp), onePart * Gamma * z,
+                               "THE UNIT WEIGHT AND THE DEPTH MUST BE GREATER THAN ZERO"),
+                  "THE SEISMIC PASSIVE PRESSURE FACTOR IS NOT FINITE");
 }
 
 double RankineActiveResultantGravity(double Beta, double Phi, double c, double Gamma, double H, double& M) {
@@ -297,9 +327,10 @@ TCriticalWedge FindCriticalWedge(double Alpha, double Beta, double Phi, double D
                                  double LX1, double LX2, double q) {
     TCriticalWedge wedge;
     double lo = 0.0, hi = 0.0;
-    // With beta at or above phi the wedge weight grows without bound as the
-    // plane approaches the surface: there is no critical wedge.
-    if (Beta >= Phi || !WedgeRange(Alpha, Beta, Phi, lo, hi)) return wedge;
+    // With beta above phi the wedge weight grows without bound as the plane
+    // approaches the surface: there is no critical wedge. Beta = phi is the
+    // limit where that weight stays finite.
+    if (Beta > Phi || !WedgeRange(Alpha, Beta, Phi, lo, hi)) return wedge;
 
     // Scan for the largest thrust, then close in on it within the scan cell.
     const double step = (hi - lo) / kWedgeScanPoints;
@@ -420,8 +451,9 @@ double MononobeOkabeActive(double Alpha, double Beta, double Phi, double Delta, 
     double Heq = HFace;
     if (q * b > 0.0)
         Heq += Quotient(q * b, Gamma * (LX1 + b), "THE UNIT WEIGHT OF THE BACKFILL MUST BE GREATER THAN ZERO");
-    const double PAE = 0.5 * Gamma * Heq * Heq * (1.0 - kv) * KAE;
-    M = PA * Heq / 3.0 + kSeismicIncrementArm * (PAE - PA) * Heq;
+    const double PAE = Finite(0.5 * Gamma * Heq * Heq * (1.0 - kv) * KAE, "THE SEISMIC ACTIVE THRUST IS NOT FINITE");
+    M = Finite(PA * Heq / 3.0 + kSeismicIncrementArm * (PAE - PA) * Heq,
+               "THE MOMENT OF THE SEISMIC ACTIVE THRUST IS NOT FINITE");
     return PAE;
 }
 
@@ -521,8 +553,8 @@ double RectangularLoadIntegralAtWall(int N, double XMin, double XMax, double YMi
         force += sigma * d;
         moment += sigma * d * (XArm + x);
     }
-    Moment = moment;
-    return force;
+    Moment = Finite(moment, "THE MOMENT OF THE SURFACE LOAD ON THE HEEL IS NOT FINITE");
+    return Finite(force, "THE SURFACE LOAD ON THE HEEL IS NOT FINITE");
 }
 
 // --- cantilever wall weights -----------------------------------------------------
@@ -556,6 +588,9 @@ double CantileverWallStability(const TCantileverSection& s, double& XBar, double
         My += b.W * b.y;
     }
     if (W == 0.0) RaiseProgramError("THE CANTILEVER WALL AND THE SOIL ON ITS BASE HAVE NO WEIGHT");
+    Finite(W, "THE WEIGHT OF THE CANTILEVER WALL IS NOT FINITE");
+    Finite(Mx, "THE MOMENT OF THE WEIGHT OF THE CANTILEVER WALL IS NOT FINITE");
+    Finite(My, "THE MOMENT OF THE WEIGHT OF THE CANTILEVER WALL IS NOT FINITE");
     Moment = Mx;
     XBar = Quotient(Mx, W, "THE CANTILEVER WALL HAS NO WEIGHT");
     YBar = Quotient(My, W, "THE CANTILEVER WALL HAS NO WEIGHT");

@@ -104,8 +104,11 @@ double WedgeThrustDerivativeCantilever(double Theta, double Alpha, double Beta, 
 
 // The critical wedge: the largest WedgeThrust over the trial angles, found by
 // a scan and a golden-section search, both bounded. Found is false when the
-// thrust has no maximum below infinity (beta >= phi: the wedge weight grows
-// without bound as the plane nears the surface) or no trial plane exists.
+// thrust has no maximum below infinity (beta > phi: the wedge weight grows
+// without bound as the plane nears the surface) or no trial plane exists. At
+// beta = phi the plane along the surface is the limit wedge and its thrust is
+// Coulomb's closed form with the root term zero:
+//   P = gamma H^2 sin^2(alpha + phi) / (2 sin^2 alpha sin(alpha - delta)) (q = 0).
 struct TCriticalWedge {
     bool Found = false;
     double Thrust = 0.0;

@@ -10,6 +10,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -42,6 +43,49 @@ std::string Fixed(double Value, int Precision, int Digits) { return FloatToTextF
 
 void RequireFinite(double Value) {
     if (!std::isfinite(Value)) RaiseProgramError("THE WALL DESIGN CANNOT RUN: AN INPUT IS NOT A NUMBER");
+}
+
+void RequireAtMost(double Value, double Limit, const char* What, const std::string& Unit) {
+    if (!(std::fabs(Value) <= Limit)) RaiseProgramError(FlexWallLimitMessage(What, Limit, Unit));
+}
+
+// The physical ranges of the held values (the shown units scaled to them).
+void CheckRanges(const TFlexWallDesignInput& In) {
+    const uint8_t u = UnitSystem;
+    const TFlexWallLimits lim = FlexWallInputLimits(u);
+    const double fS = FlexWallSmallLengthFactor(u), fF = FlexWallForceFactor(u);
+    const std::string L = LengthUnitLabel(), S = SmallLengthUnitLabel(), F = ForceUnitLabel();
+    const std::string P = PressureUnitLabel(), stress = IsSI(u) ? "MPa" : "psi";
+    RequireAtMost(In.WallTopDepth, lim.Length, "DEPTH OF THE TOP OF THE WALL", L);
+    RequireAtMost(In.RetainedHeight, lim.Length, "RETAINED HEIGHT OF THE WALL", L);
+    RequireAtMost(In.EmbedmentDepth, lim.Length, "DEPTH OF EMBEDMENT OF THE WALL", L);
+    RequireAtMost(In.UpstreamWaterDepth, lim.Length, "UPSTREAM WATER DEPTH", L);
+    RequireAtMost(In.DownstreamWaterDepth, lim.Length, "DOWNSTREAM WATER DEPTH", L);
+    if (In.Surcharges.size() > static_cast<std::size_t>(FlexWallMaxSurcharges))
+        RaiseProgramError(FlexWallLimitMessage("NUMBER OF DISTRIBUTED SURFACE LOADS", FlexWallMaxSurcharges, ""));
+    for (const TSurfacePressure& q : In.Surcharges) {
+        RequireAtMost(q.Magnitude, lim.SurchargePressure, "MAGNITUDE OF A SURFACE PRESSURE", P);
+        RequireAtMost(q.Width, lim.Length, "WIDTH B OF A SURFACE PRESSURE", L);
+        RequireAtMost(q.DistanceToWall, lim.Length, "DISTANCE TO WALL A OF A SURFACE PRESSURE", L);
+    }
+    RequireAtMost(In.SteelStrength, lim.SteelStrength, "YIELD STRENGTH OF STEEL", stress);
+    RequireAtMost(In.StressFS, lim.Factor, "FACTOR OF SAFETY OF ALLOWABLE STRESSES", "");
+    for (double f : {In.ActiveLF, In.WaterLF, In.DistributedLF, In.LinearLF}) {
+        if (f < 0.0) RaiseProgramError("THE WALL DESIGN CANNOT RUN: A LOAD FACTOR MUST NOT BE NEGATIVE");
+        RequireAtMost(f, lim.Factor, "LOAD FACTOR", "");
+    }
+    if (In.UseAnchors || In.UseBraces) {
+        RequireAtMost(In.MaxDeflection, lim.Deflection, "MAXIMUM ALLOWED DEFLECTION OF THE WALL", S);
+        RequireAtMost(In.AnchorHorizontalSpacing, lim.Length, "HORIZONTAL ANCHOR SPACING", L);
+    }
+    if (In.UseAnchors) {
+        RequireAtMost(In.MaxAnchorForce / fF, lim.AnchorForce, "PRESTRESSED ANCHOR FORCE", F);
+        if (!(In.MinAnchorAngle < lim.AnchorAngle))
+            RaiseProgramError("THE MINIMUM ANCHOR ANGLE MUST BE LESS THAN 90 DEGREES");
+        RequireAtMost(In.AnchorDiameter, lim.AnchorDiameter, "ANCHOR DIAMETER", S);
+        RequireAtMost(In.AnchorLength, lim.Length, "ANCHOR LENGTH", L);
+    }
+    if (In.UseBraces) RequireAtMost(In.FixedAnchorMovement * fS, lim.Deflection, "FIXED ANCHOR MOVEMENT", S);
 }
 
 void CheckInput(const TFlexWallDesignInput& In) {
@@ -84,6 +128,7 @@ void CheckInput(const TFlexWallDesignInput& In) {
         kBraceMovementMargin * In.FixedAnchorMovement >= In.MaxDeflection / FlexWallSmallLengthFactor(UnitSystem))
         RaiseProgramError("THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER THAN THE FIXED ANCHOR MOVEMENT "
                           "TO ENABLE POSSIBLE SOLUTION");
+    CheckRanges(In);
 }
 
 void CheckAnchorRows(const std::vector<TFlexWallAnchorRow>& Rows) {
@@ -97,6 +142,16 @@ void CheckAnchorRows(const std::vector<TFlexWallAnchorRow>& Rows) {
         if (!(r.HSpacing > 0.0))
             RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING (ANCHOR " + k +
                               ")");
+        const TFlexWallLimits lim = FlexWallInputLimits(UnitSystem);
+        const double fS = FlexWallSmallLengthFactor(UnitSystem), fF = FlexWallForceFactor(UnitSystem);
+        const std::string L = LengthUnitLabel(), S = SmallLengthUnitLabel();
+        RequireAtMost(r.Diameter, lim.AnchorDiameter, "ANCHOR DIAMETER", S);
+        RequireAtMost(r.Length, lim.Length, "ANCHOR LENGTH", L);
+        if (!(r.Angle < lim.AnchorAngle)) RaiseProgramError("THE ANCHOR ANGLE MUST BE LESS THAN 90 DEGREES");
+        RequireAtMost(r.Force / fF, lim.AnchorForce, "ANCHOR FORCE", ForceUnitLabel());
+        RequireAtMost(r.Depth, lim.Length, "ANCHOR DEPTH", L);
+        RequireAtMost(r.HSpacing, lim.Length, "HORIZONTAL ANCHOR SPACING", L);
+        RequireAtMost(r.Displacement * fS, lim.Deflection, "ANCHOR DISPLACEMENT", S);
     }
 }
 
@@ -167,8 +222,24 @@ double LargestDeflection(const TPileWall& w, double UpToDepth) {
     return largest;
 }
 
+// The wall has failed when its deflection anywhere along it, towards either
+// side, reaches the failure deflection.
+bool ReachesFailureDeflection(const TPileWall& w, double FailureDeflection) {
+    for (int i = 1; i <= w.NE() + 1; ++i)
+        if (std::fabs(w.Defl[i]) >= FailureDeflection) return true;
+    return false;
+}
+
 void Accept(TFlexWallDesignResult& R, const TPileWall& w, bool Converged, const TAnchorArray& Anchors,
             TFlexWallOutcome Outcome) {
+    // Nothing is drawn, listed or saved that is not a finite number.
+    for (int i = 1; i <= w.NE() + 1; ++i)
+        for (double v : {w.Defl[i], w.Vp[i], w.Mp[i], w.Pr[i]})
+            if (!std::isfinite(v)) RaiseProgramError("THE WALL DESIGN CANNOT RUN: THE SOLVED WALL IS NOT FINITE");
+    for (const TAnchor& a : Anchors)
+        if (!std::isfinite(a.fForce) || !std::isfinite(a.fMovement) ||
+            !std::isfinite(a.fForce + a.fMovement * a.fStiffness * a.fHSpacing))
+            RaiseProgramError("THE WALL DESIGN CANNOT RUN: AN ANCHOR FORCE OF THE SOLVED WALL IS NOT FINITE");
     R.Accepted = true;
     R.Outcome = Outcome;
     R.Wall = CopyWall(w, Converged);
@@ -183,6 +254,54 @@ double FlexWallMaterialStress(double Strength, uint8_t Units) {
     return Strength * (IsSI(Units) ? kMPaToKPa : kPsiToPsf);
 }
 double FlexWallSteelModulus(uint8_t Units) { return kSteelModulusPsf * (IsSI(Units) ? kPsfToKPa : 1.0); }
+std::vector<std::string> FlexWallFactorInformations(double StressFS, double ActiveLF, double WaterLF,
+                                                     double DistributedLF, double LinearLF) {
+    std::vector<std::string> out;
+    if (StressFS >= 0.0 && StressFS < 1.0)
+        out.push_back("FACTORS OF SAFETY FOR THE WALL ALLOWABLE STRESSES THAT ARE LESS THAN 1 ARE "
+                      "UNCONSERVATIVE.  A MINIMUM FACTOR OF SAFETY = 1.5 IS RECOMMENDED");
+    const std::pair<double, const char*> loadFactors[] = {
+        {ActiveLF, "ACTIVE PRESSURES"}, {WaterLF, "WATER PRESSURES"},
+        {DistributedLF, "DISTRIBUTED LOAD"}, {LinearLF, "LINEAR LOAD"}};
+    for (const auto& [value, what] : loadFactors)
+        if (value >= 0.0 && value < 1.0)
+            out.push_back(std::string("LOAD FACTORS FOR ") + what +
+                          " THAT ARE LESS THAN 1 ARE UNCONSERVATIVE.  A MINIMUM LOAD FACTOR = 1 IS "
+                          "RECOMMENDED FOR ASD ANALYSIS");
+    return out;
+}
+
+std::string FlexWallMomentFinding(const TFlexWallDesignResult& R, uint8_t Units) {
+    if (!R.Accepted || !R.Wall.MomentExceeded) return {};
+    double largest = 0.0;
+    for (std::size_t i = 1; i < R.Wall.Mp.size(); ++i) largest = std::max(largest, std::fabs(R.Wall.Mp[i]));
+    largest /= FlexWallForceFactor(Units);
+    const std::string unit = MomentUnitLabel(Units) + "/" + (IsSI(Units) ? "m" : "ft");
+    return "THE WALL IS OVERSTRESSED: ITS LARGEST BENDING MOMENT, " + Fixed(largest, 10, 1) + " " + unit +
+           ", EXCEEDS THE ALLOWABLE MOMENT OF THE SECTION, " + Fixed(R.Section.AllowableMoment, 10, 1) + " " + unit +
+           ". CHOOSE A STRONGER SECTION OR ADD ANCHORS";
+}
+
+TFlexWallLimits FlexWallInputLimits(uint8_t Units) {
+    TFlexWallLimits l;
+    const bool si = IsSI(Units);
+    l.Length = si ? 300.0 : 1000.0;
+    l.SteelStrength = si ? 1400.0 : 200000.0;
+    l.Factor = 100.0;
+    l.Deflection = si ? 25000.0 : 1000.0;
+    l.AnchorForce = si ? 45000.0 : 10000.0;
+    l.AnchorDiameter = si ? 500.0 : 20.0;
+    l.AnchorAngle = 90.0;
+    l.SurchargePressure = si ? 5000.0 : 100000.0;
+    return l;
+}
+
+std::string FlexWallLimitMessage(const std::string& What, double Limit, const std::string& Unit) {
+    std::string text = "THE " + What + " MUST NOT EXCEED " + FloatToTextFixed(Limit, 15, 0);
+    if (!Unit.empty()) text += " " + Unit;
+    return text;
+}
+
 double DefaultFailureDeflection(double WallLength) { return kFailureDeflectionPerLength * WallLength; }
 
 // ---------------------------------------------------------------------------
@@ -317,6 +436,7 @@ TFlexWallDesignInput FlexWallInputFromGlobals() {
 // ---------------------------------------------------------------------------
 
 TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
+    RequireSoundSoilProfile();
     CheckInput(In);
     const uint8_t units = UnitSystem;
     const double fS = FlexWallSmallLengthFactor(units);
@@ -330,17 +450,7 @@ TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
     R.Factors.WaterLF = In.WaterLF;
     R.Factors.DistributedLF = In.DistributedLF;
     R.Factors.LinearLF = In.LinearLF;
-    if (In.StressFS < 1.0)
-        R.Informations.push_back("FACTORS OF SAFETY FOR THE WALL ALLOWABLE STRESSES THAT ARE LESS THAN 1 ARE "
-                                 "UNCONSERVATIVE.  A MINIMUM FACTOR OF SAFETY = 1.5 IS RECOMMENDED");
-    const std::pair<double, const char*> loadFactors[] = {
-        {In.ActiveLF, "ACTIVE PRESSURES"}, {In.WaterLF, "WATER PRESSURES"},
-        {In.DistributedLF, "DISTRIBUTED LOAD"}, {In.LinearLF, "LINEAR LOAD"}};
-    for (const auto& [value, what] : loadFactors)
-        if (value < 1.0)
-            R.Informations.push_back(std::string("LOAD FACTORS FOR ") + what +
-                                     " THAT ARE LESS THAN 1 ARE UNCONSERVATIVE.  A MINIMUM LOAD FACTOR = 1 IS "
-                                     "RECOMMENDED FOR ASD ANALYSIS");
+    R.Informations = FlexWallFactorInformations(In.StressFS, In.ActiveLF, In.WaterLF, In.DistributedLF, In.LinearLF);
     R.Section = FlexWallSectionProperties(In.Section, R.PileSteelStress, In.StressFS, units);
     R.WallModulus = FlexWallSteelModulus(units);
 
@@ -367,7 +477,7 @@ TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
         TAnchorArray none;
         bool converged = false;
         const TPileWall w = solver.Solve(In.RetainedHeight, none, false, converged);
-        if (In.FSMode && w.Defl[1] > In.FailureDeflection) converged = false;
+        if (In.FSMode && ReachesFailureDeflection(w, In.FailureDeflection)) converged = false;
         R.Converged = R.Solved = converged;
         if (In.FSMode) {
             R.Outcome = TFlexWallOutcome::Evaluated;
@@ -387,7 +497,7 @@ TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
         TAnchorArray anchors = AnchorsFromRows(In.AnchorList, braces);
         bool converged = false;
         const TPileWall w = solver.Solve(In.RetainedHeight, anchors, braces, converged);
-        if (In.FailureDeflection < std::fabs(w.Defl[1])) converged = false;
+        if (ReachesFailureDeflection(w, In.FailureDeflection)) converged = false;
         R.Converged = R.Solved = converged;
         R.Outcome = TFlexWallOutcome::Evaluated;
         R.Wall = CopyWall(w, converged);
@@ -697,7 +807,7 @@ void CommitWallArrays(const TFlexWallSolvedWall& w) {
 }
 }  // namespace
 
-void CommitFlexWallDesign(const TFlexWallDesignInput& In, const TFlexWallDesignResult& R) {
+void CommitFlexWallInputs(const TFlexWallDesignInput& In) {
     WallTopDepth = In.WallTopDepth;
     FlexWallRetainedHeight = In.RetainedHeight;
     FlexWallEmbedmentDepth = In.EmbedmentDepth;
@@ -711,9 +821,12 @@ void CommitFlexWallDesign(const TFlexWallDesignInput& In, const TFlexWallDesignR
         SurfacePressures.insert(SurfacePressures.end(), In.Surcharges.begin(), In.Surcharges.end());
     }
     WallSteelStrength = In.SteelStrength;
-    PileSteelStress = R.PileSteelStress;
     WallStressFS = In.StressFS;
-    FlexWallFS = R.Factors;
+    FlexWallFS.StressFS = In.StressFS;
+    FlexWallFS.ActiveLF = In.ActiveLF;
+    FlexWallFS.WaterLF = In.WaterLF;
+    FlexWallFS.DistributedLF = In.DistributedLF;
+    FlexWallFS.LinearLF = In.LinearLF;
     FlexWallMaxDeflection = In.MaxDeflection;
     if (In.UseAnchors) {
         MaxAnchorForce = In.MaxAnchorForce;
@@ -724,6 +837,12 @@ void CommitFlexWallDesign(const TFlexWallDesignInput& In, const TFlexWallDesignR
     if (In.UseAnchors || In.UseBraces) AnchorHorizontalSpacing = In.AnchorHorizontalSpacing;
     if (In.UseBraces) FixedAnchorMovement = In.FixedAnchorMovement;
     FixedAnchorDisplacement = In.UseBraces && !In.UseAnchors;
+}
+
+void CommitFlexWallDesign(const TFlexWallDesignInput& In, const TFlexWallDesignResult& R) {
+    CommitFlexWallInputs(In);
+    PileSteelStress = R.PileSteelStress;
+    FlexWallFS = R.Factors;
     ElementCount = FlexWallElementCount;
     WallMaterial = TPileMaterial::Steel;
     WallModulus = R.WallModulus;

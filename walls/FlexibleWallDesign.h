@@ -33,6 +33,39 @@ inline constexpr double FlexWallMaxFactorOfSafety = 20.0;
 // Halvings allowed to any bisection of the run.
 inline constexpr int FlexWallMaxHalvings = 200;
 
+// Largest number of distributed surface loads the page takes.
+inline constexpr int FlexWallMaxSurcharges = 100;
+
+// The physical ranges of the page's inputs, in the units the page shows them
+// (ft or m, psi or MPa, psf or kPa, in or mm, kips or kN, degrees). A value
+// outside its range is refused with a message that names the range.
+struct TFlexWallLimits {
+    double Length = 0.0;             // depths, heights, lengths, spacings, distances
+    double SteelStrength = 0.0;      // EdtWallFY
+    double Factor = 0.0;             // safety and load factors
+    double Deflection = 0.0;         // allowed and failure deflections, movements (in or mm)
+    double AnchorForce = 0.0;        // prestress of an anchor (kips or kN)
+    double AnchorDiameter = 0.0;     // in or mm
+    double AnchorAngle = 0.0;        // degrees, exclusive
+    double SurchargePressure = 0.0;  // psf or kPa
+};
+TFlexWallLimits FlexWallInputLimits(uint8_t Units);
+// The message of a value above its limit: "THE <What> MUST NOT EXCEED <Limit> <Unit>".
+std::string FlexWallLimitMessage(const std::string& What, double Limit, const std::string& Unit);
+
+// The words of an accepted wall whose bending moment exceeds the allowable
+// moment of its section (the largest moment and the allowed one, in k-ft/ft or
+// kNm/m); empty when the section holds.
+struct TFlexWallDesignResult;
+std::string FlexWallMomentFinding(const TFlexWallDesignResult& Result, uint8_t Units);
+
+// The information messages on unconservative factors (below 1), in the
+// order the page reads them: the allowable-stress factor, then the active,
+// water, distributed and linear load factors. A negative value is not judged
+// (callers pass -1 for a factor not yet read).
+std::vector<std::string> FlexWallFactorInformations(double StressFS, double ActiveLF, double WaterLF,
+                                                     double DistributedLF, double LinearLF);
+
 // Force factor (lb per kips, or 1) and small-length factor (in per ft, mm per m).
 double FlexWallForceFactor(uint8_t Units);
 double FlexWallSmallLengthFactor(uint8_t Units);
@@ -262,6 +295,9 @@ void SetFlexWallFileFactorOfSafety(const std::string& Path, const std::string& F
 // WallMomentExceeded, AnchorCount and Anchors (of an accepted design),
 // the anchor-share tables; clears FlexWallFSDone and AnchorsFromList.
 void CommitFlexWallDesign(const TFlexWallDesignInput& Input, const TFlexWallDesignResult& Result);
+// Copies only the inputs of the page into the page state (the first part of
+// CommitFlexWallDesign): what a run read before a refused input stopped it.
+void CommitFlexWallInputs(const TFlexWallDesignInput& Input);
 // Copies a search's result: FailureDeflection, FlexWallFS.PassiveFS and
 // AnchorFS, the diagram arrays of its wall; sets FlexWallFSDone and clears
 // FlexWallFSMode.

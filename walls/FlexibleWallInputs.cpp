@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 
+#include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 
 namespace {
@@ -41,7 +42,7 @@ public:
                 const std::string& Notice, double Default, const std::string& DefaultText) {
         double v = 0.0;
         if (!TryTextToFloat(Text, v)) {
-            R_.Notices.push_back(Notice);
+            AddNotice(Notice);
             if (!DefaultText.empty()) Write(Control, DefaultText);
             return Default;
         }
@@ -57,7 +58,7 @@ public:
                 const std::string& Notice, double Default, const std::string& DefaultText) {
         double v = 0.0;
         if (!TryTextToFloat(Text, v)) {
-            R_.Notices.push_back(Notice);
+            AddNotice(Notice);
             WriteCell(Row, Col, DefaultText);
             return Default;
         }
@@ -75,7 +76,9 @@ public:
         return v;
     }
 
-    void Notice(const std::string& Text) { R_.Notices.push_back(Text); }
+    void Notice(const std::string& Text) { AddNotice(Text); }
+    // A finding with the information icon; the run goes on.
+    void Information(const std::string& Text) { R_.Findings.push_back({true, Text}); }
     void Write(const std::string& Control, const std::string& Text) { R_.Writes.push_back({Control, Text, -1, -1}); }
     void WriteCell(int Row, int Col, const std::string& Text) { R_.Writes.push_back({"SGRDAnchors", Text, Row, Col}); }
     [[noreturn]] void Stop(const std::string& Error) {
@@ -84,6 +87,10 @@ public:
     }
 
 private:
+    void AddNotice(const std::string& Text) {
+        R_.Notices.push_back(Text);
+        R_.Findings.push_back({false, Text});
+    }
     TFlexWallPageReading& R_;
 };
 
@@ -95,6 +102,7 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
     const double fS = FlexWallSmallLengthFactor(Units);
     const double defaultDiameter = si ? 12.0 : 0.5;
     const double defaultLength = si ? 10.0 : 40.0;
+    const TFlexWallLimits limits = FlexWallInputLimits(Units);
 
     in.WallTopDepth = r.Edit("EDTDepthOfWallTop", T.DepthOfWallTop, TReplacement{0.0, "0"},
                              "Please provide a valid number for the depth of the top of the wall", 0.0, "0");
@@ -111,6 +119,8 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
         r.Notice("Please provide a valid number for Number of Distributed Surface Loads");
         count = 0;
     }
+    if (count > FlexWallMaxSurcharges)
+        r.Stop(FlexWallLimitMessage("NUMBER OF DISTRIBUTED SURFACE LOADS", FlexWallMaxSurcharges, ""));
     if (count > 0) {
         in.Surcharges.assign(static_cast<std::size_t>(count), TSurfacePressure{});
         for (int k = 1; k <= count; ++k) {
@@ -144,14 +154,20 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
     }
     if (!(stressFS > 0.0)) r.Stop("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES");
     in.StressFS = stressFS;
+    for (const std::string& info : FlexWallFactorInformations(in.StressFS, -1.0, -1.0, -1.0, -1.0)) r.Information(info);
     const std::pair<const std::string*, const char*> factors[] = {{&T.ActiveLF, "ACTIVE PRESSURES"},
                                                                   {&T.WaterLF, "WATER PRESSURES"},
                                                                   {&T.DistributedLF, "DISTRIBUTED LOADS"},
                                                                   {&T.LinearLF, "LINEAR LOADS"}};
     double* targets[] = {&in.ActiveLF, &in.WaterLF, &in.DistributedLF, &in.LinearLF};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         if (!TryTextToFloat(*factors[i].first, *targets[i]))
             r.Stop(std::string("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE LOAD FACTOR OF ") + factors[i].second);
+        double one[4] = {-1.0, -1.0, -1.0, -1.0};
+        one[i] = *targets[i];
+        for (const std::string& info : FlexWallFactorInformations(-1.0, one[0], one[1], one[2], one[3]))
+            r.Information(info);
+    }
 
     in.UseAnchors = T.UseAnchors;
     in.UseBraces = T.UseBraces && !T.UseAnchors;
@@ -160,9 +176,13 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
     if (T.UseAnchors) {
         in.MaxDeflection = r.Edit("EdtMaxFlexWallDeflection", T.MaxDeflection, TReplacement{1.0, "1"}, deflectionNotice,
                                   1.0, "1");
-        in.MaxAnchorForce = fF * r.Edit("EDTMaxAnchorForce", T.MaxAnchorForce, TReplacement{10.0, "10"},
-                                        "Please provide a valid number for the initial prestressed anchor force", 10.0,
-                                        "10");
+        const double force = r.Edit("EDTMaxAnchorForce", T.MaxAnchorForce, TReplacement{10.0, "10"},
+                                    "Please provide a valid number for the initial prestressed anchor force", 10.0,
+                                    "10");
+        // Bounded as typed, before it is scaled to lb.
+        if (!(force <= limits.AnchorForce))
+            r.Stop(FlexWallLimitMessage("PRESTRESSED ANCHOR FORCE", limits.AnchorForce, ForceUnitLabel(Units)));
+        in.MaxAnchorForce = fF * force;
         in.MinAnchorAngle = r.Edit("EDTMinAnchorAngle", T.MinAnchorAngle, TReplacement{20.0, "20"},
                                    "Please provide a valid number for the minimum anchor angle", 20.0, "20");
         in.AnchorHorizontalSpacing = r.Edit("EDTHorizontalAnchorSpacing", T.HorizontalSpacing,
@@ -209,8 +229,12 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
                               "Please provide a valid number for the anchor Length", defaultLength, lengthText);
             a.Angle = r.Cell(row, 3, c[3], TReplacement{20.0, "20"},
                              "Please provide a valid number for the minimum anchor angle", 20.0, "20");
-            a.Force = fF * r.Cell(row, 4, c[4], TReplacement{0.0, "0"},
-                                  "Please provide a valid number for the maximum anchor force", 0.0, "0");
+            const double force = r.Cell(row, 4, c[4], TReplacement{0.0, "0"},
+                                        "Please provide a valid number for the maximum anchor force", 0.0, "0");
+            if (!(force <= limits.AnchorForce))
+                r.Stop(FlexWallLimitMessage("ANCHOR FORCE", limits.AnchorForce, ForceUnitLabel(Units)) +
+                       " (ANCHOR " + std::to_string(k + 1) + ")");
+            a.Force = fF * force;
             a.Depth = r.Cell(row, 5, c[5], TReplacement{0.0, "0"}, "Please provide a valid number for the anchor depth",
                              0.0, "0");
             a.HSpacing = r.Cell(row, 6, c[6], TReplacement{10.0, "10"}, spacingNotice, 10.0, "10");

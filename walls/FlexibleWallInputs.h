@@ -53,9 +53,19 @@ struct TFlexWallTextWrite {
     int Col = -1;
 };
 
+// One message of the reading, in the order the inputs are read.
+struct TFlexWallFinding {
+    bool Information = false;  // the information icon; otherwise the error icon
+    std::string Text;
+};
+
 struct TFlexWallPageReading {
     TFlexWallDesignInput Input;
     std::vector<std::string> Notices;       // shown with the error icon, in order; the run goes on
+    // Every message of the reading in order: the notices and the information
+    // on unconservative factors (a factor below 1), which the page shows
+    // before a later refused input ends the run.
+    std::vector<TFlexWallFinding> Findings;
     std::vector<TFlexWallTextWrite> Writes;  // in order
     std::string Error;                       // not empty: the run stops with this message
 };

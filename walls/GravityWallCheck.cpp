@@ -5,11 +5,13 @@
 #include <map>
 
 #include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "shallow/SurfaceBearingCapacity.h"
 #include "walls/EarthPressure.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -44,6 +46,12 @@ void RequireFiniteInputs(const TGravityWallInput& In) {
 // The rules of the inputs, in the order the page reads them.
 void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
     RequireFiniteInputs(In);
+    const double longest = WallInputLimits().Length;
+    const std::pair<double, const char*> lengths[] = {
+        {In.H0, "HEIGHT H0 OF BACKFILL 1"}, {In.H1, "CONCRETE WALL HEIGHT H1"}, {In.H2, "BACKFILL 2 HEIGHT H2"},
+        {In.H3, "SOIL HEIGHT H3"},          {In.L1, "BASE WIDTH L1"},           {In.L2, "OFFSET L2 OF THE BACKFILL"},
+        {In.T1, "CONCRETE WALL TOP WIDTH T1"}};
+    for (const auto& [value, what] : lengths) RequireWallMagnitude(value, longest, what, LengthUnitLabel());
     R.H0 = In.H0;
     if (R.H0 < 0.0) {
         R.H0 = 0.0;
@@ -62,6 +70,10 @@ void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
     const double run = tanAlpha == 0.0 ? 0.0 : In.H1 / tanAlpha;
     if (tanAlpha == 0.0 || !std::isfinite(run))
         RaiseProgramError(GravityWallNumberMessage("EdtConcrAlpha"));
+    // The rear face leans towards one side or the other of the vertical, never
+    // flat or beyond it.
+    RequireRule(In.Alpha > 0.0 && In.Alpha < 180.0,
+                "THE ANGLE ALPHA OF THE REAR FACE MUST BE GREATER THAN 0 AND LESS THAN 180 DEGREES");
     if (In.L1 < run + In.T1) WallCheckNotice(In, R, kFrontFaceNotice);
     CheckRetainedSoilInputs(In, R);
     RequireRule(In.Delta >= 0.0, "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE");
@@ -147,6 +159,7 @@ TGravityWallInput DefaultGravityWallInput(uint8_t Units) {
 }
 
 TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
+    RequireSoundSoilProfile();
     TGravityWallResult R;
     R.Method = In.Method;
     CheckInputs(In, R);
@@ -271,11 +284,15 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
         std::fabs(Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, vertical, "THE WALL HAS NO WEIGHT ON ITS BASE") +
                   ew);
     if (!(L1 > 0.0)) Fail("THE BASE WIDTH L1 MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
+    // A wall whose own weight acts beyond its base tips over by itself.
+    if (!(xBar > 0.0 && xBar < L1))
+        Fail("THE WEIGHT OF THE WALL ACTS OUTSIDE ITS BASE: CHECK THE ANGLE ALPHA AND THE WIDTHS L1 AND T1");
     TShallowFoundation base(L1, In.WallWidth, H0, Ob, R.Eccentricity, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi,
                             In.ExistingPhi, In.ExistingC, In.Backfill1Gamma, In.ExistingGamma);
     R.AllowablePressure = base.UltimateCapacity * (L1 - 2.0 * R.Eccentricity) / L1;
     R.BearingFS = std::max(0.0, R.AllowablePressure * L1 / vertical);
     if (!std::isfinite(R.BearingFS)) Fail("THE BEARING CAPACITY OF THE BASE IS NOT FINITE");
+    RequirePhysicalWallResults(kWall, R);
     R.BaseChecked = true;
     return R;
 }

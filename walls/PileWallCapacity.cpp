@@ -256,10 +256,9 @@ void TPileWall::ElementStiffness(double E, double I, double L, double K, double 
 }
 
 void TPileWall::AssembleStiffnessMatrix(int NrE, double E, const DArray& I, DArray& L, const DArray& GenDef,
-                                        double N, Array2D& Stiffness) {
-    const int rows = 2 * NrE + 3;
-    Stiffness.resize(rows);
-    for (auto& row : Stiffness) row.assign(5, 0.0);
+                                        double N, TBandMatrix& Stiffness) {
+    // One block for the band, zeroed for every assembly (half-bandwidth 4).
+    Stiffness.Reset(2 * NrE + 2, 4);
     L[0] = 0.0;
     double z = 0.0;
     Mat4x4 em{};
@@ -271,7 +270,7 @@ void TPileWall::AssembleStiffnessMatrix(int NrE, double E, const DArray& I, DArr
         ElementStiffness(E, I[i], L[i], K, N, em);
         const int r0 = 2 * i - 1;
         for (int a = 0; a < 4; ++a)
-            for (int b = a; b < 4; ++b) Stiffness[r0 + a][1 + b - a] += em[a][b];
+            for (int b = a; b < 4; ++b) Stiffness.Row(r0 + a)[1 + b - a] += em[a][b];
     }
     for (int i = 1; i <= fNE + 1; ++i) {
         double zi = (i - 1) * DL[1];
@@ -362,7 +361,7 @@ void TPileWall::Solve(TAnchorArray& anchors, bool bFixedDisplacement, bool& Conv
     const double dl = DL[1];
     const double relaxation = UnitSystem == 1 ? kBraceRelaxationSI : kBraceRelaxationUS;
     DArray R(2 * fNE + 3, 0.0);
-    Array2D K;
+    TBandMatrix K;
     bool topTooLarge = false;
     int iteration = 0;
     for (;;) {
@@ -387,11 +386,11 @@ void TPileWall::Solve(TAnchorArray& anchors, bool bFixedDisplacement, bool& Conv
             const int n = NodeAtDepth(a.fDepth);
             a.fDOF = n;
             if (a.fbMovement)
-                K[2 * n - 1][1] = kPenalty;
+                K.Row(2 * n - 1)[1] = kPenalty;
             else
-                K[2 * n - 1][1] += a.fStiffness;
+                K.Row(2 * n - 1)[1] += a.fStiffness;
         }
-        SolveBandedSystem(K, R, 1, unknowns, 4);
+        SolveBandedSystem(K, R, 1);
         GenDeflNew = R;
         double change = 0.0;
         for (int dof = 1; dof <= unknowns; dof += 2) {

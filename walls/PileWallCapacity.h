@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/MATHLIBf.h"
 
 // The vertical stress that a strip surcharge q of width B at distance x from
 // the wall adds at depth z: 0 while 2x >= z, else q B / (x + B + z/2).
@@ -138,7 +139,7 @@ public:
     // The banded matrix (2 NrE + 3 rows, 5 columns; column 1 the diagonal) of
     // the wall at the displacements GenDef; sets Pr from them.
     void AssembleStiffnessMatrix(int NrE, double E, const DArray& I, DArray& L, const DArray& GenDef, double N,
-                                 Array2D& Stiffness);
+                                 TBandMatrix& Stiffness);
 
     // Shares the factored at-rest thrust on the retained height between
     // NumberOfAnchors anchors: Forces[0..n-1] and Positions[0..n-1] (the

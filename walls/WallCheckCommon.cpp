@@ -5,6 +5,7 @@
 #include <map>
 
 #include "model/GlobalsSoil.h"
+#include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -81,9 +82,36 @@ void RequireExistingSoilRules(const TExistingSoil& Soil, bool SoilTested) {
         RequireRule(Soil.Gamma >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE");
         RequireRule(Soil.Cohesion >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE");
         RequireRule(Soil.Phi >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE");
+        const TWallLimits lim = WallInputLimits();
+        RequireWallMagnitude(Soil.Gamma, lim.UnitWeight, "UNIT WEIGHT OF THE EXISTING SOIL", UnitWeightUnitLabel());
+        RequireWallMagnitude(Soil.Cohesion, lim.Stress, "COHESION OF THE EXISTING SOIL", PressureUnitLabel());
+        RequireFrictionAngle(Soil.Phi, "FRICTION ANGLE OF THE EXISTING SOIL");
     }
     RequireRule(Soil.BaseFriction >= 0.0,
                 "NEGATIVE VALUE FOR THE EXISTING SOIL BASE FRICTION COEFFICIENT IS NOT ACCEPTABLE");
+    RequireWallMagnitude(Soil.BaseFriction, kWallMaxBaseFriction, "BASE FRICTION COEFFICIENT OF THE EXISTING SOIL",
+                         "");
+}
+
+TWallLimits WallInputLimits() {
+    TWallLimits l;
+    const bool si = UnitSystem == 1;
+    l.Length = si ? 3000.0 : 10000.0;
+    l.UnitWeight = si ? 80.0 : 500.0;
+    l.Stress = si ? 5000.0 : 100000.0;
+    return l;
+}
+
+void RequireWallMagnitude(double Value, double Limit, const char* What, const std::string& Unit) {
+    if (std::fabs(Value) <= Limit) return;
+    std::string text = std::string("THE ") + What + " MUST NOT EXCEED " + FloatToTextFixed(Limit, 15, 0);
+    if (!Unit.empty()) text += " " + Unit;
+    RaiseProgramError(text);
+}
+
+void RequireFrictionAngle(double Degrees, const char* What) {
+    if (!(Degrees < kWallRightAngle))
+        RaiseProgramError(std::string("THE ") + What + " MUST BE LESS THAN 90 DEGREES");
 }
 
 std::string SharedWallNumberMessage(const std::string& Control) {

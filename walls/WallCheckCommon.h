@@ -2,10 +2,13 @@
 // What the gravity and the cantilever wall checks share: the solution
 // methods, the status of a run, the texts of the "DESIGN OUTCOME" edits and
 // the existing soil taken from the layer table.
+#include <cmath>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "model/Globals.h"
+#include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 
 // The items of the solution-method radio group, in order.
@@ -100,6 +103,23 @@ void RequireCohesionlessForWedge(TWallSolutionMethod Method, double Backfill1C, 
 // when SoilTested, then the base friction coefficient.
 void RequireExistingSoilRules(const TExistingSoil& Soil, bool SoilTested);
 
+// The physical ranges of the wall checks' inputs in the current unit system:
+// every length (ft or m), unit weight (pcf or kN/m^3) and pressure or
+// cohesion (psf or kPa) is at most its limit in size; friction angles lie
+// below 90 degrees; the seismic coefficients are at most 1 g (kv below 1).
+struct TWallLimits {
+    double Length = 0.0;
+    double UnitWeight = 0.0;
+    double Stress = 0.0;
+};
+TWallLimits WallInputLimits();
+inline constexpr double kWallMaxBaseFriction = 10.0;
+inline constexpr double kWallMaxSeismicCoefficient = 1.0;
+// Raises "THE <What> MUST NOT EXCEED <Limit> <Unit>" when |Value| > Limit.
+void RequireWallMagnitude(double Value, double Limit, const char* What, const std::string& Unit);
+// Raises "THE <What> MUST BE LESS THAN 90 DEGREES".
+void RequireFrictionAngle(double Degrees, const char* What);
+
 // The number messages of the edits both sub-pages share (concrete, backfills,
 // wall friction, existing soil, seismic coefficients, lengths into the
 // screen), by control name ("" for another name).
@@ -143,6 +163,20 @@ void CheckRetainedSoilInputs(const TInput& In, TResult& R) {
     RequireRule(In.Backfill2C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE");
     RequireRule(In.Backfill2Phi >= 0.0,
                 "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE");
+    const TWallLimits lim = WallInputLimits();
+    const std::string L = LengthUnitLabel(), G = UnitWeightUnitLabel(), P = PressureUnitLabel();
+    RequireWallMagnitude(In.LX1, lim.Length, "SURFACE PRESSURE OFFSET LX1", L);
+    RequireWallMagnitude(In.LX2, lim.Length, "SURFACE PRESSURE LENGTH LX2", L);
+    RequireWallMagnitude(In.Q, lim.Stress, "SURFACE PRESSURE q", P);
+    RequireWallMagnitude(In.ConcreteGamma, lim.UnitWeight, "UNIT WEIGHT OF CONCRETE", G);
+    if (!In.IgnoreBackfill1) {
+        RequireWallMagnitude(In.Backfill1Gamma, lim.UnitWeight, "UNIT WEIGHT GAMMA OF BACKFILL 1", G);
+        RequireWallMagnitude(In.Backfill1C, lim.Stress, "COHESION c OF BACKFILL 1", P);
+        RequireFrictionAngle(In.Backfill1Phi, "INTERNAL FRICTION PHI OF BACKFILL 1");
+    }
+    RequireWallMagnitude(In.Backfill2Gamma, lim.UnitWeight, "UNIT WEIGHT GAMMA OF BACKFILL 2", G);
+    RequireWallMagnitude(In.Backfill2C, lim.Stress, "COHESION c OF BACKFILL 2", P);
+    RequireFrictionAngle(In.Backfill2Phi, "INTERNAL FRICTION PHI OF BACKFILL 2");
 }
 
 // The last rules of the page: the seismic coefficients (for the methods that
@@ -152,10 +186,35 @@ void CheckSeismicAndLengthInputs(const TInput& In) {
     if (SeismicCoefficientsApply(In.Method)) {
         RequireRule(In.Kh >= 0.0, "NEGATIVE VALUE FOR THE HORIZONTAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
         RequireRule(In.Kv >= 0.0, "NEGATIVE VALUE FOR THE VERTICAL ACCELERATION COEFFICIENT IS NOT ACCEPTABLE");
+        RequireWallMagnitude(In.Kh, kWallMaxSeismicCoefficient, "HORIZONTAL ACCELERATION COEFFICIENT", "g");
+        RequireRule(In.Kv < kWallMaxSeismicCoefficient, "THE VERTICAL ACCELERATION COEFFICIENT MUST BE LESS THAN 1 g");
     }
     RequireRule(In.LoadWidth >= 0.0,
                 "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
     RequireRule(In.WallWidth >= 0.0, "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
+    const TWallLimits lim = WallInputLimits();
+    RequireWallMagnitude(In.LoadWidth, lim.Length, "SURFACE PRESSURE LENGTH INTO THE SCREEN", LengthUnitLabel());
+    RequireWallMagnitude(In.WallWidth, lim.Length, "WALL LENGTH INTO THE SCREEN", LengthUnitLabel());
+}
+
+// Every result a wall check shows is finite and physically possible: thrusts,
+// resistances and moments not below 0, the sliding and overturning factors of
+// safety above 0 and the bearing factor not below 0. Anything else ends the
+// check with RaiseWallCheckError(Wall, ...) naming the result.
+template <class TResult>
+void RequirePhysicalWallResults(const char* Wall, const TResult& R) {
+    const std::pair<double, const char*> atLeastZero[] = {
+        {R.ActiveThrust, "THE ACTIVE THRUST"},          {R.Pp, "THE PASSIVE RESISTANCE"},
+        {R.SlideResistance, "THE SLIDING RESISTANCE"},  {R.OverturningMoment, "THE OVERTURNING MOMENT"},
+        {R.ResistingMoment, "THE RESISTING MOMENT"},    {R.BearingFS, "THE BEARING FACTOR OF SAFETY"}};
+    for (const auto& [value, what] : atLeastZero)
+        if (!(value >= 0.0) || !std::isfinite(value))
+            RaiseWallCheckError(Wall, std::string(what) + " IS NOT PHYSICALLY POSSIBLE FOR THESE INPUTS");
+    const std::pair<double, const char*> aboveZero[] = {{R.SlideFS, "THE SLIDING FACTOR OF SAFETY"},
+                                                        {R.OverturnFS, "THE OVERTURNING FACTOR OF SAFETY"}};
+    for (const auto& [value, what] : aboveZero)
+        if (!(value > 0.0) || !std::isfinite(value))
+            RaiseWallCheckError(Wall, std::string(what) + " IS NOT PHYSICALLY POSSIBLE FOR THESE INPUTS");
 }
 
 // The outcome texts both walls show: the eight force, moment and factor of

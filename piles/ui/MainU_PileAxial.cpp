@@ -11,6 +11,7 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "piles/AxialPileDesignRun.h"
+#include "piles/TransversePileDesignRun.h"
 #include "platform/Dialogs.h"
 #include "platform/LineChart.h"
 #include "platform/StringGrid.h"
@@ -119,6 +120,32 @@ void TFRMMain::BBTNPileAxialDesignClick() {
     texts.MaxSettlement = EDTMaxPileSettlement->text().toStdString();
     TAxialPileDesignInput inUse = CurrentAxialPileDesignInput();
     inUse.HPIndex = PileShape == TPileShape::HP ? CBHPPiles->currentIndex() : SelectedHPPile;
+    // The strengths the page shows: each typed one that is a number not below
+    // zero is in force from this run on (a concrete pile's modulus follows its
+    // strength); an unreadable one keeps the strength held, with its message.
+    struct TShownStrength {
+        QLineEdit* Edit;
+        double* Held;
+        const char* Message;
+        TPileMaterial Material;
+        double Typed;
+    };
+    TShownStrength strengths[] = {
+        {EDTFcp, &PileConcreteStrength, kConcreteStrengthMessage, TPileMaterial::Concrete, PileConcreteStrength},
+        {EDTFY, &PileSteelStrength, kSteelStrengthMessage, TPileMaterial::Steel, PileSteelStrength},
+        {EDTFp, &PileTimberStrength, kTimberStrengthMessage, TPileMaterial::Timber, PileTimberStrength},
+    };
+    if (!helical) {
+        for (TShownStrength& s : strengths) {
+            if (!s.Edit->isModified()) continue;
+            double v = 0.0;
+            if (TryTextToFloat(NormalizeDecimalSeparator(s.Edit->text().toStdString()), v) && v >= 0.0)
+                s.Typed = v;
+            else if (s.Material == inUse.PileMaterial)
+                platform::ShowErrorMessage(QString::fromLatin1(s.Message));
+        }
+        inUse.PileConcreteStrength = strengths[0].Typed;
+    }
     const TAxialPileInputReading reading =
         helical ? TAxialPileInputReading{inUse, {}, {}} : ReadAxialPileDesignInputs(inUse, texts);
     for (const std::string& m : reading.Messages) platform::ShowErrorMessage(Q(m));
@@ -136,8 +163,9 @@ void TFRMMain::BBTNPileAxialDesignClick() {
 
     // Grids and charts are emptied before the run, so a refused run shows
     // nothing of an earlier pile. A helical pile is designed on its own page:
-    // nothing more is done here.
-    for (TStringGrid* g : {SGRDPileAxialBC, SGRDPileAxialGroupBC, SGRDSelectPile, SGRDSelectPileGroup}) {
+    // nothing more is done here. The group grids follow the run: they keep
+    // the group results that still belong to the inputs.
+    for (TStringGrid* g : {SGRDPileAxialBC, SGRDSelectPile}) {
         EmptyDataRows(g);
         g->SetRowCount(2);
         g->SetFixedRows(1);
@@ -164,12 +192,25 @@ void TFRMMain::BBTNPileAxialDesignClick() {
     ApplyPileChartFonts(curves, kTitleFontSize);
     Panel19->hide();
     Panel22->hide();
-    if (helical) return;
+    if (helical) {
+        FillPileGroupGrids();
+        return;
+    }
 
     // The run, its files, then the program state.
-    auto run = std::make_shared<TAxialPileDesignResult>(RunAxialPileDesign(reading.Input));
+    std::shared_ptr<TAxialPileDesignResult> run;
+    try {
+        run = std::make_shared<TAxialPileDesignResult>(RunAxialPileDesign(reading.Input));
+    } catch (...) {
+        FillPileGroupGrids();
+        throw;
+    }
     WriteAxialPileResultFiles(*run, TempPilePath, TempPile2Path);
     CommitAxialPileDesign(*run);
+    for (TShownStrength& s : strengths) {
+        *s.Held = s.Typed;
+        s.Edit->setModified(false);
+    }
     fAxialPileDesign = run;
     ShowPileCrossSection();
     for (QLineEdit* e : {EDTFSPileTip, EDTFSPileSide, EdtDepthOfPileTop, EDTMinPileDepth, EDTMaxPileDepth,
@@ -185,7 +226,7 @@ void TFRMMain::BBTNPileAxialDesignClick() {
     CrossPileAxialLinesArrayY = chart->AddSeries();
     for (TLineSeries* s : {CrossPileAxialLinesArrayX, CrossPileAxialLinesArrayY}) s->SetColor(kCrossColour);
     const int n = static_cast<int>(run->Lengths.size());
-    for (TStringGrid* g : {SGRDPileAxialBC, SGRDPileAxialGroupBC, SGRDSelectPile, SGRDSelectPileGroup}) {
+    for (TStringGrid* g : {SGRDPileAxialBC, SGRDSelectPile}) {
         g->SetRowCount(2 + n);
         g->SetFixedRows(2);
     }
@@ -199,9 +240,9 @@ void TFRMMain::BBTNPileAxialDesignClick() {
         SGRDPileAxialBC->SetCells(axial_grid::SideResistance, r, cells[2]);
         SGRDPileAxialBC->SetCells(axial_grid::AllowedLoad, r, cells[3]);
         SGRDPileAxialBC->SetCells(axial_grid::Plugged, r, cells[4]);
-        for (TStringGrid* g : {SGRDPileAxialGroupBC, SGRDSelectPile, SGRDSelectPileGroup})
-            g->SetCells(axial_grid::PileLength, r, cells[0]);
+        SGRDSelectPile->SetCells(axial_grid::PileLength, r, cells[0]);
     }
+    FillPileGroupGrids();
     chart->LeftAxis().SetMinMax(0.0, run->CapacityAxisMaximum);
     chart->LeftAxis().SetIncrement(run->CapacityAxisIncrement);
     PlotAxialLoadSettlement(0);

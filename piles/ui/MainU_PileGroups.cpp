@@ -18,6 +18,7 @@
 #include "piles/AxialPileDesignRun.h"
 #include "piles/AxialPileGroupRun.h"
 #include "piles/LateralPileGroupRun.h"
+#include "piles/PileGroupRunInputs.h"
 #include "piles/TransversePileDesignRun.h"
 #include "piles/ui/PileGroupU.h"
 #include "platform/ControlHelpers.h"
@@ -158,6 +159,7 @@ void TFRMMain::ConnectPileGroups() {
 // ---------------------------------------------------------------------------
 
 void TFRMMain::CBPileGroupClick() {
+    WithdrawStaleGroupResults();
     const bool group = CBPileGroup->isChecked();
     BBTNDefinePileGroup->setVisible(group);
     PageControl3->setTabVisible(2, group && GroupAxialDone);
@@ -187,7 +189,11 @@ void TFRMMain::BBTNDefinePileGroupClick() {
 // ---------------------------------------------------------------------------
 
 bool TFRMMain::AxialGroupResultsMatch() const {
-    if (!GroupAxialDone || !fAxialPileGroup || !fAxialPileGroupSingle) return false;
+    if (!GroupAxialDone || !fAxialPileGroup || !fAxialPileGroupSingle || !fAxialPileGroupBasis) return false;
+    // The soil, the single pile and the group the run used, all still in force.
+    if (!fAxialPileDesign || !(fAxialPileDesign->Input == fAxialPileGroupBasis->Pile)) return false;
+    if (!(CurrentPileGroupSoil() == fAxialPileGroupBasis->Soil)) return false;
+    if (!(CurrentAxialPileGroupInput() == fAxialPileGroupBasis->Group)) return false;
     const auto& lengths = fAxialPileGroup->Lengths;
     if (static_cast<int>(lengths.size()) != SGRDPileAxialGroupBC->RowCount() - 2) return false;
     if (GroupAllowableLoads.size() != lengths.size()) return false;
@@ -199,7 +205,22 @@ bool TFRMMain::AxialGroupResultsMatch() const {
 }
 
 bool TFRMMain::LateralGroupResultsMatch() const {
-    if (!GroupLateralDone || !fLateralPileGroup || !fLateralPileGroupInput || !fLateralPileGroup->Done()) return false;
+    if (!GroupLateralDone || !fLateralPileGroup || !fLateralPileGroupInput || !fLateralPileGroup->Done() ||
+        !fLateralPileGroupBasis)
+        return false;
+    if (!fAxialPileDesign || !(fAxialPileDesign->Input == fLateralPileGroupBasis->Pile)) return false;
+    if (!(CurrentPileGroupSoil() == fLateralPileGroupBasis->Soil)) return false;
+    {
+        std::vector<double> lengths;
+        for (const TAxialPileLength& l : fAxialPileDesign->Lengths) lengths.push_back(l.Length);
+        bool same = false;
+        try {
+            same = LateralGroupInputFromPage(lengths) == fLateralPileGroupBasis->Group;
+        } catch (const EProgramError&) {
+            same = false;  // the page no longer makes a group input (no H-pile section chosen)
+        }
+        if (!same) return false;
+    }
     const auto& lengths = fLateralPileGroup->Lengths;
     if (static_cast<int>(lengths.size()) > SGRDPileAxialGroupBC->RowCount() - 2) return false;
     if (GroupTopDeflections.size() < lengths.size()) return false;
@@ -208,6 +229,74 @@ bool TFRMMain::LateralGroupResultsMatch() const {
               kLengthTolerance))
             return false;
     return true;
+}
+
+void TFRMMain::WithdrawStaleGroupResults() {
+    if (GroupAxialDone && !AxialGroupResultsMatch()) {
+        GroupAxialDone = false;
+        fAxialPileGroup.reset();
+        fAxialPileGroupSingle.reset();
+        fAxialPileGroupBasis.reset();
+    }
+    if (GroupLateralDone && !LateralGroupResultsMatch()) {
+        GroupLateralDone = false;
+        fLateralPileGroup.reset();
+        fLateralPileGroupInput.reset();
+        fLateralPileGroupBasis.reset();
+        GroupTopDeflections.clear();
+    }
+    const bool group = CBPileGroup->isChecked();
+    PageControl3->setTabVisible(2, group && GroupAxialDone);
+    PageControl3->setTabVisible(3, group && GroupLateralDone);
+}
+
+void TFRMMain::FillPileGroupGrids() {
+    const int n = fAxialPileDesign ? static_cast<int>(fAxialPileDesign->Lengths.size()) : 0;
+    TStringGrid* axial = SGRDPileAxialGroupBC;
+    EmptyDataRows(axial);
+    axial->SetRowCount(2 + n);
+    axial->SetFixedRows(n > 0 ? 2 : 1);
+    for (int k = 0; k < n; ++k)
+        axial->SetCells(0, k + 2, Q(AxialPileGridRow(fAxialPileDesign->Lengths[static_cast<std::size_t>(k)])[0]));
+    WithdrawStaleGroupResults();
+    if (GroupAxialDone) {
+        for (std::size_t k = 0; k < fAxialPileGroup->Lengths.size(); ++k) {
+            const TAxialPileGroupLength& l = fAxialPileGroup->Lengths[k];
+            const int r = static_cast<int>(k) + 2;
+            axial->SetCells(1, r, Fixed(l.TipResistance, 6, 2));
+            axial->SetCells(2, r, Fixed(l.SideResistance, 6, 2));
+            axial->SetCells(3, r, Fixed(l.AllowedLoad, 6, 2));
+            axial->SetCells(4, r, Fixed(l.Efficiency, 6, 2));
+        }
+    }
+    // The lateral group's list keeps its deflections while its results stand.
+    TStringGrid* list = SGRDSelectPileGroup;
+    const int row = list->Row();
+    EmptyDataRows(list);
+    if (GroupLateralDone) {
+        const int solved = static_cast<int>(fLateralPileGroup->Lengths.size());
+        list->SetRowCount(2 + solved);
+        list->SetFixedRows(2);
+        for (int k = 0; k < solved; ++k) {
+            const TLateralPileGroupLength& l = fLateralPileGroup->Lengths[static_cast<std::size_t>(k)];
+            list->SetCells(0, k + 2, axial->Cells(0, k + 2));
+            list->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthFactor(), 6, 4));
+        }
+        if (row >= 2 && row < list->RowCount()) list->SetCurrentCell(0, row);
+    } else {
+        list->SetRowCount(2 + n);
+        list->SetFixedRows(n > 0 ? 2 : 1);
+        for (int k = 0; k < n; ++k) list->SetCells(0, k + 2, axial->Cells(0, k + 2));
+    }
+}
+
+TLateralPileGroupInput TFRMMain::LateralGroupInputFromPage(const std::vector<double>& Lengths) const {
+    TLateralPileGroupInput in = CurrentLateralPileGroupInput(Lengths);
+    in.TopRotationFixed = CBPileTopRotationFixed->isChecked();
+    in.PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
+    in.HPSectionName = CBHPPiles->currentText().toStdString();
+    in.ElementCount = kGroupElementCount;
+    return in;
 }
 
 // ---------------------------------------------------------------------------
@@ -239,14 +328,20 @@ void TFRMMain::RunAxialPileGroupAnalysis() {
         GroupTipResistances.push_back(l.TipResistance);
         GroupAllowableLoads.push_back(l.AllowedLoad);
     }
+    auto basis = std::make_shared<TAxialGroupRunBasis>();
+    basis->Soil = CurrentPileGroupSoil();
+    basis->Pile = single->Input;
+    basis->Group = in;
     fAxialPileGroup = result;
     fAxialPileGroupSingle = single;
+    fAxialPileGroupBasis = basis;
     GroupAxialDone = true;
     PageControl3->setTabVisible(2, CBPileGroup->isChecked());
 }
 
 void TFRMMain::PlotAxialPileGroup() {
     if (!AxialGroupResultsMatch()) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
@@ -350,11 +445,7 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     if (!fAxialPileDesign) RaiseProgramError("THE AXIAL DESIGN OF THE SINGLE PILE HAS NOT RUN");
     std::vector<double> lengths;
     for (const TAxialPileLength& l : fAxialPileDesign->Lengths) lengths.push_back(l.Length);
-    auto in = std::make_shared<TLateralPileGroupInput>(CurrentLateralPileGroupInput(lengths));
-    in->TopRotationFixed = CBPileTopRotationFixed->isChecked();
-    in->PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
-    in->HPSectionName = CBHPPiles->currentText().toStdString();
-    in->ElementCount = kGroupElementCount;
+    auto in = std::make_shared<TLateralPileGroupInput>(LateralGroupInputFromPage(lengths));
     ElementCount = kGroupElementCount;
     CheckLateralPileGroupInput(*in);
 
@@ -377,6 +468,14 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     };
     auto result = std::make_shared<TLateralPileGroupResult>(RunLateralPileGroup(*in, solver));
     Progress.PGGroupSolutionProgress->setValue(100);
+
+    // The results of an earlier run go once this one has run: a run that solves no length leaves no tab that looks current.
+    GroupLateralDone = false;
+    fLateralPileGroup.reset();
+    fLateralPileGroupInput.reset();
+    fLateralPileGroupBasis.reset();
+    GroupTopDeflections.clear();
+    PageControl3->setTabVisible(3, false);
 
     GroupPileCount = in->Rows * in->Columns;
     GroupRowsAlongLoad = result->RowsAlongLoad;
@@ -410,8 +509,13 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     RGSelectColumnRow->SetItemIndex(0);
 
     if (result->Done()) {
+        auto basis = std::make_shared<TLateralGroupRunBasis>();
+        basis->Soil = CurrentPileGroupSoil();
+        basis->Pile = fAxialPileDesign->Input;
+        basis->Group = *in;
         fLateralPileGroup = result;
         fLateralPileGroupInput = in;
+        fLateralPileGroupBasis = basis;
         GroupLateralDone = true;
         PageControl3->setTabVisible(3, CBPileGroup->isChecked());
         SGRDSelectPileGroup->SetCurrentCell(0, 2);
@@ -423,6 +527,7 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
     PileResultsPage = 3;
     if (!LateralGroupResultsMatch() || GroupIndex < 0 ||
         GroupIndex >= static_cast<int>(fLateralPileGroup->Lengths.size())) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
@@ -566,6 +671,7 @@ void TFRMMain::SGRDSelectPileGroupSelectCell(int, int ARow, bool&) {
 
 void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() {
     if (!AxialGroupResultsMatch()) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
@@ -574,6 +680,7 @@ void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() {
 
 void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
     if (!AxialGroupResultsMatch()) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
@@ -583,6 +690,7 @@ void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
 
 void TFRMMain::SaveCurrentTranvsersePileGroup1Click() {
     if (!LateralGroupResultsMatch()) {
+        WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }

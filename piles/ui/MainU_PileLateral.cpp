@@ -510,7 +510,11 @@ void TFRMMain::EDTTopHLoadChange() {
     PointAtPileRunButton();
 }
 
-void TFRMMain::EDTFcpChange() { EDTTopHLoadChange(); }
+void TFRMMain::EDTFcpChange() {
+    // A strength is an input of the group runs too: their results go.
+    if (EditHandlersActive) ChangePageControlIndex();
+    EDTTopHLoadChange();
+}
 
 void TFRMMain::EDTTopMLoadChange() {
     if (!EditHandlersActive) return;

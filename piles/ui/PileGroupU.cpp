@@ -79,6 +79,9 @@ void EnableInput(QLineEdit* e, bool enabled) {
     e->setPalette(p);
 }
 
+// The largest transition coefficient the dialog accepts.
+constexpr double kMaxTransitionCoefficient = 100.0;
+
 // The text of an edit as a typed number; raises the conversion error for text that is no number.
 double TypedNumber(const QLineEdit* e) { return TextToFloat(e->text().trimmed().toStdString()); }
 
@@ -355,8 +358,7 @@ void TFRMPileGroup::ElasticForm1AfterResize() {
     GroupMomentY = G.MomentY;
     fValidationMessage = Q(reading.Message);
     // The geometry passed when the refusal came from the loads' eccentricities or moments.
-    const bool geometryRead =
-        reading.Valid() || reading.Message.find("REAL NUMBER") != std::string::npos;
+    const bool geometryRead = reading.GeometryPassed;
     if (geometryRead) {
         PileCapXMin = 0.0;
         PileCapYMin = 0.0;
@@ -538,16 +540,20 @@ bool TFRMPileGroup::AnalysisAllowed() const {
 
 void TFRMPileGroup::ReadGroupLoads(bool ZeroHorizontalAllowed) {
     const double d = ForceDivisor();
-    const double vertical = TypedNumber(EDTGroupVerticalLoad) * d;
-    const double horizontal = TypedNumber(EDTGroupHorizontalLoad) * d;
-    if (vertical < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
-    GroupVerticalLoad = vertical;
-    if (horizontal < 0.0 || (!ZeroHorizontalAllowed && horizontal == 0.0))
+    const double verticalShown = TypedNumber(EDTGroupVerticalLoad);
+    const double horizontalShown = TypedNumber(EDTGroupHorizontalLoad);
+    if (verticalShown < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
+    if (horizontalShown < 0.0 || (!ZeroHorizontalAllowed && horizontalShown == 0.0))
         RaiseProgramError("GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
-    GroupHorizontalLoad = horizontal;
+    if (!(verticalShown <= MaxGroupLoad) || !(horizontalShown <= MaxGroupLoad))
+        RaiseProgramError("THE LOADS OF THE PILE GROUP MUST NOT EXCEED " + FloatToTextFixed(MaxGroupLoad, 10, 0) + " " +
+                          ForceUnitLabel());
+    GroupVerticalLoad = verticalShown * d;
+    GroupHorizontalLoad = horizontalShown * d;
     GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
     GroupMomentType = static_cast<uint8_t>(RGTypeOfMoment->ItemIndex() == 1 ? 1 : 0);
     GroupUsesEccentricity = GroupMomentType == 0;
+    CheckPileGroupCount(PileGroupRows, PileGroupColumns);
     GroupPileCount = PileGroupRows * PileGroupColumns;
     GroupMomentOfInertiaX = GroupInertiaX();
     GroupMomentOfInertiaY = GroupInertiaY();
@@ -561,8 +567,11 @@ void TFRMPileGroup::BBTNPileAxialDesignClick() {
     PileResultsPage = 2;
     if (!Main_.fAxialPileDesign) return;  // the single-pile design refused its inputs and said why
     ReadGroupLoads(true);
-    const double k = TypedNumber(EDTTransitionCoefficient);
-    if (k < 0.0) RaiseProgramError("TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER");
+    // A refused coefficient is never stored: the dialog keeps showing it until it is mended.
+    double k = 0.0;
+    if (!TryTextToFloat(NormalizeDecimalSeparator(EDTTransitionCoefficient->text().trimmed().toStdString()), k) ||
+        !(k > 0.0) || !(k <= kMaxTransitionCoefficient))
+        RaiseProgramError("TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER");
     GroupTransitionCoefficient = k;
     Main_.RunAxialPileGroupAnalysis();
     accept();

@@ -24,6 +24,7 @@
 #include "slope/CriticalCircleSearch.h"
 #include "slope/SlopeEditing.h"
 #include "slope/SlopeInputs.h"
+#include "slope/ui/SlopeLimitEdit.h"
 #include "slope/SlopeView.h"
 #include "slope/ui/FailureSurfaceGrid.h"
 #include "slope/ui/SlopeStabilityProgressU.h"
@@ -37,6 +38,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -161,12 +163,33 @@ bool MinimumDepthOf(const QLineEdit& edit, double& depth) {
     return true;
 }
 
+// An edit the user has typed into since its value was last stored. Code
+// that sets an edit's text (a document read, a unit switch, the starting
+// values) leaves the mark clear, so the stored value stays as it is and is
+// never re-read from its two-decimal text.
+constexpr const char* kTypedProperty = "stratavonTyped";
+bool Typed(const QLineEdit& e) { return e.property(kTypedProperty).toBool(); }
+void SetTyped(QLineEdit& e, bool typed) { e.setProperty(kTypedProperty, typed); }
+
+// The value of a seismic edit: its typed number, checked, or the stored one.
+double SeismicValueOf(const QLineEdit& e, double stored, const char* message) {
+    return Typed(e) ? SeismicInputValue(e.text().toStdString(), message) : stored;
+}
+
 // The five seismic inputs checked in the page's order and, when all pass,
 // stored with the quasi-static coefficients.
 void StoreSeismicInputs(const TFRMMain& w) {
-    const TSeismicInputs in = ValidateSeismicInputs(
-        {w.EDTPGAh->text().toStdString(), w.EDTPGAv->text().toStdString(), w.EDTQuasiStaticRatio->text().toStdString(),
-         w.EDTResidualFrictionRatio->text().toStdString(), w.EDTResidualCohesionRatio->text().toStdString()});
+    TSeismicInputs in;
+    in.PGAh = SeismicValueOf(*w.EDTPGAh, PGAh, PGAhMessage);
+    in.PGAv = SeismicValueOf(*w.EDTPGAv, PGAv, PGAvMessage);
+    in.QuasiStaticRatio = SeismicValueOf(*w.EDTQuasiStaticRatio, QuasiStaticRatio, QuasiStaticRatioMessage);
+    in.ResidualFrictionRatio =
+        SeismicValueOf(*w.EDTResidualFrictionRatio, ResidualFrictionRatio, ResidualFrictionMessage);
+    in.ResidualCohesionRatio =
+        SeismicValueOf(*w.EDTResidualCohesionRatio, ResidualCohesionRatio, ResidualCohesionMessage);
+    for (QLineEdit* e : {w.EDTPGAh, w.EDTPGAv, w.EDTQuasiStaticRatio, w.EDTResidualFrictionRatio,
+                         w.EDTResidualCohesionRatio})
+        SetTyped(*e, false);
     PGAh = in.PGAh;
     PGAv = in.PGAv;
     QuasiStaticRatio = in.QuasiStaticRatio;
@@ -608,12 +631,33 @@ void TFRMMain::ConnectSlopePage() {
     ConnectUserSelect(*CBCurrentSlope, this, [this] { CBCurrentSlopeChange(); });
     ConnectUserSelect(*CBSlopeLoadOrientation, this, [this] { CBSlopeLoadOrientationClick(); });
     ConnectUserPageChange(*PageControl4, this, [this] { PageControl4Change(); });
-    const std::pair<QLineEdit*, THandler> edits[] = {
+    // A seismic value is checked when its edit is left or the search starts,
+    // never on a partial text (".", "-", ".2" on the way to "0.25").
+    const std::pair<QLineEdit*, THandler> seismicEdits[] = {
         {EDTPGAh, [this] { EDTPGAhChange(); }},
         {EDTPGAv, [this] { EDTPGAvChange(); }},
         {EDTQuasiStaticRatio, [this] { EDTQuasiStaticRatioChange(); }},
         {EDTResidualFrictionRatio, [this] { EDTResidualFrictionRatioChange(); }},
         {EDTResidualCohesionRatio, [this] { EDTResidualCohesionRatioChange(); }},
+    };
+    for (const auto& [edit, handler] : seismicEdits) {
+        QLineEdit* e = edit;
+        ConnectUserEdit(*e, this, [e] { SetTyped(*e, true); });
+        connect(e, &QLineEdit::editingFinished, this, Guarded([e, h = handler] {
+                    if (Typed(*e)) h();
+                }));
+    }
+    // Left, the grid-spacing edit shows the spacing in use.
+    connect(EDTSlopeGridSpacing, &QLineEdit::editingFinished, this, Guarded([this] {
+                SlopeGridSpacingStale = true;
+                PlotSelectedFailureSurface();
+                const QString shown = Fixed(SlopeGridSpacing, 10, 2);
+                if (EDTSlopeGridSpacing->text() != shown) {
+                    const QSignalBlocker quiet(EDTSlopeGridSpacing);
+                    EDTSlopeGridSpacing->setText(shown);
+                }
+            }));
+    const std::pair<QLineEdit*, THandler> edits[] = {
         {EDTMinSlopeDepth, [this] { EDTMinSlopeDepthChange(); }},
         {EDTSlopeGridSpacing, [this] { EDTSlopeGridSpacingChange(); }},
     };
@@ -713,7 +757,7 @@ void TFRMMain::SlopePageEntered() {
         WriteSlopeLimitEdits();
         if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
             SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
-            EDTSlopeYMax->setText(Fixed(SlopeYMax, 10, 2));
+            slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
         }
         SlopeApplyRangeLimits();
         PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), SlopeIsFill);
@@ -726,12 +770,19 @@ void TFRMMain::SlopePageEntered() {
     if (SlopeGridSpacingStale) {
         double typed = 0.0;
         if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed)) {
-            SlopeGridSpacing = typed;
+            double spacing = typed;
             const double least = std::max(SlopeXRange, SlopeYRange) * kEntryGridShare;
-            if (SlopeGridSpacing < least) {
-                SlopeGridSpacing = least;
-                if (SlopeGridSpacing > kEntryGridStep) SlopeGridSpacing = RoundToMultiple(SlopeGridSpacing, kEntryGridStep);
+            if (spacing < least) {
+                spacing = least;
+                if (spacing > kEntryGridStep) spacing = RoundToMultiple(spacing, kEntryGridStep);
             }
+            // The spacing used (the editor's points snap to it) is the one
+            // the edit shows.
+            const QString shown = Fixed(spacing, 10, 2);
+            double used = 0.0;
+            SlopeGridSpacing = TryTextToFloat(shown.toStdString(), used) && used > 0.0 ? used : spacing;
+            const QSignalBlocker quiet(EDTSlopeGridSpacing);
+            EDTSlopeGridSpacing->setText(shown);
         }
         SlopeGridSpacingStale = false;
     }
@@ -821,14 +872,10 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
     PlotSlopes();
     SGRDFailureSurfaces->Refresh();
     SlopeApplyRangeLimits();
-    if (const TSlopeLineObj* ground = SlopeLineAt(0)) {
-        TStringGrid& g = *sGRDSlopeCoordinates;
-        if (g.RowCount() < ground->SLPointsCounter() + 1) g.SetRowCount(ground->SLPointsCounter() + 1);
-        for (int i = 0; i < ground->SLPointsCounter(); ++i) {
-            g.SetCells(1, i + 1, Fixed(ground->SLPoints[std::size_t(i)].X, 10, 2));
-            g.SetCells(2, i + 1, Fixed(ground->SLPoints[std::size_t(i)].Y, 10, 2));
-        }
-    }
+    // The search put the lines in X order: the point table shows the line
+    // "Current Slope" names (in fill mode not the ground envelope), so the
+    // table, the name and the line a key changes stay the same line.
+    RefreshSlopePointTable();
     EDTMinSlopeDepthChange();
     platform::SetPageIndex(*PageControl4, PageControl4->indexOf(TSFailureSurfaces));
     lblSlopeActions->setText(QStringLiteral("PARSING FAILURE SURFACES"));
@@ -850,7 +897,7 @@ void TFRMMain::RGCutOrFillClick() {
     SetFillTableRows(2);
     if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
         SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
-        EDTSlopeYMax->setText(Fixed(SlopeYMax, 10, 2));
+        slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
         BBTNApplyLimitsInDrawingClick();
     }
     EliminateFailureSurfaces();
@@ -872,23 +919,28 @@ void TFRMMain::CBSlopeSeismicLoadsClick() {
                                                      : QStringLiteral("FAILURE SURFACES"));
 }
 
+// The seismic edits' handlers run when an edit is left after typing: the
+// value typed is checked and stored (the others keep their stored values).
 void TFRMMain::EDTPGAhChange() {
     PGAh = SeismicInputValue(EDTPGAh->text().toStdString(), PGAhMessage);
+    SetTyped(*EDTPGAh, false);
     SeismicKh = PGAh * QuasiStaticRatio;
 }
 
 void TFRMMain::EDTPGAvChange() {
     PGAv = SeismicInputValue(EDTPGAv->text().toStdString(), PGAvMessage);
+    SetTyped(*EDTPGAv, false);
     SeismicKv = PGAv * QuasiStaticRatio;
 }
 
 void TFRMMain::EDTQuasiStaticRatioChange() {
-    const double h = SeismicInputValue(EDTPGAh->text().toStdString(), PGAhMessage);
-    const double v = SeismicInputValue(EDTPGAv->text().toStdString(), PGAvMessage);
+    const double h = SeismicValueOf(*EDTPGAh, PGAh, PGAhMessage);
+    const double v = SeismicValueOf(*EDTPGAv, PGAv, PGAvMessage);
     const double r = SeismicInputValue(EDTQuasiStaticRatio->text().toStdString(), QuasiStaticRatioMessage);
     PGAh = h;
     PGAv = v;
     QuasiStaticRatio = r;
+    for (QLineEdit* e : {EDTPGAh, EDTPGAv, EDTQuasiStaticRatio}) SetTyped(*e, false);
     SeismicKh = PGAh * QuasiStaticRatio;
     SeismicKv = PGAv * QuasiStaticRatio;
 }
@@ -896,11 +948,13 @@ void TFRMMain::EDTQuasiStaticRatioChange() {
 void TFRMMain::EDTResidualFrictionRatioChange() {
     if (!SlopeSeismicIncluded) return;
     ResidualFrictionRatio = SeismicInputValue(EDTResidualFrictionRatio->text().toStdString(), ResidualFrictionMessage);
+    SetTyped(*EDTResidualFrictionRatio, false);
 }
 
 void TFRMMain::EDTResidualCohesionRatioChange() {
     if (!SlopeSeismicIncluded) return;
     ResidualCohesionRatio = SeismicInputValue(EDTResidualCohesionRatio->text().toStdString(), ResidualCohesionMessage);
+    SetTyped(*EDTResidualCohesionRatio, false);
 }
 
 void TFRMMain::EDTMinSlopeDepthChange() {
@@ -1049,11 +1103,7 @@ void TFRMMain::SlopeUnitSwitchRefill() {
         sGRDSlopeCoordinates->SetCells(2, 0, QStringLiteral("Y (") + unit + QStringLiteral(")"));
         RefreshSlopePointTable();
     }
-    auto put = [](QLineEdit* e, double v) { e->setText(Fixed(v, 10, 2)); };
-    put(EDTSlopeXMin, SlopeXMin);
-    put(EDTSlopeXMax, SlopeXMax);
-    put(EDTSlopeYMin, SlopeYMin);
-    put(EDTSlopeYMax, SlopeYMax);
+    WriteSlopeLimitEdits();
     platform::SetEditText(*EDTSlopeGridSpacing, Fixed(SlopeGridSpacing, 10, 2), [this] { EDTSlopeGridSpacingChange(); });
     if (PhreaticPointCount > 0) FillPhreaticTable();
     if (!SlopeSurfaceLoads.empty()) FillSurfaceLoadTable();

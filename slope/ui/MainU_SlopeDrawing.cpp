@@ -15,10 +15,13 @@
 #include "model/SlopeGeometry.h"
 #include "platform/MathImage.h"
 #include "slope/SlopeView.h"
+#include "slope/ui/SlopeLimitEdit.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -59,16 +62,19 @@ const char* const kLimitMessages[4] = {"PLEASE PROVIDE A VALID NUMBER FOR THE MI
 void TFRMMain::PlotSlopes() { PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr); }
 
 void TFRMMain::WriteSlopeLimitEdits() {
-    EDTSlopeXMin->setText(Fixed(SlopeXMin, 10, 2));
-    EDTSlopeXMax->setText(Fixed(SlopeXMax, 10, 2));
-    EDTSlopeYMin->setText(Fixed(SlopeYMin, 10, 2));
-    EDTSlopeYMax->setText(Fixed(SlopeYMax, 10, 2));
+    slope_limits::Show(*EDTSlopeXMin, SlopeXMin);
+    slope_limits::Show(*EDTSlopeXMax, SlopeXMax);
+    slope_limits::Show(*EDTSlopeYMin, SlopeYMin);
+    slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
 }
 
 void TFRMMain::SlopeApplyRangeLimits() {
     QLineEdit* edits[4] = {EDTSlopeXMin, EDTSlopeXMax, EDTSlopeYMin, EDTSlopeYMax};
     double* values[4] = {&SlopeXMin, &SlopeXMax, &SlopeYMin, &SlopeYMax};
+    // A limit is read from its edit only when the user has changed the text
+    // shown there; otherwise the stored limit stands.
     for (int i = 0; i < 4; ++i) {
+        if (!slope_limits::Changed(*edits[i])) continue;
         double v = 0.0;
         if (!TryTextToFloat(edits[i]->text().toStdString(), v)) RaiseProgramError(kLimitMessages[i]);
         *values[i] = v;
@@ -92,16 +98,25 @@ void TFRMMain::SlopeApplyRangeLimits() {
     SlopeYMax = w.YMax;
     SlopeXRange = w.XRange();
     SlopeYRange = w.YRange();
-    if (xChanged) EDTSlopeXMax->setText(Fixed(SlopeXMax, 10, 2));
+    if (xChanged) slope_limits::Show(*EDTSlopeXMax, SlopeXMax);
 }
 
 void TFRMMain::SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,
                                    double GridYSpacing, std::uint32_t GridPointsColor) {
     if (!(GridXSpacing > 0.0) || !(GridYSpacing > 0.0)) return;
-    // A grid denser than this is no help to the eye and is not drawn.
+    // A grid denser than the most points drawn is drawn coarser: every n-th
+    // line of it, n as small as that allows.
     const double columns = (xMax - xMin) / GridXSpacing + 1.0;
     const double rows = (yMax - yMin) / GridYSpacing + 2.0;
-    if (!(columns * rows <= kMaxGridPoints)) return;
+    if (!std::isfinite(columns * rows)) return;
+    if (columns * rows > kMaxGridPoints) {
+        double n = std::ceil(std::sqrt(columns * rows / kMaxGridPoints));
+        while ((xMax - xMin) / (GridXSpacing * n) + 1.0 > 0.0 &&
+               ((xMax - xMin) / (GridXSpacing * n) + 1.0) * ((yMax - yMin) / (GridYSpacing * n) + 2.0) > kMaxGridPoints)
+            n += 1.0;
+        GridXSpacing *= n;
+        GridYSpacing *= n;
+    }
     const std::uint32_t colour = MISlopeStability->PenColor();
     const int width = MISlopeStability->PenWidth();
     MISlopeStability->SetPenColor(GridPointsColor);
@@ -222,8 +237,17 @@ void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape,
     // The grid spacing, read again after a change of the edit or of the window.
     if (SlopeGridSpacingStale) {
         double typed = 0.0;
-        if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed))
-            SlopeGridSpacing = DrawnGridSpacing(typed, SlopeXRange, SlopeYRange);
+        if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed)) {
+            // The spacing used is the one the edit shows (two decimals); while
+            // the user types into the edit it is shown when the edit is left.
+            const QString shown = Fixed(DrawnGridSpacing(typed, SlopeXRange, SlopeYRange), 10, 2);
+            double used = 0.0;
+            if (TryTextToFloat(shown.toStdString(), used) && used > 0.0) SlopeGridSpacing = used;
+            if (!EDTSlopeGridSpacing->hasFocus() && EDTSlopeGridSpacing->text() != shown) {
+                const QSignalBlocker quiet(EDTSlopeGridSpacing);
+                EDTSlopeGridSpacing->setText(shown);
+            }
+        }
         SlopeGridSpacingStale = false;
     }
     if (CBSlopeShowGrid->isChecked())

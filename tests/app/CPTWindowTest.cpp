@@ -170,6 +170,9 @@ TEST_F(CPTWindow, EachRefusedReadingShowsItsMessageAndTheOthersAreStored) {
         {"1", "x", "10", "1", "Side resistance must be a positive real number"},
         {"1", "-0.5", "10", "1", "Side resistance must be a positive real number"},
         {"1", "0.5", "10", "?", "Data Input Error for CPT Side Water Pressure"},
+        // Beyond 200 MPa (2088.5 tsf).
+        {"3000", "0.5", "10", "1", "Tip resistance must be a positive real number OF AT MOST 200 MPa"},
+        {"1", "2500", "10", "1", "Side resistance must be a positive real number OF AT MOST 200 MPa"},
     };
     for (const Case& c : cases) {
         SetUp();

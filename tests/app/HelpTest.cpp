@@ -4,6 +4,7 @@
 #include "app/CPTUnit.h"
 #include "app/HelpWindow.h"
 #include "app/SPTUnit.h"
+#include "model/GlobalsPages.h"
 #include "model/ProgramError.h"
 #include "platform/Desktop.h"
 #include "platform/Help.h"
@@ -11,6 +12,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
 
 using namespace mainwindow_test;
 namespace fs = std::filesystem;
@@ -98,6 +102,36 @@ TEST_F(HelpTest, F1OpensTheContextOfThePageShown) {
     EXPECT_EQ(recorder.Requests()[0].Context, 110);
     EXPECT_EQ(recorder.Requests()[1].Context, 200);
     EXPECT_EQ(recorder.Requests()[1].CollectionFile, Collection());
+}
+
+// The topic of every page, as the help window shows it for the page's
+// context, says how to do the page's work step by step; the slope page's
+// topic names every mouse gesture and key of its drawing.
+TEST_F(HelpTest, EveryPageTopicGivesItsStepsAndTheSlopeTopicEveryGesture) {
+    TFRMMain& w = Open();
+    THelpWindow window(Collection());
+    int pages = 0;
+    for (int page = 0; page < w.PageControl1->count(); ++page) {
+        const int context = w.PageHelpContext(page);
+        if (context < 0) continue;
+        SCOPED_TRACE(w.PageControl1->tabText(page).toStdString());
+        ++pages;
+        window.ShowContext(context);
+        const QTextDocument& doc = *window.Browser->document();
+        const QString text = doc.toPlainText();
+        EXPECT_TRUE(text.contains(QStringLiteral("Step by step"))) << window.CurrentTitle().toStdString();
+        int steps = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            if (b.textList() && b.textList()->format().style() == QTextListFormat::ListDecimal) ++steps;
+        EXPECT_GE(steps, 3) << "numbered steps";
+        if (page == pgSlopeStability) {
+            for (const char* gesture : {"Left click", "Right click", "Ctrl + left button drag", "Shift + left button drag",
+                                        "Mouse wheel", "Press, drag, release", "Shift + left click", "Enter", "Escape",
+                                        "F2", "double click"})
+                EXPECT_TRUE(text.contains(QString::fromLatin1(gesture))) << gesture;
+        }
+    }
+    EXPECT_GE(pages, 9);
 }
 
 TEST_F(HelpTest, TheDocumentsOpenFromTheProgramFolder) {

@@ -106,9 +106,8 @@ protected:
     // Selects a cell and types the text key by key; the cell stays the current one.
     void TypeInto(int c, int r, const QString& text) {
         ClickCell(c, r);
-        // A click on the cell that is already current opens its editor on the
-        // text as it stands: the typing replaces it, as after selecting it all.
-        if (Grid().EditorMode() && Grid().InplaceEditor()) Grid().InplaceEditor()->selectAll();
+        // Typing on a selected cell replaces its text (also on the cell that
+        // was already current).
         TypeText(&Grid(), text);
     }
 

@@ -520,6 +520,18 @@ TEST_F(MainWindowTest, WaterTable) {
     TypeKey(e, Qt::Key_Return);
     EXPECT_EQ(e->text(), QStringLiteral(".5"));
     EXPECT_DOUBLE_EQ(WaterTableDepth, 0.5);
+    // A depth beyond the site's 3280.84 ft (1000 m) is refused the same way.
+    e->selectAll();
+    for (QChar ch : QStringLiteral("1e300")) TypeChar(e, ch);
+    EXPECT_LE(WaterTableDepth, 1000.0);
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK, QStringLiteral("THE WATER TABLE DEPTH (1.00000000000000E+300) MUST BE BETWEEN 0.00 AND 3280.84 "
+                                         "ft.: IT IS TAKEN AS 0 (WATER AT THE GROUND SURFACE)")));
+    TypeKey(e, Qt::Key_Return);
+    EXPECT_EQ(e->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(WaterTableDepth, 0);
+    ASSERT_EQ(script->Shown().size(), 3u);
+    EXPECT_EQ(script->Shown()[2].Type, platform::TMsgDlgType::Error);
 
     w.CBWaterTable->click();
     EXPECT_FALSE(WaterTableDefined);
@@ -581,9 +593,58 @@ TEST_F(MainWindowTest, SelectionColumnsAreNotTyped) {
 
 TEST_F(MainWindowTest, DepthsTooFarApartGiveNoInfiniteThickness) {
     TFRMMain& w = Open();
+    // Both depths lie outside the site's range: each is refused.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("THE START DEPTH")))
+        .Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("THE END DEPTH")));
     Enter(1, 2, "-1E308");
     Enter(2, 2, "1E308");
+    EXPECT_EQ(script->Pending(), 0);
     EXPECT_TRUE(Grid().Cells(3, 2).isEmpty());
     EXPECT_FALSE(LayerGeometryDefined);
     EXPECT_FALSE(w.LBLProfileStatus->text().contains(QStringLiteral("INF")));
+}
+
+// Typed site data outside their physical ranges: refused with a message once
+// the cell is left, and the cell and the layer keep what they held before the
+// typing began (in both unit systems).
+TEST_F(MainWindowTest, TypedSiteDataOutsideTheirRangesAreRefused) {
+    struct Case {
+        int units, col;
+        const char* before;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, layer_grid::EndDepth, "10", "1e300",
+         "LAYER 1: THE END DEPTH (1.00000000000000E+300) MUST BE BETWEEN 0.00 AND 3280.84 ft."},
+        {1, layer_grid::EndDepth, "3.5", "-2", "LAYER 1: THE END DEPTH (-2.00) MUST BE BETWEEN 0.00 AND 1000.00 m"},
+        {0, layer_grid::StartDepth, "0", "-5", "LAYER 1: THE START DEPTH (-5.00) MUST BE BETWEEN 0.00 AND 3280.84 ft."},
+        {1, layer_grid::DryUnitWeight, "17.5", "1717.5",
+         "LAYER 1: THE DRY UNIT WEIGHT (1717.50) MUST BE GREATER THAN 0 AND AT MOST 30.00 kN/m^3"},
+        {0, layer_grid::WaterContent, "25", "5000", "LAYER 1: THE WATER CONTENT (5000.00) MUST BE BETWEEN 0.00 AND 2000.00 %"},
+        {0, layer_grid::LiquidLimit, "40", "1e30",
+         "LAYER 1: THE LIQUID LIMIT (1.00000000000000E+30) MUST BE BETWEEN 0.00 AND 1000.00 %"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.typed) + " in column " + std::to_string(c.col);
+        ResetState();
+        Open(c.units);
+        if (c.col != layer_grid::EndDepth) Enter(layer_grid::EndDepth, 2, "10");
+        Enter(c.col, 2, c.before);
+        const TLayer before = Layers[1];
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        Enter(c.col, 2, c.typed);
+        EXPECT_EQ(script->Pending(), 0) << what;
+        ASSERT_FALSE(script->Shown().empty()) << what;
+        EXPECT_EQ(script->Shown().back().Text, QString::fromLatin1(c.message)) << what;
+        EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error) << what;
+        EXPECT_EQ(Grid().Cells(c.col, 2), QString::fromLatin1(c.before)) << what;
+        EXPECT_EQ(Layers[1], before) << what;
+        if (c.col == layer_grid::DryUnitWeight)
+            for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+                Window->resize(size);
+                SaveScreenshot(*Window, ("refused-dry-unit-weight-" + std::to_string(size.width()) + ".png").c_str());
+            }
+        Window.reset();
+    }
 }

@@ -134,6 +134,37 @@ TEST_F(PickListsTest, CancelOnlyGivesTheGridBack) {
     EXPECT_FALSE(Layers[1].bStiffnessAvailable);
 }
 
+// The lists answer the keyboard: arrows move the highlight, Enter picks the
+// highlighted entry (as OK does) and Escape cancels (as Cancel does).
+TEST_F(PickListsTest, EnterPicksTheHighlightedEntryAndEscapeCancels) {
+    TFRMMain& w = OpenAll();
+    ApplyLayers(2);
+    OpenList(layer_grid::SoilType, 1);
+    ASSERT_TRUE(FRMMaterials->isVisible());
+    TStringGrid& list = *FRMMaterials->SGRDMaterials;
+    ClickGridCell(list, 0, 1);  // "SANDY GRAVEL", entry 2
+    TypeKey(&list, Qt::Key_Down);
+    TypeKey(&list, Qt::Key_Down);  // entry 4, "SAND"
+    ASSERT_EQ(list.Row(), 3);
+    TypeKey(&list, Qt::Key_Return);
+    EXPECT_FALSE(FRMMaterials->isVisible()) << "Enter confirms the list";
+    BackToMain();
+    EXPECT_TRUE(w.SGrdProperties->isEnabled());
+    EXPECT_EQ(Layers[1].MaterialIndex, 4);
+    EXPECT_EQ(Layers[1].SoilType.str(), "SAND");
+    EXPECT_EQ(Grid().Cells(layer_grid::SoilType, 2), QStringLiteral("SAND"));
+
+    // Escape: the layer keeps what it had.
+    OpenList(layer_grid::SoilType, 2);
+    ASSERT_TRUE(FRMMaterials->isVisible());
+    ClickGridCell(list, 0, 1);
+    TypeKey(&list, Qt::Key_Escape);
+    EXPECT_FALSE(FRMMaterials->isVisible());
+    BackToMain();
+    EXPECT_TRUE(w.SGrdProperties->isEnabled());
+    EXPECT_TRUE(Layers[2].SoilType.empty());
+}
+
 TEST_F(PickListsTest, USCSListByTheLayersFamily) {
     TFRMMain& w = OpenAll();
     PickMaterialByList(1, 10);  // clay

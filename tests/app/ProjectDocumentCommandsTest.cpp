@@ -12,6 +12,7 @@
 #include "platform/MathImage.h"
 #include "platform/PrintSetup.h"
 #include "slope/SlopeInputs.h"
+#include "slope/ui/SlopeGraphPicture.h"
 #include "tests/app/SiteDataPageFixture.h"
 #include "tests/common/UserDriver.h"
 
@@ -19,10 +20,12 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -45,8 +48,8 @@ std::vector<std::uint8_t> Bytes(const std::string& path) { return ReadWholeFile(
 // A fill model: the existing ground (line 1), one fill boundary resting on it,
 // three phreatic points, one surface load, one fill and seismic loads whose
 // values have more decimals than their edits show; the fill faces right.
-TSlopeSection FillModel() {
-    TSlopeSection s;
+TSlopeDocSection FillModel() {
+    TSlopeDocSection s;
     s.FillMode = true;
     s.Lines = {TStoredSlopeLine{0, 0, {{0, 10}, {40, 10}, {80, 30}}},
                TStoredSlopeLine{1, 1, {{10, 10}, {20, 15}, {30, 10}}}};
@@ -290,7 +293,80 @@ TEST_F(DocumentCommandsTest, ADamagedFileChangesNothing) {
     }
 }
 
-// ---- the questions ------------------------------------------------------------
+// A document holding values that no page accepts is refused with the value
+// named, before anything changes: the layers, the unit system, the strength
+// sources, the file name and the caption stay as they were.
+TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
+    Profile();
+    TFRMMain& w = *Window;
+    const std::string good = Path("good.zkd");
+    Save(good);
+    ASSERT_FALSE(DataModified);
+    const TProjectDocument saved = DecodeProjectDocument(Bytes(good), MaterialNameCount);
+    // Strengths typed by hand, as the document holds them then.
+    auto typed = [](TProjectDocument& d) {
+        d.Main.StrengthsPresent = true;
+        d.Main.Strengths = {{0, 30, 0, 0, 0}, {500, 0, 2, 0.3, 0.05}};
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TProjectDocument&)> Spoil;
+        const char* Message;
+    } cases[] = {
+        {"inverted layer", [](TProjectDocument& d) { d.Main.LayerBlocks[1].EndDepth = 5.0; },
+         "LAYER 2: THE END DEPTH (5.00) IS NOT BELOW THE START DEPTH (10.00)"},
+        {"negative friction angle", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[0].FrictionAngle = -10; },
+         "LAYER 1: THE FRICTION ANGLE (-10.00) MUST BE BETWEEN 0.00 AND 50.00 DEGREES"},
+        {"negative cohesion", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[1].cohesion = -500; },
+         "LAYER 2: THE COHESION (-500.00) MUST BE BETWEEN 0.00 AND 208854.34 psf"},
+        {"OCR below 1", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[1].OCR = 0.5; },
+         "LAYER 2: THE OVERCONSOLIDATION RATIO (0.50) MUST BE BETWEEN 1.00 AND 100.00"},
+        {"negative Cc", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[1].Cc = -0.3; },
+         "LAYER 2: THE COMPRESSION INDEX (-0.30) MUST BE BETWEEN 0.00 AND 20.00"},
+        {"1e300", [](TProjectDocument& d) { d.Main.LayerBlocks[1].EndDepth = 1e300; },
+         "LAYER 2: THE END DEPTH (1.00000000000000E+300) MUST BE BETWEEN 0.00 AND 3280.84 ft."},
+        {"dry unit weight in SI",
+         [](TProjectDocument& d) {
+             d.Main.UnitSystemValue = 1;
+             d.Main.LayerBlocks[0].DryUnitWeight = 1717.5;
+         },
+         "LAYER 1: THE DRY UNIT WEIGHT (1717.50) MUST BE GREATER THAN 0 AND AT MOST 30.00 kN/m^3"},
+        {"water table", [](TProjectDocument& d) { d.Main.WaterTableDepth = -3; },
+         "THE WATER TABLE DEPTH (-3.00) MUST BE BETWEEN 0.00 AND 3280.84 ft."},
+    };
+    const std::vector<TLayer> before = Layers;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TProjectDocument d = saved;
+        c.Spoil(d);
+        const std::string path = Path("spoilt.zkd");
+        WriteFile(path, EncodeProjectDocument(d));
+        script->Then(AnswerMessage(TModalResult::OK, kSelect))
+            .Then(AnswerFile(Q(path), kOpenTitle))
+            .Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        w.ReadData1->trigger();
+        EXPECT_EQ(script->Pending(), 0);
+        EXPECT_EQ(script->Shown().back().Text,
+                  QString::fromLatin1(DamagedDocumentMessage) + QStringLiteral(" (") + QString::fromLatin1(c.Message) +
+                      QStringLiteral(")"));
+        EXPECT_EQ(Layers, before);
+        EXPECT_EQ(UnitSystem, 0);
+        EXPECT_FALSE(ManualStrengthInput);
+        EXPECT_EQ(CurrentDataFile, good);
+        EXPECT_EQ(w.windowTitle(), Caption(good));
+        EXPECT_FALSE(DataModified);
+    }
+    // The same document with strengths inside their ranges is read.
+    TProjectDocument d = saved;
+    typed(d);
+    const std::string path = Path("typed.zkd");
+    WriteFile(path, EncodeProjectDocument(d));
+    Read(path);
+    EXPECT_TRUE(ManualStrengthInput);
+    EXPECT_EQ(Layers[2].cohesion, 500);
+    EXPECT_EQ(CurrentDataFile, path);
+}
+
 
 // The answers to the save dialog, the overwrite question and the question
 // before reading, and what each leaves behind. A save that wrote nothing
@@ -465,7 +541,7 @@ TEST_F(DocumentCommandsTest, AFillModelComesBackWhole) {
     Save(plain);
     EXPECT_FALSE(DecodeProjectDocument(Bytes(plain), MaterialNameCount).HasSlopeSection);
     platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
-    const TSlopeSection model = FillModel();
+    const TSlopeDocSection model = FillModel();
     ApplySlopeSection(model);
     ASSERT_TRUE(SlopeModelHasData());
     const std::string path = Path("slope.zkd");
@@ -517,6 +593,31 @@ TEST_F(DocumentCommandsTest, AFillModelComesBackWhole) {
     EXPECT_FALSE(SlopeModelHasData());
 }
 
+// The seismic values of a document are used as read by the first search on
+// the slope page, never re-read from their two-decimal edits (0.123 would
+// become 0.12, 0.875 would become 0.88).
+TEST_F(DocumentCommandsTest, TheSearchUsesTheSeismicValuesAsRead) {
+    Profile();
+    TFRMMain& w = *Window;
+    platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
+    ApplySlopeSection(FillModel());
+    const std::string path = Path("slope.zkd");
+    script->Then(AnswerFile(Q(path), kSaveTitle));
+    w.SaveSlopeData1->trigger();
+    ASSERT_TRUE(w.BBTNClearDataClick());
+    Read(path);
+    ASSERT_EQ(w.EDTResidualFrictionRatio->text(), QStringLiteral("0.88"));
+    ClickPage(pgSlopeStability);
+    w.BBTNSlopeFactorOfSafety->click();
+    QApplication::processEvents();
+    EXPECT_GT(FailureSurfaceCount, 0);
+    EXPECT_EQ(PGAh, 0.123);
+    EXPECT_EQ(PGAv, 0.0456);
+    EXPECT_EQ(ResidualFrictionRatio, 0.875);
+    EXPECT_EQ(ResidualCohesionRatio, 0.625);
+    EXPECT_EQ(SeismicKh, 0.123 * 0.5);
+}
+
 // ---- the slope drawing --------------------------------------------------------
 
 // "Save Slope Stability Graph" writes a real JPEG for ".jpg" and a PNG for
@@ -539,6 +640,10 @@ TEST_F(DocumentCommandsTest, TheSlopeDrawingIsSavedInTheFormatOfItsName) {
         ASSERT_GT(bytes.size(), c.Magic.size());
         EXPECT_TRUE(std::equal(c.Magic.begin(), c.Magic.end(), bytes.begin()));
         EXPECT_EQ(DataFolder, Folder->Folder());
+        // The picture saved is the drawing with its title and units around it.
+        const QImage saved(Q(path));
+        EXPECT_EQ(saved.size(), SlopeGraphOfPage(w).size());
+        EXPECT_GT(saved.height(), w.MISlopeStability->Picture().height());
         // Overwrite declined: the file stays.
         script->Then(AnswerFile(Q(path), title)).Then(AnswerMessage(TModalResult::No, kOverwrite));
         w.SaveSlopeStabilityGraph1->trigger();
@@ -616,7 +721,7 @@ TEST_F(DocumentCommandsTest, ScreenshotsOfAReadDocument) {
     Profile();
     TFRMMain& w = *Window;
     platform::SetItemIndex(*w.RGCutOrFill, 1, [&] { w.RGCutOrFillClick(); });
-    TSlopeSection model = FillModel();
+    TSlopeDocSection model = FillModel();
     // The model in the profile's depths: ground at the surface, a fill on it.
     model.Lines = {TStoredSlopeLine{0, 0, {{-10, 0}, {10, 0}, {30, 0}}},
                    TStoredSlopeLine{1, 1, {{0, 0}, {8, 4}, {14, 4}, {22, 0}}}};

@@ -55,8 +55,8 @@ TMainSection TwoLayers() {
 
 // A fill model: ground line 1 and one fill boundary 2 resting on it, three
 // phreatic points, one surface load, one fill and seismic loads; the right face.
-TSlopeSection FillSection() {
-    TSlopeSection s;
+TSlopeDocSection FillSection() {
+    TSlopeDocSection s;
     s.FillMode = true;
     s.Lines = {TStoredSlopeLine{0, 0, {{0, 10}, {40, 10}, {80, 30}}},
                TStoredSlopeLine{1, 1, {{10, 10}, {20, 15}, {30, 10}}}};
@@ -80,14 +80,14 @@ TEST(SlopeSectionBytes, CutGroundLineLaidOutByHand) {
     // One ground line of 2 points: 4 + 4 + 4 + 4 + 16 x 2 bytes before the
     // phreatic count, then the phreatic, load and fill counts, the seismic
     // flag and the face: 48 + 5 x 4 = 68 bytes.
-    TSlopeSection s;
+    TSlopeDocSection s;
     s.Lines = {TStoredSlopeLine{0, 0, {{0, 20}, {50, 12.5}}}};
     HandBytes h;
     h.I(-1326).I(0).I(1).I(2).P(0, 20).P(50, 12.5).I(0).I(0).I(0).I(0).I(0);
     const auto bytes = EncodeSlopeSection(s);
     ASSERT_EQ(bytes.size(), 68u);
     EXPECT_EQ(bytes, h.b);
-    const TSlopeSection back = DecodeSlopeSection(bytes, 4, kMaterials);
+    const TSlopeDocSection back = DecodeSlopeSection(bytes, 4, kMaterials);
     EXPECT_TRUE(back.HasFillFace);
     s.HasFillFace = true;
     EXPECT_EQ(back, s);
@@ -109,14 +109,14 @@ TEST(SlopeSectionBytes, FillModelLaidOutByHandAndReadBack) {
 }
 
 TEST(SlopeSectionBytes, OneFillSlotWritesNoFillsAndOldDocumentsHaveNoFace) {
-    TSlopeSection s;  // no line, no phreatic surface, no load, no fill
+    TSlopeDocSection s;  // no line, no phreatic surface, no load, no fill
     auto bytes = EncodeSlopeSection(s);
     HandBytes h;
     h.I(-1326).I(0).I(0).I(0).I(0).I(0).I(0).I(0);
     EXPECT_EQ(bytes, h.b);
     ASSERT_GE(bytes.size(), 4u);
     bytes.erase(bytes.end() - 4, bytes.end());  // a document written before the face was kept
-    const TSlopeSection back = DecodeSlopeSection(bytes, 4, kMaterials);
+    const TSlopeDocSection back = DecodeSlopeSection(bytes, 4, kMaterials);
     EXPECT_FALSE(back.HasFillFace);
     EXPECT_TRUE(back.Lines.empty());
 }
@@ -219,7 +219,7 @@ TEST(ProjectDocument, TruncatedFlippedAndRandomFilesNeverEscapeTheChecks) {
             // What is accepted encodes again into a document that reads the same.
             const TProjectDocument again = DecodeProjectDocument(EncodeProjectDocument(d), kMaterials);
             // Writing always adds the face (left when the file had none).
-            TSlopeSection written = d.Slope;
+            TSlopeDocSection written = d.Slope;
             written.HasFillFace = d.HasSlopeSection;
             EXPECT_EQ(again.Slope, written);
             EXPECT_EQ(again.Main.LayerCount, d.Main.LayerCount);
@@ -282,7 +282,7 @@ TEST_F(SlopeModelDocument, AFillModelComesBackWithItsEnvelopeFillsAndSeismicValu
 
 TEST_F(SlopeModelDocument, ACutSectionReplacesAFillModelAndEmptyMeansNoData) {
     ApplySlopeSection(FillSection());
-    TSlopeSection cut;
+    TSlopeDocSection cut;
     cut.Lines = {TStoredSlopeLine{0, 0, {{0, 20}, {30, 20}, {60, 5}}}};
     ApplySlopeSection(cut);
     EXPECT_TRUE(SlopeIsCut);
@@ -294,6 +294,6 @@ TEST_F(SlopeModelDocument, ACutSectionReplacesAFillModelAndEmptyMeansNoData) {
     EXPECT_TRUE(SlopeSurfaceLoads.empty());
     EXPECT_EQ(FillCount, 0);
     EXPECT_FALSE(SlopeSeismicIncluded);
-    ApplySlopeSection(TSlopeSection{});
+    ApplySlopeSection(TSlopeDocSection{});
     EXPECT_FALSE(SlopeModelHasData());
 }

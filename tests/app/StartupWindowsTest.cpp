@@ -124,6 +124,49 @@ TEST_F(StartupWindows, SplashCancelAsksTheProgramToEnd) {
     EXPECT_TRUE(Terminated());
 }
 
+// The keyboard answers the splash as the mouse does: Enter presses the
+// focused button (else OK, or the about box's only button) and Escape cancels.
+TEST_F(StartupWindows, SplashEnterPressesTheFocusedButtonAndEscapeCancels) {
+    const struct {
+        const char* how;
+        bool aboutBox;
+        bool focusCancel;
+        int key;
+        TModalResult result;
+        bool terminated;
+    } cases[] = {
+        {"Enter as it opens", false, false, Qt::Key_Return, TModalResult::OK, false},
+        {"keypad Enter", false, false, Qt::Key_Enter, TModalResult::OK, false},
+        {"Enter on Cancel", false, true, Qt::Key_Return, TModalResult::Cancel, true},
+        {"Escape", false, false, Qt::Key_Escape, TModalResult::Cancel, true},
+        {"Enter on the about box", true, false, Qt::Key_Return, TModalResult::OK, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ClearTerminate();
+        TFRMSplash splash;
+        if (c.aboutBox) {
+            splash.bbtnOK->hide();
+            splash.bbtnCancel->hide();
+            splash.BitBtn3->show();
+        }
+        bool closedByKey = false;
+        const TModalResult result = ShowAndInspect<TFRMSplash>(
+            splash,
+            [&](TFRMSplash& s) {
+                if (c.focusCancel) s.bbtnCancel->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                user_driver::TypeKey(&s, c.key);
+                closedByKey = !s.isVisible();
+            },
+            TModalResult::None);
+        EXPECT_TRUE(closedByKey);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(Terminated(), c.terminated);
+    }
+    ClearTerminate();
+}
+
 TEST_F(StartupWindows, SplashAsAboutBoxShowsOnlyTheCentredThirdButton) {
     TFRMSplash splash;
     splash.bbtnOK->hide();

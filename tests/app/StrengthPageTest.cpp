@@ -4,10 +4,13 @@
 // SPT factors reaching N60 and the total unit weight across the water table.
 #include "tests/app/SiteDataPageFixture.h"
 
+#include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -268,6 +271,13 @@ TEST_F(StrengthPageTest, EveryRefusalOfATypedStrength) {
         {9, 3, "0", true, false, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cc, 0, "0.0"},
         {10, 3, "?", true, false, "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cr, 0, "0.0"},
         {10, 3, "-0.1", true, false, "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cr, 0, "0.0"},
+        // Beyond the physical range (10 000 kPa = 208 854.34 psf; OCR 100;
+        // Cc and Cr 20): not stored while typed, refused once left.
+        {6, 3, "300000", true, true, "COHESION MUST BE A NON-NEGATIVE NUMBER (AT MOST 208854.34)", &TLayer::cohesion, 0,
+         "0"},
+        {8, 3, "500", true, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1 (AT MOST 100.00)", &TLayer::OCR, 1,
+         "1.0"},
+        {9, 3, "25", true, true, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER (AT MOST 20.00)", &TLayer::Cc, 0, "0.0"},
     };
     for (const Refusal& c : cases) {
         const std::string what = std::to_string(c.col) + " \"" + c.typed + "\"";
@@ -435,3 +445,36 @@ TEST_F(StrengthPageTest, TotalUnitWeightAcrossTheWaterTable) {
 }
 
 }  // namespace
+
+// An undrained clay without CPT data under "Use CPT data": its cohesion is not
+// found. The page says so under the grid and in the cohesion cell, and a run
+// on the profile is refused with the same reason; the sand (which falls back
+// on its blow count) is not marked. With the SPT source back, the mark goes.
+TEST_F(StrengthPageTest, AStrengthSourceWithoutDataIsMarkedAndRefused) {
+    SandOverClay();
+    ShowStrengthPage();
+    Window->CBCPT->click();
+    ASSERT_TRUE(Window->CBCPT->isChecked());
+    Choose(*Window->RGFinesStrength, 1);
+    ASSERT_EQ(FinesStrengthSource, 1);
+    EXPECT_EQ(Layers[2].cohesion, 0.0);
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("NO DATA"));
+    EXPECT_TRUE(Window->LBLStrengthStatus->isVisible());
+    EXPECT_EQ(Window->LBLStrengthStatus->text(),
+              QStringLiteral("LAYER 2: NO CPT DATA FOR THE UNDRAINED STRENGTH (Use CPT data)"));
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        Window->resize(size);
+        SaveScreenshot(*Window, ("strength-source-gap-" + std::to_string(size.width()) + ".png").c_str());
+    }
+    try {
+        RequireSoundSoilProfile();
+        ADD_FAILURE() << "a run went ahead on a clay without strength";
+    } catch (const EProgramError& e) {
+        EXPECT_EQ(std::string(e.what()), "THE SOIL PROFILE CANNOT BE ANALYSED: LAYER 2: NO CPT DATA FOR THE UNDRAINED "
+                                         "STRENGTH (Use CPT data): IT HAS NO SHEAR STRENGTH");
+    }
+    Choose(*Window->RGFinesStrength, 0);
+    EXPECT_EQ(Cell(6, 3), QStringLiteral("699.0"));
+    EXPECT_FALSE(Window->LBLStrengthStatus->isVisible());
+    EXPECT_NO_THROW(RequireSoundSoilProfile());
+}

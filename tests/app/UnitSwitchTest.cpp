@@ -76,6 +76,16 @@ protected:
     }
 
     void ConvertData(bool on) { Window->CBRefreshData->setChecked(on); }
+
+    // A switch without "Convert Data" leaves the sand's 120 pcf as 120 kN/m^3:
+    // each page run after the switch refuses that profile with its message.
+    void ExpectUnconvertedProfileRefused() {
+        for (int i = 0; i < 3; ++i)
+            script->Then(platform::AnswerMessage(
+                platform::TModalResult::OK,
+                QStringLiteral("THE SOIL PROFILE CANNOT BE ANALYSED: LAYER 1: THE UNIT WEIGHT (138.00) MUST BE BETWEEN "
+                               "0.00 AND 50.00 kN/m^3")));
+    }
 };
 
 // One edit and its texts: in SI after a converted switch, and in US customary.
@@ -184,7 +194,11 @@ TEST_F(UnitSwitchTest, WithoutConversionOnlyTheDecimalsAndCaptionsFollow) {
     w.EDTMaxAnchorForce->setText(QStringLiteral("50.00"));
     ConvertData(false);
     const double fc = FootingConcreteStrength;
+    // The dry unit weight of 120 now reads 120 kN/m^3: the pages' runs refuse
+    // the profile (the footings, the pile and the pile page's refresh).
+    ExpectUnconvertedProfileRefused();
     Choose(1);
+    EXPECT_EQ(script->Pending(), 0);
     EXPECT_EQ(UnitSystem, 1);
     EXPECT_DOUBLE_EQ(MinFootingDepth, 3.0);
     EXPECT_EQ(w.EDTMinDepth->text(), QStringLiteral("3.000"));
@@ -239,6 +253,7 @@ TEST_F(UnitSwitchTest, FootingStrengthsRoundTripExactly) {
     EXPECT_EQ(FootingRebarYield, 60000.0);
     EXPECT_DOUBLE_EQ(FootingStrengthShown(FootingConcreteStrength, false), 4000.0);
     ConvertData(false);
+    ExpectUnconvertedProfileRefused();
     Choose(1);
     EXPECT_EQ(FootingConcreteStrength, 4000.0);
     (void)w;
@@ -249,6 +264,7 @@ TEST_F(UnitSwitchTest, FootingStrengthsRoundTripExactly) {
 TEST_F(UnitSwitchTest, LayersJustBuiltKeepTheirNumbers) {
     TFRMMain& w = WindowWithResults();
     Layers[1].EndDepth = 18.0;  // as the layering window writes it, in m
+    Layers[1].DryUnitWeight = 18.85;  // in kN/m^3
     w.SwitchUnitSystem(1, true, true);
     EXPECT_EQ(UnitSystem, 1);
     EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 18.0);

@@ -10,7 +10,8 @@
 // Resets the program state to its load-time values, selects the unit system
 // and fills Layers 1..n from the rows: each row gives Material, StartDepth,
 // EndDepth and UnitWeight (the effective unit weight, also taken as the total
-// one); Fill(layer, row) then sets what else the tests of an engine state.
+// one) and an OCR of 1; Fill(layer, row) then sets what else the tests of an
+// engine state.
 template <class TRow, class TFill>
 void SetTestLayers(uint8_t unitSystem, std::initializer_list<TRow> rows, TFill Fill) {
     SetGlobalsToLoadValues();
@@ -28,6 +29,9 @@ void SetTestLayers(uint8_t unitSystem, std::initializer_list<TRow> rows, TFill F
         l.AverageDepth = (row.StartDepth + row.EndDepth) / 2.0;
         l.UnitWeight = row.UnitWeight;
         l.TotalUnitWeight = row.UnitWeight;
+        // Normally consolidated unless the test says otherwise: a run refuses
+        // a fine layer without an OCR of at least 1.
+        l.OCR = 1.0;
         Fill(l, row);
     }
     LayerGeometryDefined = true;

@@ -1,13 +1,15 @@
 // The whole project document over any bytes: decoding changes no global
 // state (the layer table and the slope model are checked to be untouched,
-// whatever the outcome), and a document that decodes is written and read
-// again to the same content.
+// whatever the outcome), every layer value of a document that decodes is one
+// the pages accept, and such a document is written and read again to the
+// same content.
 #include "tests/fuzz/FuzzCheck.h"
 
 #include "app/ProjectDocument.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfileRules.h"
 
 #include <cmath>
 #include <vector>
@@ -16,7 +18,43 @@ namespace {
 
 constexpr int kMaterials = 40;
 
+// Finite, at least Low and at most High (with the margin of a unit conversion).
+bool Inside(double v, double Low, double High) {
+    return std::isfinite(v) && v >= Low && v <= High + std::fabs(High) * 1e-9;
+}
+
+// The rules of the layer grid, the CPT window and the strength grid, in the
+// document's unit system.
+void CheckPageValues(const TMainSection& m) {
+    const uint8_t units = m.HasUnitSystem ? static_cast<uint8_t>(m.UnitSystemValue) : 0;
+    const double depth = MaxSiteDepth(units);
+    const double cone = MaxConeReading(0);  // psf or kPa by the unit typed: the larger bound
+    if (m.WaterTableDefined) FUZZ_CHECK(Inside(m.WaterTableDepth, 0.0, depth));
+    for (const TLayer& L : m.LayerBlocks) {
+        FUZZ_CHECK(Inside(L.StartDepth, 0.0, depth) && Inside(L.EndDepth, 0.0, depth));
+        // An end depth of 0 is one not given yet.
+        FUZZ_CHECK(L.EndDepth == 0.0 || L.EndDepth > L.StartDepth);
+        FUZZ_CHECK(!L.DryUnitWeightAvailable || (L.DryUnitWeight > 0.0 && Inside(L.DryUnitWeight, 0.0, MaxDryUnitWeight(units))));
+        FUZZ_CHECK(!L.SPTDataAvailable || (L.SPTBlowCount >= 0 && L.SPTBlowCount <= MaxSPTBlowCount));
+        FUZZ_CHECK(!L.WaterContentAvailable || Inside(L.WaterContent, 0.0, MaxWaterContentPercent));
+        FUZZ_CHECK(!L.PIAvailable || Inside(L.PlasticityIndex, 0.0, MaxAtterbergLimitPercent));
+        FUZZ_CHECK(!L.LLAvailable || Inside(L.LiquidLimit, 0.0, MaxAtterbergLimitPercent));
+        FUZZ_CHECK(!L.CPTTipAvailable || Inside(L.CPTTip, 0.0, cone));
+        FUZZ_CHECK(!L.CPTSideAvailable || Inside(L.CPTSide, 0.0, cone));
+        FUZZ_CHECK(!L.CPTTipWaterAvailable || Inside(L.CPTTipWater, -cone, cone));
+        FUZZ_CHECK(!L.CPTSideWaterAvailable || Inside(L.CPTSideWater, -cone, cone));
+    }
+    if (!m.StrengthsPresent) return;
+    for (const TLayerStrengths& t : m.Strengths) {
+        FUZZ_CHECK(Inside(t.cohesion, 0.0, MaxCohesion(units)));
+        FUZZ_CHECK(Inside(t.FrictionAngle, 0.0, MaxTypedFrictionAngle));
+        FUZZ_CHECK(t.OCR == 0.0 || Inside(t.OCR, MinOCR, MaxOCR));
+        FUZZ_CHECK(Inside(t.Cc, 0.0, MaxCompressionIndex) && Inside(t.Cr, 0.0, MaxCompressionIndex));
+    }
+}
+
 void CheckWrittenAgain(const TProjectDocument& d) {
+    CheckPageValues(d.Main);
     FUZZ_CHECK(d.Main.LayerCount >= 1 && d.Main.LayerCount <= MaxDocumentLayers);
     FUZZ_CHECK(d.Main.LayerBlocks.size() == static_cast<std::size_t>(d.Main.LayerCount));
     for (const TStoredSlopeLine& line : d.Slope.Lines)
@@ -25,7 +63,7 @@ void CheckWrittenAgain(const TProjectDocument& d) {
     const TProjectDocument again = DecodeProjectDocument(once, kMaterials);
     FUZZ_CHECK(again.HasSlopeSection == d.HasSlopeSection);
     // Writing always adds the face of a fill slope (left when the file had none).
-    TSlopeSection written = d.Slope;
+    TSlopeDocSection written = d.Slope;
     written.HasFillFace = true;
     FUZZ_CHECK(!again.HasSlopeSection || again.Slope == written);
     FUZZ_CHECK(EncodeProjectDocument(again) == once);

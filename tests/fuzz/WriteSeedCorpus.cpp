@@ -124,6 +124,40 @@ void DocumentSeeds(const fs::path& folder) {
     d.Slope.PGAh = 0.2;
     d.Slope.QuasiStaticRatio = 0.5;
     Write(folder, "fill-slope", EncodeProjectDocument(d));
+
+    // Every layer datum with its flag, a water table and strengths typed by
+    // hand: values at the edges of their ranges for the fuzzer to cross.
+    TProjectDocument typed;
+    TMainSection& m = typed.Main;
+    m.LayerCount = 2;
+    m.LayerBlocks.resize(2);
+    TLayer& sand = m.LayerBlocks[0];
+    sand.EndDepth = 10;
+    sand.MaterialIndex = 4;
+    sand.DryUnitWeightAvailable = true;
+    sand.DryUnitWeight = 105;
+    sand.SPTDataAvailable = true;
+    sand.SPTBlowCount = 12;
+    TLayer& clay = m.LayerBlocks[1];
+    clay.StartDepth = 10;
+    clay.EndDepth = 25;
+    clay.MaterialIndex = 11;
+    clay.MaterialType = TMaterial::Clay;
+    clay.CPTTipAvailable = clay.CPTSideAvailable = clay.CPTTipWaterAvailable = true;
+    clay.CPTTip = 20000;
+    clay.CPTSide = 500;
+    clay.CPTTipWater = -100;
+    clay.WaterContentAvailable = clay.PIAvailable = clay.LLAvailable = true;
+    clay.WaterContent = 25;
+    clay.PlasticityIndex = 20;
+    clay.LiquidLimit = 45;
+    m.WaterTableDefined = true;
+    m.WaterTableDepth = 0;
+    m.HasUnitSystem = m.HasFactorOfSafety = true;
+    m.FactorOfSafety = 3;
+    m.StrengthsPresent = true;
+    m.Strengths = {{0, 50, 0, 0, 0}, {1200, 0, 1, 0.3, 0.05}};
+    Write(folder, "typed-strengths", EncodeProjectDocument(typed));
 }
 
 int main(int argc, char** argv) {

@@ -121,6 +121,33 @@ TEST(MathBandedSolver, BeamOf1200UnknownsAgreesWithDenseElimination) {
     }
 }
 
+// The band in one block solves the same 1200 unknowns bit for bit, and a
+// block reused for a smaller system is zeroed by Reset.
+TEST(MathBandedSolver, TheFlatBandGivesTheSameSolution) {
+    const int nodes = 600, n = 2 * nodes, m = 4;
+    const Array2D K = BeamOnSprings(nodes, 0.05, 5.0e4, 2.0e4);
+    DArray b(n + 1, 0.0);
+    b[1] = 100.0;
+    for (int node = 2; node <= nodes; node += 5) b[2 * node] = std::cos(node * 0.2);
+    Array2D rows = ToBand(K, n, m);
+    DArray x = b;
+    SolveBandedSystem(rows, x, 1, n, m);
+
+    TBandMatrix flat;
+    flat.Reset(n, m);
+    const Array2D band = ToBand(K, n, m);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= m && j < static_cast<int>(band[i].size()); ++j) flat.Row(i)[j] = band[i][j];
+    DArray y = b;
+    SolveBandedSystem(flat, y, 1);
+    for (int i = 1; i <= n; ++i) ASSERT_EQ(x[i], y[i]) << "unknown " << i;
+    // Reset keeps the block and zeroes it for the next assembly.
+    const double* block = flat.Values.data();
+    flat.Reset(n - 2, m);
+    EXPECT_EQ(flat.Values.data(), block);
+    for (double v : flat.Values) ASSERT_EQ(v, 0.0);
+}
+
 TEST(MathBandedSolver, PenaltyPrescribesTheHeadDeflection) {
     // The beam models prescribe a value by adding 1e25 to the diagonal and
     // 1e25 times the value to the right-hand side.

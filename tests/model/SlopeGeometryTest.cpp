@@ -267,20 +267,37 @@ TEST(SlopeLineAverages, HighestAndLowest) {
     EXPECT_THROW(Line({{0, 3}}).HighestY(), EProgramError);
 }
 
-TEST(SlopeLineCircles, RminUsesTheFirstSegmentWithAFoot) {
+TEST(SlopeLineCircles, RminIsTheSmallestDistanceToTheLine) {
     struct Case { std::vector<tD2Point> points; tD2Point centre; double rmin; };
     const Case cases[] = {
         {{{0, 0}, {10, 0}}, {5, 5}, 5.0},                        // foot (5, 0)
         {{{0, 0}, {10, 0}}, {15, 5}, std::sqrt(50.0)},           // no foot: nearest vertex (10, 0)
         {{{0, 0}, {10, 10}}, {0, 10}, 10 / std::sqrt(2.0)},      // foot (5, 5)
-        // Segment 1 (y = 20 - x) has the first foot, (18, 2), at 14 / sqrt 2 =
-        // 9.8995 from the centre, although segment 2 (y = 0) passes 9 from it.
-        {{{0, 10}, {10, 10}, {20, 0}, {30, 0}}, {25, 9}, 14 / std::sqrt(2.0)},
+        // Segment 1 (y = 20 - x) has the first foot, (18, 2), 14 / sqrt 2 =
+        // 9.8995 from the centre; segment 2 (y = 0) passes 9 from it.
+        {{{0, 10}, {10, 10}, {20, 0}, {30, 0}}, {25, 9}, 9.0},
+        // A cut: toe flat, face rising 1 in 2, crest flat. The first foot is
+        // on the toe flat, (29.5, -10), 29.5 away; the face (30, -10) +
+        // t (20, 10) has its foot at t = (-0.5 x 20 + 29.5 x 10) / 500 = 0.57,
+        // (41.4, -4.3), sqrt(11.9^2 + 23.8^2) = sqrt(708.05) = 26.61 away.
+        {{{20, -10}, {30, -10}, {50, 0}, {70, 0}}, {29.5, 19.5}, std::sqrt(708.05)},
+        // Nearest at a vertex between two segments whose feet miss them.
+        {{{0, 0}, {10, 10}, {20, 0}}, {10, 20}, 10.0},
     };
     for (const Case& c : cases) {
         TSlopeLineObj line(1);
         for (tD2Point p : c.points) line.AddPoint(p);
+        // The smallest distance found by sampling every segment finely.
+        double sampled = 1e300;
+        for (std::size_t i = 0; i + 1 < c.points.size(); ++i)
+            for (int k = 0; k <= 100000; ++k) {
+                const double t = k / 100000.0;
+                const tD2Point p{c.points[i].X + t * (c.points[i + 1].X - c.points[i].X),
+                                 c.points[i].Y + t * (c.points[i + 1].Y - c.points[i].Y)};
+                sampled = std::min(sampled, std::hypot(p.X - c.centre.X, p.Y - c.centre.Y));
+            }
         EXPECT_NEAR(line.Rmin(c.centre.X, c.centre.Y), c.rmin, 1e-12);
+        EXPECT_NEAR(line.Rmin(c.centre.X, c.centre.Y), sampled, 1e-3);
     }
 }
 

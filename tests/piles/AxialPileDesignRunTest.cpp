@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -245,10 +246,34 @@ TEST(AxialPileDesignRun, RefusedInputs) {
         {"too many lengths",
          [](TAxialPileDesignInput& In) {
              In.MinPileDepth = 0.0;
-             In.MaxPileDepth = 50000.0;
+             In.MaxPileDepth = 500.0;
+             In.DepthStep = 0.01;
          },
          "THE PILE DESIGN CANNOT RUN: THE RANGE OF EMBEDMENT DEPTHS HOLDS 50002 PILE LENGTHS, MORE THAN 10000; "
          "PLEASE NARROW THE RANGE"},
+        // Physical ranges: nothing the page accepts becomes infinite in the run.
+        {"a width of 1e30 ft", [](TAxialPileDesignInput& In) { In.Width = 1e30; },
+         "THE PILE DESIGN CANNOT RUN: THE PILE WIDTH MUST NOT EXCEED 30 ft."},
+        {"an embedment of 5000 ft", [](TAxialPileDesignInput& In) { In.MaxPileDepth = 5000.0; },
+         "THE PILE DESIGN CANNOT RUN: THE MAXIMUM DEPTH OF PILE EMBEDMENT MUST NOT EXCEED 1000 ft."},
+        {"a top 1e300 ft deep", [](TAxialPileDesignInput& In) { In.PileTopDepth = 1e300; },
+         "THE PILE DESIGN CANNOT RUN: THE DEPTH OF THE TOP OF THE EMBEDDED PILE MUST NOT EXCEED 1000 ft."},
+        {"a factor of safety of 1e6", [](TAxialPileDesignInput& In) { In.PileSideFS = 1e6; },
+         "THE PILE DESIGN CANNOT RUN: THE FACTORS OF SAFETY MUST NOT EXCEED 100"},
+        {"a concrete of 1e9 psi",
+         [](TAxialPileDesignInput& In) {
+             In.PileMaterial = TPileMaterial::Concrete;
+             In.PileConcreteStrength = 1e9;
+         },
+         "THE PILE DESIGN CANNOT RUN: THE CONCRETE STRENGTH OF THE PILE MUST NOT EXCEED 100000 psi"},
+        {"a typed area of 1e300 ft2",
+         [](TAxialPileDesignInput& In) {
+             In.PileShape = TPileShape::Other;
+             In.Perimeter = 3.0;
+             In.CrossSectionalArea = 1e300;
+             In.TipCrossSectionalArea = 1.0;
+         },
+         "THE PILE DESIGN CANNOT RUN: THE PILE CROSS SECTIONAL AREA MUST NOT EXCEED 1000 ft2"},
         {"no length", [](TAxialPileDesignInput& In) { In.MinPileDepth = In.MaxPileDepth = 0.0; },
          "THE PILE DESIGN CANNOT RUN: THE MAXIMUM DEPTH OF PILE EMBEDMENT MUST BE GREATER THAN ZERO"},
         {"no H-pile section",
@@ -266,7 +291,7 @@ TEST(AxialPileDesignRun, RefusedInputs) {
         {"not a number", [](TAxialPileDesignInput& In) { In.Width = std::numeric_limits<double>::quiet_NaN(); },
          "THE PILE DESIGN CANNOT RUN: AN INPUT IS NOT A NUMBER"},
         {"no layers", [](TAxialPileDesignInput&) { LayerCount = 0; },
-         "THE PILE DESIGN CANNOT RUN: NO SOIL LAYER IS DEFINED"},
+         "THE SOIL PROFILE CANNOT BE ANALYSED: THE PROFILE HAS NO LAYER"},
     };
     for (const Case& c : cases) {
         SetSandProfile(0);
@@ -460,6 +485,29 @@ TEST(AxialPileDesignRun, CapacityAxis) {
 TEST(AxialPileDesignRun, LoadSettlementAxis) {
     const double cases[][2] = {{20.69, 25.0}, {4.9, 10.0}, {100.0, 105.0}, {1e7, 10500000.0}, {0.0, 5.0}};
     for (const auto& c : cases) EXPECT_EQ(c[1], LoadSettlementAxisMaximum(c[0])) << c[0];
+}
+
+// Loads beyond 2^53, where a step of 1 no longer changes the sum, end at the
+// next multiple of 5 above 1.05 y instead of walking for ever; an infinite
+// load is refused and NaN gets the axis of a curve without load.
+//   1e20: 1.05e20 / 5 = 2.1e19 is whole, so the axis ends at 1.05e20 (to rounding).
+TEST(AxialPileDesignRun, LoadSettlementAxisOfHugeLoadsEnds) {
+    for (const double y : {1e16, 1e20, 1e300}) {
+        const double top = LoadSettlementAxisMaximum(y);
+        EXPECT_TRUE(std::isfinite(top)) << y;
+        EXPECT_GE(top, 1.05 * y) << y;
+        EXPECT_LE(top, 1.05 * y * (1.0 + 1e-12) + 5.0) << y;
+        if (y <= 1e16) {
+            EXPECT_EQ(std::fmod(top, 5.0), 0.0) << y;
+        }
+    }
+    EXPECT_EQ(LoadSettlementAxisMaximum(std::nan("")), 5.0);
+    try {
+        LoadSettlementAxisMaximum(std::numeric_limits<double>::infinity());
+        ADD_FAILURE() << "an infinite load was plotted";
+    } catch (const EProgramError& e) {
+        EXPECT_STREQ(e.what(), "THE LOADS OF THE LOAD-SETTLEMENT CURVE ARE TOO LARGE TO BE PLOTTED");
+    }
 }
 
 // The two result files byte by byte, for a result of two lengths and two

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -150,6 +151,15 @@ TEST(AxialPileGroup, SinglePileGetsAFiftyWidthBlockAndRefusals) {
         {[](TAxialPileGroupInput& g) { g.HorizontalLoad = -1.0; }, "GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER"},
         {[](TAxialPileGroupInput& g) { g.TransitionCoefficient = 0.0; },
          "TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER"},
+        // 65536 x 65536 overflows an int: the count is refused, never a group of 0 piles.
+        {[](TAxialPileGroupInput& g) { g.Rows = g.Columns = 65536; },
+         "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)"},
+        {[](TAxialPileGroupInput& g) { g.Columns = 1000; g.Rows = 11; },
+         "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)"},
+        {[](TAxialPileGroupInput& g) { g.SpacingX = std::numeric_limits<double>::infinity(); },
+         "THE SPACINGS OF THE PILE GROUP MUST BE POSITIVE NUMBERS NOT ABOVE 1500 ft."},
+        {[](TAxialPileGroupInput& g) { g.VerticalLoad = 1e306; },
+         "THE LOADS OF THE PILE GROUP MUST NOT EXCEED 10000000 kips"},
     };
     for (const Case& c : cases) {
         TAxialPileGroupInput g = ThreeByThree();

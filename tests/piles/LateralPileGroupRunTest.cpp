@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,42 @@ TEST(LateralPileGroup, BalancingDeflectionOfALinearRowSolver) {
     EXPECT_NEAR(RY.Lengths[0].Deflection, 20000.0 / 7650.0, 1e-4 * 20000.0 / 7650.0);
 }
 
+// One row of 100 columns along X at s/D = 2: multipliers 0.8, 0.4, 0.3, then
+// 0.2 for rows 4 to 99 and 0.3 for the raised last row (sum 0.8 + 0.4 + 0.3 +
+// 96 x 0.2 + 0.3 = 21.0). With 1000 lb/ft per unit multiplier the group
+// stiffness is 21000 lb/ft: 20000 lb balance at 0.95238 ft. Rows of one
+// multiplier share one solution: 5 per trial deflection, not 100.
+TEST(LateralPileGroup, RowsOfOneMultiplierAreSolvedOnce) {
+    SetSandProfile(0);
+    int calls = 0;
+    int evaluations = 0;  // the leading row is solved once in every evaluation of the group
+    const TGroupRowSolver linear = [&](double, double Pf, double y) -> std::optional<double> {
+        ++calls;
+        if (Pf == 0.8) ++evaluations;
+        return 1000.0 * Pf * y;
+    };
+    TLateralPileGroupInput In = LinearGroup();
+    In.Lengths = {20.0};
+    In.Rows = 1;
+    In.Columns = 100;
+    In.SpacingX = 2.0;
+    const TLateralPileGroupResult R = RunLateralPileGroup(In, linear);
+    ASSERT_EQ(R.Lengths.size(), 1u);
+    EXPECT_NEAR(R.Lengths[0].Deflection, 20000.0 / 21000.0, 1e-4 * 20000.0 / 21000.0);
+    EXPECT_EQ(calls, 5 * evaluations);
+
+    // A count beyond 10000 piles is refused before any pile is solved.
+    In.Columns = 100000;
+    calls = 0;
+    try {
+        RunLateralPileGroup(In, linear);
+        ADD_FAILURE() << "100000 piles were accepted";
+    } catch (const EProgramError& e) {
+        EXPECT_STREQ(e.what(), "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)");
+    }
+    EXPECT_EQ(calls, 0);
+}
+
 // A pile of 4 ft would have to move 4.44 ft: the run stops there, keeps the
 // lengths solved before and says which length failed.
 TEST(LateralPileGroup, FailuresCutTheList) {
@@ -146,3 +184,87 @@ TEST(LateralPileGroup, EngineRowsBalanceTheLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// The group's resistance with every pile solved from zero displacements, as
+// one pile object per solution solves it.
+std::optional<double> ColdResistance(const TLateralPileGroupInput& In, const TLateralPileGroupResult& R, double Length,
+                                     double y) {
+    double sum = 0.0;
+    for (const double pf : R.Multipliers) {
+        bool converged = false;
+        const TTransversePile pile(In.ElementCount, In.Material, In.Orientation, Length, In.PileTopDepth,
+                                   In.MaterialStrength, In.Modulus, pf, R.PileTopNLoad, 0.0, 0.0, y, 0.0, true,
+                                   In.TopRotationFixed, converged, In.Section);
+        if (!converged) return std::nullopt;
+        sum += R.PilesPerRow * pile.VpTop();
+    }
+    return sum;
+}
+
+}  // namespace
+
+// The engine's row solver starts each solution of a length from the last one
+// and the cap deflection is found by regula falsi: the balance must still be
+// that of cold solutions and plain bisection within the run's tolerance
+// (1e-4 of the load). A 3 x 3 group of 1 ft pipes at 3 ft, 20 kips.
+TEST(LateralPileGroup, WarmStartsAndRegulaFalsiKeepTheColdBalance) {
+    SetSandProfile(0);
+    TLateralPileGroupInput In = LinearGroup();
+    In.Lengths = {20.0, 12.0};
+    In.ElementCount = 200;
+    In.Modulus = 4.176e9;
+    In.Section.Shape = TPileShape::Pipe;
+    In.Section.Width = 1.0;
+    In.Section.WallThickness = 0.5;
+    const TLateralPileGroupResult R = RunLateralPileGroup(In);
+    ASSERT_TRUE(R.Message.empty()) << R.Message;
+    ASSERT_EQ(R.Lengths.size(), 2u);
+    const double H = In.HorizontalLoad;
+    for (const TLateralPileGroupLength& l : R.Lengths) {
+        // The listed deflection balances the load when every pile is solved cold.
+        const double atListed = ColdResistance(In, R, l.Length, l.Deflection).value();
+        EXPECT_NEAR(atListed, H, 1e-4 * H) << l.Length;
+        // Plain bisection of the cold resistance, as the bracket of 0.1 ft doubled.
+        double lo = 0.0, hi = 0.1;
+        while (ColdResistance(In, R, l.Length, hi).value() <= H) hi *= 2.0;
+        double y = hi;
+        for (int k = 0; k < 200; ++k) {
+            const double s = ColdResistance(In, R, l.Length, y).value();
+            if (std::fabs(s - H) < 1e-4 * H) break;
+            (s > H ? hi : lo) = y;
+            y = 0.5 * (lo + hi);
+        }
+        // Both deflections lie where the resistance is within 1e-4 H of the
+        // load: they differ by at most 2e-4 H over the local slope.
+        const double slope = (ColdResistance(In, R, l.Length, 1.01 * y).value() -
+                              ColdResistance(In, R, l.Length, 0.99 * y).value()) / (0.02 * y);
+        ASSERT_GT(slope, 0.0);
+        EXPECT_NEAR(l.Deflection, y, 2.1e-4 * H / slope) << l.Length;
+    }
+
+    // A pile solved again after other deflections gives the cold solution's
+    // shear, deflections and moments to the iterations' tolerance.
+    const TGroupRowSolver engine = EngineGroupRowSolver(In);
+    const double y = R.Lengths[0].Deflection;
+    for (const double trial : {0.1, 0.2, 0.4, y}) ASSERT_TRUE(engine(20.0, 0.8, trial).has_value());
+    bool converged = false;
+    const TTransversePile cold(In.ElementCount, In.Material, In.Orientation, 20.0, In.PileTopDepth,
+                               In.MaterialStrength, In.Modulus, 0.8, R.PileTopNLoad, 0.0, 0.0, y, 0.0, true,
+                               In.TopRotationFixed, converged, In.Section);
+    ASSERT_TRUE(converged);
+    EXPECT_NEAR(engine(20.0, 0.8, y).value(), cold.VpTop(), 1e-4 * std::fabs(cold.VpTop()));
+    bool again = false;
+    TTransversePile warm(In.ElementCount, In.Material, In.Orientation, 20.0, In.PileTopDepth, In.MaterialStrength,
+                         In.Modulus, 0.8, R.PileTopNLoad, 0.0, 0.0, 0.1, 0.0, true, In.TopRotationFixed, again,
+                         In.Section);
+    ASSERT_TRUE(warm.SolveAgain(20.0, 0.8, 0.5 * y));
+    ASSERT_TRUE(warm.SolveAgain(20.0, 0.8, y));
+    double largest = 0.0;
+    for (int i = 1; i <= In.ElementCount + 1; ++i) largest = std::max(largest, std::fabs(cold.Mp[i]));
+    for (int i = 1; i <= In.ElementCount + 1; ++i) {
+        EXPECT_NEAR(warm.Defl[i], cold.Defl[i], 1e-6) << i;
+        EXPECT_NEAR(warm.Mp[i], cold.Mp[i], 1e-4 * largest) << i;
+    }
+}

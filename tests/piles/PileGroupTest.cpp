@@ -161,6 +161,21 @@ TEST(PileGroupGeometry, RefusalsKeepTheLastValidValue) {
         {T(&TPileGroupTexts::MomentX, "c"), true, false, "MOMENT ABOUT X MUST BE A REAL NUMBER!"},
         {T(&TPileGroupTexts::MomentY, "d"), true, false, "MOMENT ABOUT Y MUST BE A REAL NUMBER!"},
         {T(&TPileGroupTexts::EccentricityX, "a"), true, false, ""},  // not read with moments
+        // Counts and sizes have bounds: rows x columns within 10000 piles,
+        // without an int overflow, and nothing that becomes infinite.
+        {T(&TPileGroupTexts::Rows, "100000"), true, true, "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)"},
+        {T(&TPileGroupTexts::Columns, "3334"), true, true,
+         "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)"},  // 3 x 3334 = 10002
+        {T(&TPileGroupTexts::Columns, "2147483647"), true, true,
+         "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)"},
+        {T(&TPileGroupTexts::Width, "1e30"), true, true, "CAP WIDTH MUST NOT EXCEED 1000 ft."},
+        {T(&TPileGroupTexts::Length, "1e309"), true, true, "CAP LENGTH MUST BE A POSITIVE NUMBER!"},
+        {T(&TPileGroupTexts::XSpacing, "1e300"), false, true, "SPACING OF PILES IN THE X DIRECTION MUST NOT EXCEED 1000 ft."},
+        {T(&TPileGroupTexts::XSpacing, "400"), false, true,
+         "THE CAP THAT THE SPACINGS MAKE MUST NOT EXCEED 1000 ft. ON A SIDE"},  // 3 x 400 = 1200
+        {T(&TPileGroupTexts::EccentricityY, "1e300"), true, true,
+         "ECCENTRICITY IN Y DIRECTION (ft.) MUST LIE BETWEEN -1000 AND 1000"},
+        {T(&TPileGroupTexts::MomentX, "-1e200"), true, false, "MOMENT ABOUT X (k-ft) MUST LIE BETWEEN -1000000000 AND 1000000000"},
     };
     for (const Case& c : cases) {
         TPileGroupGeometry G;

@@ -35,6 +35,7 @@ void SetSoil(uint8_t units, TMaterial material, double unitWeight, double cohesi
     l.TotalUnitWeight = unitWeight;
     l.cohesion = cohesion;
     l.FrictionAngle = phi;
+    l.OCR = 1.0;  // normally consolidated
     LayerGeometryDefined = true;
 }
 
@@ -362,6 +363,30 @@ TEST_F(TransversePileDesignRunTest, RefusedInputs) {
     in = Defaults(0);
     in.TopHLoad = std::nan("");
     EXPECT_THROW(RunTransversePileDesign(in), EProgramError);
+    // Physical ranges: 1e306 kips is 1e309 lb, beyond a double; a steel of 1e9 psi.
+    const struct {
+        void (*edit)(TTransversePileDesignInput&);
+        const char* message;
+    } ranges[] = {
+        {[](TTransversePileDesignInput& i) { i.TopHLoad = 1e306; },
+         "THE LATERAL PILE ANALYSIS CANNOT RUN: THE LATERAL LOAD AT THE PILE TOP MUST LIE BETWEEN -10000000 AND "
+         "10000000 kips"},
+        {[](TTransversePileDesignInput& i) { i.TopMLoad = -2e9; },
+         "THE LATERAL PILE ANALYSIS CANNOT RUN: THE MOMENT AT THE PILE TOP MUST LIE BETWEEN -1000000000 AND "
+         "1000000000 k-ft"},
+        {[](TTransversePileDesignInput& i) { i.SteelStrength = 1e9; },
+         "THE LATERAL PILE ANALYSIS CANNOT RUN: THE STEEL STRENGTH MUST LIE BETWEEN -1000000 AND 1000000 psi"},
+    };
+    for (const auto& c : ranges) {
+        in = Defaults(0);
+        c.edit(in);
+        try {
+            RunTransversePileDesign(in);
+            ADD_FAILURE() << c.message;
+        } catch (const EProgramError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
     UnitSystem = 2;
     try {
         RunTransversePileDesign(Defaults(0));

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QTest>
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,6 +204,60 @@ TEST_F(StringGridTest, TabMovesToTheNextCellOrLeavesTheGrid) {
     TypeKey(grid, Qt::Key_Tab);
     EXPECT_EQ(grid->Col(), 1);
     EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+// As in a spreadsheet: typing on a cell that is not being edited replaces its
+// text, also right after a click on the cell that is already current; F2 and
+// a double click edit the text in place, with the caret at its end.
+TEST_F(StringGridTest, TypingReplacesASelectedCellAndF2OrADoubleClickEditsInPlace) {
+    const struct {
+        const char* how;
+        std::function<void(TStringGrid&)> open;
+        const char* result;
+    } cases[] = {
+        {"click on another cell", [](TStringGrid& g) { ClickCell(g, 2, 3); }, "14"},
+        {"click on the current cell", [](TStringGrid& g) { ClickCell(g, 2, 3); ClickCell(g, 2, 3); }, "14"},
+        {"click, click, click", [](TStringGrid& g) { for (int i = 0; i < 3; ++i) ClickCell(g, 2, 3); }, "14"},
+        {"F2", [](TStringGrid& g) { ClickCell(g, 2, 3); TypeKey(&g, Qt::Key_F2); }, "1214"},
+        {"double click",
+         [](TStringGrid& g) {
+             ClickCell(g, 2, 3);
+             QTest::mouseDClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, g.CellRect(2, 3).center());
+         },
+         "1214"},
+        {"Enter", [](TStringGrid& g) { ClickCell(g, 2, 3); TypeKey(&g, Qt::Key_Return); }, "14"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        grid->SetCurrentCell(1, 2);
+        QApplication::processEvents();
+        grid->SetCells(2, 3, "12");
+        c.open(*grid);
+        TypeText(grid, "14");
+        TypeKey(grid, Qt::Key_Return);
+        EXPECT_FALSE(grid->EditorMode());
+        EXPECT_EQ(grid->Cells(2, 3), c.result);
+    }
+}
+
+// A grid without editing leaves Enter to its window (a list's OK button).
+TEST_F(StringGridTest, EnterInAGridWithoutEditingReachesTheWindow) {
+    grid->SetOption(TStringGrid::goEditing, false);
+    grid->SetCurrentCell(2, 3);
+    int windowKeys = 0;
+    struct Counter : QObject {
+        int& n;
+        explicit Counter(int& k) : n(k) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) ++n;
+            return false;
+        }
+    } counter(windowKeys);
+    window->installEventFilter(&counter);
+    TypeKey(grid, Qt::Key_Return);
+    window->removeEventFilter(&counter);
+    EXPECT_EQ(windowKeys, 1);
+    EXPECT_FALSE(grid->EditorMode());
 }
 
 TEST_F(StringGridTest, EditingOffLeavesTheCellAlone) {

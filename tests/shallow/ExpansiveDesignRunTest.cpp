@@ -48,9 +48,11 @@ void SetExpansiveProfile(uint8_t units, std::initializer_list<TExpansiveLayer> l
 // The two clays of the swelling tests (0 to 6 ft LL 60, 6 to 40 ft LL 40);
 // a 3 ft square footing at 2 ft heaves 1.5414 in without load (see
 // SwellingTest.cpp).
+// The swelling needs no strength; each clay has a friction angle of 25
+// degrees all the same, since a run refuses a layer without shear strength.
 void TwoClays() {
-    SetExpansiveProfile(0, {{TMaterial::Clay, 0.0, 6.0, 110.0, 60.0, 25.0, 95.0},
-                            {TMaterial::Clay, 6.0, 40.0, 120.0, 40.0, 15.0, 105.0}});
+    SetExpansiveProfile(0, {{TMaterial::Clay, 0.0, 6.0, 110.0, 60.0, 25.0, 95.0, 25.0},
+                            {TMaterial::Clay, 6.0, 40.0, 120.0, 40.0, 15.0, 105.0, 25.0}});
 }
 
 // A deep drained clay, 30 degrees, OCR 1, 100 pcf, for the pile searches.

@@ -240,14 +240,15 @@ TEST_F(FootingDesignRunTest, TheResultFileLines) {
 }
 
 TEST_F(FootingDesignRunTest, AFailedRunLeavesTheEnteredFactorInForce) {
-    // A friction angle typed beyond 90 degrees: the failure zone cannot be found.
+    // A friction angle beyond 90 degrees: the profile is refused before the
+    // run commits anything, so the factor in force stays as it was.
     SetProfile(0, {{TMaterial::Sand, 0.0, 30.0, 115.0}});
     Layers[1].FrictionAngle = 100.0;
     TFootingDesignInput in = Defaults(0);
     in.FactorOfSafety = 2.5;
     ShallowFoundationFS = 7.0;
     EXPECT_THROW(RunFootingDesign(in), EProgramError);
-    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 7.0);
     // Inputs the page never passes are refused before anything runs.
     LooseSand(0);
     for (auto spoil : {+[](TFootingDesignInput& i) { i.MinWidth = 0.0; },

@@ -82,11 +82,11 @@ TEST(CircleIntersections, CountsCrossingsAlongTheLine) {
         {flat, 5, 0, 0, 0},                              // tangent: nothing
         {flat, 4, 0, 0, 0},                              // above the line
         {Line({{0, 0}, {100, 0}}), 13, 1, 12, 0},        // the left crossing is off the line
-        // A W-shaped line cut four times: the first two along the line.
-        // A line with a spike in the middle, cut four times: the first two
-        // along the line, x = -12 on the flat and on y = 2.5 x + 20 the root
-        // of 7.25 x^2 + 75 x + 56 = 0 in [-8, 0].
-        {Line({{-20, 0}, {-8, 0}, {0, 20}, {8, 0}, {20, 0}}), 13, 2, -12, (-75 + std::sqrt(4001.0)) / 14.5},
+        // A line with a spike in the middle, cut four times: on the flats at
+        // x = -12 and 12, and on the spike's sides above the centre. The
+        // crossings kept are the two that bound the arc through the lowest
+        // point (0, -8), which lies below the spike: the flats' ones.
+        {Line({{-20, 0}, {-8, 0}, {0, 20}, {8, 0}, {20, 0}}), 13, 2, -12, 12},
     };
     for (const Case& c : cases) {
         int count = -1;
@@ -104,6 +104,49 @@ TEST(CircleIntersections, CountsCrossingsAlongTheLine) {
             EXPECT_LT(first.X, second.X);
         }
     }
+}
+
+// A line and its mirror image about X = 0, drawn in the same order.
+TSlopeLineObj MirroredLine(const TSlopeLineObj& line) {
+    TSlopeLineObj m(line.SLIndex);
+    for (tD2Point p : line.SLPoints) m.AddPoint({-p.X, p.Y});
+    return m;
+}
+
+TEST(CircleIntersections, CrossingsChosenTheSameWayInTheMirrorImage) {
+    // Ground with a dip and a spike: circles about these centres cross it
+    // two, four or six times. A circle and the mirror image of the section
+    // keep the mirror image of the same two crossings.
+    TSlopeLineObj ground = Line({{-30, 0}, {-14, 0}, {-10, -4}, {-6, 0}, {0, 0}, {4, 12}, {8, 0}, {30, 0}});
+    ground.Reorder();
+    TSlopeLineObj mirror = MirroredLine(ground);
+    mirror.Reorder();
+    int checked = 0, many = 0;
+    for (double cx = -16; cx <= 16; cx += 1.0)
+        for (double cy = 2; cy <= 14; cy += 3.0)
+            for (double R = 3; R <= 25; R += 0.75) {
+                int n = -1, nm = -1;
+                tD2Point a, b, am, bm;
+                CircleGroundIntersections({cx, cy}, ground, n, a, b, R);
+                CircleGroundIntersections({-cx, cy}, mirror, nm, am, bm, R);
+                ASSERT_EQ(n, nm) << cx << " " << cy << " " << R;
+                if (n < 2) continue;
+                ++checked;
+                // Counter-clockwise from First to Second: in the mirror image
+                // the two change places.
+                EXPECT_NEAR(am.X, -b.X, 1e-9) << cx << " " << cy << " " << R;
+                EXPECT_NEAR(bm.X, -a.X, 1e-9) << cx << " " << cy << " " << R;
+                EXPECT_NEAR(am.Y, b.Y, 1e-9);
+                EXPECT_NEAR(bm.Y, a.Y, 1e-9);
+                // Kept: the arc between them lies below the ground.
+                const TFailureSurface arc({cx, cy}, a, b, TFailureSurfaceShape::fsCircle, R, R, 50);
+                if (std::max(a.Y, b.Y) <= cy) {
+                    EXPECT_TRUE(arc.BelowSlope(ground)) << cx << " " << cy << " " << R;
+                    ++many;
+                }
+            }
+    EXPECT_GT(checked, 500);
+    EXPECT_GT(many, 100);
 }
 
 TEST(TrialCircle, ValidityRules) {
@@ -287,16 +330,328 @@ TEST(SlopeSearch, PointsDrawnRightToLeftGiveTheSameResult) {
     EXPECT_EQ(backward.FailureSurfaces, forward.FailureSurfaces);
 }
 
-TEST(SlopeSearch, MirroredSlopeHasTheSameMinimum) {
-    // The same slope falling to the right: slices turn round (s = -1).
+namespace {
+
+// The section mirrored about X = 0: every line point, the phreatic points,
+// the loads (ends, intensities and horizontal senses), and the side of a
+// fill's examined slope.
+TSlopeSearchInput Mirrored(TSlopeSearchInput in) {
+    for (TSlopeLineObj& line : in.Lines)
+        for (tD2Point& p : line.SLPoints) p.X = -p.X;
+    for (std::size_t k = 1; k < in.PhreaticPoints.size(); ++k) in.PhreaticPoints[k].X = -in.PhreaticPoints[k].X;
+    for (TSlopeSurfaceLoad& load : in.Loads) {
+        TSlopeLoadOrientation o = load.LoadOrientation;
+        if (o == TSlopeLoadOrientation::sloHorizontalR) o = TSlopeLoadOrientation::sloHorizontalL;
+        else if (o == TSlopeLoadOrientation::sloHorizontalL) o = TSlopeLoadOrientation::sloHorizontalR;
+        load = TSlopeSurfaceLoad(load.qEnd, load.qStart, -load.OrientationAngle, o, {-load.pEnd.X, load.pEnd.Y},
+                                 {-load.pStart.X, load.pStart.Y});
+    }
+    in.FillSlopeOnLeft = !in.FillSlopeOnLeft;
+    return in;
+}
+
+TLayer ProfileLayer(double top, double bottom, double gamma, double c, double phi) {
+    TLayer layer;
+    layer.StartDepth = top;
+    layer.EndDepth = bottom;
+    layer.Length = bottom - top;
+    layer.TotalUnitWeight = gamma;
+    layer.UnitWeight = gamma;
+    layer.cohesion = c;
+    layer.FrictionAngle = phi;
+    layer.bLayerDefined = true;
+    return layer;
+}
+
+// A homogeneous embankment in fill mode on flat existing ground (Y = 0):
+// crest 12 wide at Y = 6, 2:1 faces, on a layered profile; its left face
+// is examined (FillSlopeOnLeft).
+TSlopeSearchInput Embankment() {
+    TSlopeSearchInput in;
+    in.Cut = false;
+    in.FillSlopeOnLeft = true;
+    TSlopeLineObj existing(1);
+    for (tD2Point p : {tD2Point{-40, 0}, tD2Point{40, 0}}) existing.AddPoint(p);
+    TSlopeLineObj fill(2);
+    for (tD2Point p : {tD2Point{-40, 0}, tD2Point{-18, 0}, tD2Point{-6, 6}, tD2Point{6, 6}, tD2Point{18, 0},
+                       tD2Point{40, 0}})
+        fill.AddPoint(p);
+    TSlopeLineObj envelope = fill;  // the fill lies on or above the existing ground everywhere
+    envelope.SLIndex = 0;
+    in.Lines = {envelope, existing, fill};
+    in.LineCount = 2;
+    in.CurrentSlopeLine = 2;
+    TFill material;
+    material.UnitWeight = 19;
+    material.SaturatedUnitWeight = 20;
+    material.cohesion = 4;
+    material.FrictionAngle = 32;
+    in.Fills = {TFill{}, material};
+    in.Layers = {TLayer{}, ProfileLayer(0, 4, 17, 12, 20), ProfileLayer(4, 40, 19, 25, 28)};
+    in.LayerCount = 2;
+    in.UnitSystem = 1;
+    in.XRange = 80;
+    in.YMin = -10;
+    in.YMax = 10;
+    in.MinDepthGiven = false;
+    return in;
+}
+
+}  // namespace
+
+TEST(SlopeSearch, SectionAndMirrorImageGiveTheSameCircles) {
+    struct Case { const char* name; TSlopeSearchInput in; };
+    std::vector<Case> cases;
+    cases.push_back({"cut", HomogeneousSlope()});
+    {
+        TSlopeSearchInput in = HomogeneousSlope();
+        in.Layers = {TLayer{}, ProfileLayer(-10, 3, 18, 5, 30), ProfileLayer(3, 60, 19, 15, 25)};
+        in.LayerCount = 2;
+        in.PhreaticPoints = {tD2Point{}, tD2Point{-30, -11}, tD2Point{5, -8}, tD2Point{50, -3}};
+        in.PhreaticPointCount = 3;
+        cases.push_back({"cut, two layers, phreatic line", in});
+    }
+    {
+        TSlopeSearchInput in = HomogeneousSlope();
+        in.Loads.emplace_back(20, 40, 0, TSlopeLoadOrientation::sloVerticalD, tD2Point{24, 0}, tD2Point{34, 0});
+        in.Loads.emplace_back(10, 10, 0, TSlopeLoadOrientation::sloHorizontalR, tD2Point{36, 0}, tD2Point{40, 0});
+        in.Loads.emplace_back(8, 4, -std::atan(2.0), TSlopeLoadOrientation::sloNormal, tD2Point{4, -8},
+                              tD2Point{12, -4});
+        in.PhreaticPoints = {tD2Point{}, tD2Point{-30, -8}, tD2Point{50, -6}};  // ponded on the toe flat
+        in.PhreaticPointCount = 2;
+        cases.push_back({"cut, surface loads, ponded water", in});
+    }
+    {
+        TSlopeSearchInput in = HomogeneousSlope();
+        in.SeismicIncluded = true;
+        in.SeismicKh = 0.15;
+        in.SeismicKv = 0.05;
+        in.ResidualFrictionRatio = 0.875;
+        in.ResidualCohesionRatio = 0.8;
+        cases.push_back({"cut, seismic", in});
+    }
+    cases.push_back({"fill, left face", Embankment()});
+    {
+        TSlopeSearchInput in = Embankment();
+        in.PhreaticPoints = {tD2Point{}, tD2Point{-40, -1}, tD2Point{0, 2}, tD2Point{40, -1}};
+        in.PhreaticPointCount = 3;
+        in.SeismicIncluded = true;
+        in.SeismicKh = 0.1;
+        cases.push_back({"fill, phreatic line, seismic", in});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TSlopeSearchResult a = RunSlopeSearch(c.in);
+        const TSlopeSearchResult m = RunSlopeSearch(Mirrored(c.in));
+        ASSERT_TRUE(a.Ran);
+        ASSERT_TRUE(m.Ran);
+        ASSERT_GT(a.FailureSurfaceCount, 0);
+        // The same minimum, to 1e-9 of it ...
+        EXPECT_NEAR(m.FailureSurfaces[0][0], a.FailureSurfaces[0][0], 1e-9 * a.FailureSurfaces[0][0]);
+        // ... and the same list: every circle mirrored, in the same order.
+        EXPECT_EQ(m.FailureSurfaceCount, a.FailureSurfaceCount);
+        ASSERT_EQ(m.FailureSurfaces.size(), a.FailureSurfaces.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < a.FailureSurfaces.size(); ++i) {
+            const DArray& r = a.FailureSurfaces[i];
+            const DArray& q = m.FailureSurfaces[i];
+            if (std::fabs(q[0] - r[0]) > 1e-9 * r[0] || std::fabs(q[1] + r[1]) > 1e-9 * (1 + std::fabs(r[1])) ||
+                std::fabs(q[2] - r[2]) > 1e-9 * (1 + std::fabs(r[2])) || std::fabs(q[3] - r[3]) > 1e-9 * r[3])
+                ++differing;
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_NEAR(m.CriticalCircle[1], -a.CriticalCircle[1], 1e-9);
+        EXPECT_NEAR(m.CriticalCircle[2], a.CriticalCircle[2], 1e-9);
+        EXPECT_EQ(m.ShownRow, a.ShownRow);
+        EXPECT_DOUBLE_EQ(m.YMin, a.YMin);
+    }
+}
+
+namespace {
+
+// The section of a search input as the search builds it (lines in X order
+// with their flags from the result), for judging circles again here.
+struct TJudgedSection {
+    TJudgedSection(const TSlopeSearchInput& in, const TSlopeSearchResult& r) : input(in), lines(r.Lines) {
+        for (TSlopeLineObj& l : lines) pointers.push_back(&l);
+        if (in.PhreaticPointCount > 0) {
+            tD2PolyLine points(in.PhreaticPoints.begin(), in.PhreaticPoints.begin() + in.PhreaticPointCount + 1);
+            water = std::make_unique<TSpline>(points, 5 * (in.PhreaticPointCount - 1));
+        }
+        for (const TSlopeSurfaceLoad& l : in.Loads) loads.push_back(std::make_unique<TSlopeSurfaceLoad>(l));
+        section.Lines = &pointers;
+        section.LineCount = in.LineCount;
+        section.Cut = in.Cut;
+        section.Fills = &input.Fills;
+        section.Phreatic = water.get();
+        section.Layers = &input.Layers;
+        section.LayerCount = in.LayerCount;
+        section.UnitSystem = in.UnitSystem;
+        section.SeismicIncluded = in.SeismicIncluded;
+        section.ResidualFrictionRatio = in.ResidualFrictionRatio;
+        section.ResidualCohesionRatio = in.ResidualCohesionRatio;
+    }
+    // The factor of a row by the slices of TSlopeFailureMass.
+    double BySlices(const DArray& row) const {
+        const tD2Point centre{row[1], row[2]};
+        const double R = row[3];
+        int n = 0;
+        tD2Point a, b;
+        CircleGroundIntersections(centre, lines[0], n, a, b, R);
+        // The validity rules of a trial circle.
+        if (n < 2 || R <= input.XRange / 100.0 || std::fabs(b.X - a.X) <= R / 100.0 || std::max(a.Y, b.Y) > centre.Y)
+            return InvalidFactorOfSafety;
+        const TFailureSurface arc(centre, a, b, TFailureSurfaceShape::fsCircle, R, R, 50);
+        if (!arc.BelowSlope(lines[0])) return InvalidFactorOfSafety;
+        TSlopeFailureMass mass(centre, R, R, lines[0], arc, TFailureSurfaceShape::fsCircle, input.Method, &loads,
+                               input.SeismicIncluded, input.SeismicKh, input.SeismicKv, section);
+        mass.CreateSlopeSlices();
+        return mass.FactorOfSafety();
+    }
+    TSlopeSearchInput input;
+    std::vector<TSlopeLineObj> lines;
+    TSlopeLineObjArray pointers;
+    std::unique_ptr<TSpline> water;
+    TSlopeSurfaceLoadList loads;
+    TSlopeSection section;
+};
+
+std::vector<std::pair<const char*, TSlopeSearchInput>> SearchSections() {
+    std::vector<std::pair<const char*, TSlopeSearchInput>> cases;
+    cases.emplace_back("cut", HomogeneousSlope());
+    TSlopeSearchInput water = HomogeneousSlope();
+    water.Layers = {TLayer{}, ProfileLayer(-10, 3, 18, 5, 30), ProfileLayer(3, 60, 19, 15, 25)};
+    water.LayerCount = 2;
+    water.PhreaticPoints = {tD2Point{}, tD2Point{-30, -8}, tD2Point{5, -7}, tD2Point{50, -3}};
+    water.PhreaticPointCount = 3;
+    cases.emplace_back("cut, two layers, ponded water", water);
+    TSlopeSearchInput loaded = HomogeneousSlope();
+    loaded.Loads.emplace_back(20, 40, 0, TSlopeLoadOrientation::sloVerticalD, tD2Point{24, 0}, tD2Point{34, 0});
+    loaded.Loads.emplace_back(10, 10, 0, TSlopeLoadOrientation::sloHorizontalR, tD2Point{36, 0}, tD2Point{40, 0});
+    loaded.SeismicIncluded = true;
+    loaded.SeismicKh = 0.15;
+    loaded.SeismicKv = 0.05;
+    loaded.ResidualFrictionRatio = 0.875;
+    cases.emplace_back("cut, loads, seismic", loaded);
+    cases.emplace_back("fill", Embankment());
+    return cases;
+}
+
+}  // namespace
+
+TEST(SlopeSearch, EveryFactorIsTheOneTheSlicesGive) {
+    // The search judges a circle in one pass; the slices of TSlopeFailureMass
+    // give the same factor, bit for bit where the section rises to the right
+    // (the search's own frame) and to 1e-9 in the mirror image (the slices
+    // turned round). Every listed circle, and every 25th of the rest.
+    for (const auto& [name, in] : SearchSections()) {
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            SCOPED_TRACE(std::string(name) + (mirror ? ", mirrored" : ""));
+            const TSlopeSearchInput input = mirror ? Mirrored(in) : in;
+            const TSlopeSearchResult r = RunSlopeSearch(input);
+            ASSERT_GT(r.FailureSurfaceCount, 0);
+            const TJudgedSection judged(input, r);
+            int compared = 0;
+            for (std::size_t i = 0; i < r.FailureSurfaces.size(); ++i) {
+                if (static_cast<int>(i) >= r.FailureSurfaceCount && i % 25 != 0) continue;
+                const DArray& row = r.FailureSurfaces[i];
+                const double slices = judged.BySlices(row);
+                if (row[0] == InvalidFactorOfSafety && slices == InvalidFactorOfSafety) continue;
+                ++compared;
+                if (mirror == 0) {
+                    ASSERT_EQ(row[0], slices) << i << ": " << row[1] << " " << row[2] << " " << row[3];
+                } else if (row[0] <= ListedFactorOfSafetyLimit) {
+                    ASSERT_NEAR(row[0], slices, 1e-9 * std::fabs(slices)) << i;
+                } else {
+                    // Masses that hardly drive: a huge factor either way.
+                    ASSERT_GT(slices, ListedFactorOfSafetyLimit) << i;
+                }
+            }
+            EXPECT_GE(compared, r.FailureSurfaceCount);
+        }
+    }
+}
+
+TEST(TrialCircle, ChordJustAboveAndJustBelowItsLimit) {
+    // Clay on ground rising 1 in 2 (y = x / 2): a circle of radius 10 whose
+    // centre lies d from the line cuts it along a chord 2 sqrt(100 - d^2)
+    // long, whose X extent is that over sqrt(1.25). The limit is 1 % of R,
+    // 0.1: chords of X extent 0.102 and 0.098 are just either side.
+    TestSection section(1);
+    section.SetLayers({{-60, 100, 18, 20, 0}});
+    const TSlopeLineObj& ground = section.SetGround({{-100, -50}, {100, 50}});
+    TTrialCircleContext context;
+    context.Section = section.Section();
+    context.WidthOnePercent = 2.0;
+    const double R = 10.0;
+    const tD2Point normal{-0.5 / std::sqrt(1.25), 1.0 / std::sqrt(1.25)};
+    auto fs = [&](double dx) {
+        const double half = dx * std::sqrt(1.25) / 2.0;
+        const double d = std::sqrt(R * R - half * half);
+        return TrialCircleFactorOfSafety(context, {0, d * normal.X, d * normal.Y, R}, ground, 0, 0, false, true);
+    };
+    EXPECT_EQ(fs(0.098), InvalidFactorOfSafety);
+    const double above = fs(0.102);
+    EXPECT_NE(above, InvalidFactorOfSafety);
+    EXPECT_GT(above, 0.0);
+    // Well away from the limit too.
+    EXPECT_EQ(fs(0.05), InvalidFactorOfSafety);
+    EXPECT_NE(fs(0.2), InvalidFactorOfSafety);
+}
+
+TEST(SlopeSearch, NoCircleOfAWideBruteForceGridIsMarkedlyLower) {
+    // The search against circles tried here on a plain grid over the whole
+    // region of the slope (centres every 1 m from 10 m before the toe to
+    // 10 m beyond the crest and up to 30 m above the crest, radii every
+    // 0.5 m): the search's minimum is never more than 1 % above the lowest
+    // of them, for the section and its mirror image.
+    for (const auto& [name, in] : SearchSections()) {
+        if (!in.Cut) continue;
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            SCOPED_TRACE(std::string(name) + (mirror ? ", mirrored" : ""));
+            const TSlopeSearchInput input = mirror ? Mirrored(in) : in;
+            const TSlopeSearchResult r = RunSlopeSearch(input);
+            ASSERT_GT(r.FailureSurfaceCount, 0);
+            TJudgedSection judged(input, r);
+            TTrialCircleContext context;
+            context.Section = judged.section;
+            context.Loads = &judged.loads;
+            context.WidthOnePercent = input.XRange / 100.0;
+            const double sign = mirror ? -1.0 : 1.0;
+            double lowest = 1e300;
+            for (double x = -10; x <= 30; x += 1.0)
+                for (double y = 1; y <= 30; y += 1.0)
+                    for (double R = 2; R <= 60; R += 0.5) {
+                        const double f = TrialCircleFactorOfSafety(context, {0, sign * x, y, R}, judged.lines[0],
+                                                                   input.SeismicKv, input.SeismicKh,
+                                                                   input.SeismicIncluded, true);
+                        if (f > 0.0 && f <= ListedFactorOfSafetyLimit) lowest = std::min(lowest, f);
+                    }
+            ASSERT_LT(lowest, 1e300);
+            EXPECT_LE(r.FailureSurfaces[0][0], lowest * 1.01) << lowest;
+        }
+    }
+}
+
+TEST(SlopeSearch, CriticalCircleShownWhenItReachesTheMinimumDepth) {
+    // The SI 2:1 cut, 10 m high, c 5 kPa, phi 30 deg, the page's default
+    // minimum depth of 0.15 m: the critical circle reaches metres below the
+    // face (its radius exceeds its centre's distance from the ground by far
+    // more than 0.15 m), so it is the one shown.
     TSlopeSearchInput in = HomogeneousSlope();
-    for (tD2Point& p : in.Lines[0].SLPoints) p.X = -p.X;
-    const TSlopeSearchResult mirrored = RunSlopeSearch(in);
-    const TSlopeSearchResult original = RunSlopeSearch(HomogeneousSlope());
-    EXPECT_FALSE(mirrored.Lines[0].bPositiveSlope);
-    // The grid then starts at the crest (the lower-X end of the face), so the
-    // centres tried differ a little.
-    EXPECT_NEAR(mirrored.FailureSurfaces[0][0], original.FailureSurfaces[0][0], 0.05 * original.FailureSurfaces[0][0]);
+    in.MinDepthGiven = true;
+    in.MinDepth = 0.15;
+    const TSlopeSearchResult r = RunSlopeSearch(in);
+    ASSERT_GT(r.FailureSurfaceCount, 0);
+    EXPECT_EQ(r.ShownRow, 0);
+    const DArray& best = r.FailureSurfaces[0];
+    // The depth below the nearest point of the ground, found here by
+    // sampling the ground every 1 mm.
+    double nearest = 1e300;
+    for (double x = -30; x <= 50; x += 0.001)
+        nearest = std::min(nearest, std::hypot(x - best[1], r.Lines[0].yOfx(x) - best[2]));
+    EXPECT_GT(best[3] - nearest, 1.0);
+    EXPECT_NEAR(r.Lines[0].Rmin(best[1], best[2]), nearest, 1e-5);
 }
 
 TEST(SlopeSearch, RefinedSearchReportsProgress) {

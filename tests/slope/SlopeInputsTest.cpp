@@ -48,7 +48,16 @@ TEST(SeismicInputs, EveryRefusedValueNamesItsInput) {
         {Seismic("0.1", "0", "0.5", "-1", "0"), ResidualFrictionMessage},
         {Seismic("0.1", "0", "0.5", "1", "-1"), ResidualCohesionMessage},
         {Seismic("-1", "-1", "-1", "-1", "-1"), PGAhMessage},  // the first in the page's order
+        // Physical ranges: a peak acceleration beyond 5 g, a ratio above 1
+        // (kh from 1e200 would be infinite).
+        {Seismic("1e200", "0", "0.5", "1", "1"), "Horizontal Peak Ground Acceleration Must Not Exceed 5 g"},
+        {Seismic("0.1", "5.01", "0.5", "1", "1"), "Vertical Peak Ground Acceleration Must Not Exceed 5 g"},
+        {Seismic("0.1", "0", "1.5", "1", "1"), "Ratio of Quasistatic to PGA Acceleration Must Not Exceed 1"},
+        {Seismic("0.1", "0", "0.5", "1.2", "1"), "Residual Strength (Friction Coefficient) Ratio Must Not Exceed 1"},
+        {Seismic("0.1", "0", "0.5", "1", "1e300"), "Residual Strength (Cohesion) Ratio Must Not Exceed 1"},
     };
+    // The largest values pass.
+    EXPECT_EQ(Refusal([] { ValidateSeismicInputs(Seismic("5", "5", "1", "1", "1")); }), "");
     for (const Case& c : cases)
         EXPECT_EQ(Refusal([&] { ValidateSeismicInputs(c.texts); }), c.message) << c.texts.PGAh << c.texts.PGAv;
 }

@@ -11,7 +11,6 @@
 #include "model/GlobalsPages.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
-#include "shallow/Settlement.h"
 #include "shallow/SurfaceBearingCapacity.h"
 #include "tests/walls/WallProfile.h"
 #include "tests/walls/WallRefusals.h"
@@ -198,18 +197,21 @@ TEST(CantileverWallCheck, DrilledDataGivesSettlementWithTheFullOverburden) {
     EXPECT_EQ(r.Existing.Gamma, 110.0);
     EXPECT_EQ(r.Existing.BaseFriction, 0.5);  // 0.75 tan30 = 0.433, raised to 0.5
     ASSERT_TRUE(r.SettlementComputed);
-    // q' = (V / BB) BB / (BB - 2e), from the base level (no depth offset).
+    // By hand, from the base level (no depth offset), Df = H0 = 2.5 ft: the
+    // default wall's V = 18811.92 lb/ft and e = 0.0121723 ft (see the hand
+    // case above), q' = V / (BB - 2e) = 18811.92 / 12.9756554 = 1449.7857 psf;
+    // Schmertmann (B 13, L 1000): zp = 13, zmax = 52, Iz0 = 0.2,
+    // Izp = 0.5 + 0.1 sqrt((1449.7857 - 275) / (110 x 15.5)) = 0.583007,
+    // the integral of Iz = (0.2 + 0.583007) / 2 x 13 + 0.583007 / 2 x 39 = 16.458194 ft,
+    // C1 = 1 - 0.5 x 275 / 1449.7857 = 0.905158, C2 = 1.339794, E = 626563.03 psf:
+    // S = C1 C2 q' 16.458194 / E x 12 = 0.554198 in (sand only: no consolidation).
     const double e = r.Eccentricity, BB = in.BB;
-    const double q = r.VerticalLoad / (BB - 2.0 * e);
-    FullOverburden = true;
-    const double S = WallBaseImmediateSettlement(BB, in.WallWidth, in.H0, q, 0.0) +
-                     WallBaseConsolidationSettlement(BB, in.WallWidth, in.H0, q, 0.0);
-    EXPECT_GT(S, 0.0);
-    EXPECT_NEAR(r.Settlement, S, S * 1e-12);
+    const double S = 0.554198;
+    EXPECT_NEAR(r.Settlement, S, 1e-5);
     // e <= BB / 6: full contact, inclination 12 e (S / r) / (BB^2 x 12) in/in.
     ASSERT_TRUE(r.InclinationComputed);
     const double ratio = BB / (BB - 2.0 * e);
-    EXPECT_NEAR(r.Inclination, 12.0 * e * (S / ratio) / (BB * BB * 12.0), 1e-12);
+    EXPECT_NEAR(r.Inclination, 12.0 * e * (S / ratio) / (BB * BB * 12.0), 1e-9);
     const TWallOutcomeTexts t = CantileverWallOutcomeTexts(in, r);
     EXPECT_TRUE(t.BaseSettlement.has_value());
     EXPECT_TRUE(t.BaseInclination.has_value());
@@ -222,8 +224,8 @@ TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
     Layers.assign(1, TLayer{});
     LayerCount = 0;
     EXPECT_THROW(ExistingSoilFromLayers(false, 0.0, 13.0), EProgramError);
-    // Without a layer table the check keeps the typed soil (and then cannot
-    // evaluate the settlement, which needs the layers).
+    // Without a layer table the check cannot evaluate the settlement, which
+    // needs the layers: the run is refused for its profile.
     TCantileverWallInput in = DefaultCantileverWallInput(0);
     in.DrilledData = true;
     in.ExistingGamma = 120.0;
@@ -231,7 +233,7 @@ TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
         RunCantileverWallCheck(in);
         ADD_FAILURE() << "settled without layers";
     } catch (const EProgramError& e) {
-        EXPECT_NE(std::string(e.what()).find("SETTLEMENT"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()), "THE SOIL PROFILE CANNOT BE ANALYSED: THE PROFILE HAS NO LAYER");
     }
 }
 
@@ -287,6 +289,16 @@ const walltest::TWallRefusal<TCantileverWallInput> kRefusals[] = {
      "PLEASE PROVIDE A POSITIVE NUMBER FOR THE LENGTH L2 BETWEEN THE WALL BACK AND THE HEEL"},
     {"BT", [](TCantileverWallInput& i) { i.BT = 0.0; },
      "PLEASE PROVIDE A POSITIVE NUMBER FOR THE WALL THICKNESS BT AT THE TOP OF THE STEM"},
+    {"stem top huge", [](TCantileverWallInput& i) { i.BT = 1e30; },
+     "THE WALL THICKNESS BT AT THE TOP OF THE STEM MUST NOT EXCEED 10000 ft."},
+    // The default stem is 13 - 3 - 8 = 2 ft wide on the base.
+    {"stem top wider than its base", [](TCantileverWallInput& i) { i.BT = 2.01; },
+     "THE WALL THICKNESS BT AT THE TOP OF THE STEM CANNOT BE GREATER THAN THE STEM WIDTH ON THE BASE (BB - L1 - L2)"},
+    // A stem of negative height would weigh less than nothing.
+    {"H1 below the slab", [](TCantileverWallInput& i) { i.H1 = 1.0; },
+     "THE RETAINING WALL TOTAL HEIGHT H1 CANNOT BE SMALLER THAN THE BASE THICKNESS HT"},
+    {"H1 huge", [](TCantileverWallInput& i) { i.H1 = 1e30; },
+     "THE RETAINING WALL TOTAL HEIGHT H1 MUST NOT EXCEED 10000 ft."},
     {"stem", [](TCantileverWallInput& i) { i.L2 = 11.0; },
      "THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER"},
     {"delta from beta", [](TCantileverWallInput& i) { i.Method = TWallSolutionMethod::Rankine; i.Beta = -5.0; },
@@ -331,3 +343,59 @@ TEST(CantileverWallCheck, EdgeInputs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tall wall on a narrow base whose resultant falls beyond the kern, its
+// settlement and inclination on the drilled profile, all by hand. Rankine,
+// beta 0, backfill 1 ignored, no surcharge (US: H0 2.5, HT 1.5, H1 21, H2 20,
+// BB 10, L1 2, L2 7, BT 1, so the stem is 1 ft wide throughout; 145 / 110 pcf):
+//   blocks (W, x): toe soil 1 x 2 x 110 = 220 at 1; toe slab 2 x 1.5 x 145 = 435 at 1;
+//     under the stem 1 x 1.5 x 145 = 217.5 at 2.5; heel slab 7 x 1.5 x 145 = 1522.5 at 6.5;
+//     batter 0; stem 19.5 x 1 x 145 = 2827.5 at 2.5; heel soil 18.5 x 7 x 110 = 14245 at 6.5;
+//   W = 19467.5 lb/ft, sum W x = 110756.25, XBar = 5.689290 ft;
+//   Ka = 1/3, Pa = 0.5 x 110 x 400 / 3 = 7333.33 lb/ft; its moment by the 200 midpoint
+//     strips: Ka gamma H^3 / 6 + Ka gamma H dz^2 / 12 (dz = 0.1) = 48888.89 + 0.61 = 48889.50;
+//   e = |48889.50 / 19467.5 + 5 - 5.689290| = 1.822050 ft: beyond BB / 6 = 1.667, within BB / 5 = 2;
+//   the pressure q' = V / (BB - 2e) = 19467.5 / 6.355901 = 3062.902 psf at Df = H0 = 2.5 ft;
+//   Schmertmann (B 10, L 1000): zp = B = 10, zmax = 4B = 40, Iz0 = 0.2,
+//     Izp = 0.5 + 0.1 sqrt((3062.902 - 275) / (110 x 12.5)) = 0.642393,
+//     the integral of Iz = (0.2 + 0.642393) / 2 x 10 + 0.642393 / 2 x 30 = 13.847852 ft,
+//     C1 = 1 - 0.5 x 275 / 3062.902 = 0.955108, C2 = 1 + 0.2 log 50 = 1.339794,
+//     E = 30000 kPa = 626563.03 psf (sand without test data),
+//     S = C1 C2 q' 13.847852 / E x 12 = 1.039495 in (no compressible layer: no consolidation);
+//   partial contact Lc = 1.5 BB - 3e = 9.533851 ft, r = BB / (BB - 2e) = 1.573341,
+//     inclination 12 e (S / r) / (Lc^2 x 12) = 0.0132441 in/in
+//     (full contact over BB would give 0.0120381).
+TCantileverWallInput NarrowBaseWall() {
+    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    in.Method = TWallSolutionMethod::Rankine;
+    in.Beta = 0.0;
+    in.IgnoreBackfill1 = true;
+    in.H1 = 21.0;
+    in.H2 = 20.0;
+    in.BB = 10.0;
+    in.L1 = 2.0;
+    in.L2 = 7.0;
+    in.BT = 1.0;
+    in.DrilledData = true;
+    in.DrillingFromTop = false;
+    return in;
+}
+
+}  // namespace
+
+TEST(CantileverWallCheck, ResultantBeyondTheKernTiltsTheBaseOverItsContactLength) {
+    SetWallCheckProfile(0);
+    const TCantileverWallResult r = RunCantileverWallCheck(NarrowBaseWall());
+    ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
+    EXPECT_NEAR(r.Weight, 19467.5, 1e-6);
+    EXPECT_NEAR(r.XBar, 5.689290, 1e-6);
+    EXPECT_NEAR(r.Pa, 7333.3333, 1e-3);
+    EXPECT_NEAR(r.OverturningMoment, 48889.50, 1e-2);
+    EXPECT_NEAR(r.Eccentricity, 1.822050, 1e-6);
+    ASSERT_TRUE(r.SettlementComputed);
+    EXPECT_NEAR(r.Settlement, 1.039495, 1e-6);
+    ASSERT_TRUE(r.InclinationComputed);
+    EXPECT_NEAR(r.Inclination, 0.0132441, 1e-7);
+}

@@ -127,11 +127,21 @@ struct TCoulombCase {
 //  a 90, b 0, d 20, phi 30: 0.2973 (Das's table of Coulomb Ka);
 //  a 80, b 0, d 20, phi 30: sin^2 110 = 0.88302, sin^2 80 = 0.96985, sin 60 = 0.86603,
 //    sqrt(0.76604 x 0.5 / (0.86603 x 0.98481)) = 0.67013, Ka = 0.88302 / (0.96985 x 0.86603 x 2.78933) = 0.37690;
-//  a 90, b 10, d 20, phi 30: 0.34002.
+//  a 90, b 10, d 20, phi 30: 0.34002;
+//  b = phi, where the root term is zero: Ka = sin^2(a + phi) / (sin^2 a sin(a - d)):
+//    a 90, d 20, phi 30: 0.75 / sin 70 = 0.75 / 0.939693 = 0.798133 (P = 12375 x 0.798133 = 9876.9 lb/ft);
+//    a 80, d 20, phi 30: 0.883022 / (0.969846 x 0.866025) = 1.051328;
+//    a 90, d 0, phi 30: cos^2 30 = 0.75;
+//  and just below it, a 90, b 29.99, d 20, phi 30: root sqrt(0.766044 x 1.74533e-4 / (0.939693 x 0.866113))
+//    = 0.0128171, Ka = 0.75 / (0.939693 x 1.025798) = 0.778061 (P = 9628.5 lb/ft).
 const TCoulombCase kCoulombCases[] = {
     {90, 0, 20, 30, 0.29731},
     {80, 0, 20, 30, 0.37690},
     {90, 10, 20, 30, 0.34002},
+    {90, 30, 20, 30, 0.798133},
+    {80, 30, 20, 30, 1.051328},
+    {90, 30, 0, 30, 0.75},
+    {90, 29.99, 20, 30, 0.778061},
 };
 
 TEST(CoulombWedge, CriticalWedgeMatchesTheClosedForm) {
@@ -321,6 +331,42 @@ TEST(CantileverWeights, DefaultWallByBlocks) {
     // With H0 below the slab top the toe soil weighs nothing (never negative).
     s.H0 = 0.5;
     EXPECT_NEAR(CantileverWallStability(s, x, y, M), 18811.92 - 330.0, 0.02);
+}
+
+}  // namespace
+
+namespace {
+
+// Finite arguments whose result overflows: each routine ends with a message
+// instead of returning an infinity.
+TEST(EarthPressureLimits, OverflowingResultsRaiseInsteadOfReturningInfinity) {
+    double M = 0.0;
+    // gamma H^2 = 1e300 is finite, its moment gamma H^3 / 3 is not.
+    EXPECT_THROW(MononobeOkabeActiveThrustGravity(Rad(90), 0.0, Rad(30), 0.0, Rad(20), 1e100, 1e100, 0.0, 0.0, 0.0,
+                                                  0.1, 0.0, M),
+                 EProgramError);
+    EXPECT_THROW(MononobeOkabePassiveThrustGravity(Rad(90), 0.0, Rad(30), 0.0, Rad(20), 1e300, 1e10, 0.1, 0.0, M),
+                 EProgramError);
+    // 2 kh tan(phi) / (1 - kv) beyond the largest double.
+    EXPECT_THROW(SeismicActivePressureFactor(0.0, Rad(30), 0.0, 110.0, 5.0, 1e308, 0.9), EProgramError);
+    EXPECT_THROW(SeismicPassivePressureFactor(0.0, Rad(30), 0.0, 110.0, 5.0, 1e308, 0.9), EProgramError);
+    // The moment arm of the heel load beyond the largest double.
+    EXPECT_THROW(RectangularLoadIntegralAtWall(10, 0.0, 10.0, -5.0, 5.0, 0.0, 10.0, 1e308, 1e10, 2.0, M),
+                 EProgramError);
+    // A cantilever section whose moments overflow.
+    TCantileverSection s;
+    s.H0 = 2.5;
+    s.H1 = 16.0;
+    s.H2 = 15.0;
+    s.HT = 1.5;
+    s.BB = 1e300;
+    s.L1 = 3.0;
+    s.L2 = 8.0;
+    s.BT = 1.0;
+    s.ToeSoilGamma = s.HeelSoilGamma = 110.0;
+    s.ConcreteGamma = 145.0;
+    double x = 0.0, y = 0.0;
+    EXPECT_THROW(CantileverWallStability(s, x, y, M), EProgramError);
 }
 
 }  // namespace

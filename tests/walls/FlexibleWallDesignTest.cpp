@@ -437,3 +437,86 @@ TEST_F(WallDesignUSTest, FactorOfSafetySteppingStopsAtTwenty) {
     EXPECT_DOUBLE_EQ(fs.FactorOfSafety, 20.0);
     EXPECT_EQ(fs.WallsSolved, 20);
 }
+
+// Inputs beyond their physical ranges are refused with a message naming the
+// range, in the units the page shows.
+TEST_F(WallDesignUSTest, InputsBeyondTheirPhysicalRanges) {
+    struct Case {
+        const char* message;
+        void (*change)(TFlexWallDesignInput&);
+    };
+    const Case cases[] = {
+        {"THE RETAINED HEIGHT OF THE WALL MUST NOT EXCEED 1000 ft.",
+         [](TFlexWallDesignInput& in) { in.RetainedHeight = 1e30; }},
+        {"THE UPSTREAM WATER DEPTH MUST NOT EXCEED 1000 ft.",
+         [](TFlexWallDesignInput& in) { in.UpstreamWaterDepth = -2000; }},
+        {"THE NUMBER OF DISTRIBUTED SURFACE LOADS MUST NOT EXCEED 100",
+         [](TFlexWallDesignInput& in) { in.Surcharges.assign(101, TSurfacePressure{100, 2, 1}); }},
+        {"THE MAGNITUDE OF A SURFACE PRESSURE MUST NOT EXCEED 100000 psf",
+         [](TFlexWallDesignInput& in) { in.Surcharges = {{1e200, 2, 1}}; }},
+        {"THE YIELD STRENGTH OF STEEL MUST NOT EXCEED 200000 psi",
+         [](TFlexWallDesignInput& in) { in.SteelStrength = 1e9; }},
+        {"THE WALL DESIGN CANNOT RUN: A LOAD FACTOR MUST NOT BE NEGATIVE",
+         [](TFlexWallDesignInput& in) { in.ActiveLF = -1; }},
+        {"THE LOAD FACTOR MUST NOT EXCEED 100", [](TFlexWallDesignInput& in) { in.WaterLF = 1e10; }},
+        // 20,000 kips held as 2e7 lb.
+        {"THE PRESTRESSED ANCHOR FORCE MUST NOT EXCEED 10000 kips",
+         [](TFlexWallDesignInput& in) { in.UseAnchors = true; in.MaxAnchorForce = 2e7; }},
+        {"THE MINIMUM ANCHOR ANGLE MUST BE LESS THAN 90 DEGREES",
+         [](TFlexWallDesignInput& in) { in.UseAnchors = true; in.MinAnchorAngle = 90; }},
+        {"THE ANCHOR DIAMETER MUST NOT EXCEED 20 in.",
+         [](TFlexWallDesignInput& in) { in.UseAnchors = true; in.AnchorDiameter = 1e300; }},
+        {"THE ANCHOR FORCE MUST NOT EXCEED 10000 kips",
+         [](TFlexWallDesignInput& in) {
+             in.FromList = true;
+             in.AnchorList = {{1.0, 40.0, 20.0, 1e306, 7.5, 10.0, 0.0}};
+         }},
+    };
+    for (const Case& c : cases) {
+        TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+        c.change(in);
+        try {
+            RunFlexWallDesign(in);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const EProgramError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+// The factor of safety of an anchored wall judges every node: the anchors
+// hold the top while the toe kicks out towards the excavation as the passive
+// factor grows. The reported factor's wall stays within the failure
+// deflection (1/24 of the 40 ft wall = 1.667 ft) everywhere, and 0.05 more
+// makes it reach that deflection somewhere.
+TEST_F(WallDesignUSTest, FactorOfSafetyJudgesEveryNodeOfTheWall) {
+    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    in.UseAnchors = true;
+    in.MaxDeflection = 0.3;
+    in.FailureDeflection = -1.0;  // the default
+    const TFlexWallDesignResult r = RunFlexWallDesign(in);
+    ASSERT_EQ(r.Anchors.size(), 5u);
+    const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, r);
+    ASSERT_DOUBLE_EQ(fs.FailureDeflection, 40.0 / 24.0);
+    EXPECT_FALSE(fs.Capped) << fs.FactorText;
+    auto largest = [](const TFlexWallSolvedWall& w) {
+        double m = 0.0;
+        for (int i = 1; i <= w.NE + 1; ++i) m = std::max(m, std::fabs(w.Defl[static_cast<std::size_t>(i)]));
+        return m;
+    };
+    EXPECT_LT(largest(fs.Wall), fs.FailureDeflection);
+    TFlexWallDesignInput check = in;
+    check.FSMode = true;
+    check.FailureDeflection = fs.FailureDeflection;
+    for (std::size_t k = 0; k < r.Anchors.size(); ++k) {
+        const TAnchor& a = r.Anchors[k];
+        check.AnchorList.push_back({a.fDiameter * 12.0, a.fLength, a.fAngle * 180.0 / 3.14159265358979323846,
+                                    a.fForce, a.fDepth, a.fHSpacing, a.fMovement});
+    }
+    check.PassiveFS = fs.FactorOfSafety + 0.05;
+    const TFlexWallDesignResult beyond = RunFlexWallDesign(check);
+    EXPECT_FALSE(beyond.Converged);
+    if (beyond.Wall.Converged) {
+        EXPECT_GE(largest(beyond.Wall), fs.FailureDeflection);
+    }
+}

@@ -2,6 +2,7 @@
 // back and the inputs that stop the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "model/NumberText.h"
@@ -212,4 +213,54 @@ TEST_F(WallInputsTest, FailureDeflection) {
     const TFailureDeflectionReading negative = ReadFailureDeflection("-1", 13.0, 1);
     EXPECT_TRUE(negative.Notice.empty());
     EXPECT_EQ(negative.Write, "541.67");
+}
+
+// Counts and magnitudes beyond their physical ranges stop the reading with a
+// message before anything is sized or scaled by them: 999,999,999 surcharges
+// would ask for 24 GB, and 1e306 kips is infinite in lb.
+TEST_F(WallInputsTest, ValuesBeyondTheirRangesStopTheReading) {
+    TFlexWallPageTexts t;
+    t.SurchargeCount = "999999999";
+    TFlexWallPageReading r = Read(t);
+    EXPECT_EQ(r.Error, "THE NUMBER OF DISTRIBUTED SURFACE LOADS MUST NOT EXCEED 100");
+    EXPECT_TRUE(r.Input.Surcharges.empty());
+    t.SurchargeCount = "101";
+    EXPECT_EQ(Read(t).Error, "THE NUMBER OF DISTRIBUTED SURFACE LOADS MUST NOT EXCEED 100");
+    // 100 loads are read (and their empty cells refused one by one).
+    t.SurchargeCount = "100";
+    EXPECT_EQ(Read(t).Error, "Please provide a valid number for the magnitude of the Surface pressure 1");
+
+    TFlexWallPageTexts anchors;
+    anchors.UseAnchors = true;
+    anchors.MaxAnchorForce = "1e306";
+    r = Read(anchors);
+    EXPECT_EQ(r.Error, "THE PRESTRESSED ANCHOR FORCE MUST NOT EXCEED 10000 kips");
+    EXPECT_TRUE(std::isfinite(r.Input.MaxAnchorForce));
+    anchors.MaxAnchorForce = "10000";
+    EXPECT_TRUE(Read(anchors).Error.empty());
+
+    TFlexWallPageTexts list;
+    list.AnchorRows.push_back({"1", "1", "40", "20", "1e306", "7.5", "10", "0", ""});
+    r = Read(list, true);
+    EXPECT_EQ(r.Error, "THE ANCHOR FORCE MUST NOT EXCEED 10000 kips (ANCHOR 1)");
+}
+
+// The findings come in the order the inputs are read, the information on an
+// unconservative factor before the input that later stops the reading.
+TEST_F(WallInputsTest, FindingsInTheOrderOfTheReading) {
+    TFlexWallPageTexts t;
+    t.RetainedHeight = "x";
+    t.StressFS = "0.9";
+    t.WaterLF = "0.5";
+    t.UseAnchors = true;
+    t.AnchorDiameter = "-1";
+    const TFlexWallPageReading r = Read(t);
+    EXPECT_EQ(r.Error, "THE ANCHOR DIAMETER CANNOT BE A NEGATIVE NUMBER");
+    ASSERT_EQ(r.Findings.size(), 3u);
+    EXPECT_FALSE(r.Findings[0].Information);
+    EXPECT_EQ(r.Findings[0].Text, "Please provide a valid number for the retained depth of the wall");
+    EXPECT_TRUE(r.Findings[1].Information);
+    EXPECT_EQ(r.Findings[1].Text.rfind("FACTORS OF SAFETY FOR THE WALL ALLOWABLE STRESSES THAT ARE LESS THAN 1", 0), 0u);
+    EXPECT_TRUE(r.Findings[2].Information);
+    EXPECT_EQ(r.Findings[2].Text.rfind("LOAD FACTORS FOR WATER PRESSURES THAT ARE LESS THAN 1", 0), 0u);
 }

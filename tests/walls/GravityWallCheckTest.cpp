@@ -287,6 +287,13 @@ const walltest::TWallRefusal<TGravityWallInput> kRefusals[] = {
      "PLEASE PROVIDE A POSITIVE NUMBER FOR THE CONCRETE WALL TOP WIDTH T1"},
     {"alpha", [](TGravityWallInput& i) { i.Alpha = 0.0; },
      "Please provide a valid number for the angle alpha of the rear face of the wall"},
+    {"alpha negative", [](TGravityWallInput& i) { i.Alpha = -1.0; },
+     "THE ANGLE ALPHA OF THE REAR FACE MUST BE GREATER THAN 0 AND LESS THAN 180 DEGREES"},
+    {"alpha 180", [](TGravityWallInput& i) { i.Alpha = 180.0; },
+     "THE ANGLE ALPHA OF THE REAR FACE MUST BE GREATER THAN 0 AND LESS THAN 180 DEGREES"},
+    {"H1 huge", [](TGravityWallInput& i) { i.H1 = 1e30; }, "THE CONCRETE WALL HEIGHT H1 MUST NOT EXCEED 10000 ft."},
+    {"T1 huge", [](TGravityWallInput& i) { i.T1 = 1e300; },
+     "THE CONCRETE WALL TOP WIDTH T1 MUST NOT EXCEED 10000 ft."},
     {"delta", [](TGravityWallInput& i) { i.Delta = -1.0; },
      "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE"},
 };
@@ -315,6 +322,44 @@ TEST(GravityWallCheck, DegenerateInputsRaiseClearErrorsNotNumbers) {
     in = DefaultGravityWallInput(0);
     in.H1 = std::nan("");
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
+}
+
+// A rear face almost flat (1e-9 degrees) gives a wall 1e12 ft wide at the top
+// whose own weight lies far in front of the toe: the check ends with a
+// message instead of showing a negative factor of safety, whatever the method.
+TEST(GravityWallCheck, RearFaceAlmostFlatIsRefusedWithAMessage) {
+    SetWallCheckProfile(0);
+    for (TWallSolutionMethod m : {TWallSolutionMethod::Coulomb, TWallSolutionMethod::Rankine,
+                                  TWallSolutionMethod::Mazindrani}) {
+        SCOPED_TRACE(static_cast<int>(m));
+        TGravityWallInput in = DefaultGravityWallInput(0);
+        in.Method = m;
+        in.Alpha = 1e-9;
+        try {
+            const TGravityWallResult r = RunGravityWallCheck(in);
+            ADD_FAILURE() << "shown: sliding FS " << r.SlideFS << ", overturning FS " << r.OverturnFS;
+        } catch (const EProgramError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("THE GRAVITY WALL CHECK CANNOT RUN: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+// Coulomb with the backfill sloping at its friction angle is the limit of
+// the closed form (the root term is zero), not a failure:
+//   Ka = sin^2(90 + 30) / (sin^2 90 sin(90 - 20)) = 0.75 / 0.939693 = 0.798133,
+//   Pa = 0.5 x 110 x 15^2 x 0.798133 = 9876.9 lb/ft;
+// and the wall's sliding factor uses it (the thrust inclined at delta = 20):
+//   Pp = Coulomb passive over H0 2.5 (front face at 90 - epsilon), capped at 0.99 Pa.
+TEST(GravityWallCheck, CoulombAtBetaEqualToPhi) {
+    SetWallCheckProfile(0);
+    TGravityWallInput in = DefaultGravityWallInput(0);
+    in.Beta = 30.0;
+    const TGravityWallResult r = RunGravityWallCheck(in);
+    ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated) << r.Message;
+    EXPECT_NEAR(r.Pa, 9876.90, 0.05);
+    EXPECT_GT(r.SlideFS, 0.0);
+    in.Beta = 30.01;
+    EXPECT_EQ(RunGravityWallCheck(in).Status, TWallCheckStatus::CoulombNoSolution);
 }
 
 TEST(GravityWallCheck, NumberMessagesOfTheEdits) {

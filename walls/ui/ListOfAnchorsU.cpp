@@ -114,8 +114,12 @@ void TFRMListOfAnchors::FormShow() {
     for (int c = 0; c < ColumnCount; ++c) SGRDAnchors->SetCells(c, 0, headings[c]);
     const QString units[ColumnCount] = {QString(), S, L, QStringLiteral("Degrees"), F, L, L, S, F};
     for (int c = 0; c < ColumnCount; ++c) SGRDAnchors->SetCells(c, 1, units[c]);
-    platform::SetItemIndex(*RGFixation, Main_->CBUseAnchors->isChecked() ? kFixAnchorLoads : kFixAnchorDisplacement,
-                           [this] { RGFixationClick(); });
+    // The radio group mirrors the design choice of the page; showing the list
+    // changes no choice, so its click handler does not run here.
+    if (Main_->CBUseAnchors->isChecked())
+        RGFixation->SetItemIndex(kFixAnchorLoads);
+    else if (Main_->CBUseBraces->isChecked())
+        RGFixation->SetItemIndex(kFixAnchorDisplacement);
     Main_->BBTNShowCurrentAnchors->hide();
 }
 

@@ -810,6 +810,9 @@ void TFRMMain::EDTNrOfFlexWallqsChange() {
         SetFlexWallEdit(EDTNrOfFlexWallqs, QStringLiteral("0"));
         RaiseProgramError(message);
     }
+    // A count beyond the bound is refused before the grid grows.
+    if (count > FlexWallMaxSurcharges)
+        RaiseProgramError(FlexWallLimitMessage("NUMBER OF DISTRIBUTED SURFACE LOADS", FlexWallMaxSurcharges, ""));
     SurfacePressureCount = count;
     sGRDFlexWallqs->SetRowCount(count + surcharge_grid::FirstLoadRow);
     for (int r = surcharge_grid::FirstLoadRow; r < sGRDFlexWallqs->RowCount(); ++r)
@@ -948,8 +951,18 @@ void TFRMMain::BBTNWallDesignClick(QObject* Sender) {
             SetFlexWallEdit(e, Q(w.Text));
         }
     }
-    for (const std::string& notice : reading.Notices) platform::ShowErrorMessage(Q(notice));
-    if (!reading.Error.empty()) RaiseProgramError(reading.Error);
+    // Every finding of the reading in order, also when a later input ends the run.
+    for (const TFlexWallFinding& f : reading.Findings) {
+        if (f.Information)
+            platform::ShowInformationMessage(Q(f.Text));
+        else
+            platform::ShowErrorMessage(Q(f.Text));
+    }
+    if (!reading.Error.empty()) {
+        // What passed before the refused input stays stored.
+        CommitFlexWallInputs(reading.Input);
+        RaiseProgramError(reading.Error);
+    }
     TFlexWallDesignInput input = reading.Input;
 
     // The factors of an ordinary design; the section from the selector.
@@ -967,7 +980,7 @@ void TFRMMain::BBTNWallDesignClick(QObject* Sender) {
         TWaitCursor wait;
         *result = RunFlexWallDesign(input);
     }
-    for (const std::string& info : result->Informations) platform::ShowInformationMessage(Q(info));
+    // The run's information on unconservative factors was shown with the reading.
     CommitFlexWallDesign(input, *result);
 
     if (result->Accepted) {
@@ -980,17 +993,22 @@ void TFRMMain::BBTNWallDesignClick(QObject* Sender) {
         fFlexWallDesign.reset();
         PNLEvaluateFS->hide();
     }
+    // A wall over its allowed moment is said in words, not only by the colour
+    // of the section grid.
+    const std::string overstressed = FlexWallMomentFinding(*result, UnitSystem);
     switch (result->Outcome) {
         case TFlexWallOutcome::MeetsWithoutAnchors:
             SaveFlexWallResultFile();
             platform::ShowErrorMessage(Q(result->Notice));
             PlotFlexWall();
+            if (!overstressed.empty()) platform::ShowErrorMessage(Q(overstressed));
             break;
         case TFlexWallOutcome::Designed:
             if (result->Mode == TFlexWallDesignMode::Search || result->Mode == TFlexWallDesignMode::List)
                 FillFlexWallAnchorList(result->Mode == TFlexWallDesignMode::List);
             PlotFlexWall();
             SaveFlexWallResultFile();
+            if (!overstressed.empty()) platform::ShowErrorMessage(Q(overstressed));
             break;
         case TFlexWallOutcome::NotConverged: {
             const auto answer = platform::MessageDlg(

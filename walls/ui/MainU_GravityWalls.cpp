@@ -292,6 +292,34 @@ TResult RunWallCheck(TIn& In, FRun run, FCommit commit, FRead onInputsRead) {
     }
 }
 
+// The outcome edits both sub-pages share; each sub-page keeps the texts of
+// its own last check (a property of its page) and shows only those.
+constexpr const char* kOutcomeTextsProperty = "wallOutcomeTexts";
+// The unit system whose defaults a sub-page's edits hold.
+constexpr const char* kDefaultsUnitsProperty = "wallDefaultsUnits";
+
+std::vector<QLineEdit*> OutcomeEdits(TFRMMain& w) {
+    return {w.EdtGWActiveEarthPressure, w.EdtGWPassiveEarthPressure, w.EdtGWSlideResistance,
+            w.EdtGWSlideFactorOfSafety, w.EdtGWOverturningMoment,    w.EdtGWResistingMoment,
+            w.EdtGWOverturnFactorOfSafety, w.EdtGWBCFS,              w.EDTGWBaseSettlement,
+            w.EDTGWBaseInclination};
+}
+
+QWidget* ShownSubPage(TFRMMain& w) { return CantileverShown(w) ? w.TSCantileverWall : w.TSGravityWall; }
+
+void KeepOutcome(TFRMMain& w) {
+    QStringList texts;
+    for (QLineEdit* e : OutcomeEdits(w)) texts << e->text();
+    ShownSubPage(w)->setProperty(kOutcomeTextsProperty, texts);
+}
+
+void RestoreOutcome(TFRMMain& w) {
+    const QStringList texts = ShownSubPage(w)->property(kOutcomeTextsProperty).toStringList();
+    const std::vector<QLineEdit*> edits = OutcomeEdits(w);
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setText(static_cast<int>(i) < texts.size() ? texts[static_cast<int>(i)] : QString());
+}
+
 void ShowOutcome(TFRMMain& w, const TWallOutcomeTexts& t) {
     w.EdtGWActiveEarthPressure->setText(Q(t.ActiveEarthPressure));
     w.EdtGWPassiveEarthPressure->setText(Q(t.PassiveEarthPressure));
@@ -304,6 +332,7 @@ void ShowOutcome(TFRMMain& w, const TWallOutcomeTexts& t) {
     if (t.BaseSettlement) w.EDTGWBaseSettlement->setText(Q(*t.BaseSettlement));
     if (t.BaseInclination) w.EDTGWBaseInclination->setText(Q(*t.BaseInclination));
     if (t.Delta) w.EDTGWDelta->setText(Q(*t.Delta));
+    KeepOutcome(w);
 }
 
 // The eight force, moment and factor-of-safety edits.
@@ -312,6 +341,7 @@ void EmptyOutcome(TFRMMain& w) {
                          w.EdtGWSlideFactorOfSafety, w.EdtGWOverturningMoment, w.EdtGWResistingMoment,
                          w.EdtGWOverturnFactorOfSafety, w.EdtGWBCFS})
         e->clear();
+    KeepOutcome(w);
 }
 
 // A failed status: its error box (after SeismicNoRealSolution the outcome is
@@ -392,6 +422,7 @@ void WriteGravityDefaults(TFRMMain& w) {
     TakeChoices(w, d);
     d.Delta = kDefaultWallFriction;
     CommitGravityWallCheck(d, TGravityWallResult{});
+    w.TSGravityWall->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
 }
 
 void WriteCantileverDefaults(TFRMMain& w) {
@@ -425,6 +456,7 @@ void WriteCantileverDefaults(TFRMMain& w) {
     CantileverExistingC = d.ExistingC;
     CantileverExistingPhi = d.ExistingPhi;
     CantileverBaseFriction = d.BaseFriction;
+    w.TSCantileverWall->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
 }
 
 // The small-length captions of the base settlement and inclination.
@@ -464,6 +496,9 @@ void TFRMMain::BuildGravityWallsPage() {
     TSGravityWall = new QWidget(PageControl5);
     TSGravityWall->setObjectName(QStringLiteral("TSGravityWall"));
     TSCantileverWall = new QWidget(PageControl5);
+    // The edits below start with the US customary defaults.
+    TSGravityWall->setProperty(kDefaultsUnitsProperty, 0);
+    TSCantileverWall->setProperty(kDefaultsUnitsProperty, 0);
     TSCantileverWall->setObjectName(QStringLiteral("TSCantileverWall"));
     PageControl5->addTab(TSGravityWall, QStringLiteral("Gravity Wall"));
     PageControl5->addTab(TSCantileverWall, QStringLiteral("Cantilever Wall"));
@@ -833,6 +868,20 @@ void TFRMMain::EdtGravityLoadWidthChange() {
 void TFRMMain::EdtGravityWallWidthChange() { EdtGravityLoadWidthChange(); }
 
 void TFRMMain::PageControl5Change(QObject*) {
+    // A sub-page whose wall has not been checked shows the defaults of the
+    // unit system in force, however it is reached; each shows its own outcome.
+    if (GravityWallsShown(*this)) {
+        const bool cantilever = CantileverShown(*this);
+        QWidget* page = ShownSubPage(*this);
+        const bool verified = cantilever ? CantileverWallVerified : GravityWallVerified;
+        if (!verified && page->property(kDefaultsUnitsProperty).toInt() != UnitSystem) {
+            if (cantilever)
+                WriteCantileverDefaults(*this);
+            else
+                WriteGravityDefaults(*this);
+        }
+        RestoreOutcome(*this);
+    }
     if (CantileverShown(*this)) {
         BBTNGravityWallVerifyData->hide();
         BBTNCantileverWallVerifyData->show();
@@ -891,6 +940,12 @@ void TFRMMain::GravityWallsUnitsChanged() {
     put(EdtGravityLoadWidth, GravityLoadWidth, [this] { EdtGravityLoadWidthChange(); });
     put(EdtGravityWallWidth, GravityWallWidth, [this] { EdtGravityWallWidthChange(); });
     ShowGravityWallsSmallUnits(*this);
+    // Both sub-pages now hold texts in the new units; the outcomes they kept
+    // are in the old ones (the shown sub-page's check runs again below).
+    for (QWidget* page : {TSGravityWall, TSCantileverWall}) {
+        page->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
+        page->setProperty(kOutcomeTextsProperty, QStringList());
+    }
     const bool shown = GravityWallsShown(*this);
     if (shown && !CantileverShown(*this)) RunShowingErrors(*this, [this] { BBTNGravityWallVerifyDataClick(); });
     put(EDTCWBB, CantileverBB);

@@ -389,3 +389,209 @@ TEST_F(PileGroupPageTest, HelicalPilesAreRefused) {
     EXPECT_FALSE(GroupLateralDone);
     EXPECT_EQ(script->Pending(), 0);
 }
+
+// ---------------------------------------------------------------------------
+// Results that follow their inputs
+// ---------------------------------------------------------------------------
+
+namespace {
+
+class PileGroupResultsTest : public PileGroupPageTest {
+protected:
+    void RunAxialGroup(TFRMMain& w) {
+        WithDialog(w, [&](TFRMPileGroup& g) { user_driver::ClickOn(*g.BBTNPileAxialDesign); });
+        ASSERT_TRUE(GroupAxialDone);
+    }
+    void RunLateralGroup(TFRMMain& w) {
+        WithDialog(w, [&](TFRMPileGroup& g) { user_driver::ClickOn(*g.BBTNTransversePileDesign); });
+        ASSERT_TRUE(GroupLateralDone);
+    }
+    void GoTo(TFRMMain& w, int page) {
+        user_driver::ClickTab(*w.PageControl1->tabBar(), page);
+        QApplication::processEvents();
+    }
+    // Every save command of the group results asks for a run.
+    void ExpectEverySaveAsksForARun(TFRMMain& w) {
+        for (QAction* a : {w.SaveAxialBearingCapacityofPileGroup1, w.SaveAxialLoadDeformationofPileGroup1,
+                           w.SaveCurrentTranvsersePileGroup1}) {
+            ExpectMessage(kRunFirst);
+            a->trigger();
+        }
+        EXPECT_EQ(script->Pending(), 0);
+    }
+};
+
+}  // namespace
+
+// Sand with N = 20: both group runs, then N = 5 on the layer page. The group
+// results were computed for the denser sand: they go with their tabs, and
+// every save asks for a new run (before, the axial tab still offered the
+// old allowed loads and the lateral tab re-solved the old deflection).
+TEST_F(PileGroupResultsTest, ASoilChangeWithdrawsTheGroupResults) {
+    TFRMMain& w = OpenPilePage();
+    RunAxialGroup(w);
+    RunLateralGroup(w);
+    GoTo(w, pgGeotechnicalData);
+    Enter(layer_grid::SPTBlows, 2, "5");
+    // The save commands refuse at once, from any page.
+    ExpectEverySaveAsksForARun(w);
+    GoTo(w, pgPileBearingCapacity);
+    EXPECT_FALSE(GroupAxialDone);
+    EXPECT_FALSE(GroupLateralDone);
+    EXPECT_FALSE(w.PageControl3->isTabVisible(2));
+    EXPECT_FALSE(w.PageControl3->isTabVisible(3));
+    for (int r = 2; r < w.SGRDPileAxialGroupBC->RowCount(); ++r) {
+        EXPECT_TRUE(w.SGRDPileAxialGroupBC->Cells(3, r).isEmpty()) << r;
+        EXPECT_TRUE(w.SGRDSelectPileGroup->Cells(1, r).isEmpty()) << r;
+    }
+    ExpectEverySaveAsksForARun(w);
+}
+
+// Leaving the pile page and coming back, or opening "Define Pile Group" and
+// cancelling, runs the single pile again on the same inputs: the group
+// results still belong to them and keep their grids, the lateral list with
+// its "PILE DEFL." column (before, every axial run emptied that column).
+TEST_F(PileGroupResultsTest, TheGroupListsStayWhileTheirInputsStand) {
+    TFRMMain& w = OpenPilePage();
+    RunAxialGroup(w);
+    RunLateralGroup(w);
+    TStringGrid& list = *w.SGRDSelectPileGroup;
+    ASSERT_EQ(list.RowCount(), 2 + 5);
+    std::vector<QString> deflections, allowed;
+    for (int r = 2; r < 7; ++r) {
+        deflections.push_back(list.Cells(1, r));
+        allowed.push_back(w.SGRDPileAxialGroupBC->Cells(3, r));
+        ASSERT_FALSE(deflections.back().isEmpty()) << r;
+    }
+    auto expectKept = [&](const char* after) {
+        EXPECT_TRUE(GroupAxialDone) << after;
+        EXPECT_TRUE(GroupLateralDone) << after;
+        EXPECT_TRUE(w.PageControl3->isTabVisible(3)) << after;
+        ASSERT_EQ(list.RowCount(), 7) << after;
+        for (int r = 2; r < 7; ++r) {
+            EXPECT_EQ(list.Cells(1, r), deflections[static_cast<std::size_t>(r - 2)]) << after << " row " << r;
+            EXPECT_EQ(w.SGRDPileAxialGroupBC->Cells(3, r), allowed[static_cast<std::size_t>(r - 2)]) << after;
+        }
+    };
+    GoTo(w, pgGeotechnicalData);
+    GoTo(w, pgPileBearingCapacity);
+    expectKept("the page was left and entered again");
+    WithDialog(w, [](TFRMPileGroup&) {});  // Cancel
+    expectKept("the dialog was cancelled");
+    // The file of the lateral group can still be saved.
+    const std::string copy = Folder->File("lateralgroup.csv");
+    script->Then(platform::AnswerFile(QString::fromStdString(copy)));
+    w.SaveCurrentTranvsersePileGroup1->trigger();
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_FALSE(FileLines(copy).empty());
+}
+
+// A lateral run that solves no length says why and leaves no tab of an
+// earlier run behind. 800 kips on the dry sand: the lengths of 20 to 18 ft
+// are solved; with the water table raised to 1 ft the same group (no input of
+// the dialog or of the pile page changed) solves none.
+TEST_F(PileGroupResultsTest, AFailedLateralRunLeavesNoResultTab) {
+    TFRMMain& w = OpenPilePage();
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
+        auto& g = static_cast<TFRMPileGroup&>(d);
+        Type(g.EDTGroupHorizontalLoad, "800");
+        user_driver::ClickOn(*g.BBTNTransversePileDesign);
+    }));
+    ExpectMessage("THE PILE GROUP WITH PILE LENGTH 17.00ft. CANNOT DEVELOP A HORIZONTAL RESISTANCE OF 800.00kips");
+    user_driver::ClickOn(*w.BBTNDefinePileGroup);
+    QApplication::processEvents();
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    ASSERT_TRUE(GroupLateralDone);
+    ASSERT_TRUE(w.PageControl3->isTabVisible(3));
+    EXPECT_EQ(w.SGRDSelectPileGroup->RowCount(), 2 + 3);
+
+    GoTo(w, pgGeotechnicalData);
+    if (!w.CBWaterTable->isChecked()) w.CBWaterTable->click();
+    Type(w.EDTWaterTableDepth, "1");
+    user_driver::SendKey(w.EDTWaterTableDepth, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(WaterTableDefined);
+    GoTo(w, pgPileBearingCapacity);
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
+        user_driver::ClickOn(*static_cast<TFRMPileGroup&>(d).BBTNTransversePileDesign);
+    }));
+    ExpectMessage("THE PILE GROUP WITH PILE LENGTH 20.00ft. CANNOT DEVELOP A HORIZONTAL RESISTANCE OF 800.00kips");
+    user_driver::ClickOn(*w.BBTNDefinePileGroup);
+    QApplication::processEvents();
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_FALSE(GroupLateralDone);
+    EXPECT_FALSE(w.PageControl3->isTabVisible(3));
+    ExpectMessage(kRunFirst);
+    w.SaveCurrentTranvsersePileGroup1->trigger();
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+// The page's concrete pile of 3000 psi, with no bending design of a single
+// pile: the group file gives the strength in force, 3000 psi (it wrote 0).
+TEST_F(PileGroupResultsTest, TheLateralGroupFileGivesTheStrengthInForce) {
+    TFRMMain& w = OpenPilePage();
+    ASSERT_EQ(PileMaterial, TPileMaterial::Concrete);
+    ASSERT_EQ(PileConcreteStrength, 3000.0);
+    RunLateralGroup(w);
+    const std::vector<std::string> lines = FileLines(TransversePileGroupPath);
+    bool found = false;
+    for (const std::string& l : lines)
+        if (l.rfind("MATERIAL STRENGTH;", 0) == 0) {
+            found = true;
+            EXPECT_EQ(l, "MATERIAL STRENGTH;3000.0000;PSI");
+        }
+    EXPECT_TRUE(found);
+}
+
+// A transition coefficient of 0 is refused, and never stored: the dialog
+// opens again on the coefficient in force, 2.000 (it showed 0.000).
+TEST_F(PileGroupResultsTest, ARefusedTransitionCoefficientIsNotStored) {
+    TFRMMain& w = OpenPilePage();
+    ASSERT_EQ(GroupTransitionCoefficient, 2.0);
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        Type(g.EDTTransitionCoefficient, "0");
+        user_driver::ClickOn(*g.BBTNPileAxialDesign);
+        EXPECT_TRUE(g.isVisible());
+    }, {"TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER"});
+    EXPECT_EQ(GroupTransitionCoefficient, 2.0);
+    EXPECT_FALSE(GroupAxialDone);
+    WithDialog(w, [&](TFRMPileGroup& g) { EXPECT_EQ(g.EDTTransitionCoefficient->text().trimmed(), QStringLiteral("2.000")); });
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+// Counts beyond 10000 piles are refused in the dialog as they are typed: with
+// 999 columns, 9 rows (8991 piles) pass and 99 or 999 rows do not. The cap
+// has a largest size too: of "1e30", "1e" is no number and "1e3" is the
+// largest cap accepted.
+TEST_F(PileGroupResultsTest, TheDialogRefusesMoreThanTenThousandPiles) {
+    TFRMMain& w = OpenPilePage();
+    const char* tooMany = "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)";
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        Type(g.EDTPileColumns, "999");
+        EXPECT_EQ(PileGroupColumns, 999);
+        Type(g.EDTPileRows, "999");
+        EXPECT_EQ(g.ValidationMessage(), QString::fromLatin1(tooMany));
+        EXPECT_EQ(PileGroupRows, 9);
+        Type(g.EDTPileRows, "3");
+        Type(g.EDTWidth, "1e30");
+        EXPECT_EQ(g.ValidationMessage(), QStringLiteral("CAP WIDTH MUST NOT EXCEED 1000 ft."));
+        EXPECT_EQ(PileCapWidth, 1000.0);
+    }, {tooMany, tooMany, "CAP WIDTH MUST BE A POSITIVE NUMBER!", "CAP WIDTH MUST NOT EXCEED 1000 ft."});
+    EXPECT_EQ(PileGroupRows, 3);
+    EXPECT_EQ(PileGroupColumns, 999);
+}
+
+// The layer strip stays beside the pile page: two layers applied there change
+// the profile under the group results shown. Saving them says so and closes
+// their tab.
+TEST_F(PileGroupResultsTest, AProfileChangeBesideThePageClosesTheShownGroupTab) {
+    TFRMMain& w = OpenPilePage();
+    RunAxialGroup(w);
+    ASSERT_EQ(w.PageControl3->currentIndex(), 2);
+    ApplyLayers(2);
+    ExpectMessage(kRunFirst);
+    w.SaveAxialBearingCapacityofPileGroup1->trigger();
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_FALSE(GroupAxialDone);
+    EXPECT_FALSE(w.PageControl3->isTabVisible(2));
+}

@@ -6,6 +6,7 @@
 
 #include "app/ResultFileCommands.h"
 #include "model/GlobalsSoil.h"
+#include "piles/AxialPileDesignRun.h"
 #include "piles/ui/SelectWhatToPrintU.h"
 #include "platform/Cursor.h"
 #include "platform/LineChart.h"
@@ -758,4 +759,42 @@ TEST_F(PilePageTest, Screenshot) {
     MoveMouse(chart.viewport(), QPoint(x, chart.LeftAxisPixel(g)));
     const std::string name = "pile-page-" + std::to_string(w.width()) + "x" + std::to_string(w.height()) + ".png";
     SaveScreenshot(w, name.c_str());
+}
+
+// A concrete strength typed on the page is the one "UPDATE DESIGN" uses: the
+// modulus follows it. E = 57000 sqrt(f'c) psi: for 8000 psi 57000 x 89.4427 =
+// 5,098,235 psi = 7.34146e8 psf (3000 psi gives 4.49568e8 psf). Before, the
+// axial run kept the strength that only the bending design took in.
+TEST_F(PilePageTest, TheAxialRunUsesTheConcreteStrengthShown) {
+    TFRMMain& w = Open();
+    SandProfile();
+    EnterPage();
+    ASSERT_EQ(PileMaterial, TPileMaterial::Concrete);
+    ASSERT_NEAR(PileModulus, 57000.0 * std::sqrt(3000.0) * 144.0, 1.0);
+    Type(w.EDTFcp, "8000");
+    user_driver::ClickOn(*w.BBTNPileAxialDesign);
+    QApplication::processEvents();
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+    EXPECT_NEAR(PileModulus, 57000.0 * std::sqrt(8000.0) * 144.0, 1.0);
+    EXPECT_DOUBLE_EQ(PileConcreteStrength, 8000.0);
+    // The curve is that of the stiffer pile: the run of the same inputs with 8000 psi.
+    ASSERT_NE(w.PileAxialSettlementsArray, nullptr);
+    TAxialPileDesignInput stiff = CurrentAxialPileDesignInput();
+    stiff.PileConcreteStrength = 8000.0;
+    const TLoadSettlementPlot expected = AxialLoadSettlementPlot(RunAxialPileDesign(stiff), 0);
+    ASSERT_EQ(w.PileAxialSettlementsArray->Count(), static_cast<int>(expected.X.size()));
+    for (int i = 0; i < w.PileAxialSettlementsArray->Count(); ++i)
+        EXPECT_DOUBLE_EQ(w.PileAxialSettlementsArray->XValue(i), expected.X[static_cast<std::size_t>(i)]) << i;
+}
+
+// A width beyond the widest drilled shaft is refused with its range.
+TEST_F(PilePageTest, AWidthBeyondItsRangeIsRefused) {
+    TFRMMain& w = Open();
+    SandProfile();
+    EnterPage();
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK, QStringLiteral("THE PILE DESIGN CANNOT RUN: THE PILE WIDTH MUST NOT EXCEED 30 ft.")));
+    TypeAndRun(w.EdtPileWidth, "30000");
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_EQ(BC().RowCount(), 2);
 }

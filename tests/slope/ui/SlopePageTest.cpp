@@ -187,6 +187,75 @@ TEST_F(SlopePageTest, ShiftDragPansAndTheWheelZooms) {
     EXPECT_EQ(w.LBLSlopeMouseX->text(), QStringLiteral(" "));
 }
 
+TEST_F(SlopePageTest, GridSpacingShownIsTheOneUsedAndADenseGridIsDrawnCoarser) {
+    TFRMMain& w = EnterSlopePage();
+    // The spacing the edit shows is the one the grid and the editor use.
+    double shown = 0.0;
+    ASSERT_TRUE(TryTextToFloat(w.EDTSlopeGridSpacing->text().toStdString(), shown));
+    EXPECT_EQ(SlopeGridSpacing, shown);
+    ASSERT_TRUE(w.CBClosestGridPoint->isChecked());
+    ClickWorld(3.3 * shown, -4.6 * shown);
+    ClickWorld(9.2 * shown, -4.6 * shown);
+    ASSERT_GE(SlopeLines.size(), 1u);
+    ASSERT_EQ(SlopeLines[0]->SLPointsCounter(), 2);
+    for (tD2Point p : SlopeLines[0]->SLPoints) {
+        EXPECT_NEAR(p.X / shown, std::round(p.X / shown), 1e-9) << p.X;
+        EXPECT_NEAR(p.Y / shown, std::round(p.Y / shown), 1e-9) << p.Y;
+    }
+    // A typed spacing below the least the window allows is shown as used
+    // once the edit is left.
+    w.EDTSlopeGridSpacing->setFocus();
+    w.EDTSlopeGridSpacing->selectAll();
+    for (QChar ch : QStringLiteral("0.001")) user_driver::SendChar(w.EDTSlopeGridSpacing, ch);
+    TypeKey(w.EDTSlopeGridSpacing, Qt::Key_Return);
+    ASSERT_TRUE(TryTextToFloat(w.EDTSlopeGridSpacing->text().toStdString(), shown));
+    EXPECT_EQ(SlopeGridSpacing, shown);
+    EXPECT_GT(shown, 0.001);
+    // Zoomed out until the grid at that spacing would hold more than 20,000
+    // points: a coarser grid (every n-th point) is drawn instead of none.
+    const int before = Count(w.MISlopeStability->Primitives(), TDrawKind::Point);
+    EXPECT_GT(before, 0);
+    for (int i = 0; i < 40; ++i) Wheel(-120);
+    const double full = (SlopeXRange / SlopeGridSpacing + 1) * (SlopeYRange / SlopeGridSpacing + 2);
+    ASSERT_GT(full, 20000.0);
+    ASSERT_TRUE(w.CBSlopeShowGrid->isChecked());
+    const int points = Count(w.MISlopeStability->Primitives(), TDrawKind::Point);
+    EXPECT_GT(points, 1000);
+    EXPECT_LE(points, 20000);
+}
+
+TEST_F(SlopePageTest, DrawingLimitsFollowAConvertedUnitSwitch) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    // Limits with more decimals than the edits show.
+    platform::SetChecked(*w.CBMaintainAspectRatio, false, {});
+    w.EDTSlopeXMin->setText("-10.125");
+    w.EDTSlopeXMax->setText("90.234");
+    w.EDTSlopeYMin->setText("-25.5");
+    w.EDTSlopeYMax->setText("5");
+    w.BBTNApplyLimitsInDrawing->click();
+    ASSERT_DOUBLE_EQ(SlopeXMax, 90.234);
+    // Shown again with two decimals, the stored limits are not re-read from
+    // that text.
+    w.BBTNApplyLimitsInDrawing->click();
+    EXPECT_EQ(SlopeXMax, 90.234);
+    EXPECT_EQ(SlopeXMin, -10.125);
+    // ft -> m with the data converted, on the slope page: every limit in
+    // metres, shown in metres.
+    w.SwitchUnitSystem(1, true, false);
+    ASSERT_EQ(UnitSystem, 1);
+    EXPECT_NEAR(SlopeXMax, 90.234 * 0.3048, 1e-9);
+    EXPECT_NEAR(SlopeXMin, -10.125 * 0.3048, 1e-9);
+    EXPECT_NEAR(SlopeYMin, -25.5 * 0.3048, 1e-9);
+    EXPECT_NEAR(SlopeYMax, 5 * 0.3048, 1e-9);
+    EXPECT_EQ(w.EDTSlopeXMax->text(), QString::fromStdString(FloatToTextFixed(SlopeXMax, 10, 2)));
+    EXPECT_NEAR(w.MISlopeStability->WorldYMin(), SlopeYMin, 1e-9);
+    // And back: the limits typed in feet return.
+    w.SwitchUnitSystem(0, true, false);
+    EXPECT_NEAR(SlopeXMax, 90.234, 1e-9);
+    EXPECT_NEAR(SlopeXMin, -10.125, 1e-9);
+}
+
 TEST_F(SlopePageTest, MouseReadOuts) {
     TFRMMain& w = EnterSlopePage();
     CutSlope();

@@ -4,6 +4,7 @@
 // their intensities and orientation, the seismic inputs, the circle steps,
 // the label fonts, help and the sub-pages' headings in both unit systems.
 #include "tests/slope/ui/SlopePageFixture.h"
+#include "slope/ui/SlopeGraphPicture.h"
 
 #include "platform/Help.h"
 #include "platform/RadioGroup.h"
@@ -20,6 +21,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace slope_test;
 
@@ -97,6 +99,92 @@ TEST_F(SlopeTablesTest, TypingACoordinateMovesThePoint) {
     // The number column keeps its numbers.
     TypeCell(g, 0, 4, "9");
     EXPECT_EQ(g.Cells(0, 4), QStringLiteral("4"));
+}
+
+TEST_F(SlopeTablesTest, MirrorImageGivesTheSameCirclesAndShowsTheCriticalOne) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    // The circle shown is the first listed one that reaches the minimum
+    // depth (0.5 ft) below the nearest point of the ground, found here by
+    // sampling the ground every 0.001 ft.
+    auto expectedShown = [&] {
+        const TSlopeLineObj& ground = *SlopeLines[0];
+        for (int i = 0; i < FailureSurfaceCount; ++i) {
+            const DArray& row = FailureSurfaces[std::size_t(i)];
+            double nearest = 1e300;
+            for (double x = -40; x <= 40; x += 0.001)
+                nearest = std::min(nearest, std::hypot(x - row[1], ground.yOfx(x) - row[2]));
+            if (row[3] - nearest >= 0.5 + 1e-3) return i;
+            if (row[3] - nearest >= 0.5 - 1e-3) return -2;  // too near the limit to tell
+        }
+        return FailureSurfaceCount - 1;
+    };
+    const int shown = expectedShown();
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(SelectedFailureSurface, shown);
+    // A minimum depth the critical circle reaches shows the critical circle.
+    TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.1"));
+    EXPECT_EQ(SelectedFailureSurface, 0);
+    TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.5"));
+    EXPECT_EQ(SelectedFailureSurface, shown);
+    const tFSMatrix rising = FailureSurfaces;
+    const int listed = FailureSurfaceCount;
+    const QString caption = w.LblFailureCircleXYR->text();
+    // The same slope falling to the right, typed into the point table:
+    // (20, -10) (0, -10) (-20, 0) (-40, 0).
+    TStringGrid& g = *w.sGRDSlopeCoordinates;
+    const char* xs[] = {"20", "0", "-20", "-40"};
+    for (int r = 1; r <= 4; ++r) {
+        TypeCell(g, 1, r, QString::fromLatin1(xs[r - 1]));
+        LeaveCell(g);
+    }
+    RunSearch();
+    ASSERT_EQ(FailureSurfaceCount, listed);
+    ASSERT_EQ(FailureSurfaces.size(), rising.size());
+    for (std::size_t i = 0; i < rising.size(); ++i) {
+        EXPECT_NEAR(FailureSurfaces[i][0], rising[i][0], 1e-9 * rising[i][0]) << i;
+        EXPECT_NEAR(FailureSurfaces[i][1], -rising[i][1], 1e-9) << i;
+        EXPECT_NEAR(FailureSurfaces[i][2], rising[i][2], 1e-9) << i;
+        EXPECT_NEAR(FailureSurfaces[i][3], rising[i][3], 1e-9) << i;
+    }
+    EXPECT_EQ(SelectedFailureSurface, shown);
+    // The caption shows the mirrored centre and the same factor of safety.
+    EXPECT_EQ(w.LblFailureCircleXYR->text().section(QStringLiteral("FS="), 1),
+              caption.section(QStringLiteral("FS="), 1));
+}
+
+TEST_F(SlopeTablesTest, SavedGraphCarriesTitleCircleFactorOfSafetyAndUnits) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    // Before a search: a title and the units, no circle.
+    TSlopeGraphTexts t = SlopeGraphTextsOfPage(w);
+    EXPECT_TRUE(t.Title.startsWith(QStringLiteral("SLOPE STABILITY - ")));
+    EXPECT_TRUE(t.Circle.isEmpty());
+    EXPECT_EQ(t.Units, QStringLiteral("X AND Y IN ft."));
+    RunSearch();
+    ASSERT_GE(SelectedFailureSurface, 0);
+    const DArray& shown = FailureSurfaces[std::size_t(SelectedFailureSurface)];
+    t = SlopeGraphTextsOfPage(w);
+    EXPECT_TRUE(t.Circle.endsWith(QStringLiteral("FACTOR OF SAFETY = ") +
+                                  QString::fromStdString(FloatToTextFixed(shown[0], 10, 2))))
+        << t.Circle.toStdString();
+    EXPECT_TRUE(t.Circle.contains(QStringLiteral("R = ") + QString::fromStdString(FloatToTextFixed(shown[3], 10, 2))));
+    // The picture holds the drawing whole and every line whole: wider than
+    // the longest line, taller than the drawing and three lines.
+    const QImage drawing = w.MISlopeStability->Picture();
+    const QImage picture = SlopeGraphOfPage(w);
+    EXPECT_GE(picture.width(), drawing.width());
+    EXPECT_GT(picture.height(), drawing.height() + 3 * QFontMetrics(w.font()).height());
+    // A very long title still fits.
+    TSlopeGraphTexts wide = t;
+    wide.Title = QString(400, QChar('W'));
+    const QImage widePicture = SlopeGraphPicture(drawing, wide);
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPointSize(14);
+    f.setBold(true);
+    EXPECT_GE(widePicture.width(), QFontMetrics(f, &widePicture).horizontalAdvance(wide.Title));
 }
 
 TEST_F(SlopeTablesTest, RightClickInsertsBeforeARowOrDeletesIt) {
@@ -289,9 +377,29 @@ TEST_F(SlopeTablesTest, AFillGetsItsMaterialAndWeightsAndTheSearchRuns) {
     EXPECT_DOUBLE_EQ(Fills[1].cohesion, 100);
     EXPECT_DOUBLE_EQ(Fills[1].FrictionAngle, 32);
     // The fill passes its check and the fill slope is searched.
+    platform::SetComboIndex(*w.CBCurrentSlope, 0);
+    w.CBCurrentSlopeChange();
+    const QString current = w.CBCurrentSlope->currentText();
     RunSearch();
     EXPECT_GT(FailureSurfaceCount, 0);
     EXPECT_GT(FailureSurfaces[0][0], 0.0);
+    // The point table still shows the line "Current Slope" names (the
+    // existing ground, 4 points), not the ground envelope, and a key
+    // changes that line.
+    EXPECT_EQ(w.CBCurrentSlope->currentText(), current);
+    TStringGrid& points = *w.sGRDSlopeCoordinates;
+    const TSlopeLineObj& existing = *SlopeLines[1];
+    ASSERT_EQ(existing.SLPointsCounter(), 4);
+    EXPECT_EQ(points.RowCount(), 5);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(points.Cells(1, i + 1), QString::fromStdString(FloatToTextFixed(existing.SLPoints[i].X, 10, 2)));
+        EXPECT_EQ(points.Cells(2, i + 1), QString::fromStdString(FloatToTextFixed(existing.SLPoints[i].Y, 10, 2)));
+    }
+    const TSlopeLineObj fillBefore = *SlopeLines[2];
+    TypeCell(points, 2, 3, "-9");  // point 2 of the existing ground, (20, -10)
+    LeaveCell(points);
+    EXPECT_DOUBLE_EQ(SlopeLines[1]->SLPoints[2].Y, -9);
+    EXPECT_EQ(SlopeLines[2]->SLPoints, fillBefore.SLPoints);
 }
 
 // ---------------------------------------------------------------------------
@@ -360,7 +468,7 @@ TEST_F(SlopeTablesTest, DeletingALoadNeedsItsRow) {
 // Seismic inputs
 // ---------------------------------------------------------------------------
 
-TEST_F(SlopeTablesTest, SeismicInputsWithEveryRefusedValue) {
+TEST_F(SlopeTablesTest, SeismicInputsCheckedWhenLeftNeverWhileTyping) {
     TFRMMain& w = EnterSlopePage();
     ClickSubPage(w.TSSlopeSeismicLoads);
     EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("DEFINING SEISMIC LOADS"));
@@ -369,39 +477,56 @@ TEST_F(SlopeTablesTest, SeismicInputsWithEveryRefusedValue) {
     EXPECT_EQ(w.EDTQuasiStaticRatio->text(), QStringLiteral("0.5"));
     EXPECT_DOUBLE_EQ(SeismicKh, 0.05);
     EXPECT_DOUBLE_EQ(SeismicKv, 0.015);
-    // A refused value is not stored; kh and kv keep theirs.
+    // ".2" is typed key by key without a word ("." alone is no number yet),
+    // and stored when the edit is left: kh = 0.2 x 0.5.
+    TypeEdit(w.EDTPGAh, QStringLiteral(".2"));
+    EXPECT_TRUE(script->Shown().empty());
+    EXPECT_DOUBLE_EQ(PGAh, 0.1);
+    TypeKey(w.EDTPGAh, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(PGAh, 0.2);
+    EXPECT_DOUBLE_EQ(SeismicKh, 0.1);
+    // A refused value is refused when the edit is left, with its message,
+    // and not stored; kh and kv keep theirs.
     struct Case {
         QLineEdit* edit;
+        const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {w.EDTPGAh, PGAhMessage},
-        {w.EDTPGAv, PGAvMessage},
-        {w.EDTQuasiStaticRatio, QuasiStaticRatioMessage},
+        {w.EDTPGAh, "-", PGAhMessage},
+        {w.EDTPGAv, "-0.1", PGAvMessage},
+        {w.EDTQuasiStaticRatio, "x", QuasiStaticRatioMessage},
+        {w.EDTPGAh, "1e200", "Horizontal Peak Ground Acceleration Must Not Exceed 5 g"},
+        {w.EDTQuasiStaticRatio, "2", "Ratio of Quasistatic to PGA Acceleration Must Not Exceed 1"},
     };
     for (const Case& c : cases) {
         const QString before = c.edit->text();
+        TypeEdit(c.edit, QString::fromLatin1(c.text));
         script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
-        TypeEdit(c.edit, QStringLiteral("-"));  // no number (yet)
-        EXPECT_DOUBLE_EQ(PGAh, 0.1) << c.message;
-        EXPECT_DOUBLE_EQ(SeismicKh, 0.05) << c.message;
+        TypeKey(c.edit, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(PGAh, 0.2) << c.message;
+        EXPECT_DOUBLE_EQ(SeismicKh, 0.1) << c.message;
         EXPECT_DOUBLE_EQ(SeismicKv, 0.015) << c.message;
         TypeEdit(c.edit, before);
+        TypeKey(c.edit, Qt::Key_Return);
     }
-    EXPECT_DOUBLE_EQ(SeismicKv, 0.015);
     // Zero is accepted: kh = 0 x 0.5.
     TypeEdit(w.EDTPGAh, "0");
+    TypeKey(w.EDTPGAh, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(SeismicKh, 0);
     // The residual ratios are checked only while seismic loads are included.
     TypeEdit(w.EDTResidualFrictionRatio, "-1");
-    w.EDTResidualFrictionRatio->setText("0.8");
+    TypeKey(w.EDTResidualFrictionRatio, Qt::Key_Return);
+    TypeEdit(w.EDTResidualFrictionRatio, "0.8");
     w.CBSlopeSeismicLoads->click();
     EXPECT_TRUE(SlopeSeismicIncluded);
     EXPECT_DOUBLE_EQ(ResidualFrictionRatio, 0.8);
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
-    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(ResidualCohesionMessage)));
     TypeEdit(w.EDTResidualCohesionRatio, "-");
+    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(ResidualCohesionMessage)));
+    TypeKey(w.EDTResidualCohesionRatio, Qt::Key_Return);
     TypeEdit(w.EDTResidualCohesionRatio, "0.6");
+    TypeKey(w.EDTResidualCohesionRatio, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6);
     // Showing the sub-page again keeps the typed values.
     ClickSubPage(w.TSPointCoordinates);
@@ -412,15 +537,30 @@ TEST_F(SlopeTablesTest, SeismicInputsWithEveryRefusedValue) {
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES"));
 }
 
-TEST_F(SlopeTablesTest, NegativeSeismicValuesAreRefusedAndTheSearchChecksThemAgain) {
+TEST_F(SlopeTablesTest, TheSearchChecksATypedSeismicValueAndKeepsTheStoredOnes) {
     TFRMMain& w = EnterSlopePage();
     CutSlope();
     ClickSubPage(w.TSSlopeSeismicLoads);
     w.CBSlopeSeismicLoads->click();
     ASSERT_TRUE(SlopeSeismicIncluded);
-    TypeEdit(w.EDTResidualFrictionRatio, "0.8");
-    TypeEdit(w.EDTResidualCohesionRatio, "0.6");
-    // Start values: kh = 0.1 x 0.5 = 0.05, kv = 0.03 x 0.5 = 0.015.
+    // Values stored with more decimals than the edits show (as a project
+    // document holds them): the edits show 0.12 and 0.88, the search uses
+    // 0.123 and 0.875 unless the user types into them.
+    PGAh = 0.123;
+    SeismicKh = PGAh * QuasiStaticRatio;
+    ResidualFrictionRatio = 0.875;
+    ResidualCohesionRatio = 0.6;
+    w.EDTPGAh->setText(QStringLiteral("0.12"));
+    w.EDTResidualFrictionRatio->setText(QStringLiteral("0.88"));
+    w.EDTResidualCohesionRatio->setText(QStringLiteral("0.60"));
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    EXPECT_EQ(PGAh, 0.123);
+    EXPECT_EQ(SeismicKh, 0.123 * 0.5);
+    EXPECT_EQ(ResidualFrictionRatio, 0.875);
+    const tFSMatrix stored = FailureSurfaces;
+    // A value typed and left in the edit without leaving it is checked when
+    // the search starts: refused, nothing is computed anew.
     struct Case {
         QLineEdit* edit;
         const char* message;
@@ -434,30 +574,23 @@ TEST_F(SlopeTablesTest, NegativeSeismicValuesAreRefusedAndTheSearchChecksThemAga
     };
     for (const Case& c : cases) {
         const QString before = c.edit->text();
-        // "-" and "-1" are each refused with the edit's message.
-        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
-        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
         TypeEdit(c.edit, QStringLiteral("-1"));
         EXPECT_EQ(c.edit->text(), QStringLiteral("-1"));
-        EXPECT_DOUBLE_EQ(PGAh, 0.1) << c.message;
-        EXPECT_DOUBLE_EQ(PGAv, 0.03) << c.message;
-        EXPECT_DOUBLE_EQ(QuasiStaticRatio, 0.5) << c.message;
-        EXPECT_DOUBLE_EQ(SeismicKh, 0.05) << c.message;
-        EXPECT_DOUBLE_EQ(SeismicKv, 0.015) << c.message;
-        EXPECT_DOUBLE_EQ(ResidualFrictionRatio, 0.8) << c.message;
-        EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6) << c.message;
-        // The search reads the edits again: it refuses the value left in the
-        // edit and computes nothing.
+        EXPECT_TRUE(script->Problems().isEmpty());
         script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
         RunSearch();
-        EXPECT_TRUE(FailureSurfaces.empty()) << c.message;
-        EXPECT_EQ(w.SGRDFailureSurfaces->RowCount(), 2) << c.message;
+        EXPECT_EQ(FailureSurfaces, stored) << c.message;
+        if (c.edit == w.EDTPGAh) {
+            EXPECT_EQ(SeismicKh, 0.123 * 0.5);
+            EXPECT_EQ(ResidualFrictionRatio, 0.875);
+        }
+        // Typed back (and stored as typed when the edit is left).
         TypeEdit(c.edit, before);
     }
     RunSearch();
     EXPECT_GT(FailureSurfaceCount, 0);
-    EXPECT_DOUBLE_EQ(SeismicKh, 0.05);
-    EXPECT_DOUBLE_EQ(ResidualCohesionRatio, 0.6);
+    EXPECT_EQ(PGAh, 0.12);
+    EXPECT_EQ(ResidualFrictionRatio, 0.88);
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
 }
 
@@ -578,7 +711,8 @@ TEST_P(SlopeSubPagesTest, HeadingsAndUnits) {
     EXPECT_EQ(w.SGRDFailureSurfaces->Cells(2, 1), L);
     EXPECT_EQ(w.LBL100->text(), L);
     EXPECT_EQ(w.EDTMinSlopeDepth->text(), si ? QStringLiteral("0.15") : QStringLiteral("0.5"));
-    EXPECT_EQ(w.EDTSlopeGridSpacing->text(), si ? QStringLiteral("0.5") : QStringLiteral("1"));
+    // The grid spacing shown is the one in use.
+    EXPECT_EQ(w.EDTSlopeGridSpacing->text(), QString::fromStdString(FloatToTextFixed(SlopeGridSpacing, 10, 2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, SlopeSubPagesTest, ::testing::Values(0, 1),
@@ -627,6 +761,12 @@ TEST_F(SlopeTablesTest, ScreenshotsOfAFillSlopeWithWaterALoadAndACircle) {
     ASSERT_GT(FailureSurfaceCount, 0);
     const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
     SaveScreenshot(w, ("slope-" + size + ".png").c_str());
+    // The picture "Save Slope Stability Graph" writes.
+    const QImage graph = SlopeGraphOfPage(w);
+    EXPECT_FALSE(graph.isNull());
+    if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
+        graph.save(QString::fromLocal8Bit(dir) + QStringLiteral("/slope-graph-") + QString::fromStdString(size) +
+                   QStringLiteral(".png"));
     ClickSubPage(w.TSSurfaceLoads);
     SaveScreenshot(w, ("slope-loads-" + size + ".png").c_str());
 }

@@ -184,10 +184,23 @@ TEST_F(FlexibleWallsPageTest, EntryWritesTheStoredInputsAndAsksForASection) {
 
 // The selector blinks: six ticks of 500 ms toggle it and leave it shown with
 // the timer stopped; with the page's hints off nothing is asked or flashed.
+// Eats the timer events of the object it filters, so that a test alone
+// drives the timer's ticks however long the machine takes.
+class TimerEventSink : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Timer; }
+};
+
 TEST_F(FlexibleWallsPageTest, SectionSelectorFlashesForThreeSeconds) {
     TFRMMain& w = Open();
+    // No tick comes from the clock: each one below is the test's own.
+    TimerEventSink sink;
+    w.TTmrFlashSheetPileWall->installEventFilter(&sink);
     SandSite(0);
     EnterPage();
+    QApplication::processEvents();
+    ASSERT_EQ(w.FlashSheetPileWallTimer, 0);
+    ASSERT_TRUE(w.CBSheetPiles->isVisible());
     ASSERT_TRUE(w.TTmrFlashSheetPileWall->isActive());
     EXPECT_EQ(w.TTmrFlashSheetPileWall->interval(), 500);
     std::vector<bool> shown;
@@ -300,9 +313,15 @@ TEST_F(FlexibleWallsPageTest, AnExceededMomentMarksTheSectionGrid) {
     Section().SetCells(section_grid::Sx, 1, QStringLiteral("1"));
     ChooseSection("CUSTOM");
     EXPECT_EQ(Cell(Section(), section_grid::AllowedMoment, 1), QStringLiteral("2.0"));
+    // Said in words as well.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("THE WALL IS OVERSTRESSED")));
     Design();
     EXPECT_TRUE(WallMomentExceeded);
     EXPECT_EQ(valueRowColour(), QColor(Qt::yellow));
+    ASSERT_EQ(script->Shown().size(), 2u) << script->Transcript().toStdString();
+    EXPECT_TRUE(script->Shown()[1].Text.contains(QStringLiteral("EXCEEDS THE ALLOWABLE MOMENT OF THE SECTION, 2.0 k-ft/ft")))
+        << script->Shown()[1].Text.toStdString();
+    EXPECT_EQ(script->Pending(), 0);
     ChooseSection("PZ27");
     Design();
     EXPECT_FALSE(WallMomentExceeded);
@@ -462,6 +481,59 @@ TEST_F(FlexibleWallsPageTest, AnchorSearchListsItsAnchors) {
         EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
         script = std::make_unique<platform::TDialogScript>();
     }
+}
+
+// Showing the anchor list again changes no design choice: with the anchors
+// box unchecked after the search, neither box is checked by the list.
+TEST_F(FlexibleWallsPageTest, ShowingTheAnchorListChangesNoDesignChoice) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Click(w.CBUseAnchors);
+    Design();
+    ASSERT_NE(List(), nullptr);
+    List()->close();
+    Click(w.CBUseAnchors);
+    ASSERT_FALSE(w.CBUseAnchors->isChecked());
+    ASSERT_FALSE(w.CBUseBraces->isChecked());
+    Click(w.BBTNShowCurrentAnchors);
+    EXPECT_TRUE(List()->isVisible());
+    EXPECT_FALSE(w.CBUseBraces->isChecked());
+    EXPECT_FALSE(w.CBUseAnchors->isChecked());
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+// A refused design keeps what was read before the refused input: H = 20 with
+// an unreadable steel strength is still 20 when the page is entered again.
+TEST_F(FlexibleWallsPageTest, ARefusedDesignKeepsTheInputsReadBeforeIt) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Type(w.EDTFlexWallRetainedHeightH, QStringLiteral("20"));
+    Type(w.EdtWallFY, QStringLiteral("abc"));
+    script->Then(platform::AnswerMessage(TModalResult::OK,
+                                         QStringLiteral("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE YIELD STRENGTH")));
+    Design();
+    EXPECT_EQ(FlexWallRetainedHeight, 20.0);
+    ClickTab(pgGeotechnicalData);
+    EnterPage(false);
+    EXPECT_EQ(w.EDTFlexWallRetainedHeightH->text(), QStringLiteral("20.00"));
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+// Every finding of a run in order, also when a later input refuses it: the
+// unconservative allowable-stress factor, then the refused anchor diameter.
+TEST_F(FlexibleWallsPageTest, AFactorBelowOneIsShownBeforeALaterRefusal) {
+    ReadyPZ27(0);
+    TFRMMain& w = W();
+    Type(w.EDTFlexWallStressFS, QStringLiteral("0.9"));
+    Click(w.CBUseAnchors);
+    Type(w.EDTAnchorDiameter, QStringLiteral("-1"));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("FACTORS OF SAFETY FOR THE WALL ALLOWABLE")));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("THE ANCHOR DIAMETER CANNOT BE A NEGATIVE")));
+    Design();
+    ASSERT_EQ(script->Shown().size(), 3u) << script->Transcript().toStdString();
+    EXPECT_EQ(script->Shown()[1].Type, platform::TMsgDlgType::Information);
+    EXPECT_EQ(script->Shown()[2].Type, platform::TMsgDlgType::Error);
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
 // The anchor list: insert and delete need a selected row; a row inserted
@@ -679,6 +751,13 @@ TEST_F(FlexibleWallsPageTest, NumberOfSurfaceLoads) {
     EXPECT_EQ(w.EDTNrOfFlexWallqs->text(), QStringLiteral("0"));
     EXPECT_EQ(q.RowCount(), 2);
     EXPECT_EQ(SurfacePressureCount, 0);
+    // A count has a bound: typing 1000 stops at 100 loads with a message.
+    script->Then(platform::AnswerMessage(TModalResult::OK,
+                                         QStringLiteral("THE NUMBER OF DISTRIBUTED SURFACE LOADS MUST NOT EXCEED 100")));
+    Type(w.EDTNrOfFlexWallqs, QStringLiteral("1000"));
+    EXPECT_EQ(q.RowCount(), 102);
+    EXPECT_EQ(SurfacePressureCount, 100);
+    EXPECT_EQ(script->Pending(), 0);
 }
 
 // A retained height too large for the embedment does not converge: the
@@ -806,7 +885,7 @@ TEST_F(FlexibleWallsPageTest, AnErrorEndsTheSearchAndItsMode) {
     TFRMMain& w = W();
     Design();
     Layers[1].FrictionAngle = -5.0;  // the soil can no longer be solved
-    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("FRICTION ANGLE OF LAYER 1")));
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("LAYER 1: THE FRICTION ANGLE (-5.00)")));
     Click(w.BBTNWallFS);
     EXPECT_EQ(script->Shown().size(), 2u) << script->Transcript().toStdString();
     EXPECT_FALSE(FlexWallFSMode);

@@ -168,6 +168,36 @@ TEST_F(GravityWallsPageTest, DefaultsOfTheUnitSystemUntilTheWallIsChecked) {
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }
 
+// In SI the cantilever sub-page reached by its tab, not only at the page's
+// entry, shows the SI defaults (not the US 16 ft and 13 ft read as metres);
+// and each sub-page shows only the outcome of its own check.
+TEST_F(GravityWallsPageTest, TheTabShowsTheDefaultsOfTheUnitsAndEachSubPageItsOwnOutcome) {
+    TFRMMain& w = OpenWithSand(1);
+    EnterPage();
+    Evaluate();
+    EXPECT_TRUE(GravityWallVerified);
+    const QStringList gravity = Outcome();
+    EXPECT_FALSE(gravity[0].isEmpty());
+    ShowCantilever();
+    EXPECT_EQ(w.EDTCWH1->text(), QStringLiteral("5"));
+    EXPECT_EQ(w.EDTCWBB->text(), QStringLiteral("4"));
+    EXPECT_EQ(w.EDTCWL2->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(CantileverH1, 5.0);
+    // The gravity wall's results are not the cantilever's.
+    EXPECT_EQ(Outcome(), QStringList(8, QString()));
+    Evaluate();
+    EXPECT_TRUE(CantileverWallVerified);
+    const QStringList cantilever = Outcome();
+    // By hand the SI cantilever's active thrust on the 4.9408 m virtual back
+    // is 71.1 kN/m (see the engine's hand case); 784.8 would be the US sizes in m.
+    EXPECT_EQ(cantilever[0], QStringLiteral("71.1"));
+    ShowGravity();
+    EXPECT_EQ(Outcome(), gravity);
+    ShowCantilever();
+    EXPECT_EQ(Outcome(), cantilever);
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
 // ---------------------------------------------------------------------------
 // The default checks by hand
 // ---------------------------------------------------------------------------
@@ -306,10 +336,11 @@ TEST_F(GravityWallsPageTest, TextsThatAreNoNumberShowTheFieldsMessage) {
     OpenWithSand();
     EnterPage();
     Evaluate();
-    const QStringList before = Outcome();
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.Control);
         if (c.Cantilever) ShowCantilever(); else ShowGravity();
+        // Each sub-page shows the outcome of its own check.
+        const QStringList before = Outcome();
         QLineEdit* e = Edit(c.Control);
         const QString old = e->text();
         Type(e, "1..5");
@@ -576,6 +607,10 @@ TEST_F(GravityWallsPageTest, UnitSwitchRewritesTheEditsAndRunsTheCheckAgain) {
     Evaluate();
     UnitSystem = 1;
     ConvertDataToUnitSystem();
+    // The derived unit weights of the layer, as the recomputation after a
+    // switch gives them in kN/m^3.
+    Layers[1].UnitWeight *= 0.15708451146716934;
+    Layers[1].TotalUnitWeight *= 0.15708451146716934;
     w.GravityWallsUnitsChanged();
     EXPECT_EQ(w.EdtConcrH1->text(), QStringLiteral("4.88"));
     EXPECT_EQ(w.EdtBackfill2H2->text(), QStringLiteral("4.57"));

@@ -1,0 +1,225 @@
+#include "model/SoilProfileRules.h"
+
+#include "model/GlobalsConversion.h"
+#include "model/GlobalsSoil.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+
+#include <cmath>
+
+namespace {
+
+// Relative margin of an upper bound, for the last bits of a unit conversion.
+constexpr double kBoundMargin = 1e-9;
+// Two depths closer than this (relative to the larger, at least 1) are one.
+constexpr double kSameDepth = 1e-6;
+
+// A value in SI scaled into the unit system by the conversion's own factor.
+double InUnits(double si, uint8_t Units, double TUnitConversionFactors::*factor) {
+    if (Units == 1) return si;
+    return si * (UnitConversionFactorsInto(0).*factor);
+}
+
+std::string Shown(double v) { return FloatToTextFixed(v, 15, 2); }
+
+std::string LengthLabel(uint8_t Units) { return Units == 1 ? "m" : "ft."; }
+std::string WeightLabel(uint8_t Units) { return Units == 1 ? "kN/m^3" : "pcf"; }
+std::string PressureLabel(uint8_t Units) { return Units == 1 ? "kPa" : "psf"; }
+
+std::string LayerPrefix(std::size_t k) { return "LAYER " + std::to_string(k) + ": "; }
+
+// "THE <WHAT> (<v>) MUST BE BETWEEN <low> AND <high> <unit>"; empty inside.
+std::string RangeText(const std::string& What, double v, double low, double high, const std::string& unit) {
+    if (WithinRange(v, low, high)) return {};
+    std::string text = "THE " + What;
+    if (std::isfinite(v)) text += " (" + Shown(v) + ")";
+    text += " MUST BE BETWEEN " + Shown(low) + " AND " + Shown(high);
+    if (!unit.empty()) text += " " + unit;
+    return text;
+}
+
+bool IsFineMaterial(TMaterial m) { return !IsGranular(m); }
+
+}  // namespace
+
+double MaxSiteDepth(uint8_t Units) { return InUnits(MaxSiteDepthMetres, Units, &TUnitConversionFactors::Length); }
+double MaxDryUnitWeight(uint8_t Units) {
+    return InUnits(MaxDryUnitWeightKNm3, Units, &TUnitConversionFactors::UnitWeight);
+}
+double MaxLayerUnitWeight(uint8_t Units) {
+    return InUnits(MaxLayerUnitWeightKNm3, Units, &TUnitConversionFactors::UnitWeight);
+}
+double MaxCohesion(uint8_t Units) { return InUnits(MaxCohesionKPa, Units, &TUnitConversionFactors::Pressure); }
+double MaxConeReading(uint8_t Units) { return InUnits(MaxConeReadingKPa, Units, &TUnitConversionFactors::Pressure); }
+
+bool WithinRange(double V, double Low, double High) {
+    return std::isfinite(V) && V >= Low && V <= High + std::fabs(High) * kBoundMargin;
+}
+
+// ---------------------------------------------------------------------------
+// Typed site data
+// ---------------------------------------------------------------------------
+
+std::string DepthRangeProblem(const char* What, double V, uint8_t Units) {
+    return RangeText(What, V, 0.0, MaxSiteDepth(Units), LengthLabel(Units));
+}
+
+std::string DryUnitWeightRangeProblem(double V, uint8_t Units) {
+    if (V > 0.0 && WithinRange(V, 0.0, MaxDryUnitWeight(Units))) return {};
+    std::string text = "THE DRY UNIT WEIGHT";
+    if (std::isfinite(V)) text += " (" + Shown(V) + ")";
+    return text + " MUST BE GREATER THAN 0 AND AT MOST " + Shown(MaxDryUnitWeight(Units)) + " " + WeightLabel(Units);
+}
+
+std::string WaterContentRangeProblem(double V) {
+    return RangeText("WATER CONTENT", V, 0.0, MaxWaterContentPercent, "%");
+}
+
+std::string AtterbergLimitRangeProblem(const char* What, double V) {
+    return RangeText(What, V, 0.0, MaxAtterbergLimitPercent, "%");
+}
+
+std::string SPTBlowCountRangeProblem(int32_t N) {
+    if (N >= 0 && N <= MaxSPTBlowCount) return {};
+    return "THE SPT BLOW COUNT (" + std::to_string(N) + ") MUST BE BETWEEN 0 AND " + std::to_string(MaxSPTBlowCount);
+}
+
+// ---------------------------------------------------------------------------
+// Stored layer data
+// ---------------------------------------------------------------------------
+
+std::string StoredLayersProblem(const std::vector<TLayer>& Blocks, const std::vector<TStoredStrengths>& Strengths,
+                                bool TableDefined, double TableDepth, uint8_t Units) {
+    if (TableDefined) {
+        const std::string p = DepthRangeProblem("WATER TABLE DEPTH", TableDepth, Units);
+        if (!p.empty()) return p;
+    }
+    // The CPT window stores a reading in psf or kPa by the unit it was typed
+    // in, whatever the unit system: the larger bound holds for both.
+    const double cone = MaxConeReading(0);
+    const std::string pressure = PressureLabel(Units);
+    for (std::size_t i = 0; i < Blocks.size(); ++i) {
+        const TLayer& L = Blocks[i];
+        const std::string at = LayerPrefix(i + 1);
+        std::string p = DepthRangeProblem("START DEPTH", L.StartDepth, Units);
+        if (p.empty()) p = DepthRangeProblem("END DEPTH", L.EndDepth, Units);
+        // An end depth of 0 is one not given yet; a given one lies below the start.
+        if (p.empty() && L.EndDepth != 0.0 && !(L.EndDepth > L.StartDepth))
+            p = "THE END DEPTH (" + Shown(L.EndDepth) + ") IS NOT BELOW THE START DEPTH (" + Shown(L.StartDepth) + ")";
+        if (p.empty() && L.DryUnitWeightAvailable) p = DryUnitWeightRangeProblem(L.DryUnitWeight, Units);
+        if (p.empty() && L.SPTDataAvailable) p = SPTBlowCountRangeProblem(L.SPTBlowCount);
+        if (p.empty() && L.WaterContentAvailable) p = WaterContentRangeProblem(L.WaterContent);
+        if (p.empty() && L.PIAvailable) p = AtterbergLimitRangeProblem("PLASTICITY INDEX", L.PlasticityIndex);
+        if (p.empty() && L.LLAvailable) p = AtterbergLimitRangeProblem("LIQUID LIMIT", L.LiquidLimit);
+        if (p.empty() && L.CPTTipAvailable) p = RangeText("CPT TIP RESISTANCE", L.CPTTip, 0.0, cone, "psf");
+        if (p.empty() && L.CPTSideAvailable) p = RangeText("CPT SIDE RESISTANCE", L.CPTSide, 0.0, cone, "psf");
+        if (p.empty() && L.CPTTipWaterAvailable)
+            p = RangeText("CPT TIP WATER PRESSURE", L.CPTTipWater, -cone, cone, "psf");
+        if (p.empty() && L.CPTSideWaterAvailable)
+            p = RangeText("CPT SIDE WATER PRESSURE", L.CPTSideWater, -cone, cone, "psf");
+        if (p.empty() && i < Strengths.size()) {
+            const TStoredStrengths& s = Strengths[i];
+            p = RangeText("COHESION", s.cohesion, 0.0, MaxCohesion(Units), pressure);
+            if (p.empty()) p = RangeText("FRICTION ANGLE", s.FrictionAngle, 0.0, MaxTypedFrictionAngle, "DEGREES");
+            // 0 stands for an OCR, Cc or Cr not given.
+            if (p.empty() && s.OCR != 0.0) p = RangeText("OVERCONSOLIDATION RATIO", s.OCR, MinOCR, MaxOCR, "");
+            if (p.empty()) p = RangeText("COMPRESSION INDEX", s.Cc, 0.0, MaxCompressionIndex, "");
+            if (p.empty()) p = RangeText("RECOMPRESSION INDEX", s.Cr, 0.0, MaxCompressionIndex, "");
+        }
+        if (!p.empty()) return at + p;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// The profile of a run
+// ---------------------------------------------------------------------------
+
+std::string StrengthSourceGap(const TLayer& L, const TStrengthSources& Sources) {
+    if (L.Drained) {
+        if (Sources.Granular == 1 && !L.CPTTipAvailable && !L.SPTDataAvailable)
+            return "NO CPT DATA (NOR A BLOW COUNT) FOR THE DRAINED STRENGTH (Use CPT data)";
+        return {};
+    }
+    switch (Sources.Fines) {
+        case 0:
+            if (!L.SPTDataAvailable) return "NO SPT BLOW COUNT FOR THE UNDRAINED STRENGTH (Use SPT data)";
+            return {};
+        case 1:
+            if (!L.CPTTipAvailable) return "NO CPT DATA FOR THE UNDRAINED STRENGTH (Use CPT data)";
+            if (!(CohesionFromCPT(0, L) > 0.0))
+                return "THE CPT TIP RESISTANCE DOES NOT EXCEED THE OVERBURDEN: NO UNDRAINED STRENGTH (Use CPT data)";
+            return {};
+        case 2:
+            if (!L.PIAvailable) return "NO PLASTICITY INDEX FOR THE UNDRAINED STRENGTH (Use PI data)";
+            return {};
+        case 3:
+            if (!(LiquidityIndexOfLayer(L) > -1000.0))
+                return "NO LIQUIDITY INDEX (WATER CONTENT, PI AND LL) FOR THE UNDRAINED STRENGTH (Use LI data)";
+            return {};
+        default: return {};
+    }
+}
+
+std::string SoilProfileProblem(const std::vector<TLayer>& Profile, int Count, uint8_t Units,
+                               const TStrengthSources& Sources) {
+    if (Count < 1) return "THE PROFILE HAS NO LAYER";
+    if (Profile.empty() || static_cast<std::size_t>(Count) > Profile.size() - 1)
+        return "THE LAYER TABLE HOLDS FEWER LAYERS THAN ITS COUNT";
+    const double maxDepth = MaxSiteDepth(Units);
+    const double maxWeight = MaxLayerUnitWeight(Units);
+    const std::string length = LengthLabel(Units), weight = WeightLabel(Units), pressure = PressureLabel(Units);
+    for (int i = 1; i <= Count; ++i) {
+        const TLayer& L = Profile[static_cast<std::size_t>(i)];
+        const std::string at = LayerPrefix(static_cast<std::size_t>(i));
+        std::string p = RangeText("START DEPTH", L.StartDepth, 0.0, maxDepth, length);
+        if (p.empty()) p = RangeText("END DEPTH", L.EndDepth, 0.0, maxDepth, length);
+        if (p.empty() && !(L.EndDepth > L.StartDepth))
+            p = "THE END DEPTH (" + Shown(L.EndDepth) + ") MUST BE GREATER THAN THE START DEPTH (" + Shown(L.StartDepth) +
+                ")";
+        if (p.empty() && i > 1) {
+            const double above = Profile[static_cast<std::size_t>(i - 1)].EndDepth;
+            if (std::fabs(L.StartDepth - above) > kSameDepth * std::max(1.0, std::fabs(above)))
+                p = "IT MUST START WHERE LAYER " + std::to_string(i - 1) + " ENDS (" + Shown(above) + " " + length + ")";
+        }
+        if (p.empty() && !(L.UnitWeight > 0.0))
+            p = "THE UNIT WEIGHT (" + Shown(L.UnitWeight) + ") MUST BE GREATER THAN 0";
+        if (p.empty()) p = RangeText("UNIT WEIGHT", L.UnitWeight, 0.0, maxWeight, weight);
+        if (p.empty() && !(L.TotalUnitWeight > 0.0))
+            p = "THE TOTAL UNIT WEIGHT (" + Shown(L.TotalUnitWeight) + ") MUST BE GREATER THAN 0";
+        if (p.empty()) p = RangeText("TOTAL UNIT WEIGHT", L.TotalUnitWeight, 0.0, maxWeight, weight);
+        if (p.empty()) p = RangeText("COHESION", L.cohesion, 0.0, MaxCohesion(Units), pressure);
+        if (p.empty() && !(WithinRange(L.FrictionAngle, 0.0, FrictionAngleLimit) && L.FrictionAngle < FrictionAngleLimit))
+            p = "THE FRICTION ANGLE (" + Shown(L.FrictionAngle) + ") MUST BE AT LEAST 0 AND LESS THAN 90 DEGREES";
+        if (p.empty() && L.cohesion == 0.0 && L.FrictionAngle == 0.0) {
+            const std::string gap = StrengthSourceGap(L, Sources);
+            p = gap.empty() ? std::string("IT HAS NO SHEAR STRENGTH (COHESION 0 AND FRICTION ANGLE 0)")
+                            : gap + ": IT HAS NO SHEAR STRENGTH";
+        }
+        if (p.empty() && IsFineMaterial(L.MaterialType))
+            p = RangeText("OVERCONSOLIDATION RATIO", L.OCR, MinOCR, MaxOCR, "");
+        if (p.empty()) p = RangeText("COMPRESSION INDEX", L.Cc, 0.0, MaxCompressionIndex, "");
+        if (p.empty()) p = RangeText("RECOMPRESSION INDEX", L.Cr, 0.0, MaxCompressionIndex, "");
+        if (!p.empty()) return at + p;
+    }
+    return {};
+}
+
+void RequireSoundSoilProfile(const std::vector<TLayer>& Profile, int Count, uint8_t Units,
+                             const TStrengthSources& Sources) {
+    const std::string problem = SoilProfileProblem(Profile, Count, Units, Sources);
+    if (!problem.empty()) RaiseProgramError(RefusedProfilePrefix + problem);
+}
+
+namespace {
+TStrengthSources SourcesInForce() {
+    if (ManualStrengthInput) return TStrengthSources{2, 4};
+    return TStrengthSources{GranularStrengthSource, FinesStrengthSource};
+}
+}  // namespace
+
+void RequireSoundSoilProfile(const std::vector<TLayer>& Profile, int Count, uint8_t Units) {
+    RequireSoundSoilProfile(Profile, Count, Units, SourcesInForce());
+}
+
+void RequireSoundSoilProfile() { RequireSoundSoilProfile(Layers, LayerCount, UnitSystem, SourcesInForce()); }

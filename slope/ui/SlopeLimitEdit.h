@@ -1,0 +1,28 @@
+#pragma once
+// The drawing-limit edits of the slope page. Code shows a limit of the model
+// in its edit with two decimals and remembers the text it wrote; the limit is
+// read back from the edit only when the edit holds another text (the user's),
+// so a stored limit is never replaced by its rounded text, nor by the old
+// text of an edit that a unit switch has not rewritten yet.
+#include "model/NumberText.h"
+
+#include <QLineEdit>
+#include <QVariant>
+
+namespace slope_limits {
+
+inline constexpr const char* kShownProperty = "stratavonShownLimit";
+
+inline void Show(QLineEdit& edit, double value) {
+    const QString text = QString::fromStdString(FloatToTextFixed(value, 10, 2));
+    edit.setText(text);
+    edit.setProperty(kShownProperty, text);
+}
+
+// True when the edit holds a text other than the one code last showed in it.
+inline bool Changed(const QLineEdit& edit) {
+    const QVariant shown = edit.property(kShownProperty);
+    return !shown.isValid() || shown.toString() != edit.text();
+}
+
+}  // namespace slope_limits
