@@ -85,11 +85,19 @@ TStiffness StiffnessFromSPT(const TLayer& Layer);
 // content when the layer has one; else a default by material.
 double InitialVoidRatio(TLayer Layer);
 // Compression index: the mean of the estimates whose data exist; 0 and
-// CcEstimateMissing set when none does.
+// CcEstimateMissing set when none does. The estimates: 0.009 (LL - 10)
+// (Terzaghi and Peck 1967); 0.37 (e0 + 0.003 LL + 0.0004 w - 0.34) (Azzouz,
+// Krizek and Corotis 1976); 0.141 Gs^1.2 ((1 + e0) / Gs)^2.4 (Rendon-Herrero
+// 1983, with an exponent of 2.38 there); 0.046 + 0.0104 PI (Nakase et al.
+// 1988); 0.009 w + 0.005 LL (Koppula 1981).
 double CompressionIndexEstimate(TLayer Layer);
+// Recompression index from 0.000463 LL Gs (Nagaraj and Murty 1985),
+// 0.00194 (PI - 4.6) (Nakase et al. 1988) and 0.05 Cc.
 double RecompressionIndexEstimate(TLayer Layer);
 // OCR from N60 at a depth (a depth outside the layer is replaced by its
-// mid-depth), limited to 1..12.
+// mid-depth), limited to 1..12: OCR = 0.193 (N60 / s'v)^0.689 with s'v in MPa
+// (Mayne and Kemper 1988), written with s'v / pa as 0.94309905 (N60 /
+// (s'v / pa))^0.689 (0.193 x 10^0.689).
 double OCRFromSPT(TLayer Layer, double Depth);
 // OCR from the cone tip resistance at a depth, limited to at most 10; 1 when
 // the tip resistance does not exceed the total overburden.
@@ -98,7 +106,11 @@ double OCRFromCPT(TLayer Layer, double Depth);
 double UndrainedStrengthRatioFromPI(double X);
 // Friction angle from N1,60.
 double FrictionAngleFromSPT(uint8_t Conservatism, double N);
-// Friction angle from the cone, at most 45. Recomputes the overburdens of the
+// Friction angle from the cone, at most 45: with a pore-pressure ratio Bq of
+// at least 0.1, 29.5 Bq^0.121 (0.256 + 0.336 Bq + log Qt) (Mayne and
+// Campanella 2005, after the effective-stress solution of Senneset, Sandven
+// and Janbu 1989); else 17.6 + 11 log((qc / pa) / (s'v / pa)^0.5) (Kulhawy and
+// Mayne 1990). Recomputes the overburdens of the
 // profile first but works on the layer as it was passed. Where the cone data
 // lie outside the correlation's domain (qt not above the total overburden, no
 // effective overburden, no tip resistance) it gives FrictionAngleFromSPT of
@@ -109,11 +121,12 @@ double FrictionAngleFromCPT(uint8_t Conservatism, TLayer Layer);
 bool CPTFrictionAngleApplies(const TLayer& Layer);
 // Undrained cohesion from N60.
 double CohesionFromSPT(uint8_t Conservatism, double N);
-// Undrained cohesion (qt - total overburden) / Nkt; 0 when qt does not exceed
-// the total overburden.
+// Undrained cohesion (qt - total overburden) / Nkt (the cone factor method,
+// Lunne, Robertson and Powell 1997); 0 when qt does not exceed the total
+// overburden.
 double CohesionFromCPT(uint8_t Conservatism, TLayer Layer);
-// (0.11 + 0.0037 PI) times the effective stress at mid-depth, times 0.9, 1.0
-// or 1.05 by conservatism.
+// (0.11 + 0.0037 PI) times the effective stress at mid-depth (Skempton 1957),
+// times 0.9, 1.0 or 1.05 by conservatism.
 double CohesionFactorFromPI(uint8_t Conservatism, const TLayer& Layer);
 // Undrained cohesion from the liquidity index, 0 without one.
 double CohesionFromIndexProperties(TLayer Layer);
@@ -127,6 +140,8 @@ void ComputeLayerStrength(uint8_t Conservatism, uint8_t GranularSource, uint8_t 
 // ---------------------------------------------------------------------------
 // SPT correction factors
 // ---------------------------------------------------------------------------
+// The borehole-diameter, sampler and rod-length factors are those of Skempton
+// (1986); N60 is the blow count at 60 per cent of the free-fall energy.
 
 // EnergyRatio / 60 when the ratio is positive; else 0.75 donut (0), 0.95
 // safety (1), 1.25 automatic hammer (2), 0 for another hammer.
@@ -162,7 +177,8 @@ double SBTBoundary5(double X);
 double SBTBoundary6(double X);
 double SBTBoundary7(double X);
 double SBTBoundary8(double X);
-// Zone 1..9 of a point, 0 when no rule holds.
+// Zone 1..9 of a point of the normalised soil-behaviour-type chart of
+// Robertson (1990), 0 when no rule holds.
 int SoilBehaviourTypeZone(double FrictionRatio, double NormalisedTip);
 // True when the normalised tip resistance lies above the separating curve at
 // the friction ratio (false for a friction ratio that is not positive).

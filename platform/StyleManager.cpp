@@ -75,6 +75,10 @@ bool ApplyLook(const TLook& look) {
     // The style sheet is cleared first so that the new style and palette are
     // not polished against the old sheet.
     app->setStyleSheet(QString());
+    // Fonts and palettes pass from a control to its children under a style
+    // sheet as they do without one: a window that scales its own font (see
+    // ElasticForm.h) scales every control that takes the font from it.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
     QApplication::setStyle(style);
     QApplication::setPalette(look.Palette);
     app->setStyleSheet(look.StyleSheet);

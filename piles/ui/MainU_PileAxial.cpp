@@ -315,7 +315,9 @@ void TFRMMain::PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y,
     // Raised above the pointer near the bottom of the chart.
     const int raised = LowerRaise ? Y - h + 5 : Y - h - 5;
     int left = 0, top = 0;
-    if (X + w > Chart->width()) {
+    // Left of the pointer when the panel would not fit whole on its right
+    // (it stands 5 pixels right of the pointer there).
+    if (X + 5 + w > Chart->width()) {
         left = X - w - 5;
         top = Y + h < Chart->height() ? Y + 5 : raised;
     } else {

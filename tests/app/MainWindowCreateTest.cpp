@@ -370,13 +370,17 @@ TEST_F(MainWindowTest, SelectingAPageFromCodeRunsNoPageEntry) {
     QApplication::processEvents();
     EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
     EXPECT_EQ(script->Shown().size(), 1u);
-    // A disabled page cannot be chosen.
-    for (int page = 0; page < w.PageControl1->count(); ++page) {
-        if (MainPageAvailable(page)) continue;
+    // A disabled page cannot be chosen: each page in turn with its tab
+    // disabled, as the window shows a page without its calculations.
+    for (int page = pgStrengthParameters; page < w.PageControl1->count(); ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(w.PageControl1->isTabEnabled(page));
+        w.PageControl1->setTabEnabled(page, false);
         ClickAt(bar, bar->tabRect(page).center());
+        QApplication::processEvents();
         EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
         EXPECT_EQ(script->Shown().size(), 1u);
-        break;
+        w.PageControl1->setTabEnabled(page, true);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QStyle>
@@ -146,6 +147,15 @@ TEST_F(ThemesTest, ScreenshotsOfThreeThemes) {
         QApplication::processEvents();
         const QPixmap pm = w.grab();
         ASSERT_FALSE(pm.isNull());
+        // The picture is drawn in the theme: the margin of the window's frame
+        // shows the theme's window colour.
+        const QImage image = pm.toImage();
+        const QPoint margin = w.Panel1->mapTo(&w, QPoint(2, 2)) * pm.devicePixelRatio();
+        EXPECT_EQ(QColor(image.pixel(margin)).name(),
+                  ReadThemeLook(*ThemeOfStyleName(QString::fromLatin1(name))).Palette.color(QPalette::Window).name())
+            << name;
+        const QStringList clipped = user_driver::ClippedControls(w);
+        EXPECT_TRUE(clipped.isEmpty()) << name << ":\n" << clipped.join(QStringLiteral("\n")).toStdString();
         if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
             pm.save(QString::fromLocal8Bit(dir) + "/theme-" + QString::fromLatin1(name).left(14).replace(' ', '-') + ".png");
     }

@@ -4,15 +4,20 @@
 // and pictures of windows are saved when STRATAVON_SCREENSHOT_DIR is set.
 #include "platform/StringGrid.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace user_driver {
@@ -93,11 +98,61 @@ inline void ClickTab(QTabBar& bar, int index) {
     QApplication::processEvents();
 }
 
+// The visible controls of a window that do not show whole: one that reaches
+// beyond the control it lies in, or that its layout gave less room than its
+// text and frame need (its minimum size hint). The contents of a scroll area
+// scroll, so they are not looked into.
+inline QStringList ClippedControls(QWidget& window) {
+    QStringList found;
+    const auto name = [](const QWidget* c) {
+        return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(c->metaObject()->className()), c->objectName());
+    };
+    std::function<void(QWidget*)> look = [&](QWidget* parent) {
+        const auto* area = qobject_cast<QAbstractScrollArea*>(parent);
+        for (QObject* o : parent->children()) {
+            auto* c = qobject_cast<QWidget*>(o);
+            if (!c || c->isWindow() || !c->isVisibleTo(&window)) continue;
+            if (area && c == area->viewport()) continue;
+            const QRect r = c->geometry();
+            if (!parent->rect().contains(r))
+                found << QStringLiteral("%1 at %2,%3 %4x%5 reaches beyond %6 (%7x%8)")
+                             .arg(name(c))
+                             .arg(r.x())
+                             .arg(r.y())
+                             .arg(r.width())
+                             .arg(r.height())
+                             .arg(name(parent))
+                             .arg(parent->width())
+                             .arg(parent->height());
+            QSize least = c->minimumSizeHint();
+            const auto* label = qobject_cast<QLabel*>(c);
+            const bool text = qobject_cast<QAbstractButton*>(c) || label;
+            // A wrapped text needs the height of its lines at the width it has.
+            if (label && label->wordWrap()) least = QSize(0, label->heightForWidth(label->width()));
+            if (text && least.isValid() && (c->width() < least.width() || c->height() < least.height()))
+                found << QStringLiteral("%1 is %2x%3, less than the %4x%5 it needs")
+                             .arg(name(c))
+                             .arg(c->width())
+                             .arg(c->height())
+                             .arg(least.width())
+                             .arg(least.height());
+            look(c);
+        }
+    };
+    look(&window);
+    return found;
+}
+
 // Grabs the window to a picture; with STRATAVON_SCREENSHOT_DIR set it is written there as `name`.
-inline void SaveScreenshot(QWidget& w, const char* name) {
+// The picture has the window's size and every visible control of it shows whole
+// (unless `wholeControls` is false, for a picture of a known fault).
+inline void SaveScreenshot(QWidget& w, const char* name, bool wholeControls = true) {
     QApplication::processEvents();
     const QPixmap pm = w.grab();
     EXPECT_FALSE(pm.isNull());
+    EXPECT_EQ(pm.deviceIndependentSize().toSize(), w.size()) << name;
+    const QStringList clipped = wholeControls ? ClippedControls(w) : QStringList();
+    EXPECT_TRUE(clipped.isEmpty()) << name << ":\n" << clipped.join(QStringLiteral("\n")).toStdString();
     if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR")) pm.save(QString::fromLocal8Bit(dir) + "/" + name);
 }
 

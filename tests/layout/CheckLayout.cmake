@@ -1,45 +1,168 @@
-# Rules of the source tree, run by ctest as `cmake -DSOURCE_DIR=<root> -P CheckLayout.cmake`:
-# - the model and the engines (model/, shallow/, piles/, walls/, slope/ outside */ui/) include
-#   no Qt header, nothing of platform/ or app/ and no */ui/ header;
-# - no file the program writes at run time (settings, snapshot, result files) is tracked.
+# Rules of the source tree, run by ctest as `cmake -DSOURCE_DIR=<root> -P CheckLayout.cmake`.
+#
+# Every C++ file of the tree (.h .hpp .hh .hxx .cpp .cc .cxx .inl, tracked or new) is read for its
+# includes, quoted, angled and relative alike; each include is resolved as the compiler would (next
+# to the including file first, then from the root) and both ends are given their layer:
+#   model     model/
+#   platform  platform/
+#   app       app/ (app/controls/ included)
+#   engine    shallow/ piles/ walls/ slope/ outside their ui/ folder
+#   ui        shallow/ui/ piles/ui/ walls/ui/ slope/ui/
+#   qt        a Qt header
+# An include whose arrow stands in the table of forbidden arrows is a fault, unless it is one of
+# the arrows between two engines (or two pages) listed as needed below. A C++ file in a top-level
+# folder the table does not know is a fault too (a new folder gets its row first). Finally, no file
+# the program writes at run time and no generated file is tracked.
+cmake_minimum_required(VERSION 3.21)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
+cmake_path(SET root NORMALIZE "${SOURCE_DIR}")
+string(REGEX REPLACE "/$" "" root "${root}")
 
+set(engines shallow piles walls slope)
+# Top-level folders that hold C++ sources; tests/, bench/ and data/ are read by no rule.
+set(known_folders model platform app ${engines} tests bench data)
+set(unchecked_folders tests bench data)
+
+# The arrows that must not exist: "<from> -> <to>". "other engine" and "other ui" name the engine
+# or page folder of another subsystem than the including file's own.
+set(forbidden_arrows
+  "model -> engine" "model -> ui" "model -> app" "model -> platform" "model -> qt"
+  "platform -> model" "platform -> engine" "platform -> ui" "platform -> app"
+  "engine -> qt" "engine -> platform" "engine -> app" "engine -> ui" "engine -> other engine"
+  "ui -> other ui")
+
+# Arrows between two engines (or two pages) the design needs: "<from folder> -> <included file>".
+set(needed_arrows
+  # The pile foundation of the expansive-soil page takes its axial capacity from the pile engine.
+  "shallow -> piles/AxialPileCapacity.h"
+  # The wall checks take the bearing capacity and the settlement of the wall base from the footing engine.
+  "walls -> shallow/SurfaceBearingCapacity.h"
+  "walls -> shallow/Settlement.h")
+
+set(cxx_extension "\\.(h|hpp|hh|hxx|cpp|cc|cxx|inl)$")
+
+# The layer ("model", "engine", ...) and the subsystem (an engine's folder, else empty) of a path
+# relative to the root; layer "unknown" for a folder the table does not know.
+function(layer_of rel out_layer out_sub)
+  set(sub "")
+  string(REGEX MATCH "^[^/]+" top "${rel}")
+  if(NOT rel MATCHES "/")
+    set(layer "root")
+  elseif(top STREQUAL "model" OR top STREQUAL "platform" OR top STREQUAL "app")
+    set(layer "${top}")
+  elseif(top IN_LIST engines)
+    set(sub "${top}")
+    if(rel MATCHES "^[^/]+/ui/")
+      set(layer "ui")
+    else()
+      set(layer "engine")
+    endif()
+  elseif(top IN_LIST unchecked_folders)
+    set(layer "unchecked")
+  else()
+    set(layer "unknown")
+  endif()
+  set(${out_layer} "${layer}" PARENT_SCOPE)
+  set(${out_sub} "${sub}" PARENT_SCOPE)
+endfunction()
+
+# The files to read: tracked and new (not ignored) ones, or every file under the known folders
+# when the tree is not a git checkout.
 set(faults)
-foreach(dir model shallow piles walls slope)
-  file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
-  foreach(f ${files})
-    file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
-    if(rel MATCHES "/ui/")
+set(listed FALSE)
+find_program(GIT_EXECUTABLE git)
+if(GIT_EXECUTABLE AND EXISTS ${root}/.git)
+  execute_process(COMMAND ${GIT_EXECUTABLE} ls-files --cached --others --exclude-standard
+                  WORKING_DIRECTORY ${root} OUTPUT_VARIABLE present OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE rc_present)
+  execute_process(COMMAND ${GIT_EXECUTABLE} ls-files WORKING_DIRECTORY ${root}
+                  OUTPUT_VARIABLE tracked OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc_tracked)
+  if(rc_present EQUAL 0 AND rc_tracked EQUAL 0)
+    set(listed TRUE)
+    string(REPLACE "\n" ";" present "${present}")
+    string(REPLACE "\n" ";" tracked "${tracked}")
+  endif()
+endif()
+if(NOT listed)
+  set(present)
+  set(tracked)
+  file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
+  foreach(f ${found})
+    if(NOT f MATCHES "^(build[^/]*|\\.[^/]*)/")
+      list(APPEND present "${f}")
+    endif()
+  endforeach()
+endif()
+
+foreach(rel ${present})
+  if(NOT rel MATCHES "${cxx_extension}" OR NOT EXISTS ${root}/${rel})
+    continue()
+  endif()
+  layer_of("${rel}" from from_sub)
+  if(from STREQUAL "unknown" OR from STREQUAL "root")
+    list(APPEND faults "${rel}: a C++ file outside the folders of the layer table (tests/layout/CheckLayout.cmake)")
+    continue()
+  endif()
+  if(from STREQUAL "unchecked")
+    continue()
+  endif()
+  get_filename_component(dir "${rel}" DIRECTORY)
+  file(STRINGS ${root}/${rel} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${lines})
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
       continue()
     endif()
-    file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include")
-    foreach(line ${includes})
-      if(line MATCHES "<Q[A-Za-z]*(/[A-Za-z]+)?>" OR line MATCHES "<Qt[A-Za-z]+/"
-         OR line MATCHES "\"(platform|app)/" OR line MATCHES "\"[A-Za-z_]+/ui/")
-        string(STRIP "${line}" line)
-        list(APPEND faults "${rel}: ${line}")
+    set(bracket "${CMAKE_MATCH_1}")
+    set(name "${CMAKE_MATCH_2}")
+    string(STRIP "${line}" shown)
+    # Resolve the include to a path under the root, as the compiler finds it.
+    set(target "")
+    cmake_path(SET beside NORMALIZE "${dir}/${name}")
+    cmake_path(SET from_root NORMALIZE "${name}")
+    if(bracket STREQUAL "\"" AND EXISTS ${root}/${beside} AND NOT beside MATCHES "^\\.\\./")
+      set(target "${beside}")
+    elseif(from_root MATCHES "^[^/.][^/]*/" AND NOT from_root MATCHES "^\\.\\./")
+      string(REGEX MATCH "^[^/]+" top "${from_root}")
+      if(top IN_LIST known_folders OR EXISTS ${root}/${from_root})
+        set(target "${from_root}")
       endif()
-    endforeach()
+    endif()
+    if(target)
+      layer_of("${target}" to to_sub)
+    elseif(name MATCHES "^Q[A-Za-z0-9_]*(/.*)?$" OR name MATCHES "^Qt" OR name MATCHES "^q[a-z0-9_]+\\.h$")
+      set(to "qt")
+      set(to_sub "")
+    else()
+      continue()  # the C++ standard library or the system
+    endif()
+    set(arrow "${from} -> ${to}")
+    set(other_arrow "")
+    if((to STREQUAL "engine" OR to STREQUAL "ui") AND NOT to_sub STREQUAL from_sub)
+      set(other_arrow "${from} -> other ${to}")
+    endif()
+    if(arrow IN_LIST forbidden_arrows)
+      list(APPEND faults "${rel}: ${shown} (${arrow})")
+    elseif(other_arrow AND other_arrow IN_LIST forbidden_arrows)
+      if(NOT "${from_sub} -> ${target}" IN_LIST needed_arrows)
+        list(APPEND faults "${rel}: ${shown} (${other_arrow}, not among the needed arrows)")
+      endif()
+    endif()
   endforeach()
 endforeach()
 
-find_program(GIT_EXECUTABLE git)
-if(GIT_EXECUTABLE AND EXISTS ${SOURCE_DIR}/.git)
-  execute_process(COMMAND ${GIT_EXECUTABLE} ls-files WORKING_DIRECTORY ${SOURCE_DIR}
-                  OUTPUT_VARIABLE tracked OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
-  if(rc EQUAL 0)
-    string(REPLACE "\n" ";" tracked "${tracked}")
-    foreach(f ${tracked})
-      get_filename_component(name ${f} NAME)
-      if(name MATCHES "^(Settings\\.zkc|tempsave|tempFootingBC|TempFootingStructuralDesign|temppile[23]?|TempPileGroupAxial|TempGroupAxialDeformation|TransversePileGroup|TempFile_FW)$"
-         OR name MATCHES "\\.tmp[0-9]+-[0-9]+$")
-        list(APPEND faults "${f}: a file the program writes at run time is tracked")
-      endif()
-    endforeach()
+# Tracked files the program writes at run time, and generated files (reference tables, the help
+# collection, the outputs of moc, uic and rcc).
+foreach(f ${tracked})
+  get_filename_component(name "${f}" NAME)
+  if(name MATCHES "^(Settings\\.zkc|tempsave|tempFootingBC|TempFootingStructuralDesign|temppile[23]?|TempPileGroupAxial|TempGroupAxialDeformation|TransversePileGroup|TempFile_FW)$"
+     OR name MATCHES "\\.tmp[0-9]+-[0-9]+$")
+    list(APPEND faults "${f}: a file the program writes at run time is tracked")
+  elseif(name MATCHES "\\.(zkc|qch|qhc)$" OR name MATCHES "^(moc|ui|qrc)_")
+    list(APPEND faults "${f}: a generated file is tracked")
   endif()
-endif()
+endforeach()
 
 if(faults)
   list(JOIN faults "\n  " text)

@@ -861,12 +861,15 @@ TEST_F(ShallowPageTest, EachPageSetsItsHelpContextAndHintBox) {
     EXPECT_EQ(w.HelpContext, 110);
     EXPECT_EQ(PreviousPageIndex, 0);
     EXPECT_TRUE(w.CBShowHints->isChecked());
-    // The tabs of pages not built are disabled.
+    // Every page is built: its tab is enabled. A disabled tab (a page
+    // without its calculations) leaves the page and its help where they are.
     for (int page = pgPileBearingCapacity; page <= pgGravityCantileverWalls; ++page) {
-        if (MainPageAvailable(page)) continue;
-        EXPECT_FALSE(w.PageControl1->isTabEnabled(page)) << page;
+        EXPECT_TRUE(w.PageControl1->isTabEnabled(page)) << page;
+        w.PageControl1->setTabEnabled(page, false);
         ClickTab(page);
-        EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData);
+        EXPECT_EQ(w.PageControl1->currentIndex(), pgGeotechnicalData) << page;
+        EXPECT_EQ(w.HelpContext, 110) << page;
+        w.PageControl1->setTabEnabled(page, true);
     }
     EXPECT_TRUE(script->Shown().empty());
     // The hint of the settlement limit follows the page's flag.
