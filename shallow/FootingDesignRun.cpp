@@ -9,9 +9,9 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfileRules.h"
 #include "shallow/Settlement.h"
 #include "shallow/SurfaceBearingCapacity.h"
-#include "model/SoilProfileRules.h"
 
 double MaxAllowedPressure = 0.0;
 double MaxAllowedLoad = 0.0;
@@ -33,6 +33,9 @@ constexpr double kDepthSnap = 1e-5;
 constexpr double kExactCountLimit = 1e7;
 // Larger counts are named as more than this.
 constexpr double kLargestNamedCount = 1e15;
+// The longest rectangular footing and the largest factor of safety a run takes.
+constexpr double kMaxLBRatio = 1000.0;
+constexpr double kMaxFactorOfSafety = 100.0;
 
 void RequireFinite(double Value, const char* What) {
     if (!std::isfinite(Value)) RaiseProgramError(std::string("THE FOOTING DESIGN CANNOT RUN: ") + What);
@@ -58,6 +61,23 @@ void CheckInput(const TFootingDesignInput& In) {
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE PRESCRIBED PRESSURE OR LOAD MUST BE GREATER THAN ZERO");
     if (LayerCount < 1 || static_cast<int>(Layers.size()) <= 1)
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: NO SOIL LAYER IS DEFINED");
+}
+
+// Footings and their loads within the site: no length beyond the deepest
+// profile the program takes, no ratio or factor beyond any real footing.
+void CheckMagnitudes(const TFootingDesignInput& In) {
+    const double longest = MaxSiteDepth(UnitSystem);
+    for (double v : {In.MinDepth, In.MaxDepth, In.MinWidth, In.MaxWidth, In.EccentricityB, In.EccentricityL,
+                     In.OverburdenThickness, In.DepthStep, In.WidthStep})
+        if (v > longest)
+            RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: DEPTHS, WIDTHS, STEPS, ECCENTRICITIES AND OVERBURDEN "
+                              "MUST NOT EXCEED " + FloatToTextFixed(longest, 10, 2) + " " + LengthUnitLabel());
+    if (In.LBRatio > kMaxLBRatio)
+        RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE L/B RATIO MUST NOT EXCEED " +
+                          FloatToTextFixed(kMaxLBRatio, 10, 0));
+    if (In.FactorOfSafety > kMaxFactorOfSafety)
+        RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE FACTOR OF SAFETY MUST NOT EXCEED " +
+                          FloatToTextFixed(kMaxFactorOfSafety, 10, 0));
 }
 
 // One trial footing of the run.
@@ -238,6 +258,9 @@ void CommitFootingDesignInput(const TFootingDesignInput& In) {
 TFootingDesignResult RunFootingDesign(const TFootingDesignInput& In) {
     RequireSoundSoilProfile();
     CheckInput(In);
+    // Before counting: a width so large that a step no longer changes it
+    // would keep the count from ending.
+    CheckMagnitudes(In);
     const double count = TrialFootingCount(In);
     if (count > kMaxTrialFootings) {
         const std::string counted =
@@ -337,8 +360,12 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                 row.FactorOfSafety = fs;
                 row.ChartValue = In.BearingLoad ? row.UltimateCapacity * row.Area / loadUnit : row.UltimateCapacity;
                 row.GridValue = In.BearingLoad ? q * row.Area / loadUnit : q;
-                for (double v : {row.ChartValue, row.GridValue, row.FactorOfSafety, row.TiltB, row.TiltL})
+                for (double v : {row.ChartValue, row.GridValue, row.FactorOfSafety, row.TiltB, row.TiltL,
+                                 row.Settlement})
                     RequireFinite(v, "A RESULT IS NOT A NUMBER");
+                if (row.GridValue < 0.0 || !(row.FactorOfSafety > 0.0))
+                    RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: A FOOTING GETS A NEGATIVE CAPACITY OR FACTOR "
+                                      "OF SAFETY; PLEASE CHECK THE SOIL PROFILE AND THE FOOTING INPUTS");
                 if (!anyPoint) {
                     R.MinY = row.ChartValue;
                     anyPoint = true;

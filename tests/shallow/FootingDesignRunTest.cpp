@@ -325,10 +325,10 @@ TEST_P(TrialFootingBoundTest, RefusesRangesBeyondTenThousandFootings) {
 INSTANTIATE_TEST_SUITE_P(
     Ranges, TrialFootingBoundTest,
     ::testing::Values(
-        // One depth, (5003 - 3) / 0.5 + 1 = 10,001 widths.
-        TrialCountCase{4, 4, 3, 5003, 10001},
-        // Depths 5, 4, 3 ft and (1,000,000 - 3) / 0.5 + 1 = 1,999,995 widths.
-        TrialCountCase{3, 5, 3, 1e6, 5999985},
+        // Depths 12 to 3 ft (10) and (503 - 3) / 0.5 + 1 = 1001 widths: 10,010.
+        TrialCountCase{3, 12, 3, 503, 10010},
+        // Depths 5, 4, 3 ft and (3003 - 3) / 0.5 + 1 = 6001 widths: 18,003.
+        TrialCountCase{3, 5, 3, 3003, 18003},
         // 101 depths (103 to 3 ft) and 100 widths (3 to 52.5 ft).
         TrialCountCase{3, 103, 3, 52.5, 10100}));
 
@@ -347,15 +347,17 @@ TEST_F(FootingDesignRunTest, TheTrialCountFollowsTheLoops) {
     in = Defaults(1);
     in.MaxWidth = 1.0 + 7 * 0.15;  // 2.05 exactly as the loop forms it
     EXPECT_DOUBLE_EQ(TrialFootingCount(in), 3.0 * 8.0);
-    // A range too long to count names more than 10^15 footings.
+    // A range too long to count is estimated (more than 10^15 footings); the
+    // run refuses such a width before counting, as beyond any site.
     in.MaxWidth = 1e300;
+    EXPECT_GT(TrialFootingCount(in), 1e15);
     LooseSand(1);
     try {
         RunFootingDesign(in);
         ADD_FAILURE() << "the run went ahead";
     } catch (const EProgramError& e) {
-        EXPECT_EQ(std::string(e.what()), "THE RANGES OF EMBEDMENT AND WIDTH GIVE MORE THAN 1E15 TRIAL FOOTINGS: A "
-                                         "DESIGN RUN EVALUATES AT MOST 10000. PLEASE NARROW THE RANGES");
+        EXPECT_EQ(std::string(e.what()), "THE FOOTING DESIGN CANNOT RUN: DEPTHS, WIDTHS, STEPS, ECCENTRICITIES AND "
+                                         "OVERBURDEN MUST NOT EXCEED 1000.00 m");
     }
 }
 
@@ -394,16 +396,61 @@ TEST_F(FootingDesignRunTest, ARunThatGoesAheadCommitsItsInputs) {
 }
 
 TEST_F(FootingDesignRunTest, AVeryWideFootingHasNoNegativeCapacity) {
-    // B = 1,000,000 ft: the width reduction 1 - 0.25 log10(B / 6) = -0.31 is
-    // held at 0, so the width term adds nothing and the capacity stays the
-    // cohesion and surcharge terms (no cohesion in the sand): positive.
+    // The widest footing a run takes, 1000 m = 3280.84 ft: the width
+    // reduction 1 - 0.25 log10(B / 6) = 0.32 stays positive and so does the
+    // capacity. A width of 1,000,000 ft (where the reduction would be -0.31)
+    // is beyond the site and refused with a message, not shown.
     LooseSand(0);
     TFootingDesignInput in = Defaults(0);
-    in.MinWidth = in.MaxWidth = 1e6;
+    in.MinWidth = in.MaxWidth = 3280.0;
     const TFootingDesignResult r = RunFootingDesign(in);
     ASSERT_EQ(r.RowCount, 3);
     for (const TFootingDesignRow* row : r.Rows()) {
         EXPECT_GT(row->CapacityPressure, 0.0) << row->Df;
         EXPECT_GT(row->GridValue, 0.0) << row->Df;
     }
+    in.MinWidth = in.MaxWidth = 1e6;
+    try {
+        RunFootingDesign(in);
+        FAIL() << "a footing 1,000,000 ft wide was designed";
+    } catch (const EProgramError& e) {
+        EXPECT_NE(std::string(e.what()).find("MUST NOT EXCEED 3280.84 ft"), std::string::npos) << e.what();
+    }
+}
+
+// Inputs beyond any real footing are refused with their message before the
+// run: lengths beyond 1000 m (3280.84 ft), L/B beyond 1000, a factor of
+// safety beyond 100. Before, 1e300 for a width either gave "A RESULT IS NOT
+// A NUMBER" or a capacity of 1e302 shown as a result.
+TEST_F(FootingDesignRunTest, InputsBeyondAnyFootingAreRefused) {
+    LooseSand(0);
+    struct Case {
+        const char* Name;
+        void (*Spoil)(TFootingDesignInput&);
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"width 1e300", [](TFootingDesignInput& i) { i.MinWidth = i.MaxWidth = 1e300; }, "MUST NOT EXCEED 3280.84 ft"},
+        {"depth 5000 ft", [](TFootingDesignInput& i) { i.MaxDepth = 5000; }, "MUST NOT EXCEED 3280.84 ft"},
+        {"eccentricity 1e9", [](TFootingDesignInput& i) { i.EccentricityB = 1e9; }, "MUST NOT EXCEED 3280.84 ft"},
+        {"L/B 1e6", [](TFootingDesignInput& i) { i.LBRatio = 1e6; }, "L/B RATIO MUST NOT EXCEED 1000"},
+        {"factor of safety 1e200", [](TFootingDesignInput& i) { i.FactorOfSafety = 1e200; },
+         "FACTOR OF SAFETY MUST NOT EXCEED 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFootingDesignInput in = Defaults(0);
+        c.Spoil(in);
+        try {
+            RunFootingDesign(in);
+            ADD_FAILURE() << "the run went ahead";
+        } catch (const EProgramError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+        }
+    }
+    // The largest accepted values still run: 3280 ft wide at a factor of 100.
+    TFootingDesignInput in = Defaults(0);
+    in.MinWidth = in.MaxWidth = 3280.0;
+    in.FactorOfSafety = 100.0;
+    EXPECT_GT(RunFootingDesign(in).RowCount, 0);
 }

@@ -1120,12 +1120,12 @@ TEST_F(ShallowPageTest, RangesOfMoreThanTenThousandFootingsAreRefused) {
     SandProfile("15");
     EnterPage();
     const QStringList before = Row(2);
-    // Depths 5, 4 and 3 ft, widths 3 to 1,000,000 ft by 0.5 ft: 3 x 1,999,995 footings.
+    // Depths 5, 4 and 3 ft, widths 3 to 3003 ft by 0.5 ft: 3 x 6001 footings.
     const QString message = QStringLiteral(
-        "THE RANGES OF EMBEDMENT AND WIDTH GIVE 5999985 TRIAL FOOTINGS: A DESIGN RUN EVALUATES AT MOST 10000. "
+        "THE RANGES OF EMBEDMENT AND WIDTH GIVE 18003 TRIAL FOOTINGS: A DESIGN RUN EVALUATES AT MOST 10000. "
         "PLEASE NARROW THE RANGES");
     script->Then(platform::AnswerMessage(TModalResult::OK, message));
-    TypeAndRun(w.EDTMaxFootWidth, QStringLiteral("1000000"));
+    TypeAndRun(w.EDTMaxFootWidth, QStringLiteral("3003"));
     ASSERT_FALSE(script->Shown().empty());
     EXPECT_EQ(script->Shown().back().Text, message);
     // Nothing changed: the grid of the last run, the range in force.
