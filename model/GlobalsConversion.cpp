@@ -1,5 +1,6 @@
 #include "model/GlobalsConversion.h"
 
+#include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
@@ -12,10 +13,8 @@
 namespace {
 
 // Factors into SI. The factors into US customary are their reciprocals.
-constexpr double kFeetToMetres = 0.3048;
 constexpr double kInchesToMillimetres = 25.4;
 constexpr double kPcfToKNPerCubicMetre = 0.15708451146716934;
-constexpr double kPsfToKPa = 0.0478802588889;
 constexpr double kPsiToMPa = 0.00689476;
 constexpr double kPoundsToKN = 0.004448222;
 constexpr double kPoundFeetToKNm = 0.00135581794833;
@@ -86,11 +85,9 @@ private:
 void KeepShownNumbersInto(uint8_t Into) {
     if (Into > 1) RaiseProgramError("UNKNOWN UNIT SYSTEM: THE DATA CANNOT BE CONVERTED");
     // Forces shown in kips (US) or kN (SI); small lengths shown in in or mm.
-    constexpr double kKipsShown = 1000.0;
-    constexpr double kInchesPerFoot = 12.0, kMillimetresPerMetre = 1000.0;
     const bool intoSI = Into == 1;
     for (double* force : {&PileTopHLoad, &PileTopMLoad, &MaxAnchorForce, &GroupHorizontalLoad, &GroupVerticalLoad})
-        *force = intoSI ? *force / kKipsShown : *force * kKipsShown;
+        *force = intoSI ? *force / kPoundsPerKip : *force * kPoundsPerKip;
     const double shownBefore = intoSI ? kInchesPerFoot : kMillimetresPerMetre;
     const double shownAfter = intoSI ? kMillimetresPerMetre : kInchesPerFoot;
     for (double* small : {&FailureDeflection, &FixedAnchorMovement}) *small = *small * shownBefore / shownAfter;

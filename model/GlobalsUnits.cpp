@@ -8,9 +8,9 @@ std::string Caption(uint8_t system, const char* us, const char* si) {
     return std::string();
 }
 
-bool IsSI() { return UnitSystem == 1; }
-
 }  // namespace
+
+bool IsSI(uint8_t System) { return System == 1; }
 
 double SmallLengthsPerLengthUnit(uint8_t System) { return System == 1 ? 1000.0 : 12.0; }
 
@@ -44,8 +44,8 @@ double WaterUnitWeightOf(uint8_t System) { return System == 1 ? 9.8 : 62.4; }
 double GravityAcceleration() { return IsSI() ? 9.81 : 32.18503937007874; }
 double AtmosphericPressure() { return IsSI() ? 101.325 : 2116.22; }
 double SteelModulus() {
-    if (UnitSystem == 0) return 2.9e7;
-    if (UnitSystem == 1) return 200000.0;
+    if (UnitSystem == 0) return kSteelModulusPsi;
+    if (UnitSystem == 1) return kSteelModulusMPa;
     return 0.0;
 }
 double SteelPoissonRatio() { return 0.3; }

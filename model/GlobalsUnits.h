@@ -8,6 +8,29 @@
 #include <cstdint>
 #include <string>
 
+// True when the unit system is SI (1); 0 and any other value count as US
+// customary.
+bool IsSI(uint8_t System = UnitSystem);
+
+// ---------------------------------------------------------------------------
+// Fixed conversion factors and constants (the one home of each; a page or an
+// engine that needs one names it from here).
+// ---------------------------------------------------------------------------
+inline constexpr double kPsfToKPa = 0.0478802588889;       // psf -> kPa
+inline constexpr double kKPaToPsf = 20.885434273034566;    // kPa -> psf
+inline constexpr double kFeetToMetres = 0.3048;            // ft -> m
+inline constexpr double kMetresToFeet = 3.2808398950131235;  // m -> ft (1 / 0.3048)
+inline constexpr double kInchesPerFoot = 12.0;
+inline constexpr double kInchesPerMetre = 39.37007874015748;  // 1 / 0.0254
+inline constexpr double kMillimetresPerMetre = 1000.0;
+inline constexpr double kMillimetresPerInch = 25.4;
+inline constexpr double kPoundsPerKip = 1000.0;
+inline constexpr double kNewtonsPerKiloNewton = 1000.0;
+inline constexpr double kPsfPerPsi = 144.0;                // square inches per square foot
+inline constexpr double kSteelModulusPsi = 2.9e7;          // Young's modulus of steel, psi
+inline constexpr double kSteelModulusPsf = 4.176e9;        // the same in psf (2.9e7 x 144)
+inline constexpr double kSteelModulusMPa = 200000.0;       // Young's modulus of steel, MPa
+
 // ---------------------------------------------------------------------------
 // Unit captions: US customary for 0, SI for 1, the empty text for any other.
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/GlobalsSoil.h"
+#include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-bool IsSI() { return UnitSystem == 1; }
 
 // Pipe wall thickness to the length unit: in. to ft, mm to m.
 double WallThicknessFactor() { return IsSI() ? 0.001 : 1.0 / 12.0; }

@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-bool IsSI() { return UnitSystem == 1; }
 // Loads are shown in kips (lb / 1000) or kN.
 double ForceFactor() { return IsSI() ? 1.0 : 1000.0; }
 // Settlements are shown in in. or mm.
@@ -27,9 +26,7 @@ double SmallLengthFactor() { return IsSI() ? 1000.0 : 12.0; }
 double TipSettlementStep() { return IsSI() ? 0.00127 : 1.0 / 240.0; }
 
 // Elastic moduli of the pile materials.
-constexpr double kSteelModulusPsf = 4.176e9;    // 29,000,000 psi
 constexpr double kTimberModulusPsf = 1.44e8;    // 1,000,000 psi
-constexpr double kPsfToKPa = 0.0478802588889;
 constexpr double kConcreteModulusPsi = 57000.0;  // times the square root of f'c in psi
 constexpr double kConcreteModulusKPa = 4.73e6;   // times the square root of f'c in MPa
 constexpr double kPsiToPsf = 144.0;

@@ -15,7 +15,6 @@ namespace {
 // A single row or column gets a block this many pile widths long.
 constexpr double kSingleLineBlockWidths = 50.0;
 constexpr double kMomentTolerance = 1e-6;
-constexpr double kPoundsPerKip = 1000.0;
 
 double ForceDivisor() { return UnitSystem == 1 ? 1.0 : kPoundsPerKip; }
 

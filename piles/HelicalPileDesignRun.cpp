@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "piles/UHelicalPile.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-bool IsSI() { return UnitSystem == 1; }
 
 // Typed loads to the force unit of the engine: kips to lb, or kN.
 double ForceFactor() { return IsSI() ? 1.0 : 1000.0; }

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kInchesPerMetre = 39.37007874015748;
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kSinglePileSum = 1e-7;
 // Spacing given to a single row or column: far enough that it acts alone.
 constexpr double kSingleLineSpacingWidths = 50.0;

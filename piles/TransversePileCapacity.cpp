@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/GlobalsUnits.h"
 #include "model/GlobalsSoil.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
@@ -25,11 +26,8 @@ constexpr double kMinUltimatePhi = 20.0;
 constexpr double kMinStiffnessPhi = 26.0;
 constexpr double kMaxStiffnessPhi = 45.0;
 // Inches per foot and per metre; lb/in^3 to pcf and to kN/m^3.
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kInchesPerMetre = 39.37007874015748;
 constexpr double kPciToPcf = 1728.0;
 constexpr double kPciToKNPerM3 = 271.447;
-constexpr double kMillimetresPerMetre = 1000.0;
 // Soft-clay curve p/pu = r(y/y50): r = a s / (1 + (a s / b)^m)^(1/m).
 constexpr double kClayA = 683.999982105131;
 constexpr double kClayB = 14.119467202655;

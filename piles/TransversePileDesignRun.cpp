@@ -19,9 +19,7 @@ constexpr double kForceFactorUS = 1000.0;
 constexpr double kSmallLengthFactorUS = 12.0;
 constexpr double kSmallLengthFactorSI = 1000.0;
 // Moduli of steel and timber, psf (29,000 ksi and 1,000 ksi), and psf to kPa.
-constexpr double kSteelModulusPsf = 4.176e9;
 constexpr double kTimberModulusPsf = 1.44e8;
-constexpr double kPsfToKPa = 0.0478802588889;
 // Concrete: E = 57000 sqrt(f'c) psi, or 4.73 sqrt(f'c) GPa.
 constexpr double kConcreteModulusUS = 57000.0;
 constexpr double kConcreteModulusSI = 4.73e6;
@@ -37,7 +35,6 @@ constexpr double kSearchWidth = 0.005;
 constexpr double kReportedShare = 0.99;
 constexpr double kPMultiplierSingle = 1.0;
 
-bool IsSI() { return UnitSystem == 1; }
 double ForceFactor() { return IsSI() ? 1.0 : kForceFactorUS; }
 double SmallLengthFactor() { return IsSI() ? kSmallLengthFactorSI : kSmallLengthFactorUS; }
 

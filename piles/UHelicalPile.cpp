@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-bool IsSI() { return UnitSystem == 1; }
 
 bool IsFine(TMaterial Material) {
     return Material == TMaterial::Silt || Material == TMaterial::Clay || Material == TMaterial::Organic;
@@ -49,7 +48,6 @@ constexpr double kUnfactoredResistance = 0.5;
 constexpr double kFirstThicknessInch = 0.5;
 constexpr double kFirstThicknessMillimetre = 12.0;
 // kN to N in SI; the US customary loads are in lb already.
-constexpr double kNewtonsPerKiloNewton = 1000.0;
 
 double ResistanceFactor(bool bFactored) { return bFactored ? kFactoredResistance : kUnfactoredResistance; }
 

@@ -1,5 +1,6 @@
 #include "platform/Cursor.h"
 
+#include <QApplication>
 #include <QCursor>
 
 namespace platform {
@@ -23,6 +24,9 @@ QPoint CursorPos() {
     if (TCursorRecorder* r = TCursorRecorder::Active(); r && !r->Moves().empty()) return r->Moves().back();
     return QCursor::pos();
 }
+
+TWaitCursor::TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+TWaitCursor::~TWaitCursor() { QApplication::restoreOverrideCursor(); }
 
 TCursorRecorder::TCursorRecorder() : Outer_(ActiveRecorder()) { ActiveRecorder() = this; }
 TCursorRecorder::~TCursorRecorder() {

@@ -14,6 +14,16 @@ void SetCursorPos(const QPoint& screenPos);
 // a recorder lives and has recorded one).
 QPoint CursorPos();
 
+// The hourglass for the length of a scope (a long run): set when made, taken
+// back when the scope ends, however it ends.
+class TWaitCursor {
+public:
+    TWaitCursor();
+    ~TWaitCursor();
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
 class TCursorRecorder {
 public:
     TCursorRecorder();

@@ -1,10 +1,13 @@
 #pragma once
-// Small builders of the pages' input panels: a named label, and a titled
-// group box with the grid its rows go into.
+// Small builders of the pages' input panels: a named label, a titled group
+// box with the grid its rows go into, a number edit and a string grid.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
+
+#include "platform/StringGrid.h"
 
 namespace platform {
 
@@ -21,6 +24,62 @@ inline QGroupBox* NewGroup(QWidget* parent, const char* caption, QGridLayout*& g
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
+    return g;
+}
+
+// How a page's number edit looks: right-aligned; its width bounds (0: no
+// bound; a fixed width sets both); whether the pointer over it is tracked (its
+// hover hint follows the pointer); read-only edits show a grey ground.
+struct TEditLook {
+    int MaxWidth = 80;
+    int MinWidth = 0;
+    int FixedWidth = 0;
+    bool MouseTracking = true;
+    bool ReadOnly = false;
+};
+
+// A number edit named `name` holding `text`, with the hover hint `hint` (none
+// when null). The hint is set through `setHint`, the page's own hint store.
+template <class SetHint>
+QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text, const char* hint, SetHint&& setHint,
+                   const TEditLook& look = {}) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAlignment(Qt::AlignRight);
+    if (look.FixedWidth > 0) {
+        e->setFixedWidth(look.FixedWidth);
+    } else {
+        if (look.MinWidth > 0) e->setMinimumWidth(look.MinWidth);
+        if (look.MaxWidth > 0) e->setMaximumWidth(look.MaxWidth);
+    }
+    e->setMouseTracking(look.MouseTracking);
+    if (look.ReadOnly) {
+        e->setReadOnly(true);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, QColor(235, 235, 235));
+        e->setPalette(pal);
+    }
+    if (hint) setHint(e, QString::fromUtf8(hint));
+    return e;
+}
+
+// The lines every page grid draws (fixed and cell lines, both ways).
+inline constexpr TStringGrid::TGridOptions kGridLines = TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine |
+                                                        TStringGrid::goVertLine | TStringGrid::goHorzLine;
+
+// A grid named `name` of cols x rows cells, the first fixedRows rows and
+// fixedCols columns fixed, with the given options; hints shown 8 s.
+inline TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows, int fixedCols,
+                            TStringGrid::TGridOptions options = kGridLines, bool mouseTracking = true) {
+    auto* g = new TStringGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->SetColCount(cols);
+    g->SetRowCount(rows);
+    g->SetFixedRows(fixedRows);
+    g->SetFixedCols(fixedCols);
+    g->SetOptions(options);
+    g->setToolTipDuration(8000);
+    g->setMouseTracking(mouseTracking);
     return g;
 }
 

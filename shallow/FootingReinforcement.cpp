@@ -21,7 +21,6 @@ constexpr uint32_t kRed = 0xFF0000;
 constexpr int kOutlineWidth = 3;
 constexpr int kAxesWidth = 2;
 
-bool IsSI(uint8_t System) { return System == 1; }
 // Small lengths to length units.
 double SmallToLength(uint8_t System) { return IsSI(System) ? 0.001 : 1.0 / 12.0; }
 // Drawing cover (length units), spacing step (small lengths), margin of the

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
 
@@ -28,7 +29,6 @@ constexpr double kGammaS = 1.15;
 constexpr double kEcDepthStep = 10.0;
 constexpr int kControlPerimeters = 5;
 
-bool IsSI(uint8_t System) { return System == 1; }
 bool IsAci(int Code) { return Code == 0 || Code == 1; }
 
 // The constants of the ACI shear formulas in one unit system.

@@ -24,7 +24,6 @@ constexpr double kEcDead = 1.35, kEcLive = 1.5, kEcSplit = 1.425;
 // Factor of the load that resets an unreadable factored load.
 constexpr double kResetLoadFactor = 1.4;
 
-bool IsSI(uint8_t System) { return System == 1; }
 
 // Constants of the run in one unit system.
 struct TRunUnits {

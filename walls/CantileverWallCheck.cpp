@@ -31,8 +31,6 @@ constexpr double kPassiveCap = 0.99;
 // the seismic thrust.
 constexpr double kUnboundedSlideFS = 1000.0;
 // Small-length units per length unit for the base inclination: in per ft, mm per m.
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kMillimetresPerMetre = 1000.0;
 // The middle third of the base: full contact up to e = BB / 6.
 constexpr double kKernFraction = 6.0;
 

@@ -19,8 +19,6 @@ constexpr double kInPerFt = 12.0;
 constexpr double kMmPerM = 1000.0;
 constexpr double kPsiToPsf = 144.0;
 constexpr double kMPaToKPa = 1000.0;
-constexpr double kPsfToKPa = 0.0478802588889;
-constexpr double kSteelModulusPsf = 4.176e9;
 // Half an inch of deflection per foot of wall.
 constexpr double kFailureDeflectionPerLength = 1.0 / 24.0;
 // A fixed anchor movement must stay 10 % below the allowed deflection.
@@ -37,7 +35,6 @@ constexpr double kFSTolerance = 0.05;
 constexpr double kCmPerIn = 2.54;
 constexpr double kMPerFt = 0.3048;
 
-bool IsSI(uint8_t Units) { return Units == 1; }
 
 std::string Fixed(double Value, int Precision, int Digits) { return FloatToTextFixed(Value, Precision, Digits); }
 

@@ -17,7 +17,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Steel modulus of the anchor bars: 29 000 ksi in psf, and the psf -> kPa factor.
 constexpr double kAnchorModulusPsf = 4.176e9;
-constexpr double kPsfToKPa = 0.0478802588889;
 // Lever depth that stands for the top of the wall or the excavation level.
 constexpr double kLeverDepthAtZero = 1e-7;
 // Spring modulus below the excavation level before the wall has moved.

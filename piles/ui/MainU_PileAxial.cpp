@@ -32,7 +32,6 @@ namespace {
 using ui_text::Fixed;
 using ui_text::Q;
 
-bool IsSI() { return UnitSystem == 1; }
 
 // Columns of the capacity grid.
 namespace axial_grid {

@@ -65,7 +65,6 @@ constexpr int kGroupElementCount = 600;
 // Lengths of the grids and of the runs agree to the grid's two decimals.
 constexpr double kLengthTolerance = 0.006;
 
-bool IsSI() { return UnitSystem == 1; }
 double ForceDivisor() { return IsSI() ? 1.0 : 1000.0; }
 double SmallLengthFactor() { return IsSI() ? 1000.0 : 12.0; }
 int Scaled(double points, double factor) { return std::max(1, static_cast<int>(std::lround(points * factor))); }

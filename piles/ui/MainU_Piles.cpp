@@ -52,7 +52,6 @@ using ui_text::Fixed;
 using ui_text::Q;
 
 
-bool IsSI() { return UnitSystem == 1; }
 
 constexpr TStringGrid::TGridOptions kResultGridOptions =
     TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine | TStringGrid::goHorzLine |

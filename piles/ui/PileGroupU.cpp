@@ -44,7 +44,6 @@ constexpr int kHelpContext = 140;
 constexpr std::uint32_t kCapColour = 15132390;  // light grey: red = green = blue = 230
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr double kPoundsPerKip = 1000.0;
 // Share of the cap's size left around it in the drawing.
 constexpr double kDrawingMargin = 0.1;
 

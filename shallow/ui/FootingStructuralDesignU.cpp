@@ -94,7 +94,6 @@ const QStringList kRebarHeadings = {"#",
                                     "Foot thickness"};
 constexpr int kRebarRowCount = RebarFirstRow + RebarSizeCount;
 
-bool IsSI() { return UnitSystem == 1; }
 bool IsLongFooting() { return SelectedFooting.Shape == TFootingShape::LongFooting; }
 bool IsRectangularFooting() { return SelectedFooting.Shape == TFootingShape::RectangularFooting; }
 
