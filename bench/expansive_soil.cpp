@@ -9,6 +9,7 @@
 
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
+#include "model/SoilProfile.h"
 #include "shallow/ExpansiveDesignRun.h"
 #include "shallow/SwellingU.h"
 
@@ -54,6 +55,7 @@ void SetProfile() {
 
 TExpansiveDesignInput FootingRun() {
     TExpansiveDesignInput in;
+    in.Profile = CurrentSoilProfile();
     in.ActiveDepth = 10.0;
     in.AcceptableSwell = 0.75;
     in.CheckFootings = true;
@@ -64,6 +66,7 @@ TExpansiveDesignInput FootingRun() {
 
 TExpansiveDesignInput PileRun() {
     TExpansiveDesignInput in;
+    in.Profile = CurrentSoilProfile();
     in.ActiveDepth = 10.0;
     in.PermanentLoadShare = 0.2;
     in.CheckPiles = true;

@@ -21,6 +21,7 @@
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/StrengthParameters.h"
+#include "model/SoilProfile.h"
 #include "shallow/FootingDesignRun.h"
 
 namespace {
@@ -82,9 +83,11 @@ void StrengthPasses() {
     ComputeLayerStrengthParameters(StrengthChoicesInForce(true, false, false));
 }
 
-// The page's design input of a unit system, with or without its settlement limit.
+// The page's design input of a unit system, with or without its settlement
+// limit, on the profile as it stands.
 TFootingDesignInput DesignInput(uint8_t units, bool limited) {
     TFootingDesignInput in = DefaultFootingDesignInput(units);
+    in.Profile = CurrentSoilProfile();
     if (!limited) in.SettlementLimit = kNoSettlementLimit;
     return in;
 }
@@ -103,6 +106,7 @@ void RunGrid(benchmark::State& state, bool limited) {
             StrengthPasses();
             const TFootingDesignInput in = DesignInput(units, limited);
             const TFootingDesignResult r = RunFootingDesign(in);
+            CommitFootingDesignRun(in, r);
             footings += r.RowCount;
             for (const TFootingDesignRow* row : r.Rows()) searched += row->FactorOfSafety > in.FactorOfSafety ? 1 : 0;
             benchmark::DoNotOptimize(r.MaxY);

@@ -4,8 +4,8 @@
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 #include "shallow/SwellingU.h"
-#include "model/SoilProfileRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -107,22 +107,22 @@ double ExpansiveFootingLength(TFootingShape Shape, double Width, double LBRatio)
 }
 
 double ExpansiveAllowedPressure(const TExpansiveFootingRow& Row, TFootingShape Shape, double LBRatio,
-                                bool AllowedIsLoad) {
+                                bool AllowedIsLoad, uint8_t Units) {
     if (!AllowedIsLoad) return Row.Allowed;
     const double area = Shape == TFootingShape::LongFooting
                             ? Row.Width
                             : Row.Width * ExpansiveFootingLength(Shape, Row.Width, LBRatio);
     if (!(area > 0.0)) RaiseProgramError("EVERY FOOTING OF THE EXPANSIVE SOIL CHECK NEEDS A POSITIVE WIDTH");
-    return Row.Allowed * ForcePerForceUnit() / area;
+    return Row.Allowed * ForcePerForceUnit(Units) / area;
 }
 
-TFootingSwellCheck CheckFootingSwell(double Width, double Length, double Depth, double AllowedPressure,
-                                     double Acceptable, double ZoneDepth) {
-    const double f = SmallLengthsPerLengthUnit();
+TFootingSwellCheck CheckFootingSwell(const TSoilProfile& Profile, double Width, double Length, double Depth,
+                                     double AllowedPressure, double Acceptable, double ZoneDepth) {
+    const double f = SmallLengthsPerLengthUnit(Profile.UnitSystem);
     TFootingSwellCheck c;
     auto heave = [&](double pressure) {
         ++c.HeaveEvaluations;
-        return FoundationHeaveOfZone(Width, Length, Depth, pressure, ZoneDepth) * f;
+        return FoundationHeaveOfZone(Profile, Width, Length, Depth, pressure, ZoneDepth) * f;
     };
     c.FreeSwell = heave(0.0);
     if (Acceptable > c.FreeSwell) {
@@ -132,7 +132,7 @@ TFootingSwellCheck CheckFootingSwell(double Width, double Length, double Depth, 
     }
 
     // A pressure at which the heave is below the acceptable swell.
-    const double ps = SwellingPressureOfZone(Depth, ZoneDepth);
+    const double ps = SwellingPressureOfZone(Profile, Depth, ZoneDepth);
     double hi = 0.0;
     bool bracketed = false;
     for (int j = 1; j <= MaxPressureBracketSteps && !bracketed; ++j) {
@@ -210,8 +210,8 @@ TPileUpliftCheck CheckPileUplift(const TAxialPile& Pile, double TopDepth, double
 }
 
 TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input) {
-    RequireSoundSoilProfile();
     const TExpansiveDesignInput& In = Input;
+    RequireSoundSoilProfile(In.Profile);
     auto tooMany = [](std::size_t n, const char* what) {
         if (n > static_cast<std::size_t>(MaxExpansiveRows))
             RaiseProgramError("THE EXPANSIVE SOIL CHECK OF " + std::to_string(n) + " " + what +
@@ -235,13 +235,15 @@ TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input) {
         R.Footings.reserve(In.Footings.size());
         for (const TExpansiveFootingRow& r : In.Footings) {
             const double L = ExpansiveFootingLength(In.Shape, r.Width, In.LBRatio);
-            const double allowed = ExpansiveAllowedPressure(r, In.Shape, In.LBRatio, In.AllowedAreLoads);
-            R.Footings.push_back(CheckFootingSwell(r.Width, L, r.Depth, allowed, In.AcceptableSwell, In.ActiveDepth));
+            const double allowed =
+                ExpansiveAllowedPressure(r, In.Shape, In.LBRatio, In.AllowedAreLoads, In.Profile.UnitSystem);
+            R.Footings.push_back(
+                CheckFootingSwell(In.Profile, r.Width, L, r.Depth, allowed, In.AcceptableSwell, In.ActiveDepth));
         }
     }
     if (In.CheckPiles) {
         const TExpansivePileSection& s = In.Pile;
-        const double loadFactor = ForcePerForceUnit();
+        const double loadFactor = ForcePerForceUnit(In.Profile.UnitSystem);
         R.Piles.reserve(In.Piles.size());
         for (const TExpansivePileRow& r : In.Piles) {
             const TAxialPile pile(s.Width, s.TipWidth, r.Length, s.TopDepth, s.CrossSectionalArea,
@@ -254,14 +256,11 @@ TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input) {
     return R;
 }
 
-void CommitExpansiveDesignInput(const TExpansiveDesignInput& Input) {
-    ActiveDepth = Input.ActiveDepth;
-    AcceptableSwell = Input.AcceptableSwell;
-    WaterContentRangePoints = Input.WaterContentRangePoints;
-    FootingShape = Input.Shape;
-}
-
 void CommitExpansiveDesign(const TExpansiveDesignResult& Result) {
+    ActiveDepth = Result.Input.ActiveDepth;
+    AcceptableSwell = Result.Input.AcceptableSwell;
+    WaterContentRangePoints = Result.Input.WaterContentRangePoints;
+    FootingShape = Result.Input.Shape;
     auto store = [](std::vector<bool>& warnings, std::size_t i, bool fails) {
         if (warnings.size() <= i) warnings.resize(i + 1, false);
         warnings[i] = fails;

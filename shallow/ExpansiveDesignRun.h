@@ -22,11 +22,12 @@
 //  - RunExpansiveDesign computes every row from an input record and returns
 //    a result record; it writes nothing of the program state and raises
 //    EProgramError for an input it refuses;
-//  - CommitExpansiveDesign copies the inputs and a result into the program state.
+//  - CommitExpansiveDesign copies the inputs and a result of a run that went
+//    ahead into the program state.
 //
-// The run reads the soil profile (`Layers`, `LayerCount`, with the strength
-// parameters computed before), `UnitSystem` and `HPPiles`; every other input
-// comes in its record.
+// The run reads the soil profile of its record (layers with the strength
+// parameters computed before, unit system) and, for an HP pile, `HPPiles`;
+// every other input comes in its record.
 //
 // Lengths in ft or m, pressures in psf or kPa, the acceptable swell and the
 // free swell in in. or mm, allowed pile loads in kips or kN.
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/SoilProfile.h"
 #include "piles/AxialPileCapacity.h"
 
 // The most footings or piles that one run checks.
@@ -103,6 +105,7 @@ struct TExpansivePileSection {
 TExpansivePileSection CurrentExpansivePileSection();
 
 struct TExpansiveDesignInput {
+    TSoilProfile Profile;               // the soil the footings and piles stand in
     double ActiveDepth = 10.0;
     double AcceptableSwell = 0.75;      // in. or mm, at least MinAcceptableSwell
     int WaterContentRangePoints = 5;    // stored; no computation uses it
@@ -160,10 +163,10 @@ int ReadWaterContentRangePoints(const std::string& Text);
 // The length of the footing of a row by the shape: B, B x LBRatio, 20 B.
 double ExpansiveFootingLength(TFootingShape Shape, double Width, double LBRatio);
 // The allowed pressure (psf or kPa) of a footing row: its allowed value, or
-// its load (kips or kN) over the loaded area, B L or, for a long footing
-// whose load is per unit length, B.
+// its load (kips or kN, as Units says) over the loaded area, B L or, for a
+// long footing whose load is per unit length, B.
 double ExpansiveAllowedPressure(const TExpansiveFootingRow& Row, TFootingShape Shape, double LBRatio,
-                                bool AllowedIsLoad);
+                                bool AllowedIsLoad, uint8_t Units);
 
 // The check of one footing.
 struct TFootingSwellCheck {
@@ -180,8 +183,8 @@ struct TFootingSwellCheck {
 // swelling pressure at the base) whose heave is below the acceptable swell
 // brackets it, and halving from 0 to that pressure ends when the heave is
 // within SwellTolerance of the acceptable swell.
-TFootingSwellCheck CheckFootingSwell(double Width, double Length, double Depth, double AllowedPressure,
-                                     double Acceptable, double ZoneDepth);
+TFootingSwellCheck CheckFootingSwell(const TSoilProfile& Profile, double Width, double Length, double Depth,
+                                     double AllowedPressure, double Acceptable, double ZoneDepth);
 
 // The check of one pile.
 struct TPileUpliftCheck {
@@ -213,10 +216,9 @@ struct TExpansiveDesignResult {
 // width, a pile row without a positive length.
 TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input);
 
-// The inputs of the run into the program state: ActiveDepth, AcceptableSwell,
-// WaterContentRangePoints, FootingShape.
-void CommitExpansiveDesignInput(const TExpansiveDesignInput& Input);
-// The results into the program state: entry i of ExpansiveShallowWarnings and
-// ExpansivePileWarnings for row i (the arrays grow when they are shorter);
-// PileLength the length of the last pile row; AxialPile null.
+// A run that went ahead into the program state: its inputs (ActiveDepth,
+// AcceptableSwell, WaterContentRangePoints, FootingShape), then entry i of
+// ExpansiveShallowWarnings and ExpansivePileWarnings for row i (the arrays
+// grow when they are shorter); PileLength the length of the last pile row;
+// AxialPile null.
 void CommitExpansiveDesign(const TExpansiveDesignResult& Result);

@@ -59,19 +59,20 @@ void CheckInput(const TFootingDesignInput& In) {
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: ECCENTRICITIES AND OVERBURDEN MUST NOT BE NEGATIVE");
     if (In.PressureMode && !(In.BearingLoad ? In.AllowedLoad > 0.0 : In.AllowedPressure > 0.0))
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE PRESCRIBED PRESSURE OR LOAD MUST BE GREATER THAN ZERO");
-    if (LayerCount < 1 || static_cast<int>(Layers.size()) <= 1)
+    if (In.Profile.LayerCount < 1 || static_cast<int>(In.Profile.Layers.size()) <= 1)
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: NO SOIL LAYER IS DEFINED");
 }
 
 // Footings and their loads within the site: no length beyond the deepest
 // profile the program takes, no ratio or factor beyond any real footing.
 void CheckMagnitudes(const TFootingDesignInput& In) {
-    const double longest = MaxSiteDepth(UnitSystem);
+    const uint8_t units = In.Profile.UnitSystem;
+    const double longest = MaxSiteDepth(units);
     for (double v : {In.MinDepth, In.MaxDepth, In.MinWidth, In.MaxWidth, In.EccentricityB, In.EccentricityL,
                      In.OverburdenThickness, In.DepthStep, In.WidthStep})
         if (v > longest)
             RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: DEPTHS, WIDTHS, STEPS, ECCENTRICITIES AND OVERBURDEN "
-                              "MUST NOT EXCEED " + FloatToTextFixed(longest, 10, 2) + " " + LengthUnitLabel());
+                              "MUST NOT EXCEED " + FloatToTextFixed(longest, 10, 2) + " " + LengthUnitLabel(units));
     if (In.LBRatio > kMaxLBRatio)
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE L/B RATIO MUST NOT EXCEED " +
                           FloatToTextFixed(kMaxLBRatio, 10, 0));
@@ -113,8 +114,8 @@ public:
     // any other factor is this one divided by it.
     void BuildEngine() {
         const TShallowFoundation engine(Row.B, Row.L, Row.Df, Row.Ob, In_.EccentricityB, In_.EccentricityL,
-                                        In_.InclinationB, In_.InclinationL, Layers[1].FrictionAngle, Row.Phi,
-                                        Row.Cohesion, Layers[1].UnitWeight, Row.UnitWeight, 1.0);
+                                        In_.InclinationB, In_.InclinationL, In_.Profile.Layers[1].FrictionAngle,
+                                        Row.Phi, Row.Cohesion, In_.Profile.Layers[1].UnitWeight, Row.UnitWeight, 1.0);
         Unfactored_ = engine.UltimateCapacity;
     }
 
@@ -129,9 +130,15 @@ public:
         return q;
     }
 
-    double Settlement(double Pressure) const {
-        const double s = FootingImmediateSettlement(Row.B, Row.L, Row.Df, Pressure) +
-                         FootingConsolidationSettlement(Row.B, Row.L, Row.Df, Pressure);
+    // The settlement at a pressure; clears Reliable when the consolidation
+    // settlement is not reliable.
+    double Settlement(double Pressure, bool& Reliable) const {
+        const TFootingOverburden overburden{In_.FullOverburden, Row.Ob};
+        const TConsolidationSettlement consolidation =
+            FootingConsolidationSettlement(In_.Profile, overburden, Row.B, Row.L, Row.Df, Pressure);
+        const double s = FootingImmediateSettlement(In_.Profile, overburden, Row.B, Row.L, Row.Df, Pressure) +
+                         consolidation.Settlement;
+        if (!consolidation.Reliable) Reliable = false;
         RequireFinite(s, "THE SETTLEMENT IS NOT A NUMBER");
         return s;
     }
@@ -140,7 +147,7 @@ public:
     double EffectiveShareL() const { return (Row.L - 2.0 * In_.EccentricityL) / Row.L; }
 
     void Tilts() {
-        const double u = SmallLengthsPerLengthUnit();
+        const double u = SmallLengthsPerLengthUnit(In_.Profile.UnitSystem);
         const double k = Row.AreaRatio;
         auto effective = [](double D, double e) { return e <= D / 6.0 ? D : 1.5 * D - 3.0 * e; };
         const double Be = effective(Row.B, In_.EccentricityB);
@@ -230,33 +237,8 @@ double TrialFootingCount(const TFootingDesignInput& In) {
     return widths * depths;
 }
 
-void CommitFootingDesignInput(const TFootingDesignInput& In) {
-    FootingShape = In.Shape;
-    MinFootingDepth = In.MinDepth;
-    MaxFootingDepth = In.MaxDepth;
-    FootingDepth = In.MaxDepth;
-    MinFootingWidth = In.MinWidth;
-    MaxFootingWidth = In.MaxWidth;
-    FootingWidth = In.MinWidth;
-    FootingLBRatio = In.LBRatio;
-    LoadInclinationB = In.InclinationB;
-    LoadInclinationL = In.InclinationL;
-    LoadEccentricityB = In.EccentricityB;
-    LoadEccentricityL = In.EccentricityL;
-    FullOverburden = In.FullOverburden;
-    if (!In.FullOverburden) OverburdenThickness = In.OverburdenThickness;
-    MaxAllowedSettlement = In.SettlementLimit;
-    ShallowFoundationFS = In.FactorOfSafety;
-    if (In.PressureMode) {
-        if (In.BearingLoad)
-            MaxAllowedLoad = In.AllowedLoad;
-        else
-            MaxAllowedPressure = In.AllowedPressure;
-    }
-}
-
 TFootingDesignResult RunFootingDesign(const TFootingDesignInput& In) {
-    RequireSoundSoilProfile();
+    RequireSoundSoilProfile(In.Profile);
     CheckInput(In);
     // Before counting: a width so large that a step no longer changes it
     // would keep the count from ending.
@@ -269,8 +251,36 @@ TFootingDesignResult RunFootingDesign(const TFootingDesignInput& In) {
                           " TRIAL FOOTINGS: A DESIGN RUN EVALUATES AT MOST " + std::to_string(kMaxTrialFootings) +
                           ". PLEASE NARROW THE RANGES");
     }
-    CommitFootingDesignInput(In);
     return Run(In);
+}
+
+void CommitFootingDesignRun(const TFootingDesignInput& In, const TFootingDesignResult& R) {
+    FootingShape = In.Shape;
+    MinFootingDepth = In.MinDepth;
+    MaxFootingDepth = In.MaxDepth;
+    MinFootingWidth = In.MinWidth;
+    MaxFootingWidth = In.MaxWidth;
+    FootingLBRatio = In.LBRatio;
+    LoadInclinationB = In.InclinationB;
+    LoadInclinationL = In.InclinationL;
+    LoadEccentricityB = In.EccentricityB;
+    LoadEccentricityL = In.EccentricityL;
+    FullOverburden = In.FullOverburden;
+    MaxAllowedSettlement = In.SettlementLimit;
+    ShallowFoundationFS = In.FactorOfSafety;
+    if (In.PressureMode) {
+        if (In.BearingLoad)
+            MaxAllowedLoad = In.AllowedLoad;
+        else
+            MaxAllowedPressure = In.AllowedPressure;
+    }
+    SettlementsReliable = R.SettlementsReliable;
+    ResultRowCount = R.RowCount;
+    FootingDepth = R.LastDepth;
+    FootingWidth = R.LastWidth;
+    FootingLength = R.LastLength;
+    OverburdenThickness = R.LastOverburden;
+    if (R.PressureEvaluated) MaxAllowedPressure = R.LastAllowedPressure;
 }
 
 namespace {
@@ -284,9 +294,9 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
     R.EnteredOverburden = In.OverburdenThickness;
     R.BearingLoad = In.BearingLoad;
     R.LargestLength = FootingLengthOfShape(In.Shape, In.MaxWidth, In.LBRatio);
-    SettlementsReliable = true;
-    ResultRowCount = 0;
-    const double loadUnit = ForcePerForceUnit();  // lb to kips, kN as kN
+    R.UnitSystem = In.Profile.UnitSystem;
+    bool reliable = true;
+    const double loadUnit = ForcePerForceUnit(In.Profile.UnitSystem);  // lb to kips, kN as kN
     bool anyPoint = false;
 
     // Depths and widths are counted in steps from the start of their range
@@ -300,12 +310,12 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
         double B = In.MinWidth;
         do {
             TTrialFooting f(In, Df, B);
-            FootingDepth = Df;
-            FootingWidth = B;
-            FootingLength = f.Row.L;
+            R.LastDepth = Df;
+            R.LastWidth = B;
+            R.LastLength = f.Row.L;
             f.AverageSoil();
             f.Row.Ob = In.FullOverburden ? Df : std::min(In.OverburdenThickness, Df);
-            OverburdenThickness = f.Row.Ob;
+            R.LastOverburden = f.Row.Ob;
             if (f.Skipped()) {
                 R.Skipped = true;
             } else {
@@ -319,10 +329,11 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                 double allowedPressure = 0.0;
                 if (In.PressureMode) {
                     allowedPressure = In.BearingLoad ? In.AllowedLoad / row.Area : In.AllowedPressure;
-                    MaxAllowedPressure = allowedPressure;
+                    R.PressureEvaluated = true;
+                    R.LastAllowedPressure = allowedPressure;
                     p = allowedPressure;
                 }
-                row.Settlement = f.Settlement(p * k);
+                row.Settlement = f.Settlement(p * k, reliable);
                 f.Tilts();
                 if (row.Settlement > In.SettlementLimit) {
                     // The factor grows by 10 % until the settlement at the
@@ -333,14 +344,14 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                             RaiseProgramError("THE FACTOR OF SAFETY THAT MEETS THE SETTLEMENT LIMIT COULD NOT BE FOUND");
                         fs *= kFactorGrowth;
                         q = f.Capacity(fs);
-                        row.Settlement = f.Settlement(q * k);
+                        row.Settlement = f.Settlement(q * k, reliable);
                     } while (row.Settlement > In.SettlementLimit);
                     double low = fs / kFactorGrowth, high = fs;
                     rounds = 0;
                     do {
                         fs = (low + high) / 2.0;
                         q = f.Capacity(fs);
-                        row.Settlement = f.Settlement(q * k);
+                        row.Settlement = f.Settlement(q * k, reliable);
                         if (row.Settlement > In.SettlementLimit)
                             low = fs;
                         else
@@ -374,14 +385,13 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                 R.MaxY = std::max(R.MaxY, row.ChartValue);
                 R.Depths.back().Rows.push_back(row);
                 ++R.RowCount;
-                ResultRowCount = R.RowCount;
             }
             B = WidthAt(In, ++widthIndex);
         } while (WidthInRange(In, B));
         Df = DepthAt(In, ++depthIndex);
     } while (DepthInRange(In, Df));
 
-    R.SettlementsReliable = SettlementsReliable;
+    R.SettlementsReliable = reliable;
     R.AllSkipped = R.Skipped && (In.EccentricityB >= In.MaxWidth / 2.0 || In.EccentricityL >= R.LargestLength / 2.0);
     return R;
 }
@@ -389,10 +399,11 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
 }  // namespace
 
 std::string FootingBearingCapacityFileText(const TFootingDesignResult& R) {
-    const std::string Lu = LengthUnitLabel();
-    const std::string Pu = R.BearingLoad ? ForceUnitLabel() : PressureUnitLabel();
-    const std::string Su = SmallLengthUnitLabel();
-    const double loadUnit = ForcePerForceUnit();
+    const uint8_t units = R.UnitSystem;
+    const std::string Lu = LengthUnitLabel(units);
+    const std::string Pu = R.BearingLoad ? ForceUnitLabel(units) : PressureUnitLabel(units);
+    const std::string Su = SmallLengthUnitLabel(units);
+    const double loadUnit = ForcePerForceUnit(units);
     TResultText t;
     t.Begin("BEARING CAPACITY OF FOOTING");
     t.Line("DEPTH OF EMBEDMENT;OVERBURDEN THICKNESS;FOOTING WIDTH;FOOTING LENGTH;ALLOWED PRESSURE;SETTLEMENT; "

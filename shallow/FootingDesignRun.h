@@ -4,27 +4,23 @@
 // with the factor of safety raised until a settlement limit is met, or the
 // footing evaluated at a prescribed pressure or load.
 //
-// The page validates its inputs and passes them here in the run's record; the
-// run reads besides only the soil profile (`Layers`) and `UnitSystem`. A run
-// that is refused (an input out of range, ranges that give more than
-// kMaxTrialFootings footings) changes nothing. A run that goes ahead first
-// commits its inputs to the page's program state (CommitFootingDesignInput)
-// and leaves there what the rest of the program reads afterwards:
-// `ShallowFoundationFS` (the entered factor of safety), `SettlementsReliable`,
-// `ResultRowCount`, `FootingDepth`, `FootingWidth`, `FootingLength` and
-// `OverburdenThickness` of the last footing handled, and in load mode
-// `MaxAllowedPressure` of the last footing.
+// The page validates its inputs and passes them here in the run's record,
+// with the soil profile the run works on. The run writes nothing of the
+// program state; after a run that went ahead the page hands its input and
+// result to CommitFootingDesignRun, which keeps what the rest of the program
+// reads afterwards. A run that is refused or fails changes nothing.
 //
 // Lengths in ft or m, pressures in psf or kPa, loads in lb or kN, settlements
-// in in or mm, as `UnitSystem` says.
+// in in or mm, as the profile's unit system says.
 #include <string>
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/SoilProfile.h"
 
 // The prescribed pressure of the "MAX ALLOWED PRESSURE" mode (psf or kPa) of
 // the last run; in load mode the one derived from MaxAllowedLoad for its last
-// footing. Written by the run, never read by it.
+// footing. Written by CommitFootingDesignRun, never read by the run.
 extern double MaxAllowedPressure;
 // The prescribed load of the same mode with "SHOW BEARING LOAD" of the last
 // run: lb or kN (entered in kips or kN); for a long footing a load per unit
@@ -35,6 +31,9 @@ extern double MaxAllowedLoad;
 constexpr int kMaxTrialFootings = 10000;
 
 struct TFootingDesignInput {
+    // The soil profile the footings stand on (layers with their strengths
+    // computed, unit system, manual-strength choice).
+    TSoilProfile Profile;
     TFootingShape Shape = TFootingShape::SquareFooting;
     double MinDepth = 0.0;   // embedment range; the run starts at MaxDepth and goes up
     double MaxDepth = 0.0;
@@ -115,6 +114,15 @@ struct TFootingDesignResult {
     // The eccentricity rules out the widest footing as well: nothing was computed.
     bool AllSkipped = false;
     bool SettlementsReliable = true;
+    // The last trial footing handled (skipped ones included): its embedment,
+    // width, length and the overburden thickness it used.
+    double LastDepth = 0.0, LastWidth = 0.0, LastLength = 0.0, LastOverburden = 0.0;
+    // In pressure mode, the prescribed pressure of the last footing evaluated
+    // (set when one was).
+    bool PressureEvaluated = false;
+    double LastAllowedPressure = 0.0;
+    // The unit system of the run's profile.
+    uint8_t UnitSystem = 0;
 
     // The rows in run order.
     std::vector<const TFootingDesignRow*> Rows() const;
@@ -135,22 +143,22 @@ constexpr double kNoSettlementLimit = 1.0e6;
 // input give.
 double TrialFootingCount(const TFootingDesignInput& Input);
 
-// Writes the inputs of a run into the page's program state: FootingShape, the
-// ranges (MinFootingDepth, MaxFootingDepth, MinFootingWidth, MaxFootingWidth,
-// FootingDepth and FootingWidth at the start of their ranges), FootingLBRatio,
-// the load inclinations and eccentricities, FullOverburden and the entered
-// OverburdenThickness, MaxAllowedSettlement, ShallowFoundationFS (the entered
-// factor) and, in pressure mode, MaxAllowedPressure or MaxAllowedLoad.
-void CommitFootingDesignInput(const TFootingDesignInput& Input);
-
-// The design run. Raises EProgramError, changing nothing, when an input is
-// out of range or the ranges give more than kMaxTrialFootings trial footings
-// (the message names their number). Once it goes ahead it commits its inputs;
-// it raises EProgramError when an engine or settlement evaluation fails or the
-// factor of safety that meets the settlement limit cannot be found, and the
-// program state may then hold a partial run (the entered factor of safety in
-// force), and the caller keeps the results of the previous run.
+// The design run. Raises EProgramError when an input is out of range, the
+// profile cannot be analysed or the ranges give more than kMaxTrialFootings
+// trial footings (the message names their number), when an engine or
+// settlement evaluation fails or when the factor of safety that meets the
+// settlement limit cannot be found. Writes nothing of the program state.
 TFootingDesignResult RunFootingDesign(const TFootingDesignInput& Input);
+
+// Keeps a run that went ahead in the program state: its inputs (FootingShape,
+// the ranges MinFootingDepth, MaxFootingDepth, MinFootingWidth and
+// MaxFootingWidth, FootingLBRatio, the load inclinations and eccentricities,
+// FullOverburden, MaxAllowedSettlement, ShallowFoundationFS the entered
+// factor, in pressure mode MaxAllowedLoad or MaxAllowedPressure), then of the
+// run `SettlementsReliable`, `ResultRowCount`, `FootingDepth`, `FootingWidth`,
+// `FootingLength` and `OverburdenThickness` of the last footing handled and,
+// when one was evaluated in pressure mode, `MaxAllowedPressure` of the last.
+void CommitFootingDesignRun(const TFootingDesignInput& Input, const TFootingDesignResult& Result);
 
 // The bytes of "tempFootingBC" for a run (Windows-1252, CR LF).
 std::string FootingBearingCapacityFileText(const TFootingDesignResult& Result);

@@ -19,7 +19,7 @@ constexpr double kRigidModulus = 1e30;
 bool IsCompressible(TMaterial m) { return !IsGranular(m); }
 
 // ft or m summed over the sublayers into in or mm.
-double SettlementUnitFactor() { return SmallLengthsPerLengthUnit(); }
+double SettlementUnitFactor(const TSoilProfile& Profile) { return SmallLengthsPerLengthUnit(Profile.UnitSystem); }
 
 void CheckFootingDimensions(double B, double L) {
     if (!(B > 0.0) || !(L > 0.0) || !std::isfinite(B) || !std::isfinite(L))
@@ -27,18 +27,18 @@ void CheckFootingDimensions(double B, double L) {
 }
 
 // The layer that a sublayer at this depth takes its properties from.
-const TLayer& SublayerLayer(double Depth, int& Index) {
-    Index = LayerIndexAtDepth(Depth);
-    if (Index < 1 || Index > LayerCount || Index >= static_cast<int>(Layers.size()))
+const TLayer& SublayerLayer(const TSoilProfile& Profile, double Depth, int& Index) {
+    Index = LayerIndexAtDepth(Profile.Layers, Profile.LayerCount, Depth);
+    if (Index < 1 || Index > Profile.LayerCount || Index >= static_cast<int>(Profile.Layers.size()))
         RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: NO SOIL LAYER IS DEFINED BELOW THE FOOTING");
-    return Layers[Index];
+    return Profile.Layers[Index];
 }
 
 // Pressure that loads the soil: the gross pressure when the full overburden
 // acts, else net of the overburden above the base.
-double NetPressure(double Df, double q, bool FullOverburdenActs) {
-    if (FullOverburdenActs) return q;
-    return q - EffectiveStressAtDepth(Df - OverburdenThickness);
+double NetPressure(double Df, double q, const TFootingOverburden& Overburden) {
+    if (Overburden.Full) return q;
+    return q - EffectiveStressAtDepth(Df - Overburden.Thickness);
 }
 
 // Shape of the strain-influence diagram of one footing and load.
@@ -63,9 +63,10 @@ struct TInfluenceDiagram {
     }
 };
 
-double ImmediateSettlement(double B, double L, double Df, double q, double DepthOffset, bool FullOverburdenActs) {
+double ImmediateSettlement(const TSoilProfile& Profile, double B, double L, double Df, double q, double DepthOffset,
+                           const TFootingOverburden& Overburden) {
     CheckFootingDimensions(B, L);
-    const double dq = NetPressure(Df, q, FullOverburdenActs);
+    const double dq = NetPressure(Df, q, Overburden);
     if (dq <= 0.0) return 0.0;
     const double stressAtBase = EffectiveStressAtDepth(Df);
     // Embedment correction, bounded below at 0.5 as the method publishes it.
@@ -83,7 +84,7 @@ double ImmediateSettlement(double B, double L, double Df, double q, double Depth
     for (int i = 1; i <= kImmediateSublayers; ++i) {
         const double z = Df + (i - 0.5) * dz;
         int index = 0;
-        const TLayer& layer = SublayerLayer(z + DepthOffset, index);
+        const TLayer& layer = SublayerLayer(Profile, z + DepthOffset, index);
         if (index != lastIndex) {
             lastIndex = index;
             granular = IsGranular(layer.MaterialType);
@@ -92,7 +93,7 @@ double ImmediateSettlement(double B, double L, double Df, double q, double Depth
         if (!granular) continue;  // fine-grained sublayers are rigid here
         sum += diagram.At(z - Df) / modulus;
     }
-    return C1 * C2 * dq * sum * dz * SettlementUnitFactor();
+    return C1 * C2 * dq * sum * dz * SettlementUnitFactor(Profile);
 }
 
 // Compressibility of one layer for the consolidation settlement.
@@ -102,9 +103,9 @@ struct TCompressibility {
     double Cr = 0.0;
 };
 
-TCompressibility CompressibilityOf(const TLayer& layer, int index) {
+TCompressibility CompressibilityOf(const TLayer& layer, int index, bool ManualInput) {
     TCompressibility c;
-    if (ManualStrengthInput) {
+    if (ManualInput) {
         c.e0 = layer.eo;
         c.Cc = layer.Cc;
         c.Cr = layer.Cr;
@@ -119,8 +120,8 @@ TCompressibility CompressibilityOf(const TLayer& layer, int index) {
     return c;
 }
 
-double SublayerOCR(const TLayer& layer, double Depth) {
-    if (ManualStrengthInput) return layer.OCR;
+double SublayerOCR(const TLayer& layer, double Depth, bool ManualInput) {
+    if (ManualInput) return layer.OCR;
     double ocr = 1.0;
     if (layer.CPTTipAvailable)
         ocr = OCRFromCPT(layer, Depth);
@@ -129,10 +130,12 @@ double SublayerOCR(const TLayer& layer, double Depth) {
     return std::max(ocr, 1.0);
 }
 
-double ConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset, bool FullOverburdenActs) {
+TConsolidationSettlement ConsolidationSettlement(const TSoilProfile& Profile, double B, double L, double Df, double q,
+                                                 double DepthOffset, const TFootingOverburden& Overburden) {
     CheckFootingDimensions(B, L);
-    const double dq = NetPressure(Df, q, FullOverburdenActs);
-    if (dq <= 0.0) return 0.0;
+    TConsolidationSettlement result;
+    const double dq = NetPressure(Df, q, Overburden);
+    if (dq <= 0.0) return result;
     const double dz = 4.0 * B / kConsolidationSublayers;
     const double loadedArea = dq * B * L;
 
@@ -143,14 +146,14 @@ double ConsolidationSettlement(double B, double L, double Df, double q, double D
         const double t = (i - 0.5) * dz;
         const double z = Df + t;
         int index = 0;
-        const TLayer& layer = SublayerLayer(z + DepthOffset, index);
+        const TLayer& layer = SublayerLayer(Profile, z + DepthOffset, index);
         if (!IsCompressible(layer.MaterialType)) continue;
-        if (layer.Cc < 1e-10) SettlementsReliable = false;
+        if (layer.Cc < 1e-10) result.Reliable = false;
         if (index != lastIndex) {
             lastIndex = index;
-            c = CompressibilityOf(layer, index);
+            c = CompressibilityOf(layer, index, Profile.ManualStrengthInput);
         }
-        const double ocr = SublayerOCR(layer, z);
+        const double ocr = SublayerOCR(layer, z, Profile.ManualStrengthInput);
         const double s0 = EffectiveStressAtDepth(z);
         if (!(s0 > 0.0))
             RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE EFFECTIVE STRESS IN LAYER " +
@@ -166,7 +169,8 @@ double ConsolidationSettlement(double B, double L, double Df, double q, double D
             sum += strain * c.Cr * DecimalLog(sp / s0) + strain * c.Cc * DecimalLog(sf / sp);
         }
     }
-    return sum * SettlementUnitFactor();
+    result.Settlement = sum * SettlementUnitFactor(Profile);
+    return result;
 }
 
 }  // namespace
@@ -220,18 +224,33 @@ double StrainInfluenceFactor(double B, double L, double Df, double q, double z) 
 
 // --- settlements ---------------------------------------------------------------------
 
-double FootingImmediateSettlement(double B, double L, double Df, double q) {
-    return ImmediateSettlement(B, L, Df, q, 0.0, FullOverburden);
+double FootingImmediateSettlement(const TSoilProfile& Profile, const TFootingOverburden& Overburden, double B,
+                                  double L, double Df, double q) {
+    return ImmediateSettlement(Profile, B, L, Df, q, 0.0, Overburden);
 }
 
-double FootingConsolidationSettlement(double B, double L, double Df, double q) {
-    return ConsolidationSettlement(B, L, Df, q, 0.0, FullOverburden);
+TConsolidationSettlement FootingConsolidationSettlement(const TSoilProfile& Profile,
+                                                        const TFootingOverburden& Overburden, double B, double L,
+                                                        double Df, double q) {
+    return ConsolidationSettlement(Profile, B, L, Df, q, 0.0, Overburden);
+}
+
+double WallBaseImmediateSettlement(const TSoilProfile& Profile, double B, double L, double Df, double q,
+                                   double DepthOffset) {
+    return ImmediateSettlement(Profile, B, L, Df, q, DepthOffset, TFootingOverburden{});
+}
+
+TConsolidationSettlement WallBaseConsolidationSettlement(const TSoilProfile& Profile, double B, double L,
+                                                         double Df, double q, double DepthOffset) {
+    return ConsolidationSettlement(Profile, B, L, Df, q, DepthOffset, TFootingOverburden{});
 }
 
 double WallBaseImmediateSettlement(double B, double L, double Df, double q, double DepthOffset) {
-    return ImmediateSettlement(B, L, Df, q, DepthOffset, true);
+    return WallBaseImmediateSettlement(CurrentSoilProfile(), B, L, Df, q, DepthOffset);
 }
 
 double WallBaseConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset) {
-    return ConsolidationSettlement(B, L, Df, q, DepthOffset, true);
+    const TConsolidationSettlement c = WallBaseConsolidationSettlement(CurrentSoilProfile(), B, L, Df, q, DepthOffset);
+    if (!c.Reliable) SettlementsReliable = false;
+    return c.Settlement;
 }

@@ -4,6 +4,7 @@
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 
 #include <cmath>
 #include <string>
@@ -17,24 +18,40 @@ constexpr double kKPaPerKgPerCm2 = 98.0665;
 constexpr double kWaterPcf = 62.4;
 
 // Dry density of a layer over that of water (g/cm^3).
-double DryDensityRatio(const TLayer& L) {
-    return UnitSystem == 1 ? L.DryUnitWeight / GravityAcceleration() : L.DryUnitWeight / kWaterPcf;
+double DryDensityRatio(const TLayer& L, uint8_t Units) {
+    return Units == 1 ? L.DryUnitWeight / GravityAcceleration() : L.DryUnitWeight / kWaterPcf;
+}
+
+const TLayer& LayerAtDepth(const TSoilProfile& Profile, double Depth, int& Index) {
+    Index = LayerIndexAtDepth(Profile.Layers, Profile.LayerCount, Depth);
+    return Profile.Layers[static_cast<std::size_t>(Index)];
+}
+
+double PercentSwellIn(const TSoilProfile& Profile, double FinalStress, double SwellPressure, double Depth) {
+    int k = 0;
+    const TLayer& L = LayerAtDepth(Profile, Depth, k);
+    if (!L.LLAvailable) return 0.0;
+    // Without a swelling pressure the soil does not swell.
+    if (SwellPressure <= 0.0) return 0.0;
+    if (FinalStress < 0.0) RaiseProgramError("THE FINAL STRESS OF A SWELLING LAYER CANNOT BE NEGATIVE");
+    const double w = L.WaterContentAvailable ? L.WaterContent : 0.0;
+    return (1.0 - std::sqrt(FinalStress / SwellPressure)) * 2.25 * (0.131 * L.LiquidLimit + 2.27 - 0.27 * w);
 }
 
 }  // namespace
 
-double SwellingPressureOfZone(double Depth, double ZoneDepth) {
+double SwellingPressureOfZone(const TSoilProfile& Profile, double Depth, double ZoneDepth) {
     if (Depth > ZoneDepth) return 0.0;
-    const double unit = UnitSystem == 1 ? kKPaPerKgPerCm2 : kPsfPerKgPerCm2;
+    const double unit = Profile.UnitSystem == 1 ? kKPaPerKgPerCm2 : kPsfPerKgPerCm2;
     const double step = (ZoneDepth - Depth) / SwellingPressurePoints;
     double sum = 0.0;
     for (int i = 1; i <= SwellingPressurePoints; ++i) {
         const double z = Depth + (i - 0.5) * step;
-        const int k = LayerIndexAtDepth(z);
-        const TLayer& L = Layers[static_cast<std::size_t>(k)];
+        int k = 0;
+        const TLayer& L = LayerAtDepth(Profile, z, k);
         // The liquid limit and water content as stored, whether given or not.
         const double exponent =
-            0.0208 * L.LiquidLimit - 2.132 + 0.665 * DryDensityRatio(L) - 0.0269 * L.WaterContent;
+            0.0208 * L.LiquidLimit - 2.132 + 0.665 * DryDensityRatio(L, Profile.UnitSystem) - 0.0269 * L.WaterContent;
         const double p = std::pow(10.0, exponent) * unit;
         if (!std::isfinite(p))
             RaiseProgramError("THE SWELLING PRESSURE OF LAYER " + std::to_string(k) +
@@ -47,17 +64,11 @@ double SwellingPressureOfZone(double Depth, double ZoneDepth) {
 double SwellingPressure(uint8_t Method, double Depth) {
     if (Method != SwellingPressureByLiquidLimit)
         RaiseProgramError("UNKNOWN SWELLING PRESSURE METHOD " + std::to_string(Method));
-    return SwellingPressureOfZone(Depth, ActiveDepth);
+    return SwellingPressureOfZone(CurrentSoilProfile(), Depth, ActiveDepth);
 }
 
 double PercentSwell(double FinalStress, double SwellPressure, double Depth, double) {
-    const TLayer& L = Layers[static_cast<std::size_t>(LayerIndexAtDepth(Depth))];
-    if (!L.LLAvailable) return 0.0;
-    // Without a swelling pressure the soil does not swell.
-    if (SwellPressure <= 0.0) return 0.0;
-    if (FinalStress < 0.0) RaiseProgramError("THE FINAL STRESS OF A SWELLING LAYER CANNOT BE NEGATIVE");
-    const double w = L.WaterContentAvailable ? L.WaterContent : 0.0;
-    return (1.0 - std::sqrt(FinalStress / SwellPressure)) * 2.25 * (0.131 * L.LiquidLimit + 2.27 - 0.27 * w);
+    return PercentSwellIn(CurrentSoilProfile(), FinalStress, SwellPressure, Depth);
 }
 
 double SpreadLoadStress(double Width, double Length, double Pressure, double Depth, double FoundationDepth) {
@@ -67,10 +78,10 @@ double SpreadLoadStress(double Width, double Length, double Pressure, double Dep
     return Pressure * Width * Length / area;
 }
 
-double FoundationHeaveOfZone(double Width, double Length, double FoundationDepth, double Pressure,
-                             double ZoneDepth) {
+double FoundationHeaveOfZone(const TSoilProfile& Profile, double Width, double Length, double FoundationDepth,
+                             double Pressure, double ZoneDepth) {
     if (ZoneDepth <= FoundationDepth) return 0.0;
-    const double ps = SwellingPressureOfZone(FoundationDepth, ZoneDepth);
+    const double ps = SwellingPressureOfZone(Profile, FoundationDepth, ZoneDepth);
     const double base = EffectiveStressAtDepth(FoundationDepth);
     const double slice = (ZoneDepth - FoundationDepth) / HeaveSliceCount;
     double heave = 0.0;
@@ -78,12 +89,12 @@ double FoundationHeaveOfZone(double Width, double Length, double FoundationDepth
         const double z = FoundationDepth + (m - 0.5) * slice;
         const double stress =
             EffectiveStressAtDepth(z) - base + SpreadLoadStress(Width, Length, Pressure, z, FoundationDepth);
-        const double u = PercentSwell(stress, ps, z, FoundationDepth);
+        const double u = PercentSwellIn(Profile, stress, ps, z);
         if (u > 0.0) heave += slice * u / 100.0;
     }
     return heave;
 }
 
 double FoundationHeave(double Width, double Length, double FoundationDepth, double Pressure) {
-    return FoundationHeaveOfZone(Width, Length, FoundationDepth, Pressure, ActiveDepth);
+    return FoundationHeaveOfZone(CurrentSoilProfile(), Width, Length, FoundationDepth, Pressure, ActiveDepth);
 }

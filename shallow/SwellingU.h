@@ -1,21 +1,26 @@
 #pragma once
 // Swelling of fine-grained soil in the active zone, the layer of soil from
 // the ground surface down to `ActiveDepth` whose water content varies with
-// the seasons. Four routines on the global layer table:
+// the seasons. Four routines on a soil profile:
 //  - SwellingPressure: the mean swelling pressure of the active zone below a
 //    depth, from the liquid limit, water content and dry unit weight of the
-//    layers (a regression on the dry density ratio in g/cm^3);
+//    layers: log10 ps = 0.0208 LL + 0.665 gd - 0.0269 w - 2.132 (ps in
+//    kg/cm^2, gd the dry density in g/cm^3), the regression of Komornik and
+//    David (1969);
 //  - PercentSwell: the swell of the soil at a depth whose vertical stress
-//    ends at a final value, in per cent of its thickness;
+//    ends at a final value, in per cent of its thickness: 2.25 (0.131 LL +
+//    2.27 - 0.27 w) (1 - sqrt(s'f / ps)), a free swell from the liquid limit
+//    and water content reduced by the square root of the stress ratio;
 //  - SpreadLoadStress: the stress increase under a rectangular footing, the
 //    load spread at two vertical to one horizontal on every side;
 //  - FoundationHeave: the heave of a footing, summed over 50 slices from its
 //    base to the bottom of the active zone.
 //
-// Read from the program state: `ActiveDepth` (the routines without an
-// explicit active depth), `UnitSystem`, `Layers` and `LayerCount` (LiquidLimit,
-// LLAvailable, WaterContent, WaterContentAvailable, DryUnitWeight and the
-// unit weights through EffectiveStressAtDepth). Nothing is written.
+// The routines of a zone read the profile they are given (LiquidLimit,
+// LLAvailable, WaterContent, WaterContentAvailable, DryUnitWeight, the unit
+// system; the unit weights through EffectiveStressAtDepth). SwellingPressure,
+// PercentSwell and FoundationHeave run on the program's profile and its
+// `ActiveDepth`. Nothing is written.
 //
 // Depths and widths in ft or m, pressures and stresses in psf or kPa, swell
 // in per cent, heave in ft or m.
@@ -24,6 +29,8 @@
 // overflows), a negative final stress and a load spread over no area raise
 // EProgramError; no infinity or NaN is returned.
 #include <cstdint>
+
+#include "model/SoilProfile.h"
 
 // The correlation of SwellingPressure that this program uses.
 inline constexpr uint8_t SwellingPressureByLiquidLimit = 0;
@@ -48,7 +55,7 @@ double SpreadLoadStress(double Width, double Length, double Pressure, double Dep
 // Pressure: 0 when the footing is at or below ActiveDepth.
 double FoundationHeave(double Width, double Length, double FoundationDepth, double Pressure);
 
-// The same two with the active depth given instead of read from `ActiveDepth`.
-double SwellingPressureOfZone(double Depth, double ZoneDepth);
-double FoundationHeaveOfZone(double Width, double Length, double FoundationDepth, double Pressure,
-                             double ZoneDepth);
+// The same two on a profile, with the active depth given.
+double SwellingPressureOfZone(const TSoilProfile& Profile, double Depth, double ZoneDepth);
+double FoundationHeaveOfZone(const TSoilProfile& Profile, double Width, double Length, double FoundationDepth,
+                             double Pressure, double ZoneDepth);

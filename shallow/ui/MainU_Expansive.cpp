@@ -10,6 +10,7 @@
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
@@ -487,8 +488,8 @@ void TFRMMain::BBTNExpansiveDesignClick() {
         in.Pile = CurrentExpansivePileSection();
     }
 
+    in.Profile = CurrentSoilProfile();
     const TExpansiveDesignResult result = RunExpansiveDesign(in);
-    CommitExpansiveDesignInput(in);
     CommitExpansiveDesign(result);
 
     for (std::size_t i = 0; i < result.Footings.size(); ++i) {

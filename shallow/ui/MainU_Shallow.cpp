@@ -13,6 +13,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/SoilProfile.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
@@ -811,9 +812,12 @@ void TFRMMain::BBTNFoundationDesignClick() {
     PerformMaterialsStrengthCalculations();
     TFootingDesignInput input;
     if (!ReadShallowInputs(input)) return;
+    input.Profile = CurrentSoilProfile();
 
-    // The footings, then the result file; the page shows the run only when both succeeded.
+    // The footings, kept in the program state, then the result file; the page
+    // shows the run only when both succeeded.
     auto run = std::make_shared<TFootingDesignResult>(RunFootingDesign(input));
+    CommitFootingDesignRun(input, *run);
     TempFootingBCPath = ProgramFilePath("tempFootingBC");
     WriteResultFile(TempFootingBCPath, FootingBearingCapacityFileText(*run));
     fFootingDesign = run;

@@ -14,6 +14,7 @@
 #include "piles/HelicalPileDesignRun.h"
 #include "piles/LateralPileGroupRun.h"
 #include "piles/TransversePileDesignRun.h"
+#include "model/SoilProfile.h"
 #include "shallow/ExpansiveDesignRun.h"
 #include "shallow/FootingStructuralDesign.h"
 #include "shallow/SurfaceBearingCapacity.h"
@@ -161,9 +162,10 @@ TEST_F(ManualExample, ExpansiveSoil) {
         l.cohesion = 1000.0;
     });
     ActiveDepth = 8.0;
-    EXPECT_NEAR(SwellingPressureOfZone(2.0, 8.0), 901.7, 0.1);
-    Expect("exp-ps", Fixed(SwellingPressureOfZone(2.0, 8.0), 0));
+    EXPECT_NEAR(SwellingPressureOfZone(CurrentSoilProfile(), 2.0, 8.0), 901.7, 0.1);
+    Expect("exp-ps", Fixed(SwellingPressureOfZone(CurrentSoilProfile(), 2.0, 8.0), 0));
     TExpansiveDesignInput in;
+    in.Profile = CurrentSoilProfile();
     in.ActiveDepth = 8.0;
     in.AcceptableSwell = 1.0;
     in.CheckFootings = true;

@@ -1,6 +1,7 @@
 // The physical ranges of the site data: the typed and stored values that are
 // refused, the profile checks every analysis run makes before it starts, and
 // the gaps of a strength source.
+#include "model/SoilProfile.h"
 #include "model/SoilProfileRules.h"
 
 #include "model/Globals.h"
@@ -277,8 +278,18 @@ namespace {
 // comes before any of them is looked at.
 std::vector<std::pair<const char*, std::function<void()>>> EveryRun() {
     return {
-        {"footing design", [] { RunFootingDesign(DefaultFootingDesignInput(UnitSystem)); }},
-        {"expansive soil", [] { RunExpansiveDesign(TExpansiveDesignInput{}); }},
+        {"footing design",
+         [] {
+             TFootingDesignInput in = DefaultFootingDesignInput(UnitSystem);
+             in.Profile = CurrentSoilProfile();
+             RunFootingDesign(in);
+         }},
+        {"expansive soil",
+         [] {
+             TExpansiveDesignInput in;
+             in.Profile = CurrentSoilProfile();
+             RunExpansiveDesign(in);
+         }},
         {"axial pile", [] { RunAxialPileDesign(CurrentAxialPileDesignInput()); }},
         {"axial pile group", [] { RunAxialPileGroup(TAxialPileDesignResult{}, TAxialPileGroupInput{}); }},
         {"helical pile", [] { RunHelicalPileDesign(THelicalPileDesignInput{}); }},

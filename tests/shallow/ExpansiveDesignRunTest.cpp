@@ -102,14 +102,14 @@ TAxialPile PileOf(double length) {
 // 0.05 psf either way.
 TEST(FootingSwellCheck, TheMinimumPressureGivesTheAcceptableSwell) {
     TwoClays();
-    const TFootingSwellCheck c = CheckFootingSwell(3.0, 3.0, 2.0, 300.0, 0.75, 10.0);
+    const TFootingSwellCheck c = CheckFootingSwell(CurrentSoilProfile(), 3.0, 3.0, 2.0, 300.0, 0.75, 10.0);
     ASSERT_EQ(c.Status, TSwellSearchStatus::Found);
     EXPECT_NEAR(c.FreeSwell, 1.5414333824336335, 1e-6);
     EXPECT_NEAR(c.MinPressure, 324.994, 0.06);
-    EXPECT_NEAR(FoundationHeaveOfZone(3.0, 3.0, 2.0, c.MinPressure, 10.0) * 12.0, 0.75, SwellTolerance);
+    EXPECT_NEAR(FoundationHeaveOfZone(CurrentSoilProfile(), 3.0, 3.0, 2.0, c.MinPressure, 10.0) * 12.0, 0.75, SwellTolerance);
     // An allowed pressure of 300 psf heaves too much; 400 psf does not.
     EXPECT_TRUE(c.Fails);
-    EXPECT_FALSE(CheckFootingSwell(3.0, 3.0, 2.0, 400.0, 0.75, 10.0).Fails);
+    EXPECT_FALSE(CheckFootingSwell(CurrentSoilProfile(), 3.0, 3.0, 2.0, 400.0, 0.75, 10.0).Fails);
     // The bracket is 1 x ps = 559 psf; about 20 halvings reach the tolerance.
     EXPECT_LE(c.HeaveEvaluations, 2 + 40);
 }
@@ -129,7 +129,7 @@ class FootingSwellEdgeTest : public ::testing::TestWithParam<FootingEdgeCase> {}
 TEST_P(FootingSwellEdgeTest, NeedsNoPressure) {
     const FootingEdgeCase& c = GetParam();
     TwoClays();
-    const TFootingSwellCheck r = CheckFootingSwell(3.0, 3.0, c.Depth, 0.0, c.AcceptableSwell, c.ActiveDepth);
+    const TFootingSwellCheck r = CheckFootingSwell(CurrentSoilProfile(), 3.0, 3.0, c.Depth, 0.0, c.AcceptableSwell, c.ActiveDepth);
     EXPECT_EQ(r.Status, TSwellSearchStatus::Found);
     EXPECT_NEAR(r.FreeSwell, c.FreeSwell, 1e-6);
     EXPECT_EQ(r.MinPressure, 0.0);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 // (1000 x 0.1^2 / (0.1 + d)^2 < 1), and the clay below swells by inches.
 TEST(FootingSwellCheck, APressureThatCannotBeBracketedIsReported) {
     SetExpansiveProfile(0, {{TMaterial::Clay, 0.0, 60.0, 0.0, 60.0, 10.0, 100.0}});
-    const TFootingSwellCheck c = CheckFootingSwell(0.1, 0.1, 0.0, 5000.0, 0.75, 30.0);
+    const TFootingSwellCheck c = CheckFootingSwell(CurrentSoilProfile(), 0.1, 0.1, 0.0, 5000.0, 0.75, 30.0);
     EXPECT_EQ(c.Status, TSwellSearchStatus::NoBracket);
     EXPECT_TRUE(c.Fails);
     EXPECT_GT(c.FreeSwell, 0.75);
@@ -172,9 +172,8 @@ class ExpansiveAllowedPressureTest : public ::testing::TestWithParam<AllowedPres
 
 TEST_P(ExpansiveAllowedPressureTest, IsTheLoadOverTheLoadedArea) {
     const AllowedPressureCase& c = GetParam();
-    UnitSystem = c.Units;
-    EXPECT_NEAR(ExpansiveAllowedPressure({2.0, c.Width, c.Allowed}, c.Shape, 2.0, c.IsLoad), c.Expected, 1e-9);
-    UnitSystem = 0;
+    EXPECT_NEAR(ExpansiveAllowedPressure({2.0, c.Width, c.Allowed}, c.Shape, 2.0, c.IsLoad, c.Units), c.Expected,
+                1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExpansiveDesignRun, AGridOfLoadsIsCheckedByItsPressures) {
     TwoClays();
     TExpansiveDesignInput in;
+    in.Profile = CurrentSoilProfile();
     in.ActiveDepth = 10.0;
     in.AcceptableSwell = 0.75;
     in.CheckFootings = true;
@@ -272,6 +272,7 @@ TEST(PileUplift, AnUpliftNoDepthResistsIsReported) {
 TEST(ExpansiveDesignRun, ChecksEveryFootingAndPileRow) {
     TwoClays();
     TExpansiveDesignInput in;
+    in.Profile = CurrentSoilProfile();
     in.ActiveDepth = 10.0;
     in.AcceptableSwell = 0.75;
     in.CheckFootings = true;
@@ -299,6 +300,7 @@ TEST(ExpansiveDesignRun, ChecksEveryFootingAndPileRow) {
 TEST(ExpansiveDesignRun, PilesTakeAShareOfTheirAllowedLoad) {
     DeepDrainedClay();
     TExpansiveDesignInput in;
+    in.Profile = CurrentSoilProfile();
     in.ActiveDepth = 10.0;
     in.PermanentLoadShare = 0.25;
     in.CheckPiles = true;
@@ -318,6 +320,7 @@ TEST(ExpansiveDesignRun, PilesTakeAShareOfTheirAllowedLoad) {
 TEST(ExpansiveDesignRun, RefusesRowsItCannotCheck) {
     TwoClays();
     TExpansiveDesignInput in;
+    in.Profile = CurrentSoilProfile();
     in.CheckFootings = true;
     in.Footings.assign(MaxExpansiveRows + 1, {2.0, 3.0, 300.0});
     try {
@@ -337,21 +340,20 @@ TEST(ExpansiveDesignRun, RefusesRowsItCannotCheck) {
 TEST(ExpansiveDesignRun, CommitLeavesTheWarningsAndTheLastPileLength) {
     DeepDrainedClay();
     TExpansiveDesignInput in;
+    in.Profile = CurrentSoilProfile();
     in.ActiveDepth = 10.0;
     in.CheckPiles = true;
     in.Pile = RoundSteelPile();
     in.Piles = {{12.0, 4.0}, {20.0, 4.0}};
     ExpansivePileWarnings.assign(1, false);
     PileLength = 99.0;
+    in.AcceptableSwell = 20.0;
+    in.WaterContentRangePoints = 7;
+    in.Shape = TFootingShape::LongFooting;
     CommitExpansiveDesign(RunExpansiveDesign(in));
     EXPECT_EQ(ExpansivePileWarnings, (std::vector<bool>{true, false}));
     EXPECT_EQ(PileLength, 20.0);
     EXPECT_EQ(AxialPile, nullptr);
-
-    in.AcceptableSwell = 20.0;
-    in.WaterContentRangePoints = 7;
-    in.Shape = TFootingShape::LongFooting;
-    CommitExpansiveDesignInput(in);
     EXPECT_EQ(ActiveDepth, 10.0);
     EXPECT_EQ(AcceptableSwell, 20.0);
     EXPECT_EQ(WaterContentRangePoints, 7);

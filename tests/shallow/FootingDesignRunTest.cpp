@@ -9,17 +9,27 @@
 #include "model/ProgramError.h"
 #include "shallow/FootingDesignRun.h"
 #include "shallow/Settlement.h"
+#include "tests/shallow/ProgramSettlement.h"
 #include "tests/shallow/ShallowProfile.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The page's defaults of one unit system, without the settlement limit.
+// The page's defaults of one unit system, without the settlement limit, on
+// the profile the test has set up.
 TFootingDesignInput Defaults(uint8_t units) {
     TFootingDesignInput in = DefaultFootingDesignInput(units);
+    in.Profile = CurrentSoilProfile();
     in.SettlementLimit = kNoSettlementLimit;
     return in;
+}
+
+// A run as the page makes it: the run, then its commit when it went ahead.
+TFootingDesignResult RunAndCommit(const TFootingDesignInput& in) {
+    TFootingDesignResult r = RunFootingDesign(in);
+    CommitFootingDesignRun(in, r);
+    return r;
 }
 
 // A sand of N1,60 = 8 over its whole depth (immediate settlement only).
@@ -56,7 +66,7 @@ TEST_F(FootingDesignRunTest, ClayFootingWorkedOutByHand) {
     TFootingDesignInput in = Defaults(0);
     in.MinDepth = in.MaxDepth = 4.0;
     in.MinWidth = in.MaxWidth = 4.0;
-    const TFootingDesignResult r = RunFootingDesign(in);
+    const TFootingDesignResult r = RunAndCommit(in);
     ASSERT_EQ(r.RowCount, 1);
     const TFootingDesignRow& row = r.Depths[0].Rows[0];
     const double phi = 0.001 * kPi / 180.0;
@@ -76,7 +86,7 @@ TEST_F(FootingDesignRunTest, DefaultRangesInBothUnitSystems) {
     for (uint8_t units : {uint8_t(0), uint8_t(1)}) {
         LooseSand(units);
         const TFootingDesignInput in = Defaults(units);
-        const TFootingDesignResult r = RunFootingDesign(in);
+        const TFootingDesignResult r = RunAndCommit(in);
         ASSERT_EQ(r.Depths.size(), 3u);
         EXPECT_EQ(r.RowCount, 21);
         EXPECT_EQ(ResultRowCount, 21);
@@ -99,7 +109,7 @@ TEST_F(FootingDesignRunTest, AMaximumEmbedmentBelowTheMinimumVisitsOnlyIt) {
     TFootingDesignInput in = Defaults(0);
     in.MaxDepth = 2.0;
     in.MaxWidth = in.MinWidth;
-    const TFootingDesignResult r = RunFootingDesign(in);
+    const TFootingDesignResult r = RunAndCommit(in);
     ASSERT_EQ(r.RowCount, 1);
     EXPECT_DOUBLE_EQ(r.Depths[0].Df, 2.0);
 }
@@ -107,7 +117,7 @@ TEST_F(FootingDesignRunTest, AMaximumEmbedmentBelowTheMinimumVisitsOnlyIt) {
 TEST_F(FootingDesignRunTest, TheSettlementLimitRaisesTheFactorToMeetIt) {
     LooseSand(0);
     TFootingDesignInput in = Defaults(0);
-    const TFootingDesignResult free = RunFootingDesign(in);
+    const TFootingDesignResult free = RunAndCommit(in);
     // A limit between the smallest and the largest free settlement.
     double smallest = 1e9, largest = 0;
     for (const TFootingDesignRow* row : free.Rows()) {
@@ -117,7 +127,7 @@ TEST_F(FootingDesignRunTest, TheSettlementLimitRaisesTheFactorToMeetIt) {
     ASSERT_LT(smallest, largest);
     const double limit = 0.5 * (smallest + largest);
     in.SettlementLimit = limit;
-    const TFootingDesignResult limited = RunFootingDesign(in);
+    const TFootingDesignResult limited = RunAndCommit(in);
     ASSERT_EQ(limited.RowCount, 21);
     int raised = 0;
     const auto freeRows = free.Rows();
@@ -131,8 +141,8 @@ TEST_F(FootingDesignRunTest, TheSettlementLimitRaisesTheFactorToMeetIt) {
             EXPECT_LT(std::fabs(b.Settlement - limit), 0.001) << i;
             // The row's settlement is the one at its own capacity.
             EXPECT_NEAR(b.Settlement,
-                        FootingImmediateSettlement(b.B, b.L, b.Df, b.CapacityPressure) +
-                            FootingConsolidationSettlement(b.B, b.L, b.Df, b.CapacityPressure),
+                        ProgramImmediateSettlement(b.B, b.L, b.Df, b.CapacityPressure) +
+                            ProgramConsolidationSettlement(b.B, b.L, b.Df, b.CapacityPressure),
                         1e-9);
             EXPECT_NEAR(b.CapacityPressure, a.CapacityPressure * 3.0 / b.FactorOfSafety, 1e-6 * a.CapacityPressure);
         } else {
@@ -154,7 +164,7 @@ TEST_F(FootingDesignRunTest, LoadModeOfALongFootingIsPerUnitLength) {
     in.PressureMode = true;
     in.BearingLoad = true;
     in.AllowedLoad = 12000.0;  // 12 kips per ft
-    const TFootingDesignResult r = RunFootingDesign(in);
+    const TFootingDesignResult r = RunAndCommit(in);
     ASSERT_EQ(r.RowCount, 21);
     for (const TFootingDesignRow* row : r.Rows()) {
         const double p = 12000.0 / row->B;  // the load over the width, not over 20 B^2
@@ -165,8 +175,8 @@ TEST_F(FootingDesignRunTest, LoadModeOfALongFootingIsPerUnitLength) {
         EXPECT_NEAR(row->GridValue, row->CapacityPressure * row->B / 1000.0, 1e-9);
         EXPECT_NEAR(row->FactorOfSafety, row->CapacityPressure / p, 1e-12);
         EXPECT_NEAR(row->Settlement,
-                    FootingImmediateSettlement(row->B, row->L, row->Df, p) +
-                        FootingConsolidationSettlement(row->B, row->L, row->Df, p),
+                    ProgramImmediateSettlement(row->B, row->L, row->Df, p) +
+                        ProgramConsolidationSettlement(row->B, row->L, row->Df, p),
                     1e-12);
     }
     EXPECT_DOUBLE_EQ(MaxAllowedPressure, 12000.0 / 6.0);
@@ -178,7 +188,7 @@ TEST_F(FootingDesignRunTest, EccentricityBeyondTheMiddleHalfSkipsFootings) {
     LooseSand(1);
     TFootingDesignInput in = Defaults(1);
     in.EccentricityB = 0.6;  // rules out B <= 1.2 m
-    TFootingDesignResult r = RunFootingDesign(in);
+    TFootingDesignResult r = RunAndCommit(in);
     EXPECT_TRUE(r.Skipped);
     EXPECT_FALSE(r.AllSkipped);
     EXPECT_EQ(r.RowCount, 3 * 5);
@@ -186,14 +196,14 @@ TEST_F(FootingDesignRunTest, EccentricityBeyondTheMiddleHalfSkipsFootings) {
     // e = B/6 keeps the whole width for the tilt; more switches to 1.5 B - 3 e.
     in.EccentricityB = 1.3 / 6.0;
     in.MinWidth = in.MaxWidth = 1.3;
-    r = RunFootingDesign(in);
+    r = RunAndCommit(in);
     const TFootingDesignRow& atSixth = r.Depths[0].Rows[0];
     const double k = 1.3 / (1.3 - 2 * in.EccentricityB);
     EXPECT_NEAR(atSixth.TiltB, 12 * in.EccentricityB * (atSixth.Settlement / k) / (1.3 * 1.3 * 1000), 1e-15);
     // Every width ruled out: no row, empty depths, nothing plotted.
     in = Defaults(1);
     in.EccentricityL = 1.0;  // L = B for a square footing: at most 2 m
-    r = RunFootingDesign(in);
+    r = RunAndCommit(in);
     EXPECT_TRUE(r.AllSkipped);
     EXPECT_EQ(r.RowCount, 0);
     ASSERT_EQ(r.Depths.size(), 3u);
@@ -211,7 +221,7 @@ TEST_F(FootingDesignRunTest, AnOverburdenThickerThanTheEmbedmentIsTakenAsTheEmbe
     TFootingDesignInput in = Defaults(0);
     in.FullOverburden = false;
     in.OverburdenThickness = 4.5;
-    const TFootingDesignResult r = RunFootingDesign(in);
+    const TFootingDesignResult r = RunAndCommit(in);
     EXPECT_DOUBLE_EQ(r.Depths[0].Rows[0].Ob, 4.5);
     EXPECT_DOUBLE_EQ(r.Depths[1].Rows[0].Ob, 4.0);
     EXPECT_DOUBLE_EQ(r.Depths[2].Rows[0].Ob, 3.00001);
@@ -225,7 +235,7 @@ TEST_F(FootingDesignRunTest, TheResultFileLines) {
     in.MaxWidth = 3.5;
     in.EccentricityB = 0.25;
     DecimalSeparator = ',';
-    const TFootingDesignResult r = RunFootingDesign(in);
+    const TFootingDesignResult r = RunAndCommit(in);
     ASSERT_EQ(r.RowCount, 2);
     auto n = [](double v, int d) { return FloatToTextFixed(v, 10, d); };
     std::string expected = "sep=;\r\nBEARING CAPACITY OF FOOTING\r\n\r\n"
@@ -247,7 +257,7 @@ TEST_F(FootingDesignRunTest, AFailedRunLeavesTheEnteredFactorInForce) {
     TFootingDesignInput in = Defaults(0);
     in.FactorOfSafety = 2.5;
     ShallowFoundationFS = 7.0;
-    EXPECT_THROW(RunFootingDesign(in), EProgramError);
+    EXPECT_THROW(RunAndCommit(in), EProgramError);
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 7.0);
     // Inputs the page never passes are refused before anything runs.
     LooseSand(0);
@@ -258,7 +268,7 @@ TEST_F(FootingDesignRunTest, AFailedRunLeavesTheEnteredFactorInForce) {
                        +[](TFootingDesignInput& i) { i.LBRatio = NAN; }}) {
         TFootingDesignInput bad = Defaults(0);
         spoil(bad);
-        EXPECT_THROW(RunFootingDesign(bad), EProgramError);
+        EXPECT_THROW(RunAndCommit(bad), EProgramError);
     }
 }
 
@@ -308,7 +318,7 @@ TEST_P(TrialFootingBoundTest, RefusesRangesBeyondTenThousandFootings) {
     MaxAllowedSettlement = 0.5;
     ResultRowCount = 5;
     try {
-        RunFootingDesign(in);
+        RunAndCommit(in);
         ADD_FAILURE() << "the run went ahead";
     } catch (const EProgramError& e) {
         EXPECT_EQ(std::string(e.what()), "THE RANGES OF EMBEDMENT AND WIDTH GIVE " + FloatToTextGeneral(k.Count, 15, 0) +
@@ -352,8 +362,9 @@ TEST_F(FootingDesignRunTest, TheTrialCountFollowsTheLoops) {
     in.MaxWidth = 1e300;
     EXPECT_GT(TrialFootingCount(in), 1e15);
     LooseSand(1);
+    in.Profile = CurrentSoilProfile();
     try {
-        RunFootingDesign(in);
+        RunAndCommit(in);
         ADD_FAILURE() << "the run went ahead";
     } catch (const EProgramError& e) {
         EXPECT_EQ(std::string(e.what()), "THE FOOTING DESIGN CANNOT RUN: DEPTHS, WIDTHS, STEPS, ECCENTRICITIES AND "
@@ -374,7 +385,7 @@ TEST_F(FootingDesignRunTest, ARunThatGoesAheadCommitsItsInputs) {
     in.FullOverburden = false;
     in.OverburdenThickness = 2.0;
     ShallowFoundationFS = 7.0;
-    const TFootingDesignResult r = RunFootingDesign(in);
+    const TFootingDesignResult r = RunAndCommit(in);
     EXPECT_EQ(FootingShape, TFootingShape::RectangularFooting);
     EXPECT_DOUBLE_EQ(MinFootingDepth, 3.0);
     EXPECT_DOUBLE_EQ(MaxFootingDepth, 5.0);
@@ -395,6 +406,44 @@ TEST_F(FootingDesignRunTest, ARunThatGoesAheadCommitsItsInputs) {
     EXPECT_DOUBLE_EQ(OverburdenThickness, 2.0);
 }
 
+TEST_F(FootingDesignRunTest, TheRunWritesNothingAndItsCommitKeepsIt) {
+    // A clay without a compression index (settlements not reliable) in
+    // pressure mode: the run leaves every value the commit writes as it was.
+    SetProfile(0, {{TMaterial::Clay, 0.0, 30.0, 120.0}});
+    Layers[1].cohesion = 1000.0;
+    TFootingDesignInput in = Defaults(0);
+    in.PressureMode = true;
+    in.AllowedPressure = 1500.0;
+    in.FactorOfSafety = 2.5;
+    ShallowFoundationFS = 7.0;
+    SettlementsReliable = true;
+    ResultRowCount = 5;
+    FootingDepth = FootingWidth = FootingLength = OverburdenThickness = 99.0;
+    MaxAllowedPressure = 99.0;
+    MinFootingWidth = 11.0;
+    const TFootingDesignResult r = RunFootingDesign(in);
+    ASSERT_EQ(r.RowCount, 21);
+    EXPECT_FALSE(r.SettlementsReliable);
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 7.0);
+    EXPECT_TRUE(SettlementsReliable);
+    EXPECT_EQ(ResultRowCount, 5);
+    for (double v : {FootingDepth, FootingWidth, FootingLength, OverburdenThickness, MaxAllowedPressure})
+        EXPECT_DOUBLE_EQ(v, 99.0);
+    EXPECT_DOUBLE_EQ(MinFootingWidth, 11.0);
+    // The commit: the last footing handled is Df 3 + 1e-5, B = L = 6 ft
+    // under the full overburden (its thickness is the embedment).
+    CommitFootingDesignRun(in, r);
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
+    EXPECT_FALSE(SettlementsReliable);
+    EXPECT_EQ(ResultRowCount, 21);
+    EXPECT_DOUBLE_EQ(FootingDepth, 3.00001);
+    EXPECT_DOUBLE_EQ(FootingWidth, 6.0);
+    EXPECT_DOUBLE_EQ(FootingLength, 6.0);
+    EXPECT_DOUBLE_EQ(OverburdenThickness, 3.00001);
+    EXPECT_DOUBLE_EQ(MaxAllowedPressure, 1500.0);
+    EXPECT_DOUBLE_EQ(MinFootingWidth, 3.0);
+}
+
 TEST_F(FootingDesignRunTest, AVeryWideFootingHasNoNegativeCapacity) {
     // The widest footing a run takes, 1000 m = 3280.84 ft: the width
     // reduction 1 - 0.25 log10(B / 6) = 0.32 stays positive and so does the
@@ -403,7 +452,7 @@ TEST_F(FootingDesignRunTest, AVeryWideFootingHasNoNegativeCapacity) {
     LooseSand(0);
     TFootingDesignInput in = Defaults(0);
     in.MinWidth = in.MaxWidth = 3280.0;
-    const TFootingDesignResult r = RunFootingDesign(in);
+    const TFootingDesignResult r = RunAndCommit(in);
     ASSERT_EQ(r.RowCount, 3);
     for (const TFootingDesignRow* row : r.Rows()) {
         EXPECT_GT(row->CapacityPressure, 0.0) << row->Df;
@@ -411,7 +460,7 @@ TEST_F(FootingDesignRunTest, AVeryWideFootingHasNoNegativeCapacity) {
     }
     in.MinWidth = in.MaxWidth = 1e6;
     try {
-        RunFootingDesign(in);
+        RunAndCommit(in);
         FAIL() << "a footing 1,000,000 ft wide was designed";
     } catch (const EProgramError& e) {
         EXPECT_NE(std::string(e.what()).find("MUST NOT EXCEED 3280.84 ft"), std::string::npos) << e.what();
@@ -442,7 +491,7 @@ TEST_F(FootingDesignRunTest, InputsBeyondAnyFootingAreRefused) {
         TFootingDesignInput in = Defaults(0);
         c.Spoil(in);
         try {
-            RunFootingDesign(in);
+            RunAndCommit(in);
             ADD_FAILURE() << "the run went ahead";
         } catch (const EProgramError& e) {
             EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
@@ -452,5 +501,5 @@ TEST_F(FootingDesignRunTest, InputsBeyondAnyFootingAreRefused) {
     TFootingDesignInput in = Defaults(0);
     in.MinWidth = in.MaxWidth = 3280.0;
     in.FactorOfSafety = 100.0;
-    EXPECT_GT(RunFootingDesign(in).RowCount, 0);
+    EXPECT_GT(RunAndCommit(in).RowCount, 0);
 }

@@ -17,6 +17,7 @@
 #include "model/Globals.h"
 #include "model/ProgramError.h"
 #include "shallow/Settlement.h"
+#include "tests/shallow/ProgramSettlement.h"
 #include "tests/shallow/ShallowProfile.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(ShallowImmediateSettlement, SquareFootingOnSandUS) {
     // (0.24 + 0.093333) x 0.04 / 8 = 0.001667: sum Iz dz = 3.626667 ft.
     // s = 0.94 x 1.339794 x 3000 x 3.626667 / 280000 x 12 = 0.587243 in.
     SandUS();
-    EXPECT_NEAR(FootingImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.587243, 1e-6);
+    EXPECT_NEAR(ProgramImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.587243, 1e-6);
     EXPECT_NEAR(StrainInfluenceFactor(5.0, 5.0, 3.0, 3000.0, 0.0), 0.1, 1e-12);
     EXPECT_NEAR(StrainInfluenceFactor(5.0, 5.0, 3.0, 3000.0, 2.5), 0.7, 1e-12);
     EXPECT_NEAR(StrainInfluenceFactor(5.0, 5.0, 3.0, 3000.0, 6.25), 0.35, 1e-12);
@@ -67,7 +68,7 @@ TEST(ShallowImmediateSettlement, SquareFootingOnSandUS) {
     // The profile ends at 6 ft: deeper sublayers take the last layer's
     // properties and its unit weight, so nothing changes.
     SandUS(6.0);
-    EXPECT_NEAR(FootingImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.587243, 1e-6);
+    EXPECT_NEAR(ProgramImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.587243, 1e-6);
 }
 
 TEST(ShallowImmediateSettlement, StripFootingOnSandFromTheConeSI) {
@@ -80,7 +81,7 @@ TEST(ShallowImmediateSettlement, StripFootingOnSandFromTheConeSI) {
     SetProfile(1, {{TMaterial::Sand, 0.0, 20.0, 18.0}});
     Layers[1].CPTTipAvailable = true;
     Layers[1].CPTTip = 8000.0;
-    EXPECT_NEAR(FootingImmediateSettlement(1.5, 15.0, 1.0, 250.0), 26.8826, 1e-4);
+    EXPECT_NEAR(ProgramImmediateSettlement(1.5, 15.0, 1.0, 250.0), 26.8826, 1e-4);
     // The modulus factor f: 2.5 for a square, 3.5 from L/B = 10 on.
     EXPECT_DOUBLE_EQ(ImmediateSettlementModulus(Layers[1], 1.0), 20000.0);
     EXPECT_DOUBLE_EQ(ImmediateSettlementModulus(Layers[1], 20.0), 28000.0);
@@ -93,7 +94,7 @@ TEST(ShallowImmediateSettlement, EmbedmentFactorIsBoundedAtOneHalf) {
     // peak sublayer (0.16 + 0.066667) x 0.04/8 = 0.001133: 2.626133.
     // s = 0.5 x 1.339794 x 300 x 2.626133 / 280000 x 12 = 0.0226188 in.
     SandUS();
-    EXPECT_NEAR(FootingImmediateSettlement(5.0, 5.0, 3.0, 300.0), 0.0226188, 1e-7);
+    EXPECT_NEAR(ProgramImmediateSettlement(5.0, 5.0, 3.0, 300.0), 0.0226188, 1e-7);
 }
 
 TEST(ShallowImmediateSettlement, NetPressureWithoutFullOverburden) {
@@ -101,15 +102,15 @@ TEST(ShallowImmediateSettlement, NetPressureWithoutFullOverburden) {
     FullOverburden = false;
     // Overburden thickness equal to the embedment: dq = q - s'(0) = q.
     OverburdenThickness = 3.0;
-    EXPECT_NEAR(FootingImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.587243, 1e-6);
+    EXPECT_NEAR(ProgramImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.587243, 1e-6);
     // 1 ft of overburden: dq = 3000 - s'(2) = 2760; C1 = 1 - 0.5 x 360/2760 = 0.934783;
     // the peak still uses the gross pressure (Izp = 0.7):
     // s = 0.934783 x 1.339794 x 2760 x 3.626667 / 280000 x 12 = 0.537265 in.
     OverburdenThickness = 1.0;
-    EXPECT_NEAR(FootingImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.537265, 1e-6);
+    EXPECT_NEAR(ProgramImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.537265, 1e-6);
     // 1 ft of overburden and q = 200 psf: dq = 200 - 240 < 0, no settlement.
-    EXPECT_EQ(FootingImmediateSettlement(5.0, 5.0, 3.0, 200.0), 0.0);
-    EXPECT_EQ(FootingConsolidationSettlement(5.0, 5.0, 3.0, 200.0), 0.0);
+    EXPECT_EQ(ProgramImmediateSettlement(5.0, 5.0, 3.0, 200.0), 0.0);
+    EXPECT_EQ(ProgramConsolidationSettlement(5.0, 5.0, 3.0, 200.0), 0.0);
 }
 
 TEST(ShallowImmediateSettlement, ModulusByBlowCountAndDensityClass) {
@@ -117,7 +118,7 @@ TEST(ShallowImmediateSettlement, ModulusByBlowCountAndDensityClass) {
     // finite: E = 14000 psf, 20 times that of N1,60 = 20: 20 x 0.587243 = 11.744864 in.
     SandUS();
     Layers[1].SPTN1_60 = 0;
-    EXPECT_NEAR(FootingImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 11.744864, 1e-5);
+    EXPECT_NEAR(ProgramImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 11.744864, 1e-5);
     // Gravel: 24000 psf per blow; in SI times 0.0478802588889 kPa/psf.
     SetProfile(1, {{TMaterial::Gravel, 0.0, 20.0, 19.0}});
     Layers[1].SPTDataAvailable = true;
@@ -162,18 +163,18 @@ TEST(ShallowImmediateSettlement, ClayOnlySettlesByConsolidation) {
     Layers[1].Cr = 0.05;
     Layers[1].eo = 1.0;
     Layers[1].OCR = 1.0;
-    EXPECT_EQ(FootingImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.0);
-    EXPECT_GT(FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), 0.0);
+    EXPECT_EQ(ProgramImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.0);
+    EXPECT_GT(ProgramConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), 0.0);
 }
 
 TEST(ShallowImmediateSettlement, InputsThatWouldGiveAnInfiniteSettlementAreRefused) {
     SetProfile(1, {{TMaterial::Sand, 0.0, 20.0, 18.0}});
     Layers[1].CPTTipAvailable = true;
     Layers[1].CPTTip = 0.0;  // a modulus of zero
-    EXPECT_THROW(FootingImmediateSettlement(1.5, 1.5, 1.0, 250.0), EProgramError);
+    EXPECT_THROW(ProgramImmediateSettlement(1.5, 1.5, 1.0, 250.0), EProgramError);
     Layers[1].CPTTip = 8000.0;
-    EXPECT_THROW(FootingImmediateSettlement(0.0, 1.5, 1.0, 250.0), EProgramError);
-    EXPECT_THROW(FootingConsolidationSettlement(1.5, 0.0, 1.0, 250.0), EProgramError);
+    EXPECT_THROW(ProgramImmediateSettlement(0.0, 1.5, 1.0, 250.0), EProgramError);
+    EXPECT_THROW(ProgramConsolidationSettlement(1.5, 0.0, 1.0, 250.0), EProgramError);
 }
 
 // --- consolidation settlement -----------------------------------------------------------
@@ -182,15 +183,16 @@ TEST(ShallowConsolidationSettlement, NormallyConsolidatedClayUS) {
     // Cc = 0.3, e0 = 0.9, OCR = 1 (stored, manual input):
     // s = 0.4 x 0.3/1.9 x (0.522898 + 0.472374) x 12 = 0.754312 in.
     ThinLayerUS(TMaterial::Clay, 0.3, 0.05, 0.9, 1.0);
-    EXPECT_NEAR(FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), 0.754312, 1e-6);
-    EXPECT_TRUE(SettlementsReliable);
+    const TConsolidationSettlement c1 = ProgramConsolidation(5.0, 5.0, 3.0, 3000.0);
+    EXPECT_NEAR(c1.Settlement, 0.754312, 1e-6);
+    EXPECT_TRUE(c1.Reliable);
 }
 
 TEST(ShallowConsolidationSettlement, OverconsolidatedClayUS) {
     // OCR = 4: s'p = 2480 and 2640 psf stay above s'f, so only Cr = 0.05 acts:
     // s = 0.4 x 0.05/1.9 x (0.522898 + 0.472374) x 12 = 0.125719 in.
     ThinLayerUS(TMaterial::Clay, 0.3, 0.05, 0.9, 4.0);
-    EXPECT_NEAR(FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), 0.125719, 1e-6);
+    EXPECT_NEAR(ProgramConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), 0.125719, 1e-6);
 }
 
 TEST(ShallowConsolidationSettlement, OverconsolidatedClayCrossingThePreconsolidationSI) {
@@ -210,7 +212,7 @@ TEST(ShallowConsolidationSettlement, OverconsolidatedClayCrossingThePreconsolida
     Layers[2].Cr = 0.06;
     Layers[2].eo = 1.1;
     Layers[2].OCR = 4.5;
-    EXPECT_NEAR(FootingConsolidationSettlement(1.5, 1.5, 1.0, 200.0), 4.91397, 1e-5);
+    EXPECT_NEAR(ProgramConsolidationSettlement(1.5, 1.5, 1.0, 200.0), 4.91397, 1e-5);
 }
 
 TEST(ShallowConsolidationSettlement, EstimatedCompressibility) {
@@ -231,19 +233,22 @@ TEST(ShallowConsolidationSettlement, EstimatedCompressibility) {
     clay.SPTDataAvailable = true;
     clay.SPTN_60 = 10;
     clay.SPTN1_60 = 10;
-    EXPECT_NEAR(FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), 0.0573447, 1e-6);
-    EXPECT_TRUE(SettlementsReliable);
+    const TConsolidationSettlement c2 = ProgramConsolidation(5.0, 5.0, 3.0, 3000.0);
+    EXPECT_NEAR(c2.Settlement, 0.0573447, 1e-6);
+    EXPECT_TRUE(c2.Reliable);
 }
 
 TEST(ShallowConsolidationSettlement, ReliabilityFlag) {
     // Sand only: nothing consolidates, the flag stays set.
     SandUS();
-    EXPECT_EQ(FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), 0.0);
-    EXPECT_TRUE(SettlementsReliable);
+    const TConsolidationSettlement c3 = ProgramConsolidation(5.0, 5.0, 3.0, 3000.0);
+    EXPECT_EQ(c3.Settlement, 0.0);
+    EXPECT_TRUE(c3.Reliable);
     // A clay without a compression index inside the zone clears it.
     ThinLayerUS(TMaterial::Clay, 0.0, 0.0, 0.9, 1.0);
-    EXPECT_EQ(FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), 0.0);
-    EXPECT_FALSE(SettlementsReliable);
+    const TConsolidationSettlement c4 = ProgramConsolidation(5.0, 5.0, 3.0, 3000.0);
+    EXPECT_EQ(c4.Settlement, 0.0);
+    EXPECT_FALSE(c4.Reliable);
     // Below the zone (4B = 4 ft under a 1 ft footing at 3 ft: 3-7 ft) it does not.
     ThinLayerUS(TMaterial::Clay, 0.0, 0.0, 0.9, 1.0);
     Layers[1].EndDepth = Layers[2].StartDepth = 8.0;
@@ -251,25 +256,27 @@ TEST(ShallowConsolidationSettlement, ReliabilityFlag) {
     Layers[1].Length = 8.0;
     Layers[2].Length = 1.0;
     Layers[3].Length = 31.0;
-    EXPECT_EQ(FootingConsolidationSettlement(1.0, 1.0, 3.0, 3000.0), 0.0);
-    EXPECT_TRUE(SettlementsReliable);
+    const TConsolidationSettlement c5 = ProgramConsolidation(1.0, 1.0, 3.0, 3000.0);
+    EXPECT_EQ(c5.Settlement, 0.0);
+    EXPECT_TRUE(c5.Reliable);
 }
 
 TEST(ShallowConsolidationSettlement, OrganicLayersSettle) {
     // An organic layer consolidates like a clay with its own Cc, Cr and e0:
     // the same 0.754312 in as the normally consolidated clay.
     ThinLayerUS(TMaterial::Organic, 0.3, 0.05, 0.9, 1.0);
-    EXPECT_NEAR(FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), 0.754312, 1e-6);
-    EXPECT_TRUE(SettlementsReliable);
+    const TConsolidationSettlement c6 = ProgramConsolidation(5.0, 5.0, 3.0, 3000.0);
+    EXPECT_NEAR(c6.Settlement, 0.754312, 1e-6);
+    EXPECT_TRUE(c6.Reliable);
     // Without a compression index its settlement is marked as not reliable.
     ThinLayerUS(TMaterial::Organic, 0.0, 0.0, 1.6, 1.0);
-    FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0);
-    EXPECT_FALSE(SettlementsReliable);
+    const TConsolidationSettlement c7 = ProgramConsolidation(5.0, 5.0, 3.0, 3000.0);
+    EXPECT_FALSE(c7.Reliable);
 }
 
 TEST(ShallowConsolidationSettlement, VoidRatioOfMinusOneIsRefused) {
     ThinLayerUS(TMaterial::Clay, 0.3, 0.05, -1.0, 1.0);
-    EXPECT_THROW(FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), EProgramError);
+    EXPECT_THROW(ProgramConsolidationSettlement(5.0, 5.0, 3.0, 3000.0), EProgramError);
 }
 
 // --- wall-base twins -----------------------------------------------------------------------
@@ -278,7 +285,7 @@ TEST(ShallowWallBaseSettlement, LayersAreLookedUpDeeper) {
     // Offset 0: the footing functions.
     ThinLayerUS(TMaterial::Clay, 0.3, 0.05, 0.9, 1.0);
     EXPECT_DOUBLE_EQ(WallBaseConsolidationSettlement(5.0, 5.0, 3.0, 3000.0, 0.0),
-                     FootingConsolidationSettlement(5.0, 5.0, 3.0, 3000.0));
+                     ProgramConsolidationSettlement(5.0, 5.0, 3.0, 3000.0));
     // Offset 0.9 ft: the sublayers at 4.4 and 4.8 ft take the clay (5.3 and
     // 5.7 ft), with the stresses of their own depths in the sand:
     //   z = 4.4: s'0 = 528, t = 1.4, ds = 75000/6.4^2 = 1831.05, s'f = 2359.05;

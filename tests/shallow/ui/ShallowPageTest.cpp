@@ -10,6 +10,7 @@
 #include "platform/RadioGroup.h"
 #include "shallow/FootingDesignRun.h"
 #include "shallow/Settlement.h"
+#include "tests/shallow/ProgramSettlement.h"
 #include "shallow/ui/OverburdenU.h"
 
 #include <QDialog>
@@ -344,7 +345,7 @@ TEST_F(ShallowPageTest, TheSettlementLimitRaisesTheFactorOfSafety) {
     // The settlement at the row's pressure is the limit (checked with the
     // settlement functions at the footing's own pressure).
     const double q = Num(limited[2]);
-    EXPECT_NEAR(FootingImmediateSettlement(6, 6, 5, q) + FootingConsolidationSettlement(6, 6, 5, q), 0.5, 0.002);
+    EXPECT_NEAR(ProgramImmediateSettlement(6, 6, 5, q) + ProgramConsolidationSettlement(6, 6, 5, q), 0.5, 0.002);
     // After the run the entered factor is in force again.
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
 
@@ -391,7 +392,7 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
         EXPECT_NEAR(Num(row[6]), Num(row[2]) / 50.0, 0.006) << r;
         const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(row[0]);
         const double p = 50000.0 / (B * B);
-        EXPECT_NEAR(Num(row[3]), FootingImmediateSettlement(B, B, Df, p) + FootingConsolidationSettlement(B, B, Df, p),
+        EXPECT_NEAR(Num(row[3]), ProgramImmediateSettlement(B, B, Df, p) + ProgramConsolidationSettlement(B, B, Df, p),
                     0.006)
             << r;
     }
@@ -413,7 +414,7 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
         const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(row[0]);
         const double p = 10000.0 / B;
         EXPECT_NEAR(Num(row[3]),
-                    FootingImmediateSettlement(B, 20 * B, Df, p) + FootingConsolidationSettlement(B, 20 * B, Df, p),
+                    ProgramImmediateSettlement(B, 20 * B, Df, p) + ProgramConsolidationSettlement(B, 20 * B, Df, p),
                     0.006)
             << r;
         EXPECT_NEAR(Num(row[6]), Num(row[2]) / 10.0, 0.006) << r;
