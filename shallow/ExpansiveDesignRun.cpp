@@ -38,25 +38,6 @@ int ReadWaterContentRangePoints(const std::string& Text) {
     return value;
 }
 
-TExpansivePileSection CurrentExpansivePileSection() {
-    TExpansivePileSection s;
-    s.Width = PileWidth;
-    s.TipWidth = PileTipWidth;
-    s.TopDepth = PileTopDepth;
-    s.CrossSectionalArea = PileCrossSectionalArea;
-    s.TipCrossSectionalArea = PileTipCrossSectionalArea;
-    s.Perimeter = PilePerimeter;
-    s.WallThickness = PileWallThickness;
-    s.PlugRatio = PilePlugRatio;
-    s.Modulus = PileModulus;
-    s.PileType = PileType;
-    s.PileMaterial = PileMaterial;
-    s.PileShape = PileShape;
-    s.HPIndex = SelectedHPPile;
-    s.UserSection = CurrentUserPileSection();
-    return s;
-}
-
 TExpansiveInputReading ReadExpansiveDesignInputs(const TExpansiveDesignInput& InUse,
                                                  const TExpansiveEditTexts& Texts) {
     TExpansiveInputReading R;

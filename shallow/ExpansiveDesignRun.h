@@ -98,12 +98,6 @@ struct TExpansivePileSection {
     TUserPileSection UserSection;
 };
 
-// The pile as the program state holds it after the last axial design
-// (PileWidth, PileTipWidth, PileTopDepth, the section, PilePlugRatio,
-// PileModulus, PileType, PileMaterial, PileShape, SelectedHPPile and the
-// typed-section flags).
-TExpansivePileSection CurrentExpansivePileSection();
-
 struct TExpansiveDesignInput {
     TSoilProfile Profile;               // the soil the footings and piles stand in
     double ActiveDepth = 10.0;

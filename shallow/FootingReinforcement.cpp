@@ -22,7 +22,7 @@ constexpr int kOutlineWidth = 3;
 constexpr int kAxesWidth = 2;
 
 // Small lengths to length units.
-double SmallToLength(uint8_t System) { return IsSI(System) ? 0.001 : 1.0 / 12.0; }
+double SmallToLength(uint8_t System) { return 1.0 / SmallLengthsPerLengthUnit(System); }
 // Drawing cover (length units), spacing step (small lengths), margin of the
 // world box and tick distance of the axes (length units).
 double DrawingCover(uint8_t System) { return IsSI(System) ? 0.075 : 0.25; }

@@ -148,7 +148,7 @@ TBarSpacing UniformSpacing(const TBarSpacingInput& In, double M) {
     RequireStrengths(In.fc, In.fy);
     RequirePositive(In.h, "THE FOOTING THICKNESS MUST BE A POSITIVE NUMBER");
     RequirePositive(In.db, "THE BAR DIAMETER MUST BE A POSITIVE NUMBER");
-    const double u = SmallLengthsPerLength(In.System);
+    const double u = SmallLengthsPerLengthUnit(In.System);
     const TFlexure f = Flexure(In, M, u);
     const double rhoMin = MinimumRatio(In, f.d, u);
     TBarSpacing r;
@@ -161,8 +161,6 @@ TBarSpacing UniformSpacing(const TBarSpacingInput& In, double M) {
 }
 
 }  // namespace
-
-double SmallLengthsPerLength(uint8_t System) { return IsSI(System) ? 1000.0 : 12.0; }
 
 double MomentSmallLengthFactor(uint8_t System) { return IsSI(System) ? 1.0e6 : 12.0; }
 
@@ -214,13 +212,13 @@ double RequiredFootingThickness(int Code, bool LongFooting, double c1, double c2
 
 double CantileverMomentShort(double c1, double Pu, double B, double L, double eB, uint8_t System) {
     RequirePositive(L, "THE FOOTING LENGTH MUST BE A POSITIVE NUMBER");
-    const double arm = (B - c1 / SmallLengthsPerLength(System)) / 2.0;
+    const double arm = (B - c1 / SmallLengthsPerLengthUnit(System)) / 2.0;
     return arm * arm * Pu / (L * EffectiveWidth(B, eB)) / 2.0;
 }
 
 double CantileverMomentLong(double c2, double Pu, double B, double L, double eB, uint8_t System) {
     RequirePositive(L, "THE FOOTING LENGTH MUST BE A POSITIVE NUMBER");
-    const double arm = (L - c2 / SmallLengthsPerLength(System)) / 2.0;
+    const double arm = (L - c2 / SmallLengthsPerLengthUnit(System)) / 2.0;
     return arm * arm * Pu / (L * EffectiveWidth(B, eB)) / 2.0;
 }
 
@@ -358,7 +356,7 @@ TBandedBarSpacing BandedBarSpacingX(const TBarSpacingInput& In) {
     RequirePositive(In.h, "THE FOOTING THICKNESS MUST BE A POSITIVE NUMBER");
     RequirePositive(In.db, "THE BAR DIAMETER MUST BE A POSITIVE NUMBER");
     RequirePositive(In.B, "THE FOOTING WIDTH MUST BE A POSITIVE NUMBER");
-    const double u = SmallLengthsPerLength(In.System);
+    const double u = SmallLengthsPerLengthUnit(In.System);
     const double W = In.L * u;
     const double Pu = In.qu * In.B * In.L;
     const double Mtot = CantileverMomentShort(In.c1, Pu, In.B, In.L, In.eB, In.System) * In.L;

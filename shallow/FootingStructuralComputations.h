@@ -37,8 +37,6 @@ inline constexpr int EurocodeConcreteCode = 2;
 // The most passes one thickness iteration makes before it is refused.
 inline constexpr int MaxThicknessIterations = 10000;
 
-// Small lengths per length unit, also the width of the unit strip: 12 or 1000.
-double SmallLengthsPerLength(uint8_t System);
 // Factor from a moment per unit width to small-length units: 12 or 1e6.
 double MomentSmallLengthFactor(uint8_t System);
 

@@ -20,6 +20,7 @@
 #include "platform/ElasticForm.h"
 #include "platform/Guard.h"
 #include "platform/MathImage.h"
+#include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "shallow/FootingReinforcement.h"
@@ -206,6 +207,11 @@ void PaintScene(TMathImage& Image, const TD3Scene& Scene) {
     Image.SetFontColor(font);
 }
 
+// The window's number edits: 70 to 110 pixels wide; the ones that only show a
+// value are read-only.
+const platform::TEditLook kEditLook{110, 70};
+const platform::TEditLook kShownEditLook{110, 70, 0, true, true};
+
 // Whether a top-level window of exactly this title is shown.
 bool TopLevelWindowTitled(const QString& Title) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -220,23 +226,6 @@ bool DesignFileHoldsNoDesign(const std::string& Path) {
     if (TryReadFileStart(Path, SIZE_MAX, bytes) != TFileReadOutcome::Read) return false;
     const std::string text(bytes.begin(), bytes.end());
     return text.find("\r\nNO VALID DESIGN\r\n") != std::string::npos;
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, const char* hint, bool readOnly = false) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(70);
-    e->setMaximumWidth(110);
-    e->setMouseTracking(true);
-    e->setReadOnly(readOnly);
-    if (readOnly) {
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, QColor(235, 235, 235));
-        e->setPalette(pal);
-    }
-    SetControlHint(e, QString::fromLatin1(hint));
-    return e;
 }
 
 QLabel* NewUnit(QWidget* parent, const char* name) {
@@ -453,8 +442,10 @@ void TFRMFootingStructuralDesign::BuildControls() {
     auto* rowOfTwo = new QHBoxLayout;
     rowOfTwo->setSpacing(4);
     auto* material = NewGroup(right, "MATERIAL PROPERTIES", g);
-    EdtFcp = NewEdit(material, "EdtFcp", "NOMINAL STRENGTH OF CONCRETE");
-    EdtFy = NewEdit(material, "EdtFy", "NOMINAL YIELD STRENGTH OF STEEL");
+    EdtFcp =
+        platform::NewEdit(material, "EdtFcp", QString(), "NOMINAL STRENGTH OF CONCRETE", SetControlHint, kEditLook);
+    EdtFy =
+        platform::NewEdit(material, "EdtFy", QString(), "NOMINAL YIELD STRENGTH OF STEEL", SetControlHint, kEditLook);
     LBLfcp = NewUnit(material, "LBLfcp");
     LblFy = NewUnit(material, "LblFy");
     g->addWidget(Caption(material, QStringLiteral("Concrete Strength  f'c")), 0, 0);
@@ -465,8 +456,10 @@ void TFRMFootingStructuralDesign::BuildControls() {
     g->addWidget(LblFy, 1, 2);
     rowOfTwo->addWidget(material);
     auto* columnGeometry = NewGroup(right, "COLUMN GEOMETRY", g);
-    EDTColumnWidth = NewEdit(columnGeometry, "EDTColumnWidth", "COLUMN WIDTH IN THE X DIRECTION OF THE FOOTING");
-    EDTColumnLength = NewEdit(columnGeometry, "EDTColumnLength", "COLUMN WIDTH IN THE Y DIRECTION OF THE FOOTING");
+    EDTColumnWidth = platform::NewEdit(columnGeometry, "EDTColumnWidth", QString(),
+                                       "COLUMN WIDTH IN THE X DIRECTION OF THE FOOTING", SetControlHint, kEditLook);
+    EDTColumnLength = platform::NewEdit(columnGeometry, "EDTColumnLength", QString(),
+                                        "COLUMN WIDTH IN THE Y DIRECTION OF THE FOOTING", SetControlHint, kEditLook);
     LblColWidthX = NewUnit(columnGeometry, "LblColWidthX");
     LblColWidthY = NewUnit(columnGeometry, "LblColWidthY");
     g->addWidget(Caption(columnGeometry, QStringLiteral("Column width (X)")), 0, 0);
@@ -479,14 +472,21 @@ void TFRMFootingStructuralDesign::BuildControls() {
     column->addLayout(rowOfTwo);
 
     auto* footing = NewGroup(right, "FOOTING GEOMETRY && PRESSURE", g);
-    EDTFootingWidth = NewEdit(footing, "EDTFootingWidth", "FOOTING WIDTH IN THE X DIRECTION", true);
-    EDTFootingLength = NewEdit(footing, "EDTFootingLength", "FOOTING LENGTH IN THE Y DIRECTION", true);
-    EDTEccentricityX = NewEdit(footing, "EDTEccentricityX", "ECCENTRICITY OF LOAD MEASURED FROM THE CENTER OF THE FOOTING",
-                               true);
-    EDTFootingThickness = NewEdit(footing, "EDTFootingThickness", "THICKNESS OF FOOTING IN THE Z DIRECTION");
-    EDTFootingDeadLoad = NewEdit(footing, "EDTFootingDeadLoad", kLoadHint);
-    EDTFootingLiveLoad = NewEdit(footing, "EDTFootingLiveLoad", kLoadHint);
-    EDTFootingFactoredLoad = NewEdit(footing, "EDTFootingFactoredLoad", kLoadHint);
+    EDTFootingWidth = platform::NewEdit(footing, "EDTFootingWidth", QString(), "FOOTING WIDTH IN THE X DIRECTION",
+                                        SetControlHint, kShownEditLook);
+    EDTFootingLength = platform::NewEdit(footing, "EDTFootingLength", QString(), "FOOTING LENGTH IN THE Y DIRECTION",
+                                         SetControlHint, kShownEditLook);
+    EDTEccentricityX = platform::NewEdit(footing, "EDTEccentricityX", QString(),
+                                         "ECCENTRICITY OF LOAD MEASURED FROM THE CENTER OF THE FOOTING", SetControlHint,
+                                         kShownEditLook);
+    EDTFootingThickness = platform::NewEdit(footing, "EDTFootingThickness", QString(),
+                                            "THICKNESS OF FOOTING IN THE Z DIRECTION", SetControlHint, kEditLook);
+    EDTFootingDeadLoad =
+        platform::NewEdit(footing, "EDTFootingDeadLoad", QString(), kLoadHint, SetControlHint, kEditLook);
+    EDTFootingLiveLoad =
+        platform::NewEdit(footing, "EDTFootingLiveLoad", QString(), kLoadHint, SetControlHint, kEditLook);
+    EDTFootingFactoredLoad =
+        platform::NewEdit(footing, "EDTFootingFactoredLoad", QString(), kLoadHint, SetControlHint, kEditLook);
     // The dead and live loads show their hint always.
     ShowControlHint(EDTFootingDeadLoad, true);
     ShowControlHint(EDTFootingLiveLoad, true);
@@ -725,7 +725,7 @@ void TFRMFootingStructuralDesign::FormCreate() {
     const double h =
         StartingFootingThickness(ConcreteCode, f, c1, c2, FootingConcreteStrength, FootingRebarYield, UnitSystem);
     SetEdit(EDTFootingThickness, Fixed(h, kTextPrecision, 0));
-    p2.z = h / SmallLengthsPerLength(UnitSystem);
+    p2.z = h / SmallLengthsPerLengthUnit(UnitSystem);
 
     XBarsMinimum.fill(false);
     YBarsMinimum.fill(false);

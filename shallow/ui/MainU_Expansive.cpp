@@ -16,9 +16,11 @@
 #include "platform/Dialogs.h"
 #include "platform/EventFilter.h"
 #include "platform/Guard.h"
+#include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "shallow/ExpansiveDesignRun.h"
+#include "shallow/ui/ExpansivePileSection.h"
 #include "shallow/ui/ExpansiveGrids.h"
 
 #include <QBoxLayout>
@@ -62,31 +64,11 @@ constexpr double kMinPressureWidthShare = 0.95;
 constexpr double kFreeSwellWidthShare = 0.8;
 // The rows of the warning arrays when the bearing-capacity grid has none.
 constexpr int kDefaultWarningRows = 10;
-
-
-TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows) {
-    auto* g = new TStringGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetColCount(cols);
-    g->SetRowCount(rows);
-    g->SetFixedRows(fixedRows);
-    g->SetFixedCols(0);
-    g->SetOptions(TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine |
-                  TStringGrid::goHorzLine | TStringGrid::goRangeSelect | TStringGrid::goRowSelect);
-    g->setToolTipDuration(8000);
-    g->setMouseTracking(true);
-    return g;
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const char* hint) {
-    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(72);
-    e->setMouseTracking(true);
-    if (hint) SetControlHint(e, QString::fromLatin1(hint));
-    return e;
-}
+// The page's number edits: at most 72 pixels wide.
+const platform::TEditLook kEditLook{72};
+// The page's grids select whole rows.
+constexpr TStringGrid::TGridOptions kGridOptions =
+    platform::kGridLines | TStringGrid::goRangeSelect | TStringGrid::goRowSelect;
 
 // A number of a grid cell; a cell that does not hold one ends the run with
 // the conversion error.
@@ -143,7 +125,7 @@ void TFRMMain::BuildExpansivePage() {
     auto addInput = [&](const char* caption, QLineEdit*& edit, const char* name, const char* text, const char* hint,
                         QLabel** unit, const char* unitName) {
         g->addWidget(new QLabel(QString::fromLatin1(caption), PNLExpansiveData), row, 0);
-        edit = NewEdit(PNLExpansiveData, name, text, hint);
+        edit = platform::NewEdit(PNLExpansiveData, name, QString::fromLatin1(text), hint, SetControlHint, kEditLook);
         g->addWidget(edit, row, 1);
         if (unit) {
             *unit = new QLabel(PNLExpansiveData);
@@ -180,7 +162,8 @@ void TFRMMain::BuildExpansivePage() {
     auto* soil = new QGroupBox(QStringLiteral("COMPRESSIBILITY"), TSExpansive);
     auto* sl = new QVBoxLayout(soil);
     sl->setContentsMargins(4, 4, 4, 4);
-    SGRDExpansiveSoilData = NewGrid(soil, "SGRDExpansiveSoilData", expansive_soil_grid::Count, 2, 1);
+    SGRDExpansiveSoilData =
+        platform::NewGrid(soil, "SGRDExpansiveSoilData", expansive_soil_grid::Count, 2, 1, 0, kGridOptions);
     SGRDExpansiveSoilData->SetHint(QString::fromLatin1(kSoilDataHint));
     sl->addWidget(SGRDExpansiveSoilData);
     top->addWidget(soil, 3);
@@ -189,7 +172,7 @@ void TFRMMain::BuildExpansivePage() {
     range->setObjectName(QStringLiteral("PNLWaterContentRange"));
     auto* rl = new QVBoxLayout(range);
     rl->setContentsMargins(4, 4, 4, 4);
-    StringGrid1 = NewGrid(range, "StringGrid1", 2, 3, 1);
+    StringGrid1 = platform::NewGrid(range, "StringGrid1", 2, 3, 1, 0, kGridOptions);
     StringGrid1->SetOption(TStringGrid::goRowSelect, false);
     StringGrid1->setEnabled(false);
     rl->addWidget(StringGrid1);
@@ -205,7 +188,7 @@ void TFRMMain::BuildExpansivePage() {
         tab->setObjectName(QString::fromLatin1(name));
         auto* l = new QVBoxLayout(tab);
         l->setContentsMargins(2, 2, 2, 2);
-        grid = NewGrid(tab, gridName, cols, 3, 2);
+        grid = platform::NewGrid(tab, gridName, cols, 3, 2, 0, kGridOptions);
         grid->SetHint(QString::fromLatin1(hint));
         l->addWidget(grid);
         PCExpansiveFoundations->addTab(tab, QString::fromLatin1(caption));

@@ -58,30 +58,11 @@ using ui_text::Q;
 
 const std::uint32_t kWindowColour = 0xFFFFFF;
 const QColor k3DLight(227, 227, 227);  // the colour of a disabled input
-
-
-TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows) {
-    auto* g = new TStringGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetColCount(cols);
-    g->SetRowCount(rows);
-    g->SetFixedRows(fixedRows);
-    g->SetFixedCols(0);
-    g->SetOptions(TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine |
-                  TStringGrid::goHorzLine | TStringGrid::goRangeSelect | TStringGrid::goRowSelect);
-    g->setToolTipDuration(8000);
-    return g;
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const char* hint) {
-    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(72);
-    e->setMouseTracking(true);
-    if (hint) SetControlHint(e, QString::fromLatin1(hint));
-    return e;
-}
+// The page's number edits: at most 72 pixels wide.
+const platform::TEditLook kEditLook{72};
+// The result grids select whole rows; the pointer over them is not tracked.
+constexpr TStringGrid::TGridOptions kResultGridOptions =
+    platform::kGridLines | TStringGrid::goRangeSelect | TStringGrid::goRowSelect;
 
 using platform::NewLabel;
 
@@ -191,7 +172,7 @@ void TFRMMain::BuildShallowPage() {
     auto addRange = [&](int row, const char* caption, QLineEdit*& edit, const char* name, const char* text,
                         const char* hint, QLabel*& unit, const char* unitName) {
         g->addWidget(NewLabel(range, nullptr, QString::fromLatin1(caption)), row, 0);
-        edit = NewEdit(range, name, text, hint);
+        edit = platform::NewEdit(range, name, QString::fromLatin1(text), hint, SetControlHint, kEditLook);
         g->addWidget(edit, row, 1);
         unit = NewLabel(range, unitName);
         unit->setMinimumWidth(28);
@@ -218,7 +199,8 @@ void TFRMMain::BuildShallowPage() {
     auto* rect = NewGroup(Panel10, "FOOTING SHAPE", g);
     g->addWidget(NewLabel(rect, nullptr, QStringLiteral("RECTANGULAR")), 0, 0);
     g->addWidget(NewLabel(rect, nullptr, QStringLiteral("L/B RATIO")), 1, 0);
-    EDTLBRatio = NewEdit(rect, "EDTLBRatio", "", "LENGTH OVER WIDTH RATIO OF FOOTING");
+    EDTLBRatio = platform::NewEdit(rect, "EDTLBRatio", QString(), "LENGTH OVER WIDTH RATIO OF FOOTING", SetControlHint,
+                                   kEditLook);
     EDTLBRatio->setText(Plain(defaults.LBRatio));
     EDTLBRatio->setMaximumWidth(60);
     EDTLBRatio->setEnabled(false);
@@ -229,48 +211,61 @@ void TFRMMain::BuildShallowPage() {
 
     auto* incl = NewGroup(Panel10, "LOAD INCLICATION", g);
     g->addWidget(NewLabel(incl, nullptr, QStringLiteral("ANGLE IN B (DEGREES)")), 0, 0);
-    EDTLoadInclinationB = NewEdit(incl, "EDTLoadInclinationB", "0",
-                                  "DEFINE THE ANGLE OF FOOTING LOAD INCLINATION IN THE SHORT DIRECTION OF THE FOOTING "
-                                  "IN DEGREES");
+    EDTLoadInclinationB =
+        platform::NewEdit(incl, "EDTLoadInclinationB", QStringLiteral("0"),
+                          "DEFINE THE ANGLE OF FOOTING LOAD INCLINATION IN THE SHORT DIRECTION OF THE FOOTING "
+                          "IN DEGREES",
+                          SetControlHint, kEditLook);
     g->addWidget(EDTLoadInclinationB, 0, 1);
     g->addWidget(NewLabel(incl, nullptr, QStringLiteral("ANGLE IN L (DEGREES)")), 1, 0);
-    EDTLoadInclinationL = NewEdit(incl, "EDTLoadInclinationL", "0",
-                                  "DEFINE THE ANGLE OF FOOTING LOAD INCLINATION IN THE LONG DIRECTION OF THE FOOTING "
-                                  "IN DEGREES");
+    EDTLoadInclinationL =
+        platform::NewEdit(incl, "EDTLoadInclinationL", QStringLiteral("0"),
+                          "DEFINE THE ANGLE OF FOOTING LOAD INCLINATION IN THE LONG DIRECTION OF THE FOOTING "
+                          "IN DEGREES",
+                          SetControlHint, kEditLook);
     g->addWidget(EDTLoadInclinationL, 1, 1);
     column->addWidget(incl);
 
     auto* ecc = NewGroup(Panel10, "LOAD ECCENTRICITY", g);
     LBLEccentricityB = NewLabel(ecc, "LBLEccentricityB");
     g->addWidget(LBLEccentricityB, 0, 0);
-    EDTLoadEccentricityB = NewEdit(ecc, "EDTLoadEccentricityB", "0",
-                                   "DEFINE THE LOAD ECCENTRICITY IN THE SHORT DIRECTION OF THE FOOTING (TYPICALLY M/P)");
+    EDTLoadEccentricityB =
+        platform::NewEdit(ecc, "EDTLoadEccentricityB", QStringLiteral("0"),
+                          "DEFINE THE LOAD ECCENTRICITY IN THE SHORT DIRECTION OF THE FOOTING (TYPICALLY M/P)",
+                          SetControlHint, kEditLook);
     g->addWidget(EDTLoadEccentricityB, 0, 1);
     LBLEccentricityL = NewLabel(ecc, "LBLEccentricityL");
     g->addWidget(LBLEccentricityL, 1, 0);
-    EDTLoadEccentricityL = NewEdit(ecc, "EDTLoadEccentricityL", "0",
-                                   "DEFINE THE LOAD ECCENTRICITY IN THE LONG DIRECTION OF THE FOOTING (TYPICALLY M/P)");
+    EDTLoadEccentricityL = platform::NewEdit(
+        ecc, "EDTLoadEccentricityL", QStringLiteral("0"),
+        "DEFINE THE LOAD ECCENTRICITY IN THE LONG DIRECTION OF THE FOOTING (TYPICALLY M/P)", SetControlHint, kEditLook);
     g->addWidget(EDTLoadEccentricityL, 1, 1);
     column->addWidget(ecc);
 
     auto* criteria = NewGroup(Panel10, "DESIGN CRITERIA", g);
     CBFactorOfSafety = NewCheck(criteria, "CBFactorOfSafety", "FACTOR OF SAFETY", defaults.FactorOfSafetyOn);
     g->addWidget(CBFactorOfSafety, 0, 0);
-    EDTFS = NewEdit(criteria, "EDTFS", "", "FACTOR OF SAFETY OF FOOTING.  COMMONLY 3 FOR SHALLOW FOOTINGS");
+    EDTFS =
+        platform::NewEdit(criteria, "EDTFS", QString(), "FACTOR OF SAFETY OF FOOTING.  COMMONLY 3 FOR SHALLOW FOOTINGS",
+                          SetControlHint, kEditLook);
     EDTFS->setText(Plain(defaults.FactorOfSafety));
     g->addWidget(EDTFS, 0, 1);
     CBMaxAllowedSettlement = NewCheck(criteria, "CBMaxAllowedSettlement", "MAX ALLOWED SETTLEMENT", true);
     g->addWidget(CBMaxAllowedSettlement, 1, 0);
-    EDTMaxSettlement = NewEdit(criteria, "EDTMaxSettlement", "1",
-                               "DEFINE MAXIMUM ALLOWED SETTLEMENT OR LEAVE BLANC IF YOU DO NOT HAVE SUCH RESTRICTION");
+    EDTMaxSettlement =
+        platform::NewEdit(criteria, "EDTMaxSettlement", QStringLiteral("1"),
+                          "DEFINE MAXIMUM ALLOWED SETTLEMENT OR LEAVE BLANC IF YOU DO NOT HAVE SUCH RESTRICTION",
+                          SetControlHint, kEditLook);
     g->addWidget(EDTMaxSettlement, 1, 1);
     LBL06 = NewLabel(criteria, "LBL06");
     LBL06->setMinimumWidth(28);
     g->addWidget(LBL06, 1, 2);
     CBMaxAllowedPressure = NewCheck(criteria, "CBMaxAllowedPressure", "MAX ALLOWED PRESSURE", false);
     g->addWidget(CBMaxAllowedPressure, 2, 0);
-    EDTMaxAllowedPressure = NewEdit(criteria, "EDTMaxAllowedPressure", "",
-                                    "DEFINE MAXIMUM ALLOWED SETTLEMENT OR LEAVE BLANC IF YOU DO NOT HAVE SUCH RESTRICTION");
+    EDTMaxAllowedPressure =
+        platform::NewEdit(criteria, "EDTMaxAllowedPressure", QString(),
+                          "DEFINE MAXIMUM ALLOWED SETTLEMENT OR LEAVE BLANC IF YOU DO NOT HAVE SUCH RESTRICTION",
+                          SetControlHint, kEditLook);
     g->addWidget(EDTMaxAllowedPressure, 2, 1);
     LblMaxAllowedPressure = NewLabel(criteria, "LblMaxAllowedPressure");
     g->addWidget(LblMaxAllowedPressure, 2, 2);
@@ -293,8 +288,8 @@ void TFRMMain::BuildShallowPage() {
     auto* ol = new QHBoxLayout(PNLOverburdenThickness);
     ol->setContentsMargins(0, 0, 0, 0);
     ol->addWidget(NewLabel(PNLOverburdenThickness, nullptr, QStringLiteral("Overburden Thickness")));
-    EDTOverburdenThickness =
-        NewEdit(PNLOverburdenThickness, "EDTOverburdenThickness", "2", "DEFINE THE RANGE OF FOOTING WIDTH");
+    EDTOverburdenThickness = platform::NewEdit(PNLOverburdenThickness, "EDTOverburdenThickness", QStringLiteral("2"),
+                                               "DEFINE THE RANGE OF FOOTING WIDTH", SetControlHint, kEditLook);
     EDTOverburdenThickness->setMaximumWidth(60);
     ol->addWidget(EDTOverburdenThickness);
     LBLOverburdenUnits = NewLabel(PNLOverburdenThickness, "LBLOverburdenUnits");
@@ -340,7 +335,7 @@ void TFRMMain::BuildShallowPage() {
         chart = new TLineChart(sheet);
         chart->setObjectName(QString::fromLatin1(chartName));
         chart->setMinimumHeight(200);
-        grid = NewGrid(sheet, gridName, 7, 3, 2);
+        grid = platform::NewGrid(sheet, gridName, 7, 3, 2, 0, kResultGridOptions, false);
         grid->setMinimumHeight(120);
         l->addWidget(chart, 3);
         l->addWidget(grid, 2);

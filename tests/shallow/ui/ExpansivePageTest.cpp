@@ -9,6 +9,7 @@
 #include "platform/Cursor.h"
 #include "platform/RadioGroup.h"
 #include "shallow/ExpansiveDesignRun.h"
+#include "shallow/ui/ExpansivePileSection.h"
 #include "shallow/SwellingU.h"
 #include "shallow/ui/ExpansiveGrids.h"
 
