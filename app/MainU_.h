@@ -1413,6 +1413,10 @@ private:
     void BuildStrengthPage();
     void BuildShallowPage();
     void ConnectShallowPage();
+    // The inputs the Shallow Bearing Capacity page starts with in the present
+    // unit system, written into its edits and the stored ranges (creation and
+    // the document reader).
+    void WriteShallowPageDefaults();
     // The run's inputs from the page's edits and check boxes, validated with
     // the page's messages; false when the run must not go on.
     bool ReadShallowInputs(TFootingDesignInput& Input);
@@ -1422,6 +1426,8 @@ private:
     void FitShallowGridHeadings();
     void BuildPilePage();
     void BuildExpansivePage();
+    // The same for the Expansive Soil page: the active depth and the acceptable swell.
+    void WriteExpansivePageDefaults();
     void BuildFlexibleWallsPage();
     void BuildSlopePage();
     void BuildHelicalPage();

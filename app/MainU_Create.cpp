@@ -18,6 +18,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "shallow/FootingDesignRun.h"
+#include "shallow/ui/FootingStructuralDesignU.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -118,8 +119,7 @@ void TFRMMain::FormCreate() {
         UnitSystem = FirstRunUnitChoice;
         RGUnits->SetItemIndex(FirstRunUnitChoice);
     }
-    FootingConcreteStrength = UnitSystem == 1 ? 30 : 4000;
-    FootingRebarYield = UnitSystem == 1 ? 420 : 60000;
+    WriteFootingStructuralDefaults();
     GroupAxialDone = false;
     GroupLateralDone = false;
     CBPileGroupClick();
@@ -231,20 +231,7 @@ void TFRMMain::ReferenceFileFailed(int Which) {
 void TFRMMain::WriteDefaultInputs() {
     const bool si = UnitSystem == 1;
     auto put = [](QLineEdit* e, const char* us, const char* metric, bool inSI) { e->setText(Default(inSI ? metric : us)); };
-    // Shallow Bearing Capacity: the edits show the design input the page
-    // starts with (the stored maximum embedment in SI is 1.5 m while its edit
-    // shows the 1.6 m the first run reads).
-    const TFootingDesignInput footing = DefaultFootingDesignInput(UnitSystem);
-    auto show = [](QLineEdit* e, double v) { e->setText(QString::fromStdString(FloatToTextGeneral(v, 15, 0))); };
-    show(EDTMinDepth, footing.MinDepth);
-    MinFootingDepth = footing.MinDepth;
-    show(EDTMaxDepth, footing.MaxDepth);
-    MaxFootingDepth = si ? 1.5 : footing.MaxDepth;
-    show(EDTMinFootWidth, footing.MinWidth);
-    MinFootingWidth = footing.MinWidth;
-    show(EDTMaxFootWidth, footing.MaxWidth);
-    MaxFootingWidth = footing.MaxWidth;
-    show(EDTMaxSettlement, footing.SettlementLimit);
+    WriteShallowPageDefaults();
     // Pile Bearing Capacity
     put(EdtDepthOfPileTop, "0", "0", si);
     PileTopDepth = 0;
@@ -266,11 +253,7 @@ void TFRMMain::WriteDefaultInputs() {
     PileTopHLoad = si ? 80 : 20000;
     put(EDTTopMLoad, "0", "0", si);
     PileTopMLoad = 0;
-    // Expansive Soil
-    put(EDTActiveDepth, "10", "3", si);
-    ActiveDepth = si ? 3 : 10;
-    put(EDTAcceptableSwell, "0.75", "20", si);
-    AcceptableSwell = si ? 20 : 0.75;
+    WriteExpansivePageDefaults();
     // Pile group
     PileCapXMax = si ? 6 : 20;
     PileCapYMax = si ? 6 : 20;

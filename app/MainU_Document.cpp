@@ -397,19 +397,13 @@ void TFRMMain::WriteDocumentPageDefaults() {
         edit->setText(Normalized(si ? metric : us));
         variable = si ? metricValue : usValue;
     };
-    put(EDTMinDepth, MinFootingDepth, "3", 3, "1", 1);
-    // The maximum embedment in SI shows 1.6 m while 1.5 m is stored.
-    put(EDTMaxDepth, MaxFootingDepth, "5", 5, "1.6", 1.5);
-    put(EDTMinFootWidth, MinFootingWidth, "3", 3, "1", 1);
-    put(EDTMaxFootWidth, MaxFootingWidth, "6", 6, "2", 2);
-    EDTMaxSettlement->setText(Normalized(si ? "25" : "1"));
+    WriteShallowPageDefaults();
     put(EdtDepthOfPileTop, PileTopDepth, "0", 0, "0", 0);
     put(EDTMinPileDepth, MinPileDepth, "25", 25, "8", 8);
     put(EDTMaxPileDepth, MaxPileDepth, "30", 30, "10", 10);
     put(EdtPileWidth, PileWidth, "1.5", 1.5, "0.45", 0.45);
     put(EDTPileWallThickness, PileWallThickness, "0.5", 0.5, "12", 12);
-    put(EDTActiveDepth, ActiveDepth, "10", 10, "3", 3);
-    put(EDTAcceptableSwell, AcceptableSwell, "0.75", 0.75, "20", 20);
+    WriteExpansivePageDefaults();
 }
 
 void TFRMMain::ReadSlopeData(const TProjectDocument& Document) {

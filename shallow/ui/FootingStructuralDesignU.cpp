@@ -263,6 +263,11 @@ QLabel* Caption(QWidget* parent, const QString& text) {
 // =====================================================================================
 // Opening and saving
 
+void WriteFootingStructuralDefaults() {
+    FootingConcreteStrength = UnitSystem == 1 ? 30 : 4000;
+    FootingRebarYield = UnitSystem == 1 ? 420 : 60000;
+}
+
 void OpenFootingStructuralDesign(TFRMMain& Main) {
     const TSelectedFooting& f = SelectedFooting;
     auto window = std::make_unique<TFRMFootingStructuralDesign>(&Main);

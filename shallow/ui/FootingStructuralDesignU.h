@@ -64,6 +64,11 @@ inline constexpr int kFootingMaxFontSize = 26;
 // ends the opening; no window is shown.
 void OpenFootingStructuralDesign(TFRMMain& Main);
 
+// The material strengths the window starts with in the present unit system:
+// f'c 4000 psi and fy 60000 psi, or 30 MPa and 420 MPa, into
+// `FootingConcreteStrength` and `FootingRebarYield`.
+void WriteFootingStructuralDefaults();
+
 // Saves the design last drawn ("SAVE SELECTED STRUCTURAL DESIGN" and the File
 // menu's "Save Structural Design of Footing"): says that there is no design
 // to save when the last run found no bar size with one; otherwise copies

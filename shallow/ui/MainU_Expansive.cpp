@@ -421,6 +421,14 @@ void TFRMMain::ExpansivePageEntry(QObject* Sender) {
     platform::SetPageIndex(*PCExpansiveFoundations, ExpansivePageIndex);
 }
 
+void TFRMMain::WriteExpansivePageDefaults() {
+    const bool si = IsSI();
+    EDTActiveDepth->setText(ui_text::Normalized(si ? "3" : "10"));
+    ActiveDepth = si ? 3 : 10;
+    EDTAcceptableSwell->setText(ui_text::Normalized(si ? "20" : "0.75"));
+    AcceptableSwell = si ? 20 : 0.75;
+}
+
 // ---------------------------------------------------------------------------
 // The design run
 // ---------------------------------------------------------------------------

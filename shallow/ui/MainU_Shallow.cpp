@@ -793,6 +793,23 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
     return true;
 }
 
+void TFRMMain::WriteShallowPageDefaults() {
+    // The edits show the design input the page starts with (the stored
+    // maximum embedment in SI is 1.5 m while its edit shows the 1.6 m the
+    // first run reads).
+    const TFootingDesignInput footing = DefaultFootingDesignInput(UnitSystem);
+    auto show = [](QLineEdit* e, double v) { e->setText(QString::fromStdString(FloatToTextGeneral(v, 15, 0))); };
+    show(EDTMinDepth, footing.MinDepth);
+    MinFootingDepth = footing.MinDepth;
+    show(EDTMaxDepth, footing.MaxDepth);
+    MaxFootingDepth = IsSI() ? 1.5 : footing.MaxDepth;
+    show(EDTMinFootWidth, footing.MinWidth);
+    MinFootingWidth = footing.MinWidth;
+    show(EDTMaxFootWidth, footing.MaxWidth);
+    MaxFootingWidth = footing.MaxWidth;
+    show(EDTMaxSettlement, footing.SettlementLimit);
+}
+
 void TFRMMain::ApplyShallowChartFonts(TLineChart* Chart) {
     const double f = fResize();
     Chart->SetTitleFont(std::max(1, static_cast<int>(std::lround(12 * f))), true);
