@@ -211,11 +211,7 @@ void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape,
         haveCentre = true;
     }
 
-    mi.LockUpdate();
-    struct Unlock {
-        TMathImage& m;
-        ~Unlock() { m.UnLockUpdate(); }
-    } unlock{mi};
+    const TMathImageUpdateLock unlock(mi);
     mi.Clear();
     if (SameFloat(SlopeXMin, 0.0) && SameFloat(SlopeXMax, 0.0)) return;
     if (!(SlopeXMin < SlopeXMax) || !(SlopeYMin < SlopeYMax)) return;
