@@ -5,15 +5,9 @@
 // caption in SlopeActionCaptions, whose element n is the caption of mode n.
 #include <QString>
 
+// In the order of the captions (saAddingPoints is 0).
 enum TSlopeAction : int {
-    saAddingPoints = 0,
-    saMovingPoints = 1,
-    saPanning = 2,
-    saMaterials = 3,
-    saPhreatic = 4,
-    saLoads = 5,
-    saSeismic = 6,
-    saFailureSurfaces = 7
+    saAddingPoints, saMovingPoints, saPanning, saMaterials, saPhreatic, saLoads, saSeismic, saFailureSurfaces
 };
 
 // The caption of the mode; empty before the captions are set.

@@ -5,6 +5,7 @@
 
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
+#include "tests/slope/SlopeTestSection.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,9 @@ TEST(SlopeSearchOfTheProgram, CommitCopiesTheResultIntoTheProgram) {
     for (tD2Point p : {tD2Point{50, 0}, tD2Point{20, 0}, tD2Point{0, -10}, tD2Point{-30, -10}})
         SlopeLines[0]->AddPoint(p);  // drawn right to left
     // A homogeneous 2:1 cut 10 m high: 18 kN/m^3, c' = 5 kPa, phi' = 30 deg, 50 m deep.
-    TLayer layer;
-    layer.StartDepth = 0;
-    layer.EndDepth = 50;
-    layer.Length = 50;
-    layer.TotalUnitWeight = 18;
-    layer.UnitWeight = 18;
-    layer.cohesion = 5;
-    layer.FrictionAngle = 30;
-    Layers = {TLayer{}, layer};
+    TestSection soil(1);
+    soil.SetLayers({{0, 50, 18, 5, 30}});
+    Layers = soil.Layers;
     LayerCount = 1;
     SlopeXRange = 80;
     SlopeYMin = -15;
