@@ -65,24 +65,6 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
     return metrics.horizontalAdvance(Text);
 }
 
-// Whether a page has its calculations in this build: the tabs of the others are shown disabled.
-bool MainPageAvailable(int index) {
-    switch (index) {
-    case pgGeotechnicalData:
-    case pgStrengthParameters:
-    case pgShallowBC:
-    case pgPileBearingCapacity:
-    case pgExpansive:
-    case pgGravityCantileverWalls:
-    case pgHelicalPiles:
-    case pgFlexibleWalls:
-    case pgSlopeStability:
-        return true;
-    default:
-        return false;
-    }
-}
-
 TFRMMain::TFRMMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
@@ -356,7 +338,6 @@ void TFRMMain::BuildFrame() {
         *pages[i] = new QWidget(PageControl1);
         (*pages[i])->setObjectName(QString::fromLatin1(names[i]));
         PageControl1->addTab(*pages[i], QString::fromUtf8(PageCaptions[i]));
-        PageControl1->setTabEnabled(i, MainPageAvailable(i));
     }
     // Every page tab stays in view at every window size, without scrolling.
     platform::KeepTabsInView(*PageControl1);

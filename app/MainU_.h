@@ -74,10 +74,6 @@ class QRadioButton;
 void SetControlHint(QWidget* control, const QString& text);
 void ShowControlHint(QWidget* control, bool show);
 
-// Whether a page of PageControl1 has its calculations in this build; the
-// tabs of the others are shown disabled.
-bool MainPageAvailable(int index);
-
 // Width in pixels of a text drawn in a font, measured on the screen.
 int MeasureTextWidth(const QString& Text, const QFont& Font);
 

@@ -49,11 +49,8 @@ QString Default(const char* text) { return QString::fromStdString(NormalizeDecim
 }  // namespace
 
 void TFRMMain::FormCreate() {
-    // Every page has its tab; those without their calculations are disabled.
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        PageControl1->setTabVisible(i, true);
-        PageControl1->setTabEnabled(i, MainPageAvailable(i));
-    }
+    // Every page has its tab in view.
+    for (int i = 0; i < PageControl1->count(); ++i) PageControl1->setTabVisible(i, true);
     fdefaultStyleName = QApplication::style() ? QApplication::style()->name() : QString();
     // The program folder is the folder of the program file (tests and the
     // start-up routine may have set it already).
@@ -110,7 +107,7 @@ void TFRMMain::FormCreate() {
     for (TStringGrid* t : {SGRDTransversePile, SGRDLateralPileGroup})
         Headings(t, {"DEPTH", "WIDTH", "I", "K", "DEFL.", "SHEAR", "MOMENT"});
 
-    // 10, 11. Reference files and the USCS group lists.
+    // Reference files and the USCS group lists.
     if (!ReadReferenceFiles()) return;
 
     // The settings once more, now that the pages exist.

@@ -68,7 +68,7 @@ void TFRMMain::CBShowHintsClick() {
 namespace {
 
 // The controls of the helical-pile and gravity-wall pages whose hints follow
-// the "SHOW HINTS" box, by name (a page not built yet has none of them).
+// the "SHOW HINTS" box, by name.
 const char* const HintedControls[] = {
     // Helical Piles
     "RGHelicalTypeOfLoad", "EdtAppliedCompressionLoadHelix", "EdtAppliedTensionLoadHelix", "CBLoadsAreFactored",

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/NumberText.h"
+#include "model/ScopedValue.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -72,19 +73,15 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
         return;
     }
 
-    struct Scope {
-        bool& flag;
-        bool was;
-        explicit Scope(bool& f) : flag(f), was(f) { flag = true; }
-        ~Scope() { flag = was; }
-    } scope(fInPageEntry);
+    const TScopedValue inEntry(fInPageEntry, true);
 
     // The hints box follows the page (the show-hints switch runs when it
     // changes; within this entry it does not enter the page a second time).
     platform::SetChecked(*CBShowHints, PageHintFlag(page), [this] { CBShowHintsClick(); });
     const int context = PageHelpContext(page);
     if (context >= 0) HelpContext = context;
-    // 4, 5.
+    // The hinted controls follow the box; leaving the slope page ends the
+    // slope line being drawn.
     ShowHints();
     if (page != pgSlopeStability) SlopeLineInProgress = false;
 
@@ -140,7 +137,7 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
             FlexibleWallsPageEntry();
             break;
         default:
-            // The other pages are entered once their parts exist.
+            // The Helical Piles page needs no work of its own on entry.
             break;
     }
 

@@ -45,9 +45,9 @@ TSlopeSearchInput BenchSlope() {
     layer.UnitWeight = 18;
     layer.cohesion = 5;
     layer.FrictionAngle = 30;
-    in.Layers = {TLayer{}, layer};
-    in.LayerCount = 1;
-    in.UnitSystem = 1;
+    in.Profile.Layers = {TLayer{}, layer};
+    in.Profile.LayerCount = 1;
+    in.Profile.UnitSystem = 1;
     in.PhreaticPoints = {tD2Point{}, tD2Point{-30, -11}, tD2Point{50, -4}};
     in.PhreaticPointCount = 2;
     in.XRange = 80;
@@ -69,7 +69,7 @@ struct BenchSection {
         context.Section.LineCount = 1;
         context.Section.Fills = &fills;
         context.Section.Phreatic = water.get();
-        context.Section.Layers = &input.Layers;
+        context.Section.Layers = &input.Profile.Layers;
         context.Section.LayerCount = 1;
         context.Section.UnitSystem = 1;
         context.WidthOnePercent = 0.8;

@@ -262,3 +262,16 @@ private:
     std::function<void()> d3RotationStep_;
     std::function<void()> d3ZoomStep_;
 };
+
+// Locks the picture's updates for the length of a scope (LockUpdate when made,
+// UnLockUpdate when the scope ends, however it ends).
+class TMathImageUpdateLock {
+public:
+    explicit TMathImageUpdateLock(TMathImage& image) : image_(image) { image_.LockUpdate(); }
+    ~TMathImageUpdateLock() { image_.UnLockUpdate(); }
+    TMathImageUpdateLock(const TMathImageUpdateLock&) = delete;
+    TMathImageUpdateLock& operator=(const TMathImageUpdateLock&) = delete;
+
+private:
+    TMathImage& image_;
+};

@@ -75,8 +75,6 @@ double Column(const DArray& row, TFailureSurfaceColumn c) { return row[Index(sta
 // One trial circle
 // ===========================================================================
 
-double SlopeWidthOnePercent() { return SlopeXRange / 100.0; }
-
 namespace {
 
 struct TCrossing {
@@ -310,26 +308,6 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
                              nullptr, increasing ? &segments : nullptr);
 }
 
-double TrialCircleFactorOfSafety(const DArray& Circle, const TSlopeLineObj& Line, double kv, double kh,
-                                 bool bSeismic, bool bEvaluate) {
-    TTrialCircleContext context;
-    context.Section = SlopeSectionOfGlobals();
-    context.Loads = &SlopeSurfaceLoads;
-    context.Method = SlopeStabilityMethod;
-    context.WidthOnePercent = SlopeWidthOnePercent();
-    context.LowestY = SlopeYMin;
-    const double fs = TrialCircleFactorOfSafety(context, Circle, Line, kv, kh, bSeismic, bEvaluate);
-    if (context.Surface) {
-        FailureSurface = std::move(context.Surface);
-        FailureSurfaceDefined = true;
-        if (context.LowestY < SlopeYMin) {
-            SlopeYMin = context.LowestY;
-            SlopeYRange = SlopeYMax - SlopeYMin;
-        }
-    }
-    return fs;
-}
-
 void BuildTrialCentreGrid(const TSlopeLineObj& /*Line*/, tD2Point P0, tD2Point P1, tD2Matrix& Grid, int RowOffset,
                           int ColumnOffset, int Rows, int Columns, double Slope) {
     if (Rows < 0 || Columns < 1) RaiseProgramError("A GRID OF TRIAL CENTRES NEEDS AT LEAST ONE COLUMN");
@@ -369,40 +347,6 @@ TSlopeFace FindSlopeFace(const TSlopeLineObj& Ground) {
 // The search
 // ===========================================================================
 
-TSlopeSearchInput SlopeSearchInputOfGlobals(bool Refined, bool MinDepthGiven, double MinDepth) {
-    TSlopeSearchInput in;
-    const int lastLine = SlopeIsFill ? SlopeLineCount : SlopeLineCount - 1;
-    for (int k = 0; k <= lastLine && Index(k) < SlopeLines.size(); ++k) {
-        if (SlopeLines[Index(k)] == nullptr) RaiseProgramError("SLOPE LINE " + std::to_string(k) + " DOES NOT EXIST");
-        in.Lines.push_back(*SlopeLines[Index(k)]);
-    }
-    in.LineCount = SlopeLineCount;
-    in.CurrentSlopeLine = CurrentSlopeLine;
-    in.Cut = !SlopeIsFill;
-    in.FillSlopeOnLeft = FillSlopeOnLeft;
-    in.Fills = Fills;
-    in.PhreaticPoints = PhreaticPoints;
-    in.PhreaticPointCount = PhreaticSpline ? PhreaticPointCount : 0;
-    for (const auto& load : SlopeSurfaceLoads)
-        if (load) in.Loads.push_back(*load);
-    in.Layers = Layers;
-    in.LayerCount = LayerCount;
-    in.UnitSystem = UnitSystem;
-    in.SeismicIncluded = SlopeSeismicIncluded;
-    in.SeismicKh = SeismicKh;
-    in.SeismicKv = SeismicKv;
-    in.ResidualFrictionRatio = ResidualFrictionRatio;
-    in.ResidualCohesionRatio = ResidualCohesionRatio;
-    in.Method = SlopeStabilityMethod;
-    in.Refined = Refined;
-    in.XRange = SlopeXRange;
-    in.YMin = SlopeYMin;
-    in.YMax = SlopeYMax;
-    in.MinDepthGiven = MinDepthGiven;
-    in.MinDepth = MinDepth;
-    return in;
-}
-
 namespace {
 
 bool StrictlyMonotoneInX(const TSlopeLineObj& line) {
@@ -421,7 +365,7 @@ bool StrictlyMonotoneInX(const TSlopeLineObj& line) {
 TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     TSlopeSearchResult result;
     if (Input.LineCount < 1) return result;
-    RequireSoundSoilProfile(Input.Layers, Input.LayerCount, Input.UnitSystem);
+    RequireSoundSoilProfile(Input.Profile);
     const int lastLine = Input.Cut ? Input.LineCount - 1 : Input.LineCount;
     if (static_cast<int>(Input.Lines.size()) < lastLine + 1)
         RaiseProgramError("THE SLOPE MODEL HOLDS FEWER LINES THAN IT COUNTS");
@@ -507,9 +451,9 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     section.Cut = Input.Cut;
     section.Fills = &Input.Fills;
     section.Phreatic = phreatic.get();
-    section.Layers = &Input.Layers;
-    section.LayerCount = Input.LayerCount;
-    section.UnitSystem = Input.UnitSystem;
+    section.Layers = &Input.Profile.Layers;
+    section.LayerCount = Input.Profile.LayerCount;
+    section.UnitSystem = Input.Profile.UnitSystem;
     section.SeismicIncluded = Input.SeismicIncluded;
     section.ResidualFrictionRatio = Input.ResidualFrictionRatio;
     section.ResidualCohesionRatio = Input.ResidualCohesionRatio;
@@ -655,8 +599,23 @@ void CommitSlopeSearch(const TSlopeSearchResult& Result) {
     SlopeYRange = Result.YRange;
     SelectedFailureSurface = Result.ShownRow;
     if (Result.ShownRow >= 0 && SlopeLines.size() > 0 && SlopeLines[0] != nullptr)
-        TrialCircleFactorOfSafety(FailureSurfaces[Index(Result.ShownRow)], *SlopeLines[0], SeismicKv, SeismicKh,
-                                  SlopeSeismicIncluded, false);
+        CommitShownFailureSurface(FailureSurfaces[Index(Result.ShownRow)], *SlopeLines[0]);
+}
+
+void CommitShownFailureSurface(const DArray& Circle, const TSlopeLineObj& Line) {
+    // Only built, not evaluated: the section and loads are not read.
+    TTrialCircleContext context;
+    context.WidthOnePercent = SlopeXRange / 100.0;
+    context.LowestY = SlopeYMin;
+    TrialCircleFactorOfSafety(context, Circle, Line, 0.0, 0.0, false, false);
+    if (context.Surface) {
+        FailureSurface = std::move(context.Surface);
+        FailureSurfaceDefined = true;
+        if (context.LowestY < SlopeYMin) {
+            SlopeYMin = context.LowestY;
+            SlopeYRange = SlopeYMax - SlopeYMin;
+        }
+    }
 }
 
 std::string FailureSurfaceGridCell(const tFSMatrix& Rows, int Column_, int Row, uint8_t System) {

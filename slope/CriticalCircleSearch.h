@@ -7,13 +7,19 @@
 // safety, centre X, centre Y, radius), sorted by factor of safety; the valid
 // ones (at most 9000) lead the table and are listed.
 //
-// The search is a function of a TSlopeSearchInput that returns a
-// TSlopeSearchResult; it reads and writes no program state. The page fills the
-// input from the program (SlopeSearchInputOfGlobals), runs the search
-// synchronously with the page disabled, and copies the result back
+// The factor of safety of each circle is the simplified method of slices of
+// A. W. Bishop, "The use of the slip circle in the stability analysis of
+// slopes", Geotechnique 5(1), 1955, pp. 7-17 (see SlopeSlices.h), with the
+// seismic loads as pseudo-static forces kh W and kv W on each slice.
+//
+// The search is a function of a TSlopeSearchInput (the slope section and the
+// soil profile it lies on) that returns a TSlopeSearchResult; it reads and
+// writes no program state. The page fills the input from the program, runs
+// the search synchronously with the page disabled, and copies the result back
 // (CommitSlopeSearch).
 #include "model/Globals.h"
 #include "model/SlopeGeometry.h"
+#include "model/SoilProfile.h"
 #include "slope/SlopeSlices.h"
 
 #include <array>
@@ -50,14 +56,11 @@ struct TTrialCircleContext {
     TSlopeSection Section;                          // the slices read it; its line 0 is the ground surface
     const TSlopeSurfaceLoadList* Loads = nullptr;   // null for none
     TSlopeStabilityMethod Method = TSlopeStabilityMethod::SSMSimplifiedBishop;
-    double WidthOnePercent = 0.0;                   // SlopeWidthOnePercent of the drawing
+    double WidthOnePercent = 0.0;                   // 1 % of the drawing's width (SlopeXRange / 100)
     std::unique_ptr<TFailureSurface> Surface;       // the circle built last
     double LowestY = 0.0;                           // lowered to every circle built below it (SlopeYMin)
     bool GroundIncreasing = false;                  // the X of line 0 strictly increases (elevations looked up faster)
 };
-
-// SlopeXRange / 100.
-double SlopeWidthOnePercent();
 
 // Intersections of the circle (centre, R) with the polyline, walked from its
 // first point: Count 0, 1 or 2; First the first crossing along the line,
@@ -85,12 +88,12 @@ double EvaluateFailureMass(tD2Point centre, const TSlopeLineObj& Line, const TFa
 double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Circle, const TSlopeLineObj& Line,
                                  double kv, double kh, bool bSeismic, bool bEvaluate);
 
-// The same on the program's model: builds the circle into FailureSurface
-// (FailureSurfaceDefined), lowers SlopeYMin and SlopeYRange to it, reads
-// SlopeXRange, SlopeSurfaceLoads and SlopeStabilityMethod. The page uses it to
-// rebuild the circle it shows.
-double TrialCircleFactorOfSafety(const DArray& Circle, const TSlopeLineObj& Line, double kv, double kh,
-                                 bool bSeismic, bool bEvaluate);
+// Builds Circle (factor of safety, centre X, centre Y, radius) on Line into
+// the program's FailureSurface (FailureSurfaceDefined) as
+// TrialCircleFactorOfSafety builds it, 1 % of SlopeXRange the smallest
+// radius, and lowers SlopeYMin and SlopeYRange to it; nothing for a circle
+// that is not built. The page rebuilds the circle it shows with it.
+void CommitShownFailureSurface(const DArray& Circle, const TSlopeLineObj& Line);
 
 // Grid of (Rows + 1) x (Columns + 1) centres from P0, along the inclination
 // arctan(Slope) in steps of d = |P0P1| / Columns (u = (j + ColumnOffset) d)
@@ -122,9 +125,7 @@ struct TSlopeSearchInput {
     tD2PolyLine PhreaticPoints;        // 1 .. PhreaticPointCount (slot 0 empty); none when the count is 0
     int PhreaticPointCount = 0;
     std::vector<TSlopeSurfaceLoad> Loads;
-    std::vector<TLayer> Layers;        // the layered profile, layers 1 .. LayerCount, strengths up to date
-    int LayerCount = 0;
-    uint8_t UnitSystem = 0;
+    TSoilProfile Profile;              // the layered profile (strengths up to date) and the unit system
     bool SeismicIncluded = false;
     double SeismicKh = 0.0;
     double SeismicKv = 0.0;
@@ -159,15 +160,9 @@ struct TSlopeSearchResult {
     int ShownRow = -1;                 // the row to draw; -1 for none
 };
 
-// The input from the program's model: SlopeLines, SlopeLineCount,
-// CurrentSlopeLine, SlopeIsFill, FillSlopeOnLeft, Fills, PhreaticPoints,
-// SlopeSurfaceLoads, Layers, UnitSystem, the seismic inputs,
-// SlopeStabilityMethod and the drawing limits. Refined and the minimum depth
-// come from the page's controls.
-TSlopeSearchInput SlopeSearchInputOfGlobals(bool Refined, bool MinDepthGiven, double MinDepth);
-
-// The search. Raises EProgramError with SlopeXOrderMessage when the current
-// line's X neither strictly increases nor strictly decreases, and with
+// The search. Raises EProgramError for a profile no analysis can run on
+// (RequireSoundSoilProfile), with SlopeXOrderMessage when the current line's
+// X neither strictly increases nor strictly decreases, and with
 // MinimumDepthMessage for a negative minimum depth; with no slope line it
 // returns a result with Ran false.
 TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input);

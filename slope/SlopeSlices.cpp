@@ -39,22 +39,6 @@ const TSlopeLineObj& TSlopeSection::Ground() const {
     return *(*Lines)[0];
 }
 
-TSlopeSection SlopeSectionOfGlobals() {
-    TSlopeSection s;
-    s.Lines = &SlopeLines;
-    s.LineCount = SlopeLineCount;
-    s.Cut = !SlopeIsFill;
-    s.Fills = &Fills;
-    s.Phreatic = PhreaticSpline.get();
-    s.Layers = &Layers;
-    s.LayerCount = LayerCount;
-    s.UnitSystem = UnitSystem;
-    s.SeismicIncluded = SlopeSeismicIncluded;
-    s.ResidualFrictionRatio = ResidualFrictionRatio;
-    s.ResidualCohesionRatio = ResidualCohesionRatio;
-    return s;
-}
-
 double PondedWaterPressure(const TSlopeSection& Section, double X) {
     if (Section.Phreatic == nullptr) return 0.0;
     return PondedWaterPressure(Section, X, Section.Phreatic->p(X).Y);

@@ -1,6 +1,9 @@
 #pragma once
 // Slices of a circular failure mass and its factor of safety by the
-// simplified Bishop method.
+// simplified method of slices of A. W. Bishop, "The use of the slip circle in
+// the stability analysis of slopes", Geotechnique 5(1), 1955, pp. 7-17
+// (interslice shear neglected; the moment equilibrium about the centre of the
+// circle solved for F by successive substitution).
 //
 // TSlopeFailureMass cuts the soil above one failure surface of 51 points into
 // 50 vertical slices (TSlopeSlice), one between each pair of neighbouring
@@ -15,8 +18,7 @@
 // Everything is in the unit system of the section (ft, pcf, psf or m, kN/m^3,
 // kPa); forces are per unit length of slope. The section the slices read
 // (lines, fills, phreatic surface, layered profile, seismic choices) comes in
-// a TSlopeSection; SlopeSectionOfGlobals() gives the program's own model.
-// Nothing here writes the program state.
+// a TSlopeSection. Nothing here reads or writes the program state.
 #include "model/Globals.h"
 #include "model/SlopeGeometry.h"
 
@@ -51,11 +53,6 @@ struct TSlopeSection {
 
     const TSlopeLineObj& Ground() const;        // line 0; raises when there is none
 };
-
-// The program's slope model: SlopeLines, SlopeLineCount, SlopeIsCut, Fills,
-// PhreaticSpline, Layers, LayerCount, UnitSystem, SlopeSeismicIncluded and
-// the residual ratios.
-TSlopeSection SlopeSectionOfGlobals();
 
 // Ponded water pressure on the ground surface at X: (phreatic Y - ground Y)
 // x 62.4 pcf or 9.8 kN/m^3, 0 where the water lies below the ground or
@@ -172,8 +169,7 @@ public:
     TSlopeFailureMass(tD2Point aCenter, double aR1, double aR2, const TSlopeLineObj& aSlopeLineObj,
                       const TFailureSurface& aFailureSurface, TFailureSurfaceShape aFailureSurfaceShape,
                       TSlopeStabilityMethod aMethod, const TSlopeSurfaceLoadList* aSlopeSurfaceLoadList,
-                      bool abSeismic, double HorizontalAcc, double VerticalAcc,
-                      const TSlopeSection& aSection = SlopeSectionOfGlobals());
+                      bool abSeismic, double HorizontalAcc, double VerticalAcc, const TSlopeSection& aSection);
 
     tD2PolyLine fFSPoints;
     int fFSPointsCounter = 0;

@@ -12,21 +12,26 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/ScopedValue.h"
 #include "model/SlopeGeometry.h"
 #include "platform/ControlHelpers.h"
+#include "platform/Cursor.h"
 #include "platform/Dialogs.h"
 #include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/Help.h"
 #include "platform/MathImage.h"
+#include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "slope/CriticalCircleSearch.h"
 #include "slope/SlopeEditing.h"
 #include "slope/SlopeInputs.h"
 #include "slope/ui/SlopeLimitEdit.h"
+#include "slope/ui/SlopeSearchInput.h"
 #include "slope/SlopeView.h"
 #include "slope/ui/FailureSurfaceGrid.h"
+#include "slope/ui/SlopeActions.h"
 #include "slope/ui/SlopeStabilityProgressU.h"
 
 #include <QAction>
@@ -69,34 +74,18 @@ constexpr double kEntryGridShare = 0.01;
 constexpr double kEntryGridStep = 0.01;
 
 
+// The page's tables: editable, a range of cells can be selected, at least 90
+// pixels high.
 TStringGrid* NewSlopeGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows, int fixedCols) {
-    auto* g = new TStringGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetColCount(cols);
-    g->SetRowCount(rows);
-    g->SetFixedRows(fixedRows);
-    g->SetFixedCols(fixedCols);
-    g->SetOptions(TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine |
-                  TStringGrid::goHorzLine | TStringGrid::goRangeSelect | TStringGrid::goEditing);
-    g->setToolTipDuration(8000);
+    auto* g = platform::NewGrid(parent, name, cols, rows, fixedRows, fixedCols,
+                                platform::kGridLines | TStringGrid::goRangeSelect | TStringGrid::goEditing, false);
     g->setMinimumHeight(90);
     return g;
 }
 
+// The page's number edits: empty, at most `width` pixels wide.
 QLineEdit* NewSlopeEdit(QWidget* parent, const char* name, const char* hint, int width = 64) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(width);
-    e->setMouseTracking(true);
-    if (hint) SetControlHint(e, QString::fromLatin1(hint));
-    return e;
-}
-
-QLabel* NewSlopeLabel(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    if (name) l->setObjectName(QString::fromLatin1(name));
-    return l;
+    return platform::NewEdit(parent, name, QString(), hint, SetControlHint, platform::TEditLook{width});
 }
 
 QCheckBox* NewSlopeCheck(QWidget* parent, const char* name, const char* caption, bool checked, const char* hint) {
@@ -136,15 +125,6 @@ QToolButton* NewHelpButton(QWidget* parent, const char* name) {
     auto* b = NewToolButton(parent, name, QStyle::SP_MessageBoxQuestion, nullptr, nullptr);
     b->setToolTip(QStringLiteral("HELP"));
     return b;
-}
-
-QGroupBox* NewSlopeGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
-    auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
-    grid = new QGridLayout(g);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    return g;
 }
 
 // A cell of the fill or load table: white, its text centred in the colour.
@@ -244,7 +224,7 @@ void TFRMMain::BuildSlopePage() {
     column->addWidget(RGLeftOrRight);
 
     QGridLayout* g = nullptr;
-    PNLDefineFill = NewSlopeGroup(inputs, "Define the Fill", g);
+    PNLDefineFill = platform::NewGroup(inputs, "Define the Fill", g);
     PNLDefineFill->setObjectName(QStringLiteral("PNLDefineFill"));
     BBTNDefineOriginalGround = NewSlopeButton(PNLDefineFill, "BBTNDefineOriginalGround", "Define Original Ground");
     BBTNAddFillBoundary = NewSlopeButton(PNLDefineFill, "BBTNAddFillBoundary", "Add Fill Boundary");
@@ -257,7 +237,7 @@ void TFRMMain::BuildSlopePage() {
     {
         auto* l = new QHBoxLayout(PNLCurrentSlope);
         l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(NewSlopeLabel(PNLCurrentSlope, nullptr, QStringLiteral("Current Slope")));
+        l->addWidget(platform::NewLabel(PNLCurrentSlope, nullptr, QStringLiteral("Current Slope")));
         CBCurrentSlope = new QComboBox(PNLCurrentSlope);
         CBCurrentSlope->setObjectName(QStringLiteral("CBCurrentSlope"));
         l->addWidget(CBCurrentSlope, 1);
@@ -266,8 +246,8 @@ void TFRMMain::BuildSlopePage() {
     column->addWidget(PNLCurrentSlope);
 
     // The search.
-    auto* search = NewSlopeGroup(inputs, "FACTOR OF SAFETY", g);
-    g->addWidget(NewSlopeLabel(search, nullptr, QStringLiteral("Method")), 0, 0);
+    auto* search = platform::NewGroup(inputs, "FACTOR OF SAFETY", g);
+    g->addWidget(platform::NewLabel(search, nullptr, QStringLiteral("Method")), 0, 0);
     CBSlopeStabilityMethod = new QComboBox(search);
     CBSlopeStabilityMethod->setObjectName(QStringLiteral("CBSlopeStabilityMethod"));
     CBSlopeStabilityMethod->addItem(QStringLiteral("Modified Bishop"));
@@ -277,11 +257,11 @@ void TFRMMain::BuildSlopePage() {
                                     "RECOMMENDED IF YOU HAVE ALTERNATING LAYERS WITH SIGNIFICANTLY DIFFERENT STRENGTH "
                                     "PROPERTIES");
     g->addWidget(CBRefinedSearch, 1, 0, 1, 3);
-    g->addWidget(NewSlopeLabel(search, nullptr, QStringLiteral("Minimum Failure Depth")), 2, 0);
+    g->addWidget(platform::NewLabel(search, nullptr, QStringLiteral("Minimum Failure Depth")), 2, 0);
     EDTMinSlopeDepth = NewSlopeEdit(search, "EDTMinSlopeDepth",
                                     "SHOW SLOPE FAILURES THAT HAVE AT LEAST THIS DEPTH UNDER THE GROUND SURFACE");
     g->addWidget(EDTMinSlopeDepth, 2, 1);
-    LBL100 = NewSlopeLabel(search, "LBL100");
+    LBL100 = platform::NewLabel(search, "LBL100");
     g->addWidget(LBL100, 2, 2);
     BBTNSlopeFactorOfSafety = NewSlopeButton(search, "BBTNSlopeFactorOfSafety", "Evaluate Factor of Safety",
                                              "EVALUATE THE FACTOR OF SAFETY OF THE SLOPE");
@@ -307,14 +287,14 @@ void TFRMMain::BuildSlopePage() {
     column->addWidget(search);
 
     // The drawing's options.
-    auto* drawing = NewSlopeGroup(inputs, "DRAWING", g);
+    auto* drawing = platform::NewGroup(inputs, "DRAWING", g);
     CBSlopeShowGrid = NewSlopeCheck(drawing, "CBSlopeShowGrid", "ShowGrid", true, "TOGGLE THE GRID POINTS ON OR OFF");
     g->addWidget(CBSlopeShowGrid, 0, 0, 1, 3);
-    g->addWidget(NewSlopeLabel(drawing, nullptr, QStringLiteral("Grid Spacing")), 1, 0);
+    g->addWidget(platform::NewLabel(drawing, nullptr, QStringLiteral("Grid Spacing")), 1, 0);
     EDTSlopeGridSpacing =
         NewSlopeEdit(drawing, "EDTSlopeGridSpacing", "ADJUST GRID SPACING TO THE VALUE PROVIDED HERE");
     g->addWidget(EDTSlopeGridSpacing, 1, 1);
-    LBLSlopeGridSpacingUnits = NewSlopeLabel(drawing, "LBLSlopeGridSpacingUnits");
+    LBLSlopeGridSpacingUnits = platform::NewLabel(drawing, "LBLSlopeGridSpacingUnits");
     g->addWidget(LBLSlopeGridSpacingUnits, 1, 2);
     CBClosestGridPoint = NewSlopeCheck(drawing, "CBClosestGridPoint", "Snap to Closest Grid Point", true,
                                        "CLICKED POINTS ARE ATTACHED TO THE CLOSEST GRID POINT WHEN THIS OPTION IS "
@@ -351,13 +331,13 @@ void TFRMMain::BuildSlopePage() {
     column->addWidget(drawing);
 
     // The view limits.
-    auto* limits = NewSlopeGroup(inputs, "RANGE OF THE DRAWING", g);
+    auto* limits = platform::NewGroup(inputs, "RANGE OF THE DRAWING", g);
     auto limit = [&](int row, const char* caption, QLineEdit*& edit, const char* name, const char* hint, QLabel*& unit,
                      const char* unitName) {
-        g->addWidget(NewSlopeLabel(limits, nullptr, QString::fromLatin1(caption)), row, 0);
+        g->addWidget(platform::NewLabel(limits, nullptr, QString::fromLatin1(caption)), row, 0);
         edit = NewSlopeEdit(limits, name, hint, 80);
         g->addWidget(edit, row, 1);
-        unit = NewSlopeLabel(limits, unitName);
+        unit = platform::NewLabel(limits, unitName);
         g->addWidget(unit, row, 2);
     };
     limit(0, "x Min", EDTSlopeXMin, "EDTSlopeXMin", "ADJUST THE LEFT X RANGE", LBL105, "LBL105");
@@ -391,7 +371,7 @@ void TFRMMain::BuildSlopePage() {
     bar->setSpacing(6);
     BBTNSlopeStabilityHelp = NewSlopeButton(TSSlopeStability, "BBTNSlopeStabilityHelp", "HELP");
     bar->addWidget(BBTNSlopeStabilityHelp);
-    lblSlopeActions = NewSlopeLabel(TSSlopeStability, "lblSlopeActions", QStringLiteral("ACTION"));
+    lblSlopeActions = platform::NewLabel(TSSlopeStability, "lblSlopeActions", QStringLiteral("ACTION"));
     {
         QFont f = lblSlopeActions->font();
         f.setBold(true);
@@ -403,16 +383,16 @@ void TFRMMain::BuildSlopePage() {
     }
     bar->addWidget(lblSlopeActions);
     auto readOut = [&](const char* caption, QLabel*& value, const char* name, QLabel*& unit, const char* unitName) {
-        bar->addWidget(NewSlopeLabel(TSSlopeStability, nullptr, QString::fromLatin1(caption)));
-        value = NewSlopeLabel(TSSlopeStability, name, QStringLiteral("x"));
+        bar->addWidget(platform::NewLabel(TSSlopeStability, nullptr, QString::fromLatin1(caption)));
+        value = platform::NewLabel(TSSlopeStability, name, QStringLiteral("x"));
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bar->addWidget(value);
-        unit = NewSlopeLabel(TSSlopeStability, unitName);
+        unit = platform::NewLabel(TSSlopeStability, unitName);
         bar->addWidget(unit);
     };
-    bar->addWidget(NewSlopeLabel(TSSlopeStability, nullptr, QStringLiteral("Failure Circle (x,y,FS)")));
-    LblFailureCircleXYR = NewSlopeLabel(TSSlopeStability, "LblFailureCircleXYR", QStringLiteral("x,y,FS"));
+    bar->addWidget(platform::NewLabel(TSSlopeStability, nullptr, QStringLiteral("Failure Circle (x,y,FS)")));
+    LblFailureCircleXYR = platform::NewLabel(TSSlopeStability, "LblFailureCircleXYR", QStringLiteral("x,y,FS"));
     {
         QFont f = LblFailureCircleXYR->font();
         f.setBold(true);
@@ -527,7 +507,7 @@ void TFRMMain::BuildSlopePage() {
                                             nullptr);
         grid->addWidget(CBSlopeSeismicLoads, 0, 0, 1, 2);
         auto seismic = [&](int row, const char* caption, QLineEdit*& edit, const char* name) {
-            grid->addWidget(NewSlopeLabel(TSSlopeSeismicLoads, nullptr, QString::fromLatin1(caption)), row, 0);
+            grid->addWidget(platform::NewLabel(TSSlopeSeismicLoads, nullptr, QString::fromLatin1(caption)), row, 0);
             edit = NewSlopeEdit(TSSlopeSeismicLoads, name, nullptr);
             grid->addWidget(edit, row, 1);
         };
@@ -550,7 +530,7 @@ void TFRMMain::BuildSlopePage() {
     l = subPage(TSFailureSurfaces, "TSFailureSurfaces", "Failure Surfaces");
     {
         auto* col = new QVBoxLayout;
-        LBLFailureSurfaces = NewSlopeLabel(TSFailureSurfaces, "LBLFailureSurfaces", QStringLiteral("FAILURE SURFACES"));
+        LBLFailureSurfaces = platform::NewLabel(TSFailureSurfaces, "LBLFailureSurfaces", QStringLiteral("FAILURE SURFACES"));
         LBLFailureSurfaces->setAlignment(Qt::AlignCenter);
         QFont f = LBLFailureSurfaces->font();
         f.setBold(true);
@@ -788,7 +768,7 @@ void TFRMMain::SlopePageEntered() {
     }
     PlotSelectedFailureSurface();
     platform::SetPageIndex(*PageControl4, PageControl4->indexOf(TSPointCoordinates));
-    lblSlopeActions->setText(Q(SlopeActionCaptions[0]));
+    lblSlopeActions->setText(SlopeActionCaption(saAddingPoints));
 }
 
 // ---------------------------------------------------------------------------
@@ -805,8 +785,7 @@ void TFRMMain::PlotSelectedFailureSurface() {
 
 void TFRMMain::RebuildFailureSurfaceOfRow(int Row) {
     if (Row < 0 || std::size_t(Row) >= FailureSurfaces.size() || !GroundSurfaceExists()) return;
-    TrialCircleFactorOfSafety(FailureSurfaces[std::size_t(Row)], *SlopeLines[0], SeismicKv, SeismicKh,
-                              SlopeSeismicIncluded, false);
+    CommitShownFailureSurface(FailureSurfaces[std::size_t(Row)], *SlopeLines[0]);
 }
 
 void TFRMMain::ShowSlopeSubPage(QWidget* Page) {
@@ -829,26 +808,11 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
     double minDepth = 0.0;
     const bool depthGiven = MinimumDepthOf(*EDTMinSlopeDepth, minDepth);
 
-    struct Running {
-        TFRMMain& w;
-        explicit Running(TFRMMain& m) : w(m) {
-            w.fSlopeSearchRunning = true;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-        ~Running() {
-            QApplication::restoreOverrideCursor();
-            w.fSlopeSearchRunning = false;
-            w.TSSlopeStability->setEnabled(true);
-        }
-    } running(*this);
+    const TScopedValue running(fSlopeSearchRunning, true);
+    const platform::TWaitCursor waitCursor;
     SlopeLineInProgress = false;
     {
-        const bool warning = ManualInputWarning;
-        ManualInputWarning = false;
-        struct Restore {
-            bool v;
-            ~Restore() { ManualInputWarning = v; }
-        } restore{warning};
+        const TScopedValue noWarning(ManualInputWarning, false);
         RGFinesStrengthClick();
     }
     TSlopeSearchInput input = SlopeSearchInputOfGlobals(CBRefinedSearch->isChecked(), depthGiven, minDepth);
@@ -862,9 +826,16 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
             QApplication::processEvents();
         };
     }
-    // Nothing on the page can be touched while the search runs.
+    // Nothing on the page can be touched while the search runs; the page is
+    // enabled again however the search ends.
     TSSlopeStability->setEnabled(false);
-    const TSlopeSearchResult result = RunSlopeSearch(input);
+    TSlopeSearchResult result;
+    try {
+        result = RunSlopeSearch(input);
+    } catch (...) {
+        TSSlopeStability->setEnabled(true);
+        throw;
+    }
     progress.reset();
     TSSlopeStability->setEnabled(true);
     CommitSlopeSearch(result);
@@ -1029,9 +1000,9 @@ void TFRMMain::PageControl4Change() {
     const QString L = Q(LengthUnitLabel(UnitSystem));
     const QString P = Q(PressureUnitLabel(UnitSystem));
     if (sub == TSPointCoordinates) {
-        lblSlopeActions->setText(Q(SlopeActionCaptions[0]));
+        lblSlopeActions->setText(SlopeActionCaption(saAddingPoints));
     } else if (sub == TSFillMaterial) {
-        lblSlopeActions->setText(Q(SlopeActionCaptions[3]));
+        lblSlopeActions->setText(SlopeActionCaption(saMaterials));
         TStringGrid& g = *SGFillMaterials;
         const char* headers[fill_grid::ColumnCount] = {"MATERIAL ID", "MATERIAL TYPE", "UNIT WEIGHT",
                                                        "SATURATED UNIT WEIGHT", "FAILURE CRITERION", "COHESION",
@@ -1046,7 +1017,7 @@ void TFRMMain::PageControl4Change() {
         }
         for (int r = 2; r < g.RowCount(); ++r) g.SetCells(0, r, QString::number(r - 1));
     } else if (sub == TSPhreaticSurface) {
-        lblSlopeActions->setText(Q(SlopeActionCaptions[4]));
+        lblSlopeActions->setText(SlopeActionCaption(saPhreatic));
         if (!PhreaticSpline) {
             SGRSlopePhreaticCoordinates->SetRowCount(3);
             SGRSlopePhreaticCoordinates->ClearRow(2);
@@ -1056,7 +1027,7 @@ void TFRMMain::PageControl4Change() {
         SGRSlopePhreaticCoordinates->SetCells(0, 1, L);
         SGRSlopePhreaticCoordinates->SetCells(1, 1, L);
     } else if (sub == TSSurfaceLoads) {
-        lblSlopeActions->setText(Q(SlopeActionCaptions[5]));
+        lblSlopeActions->setText(SlopeActionCaption(saLoads));
         TStringGrid& g = *SGRSurfaceLoads;
         const char* headers[7] = {"LOAD ID", "X_Left", "X_Right", "q_Left", "q_Right", "ORIENTATION",
                                   "ORIENTATION ANGLE"};
@@ -1067,7 +1038,7 @@ void TFRMMain::PageControl4Change() {
             g.SetColWidths(c, g.fontMetrics().horizontalAdvance(QString::fromLatin1(headers[c])) + 15);
         }
     } else if (sub == TSFailureSurfaces) {
-        lblSlopeActions->setText(Q(SlopeActionCaptions[7]));
+        lblSlopeActions->setText(SlopeActionCaption(saFailureSurfaces));
     } else if (sub == TSSlopeSeismicLoads) {
         auto start = [](QLineEdit* e, const char* text, const std::function<void()>& onChange) {
             if (e->text().isEmpty()) platform::SetEditText(*e, ui_text::Normalized(text), onChange);
@@ -1075,7 +1046,7 @@ void TFRMMain::PageControl4Change() {
         start(EDTPGAh, "0.1", [this] { EDTPGAhChange(); });
         start(EDTPGAv, "0.03", [this] { EDTPGAvChange(); });
         start(EDTQuasiStaticRatio, "0.5", [this] { EDTQuasiStaticRatioChange(); });
-        lblSlopeActions->setText(Q(SlopeActionCaptions[6]));
+        lblSlopeActions->setText(SlopeActionCaption(saSeismic));
         SlopeSeismicIncluded = CBSlopeSeismicLoads->isChecked();
         if (SlopeSeismicIncluded) StoreSeismicInputs(*this);
     }

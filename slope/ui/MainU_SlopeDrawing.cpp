@@ -123,17 +123,18 @@ void TFRMMain::SlopePlotGridPoints(double xMin, double xMax, double yMin, double
     MISlopeStability->SetPenWidth(kGridPointWidth);
     const double x0 = RoundToMultiple(xMin, GridXSpacing);
     const double y0 = RoundToMultiple(yMin, GridYSpacing);
-    MISlopeStability->LockUpdate();
-    for (int i = 0;; ++i) {
-        const double x = x0 + i * GridXSpacing;
-        if (!(x < xMax)) break;
-        for (int j = 0;; ++j) {
-            const double y = y0 + j * GridYSpacing;
-            MISlopeStability->DrawPoint(x, y);
-            if (y >= yMax) break;
+    {
+        const TMathImageUpdateLock lock(*MISlopeStability);
+        for (int i = 0;; ++i) {
+            const double x = x0 + i * GridXSpacing;
+            if (!(x < xMax)) break;
+            for (int j = 0;; ++j) {
+                const double y = y0 + j * GridYSpacing;
+                MISlopeStability->DrawPoint(x, y);
+                if (y >= yMax) break;
+            }
         }
     }
-    MISlopeStability->UnLockUpdate();
     MISlopeStability->SetPenColor(colour);
     MISlopeStability->SetPenWidth(width);
 }
@@ -211,11 +212,7 @@ void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape,
         haveCentre = true;
     }
 
-    mi.LockUpdate();
-    struct Unlock {
-        TMathImage& m;
-        ~Unlock() { m.UnLockUpdate(); }
-    } unlock{mi};
+    const TMathImageUpdateLock lock(mi);
     mi.Clear();
     if (SameFloat(SlopeXMin, 0.0) && SameFloat(SlopeXMax, 0.0)) return;
     if (!(SlopeXMin < SlopeXMax) || !(SlopeYMin < SlopeYMax)) return;

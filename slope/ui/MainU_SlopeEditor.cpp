@@ -23,6 +23,7 @@
 #include "slope/SlopeInputs.h"
 #include "slope/SlopeView.h"
 #include "slope/ui/FailureSurfaceGrid.h"
+#include "slope/ui/SlopeActions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,23 +50,6 @@ constexpr std::uint32_t kPhreaticColour = 0x0000FF;
 // The random colour of a line numbered beyond the fill colours: each of red,
 // green and blue from 0 to this.
 constexpr int kRandomColourTop = 239;
-
-// The editor captions (SlopeActionCaptions) by meaning.
-enum TSlopeAction : int {
-    saAddingPoints = 0,
-    saMovingPoints = 1,
-    saPanning = 2,
-    saMaterials = 3,
-    saPhreatic = 4,
-    saLoads = 5,
-    saSeismic = 6,
-    saFailureSurfaces = 7
-};
-
-QString ActionCaption(int action) {
-    if (action < 0 || std::size_t(action) >= SlopeActionCaptions.size()) return {};
-    return Q(SlopeActionCaptions[std::size_t(action)]);
-}
 
 }  // namespace
 
@@ -205,7 +189,7 @@ void TFRMMain::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int
     }
 
     if (DraggingSurfaceLoad) {
-        lblSlopeActions->setText(ActionCaption(saLoads));
+        lblSlopeActions->setText(SlopeActionCaption(saLoads));
         SurfaceLoadEnd = world;
         PlotSlopes();
         mi.SetPenWidth(2);
@@ -215,7 +199,7 @@ void TFRMMain::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int
                         {SurfaceLoadStart.X, SurfaceLoadStart.Y + SlopeGridSpacing}});
         mi.SetPenWidth(1);
     } else if (SlopePanning && Shift.testFlag(Qt::ShiftModifier)) {
-        lblSlopeActions->setText(ActionCaption(saPanning));
+        lblSlopeActions->setText(SlopeActionCaption(saPanning));
         const double dx = world.X - PanAnchor.X;
         const double dy = world.Y - PanAnchor.Y;
         SlopeXMin -= dx;
@@ -225,14 +209,14 @@ void TFRMMain::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int
         WriteSlopeLimitEdits();
         PlotSelectedFailureSurface();
     } else if (SlopePointHit && Shift.testFlag(Qt::ControlModifier)) {
-        lblSlopeActions->setText(ActionCaption(saMovingPoints));
+        lblSlopeActions->setText(SlopeActionCaption(saMovingPoints));
         const tD2Point placed = MoveHitSlopePoint(shown);
         EliminateFailureSurfaces();
         PlotSlopes();
         sGRDSlopeCoordinates->SetCells(1, HitPointIndex + 1, Fixed(placed.X, 10, 2));
         sGRDSlopeCoordinates->SetCells(2, HitPointIndex + 1, Fixed(placed.Y, 10, 2));
     } else if (PhreaticPointHit && Shift.testFlag(Qt::ControlModifier)) {
-        lblSlopeActions->setText(ActionCaption(saMovingPoints));
+        lblSlopeActions->setText(SlopeActionCaption(saMovingPoints));
         const bool valid = MoveHitPhreaticPoint(world);
         PlotSlopes();
         if (!valid) {
@@ -252,13 +236,13 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
     CellSelectHandled = true;
     {
         QWidget* sub = PageControl4->currentWidget();
-        const int action = sub == TSPhreaticSurface     ? saPhreatic
+        const TSlopeAction action = sub == TSPhreaticSurface     ? saPhreatic
                            : sub == TSSurfaceLoads      ? saLoads
                            : sub == TSSlopeSeismicLoads ? saSeismic
                            : sub == TSFillMaterial      ? saMaterials
                            : sub == TSFailureSurfaces   ? saFailureSurfaces
                                                         : saAddingPoints;
-        lblSlopeActions->setText(ActionCaption(action));
+        lblSlopeActions->setText(SlopeActionCaption(action));
     }
 
     // A: the end of a load drag.
@@ -539,7 +523,7 @@ void TFRMMain::BBTNClearSlopeGraphClick() {
     platform::SetChecked(*CBSlopeSeismicLoads, false, [this] { CBSlopeSeismicLoadsClick(); });
     PlotSlopes();
     ShowSlopeSubPage(TSPointCoordinates);
-    lblSlopeActions->setText(ActionCaption(saAddingPoints));
+    lblSlopeActions->setText(SlopeActionCaption(saAddingPoints));
 }
 
 void TFRMMain::BBTNDeletePhreaticSurfaceClick() {

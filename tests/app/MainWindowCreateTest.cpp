@@ -249,9 +249,8 @@ TEST_F(MainWindowTest, PagesAndMenus) {
         EXPECT_EQ(w.PageControl1->tabText(i), QString::fromUtf8(captions[i]));
         EXPECT_EQ(w.PageControl1->widget(i), pages[i]);
         EXPECT_TRUE(w.PageControl1->isTabVisible(i));
-        EXPECT_EQ(w.PageControl1->isTabEnabled(i), MainPageAvailable(i)) << i;
+        EXPECT_TRUE(w.PageControl1->isTabEnabled(i)) << i;
     }
-    for (int i : {0, 1, 2}) EXPECT_TRUE(MainPageAvailable(i)) << i;
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     EXPECT_EQ(w.PageControl3->currentIndex(), 0);
     // Only what is built is offered.

@@ -336,9 +336,9 @@ TEST_F(ManualExample, SlopeStability) {
     layer.cohesion = 5.0;
     layer.FrictionAngle = 30;
     layer.bLayerDefined = true;
-    in.Layers = {TLayer{}, layer};
-    in.LayerCount = 1;
-    in.UnitSystem = 1;
+    in.Profile.Layers = {TLayer{}, layer};
+    in.Profile.LayerCount = 1;
+    in.Profile.UnitSystem = 1;
     in.XRange = 80;
     in.YMin = -15;
     in.YMax = 5;

@@ -306,9 +306,7 @@ std::vector<std::pair<const char*, std::function<void()>>> EveryRun() {
              for (tD2Point p : {tD2Point{-30, -10}, tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{50, 0}}) ground.AddPoint(p);
              in.Lines = {ground};
              in.LineCount = 1;
-             in.Layers = Layers;
-             in.LayerCount = LayerCount;
-             in.UnitSystem = UnitSystem;
+             in.Profile = CurrentSoilProfile();
              RunSlopeSearch(in);
          }},
     };

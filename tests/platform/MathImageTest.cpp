@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -191,6 +192,26 @@ TEST(MathImageWidget, BitmapFollowsTheControlSize) {
     image.UnLockUpdate();
     EXPECT_FALSE(image.UpdateLocked());
     EXPECT_EQ(image.Picture().pixelColor(image.WindowX(5), image.WindowY(5)), QColor(255, 0, 0));
+}
+
+// The scoped lock unlocks however its scope ends, also inside an outer lock
+// and when the drawing in between raises an error.
+TEST(MathImageWidget, ScopedLockUnlocksOnEveryExit) {
+    TMathImage image;
+    {
+        const TMathImageUpdateLock lock(image);
+        EXPECT_TRUE(image.UpdateLocked());
+    }
+    EXPECT_FALSE(image.UpdateLocked());
+    image.LockUpdate();
+    try {
+        const TMathImageUpdateLock lock(image);
+        throw std::runtime_error("drawing failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(image.UpdateLocked()) << "the outer lock is still held";
+    image.UnLockUpdate();
+    EXPECT_FALSE(image.UpdateLocked());
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ TSlopeSearchInput HomogeneousSlope(uint8_t units = 1) {
     layer.UnitWeight = gamma;
     layer.cohesion = c;
     layer.FrictionAngle = 30;
-    in.Layers = {TLayer{}, layer};
-    in.LayerCount = 1;
-    in.UnitSystem = units;
+    in.Profile.Layers = {TLayer{}, layer};
+    in.Profile.LayerCount = 1;
+    in.Profile.UnitSystem = units;
     in.XRange = 80 * f;
     in.YMin = -15 * f;
     in.YMax = 5 * f;
@@ -297,7 +297,7 @@ TEST(SlopeSearch, HomogeneousSlopeNormalSearch) {
     // minimum and not a point on the edge of its region.
     TSlopeLineObj ground = r.Lines[0];
     TestSection section(1);
-    section.Layers = in.Layers;
+    section.Layers = in.Profile.Layers;
     section.Lines = {&ground};
     TTrialCircleContext context;
     context.Section = section.Section();
@@ -387,9 +387,9 @@ TSlopeSearchInput Embankment() {
     material.cohesion = 4;
     material.FrictionAngle = 32;
     in.Fills = {TFill{}, material};
-    in.Layers = {TLayer{}, ProfileLayer(0, 4, 17, 12, 20), ProfileLayer(4, 40, 19, 25, 28)};
-    in.LayerCount = 2;
-    in.UnitSystem = 1;
+    in.Profile.Layers = {TLayer{}, ProfileLayer(0, 4, 17, 12, 20), ProfileLayer(4, 40, 19, 25, 28)};
+    in.Profile.LayerCount = 2;
+    in.Profile.UnitSystem = 1;
     in.XRange = 80;
     in.YMin = -10;
     in.YMax = 10;
@@ -405,8 +405,8 @@ TEST(SlopeSearch, SectionAndMirrorImageGiveTheSameCircles) {
     cases.push_back({"cut", HomogeneousSlope()});
     {
         TSlopeSearchInput in = HomogeneousSlope();
-        in.Layers = {TLayer{}, ProfileLayer(0, 3, 18, 5, 30), ProfileLayer(3, 60, 19, 15, 25)};
-        in.LayerCount = 2;
+        in.Profile.Layers = {TLayer{}, ProfileLayer(0, 3, 18, 5, 30), ProfileLayer(3, 60, 19, 15, 25)};
+        in.Profile.LayerCount = 2;
         in.PhreaticPoints = {tD2Point{}, tD2Point{-30, -11}, tD2Point{5, -8}, tD2Point{50, -3}};
         in.PhreaticPointCount = 3;
         cases.push_back({"cut, two layers, phreatic line", in});
@@ -484,9 +484,9 @@ struct TJudgedSection {
         section.Cut = in.Cut;
         section.Fills = &input.Fills;
         section.Phreatic = water.get();
-        section.Layers = &input.Layers;
-        section.LayerCount = in.LayerCount;
-        section.UnitSystem = in.UnitSystem;
+        section.Layers = &input.Profile.Layers;
+        section.LayerCount = in.Profile.LayerCount;
+        section.UnitSystem = in.Profile.UnitSystem;
         section.SeismicIncluded = in.SeismicIncluded;
         section.ResidualFrictionRatio = in.ResidualFrictionRatio;
         section.ResidualCohesionRatio = in.ResidualCohesionRatio;
@@ -520,8 +520,8 @@ std::vector<std::pair<const char*, TSlopeSearchInput>> SearchSections() {
     std::vector<std::pair<const char*, TSlopeSearchInput>> cases;
     cases.emplace_back("cut", HomogeneousSlope());
     TSlopeSearchInput water = HomogeneousSlope();
-    water.Layers = {TLayer{}, ProfileLayer(0, 3, 18, 5, 30), ProfileLayer(3, 60, 19, 15, 25)};
-    water.LayerCount = 2;
+    water.Profile.Layers = {TLayer{}, ProfileLayer(0, 3, 18, 5, 30), ProfileLayer(3, 60, 19, 15, 25)};
+    water.Profile.LayerCount = 2;
     water.PhreaticPoints = {tD2Point{}, tD2Point{-30, -8}, tD2Point{5, -7}, tD2Point{50, -3}};
     water.PhreaticPointCount = 3;
     cases.emplace_back("cut, two layers, ponded water", water);
@@ -705,41 +705,3 @@ TEST(SlopeSearch, MinimumDepthChoosesTheCircleShown) {
     }
 }
 
-TEST(SlopeSearch, CommitCopiesTheResultIntoTheProgram) {
-    SetGlobalsToLoadValues();
-    UnitSystem = 1;
-    SlopeLineCount = 1;
-    SlopeLines = {new TSlopeLineObj(0)};
-    for (tD2Point p : {tD2Point{50, 0}, tD2Point{20, 0}, tD2Point{0, -10}, tD2Point{-30, -10}})
-        SlopeLines[0]->AddPoint(p);  // drawn right to left
-    const TSlopeSearchInput model = HomogeneousSlope();
-    Layers = model.Layers;
-    LayerCount = 1;
-    SlopeXRange = 80;
-    SlopeYMin = -15;
-    SlopeYMax = 5;
-    SlopeLineInProgress = true;
-
-    const TSlopeSearchInput in = SlopeSearchInputOfGlobals(false, false, 0.0);
-    const TSlopeSearchResult r = RunSlopeSearch(in);
-    // The run left the program alone ...
-    EXPECT_EQ(SlopeLines[0]->SLPoints.front().X, 50.0);
-    EXPECT_TRUE(FailureSurfaces.empty());
-    // ... until the result is committed.
-    CommitSlopeSearch(r);
-    EXPECT_EQ(SlopeLines[0]->SLPoints.front().X, -30.0);
-    EXPECT_TRUE(SlopeLines[0]->bPositiveSlope);
-    EXPECT_EQ(FailureSurfaces, r.FailureSurfaces);
-    EXPECT_EQ(FailureSurfaceCount, r.FailureSurfaceCount);
-    EXPECT_EQ(CriticalCircle, r.CriticalCircle);
-    EXPECT_EQ(SearchCircleCount, NormalSearchCircleTotal);
-    EXPECT_EQ(SelectedFailureSurface, 0);
-    EXPECT_FALSE(SlopeLineInProgress);
-    EXPECT_DOUBLE_EQ(SlopeYMin, r.YMin);
-    EXPECT_DOUBLE_EQ(SlopeYRange, 5 - r.YMin);
-    ASSERT_TRUE(FailureSurfaceDefined);
-    ASSERT_TRUE(FailureSurface);
-    EXPECT_DOUBLE_EQ(FailureSurface->Radius, r.FailureSurfaces[0][3]);
-    EXPECT_EQ(FailureSurface->pCenter, (tD2Point{r.FailureSurfaces[0][1], r.FailureSurfaces[0][2]}));
-    SetGlobalsToLoadValues();
-}

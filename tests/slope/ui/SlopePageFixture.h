@@ -102,9 +102,9 @@ protected:
         for (tD2Point p : {tD2Point{-20, -10}, tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{40, 0}}) ground.AddPoint(p);
         in.Lines = {ground};
         in.LineCount = 1;
-        in.Layers = Layers;
-        in.LayerCount = LayerCount;
-        in.UnitSystem = 0;
+        in.Profile.Layers = Layers;
+        in.Profile.LayerCount = LayerCount;
+        in.Profile.UnitSystem = 0;
         in.XRange = SlopeXRange;
         in.YMin = SlopeYMin;
         in.YMax = SlopeYMax;

@@ -460,6 +460,13 @@ TEST_F(SlopePageTest, SearchRefusesAZigzagAndDoesNothingWithoutASlope) {
     w.BBTNSlopeFactorOfSafety->click();
     EXPECT_TRUE(FailureSurfaces.empty());
     EXPECT_TRUE(w.TSSlopeStability->isEnabled());
+    // The refused search took back the hourglass and its running flag: the
+    // section put right is searched at the next click.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    SlopeLines[0]->SLPoints[2].X = 20;
+    RunSearch();
+    EXPECT_FALSE(FailureSurfaces.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SlopePageTest, ClearSlopeDataEmptiesTheModelAndTheTables) {
