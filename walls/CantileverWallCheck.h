@@ -13,7 +13,7 @@
 // base follow.
 //
 // The page reads its edits into TCantileverWallInput (a text that is no number
-// shows the field's number message of CantileverWallNumberMessage and ends the
+// shows the field's number message of WallNumberMessage and ends the
 // check before the run) and calls RunCantileverWallCheck. The run tests each
 // value's rule in the order of the page and raises EProgramError with the
 // rule's message; cohesive backfill with Coulomb or Mononobe-Okabe raises the
@@ -141,9 +141,6 @@ struct TCantileverWallResult {
 TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& Input);
 
 TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& Input, const TCantileverWallResult& Result);
-
-// The number message of each edit the check reads, by control name.
-std::string CantileverWallNumberMessage(const std::string& Control);
 
 // Copies the inputs and the results of a run into the Cantilever* variables
 // (backfill 1 only when it is not ignored), GravityOverturnFS and

@@ -10,7 +10,7 @@
 // the top of the rear face); backfill 1 (height H0) lies in front.
 //
 // The page reads its edits into TGravityWallInput (a text that is no number
-// shows the field's number message of GravityWallNumberMessage and ends the
+// shows the field's number message of WallNumberMessage and ends the
 // check before the run) and calls RunGravityWallCheck. The run tests each
 // value's rule in the order of the page and raises EProgramError with the
 // rule's message; cohesive backfill with Coulomb or Mononobe-Okabe raises the
@@ -123,11 +123,6 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& Input);
 
 // The texts of the outcome edits after an evaluated run.
 TWallOutcomeTexts GravityWallOutcomeTexts(const TGravityWallInput& Input, const TGravityWallResult& Result);
-
-// The number message of each edit the check reads, by control name ("" for
-// another name). "EdtBackfill2H2" has no text of its own in the page and gets
-// "Please provide a valid number for the backfill 2 height H2".
-std::string GravityWallNumberMessage(const std::string& Control);
 
 // Copies the inputs and the results of a run into the Gravity* variables:
 // every input read, the method flags, GravitySlideFS, GravityOverturnFS,

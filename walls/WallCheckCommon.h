@@ -120,10 +120,27 @@ void RequireWallMagnitude(double Value, double Limit, const char* What, const st
 // Raises "THE <What> MUST BE LESS THAN 90 DEGREES".
 void RequireFrictionAngle(double Degrees, const char* What);
 
-// The number messages of the edits both sub-pages share (concrete, backfills,
-// wall friction, existing soil, seismic coefficients, lengths into the
-// screen), by control name ("" for another name).
-std::string SharedWallNumberMessage(const std::string& Control);
+// The numbers the Gravity Walls page reads: the dimensions of each sub-page,
+// then the panels both sub-pages share (concrete, backfills, wall friction,
+// existing soil, seismic coefficients, lengths into the screen).
+enum class TWallField {
+    // Gravity wall.
+    GravityWallH0, GravityWallH1, GravityWallH2, GravityWallH3, GravityWallL1, GravityWallL2, GravityWallT1,
+    GravityWallAlpha, GravityWallBeta, GravityWallGamma, GravityWallLX1, GravityWallLX2, GravityWallQ,
+    // Cantilever wall.
+    CantileverWallH0, CantileverWallHT, CantileverWallHK, CantileverWallH1, CantileverWallH2, CantileverWallH3,
+    CantileverWallBB, CantileverWallBO, CantileverWallLK, CantileverWallL1, CantileverWallL2, CantileverWallBT,
+    CantileverWallBeta, CantileverWallGamma, CantileverWallLX1, CantileverWallLX2, CantileverWallQ,
+    // Both.
+    ConcreteGamma, Backfill1Gamma, Backfill1C, Backfill1Phi, Backfill2Gamma, Backfill2C, Backfill2Phi, Delta,
+    ExistingGamma, ExistingC, ExistingPhi, BaseFriction, Kh, Kv, LoadWidth, WallWidth,
+    Count
+};
+
+// The message of a field whose text is no number. The gravity wall's H2 has
+// no text of its own in the page and gets "Please provide a valid number for
+// the backfill 2 height H2".
+std::string WallNumberMessage(TWallField Field);
 
 // The checks below read the fields both inputs (TGravityWallInput,
 // TCantileverWallInput) and both results share by name.
