@@ -24,6 +24,14 @@
 // for Coulomb and Mononobe-Okabe and beta for the other methods, as the page
 // writes them into the wall friction edit before reading it.
 //
+// The thrusts follow the method chosen (Coulomb 1776, Rankine 1857,
+// Mononobe-Okabe 1926/1929, the "Pantelidis" pseudo-static factor, Mazindrani
+// and Ganjali 1997; equations and sources in walls/EarthPressure.h); the base
+// bears by the general bearing-capacity equation with Meyerhof's factors
+// (shallow/SurfaceBearingCapacity.h), the capacity scaled by (BB - 2e) / BB
+// for the eccentricity; on the drilled profile the base settles by Schmertmann's
+// strain-influence method and by consolidation (shallow/Settlement.h).
+//
 // Reads `Layers` (the base's overburden, the existing soil and the settlement
 // of drilled data), `ShallowFoundationFS` and `UnitSystem`; writes no program
 // state but `SettlementsReliable`,

@@ -17,6 +17,13 @@
 // method's message. The wedge without a solution and the seismic root without
 // a real value are returned as a status (TWallCheckStatus).
 //
+// The thrusts follow the method chosen (Coulomb 1776, Rankine 1857,
+// Mononobe-Okabe 1926/1929, the "Pantelidis" pseudo-static factor, Mazindrani
+// and Ganjali 1997; equations and sources in walls/EarthPressure.h); the base
+// bears by the general bearing-capacity equation with Meyerhof's factors
+// (shallow/SurfaceBearingCapacity.h), the capacity scaled by (L1 - 2e) / L1
+// for the eccentricity.
+//
 // Reads `Layers` (the base's overburden), `ShallowFoundationFS` (inside
 // TShallowFoundation) and `UnitSystem`; writes no program state.
 // CommitGravityWallCheck copies a run's inputs and results into the page's
