@@ -18,7 +18,7 @@ namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 // Depth of front soil that gives no passive resistance: 1 ft, or 0.3048 m.
 constexpr double kIgnoredFrontSoilUS = 1.0;
-constexpr double kIgnoredFrontSoilSI = 0.3048;
+constexpr double kIgnoredFrontSoilSI = kFeetToMetres;
 // The shear key counts from this share of the ignored front depth on.
 constexpr double kKeyDepthShare = 0.999;
 // The passive wedge in front of the key rises at two thirds of phi_e.
@@ -29,7 +29,6 @@ constexpr double kPassiveCap = 0.99;
 // The sliding factor of safety shown when the passive resistance outweighs
 // the seismic thrust.
 constexpr double kUnboundedSlideFS = 1000.0;
-// Small-length units per length unit for the base inclination: in per ft, mm per m.
 // The middle third of the base: full contact up to e = BB / 6.
 constexpr double kKernFraction = 6.0;
 
