@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -19,7 +18,7 @@ namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 // Depth of front soil that gives no passive resistance: 1 ft, or 0.3048 m.
 constexpr double kIgnoredFrontSoilUS = 1.0;
-constexpr double kIgnoredFrontSoilSI = 0.3048;
+constexpr double kIgnoredFrontSoilSI = kFeetToMetres;
 // The shear key counts from this share of the ignored front depth on.
 constexpr double kKeyDepthShare = 0.999;
 // The passive wedge in front of the key rises at two thirds of phi_e.
@@ -30,7 +29,6 @@ constexpr double kPassiveCap = 0.99;
 // The sliding factor of safety shown when the passive resistance outweighs
 // the seismic thrust.
 constexpr double kUnboundedSlideFS = 1000.0;
-// Small-length units per length unit for the base inclination: in per ft, mm per m.
 // The middle third of the base: full contact up to e = BB / 6.
 constexpr double kKernFraction = 6.0;
 
@@ -373,30 +371,6 @@ TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& In, con
     if (R.InclinationComputed) t.BaseInclination = FloatToTextFixed(R.Inclination, 8, 7);
     if (R.HKReplaced) t.HK = "0";
     return t;
-}
-
-std::string CantileverWallNumberMessage(const std::string& Control) {
-    static const std::map<std::string, std::string> messages = {
-        {"EDTCWH0", "Please provide a valid number for the height H0 of backfill 1"},
-        {"EDTCWHT", "Please provide a valid number for the retaining wall base thickness"},
-        {"EDTCWHK", "Please provide a valid number for the depth HK of shear key below the wall base"},
-        {"EDTCWH1", "Please provide a valid number for the retaining wall total height H1"},
-        {"EDTCWH2", "Please provide a valid number for the retained wall total height H2"},
-        {"EDTCWH3", "Please provide a valid number for the soil height H3"},
-        {"EDTCWBB", "Please provide a valid number for the base width BB of the cantilever wall"},
-        {"EDTCWBO", "Please provide a valid number for the offset BO of the backfill"},
-        {"EDTCWLK", "Please provide a valid number for the length LK between the toe and the shear key"},
-        {"EDTCWL1", "Please provide a valid number for the length L1 between the toe and wall front"},
-        {"EDTCWL2", "Please provide a valid number for the length L2 between the wall back and the heel"},
-        {"EDTCWBT", "Please provide a valid number for the wall thickness BT at the top of the stem"},
-        {"EDTCWBeta", "Please provide a valid number for the backfill angle beta"},
-        {"EDTCWGamma", "Please provide a valid number for the backfill angle gamma"},
-        {"EdtCWLX1", "Please provide a valid number for the surface pressure offset LX1"},
-        {"EdtCWLX2", "Please provide a valid number for the surface pressure width LX2"},
-        {"EdtCWq", "Please provide a valid number for the surface pressure q"},
-    };
-    const auto found = messages.find(Control);
-    return found == messages.end() ? SharedWallNumberMessage(Control) : found->second;
 }
 
 void CommitCantileverWallCheck(const TCantileverWallInput& In, const TCantileverWallResult& R) {

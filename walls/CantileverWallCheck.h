@@ -13,7 +13,7 @@
 // base follow.
 //
 // The page reads its edits into TCantileverWallInput (a text that is no number
-// shows the field's number message of CantileverWallNumberMessage and ends the
+// shows the field's number message of WallNumberMessage and ends the
 // check before the run) and calls RunCantileverWallCheck. The run tests each
 // value's rule in the order of the page and raises EProgramError with the
 // rule's message; cohesive backfill with Coulomb or Mononobe-Okabe raises the
@@ -23,6 +23,14 @@
 // The wall friction angle is not an input of its own: the check takes phi2
 // for Coulomb and Mononobe-Okabe and beta for the other methods, as the page
 // writes them into the wall friction edit before reading it.
+//
+// The thrusts follow the method chosen (Coulomb 1776, Rankine 1857,
+// Mononobe-Okabe 1926/1929, the "Pantelidis" pseudo-static factor, Mazindrani
+// and Ganjali 1997; equations and sources in walls/EarthPressure.h); the base
+// bears by the general bearing-capacity equation with Meyerhof's factors
+// (shallow/SurfaceBearingCapacity.h), the capacity scaled by (BB - 2e) / BB
+// for the eccentricity; on the drilled profile the base settles by Schmertmann's
+// strain-influence method and by consolidation (shallow/Settlement.h).
 //
 // Reads `Layers` (the base's overburden, the existing soil and the settlement
 // of drilled data), `ShallowFoundationFS` and `UnitSystem`; writes no program
@@ -38,49 +46,25 @@
 
 struct TCantileverWallResult;
 
-struct TCantileverWallInput {
-    double H0 = 2.5;    // soil over the toe from the base bottom (negative counts as 0)
+struct TCantileverWallInput : TWallCheckInputBase {
+    // The shared inputs with the cantilever's meaning: H0 the soil over the
+    // toe from the base bottom (negative counts as 0), H1 the total wall
+    // height, H2 the retained soil height at the stem, LX1 measured from the
+    // back of the stem. With "Based on input drilled data" the run takes the
+    // existing soil from the layer table (over BB below the base), as the page
+    // refills it before reading; when that fails the typed values are used.
+    TCantileverWallInput() {
+        LX2 = 20.0;
+        DrillingFromTop = true;
+    }
     double HT = 1.5;    // base slab thickness
     double HK = 0.0;    // shear key depth below the base (negative counts as 0)
-    double H1 = 16.0;   // total wall height
-    double H2 = 15.0;   // retained soil height at the stem
-    double H3 = 30.0;   // base below the top of the drilled profile (drilled data only)
     double BB = 13.0;   // base width
     double BO = 2.0;    // offset of the existing soil (tested, not used)
     double LK = 7.0;    // toe to the shear key
     double L1 = 3.0;    // toe length
     double L2 = 8.0;    // heel length
     double BT = 1.0;    // stem thickness at the top, > 0
-    double Beta = 10.0;   // slope of the retained soil, < 90
-    double Gamma = 45.0;  // angle of the existing soil (tested, not used), < 90
-    double LX1 = 2.0;   // surcharge offset from the back of the stem
-    double LX2 = 20.0;  // surcharge width
-    double Q = 0.0;     // surcharge pressure
-    double ConcreteGamma = 145.0;
-    bool IgnoreBackfill1 = false;
-    double Backfill1Gamma = 110.0;
-    double Backfill1C = 0.0;
-    double Backfill1Phi = 30.0;
-    double Backfill2Gamma = 110.0;
-    double Backfill2C = 0.0;
-    double Backfill2Phi = 30.0;
-    // "Based on input drilled data" and the drilling start: the run takes the
-    // existing soil from the layer table (over BB below the base), as the page
-    // refills it before reading; when that fails the values below are used.
-    bool DrilledData = false;
-    bool DrillingFromTop = true;
-    double ExistingGamma = 110.0;
-    double ExistingC = 0.0;
-    double ExistingPhi = 30.0;
-    double BaseFriction = 0.5;
-    TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
-    double Kh = 0.0;  // read for Mononobe-Okabe and Pantelidis only
-    double Kv = 0.0;
-    // Called with each information box's text the moment the check meets it
-    // (before a later input may end the check); may be empty.
-    std::function<void(const std::string&)> OnNotice;
-    double LoadWidth = 1000.0;
-    double WallWidth = 1000.0;
     // Called with the result so far once every input has passed its rule
     // (before the thrusts); may be empty. A page keeps it to commit the
     // inputs when a later error ends the run (its Status set to Stopped).
@@ -141,9 +125,6 @@ struct TCantileverWallResult {
 TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& Input);
 
 TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& Input, const TCantileverWallResult& Result);
-
-// The number message of each edit the check reads, by control name.
-std::string CantileverWallNumberMessage(const std::string& Control);
 
 // Copies the inputs and the results of a run into the Cantilever* variables
 // (backfill 1 only when it is not ignored), GravityOverturnFS and

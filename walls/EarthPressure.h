@@ -10,6 +10,31 @@
 // rectangular surface load (Boussinesq); the weights of a cantilever wall and
 // the soil on its base.
 //
+// Published sources of the methods:
+//  - Coulomb, C. A. (1776), "Essai sur une application des regles de maximis
+//    et minimis a quelques problemes de statique relatifs a l'architecture":
+//    the trial wedge (WedgeThrust, FindCriticalWedge) and the closed-form
+//    thrusts on an inclined face with wall friction (CoulombPassiveThrust*);
+//  - Rankine, W. J. M. (1857), "On the stability of loose earth": the
+//    coefficients of a surface sloping at beta,
+//    K = cos(beta) (cos(beta) -/+ sqrt(cos^2 beta - cos^2 phi)) /
+//        (cos(beta) +/- sqrt(cos^2 beta - cos^2 phi)),
+//    with the cohesion term -/+ 2 c sqrt(K) of Bell, A. L. (1915) in the
+//    pressure;
+//  - Okabe, S. (1926) and Mononobe, N. and Matsuo, H. (1929): the
+//    pseudo-static wedge, K_AE and K_PE below (the Mononobe-Okabe equations);
+//  - Mazindrani, Z. H. and Ganjali, M. H. (1997), "Lateral earth pressure
+//    problem of cohesive backfill with inclined surface", Journal of
+//    Geotechnical and Geoenvironmental Engineering 123(2): the coefficients
+//    of a c-phi soil behind a sloping surface (CohesiveSlopingKa/Kp; the page
+//    names the method "Mazindrani and Ganjale");
+//  - Boussinesq, J. (1885): the vertical stress under a point load,
+//    3 Q z^3 / (2 pi R^5), summed over a loaded rectangle;
+//  - the pseudo-static factor of a c-phi soil that the page offers as
+//    "Pantelidis", K (1 +/- 2 kh tan(phi) / (1 - kv)) -/+ 2 c sqrt(K) /
+//    ((1 - kv) gamma z) with the Rankine K, is written out below as the
+//    program uses it; no further source is given for it here.
+//
 // Conventions:
 //  - angles in radians: phi the friction angle of the soil, beta the slope of
 //    the surface behind (or in front of) the face, delta the wall friction,

@@ -14,11 +14,6 @@
 
 namespace {
 
-constexpr double kLbPerKip = 1000.0;
-constexpr double kInPerFt = 12.0;
-constexpr double kMmPerM = 1000.0;
-constexpr double kPsiToPsf = 144.0;
-constexpr double kMPaToKPa = 1000.0;
 // Half an inch of deflection per foot of wall.
 constexpr double kFailureDeflectionPerLength = 1.0 / 24.0;
 // A fixed anchor movement must stay 10 % below the allowed deflection.
@@ -31,9 +26,6 @@ constexpr double kHeightReportShare = 0.99;
 constexpr double kFSStart = 0.5;
 constexpr double kFSStep = 1.0;
 constexpr double kFSTolerance = 0.05;
-// Inches per centimetre and feet per metre of the section table.
-constexpr double kCmPerIn = 2.54;
-constexpr double kMPerFt = 0.3048;
 
 
 std::string Fixed(double Value, int Precision, int Digits) { return FloatToTextFixed(Value, Precision, Digits); }
@@ -245,10 +237,10 @@ void Accept(TFlexWallDesignResult& R, const TPileWall& w, bool Converged, const 
 
 }  // namespace
 
-double FlexWallForceFactor(uint8_t Units) { return IsSI(Units) ? 1.0 : kLbPerKip; }
-double FlexWallSmallLengthFactor(uint8_t Units) { return IsSI(Units) ? kMmPerM : kInPerFt; }
+double FlexWallForceFactor(uint8_t Units) { return IsSI(Units) ? 1.0 : kPoundsPerKip; }
+double FlexWallSmallLengthFactor(uint8_t Units) { return IsSI(Units) ? kMillimetresPerMetre : kInchesPerFoot; }
 double FlexWallMaterialStress(double Strength, uint8_t Units) {
-    return Strength * (IsSI(Units) ? kMPaToKPa : kPsiToPsf);
+    return Strength * (IsSI(Units) ? kKiloPascalsPerMegaPascal : kPsfPerPsi);
 }
 double FlexWallSteelModulus(uint8_t Units) { return kSteelModulusPsf * (IsSI(Units) ? kPsfToKPa : 1.0); }
 std::vector<std::string> FlexWallFactorInformations(double StressFS, double ActiveLF, double WaterLF,
@@ -312,11 +304,11 @@ struct TSectionFactors {
 };
 TSectionFactors SectionFactors(uint8_t Units) {
     if (IsSI(Units)) {
-        const double in3 = kCmPerIn * kCmPerIn * kCmPerIn;
-        return {in3 * kCmPerIn / kMPerFt, in3 / kMPerFt, 1e-8, 1e-6, 0};
+        const double in3 = kCentimetresPerInch * kCentimetresPerInch * kCentimetresPerInch;
+        return {in3 * kCentimetresPerInch / kFeetToMetres, in3 / kFeetToMetres, 1e-8, 1e-6, 0};
     }
-    return {1.0, 1.0, 1.0 / (kInPerFt * kInPerFt * kInPerFt * kInPerFt), 1.0 / (kInPerFt * kInPerFt * kInPerFt) / kLbPerKip,
-            1};
+    return {1.0, 1.0, 1.0 / (kInchesPerFoot * kInchesPerFoot * kInchesPerFoot * kInchesPerFoot),
+            1.0 / (kInchesPerFoot * kInchesPerFoot * kInchesPerFoot) / kPoundsPerKip, 1};
 }
 }  // namespace
 
@@ -388,8 +380,8 @@ TFlexWallDesignInput FlexWallDefaultInput(uint8_t Units, const TSheetPile& Secti
         in.AnchorHorizontalSpacing = 3.0;
         in.AnchorDiameter = 25.0;
         in.AnchorLength = 12.0;
-        in.FixedAnchorMovement = 12.0 / kMmPerM;
-        in.FailureDeflection = 1000.0 / kMmPerM;
+        in.FixedAnchorMovement = 12.0 / kMillimetresPerMetre;
+        in.FailureDeflection = 1000.0 / kMillimetresPerMetre;
     }
     return in;
 }
@@ -750,8 +742,8 @@ std::string FlexWallResultFileText(const TFlexWallDesignResult& R, uint8_t Units
     t.Row({"WALL MATERIAL", "STEEL"});
     // The section's name comes from the table file: Windows-1252 already.
     t.Line8Bit("WALL TYPE;SHEET PILE WALL;" + R.Section.Name);
-    t.Row({"MATERIAL STRENGTH", N(R.PileSteelStress / (si ? kMPaToKPa : kPsiToPsf), 10, 1), si ? "MPa" : "PSI"});
-    t.Row({"MODULUS OF ELASTICITY", N(R.WallModulus / (si ? 1.0e6 : kPsiToPsf * kLbPerKip), 15, 3),
+    t.Row({"MATERIAL STRENGTH", N(R.PileSteelStress / (si ? kKiloPascalsPerMegaPascal : kPsfPerPsi), 10, 1), si ? "MPa" : "PSI"});
+    t.Row({"MODULUS OF ELASTICITY", N(R.WallModulus / (si ? 1.0e6 : kPsfPerPsi * kPoundsPerKip), 15, 3),
            si ? "GPa" : "KSI"});
     if (!R.Anchors.empty()) {
         t.Row({"NUMBER OF ANCHORS =", std::to_string(R.Anchors.size())});

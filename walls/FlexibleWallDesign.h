@@ -16,6 +16,15 @@
 //
 // Refused inputs raise EProgramError with the page's message; the page shows
 // the message and keeps the results of the previous run.
+//
+// Each wall is solved by the engine of walls/PileWallCapacity.h: a beam on
+// earth pressures that depend on the wall's movement, not a limit-equilibrium
+// method. The pressure coefficients it moves between are the at-rest
+// Ko = 1 - sin(phi) of Jaky, J. (1944) and the active and passive
+// Ka, Kp = tan^2(45 -/+ phi/2) of Rankine, W. J. M. (1857) for a level
+// surface; the hyperbolic-tangent law by which they are mobilised with the
+// deflection is the program's own fit, for which no published source is
+// given here.
 #include <string>
 #include <vector>
 

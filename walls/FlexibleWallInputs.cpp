@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 
+#include "model/FieldReading.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 
@@ -11,6 +12,7 @@ namespace {
 // The run stops: the message is in the reading's Error.
 struct TStop {};
 
+// A negative value replaced by another, its field showing Text.
 struct TReplacement {
     double Value;
     std::string Text;
@@ -38,19 +40,17 @@ public:
 
     // An edit whose unreadable text gives a notice and a default; a negative
     // value is replaced when Negative is given.
-    double Edit(const std::string& Control, const std::string& Text, const std::optional<TReplacement>& Negative,
+    double Edit(TFlexWallField Field, const std::string& Text, const std::optional<TReplacement>& Negative,
                 const std::string& Notice, double Default, const std::string& DefaultText) {
-        double v = 0.0;
-        if (!TryTextToFloat(Text, v)) {
-            AddNotice(Notice);
-            if (!DefaultText.empty()) Write(Control, DefaultText);
+        const TFieldReading f = Negative ? ReadNumberField(Text, Notice, TFieldReplacement{Negative->Value, Negative->Text})
+                                         : ReadNumberField(Text, Notice);
+        if (!f.Value) {
+            AddNotice(f.Message);
+            if (!DefaultText.empty()) Write(Field, DefaultText);
             return Default;
         }
-        if (v < 0.0 && Negative) {
-            Write(Control, Negative->Text);
-            return Negative->Value;
-        }
-        return v;
+        if (f.WriteBack) Write(Field, *f.WriteBack);
+        return *f.Value;
     }
 
     // A cell of the anchor list, with the same rules.
@@ -79,8 +79,8 @@ public:
     void Notice(const std::string& Text) { AddNotice(Text); }
     // A finding with the information icon; the run goes on.
     void Information(const std::string& Text) { R_.Findings.push_back({true, Text}); }
-    void Write(const std::string& Control, const std::string& Text) { R_.Writes.push_back({Control, Text, -1, -1}); }
-    void WriteCell(int Row, int Col, const std::string& Text) { R_.Writes.push_back({"SGRDAnchors", Text, Row, Col}); }
+    void Write(TFlexWallField Field, const std::string& Text) { R_.Writes.push_back({Field, Text, -1, -1}); }
+    void WriteCell(int Row, int Col, const std::string& Text) { R_.Writes.push_back({std::nullopt, Text, Row, Col}); }
     [[noreturn]] void Stop(const std::string& Error) {
         R_.Error = Error;
         throw TStop{};
@@ -104,15 +104,15 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
     const double defaultLength = si ? 10.0 : 40.0;
     const TFlexWallLimits limits = FlexWallInputLimits(Units);
 
-    in.WallTopDepth = r.Edit("EDTDepthOfWallTop", T.DepthOfWallTop, TReplacement{0.0, "0"},
+    in.WallTopDepth = r.Edit(TFlexWallField::DepthOfWallTop, T.DepthOfWallTop, TReplacement{0.0, "0"},
                              "Please provide a valid number for the depth of the top of the wall", 0.0, "0");
-    in.RetainedHeight = r.Edit("EDTFlexWallRetainedHeightH", T.RetainedHeight, TReplacement{0.0, "0"},
+    in.RetainedHeight = r.Edit(TFlexWallField::RetainedHeight, T.RetainedHeight, TReplacement{0.0, "0"},
                                "Please provide a valid number for the retained depth of the wall", 0.0, "0");
-    in.EmbedmentDepth = r.Edit("EDTFlexWallEmbedmentDepthD", T.EmbedmentDepth, TReplacement{100.0, "100"},
+    in.EmbedmentDepth = r.Edit(TFlexWallField::EmbedmentDepth, T.EmbedmentDepth, TReplacement{100.0, "100"},
                                "Please provide a valid number for the depth of embedment of the wall", 100.0, "100");
-    in.UpstreamWaterDepth = r.Edit("EDTUpstreamWaterHwu", T.UpstreamWaterDepth, std::nullopt,
+    in.UpstreamWaterDepth = r.Edit(TFlexWallField::UpstreamWater, T.UpstreamWaterDepth, std::nullopt,
                                    "Please provide a valid number for the Upstream Water Depth", 0.0, "");
-    in.DownstreamWaterDepth = r.Edit("EDTDownstreamWaterHwd", T.DownstreamWaterDepth, std::nullopt,
+    in.DownstreamWaterDepth = r.Edit(TFlexWallField::DownstreamWater, T.DownstreamWaterDepth, std::nullopt,
                                      "Please provide a valid number for the DownStream Water Depth", 0.0, "");
     int count = 0;
     if (!ReadInteger(T.SurchargeCount, count)) {
@@ -146,10 +146,10 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
 
     in.SteelStrength = r.Required(T.WallFY, "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE YIELD STRENGTH OF STEEL");
     const std::string stress = NormalizeDecimalSeparator(T.StressFS);
-    r.Write("EDTFlexWallStressFS", stress);
+    r.Write(TFlexWallField::StressFS, stress);
     double stressFS = 0.0;
     if (!TryTextToFloat(stress, stressFS)) {
-        r.Write("EDTFlexWallStressFS", NormalizeDecimalSeparator("1.5"));
+        r.Write(TFlexWallField::StressFS, NormalizeDecimalSeparator("1.5"));
         r.Stop("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES");
     }
     if (!(stressFS > 0.0)) r.Stop("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES");
@@ -174,42 +174,42 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
     const std::string spacingNotice = "Please provide a valid number for the horizontal anchor spacing";
     const std::string deflectionNotice = "Please provide a valid number for the maximum allowed deflection of the wall";
     if (T.UseAnchors) {
-        in.MaxDeflection = r.Edit("EdtMaxFlexWallDeflection", T.MaxDeflection, TReplacement{1.0, "1"}, deflectionNotice,
+        in.MaxDeflection = r.Edit(TFlexWallField::MaxDeflection, T.MaxDeflection, TReplacement{1.0, "1"}, deflectionNotice,
                                   1.0, "1");
-        const double force = r.Edit("EDTMaxAnchorForce", T.MaxAnchorForce, TReplacement{10.0, "10"},
+        const double force = r.Edit(TFlexWallField::AnchorForce, T.MaxAnchorForce, TReplacement{10.0, "10"},
                                     "Please provide a valid number for the initial prestressed anchor force", 10.0,
                                     "10");
         // Bounded as typed, before it is scaled to lb.
         if (!(force <= limits.AnchorForce))
             r.Stop(FlexWallLimitMessage("PRESTRESSED ANCHOR FORCE", limits.AnchorForce, ForceUnitLabel(Units)));
         in.MaxAnchorForce = fF * force;
-        in.MinAnchorAngle = r.Edit("EDTMinAnchorAngle", T.MinAnchorAngle, TReplacement{20.0, "20"},
+        in.MinAnchorAngle = r.Edit(TFlexWallField::AnchorAngle, T.MinAnchorAngle, TReplacement{20.0, "20"},
                                    "Please provide a valid number for the minimum anchor angle", 20.0, "20");
-        in.AnchorHorizontalSpacing = r.Edit("EDTHorizontalAnchorSpacing", T.HorizontalSpacing,
+        in.AnchorHorizontalSpacing = r.Edit(TFlexWallField::HorizontalSpacing, T.HorizontalSpacing,
                                             TReplacement{10.0, "10"}, spacingNotice, 10.0, "10");
-        in.AnchorDiameter = r.Edit("EDTAnchorDiameter", T.AnchorDiameter, std::nullopt,
+        in.AnchorDiameter = r.Edit(TFlexWallField::AnchorBarDiameter, T.AnchorDiameter, std::nullopt,
                                    "Please provide a valid number for the anchor diameter", defaultDiameter,
                                    OneDecimal(defaultDiameter));
         if (in.AnchorDiameter < 0.0) {
             in.AnchorDiameter = defaultDiameter;
-            r.Write("EDTAnchorDiameter", OneDecimal(defaultDiameter));
+            r.Write(TFlexWallField::AnchorBarDiameter, OneDecimal(defaultDiameter));
             r.Stop("THE ANCHOR DIAMETER CANNOT BE A NEGATIVE NUMBER");
         }
-        in.AnchorLength = r.Edit("EDTAnchorLength", T.AnchorLength, std::nullopt,
+        in.AnchorLength = r.Edit(TFlexWallField::AnchorBarLength, T.AnchorLength, std::nullopt,
                                  "Please provide a valid number for the anchor Length", defaultLength,
                                  OneDecimal(defaultLength));
         if (in.AnchorLength < 0.0) {
             in.AnchorLength = defaultLength;
-            r.Write("EDTAnchorLength", OneDecimal(defaultLength));
+            r.Write(TFlexWallField::AnchorBarLength, OneDecimal(defaultLength));
             r.Stop("THE ANCHOR LENGTH CANNOT BE A NEGATIVE NUMBER");
         }
     }
     if (in.UseBraces) {
-        in.MaxDeflection = r.Edit("EdtMaxFlexWallDeflectionAB", T.MaxDeflectionAB, TReplacement{1.0, "1"},
+        in.MaxDeflection = r.Edit(TFlexWallField::MaxDeflectionAB, T.MaxDeflectionAB, TReplacement{1.0, "1"},
                                   deflectionNotice, 1.0, "1");
-        in.AnchorHorizontalSpacing = r.Edit("EDTHorizontalAnchorSpacingAB", T.HorizontalSpacingAB,
+        in.AnchorHorizontalSpacing = r.Edit(TFlexWallField::HorizontalSpacingAB, T.HorizontalSpacingAB,
                                             TReplacement{10.0, "10"}, spacingNotice, 10.0, "10");
-        in.FixedAnchorMovement = r.Edit("EDTFixedAnchorMovement", T.FixedAnchorMovement, TReplacement{0.0, "0"},
+        in.FixedAnchorMovement = r.Edit(TFlexWallField::BraceMovement, T.FixedAnchorMovement, TReplacement{0.0, "0"},
                                         "Please provide a valid number for the fixed anchor movement", 0.0, "0") /
                                  fS;
     }

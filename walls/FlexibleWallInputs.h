@@ -8,6 +8,7 @@
 //
 // Numbers are read with `DecimalSeparator` (TryTextToFloat).
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,11 +46,20 @@ struct TFlexWallPageTexts {
     std::vector<std::array<std::string, 9>> AnchorRows;
 };
 
-// A text the page writes back into one of its controls.
+// The edits whose texts the reading may write back.
+enum class TFlexWallField {
+    DepthOfWallTop, RetainedHeight, EmbedmentDepth, UpstreamWater, DownstreamWater, StressFS,
+    MaxDeflection, AnchorForce, AnchorAngle, HorizontalSpacing, AnchorBarDiameter, AnchorBarLength,
+    MaxDeflectionAB, HorizontalSpacingAB, BraceMovement,
+    Count
+};
+
+// A text the page writes back into one of its edits or into a cell of the
+// anchor list.
 struct TFlexWallTextWrite {
-    std::string Control;  // the control's name, e.g. "EDTFlexWallRetainedHeightH"
+    std::optional<TFlexWallField> Field;  // empty: the cell (Row, Col) of the anchor list
     std::string Text;
-    int Row = -1;         // for a grid cell: its row and column
+    int Row = -1;
     int Col = -1;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -69,7 +68,7 @@ void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
     const double tanAlpha = std::tan(DegreesToRadians(In.Alpha));
     const double run = tanAlpha == 0.0 ? 0.0 : In.H1 / tanAlpha;
     if (tanAlpha == 0.0 || !std::isfinite(run))
-        RaiseProgramError(GravityWallNumberMessage("EdtConcrAlpha"));
+        RaiseProgramError(WallNumberMessage(TWallField::GravityWallAlpha));
     // The rear face leans towards one side or the other of the vertical, never
     // flat or beyond it.
     RequireRule(In.Alpha > 0.0 && In.Alpha < 180.0,
@@ -299,26 +298,6 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
 
 TWallOutcomeTexts GravityWallOutcomeTexts(const TGravityWallInput& In, const TGravityWallResult& R) {
     return SharedWallOutcomeTexts(In, R);
-}
-
-std::string GravityWallNumberMessage(const std::string& Control) {
-    static const std::map<std::string, std::string> messages = {
-        {"EdtBackfill1H0", "Please provide a valid number for the height H0 of backfill 1"},
-        {"EdtConcrH1", "Please provide a valid number for the concrete wall height H1"},
-        {"EdtBackfill2H2", "Please provide a valid number for the backfill 2 height H2"},
-        {"EdtSoilHeightH3", "Please provide a valid number for the soil height H3"},
-        {"EdtConcrL1", "Please provide a valid number for the base width L1 of the concrete wall"},
-        {"EdtBackfill2L2", "Please provide a valid number for the offset L2 of the backfill"},
-        {"EdtConcrT1", "Please provide a valid number for the concrete wall top width"},
-        {"EdtConcrAlpha", "Please provide a valid number for the angle alpha of the rear face of the wall"},
-        {"EdtBackfill2Beta", "Please provide a valid number for the backfill angle beta"},
-        {"EdtCutoffGamma", "Please provide a valid number for the backfill angle gamma"},
-        {"EdtGravityOffsetLX1", "Please provide a valid number for the surface pressure offset LX1"},
-        {"EdtGravityLengthLX2", "Please provide a valid number for the surface pressure width LX2"},
-        {"EdtGravityPressureQ", "Please provide a valid number for the surface pressure q"},
-    };
-    const auto found = messages.find(Control);
-    return found == messages.end() ? SharedWallNumberMessage(Control) : found->second;
 }
 
 void CommitGravityWallCheck(const TGravityWallInput& In, const TGravityWallResult& R) {

@@ -10,12 +10,19 @@
 // the top of the rear face); backfill 1 (height H0) lies in front.
 //
 // The page reads its edits into TGravityWallInput (a text that is no number
-// shows the field's number message of GravityWallNumberMessage and ends the
+// shows the field's number message of WallNumberMessage and ends the
 // check before the run) and calls RunGravityWallCheck. The run tests each
 // value's rule in the order of the page and raises EProgramError with the
 // rule's message; cohesive backfill with Coulomb or Mononobe-Okabe raises the
 // method's message. The wedge without a solution and the seismic root without
 // a real value are returned as a status (TWallCheckStatus).
+//
+// The thrusts follow the method chosen (Coulomb 1776, Rankine 1857,
+// Mononobe-Okabe 1926/1929, the "Pantelidis" pseudo-static factor, Mazindrani
+// and Ganjali 1997; equations and sources in walls/EarthPressure.h); the base
+// bears by the general bearing-capacity equation with Meyerhof's factors
+// (shallow/SurfaceBearingCapacity.h), the capacity scaled by (L1 - 2e) / L1
+// for the eccentricity.
 //
 // Reads `Layers` (the base's overburden), `ShallowFoundationFS` (inside
 // TShallowFoundation) and `UnitSystem`; writes no program state.
@@ -33,45 +40,16 @@
 
 struct TGravityWallResult;
 
-struct TGravityWallInput {
-    double H0 = 2.5;     // backfill 1 in front of the wall (a negative value counts as 0)
-    double H1 = 16.0;    // wall height, > 0
-    double H2 = 15.0;    // backfill 2 behind the wall, 0 .. H1
-    double H3 = 30.0;    // base below the top of the drilled profile (drilled data only)
-    double L1 = 10.0;    // base width
-    double L2 = 16.0;    // offset of backfill 2 (tested, not used)
-    double T1 = 2.0;     // top width, > 0
-    double Alpha = 90.0; // rear face from the horizontal
-    double Beta = 10.0;  // slope of backfill 2, < 90
-    double Gamma = 45.0; // angle of the drawing (tested, not used), < 90
-    double LX1 = 2.0;    // surcharge offset from the top of the rear face
-    double LX2 = 16.0;   // surcharge width
-    double Q = 0.0;      // surcharge pressure
-    double ConcreteGamma = 145.0;
-    bool IgnoreBackfill1 = false;
-    double Backfill1Gamma = 110.0;
-    double Backfill1C = 0.0;
-    double Backfill1Phi = 30.0;
-    double Backfill2Gamma = 110.0;
-    double Backfill2C = 0.0;
-    double Backfill2Phi = 30.0;
-    // "Based on input drilled data" and the drilling start; the existing soil
-    // below holds what the drilling-start choice took from the layer table.
-    bool DrilledData = false;
-    bool DrillingFromTop = false;
+struct TGravityWallInput : TWallCheckInputBase {
+    // Besides the shared inputs: H0 is backfill 1 in front, H1 the wall
+    // height, H2 backfill 2 behind the wall (0 .. H1); LX1 is measured from
+    // the top of the rear face; the existing soil holds what the drilling-start
+    // choice took from the layer table.
+    double L1 = 10.0;     // base width
+    double L2 = 16.0;     // offset of backfill 2 (tested, not used)
+    double T1 = 2.0;      // top width, > 0
+    double Alpha = 90.0;  // rear face from the horizontal
     double Delta = 20.0;  // wall friction (Coulomb, Mononobe-Okabe)
-    double ExistingGamma = 110.0;
-    double ExistingC = 0.0;
-    double ExistingPhi = 30.0;
-    double BaseFriction = 0.5;
-    TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
-    double Kh = 0.0;  // read for Mononobe-Okabe and Pantelidis only
-    double Kv = 0.0;
-    // Called with each information box's text the moment the check meets it
-    // (before a later input may end the check); may be empty.
-    std::function<void(const std::string&)> OnNotice;
-    double LoadWidth = 1000.0;  // surcharge length into the screen
-    double WallWidth = 1000.0;  // wall length into the screen
     // Called with the result so far once every input has passed its rule
     // (before the thrusts); may be empty. A page keeps it to commit the
     // inputs when a later error ends the run (its Status set to Stopped).
@@ -123,11 +101,6 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& Input);
 
 // The texts of the outcome edits after an evaluated run.
 TWallOutcomeTexts GravityWallOutcomeTexts(const TGravityWallInput& Input, const TGravityWallResult& Result);
-
-// The number message of each edit the check reads, by control name ("" for
-// another name). "EdtBackfill2H2" has no text of its own in the page and gets
-// "Please provide a valid number for the backfill 2 height H2".
-std::string GravityWallNumberMessage(const std::string& Control);
 
 // Copies the inputs and the results of a run into the Gravity* variables:
 // every input read, the method flags, GravitySlideFS, GravityOverturnFS,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
+#include "model/FieldReading.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
@@ -114,26 +114,58 @@ void RequireFrictionAngle(double Degrees, const char* What) {
         RaiseProgramError(std::string("THE ") + What + " MUST BE LESS THAN 90 DEGREES");
 }
 
-std::string SharedWallNumberMessage(const std::string& Control) {
-    static const std::map<std::string, std::string> messages = {
-        {"EDTGWConcreteGamma", "Please provide a valid number for the unit weight of concrete"},
-        {"EDTBF1Gamma", "Please provide a valid number for the unit weight gamma of backfill 1"},
-        {"EDTBF1c", "Please provide a valid number for the cohesion c of backfill 1"},
-        {"EDTBF1phi", "Please provide a valid number for the internal friction of backfill 1"},
-        {"EDTBF2gamma", "Please provide a valid number for the unit weight gamma of backfill 2"},
-        {"EDTBF2c", "Please provide a valid number for the cohesion c of backfill 2"},
-        {"EDTBF2phi", "Please provide a valid number for the internal friction of backfill 2"},
-        {"EDTGWDelta", "Please provide a valid number for the friction angle between the wall and the backfill "},
-        {"EdtExistingUnitWeight", "Please provide a valid number for the unit weight of the existing soil"},
-        {"EdtExistingCohesion", "Please provide a valid number for the cohesion of the existing soil"},
-        {"EdtExistingFrictionAngle", "Please provide a valid number for the friction angle of the existing soil"},
-        {"EdtGWBaseFrictionCoefficient",
-         "Please provide a valid number for the base friction coefficient of the existing soil"},
-        {"EDTGWKh", "Please provide a valid number for the horizontal acceleration coefficient"},
-        {"EDTGWKv", "Please provide a valid number for the vertical acceleration coefficient"},
-        {"EdtGravityLoadWidth", "Please provide a valid number for the surface pressure length into the screen"},
-        {"EdtGravityWallWidth", "Please provide a valid number for the gravity wall length into the screen"},
-    };
-    const auto found = messages.find(Control);
-    return found == messages.end() ? std::string() : found->second;
-}
+namespace {
+
+using F = TWallField;
+constexpr TFieldTable<TWallField, const char*> kWallNumberMessages({
+    {F::GravityWallH0, "Please provide a valid number for the height H0 of backfill 1"},
+    {F::GravityWallH1, "Please provide a valid number for the concrete wall height H1"},
+    {F::GravityWallH2, "Please provide a valid number for the backfill 2 height H2"},
+    {F::GravityWallH3, "Please provide a valid number for the soil height H3"},
+    {F::GravityWallL1, "Please provide a valid number for the base width L1 of the concrete wall"},
+    {F::GravityWallL2, "Please provide a valid number for the offset L2 of the backfill"},
+    {F::GravityWallT1, "Please provide a valid number for the concrete wall top width"},
+    {F::GravityWallAlpha, "Please provide a valid number for the angle alpha of the rear face of the wall"},
+    {F::GravityWallBeta, "Please provide a valid number for the backfill angle beta"},
+    {F::GravityWallGamma, "Please provide a valid number for the backfill angle gamma"},
+    {F::GravityWallLX1, "Please provide a valid number for the surface pressure offset LX1"},
+    {F::GravityWallLX2, "Please provide a valid number for the surface pressure width LX2"},
+    {F::GravityWallQ, "Please provide a valid number for the surface pressure q"},
+    {F::CantileverWallH0, "Please provide a valid number for the height H0 of backfill 1"},
+    {F::CantileverWallHT, "Please provide a valid number for the retaining wall base thickness"},
+    {F::CantileverWallHK, "Please provide a valid number for the depth HK of shear key below the wall base"},
+    {F::CantileverWallH1, "Please provide a valid number for the retaining wall total height H1"},
+    {F::CantileverWallH2, "Please provide a valid number for the retained wall total height H2"},
+    {F::CantileverWallH3, "Please provide a valid number for the soil height H3"},
+    {F::CantileverWallBB, "Please provide a valid number for the base width BB of the cantilever wall"},
+    {F::CantileverWallBO, "Please provide a valid number for the offset BO of the backfill"},
+    {F::CantileverWallLK, "Please provide a valid number for the length LK between the toe and the shear key"},
+    {F::CantileverWallL1, "Please provide a valid number for the length L1 between the toe and wall front"},
+    {F::CantileverWallL2, "Please provide a valid number for the length L2 between the wall back and the heel"},
+    {F::CantileverWallBT, "Please provide a valid number for the wall thickness BT at the top of the stem"},
+    {F::CantileverWallBeta, "Please provide a valid number for the backfill angle beta"},
+    {F::CantileverWallGamma, "Please provide a valid number for the backfill angle gamma"},
+    {F::CantileverWallLX1, "Please provide a valid number for the surface pressure offset LX1"},
+    {F::CantileverWallLX2, "Please provide a valid number for the surface pressure width LX2"},
+    {F::CantileverWallQ, "Please provide a valid number for the surface pressure q"},
+    {F::ConcreteGamma, "Please provide a valid number for the unit weight of concrete"},
+    {F::Backfill1Gamma, "Please provide a valid number for the unit weight gamma of backfill 1"},
+    {F::Backfill1C, "Please provide a valid number for the cohesion c of backfill 1"},
+    {F::Backfill1Phi, "Please provide a valid number for the internal friction of backfill 1"},
+    {F::Backfill2Gamma, "Please provide a valid number for the unit weight gamma of backfill 2"},
+    {F::Backfill2C, "Please provide a valid number for the cohesion c of backfill 2"},
+    {F::Backfill2Phi, "Please provide a valid number for the internal friction of backfill 2"},
+    {F::Delta, "Please provide a valid number for the friction angle between the wall and the backfill "},
+    {F::ExistingGamma, "Please provide a valid number for the unit weight of the existing soil"},
+    {F::ExistingC, "Please provide a valid number for the cohesion of the existing soil"},
+    {F::ExistingPhi, "Please provide a valid number for the friction angle of the existing soil"},
+    {F::BaseFriction, "Please provide a valid number for the base friction coefficient of the existing soil"},
+    {F::Kh, "Please provide a valid number for the horizontal acceleration coefficient"},
+    {F::Kv, "Please provide a valid number for the vertical acceleration coefficient"},
+    {F::LoadWidth, "Please provide a valid number for the surface pressure length into the screen"},
+    {F::WallWidth, "Please provide a valid number for the gravity wall length into the screen"},
+});
+
+}  // namespace
+
+std::string WallNumberMessage(TWallField Field) { return kWallNumberMessages[Field]; }

@@ -3,6 +3,7 @@
 // methods, the status of a run, the texts of the "DESIGN OUTCOME" edits and
 // the existing soil taken from the layer table.
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <string>
@@ -85,6 +86,46 @@ std::string WallFrictionText(TWallSolutionMethod Method, const std::string& Phi2
 // methods disable their edits and set them to "0".
 bool SeismicCoefficientsApply(TWallSolutionMethod Method);
 
+// The inputs the gravity and the cantilever checks share: the heights, the
+// retained soil and its surcharge, the materials, the existing soil, the
+// method with its seismic coefficients and the lengths into the screen. The
+// defaults are the gravity wall's (TCantileverWallInput sets its own LX2 and
+// drilling start).
+struct TWallCheckInputBase {
+    double H0 = 2.5;      // backfill 1 in front of the wall (a negative value counts as 0)
+    double H1 = 16.0;     // wall height, > 0
+    double H2 = 15.0;     // backfill 2 behind the wall, 0 .. H1
+    double H3 = 30.0;     // base below the top of the drilled profile (drilled data only)
+    double Beta = 10.0;   // slope of backfill 2, < 90
+    double Gamma = 45.0;  // angle of the drawing (tested, not used), < 90
+    double LX1 = 2.0;     // surcharge offset
+    double LX2 = 16.0;    // surcharge width
+    double Q = 0.0;       // surcharge pressure
+    double ConcreteGamma = 145.0;
+    bool IgnoreBackfill1 = false;
+    double Backfill1Gamma = 110.0;
+    double Backfill1C = 0.0;
+    double Backfill1Phi = 30.0;
+    double Backfill2Gamma = 110.0;
+    double Backfill2C = 0.0;
+    double Backfill2Phi = 30.0;
+    // "Based on input drilled data" and the drilling start.
+    bool DrilledData = false;
+    bool DrillingFromTop = false;
+    double ExistingGamma = 110.0;
+    double ExistingC = 0.0;
+    double ExistingPhi = 30.0;
+    double BaseFriction = 0.5;
+    TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
+    double Kh = 0.0;  // read for Mononobe-Okabe and Pantelidis only
+    double Kv = 0.0;
+    // Called with each information box's text the moment the check meets it
+    // (before a later input may end the check); may be empty.
+    std::function<void(const std::string&)> OnNotice;
+    double LoadWidth = 1000.0;  // surcharge length into the screen
+    double WallWidth = 1000.0;  // wall length into the screen
+};
+
 // A raised error naming a value that breaks its rule, and the check of a rule.
 void RequireRule(bool Holds, const char* Message);
 
@@ -120,10 +161,27 @@ void RequireWallMagnitude(double Value, double Limit, const char* What, const st
 // Raises "THE <What> MUST BE LESS THAN 90 DEGREES".
 void RequireFrictionAngle(double Degrees, const char* What);
 
-// The number messages of the edits both sub-pages share (concrete, backfills,
-// wall friction, existing soil, seismic coefficients, lengths into the
-// screen), by control name ("" for another name).
-std::string SharedWallNumberMessage(const std::string& Control);
+// The numbers the Gravity Walls page reads: the dimensions of each sub-page,
+// then the panels both sub-pages share (concrete, backfills, wall friction,
+// existing soil, seismic coefficients, lengths into the screen).
+enum class TWallField {
+    // Gravity wall.
+    GravityWallH0, GravityWallH1, GravityWallH2, GravityWallH3, GravityWallL1, GravityWallL2, GravityWallT1,
+    GravityWallAlpha, GravityWallBeta, GravityWallGamma, GravityWallLX1, GravityWallLX2, GravityWallQ,
+    // Cantilever wall.
+    CantileverWallH0, CantileverWallHT, CantileverWallHK, CantileverWallH1, CantileverWallH2, CantileverWallH3,
+    CantileverWallBB, CantileverWallBO, CantileverWallLK, CantileverWallL1, CantileverWallL2, CantileverWallBT,
+    CantileverWallBeta, CantileverWallGamma, CantileverWallLX1, CantileverWallLX2, CantileverWallQ,
+    // Both.
+    ConcreteGamma, Backfill1Gamma, Backfill1C, Backfill1Phi, Backfill2Gamma, Backfill2C, Backfill2Phi, Delta,
+    ExistingGamma, ExistingC, ExistingPhi, BaseFriction, Kh, Kv, LoadWidth, WallWidth,
+    Count
+};
+
+// The message of a field whose text is no number. The gravity wall's H2 has
+// no text of its own in the page and gets "Please provide a valid number for
+// the backfill 2 height H2".
+std::string WallNumberMessage(TWallField Field);
 
 // The checks below read the fields both inputs (TGravityWallInput,
 // TCantileverWallInput) and both results share by name.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "model/NumberText.h"
@@ -39,10 +40,13 @@ protected:
     TFlexWallDesignInput base;
 };
 
-bool Wrote(const TFlexWallPageReading& r, const std::string& control, const std::string& text, int row = -1,
+// The anchor list: the writes into its cells name no edit.
+constexpr std::optional<TFlexWallField> kAnchorList = std::nullopt;
+
+bool Wrote(const TFlexWallPageReading& r, std::optional<TFlexWallField> field, const std::string& text, int row = -1,
            int col = -1) {
     for (const TFlexWallTextWrite& w : r.Writes)
-        if (w.Control == control && w.Text == text && w.Row == row && w.Col == col) return true;
+        if (w.Field == field && w.Text == text && w.Row == row && w.Col == col) return true;
     return false;
 }
 
@@ -92,11 +96,11 @@ TEST_F(WallInputsTest, GeometryNoticesAndDefaults) {
     EXPECT_EQ(r.Notices[1], "Please provide a valid number for the Upstream Water Depth");
     EXPECT_EQ(r.Notices[2], "Please provide a valid number for Number of Distributed Surface Loads");
     EXPECT_DOUBLE_EQ(r.Input.RetainedHeight, 0.0);
-    EXPECT_TRUE(Wrote(r, "EDTFlexWallRetainedHeightH", "0"));
+    EXPECT_TRUE(Wrote(r, TFlexWallField::RetainedHeight, "0"));
     EXPECT_DOUBLE_EQ(r.Input.EmbedmentDepth, 100.0);
-    EXPECT_TRUE(Wrote(r, "EDTFlexWallEmbedmentDepthD", "100"));
+    EXPECT_TRUE(Wrote(r, TFlexWallField::EmbedmentDepth, "100"));
     EXPECT_DOUBLE_EQ(r.Input.UpstreamWaterDepth, 0.0);
-    EXPECT_FALSE(Wrote(r, "EDTUpstreamWaterHwu", "0"));
+    EXPECT_FALSE(Wrote(r, TFlexWallField::UpstreamWater, "0"));
     EXPECT_DOUBLE_EQ(r.Input.DownstreamWaterDepth, -2.0);  // kept
     EXPECT_TRUE(r.Input.Surcharges.empty());
 }
@@ -134,11 +138,11 @@ TEST_F(WallInputsTest, InputsThatStopTheRun) {
     }
     TFlexWallPageTexts t;
     t.StressFS = "abc";
-    EXPECT_TRUE(Wrote(Read(t), "EDTFlexWallStressFS", "1.5"));
+    EXPECT_TRUE(Wrote(Read(t), TFlexWallField::StressFS, "1.5"));
     t.UseAnchors = true;
     t.StressFS = "1.5";
     t.AnchorDiameter = "-1";
-    EXPECT_TRUE(Wrote(Read(t), "EDTAnchorDiameter", "0.5"));
+    EXPECT_TRUE(Wrote(Read(t), TFlexWallField::AnchorBarDiameter, "0.5"));
 }
 
 // The allowable-stress factor is written back with the system's separator;
@@ -152,12 +156,12 @@ TEST_F(WallInputsTest, AnchorAndBraceInputs) {
     t.AnchorLength = "zz";
     t.HorizontalSpacing = "-1";
     const TFlexWallPageReading r = Read(t);
-    EXPECT_TRUE(Wrote(r, "EDTFlexWallStressFS", "1,5"));
+    EXPECT_TRUE(Wrote(r, TFlexWallField::StressFS, "1,5"));
     EXPECT_DOUBLE_EQ(r.Input.StressFS, 1.5);
     EXPECT_DOUBLE_EQ(r.Input.MaxAnchorForce, 10000.0);
-    EXPECT_TRUE(Wrote(r, "EDTMaxAnchorForce", "10"));
+    EXPECT_TRUE(Wrote(r, TFlexWallField::AnchorForce, "10"));
     EXPECT_DOUBLE_EQ(r.Input.AnchorLength, 40.0);
-    EXPECT_TRUE(Wrote(r, "EDTAnchorLength", "40,0"));
+    EXPECT_TRUE(Wrote(r, TFlexWallField::AnchorBarLength, "40,0"));
     ASSERT_EQ(r.Notices.size(), 1u);
     EXPECT_EQ(r.Notices[0], "Please provide a valid number for the anchor Length");
     EXPECT_DOUBLE_EQ(r.Input.AnchorHorizontalSpacing, 10.0);
@@ -170,7 +174,7 @@ TEST_F(WallInputsTest, AnchorAndBraceInputs) {
     b.FixedAnchorMovement = "-1";
     const TFlexWallPageReading negative = Read(b);
     EXPECT_DOUBLE_EQ(negative.Input.FixedAnchorMovement, 0.0);
-    EXPECT_TRUE(Wrote(negative, "EDTFixedAnchorMovement", "0"));
+    EXPECT_TRUE(Wrote(negative, TFlexWallField::BraceMovement, "0"));
 }
 
 // The anchor list: a depth that is no number becomes 0 with a notice and the
@@ -186,17 +190,17 @@ TEST_F(WallInputsTest, AnchorListCells) {
     ASSERT_EQ(r.Notices.size(), 1u);
     EXPECT_EQ(r.Notices[0], "Please provide a valid number for the anchor depth");
     EXPECT_DOUBLE_EQ(r.Input.AnchorList[0].Depth, 0.0);
-    EXPECT_TRUE(Wrote(r, "SGRDAnchors", "0", 2, 5));
+    EXPECT_TRUE(Wrote(r, kAnchorList, "0", 2, 5));
     EXPECT_DOUBLE_EQ(r.Input.AnchorList[0].Force, 10000.0);
     EXPECT_DOUBLE_EQ(r.Input.AnchorList[0].Displacement, 0.1 / 12.0);
     EXPECT_DOUBLE_EQ(r.Input.AnchorList[1].Diameter, 0.5);
-    EXPECT_TRUE(Wrote(r, "SGRDAnchors", "0.5", 3, 1));
+    EXPECT_TRUE(Wrote(r, kAnchorList, "0.5", 3, 1));
     EXPECT_TRUE(r.Input.FromList);
     EXPECT_EQ(RunFlexWallDesign(r.Input).Mode, TFlexWallDesignMode::List);
 
     const TFlexWallPageReading si = ReadFlexWallPage(t, base, true, 1);
     EXPECT_DOUBLE_EQ(si.Input.AnchorList[1].Diameter, 12.0);
-    EXPECT_TRUE(Wrote(si, "SGRDAnchors", "12", 3, 1));
+    EXPECT_TRUE(Wrote(si, kAnchorList, "12", 3, 1));
 }
 
 // The failure deflection: 40 in is 3.333 ft; a text that is no number gives

@@ -14,6 +14,7 @@
 #include "shallow/SurfaceBearingCapacity.h"
 #include "tests/walls/WallProfile.h"
 #include "tests/walls/WallRefusals.h"
+#include "model/FieldReading.h"
 #include "walls/GravityWallCheck.h"
 
 namespace {
@@ -363,10 +364,13 @@ TEST(GravityWallCheck, CoulombAtBetaEqualToPhi) {
 }
 
 TEST(GravityWallCheck, NumberMessagesOfTheEdits) {
-    EXPECT_EQ(GravityWallNumberMessage("EDTGWDelta"),
+    EXPECT_EQ(WallNumberMessage(TWallField::Delta),
               "Please provide a valid number for the friction angle between the wall and the backfill ");
-    EXPECT_EQ(GravityWallNumberMessage("EdtConcrT1"), "Please provide a valid number for the concrete wall top width");
-    EXPECT_EQ(GravityWallNumberMessage("unknown"), "");
+    EXPECT_EQ(WallNumberMessage(TWallField::GravityWallT1), "Please provide a valid number for the concrete wall top width");
+    // Every field has a message of its own wall or of the shared panels.
+    for (std::size_t f = 0; f < FieldCount<TWallField>; ++f)
+        EXPECT_EQ(WallNumberMessage(static_cast<TWallField>(f)).rfind("Please provide a valid number for the ", 0), 0u)
+            << f;
 }
 
 }  // namespace

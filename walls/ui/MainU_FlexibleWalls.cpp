@@ -9,6 +9,7 @@
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -16,7 +17,9 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
+#include "model/ScopedValue.h"
 #include "platform/ControlHelpers.h"
+#include "platform/Cursor.h"
 #include "platform/Dialogs.h"
 #include "platform/EventFilter.h"
 #include "platform/Guard.h"
@@ -81,23 +84,7 @@ constexpr double kTitleFont = 11.0;
 constexpr double kAxisFont = 10.0;
 
 
-// The hourglass while walls are solved.
-struct TWaitCursor {
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
-
-// A flag set for a scope and cleared on every way out of it.
-struct TFlagScope {
-    bool& Flag;
-    bool Value;
-    TFlagScope(bool& flag, bool during, bool after) : Flag(flag), Value(after) { Flag = during; }
-    ~TFlagScope() { Flag = Value; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-};
+using platform::TWaitCursor;
 
 // A scroll area as wide as the widget it holds (plus its vertical scroll
 // bar), whatever the font: the inputs scroll only downwards.
@@ -126,13 +113,13 @@ private:
 // The width of an edit that shows a number of the page ("100000.00").
 int NumberEditWidth(const QFont& font) { return QFontMetrics(font).horizontalAdvance(QStringLiteral("00000.00")) + 12; }
 
+// A number edit of the page: as wide as "00000.00" in its font, the pointer
+// over it tracked.
 QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const char* hint = nullptr) {
-    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAlignment(Qt::AlignRight);
+    platform::TEditLook look;
+    look.MaxWidth = 0;
+    QLineEdit* e = platform::NewEdit(parent, name, QString::fromLatin1(text), hint, SetControlHint, look);
     e->setFixedWidth(NumberEditWidth(e->font()));
-    e->setMouseTracking(true);
-    if (hint) SetControlHint(e, QString::fromLatin1(hint));
     return e;
 }
 
@@ -157,19 +144,27 @@ QWidget* SubscriptCaption(QWidget* parent, QLabel*& label, const char* text, QLa
     return w;
 }
 
-TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows, int fixedCols) {
-    auto* g = new TStringGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetColCount(cols);
-    g->SetRowCount(rows);
-    g->SetFixedRows(fixedRows);
-    g->SetFixedCols(fixedCols);
-    g->SetOptions(TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine |
-                  TStringGrid::goHorzLine);
-    g->setToolTipDuration(8000);
-    g->setMouseTracking(true);
-    return g;
-}
+using platform::NewGrid;
+
+// The edit of each field the reading writes back into.
+using FF = TFlexWallField;
+constexpr TFieldTable<TFlexWallField, QLineEdit* TFRMMain::*> kFlexWallFieldEdits({
+    {FF::DepthOfWallTop, &TFRMMain::EDTDepthOfWallTop},
+    {FF::RetainedHeight, &TFRMMain::EDTFlexWallRetainedHeightH},
+    {FF::EmbedmentDepth, &TFRMMain::EDTFlexWallEmbedmentDepthD},
+    {FF::UpstreamWater, &TFRMMain::EDTUpstreamWaterHwu},
+    {FF::DownstreamWater, &TFRMMain::EDTDownstreamWaterHwd},
+    {FF::StressFS, &TFRMMain::EDTFlexWallStressFS},
+    {FF::MaxDeflection, &TFRMMain::EdtMaxFlexWallDeflection},
+    {FF::AnchorForce, &TFRMMain::EDTMaxAnchorForce},
+    {FF::AnchorAngle, &TFRMMain::EDTMinAnchorAngle},
+    {FF::HorizontalSpacing, &TFRMMain::EDTHorizontalAnchorSpacing},
+    {FF::AnchorBarDiameter, &TFRMMain::EDTAnchorDiameter},
+    {FF::AnchorBarLength, &TFRMMain::EDTAnchorLength},
+    {FF::MaxDeflectionAB, &TFRMMain::EdtMaxFlexWallDeflectionAB},
+    {FF::HorizontalSpacingAB, &TFRMMain::EDTHorizontalAnchorSpacingAB},
+    {FF::BraceMovement, &TFRMMain::EDTFixedAnchorMovement},
+});
 
 int FontSize(double scale, double points) { return std::max(1, static_cast<int>(std::lround(scale * points))); }
 
@@ -894,7 +889,9 @@ void TFRMMain::SaveDataforSolvedFlexibleWall1Click() { SaveDataForSolvedFlexible
 
 void TFRMMain::BBTNWallDesignClick(QObject* Sender) {
     // The anchor list is read for this run only.
-    TFlagScope listScope(AnchorsFromList, AnchorsFromList, false);
+    const bool listRequested = AnchorsFromList;
+    AnchorsFromList = false;
+    TScopedValue listScope(AnchorsFromList, listRequested);
     if (CBSheetPiles->currentIndex() < 0)
         RaiseProgramError("PLEASE SELECT A SHEET PILE TO PRODUCE A WALL DESIGN");
     const bool fromList = AnchorsFromList && FRMListOfAnchors;
@@ -945,10 +942,10 @@ void TFRMMain::BBTNWallDesignClick(QObject* Sender) {
     base.FSMode = false;
     const TFlexWallPageReading reading = ReadFlexWallPage(t, base, fromList, UnitSystem);
     for (const TFlexWallTextWrite& w : reading.Writes) {
-        if (w.Control == "SGRDAnchors") {
+        if (!w.Field) {
             if (fromList) FRMListOfAnchors->SGRDAnchors->SetCells(w.Col, w.Row, Q(w.Text));
-        } else if (auto* e = findChild<QLineEdit*>(Q(w.Control))) {
-            SetFlexWallEdit(e, Q(w.Text));
+        } else {
+            SetFlexWallEdit(this->*kFlexWallFieldEdits[*w.Field], Q(w.Text));
         }
     }
     // Every finding of the reading in order, also when a later input ends the run.
@@ -1071,7 +1068,8 @@ void TFRMMain::BBTNWallFSClick(QObject*) {
     if (!failure.Write.empty()) SetFlexWallEdit(EDTFailureDeflection, Q(failure.Write));
 
     // The search's mode ends however the search ends.
-    TFlagScope mode(FlexWallFSMode, true, false);
+    FlexWallFSMode = false;
+    TScopedValue mode(FlexWallFSMode, true);
     TFlexWallDesignInput input = *fFlexWallInput;
     input.FailureDeflection = failure.Value;
     TFlexWallFSResult result;

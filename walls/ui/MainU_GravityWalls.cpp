@@ -6,6 +6,7 @@
 #include "app/MainU_.h"
 
 #include "app/UiText.h"
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -14,10 +15,12 @@
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "walls/CantileverWallCheck.h"
 #include "walls/GravityWallCheck.h"
 #include "walls/WallCheckCommon.h"
+#include "walls/ui/GravityWallFields.h"
 #include "walls/ui/GravityWallPictures.h"
 
 #include <QBoxLayout>
@@ -33,6 +36,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,32 +71,20 @@ constexpr int kSoilPrecision = 8, kSoilDigits = 2, kFrictionDigits = 3;
 constexpr int kInputDigits = 5;
 constexpr int kOutcomeDigits = 8;
 
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text, const char* hint,
-                   int digits = kInputDigits) {
+// The page's edits are number edits sized for their digits.
+QLineEdit* NewWallNumberEdit(QWidget* parent, const char* name, const QString& text, const char* hint,
+                             int digits = kInputDigits) {
     auto* e = new TWallNumberEdit(digits, text, parent);
     e->setObjectName(QString::fromLatin1(name));
     if (hint) SetControlHint(e, QString::fromUtf8(hint));
     return e;
 }
 
-QLabel* NewLabel(QWidget* parent, const QString& text = {}, const char* name = nullptr) {
-    auto* l = new QLabel(text, parent);
-    if (name) l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QGroupBox* NewGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
-    auto* g = new QGroupBox(QString::fromUtf8(caption), parent);
-    grid = new QGridLayout(g);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    return g;
-}
+using platform::NewGroup;
 
 // A row of a panel: caption, edit and unit caption.
 void Row(QGridLayout* g, int row, const QString& caption, QLineEdit* edit, QLabel* unit = nullptr) {
-    g->addWidget(NewLabel(g->parentWidget(), caption), row, 0);
+    g->addWidget(platform::NewLabel(g->parentWidget(), nullptr, caption), row, 0);
     g->addWidget(edit, row, 1);
     if (unit) {
         unit->setMinimumWidth(34);
@@ -102,7 +94,7 @@ void Row(QGridLayout* g, int row, const QString& caption, QLineEdit* edit, QLabe
 
 // The dimension edits over a picture: children of the picture, placed by it.
 QLineEdit* SketchEdit(TWallSketch* picture, const char* name, const QString& text, const char* hint) {
-    auto* e = NewEdit(picture, name, text, hint, kSketchEditDigits);
+    auto* e = NewWallNumberEdit(picture, name, text, hint, kSketchEditDigits);
     return e;
 }
 
@@ -118,26 +110,60 @@ TWallSolutionMethod ChosenMethod(const TFRMMain& w) {
     return static_cast<TWallSolutionMethod>(std::clamp(w.RGGWSolutionMethod->ItemIndex(), 0, 4));
 }
 
-// A number typed into an edit. When the text is no number the error box shows
-// the field's number message and the check ends.
-bool ReadEdit(const QLineEdit* e, const std::string& message, double& value) {
-    double v = 0.0;
-    if (TryTextToFloat(NormalizeDecimalSeparator(S(e->text())), v)) {
-        value = v;
-        return true;
+// The edit of each field the page reads.
+using F = TWallField;
+constexpr TFieldTable<TWallField, QLineEdit* TFRMMain::*> kWallFieldEdits({
+    {F::GravityWallH0, &TFRMMain::EdtBackfill1H0}, {F::GravityWallH1, &TFRMMain::EdtConcrH1},
+    {F::GravityWallH2, &TFRMMain::EdtBackfill2H2}, {F::GravityWallH3, &TFRMMain::EdtSoilHeightH3},
+    {F::GravityWallL1, &TFRMMain::EdtConcrL1}, {F::GravityWallL2, &TFRMMain::EdtBackfill2L2},
+    {F::GravityWallT1, &TFRMMain::EdtConcrT1}, {F::GravityWallAlpha, &TFRMMain::EdtConcrAlpha},
+    {F::GravityWallBeta, &TFRMMain::EdtBackfill2Beta}, {F::GravityWallGamma, &TFRMMain::EdtCutoffGamma},
+    {F::GravityWallLX1, &TFRMMain::EdtGravityOffsetLX1}, {F::GravityWallLX2, &TFRMMain::EdtGravityLengthLX2},
+    {F::GravityWallQ, &TFRMMain::EdtGravityPressureQ}, {F::CantileverWallH0, &TFRMMain::EDTCWH0},
+    {F::CantileverWallHT, &TFRMMain::EDTCWHT}, {F::CantileverWallHK, &TFRMMain::EDTCWHK},
+    {F::CantileverWallH1, &TFRMMain::EDTCWH1}, {F::CantileverWallH2, &TFRMMain::EDTCWH2},
+    {F::CantileverWallH3, &TFRMMain::EDTCWH3}, {F::CantileverWallBB, &TFRMMain::EDTCWBB},
+    {F::CantileverWallBO, &TFRMMain::EDTCWBO}, {F::CantileverWallLK, &TFRMMain::EDTCWLK},
+    {F::CantileverWallL1, &TFRMMain::EDTCWL1}, {F::CantileverWallL2, &TFRMMain::EDTCWL2},
+    {F::CantileverWallBT, &TFRMMain::EDTCWBT}, {F::CantileverWallBeta, &TFRMMain::EDTCWBeta},
+    {F::CantileverWallGamma, &TFRMMain::EDTCWGamma}, {F::CantileverWallLX1, &TFRMMain::EdtCWLX1},
+    {F::CantileverWallLX2, &TFRMMain::EdtCWLX2}, {F::CantileverWallQ, &TFRMMain::EdtCWq},
+    {F::ConcreteGamma, &TFRMMain::EDTGWConcreteGamma}, {F::Backfill1Gamma, &TFRMMain::EDTBF1Gamma},
+    {F::Backfill1C, &TFRMMain::EDTBF1c}, {F::Backfill1Phi, &TFRMMain::EDTBF1phi},
+    {F::Backfill2Gamma, &TFRMMain::EDTBF2gamma}, {F::Backfill2C, &TFRMMain::EDTBF2c},
+    {F::Backfill2Phi, &TFRMMain::EDTBF2phi}, {F::Delta, &TFRMMain::EDTGWDelta},
+    {F::ExistingGamma, &TFRMMain::EdtExistingUnitWeight}, {F::ExistingC, &TFRMMain::EdtExistingCohesion},
+    {F::ExistingPhi, &TFRMMain::EdtExistingFrictionAngle}, {F::BaseFriction, &TFRMMain::EdtGWBaseFrictionCoefficient},
+    {F::Kh, &TFRMMain::EDTGWKh}, {F::Kv, &TFRMMain::EDTGWKv},
+    {F::LoadWidth, &TFRMMain::EdtGravityLoadWidth}, {F::WallWidth, &TFRMMain::EdtGravityWallWidth},
+});
+
+// Reads one field: a text that is no number shows the field's message in an
+// error box and the check ends (false); the text the reading writes back
+// goes into the edit.
+bool ReadField(TFRMMain& w, TWallField Field, double& Value, const std::optional<TFieldReplacement>& Negative = {}) {
+    QLineEdit* e = GravityWallsFieldEdit(w, Field);
+    const std::string text = NormalizeDecimalSeparator(S(e->text()));
+    const std::string message = WallNumberMessage(Field);
+    const TFieldReading r = Negative ? ReadNumberField(text, message, *Negative) : ReadNumberField(text, message);
+    if (!r.Value) {
+        platform::ShowErrorMessage(Q(r.Message));
+        return false;
     }
-    platform::ShowErrorMessage(Q(message));
-    return false;
-}
-
-// The number message of a field of either wall.
-using TMessageOf = std::string (*)(const std::string&);
-
-bool ReadAll(std::initializer_list<std::pair<QLineEdit*, double*>> fields, TMessageOf message) {
-    for (const auto& [edit, value] : fields)
-        if (!ReadEdit(edit, message(S(edit->objectName())), *value)) return false;
+    Value = *r.Value;
+    if (r.WriteBack) e->setText(Q(*r.WriteBack));
     return true;
 }
+
+bool ReadAll(TFRMMain& w, std::initializer_list<std::pair<TWallField, double*>> fields) {
+    for (const auto& [field, value] : fields)
+        if (!ReadField(w, field, *value)) return false;
+    return true;
+}
+
+// H0 and HK: a negative value is kept (the check counts it as 0) and the edit
+// shows "0".
+const TFieldReplacement kNegativeShowsZero{std::nullopt, "0"};
 
 // The wall's variables that stand in for edits the check does not read (an
 // ignored backfill 1, existing soil taken from the drilled data).
@@ -163,18 +189,18 @@ TWallVariables CantileverVariables() {
 // Concrete and the two backfills, as both checks read them after the
 // surcharge: backfill 1 only when it is not ignored.
 template <class TIn>
-bool ReadMaterialInputs(TFRMMain& w, TIn& In, const TWallVariables& v, TMessageOf message) {
-    if (!ReadAll({{w.EDTGWConcreteGamma, &In.ConcreteGamma}}, message)) return false;
+bool ReadMaterialInputs(TFRMMain& w, TIn& In, const TWallVariables& v) {
+    if (!ReadAll(w, {{F::ConcreteGamma, &In.ConcreteGamma}})) return false;
     In.IgnoreBackfill1 = w.CBIgnoreBackFill1->isChecked();
     In.Backfill1Gamma = v.Backfill1Gamma;
     In.Backfill1C = v.Backfill1C;
     In.Backfill1Phi = v.Backfill1Phi;
     if (!In.IgnoreBackfill1 &&
-        !ReadAll({{w.EDTBF1Gamma, &In.Backfill1Gamma}, {w.EDTBF1c, &In.Backfill1C}, {w.EDTBF1phi, &In.Backfill1Phi}},
-                 message))
+        !ReadAll(w, {{F::Backfill1Gamma, &In.Backfill1Gamma}, {F::Backfill1C, &In.Backfill1C},
+                     {F::Backfill1Phi, &In.Backfill1Phi}}))
         return false;
-    if (!ReadAll({{w.EDTBF2gamma, &In.Backfill2Gamma}, {w.EDTBF2c, &In.Backfill2C}, {w.EDTBF2phi, &In.Backfill2Phi}},
-                 message))
+    if (!ReadAll(w, {{F::Backfill2Gamma, &In.Backfill2Gamma}, {F::Backfill2C, &In.Backfill2C},
+                     {F::Backfill2Phi, &In.Backfill2Phi}}))
         return false;
     In.DrilledData = w.CBDrilledData->isChecked();
     In.DrillingFromTop = In.DrilledData && w.RGDrillingStart->ItemIndex() == 0;
@@ -185,80 +211,55 @@ bool ReadMaterialInputs(TFRMMain& w, TIn& In, const TWallVariables& v, TMessageO
 // the base friction, the method with its seismic coefficients and the lengths
 // into the screen, the last inputs of both checks.
 template <class TIn>
-bool ReadBaseInputs(TFRMMain& w, TIn& In, const TWallVariables& v, bool typed, TMessageOf message) {
+bool ReadBaseInputs(TFRMMain& w, TIn& In, const TWallVariables& v, bool typed) {
     In.ExistingGamma = v.ExistingGamma;
     In.ExistingC = v.ExistingC;
     In.ExistingPhi = v.ExistingPhi;
-    if (typed && !ReadAll({{w.EdtExistingUnitWeight, &In.ExistingGamma},
-                           {w.EdtExistingCohesion, &In.ExistingC},
-                           {w.EdtExistingFrictionAngle, &In.ExistingPhi}},
-                          message))
+    if (typed && !ReadAll(w, {{F::ExistingGamma, &In.ExistingGamma},
+                              {F::ExistingC, &In.ExistingC},
+                              {F::ExistingPhi, &In.ExistingPhi}}))
         return false;
-    if (!ReadAll({{w.EdtGWBaseFrictionCoefficient, &In.BaseFriction}}, message)) return false;
+    if (!ReadAll(w, {{F::BaseFriction, &In.BaseFriction}})) return false;
     In.Method = ChosenMethod(w);
     In.Kh = 0.0;
     In.Kv = 0.0;
-    if (SeismicCoefficientsApply(In.Method) && !ReadAll({{w.EDTGWKh, &In.Kh}, {w.EDTGWKv, &In.Kv}}, message))
-        return false;
-    return ReadAll({{w.EdtGravityLoadWidth, &In.LoadWidth}, {w.EdtGravityWallWidth, &In.WallWidth}}, message);
+    if (SeismicCoefficientsApply(In.Method) && !ReadAll(w, {{F::Kh, &In.Kh}, {F::Kv, &In.Kv}})) return false;
+    return ReadAll(w, {{F::LoadWidth, &In.LoadWidth}, {F::WallWidth, &In.WallWidth}});
 }
 
 bool ReadGravityInputs(TFRMMain& w, TGravityWallInput& In) {
-    const TMessageOf message = GravityWallNumberMessage;
-    if (!ReadAll({{w.EdtBackfill1H0, &In.H0}}, message)) return false;
-    if (In.H0 < 0.0) w.EdtBackfill1H0->setText(QStringLiteral("0"));
-    if (!ReadAll({{w.EdtConcrH1, &In.H1},
-                  {w.EdtBackfill2H2, &In.H2},
-                  {w.EdtSoilHeightH3, &In.H3},
-                  {w.EdtConcrL1, &In.L1},
-                  {w.EdtBackfill2L2, &In.L2},
-                  {w.EdtConcrT1, &In.T1},
-                  {w.EdtConcrAlpha, &In.Alpha},
-                  {w.EdtBackfill2Beta, &In.Beta},
-                  {w.EdtCutoffGamma, &In.Gamma},
-                  {w.EdtGravityOffsetLX1, &In.LX1},
-                  {w.EdtGravityLengthLX2, &In.LX2},
-                  {w.EdtGravityPressureQ, &In.Q}},
-                 message))
+    if (!ReadField(w, F::GravityWallH0, In.H0, kNegativeShowsZero)) return false;
+    if (!ReadAll(w, {{F::GravityWallH1, &In.H1}, {F::GravityWallH2, &In.H2}, {F::GravityWallH3, &In.H3},
+                     {F::GravityWallL1, &In.L1}, {F::GravityWallL2, &In.L2}, {F::GravityWallT1, &In.T1},
+                     {F::GravityWallAlpha, &In.Alpha}, {F::GravityWallBeta, &In.Beta}, {F::GravityWallGamma, &In.Gamma},
+                     {F::GravityWallLX1, &In.LX1}, {F::GravityWallLX2, &In.LX2}, {F::GravityWallQ, &In.Q}}))
         return false;
     const TWallVariables v = GravityVariables();
-    if (!ReadMaterialInputs(w, In, v, message)) return false;
-    if (!ReadAll({{w.EDTGWDelta, &In.Delta}}, message)) return false;
-    return ReadBaseInputs(w, In, v, !In.DrilledData, message);
+    if (!ReadMaterialInputs(w, In, v)) return false;
+    if (!ReadAll(w, {{F::Delta, &In.Delta}})) return false;
+    return ReadBaseInputs(w, In, v, !In.DrilledData);
 }
 
 bool ReadCantileverInputs(TFRMMain& w, TCantileverWallInput& In) {
-    const TMessageOf message = CantileverWallNumberMessage;
-    if (!ReadAll({{w.EDTCWH0, &In.H0}}, message)) return false;
-    if (In.H0 < 0.0) w.EDTCWH0->setText(QStringLiteral("0"));
-    if (!ReadAll({{w.EDTCWHT, &In.HT}, {w.EDTCWHK, &In.HK}}, message)) return false;
-    if (In.HK < 0.0) w.EDTCWHK->setText(QStringLiteral("0"));
-    if (!ReadAll({{w.EDTCWH1, &In.H1},
-                  {w.EDTCWH2, &In.H2},
-                  {w.EDTCWH3, &In.H3},
-                  {w.EDTCWBB, &In.BB},
-                  {w.EDTCWBO, &In.BO},
-                  {w.EDTCWLK, &In.LK},
-                  {w.EDTCWL1, &In.L1},
-                  {w.EDTCWL2, &In.L2},
-                  {w.EDTCWBT, &In.BT},
-                  {w.EDTCWBeta, &In.Beta},
-                  {w.EDTCWGamma, &In.Gamma},
-                  {w.EdtCWLX1, &In.LX1},
-                  {w.EdtCWLX2, &In.LX2},
-                  {w.EdtCWq, &In.Q}},
-                 message))
+    if (!ReadField(w, F::CantileverWallH0, In.H0, kNegativeShowsZero)) return false;
+    if (!ReadField(w, F::CantileverWallHT, In.HT)) return false;
+    if (!ReadField(w, F::CantileverWallHK, In.HK, kNegativeShowsZero)) return false;
+    if (!ReadAll(w, {{F::CantileverWallH1, &In.H1}, {F::CantileverWallH2, &In.H2}, {F::CantileverWallH3, &In.H3},
+                     {F::CantileverWallBB, &In.BB}, {F::CantileverWallBO, &In.BO}, {F::CantileverWallLK, &In.LK},
+                     {F::CantileverWallL1, &In.L1}, {F::CantileverWallL2, &In.L2}, {F::CantileverWallBT, &In.BT},
+                     {F::CantileverWallBeta, &In.Beta}, {F::CantileverWallGamma, &In.Gamma},
+                     {F::CantileverWallLX1, &In.LX1}, {F::CantileverWallLX2, &In.LX2}, {F::CantileverWallQ, &In.Q}}))
         return false;
     const TWallVariables v = CantileverVariables();
-    if (!ReadMaterialInputs(w, In, v, message)) return false;
+    if (!ReadMaterialInputs(w, In, v)) return false;
     // The wall friction the check takes: phi2 for the wedge methods, beta for
     // the others, written into its edit before it is read.
     const TWallSolutionMethod method = ChosenMethod(w);
     const bool wedge = method == TWallSolutionMethod::Coulomb || method == TWallSolutionMethod::MononobeOkabe;
     w.EDTGWDelta->setText(wedge ? w.EDTBF2phi->text() : w.EDTCWBeta->text());
     double delta = 0.0;
-    if (!ReadAll({{w.EDTGWDelta, &delta}}, message)) return false;
-    return ReadBaseInputs(w, In, v, true, message);
+    if (!ReadAll(w, {{F::Delta, &delta}})) return false;
+    return ReadBaseInputs(w, In, v, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -477,6 +478,8 @@ void RunShowingErrors(TFRMMain& w, F check) {
 
 }  // namespace
 
+QLineEdit* GravityWallsFieldEdit(const TFRMMain& Window, TWallField Field) { return Window.*kWallFieldEdits[Field]; }
+
 // ---------------------------------------------------------------------------
 // Construction of the page
 // ---------------------------------------------------------------------------
@@ -562,15 +565,15 @@ void TFRMMain::BuildGravityWallsPage() {
     // The units of the dimensions over the pictures.
     auto* legend = new QHBoxLayout;
     legend->setSpacing(4);
-    legend->addWidget(NewLabel(TSGravityCantileverWalls, QStringLiteral("Lengths in")));
-    Label175 = NewLabel(TSGravityCantileverWalls, {}, "Label175");
+    legend->addWidget(platform::NewLabel(TSGravityCantileverWalls, nullptr, QStringLiteral("Lengths in")));
+    Label175 = platform::NewLabel(TSGravityCantileverWalls, "Label175");
     legend->addWidget(Label175);
     legend->addSpacing(12);
-    legend->addWidget(NewLabel(TSGravityCantileverWalls, QStringLiteral("Surface pressure q in")));
-    Label154 = NewLabel(TSGravityCantileverWalls, {}, "Label154");
+    legend->addWidget(platform::NewLabel(TSGravityCantileverWalls, nullptr, QStringLiteral("Surface pressure q in")));
+    Label154 = platform::NewLabel(TSGravityCantileverWalls, "Label154");
     legend->addWidget(Label154);
     legend->addSpacing(12);
-    legend->addWidget(NewLabel(TSGravityCantileverWalls, QStringLiteral("Angles in degrees")));
+    legend->addWidget(platform::NewLabel(TSGravityCantileverWalls, nullptr, QStringLiteral("Angles in degrees")));
     legend->addStretch(1);
     left->addLayout(legend);
 
@@ -580,19 +583,19 @@ void TFRMMain::BuildGravityWallsPage() {
     outcome->setObjectName(QStringLiteral("GBGWDesignOutcome"));
     auto result = [&](int row, int col, const char* caption, QLineEdit*& edit, const char* name, QLabel* unit,
                       const char* hint) {
-        og->addWidget(NewLabel(outcome, QString::fromUtf8(caption)), row, col * 4);
-        edit = NewEdit(outcome, name, {}, hint, kOutcomeDigits);
+        og->addWidget(platform::NewLabel(outcome, nullptr, QString::fromUtf8(caption)), row, col * 4);
+        edit = NewWallNumberEdit(outcome, name, {}, hint, kOutcomeDigits);
         edit->setReadOnly(true);
         og->addWidget(edit, row, col * 4 + 1);
         if (unit) og->addWidget(unit, row, col * 4 + 2);
     };
-    LblGWEarthPressure = NewLabel(outcome, {}, "LblGWEarthPressure");
-    Label179 = NewLabel(outcome, {}, "Label179");
-    Label186 = NewLabel(outcome, {}, "Label186");
-    Label182 = NewLabel(outcome, {}, "Label182");
-    Label184 = NewLabel(outcome, {}, "Label184");
-    LBLGWSettlementUnits = NewLabel(outcome, {}, "LBLGWSettlementUnits");
-    LBLGWInclinationUnits = NewLabel(outcome, {}, "LBLGWInclinationUnits");
+    LblGWEarthPressure = platform::NewLabel(outcome, "LblGWEarthPressure");
+    Label179 = platform::NewLabel(outcome, "Label179");
+    Label186 = platform::NewLabel(outcome, "Label186");
+    Label182 = platform::NewLabel(outcome, "Label182");
+    Label184 = platform::NewLabel(outcome, "Label184");
+    LBLGWSettlementUnits = platform::NewLabel(outcome, "LBLGWSettlementUnits");
+    LBLGWInclinationUnits = platform::NewLabel(outcome, "LBLGWInclinationUnits");
     result(0, 0, "Active Earth Pressure", EdtGWActiveEarthPressure, "EdtGWActiveEarthPressure", LblGWEarthPressure,
            "Active thrust on the wall per unit length of wall");
     result(1, 0, "Passive Earth Pressure", EdtGWPassiveEarthPressure, "EdtGWPassiveEarthPressure", Label179,
@@ -644,8 +647,8 @@ void TFRMMain::BuildGravityWallsPage() {
 
     QGridLayout* gl = nullptr;
     auto* seismic = NewGroup(inputs, "SEISMIC COEFFICIENTS", gl);
-    EDTGWKh = NewEdit(seismic, "EDTGWKh", Plain(g.Kh), "Horizontal seismic coefficient in g's");
-    EDTGWKv = NewEdit(seismic, "EDTGWKv", Plain(g.Kv), "Vertical seismic coefficient in g's");
+    EDTGWKh = NewWallNumberEdit(seismic, "EDTGWKh", Plain(g.Kh), "Horizontal seismic coefficient in g's");
+    EDTGWKv = NewWallNumberEdit(seismic, "EDTGWKv", Plain(g.Kv), "Vertical seismic coefficient in g's");
     Row(gl, 0, QStringLiteral("Kh in g's"), EDTGWKh);
     Row(gl, 1, QStringLiteral("Kv in g's"), EDTGWKv);
     EDTGWKh->setEnabled(false);
@@ -653,21 +656,22 @@ void TFRMMain::BuildGravityWallsPage() {
     addLeft(seismic);
 
     auto* friction = NewGroup(inputs, "WALL TO BACKFILL FRICTION", gl);
-    EDTGWDelta = NewEdit(friction, "EDTGWDelta", Plain(kDefaultWallFriction),
+    EDTGWDelta = NewWallNumberEdit(friction, "EDTGWDelta", Plain(kDefaultWallFriction),
                          "Friction angle between the wall and the backfill, in degrees");
-    Row(gl, 0, QStringLiteral("Angle \u03B4"), EDTGWDelta, NewLabel(friction, QStringLiteral("degrees")));
+    Row(gl, 0, QStringLiteral("Angle \u03B4"), EDTGWDelta,
+        platform::NewLabel(friction, nullptr, QStringLiteral("degrees")));
     addLeft(friction);
 
     auto* screen = NewGroup(inputs, "GEOMETRY INTO THE SCREEN", gl);
-    EdtGravityLoadWidth = NewEdit(screen, "EdtGravityLoadWidth", Plain(g.LoadWidth),
+    EdtGravityLoadWidth = NewWallNumberEdit(screen, "EdtGravityLoadWidth", Plain(g.LoadWidth),
                                   "Length of the surface load into the screen");
     EdtGravityWallWidth =
-        NewEdit(screen, "EdtGravityWallWidth", Plain(g.WallWidth), "Length of the wall into the screen");
-    Label142 = NewLabel(screen, {}, "Label142");
-    Label174 = NewLabel(screen, {}, "Label174");
+        NewWallNumberEdit(screen, "EdtGravityWallWidth", Plain(g.WallWidth), "Length of the wall into the screen");
+    Label142 = platform::NewLabel(screen, "Label142");
+    Label174 = platform::NewLabel(screen, "Label174");
     // Each length under its caption, which keeps the column narrow.
     auto lengthRow = [&](int row, const char* caption, QLineEdit* edit, QLabel* unit) {
-        gl->addWidget(NewLabel(screen, QString::fromLatin1(caption)), row, 0, 1, 2);
+        gl->addWidget(platform::NewLabel(screen, nullptr, QString::fromLatin1(caption)), row, 0, 1, 2);
         gl->addWidget(edit, row + 1, 0, Qt::AlignRight);
         unit->setMinimumWidth(34);
         gl->addWidget(unit, row + 1, 1);
@@ -705,11 +709,12 @@ void TFRMMain::BuildGravityWallsPage() {
     auto* mat = gl;
     int r = 0;
     EDTGWConcreteGamma =
-        NewEdit(materials, "EDTGWConcreteGamma", Plain(g.ConcreteGamma), "Unit weight of the concrete of the wall");
-    Label150 = NewLabel(materials, {}, "Label150");
+        NewWallNumberEdit(materials, "EDTGWConcreteGamma", Plain(g.ConcreteGamma),
+            "Unit weight of the concrete of the wall");
+    Label150 = platform::NewLabel(materials, "Label150");
     Row(mat, r++, QStringLiteral("Concrete \u03B3c"), EDTGWConcreteGamma, Label150);
     auto sub = [&](const char* caption) {
-        auto* l = NewLabel(materials, QString::fromUtf8(caption));
+        auto* l = platform::NewLabel(materials, nullptr, QString::fromUtf8(caption));
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -719,23 +724,31 @@ void TFRMMain::BuildGravityWallsPage() {
     CBIgnoreBackFill1 = new QCheckBox(QStringLiteral("Ignore Backfill 1"), materials);
     CBIgnoreBackFill1->setObjectName(QStringLiteral("CBIgnoreBackFill1"));
     mat->addWidget(CBIgnoreBackFill1, r++, 0, 1, 3);
-    EDTBF1Gamma = NewEdit(materials, "EDTBF1Gamma", Plain(g.Backfill1Gamma), "Unit weight of backfill 1");
-    EDTBF1c = NewEdit(materials, "EDTBF1c", Plain(g.Backfill1C), "Cohesion of backfill 1");
-    EDTBF1phi = NewEdit(materials, "EDTBF1phi", Plain(g.Backfill1Phi), "Internal friction angle of backfill 1");
-    Label159 = NewLabel(materials, {}, "Label159");
-    Label143 = NewLabel(materials, {}, "Label143");
-    Row(mat, r++, QStringLiteral("Unit weight \u03B3"), EDTBF1Gamma, Label159);
-    Row(mat, r++, QStringLiteral("Cohesion c"), EDTBF1c, Label143);
-    Row(mat, r++, QStringLiteral("Friction \u03C6"), EDTBF1phi, NewLabel(materials, QStringLiteral("degrees")));
+    // The unit weight, cohesion and friction rows of a backfill: the edits
+    // (names[0..2], texts from values), then the unit captions (names[3..4]).
+    auto backfill = [&](QLineEdit*& gammaEdit, QLineEdit*& cEdit, QLineEdit*& phiEdit, QLabel*& gammaUnit,
+                        QLabel*& cUnit,
+                        const std::array<const char*, 5>& names, const std::array<double, 3>& values,
+                        const std::array<const char*, 3>& hints) {
+        gammaEdit = NewWallNumberEdit(materials, names[0], Plain(values[0]), hints[0]);
+        cEdit = NewWallNumberEdit(materials, names[1], Plain(values[1]), hints[1]);
+        phiEdit = NewWallNumberEdit(materials, names[2], Plain(values[2]), hints[2]);
+        gammaUnit = platform::NewLabel(materials, names[3]);
+        cUnit = platform::NewLabel(materials, names[4]);
+        Row(mat, r++, QStringLiteral("Unit weight \u03B3"), gammaEdit, gammaUnit);
+        Row(mat, r++, QStringLiteral("Cohesion c"), cEdit, cUnit);
+        Row(mat, r++, QStringLiteral("Friction \u03C6"), phiEdit,
+            platform::NewLabel(materials, nullptr, QStringLiteral("degrees")));
+    };
+    backfill(EDTBF1Gamma, EDTBF1c, EDTBF1phi, Label159, Label143,
+             {"EDTBF1Gamma", "EDTBF1c", "EDTBF1phi", "Label159", "Label143"},
+             {g.Backfill1Gamma, g.Backfill1C, g.Backfill1Phi},
+             {"Unit weight of backfill 1", "Cohesion of backfill 1", "Internal friction angle of backfill 1"});
     sub("BACKFILL 2 (behind)");
-    EDTBF2gamma = NewEdit(materials, "EDTBF2gamma", Plain(g.Backfill2Gamma), "Unit weight of backfill 2");
-    EDTBF2c = NewEdit(materials, "EDTBF2c", Plain(g.Backfill2C), "Cohesion of backfill 2");
-    EDTBF2phi = NewEdit(materials, "EDTBF2phi", Plain(g.Backfill2Phi), "Internal friction angle of backfill 2");
-    Label166 = NewLabel(materials, {}, "Label166");
-    Label161 = NewLabel(materials, {}, "Label161");
-    Row(mat, r++, QStringLiteral("Unit weight \u03B3"), EDTBF2gamma, Label166);
-    Row(mat, r++, QStringLiteral("Cohesion c"), EDTBF2c, Label161);
-    Row(mat, r++, QStringLiteral("Friction \u03C6"), EDTBF2phi, NewLabel(materials, QStringLiteral("degrees")));
+    backfill(EDTBF2gamma, EDTBF2c, EDTBF2phi, Label166, Label161,
+             {"EDTBF2gamma", "EDTBF2c", "EDTBF2phi", "Label166", "Label161"},
+             {g.Backfill2Gamma, g.Backfill2C, g.Backfill2Phi},
+             {"Unit weight of backfill 2", "Cohesion of backfill 2", "Internal friction angle of backfill 2"});
     sub("EXISTING SOIL");
     CBDrilledData = new QCheckBox(QStringLiteral("   Based on input drilled data"), materials);
     CBDrilledData->setObjectName(QStringLiteral("CBDrilledData"));
@@ -750,19 +763,21 @@ void TFRMMain::BuildGravityWallsPage() {
                                                    "soil or at the base of the wall"));
     mat->addWidget(RGDrillingStart, r++, 0, 1, 3);
     EdtExistingUnitWeight =
-        NewEdit(materials, "EdtExistingUnitWeight", Plain(g.ExistingGamma), "Unit weight of the existing soil");
-    EdtExistingCohesion = NewEdit(materials, "EdtExistingCohesion", Plain(g.ExistingC), "Cohesion of the existing soil");
-    EdtExistingFrictionAngle = NewEdit(materials, "EdtExistingFrictionAngle", Plain(g.ExistingPhi),
+        NewWallNumberEdit(materials, "EdtExistingUnitWeight", Plain(g.ExistingGamma),
+            "Unit weight of the existing soil");
+    EdtExistingCohesion = NewWallNumberEdit(materials, "EdtExistingCohesion", Plain(g.ExistingC),
+        "Cohesion of the existing soil");
+    EdtExistingFrictionAngle = NewWallNumberEdit(materials, "EdtExistingFrictionAngle", Plain(g.ExistingPhi),
                                        "Friction angle of the existing soil");
     EdtGWBaseFrictionCoefficient =
-        NewEdit(materials, "EdtGWBaseFrictionCoefficient", Plain(g.BaseFriction),
+        NewWallNumberEdit(materials, "EdtGWBaseFrictionCoefficient", Plain(g.BaseFriction),
                 "Friction coefficient between the base of the wall and the existing soil");
-    Label152 = NewLabel(materials, {}, "Label152");
-    Label168 = NewLabel(materials, {}, "Label168");
+    Label152 = platform::NewLabel(materials, "Label152");
+    Label168 = platform::NewLabel(materials, "Label168");
     Row(mat, r++, QStringLiteral("Unit weight \u03B3"), EdtExistingUnitWeight, Label152);
     Row(mat, r++, QStringLiteral("Cohesion c"), EdtExistingCohesion, Label168);
     Row(mat, r++, QStringLiteral("Friction \u03C6"), EdtExistingFrictionAngle,
-        NewLabel(materials, QStringLiteral("degrees")));
+        platform::NewLabel(materials, nullptr, QStringLiteral("degrees")));
     Row(mat, r++, QStringLiteral("Base friction \u03BC"), EdtGWBaseFrictionCoefficient);
     columns->addWidget(materials, 0, 1, leftRow, 1, Qt::AlignTop);
     columns->setRowStretch(stretchRow, 1);

@@ -4,10 +4,12 @@
 // answered from the dialog script.
 #include "tests/app/MainWindowFixture.h"
 
+#include "model/FieldReading.h"
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsPages.h"
 #include "platform/RadioGroup.h"
 #include "walls/WallCheckCommon.h"
+#include "walls/ui/GravityWallFields.h"
 #include "walls/ui/GravityWallPictures.h"
 
 #include <QRadioButton>
@@ -351,6 +353,34 @@ TEST_F(GravityWallsPageTest, TextsThatAreNoNumberShowTheFieldsMessage) {
         EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error);
         EXPECT_EQ(Outcome(), before);
         EXPECT_EQ(e->text(), QStringLiteral("1..5"));  // nothing written back
+        Type(e, old);
+    }
+}
+
+// Every field the checks read has its own edit on the page, and a text there
+// that is no number shows that field's message.
+TEST_F(GravityWallsPageTest, EveryFieldIsReadFromItsOwnEditWithItsMessage) {
+    OpenWithSand();
+    EnterPage();
+    // The seismic coefficients are read for Mononobe-Okabe.
+    ChooseMethod(TWallSolutionMethod::MononobeOkabe);
+    std::map<QLineEdit*, int> seen;
+    for (std::size_t f = 0; f < FieldCount<TWallField>; ++f) {
+        const auto field = static_cast<TWallField>(f);
+        SCOPED_TRACE(f);
+        QLineEdit* e = GravityWallsFieldEdit(W(), field);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(seen.emplace(e, static_cast<int>(f)).second) << "shares its edit with field " << seen[e];
+        const bool cantilever = field >= TWallField::CantileverWallH0 && field <= TWallField::CantileverWallQ;
+        if (cantilever) ShowCantilever(); else ShowGravity();
+        const QString old = e->text();
+        Type(e, "1..5");
+        const QString message = QString::fromStdString(WallNumberMessage(field));
+        script->Then(platform::AnswerMessage(TModalResult::OK, message));
+        Evaluate();
+        ASSERT_FALSE(script->Shown().empty());
+        EXPECT_EQ(script->Shown().back().Text.toStdString(), message.toStdString());
+        EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error);
         Type(e, old);
     }
 }

@@ -1,0 +1,67 @@
+#pragma once
+// Reading a page's typed numbers field by field. A page names the inputs it
+// reads by a field enum of its own whose last enumerator is `Count`; its
+// engine gives each field's message, and the page maps each field to its
+// control in one TFieldTable. Reading a field gives its value, or the message
+// that its text is no number, and the text the page writes back into the
+// field when the value is replaced.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "model/ProgramError.h"
+
+// A value replaced as it is read: Value takes the place of the typed one (when
+// empty the typed value stays) and the field shows Text.
+struct TFieldReplacement {
+    std::optional<double> Value;
+    std::string Text;
+};
+
+struct TFieldReading {
+    std::optional<double> Value;           // empty: the text is no number
+    std::string Message;                   // set when Value is empty
+    std::optional<std::string> WriteBack;  // the text the page writes into the field
+};
+
+// Reads Text as a number with `DecimalSeparator` (TryTextToFloat); Message is
+// the reading's message when it is no number.
+TFieldReading ReadNumberField(const std::string& Text, const std::string& Message);
+// The same; a negative value is replaced as Negative says.
+TFieldReading ReadNumberField(const std::string& Text, const std::string& Message, const TFieldReplacement& Negative);
+
+// The number of a field enum's fields.
+template <class TField>
+inline constexpr std::size_t FieldCount = static_cast<std::size_t>(TField::Count);
+
+// The message a table raises for a field it does not map.
+inline constexpr const char* kUnmappedFieldMessage = "A FIELD OF THIS PAGE HAS NO CONTROL TO READ IT FROM";
+
+// A page's controls by field: every field of TField mapped exactly once. A
+// table missing a field or naming one twice raises EProgramError as it is
+// built, so a constexpr table with such a fault does not compile.
+template <class TField, class TControl>
+class TFieldTable {
+public:
+    using TEntry = std::pair<TField, TControl>;
+
+    template <std::size_t N>
+    constexpr explicit TFieldTable(const TEntry (&Entries)[N]) {
+        std::array<bool, FieldCount<TField>> seen{};
+        for (const TEntry& e : Entries) {
+            const auto i = static_cast<std::size_t>(e.first);
+            if (i >= FieldCount<TField> || seen[i] || !e.second) RaiseProgramError(kUnmappedFieldMessage);
+            seen[i] = true;
+            controls_[i] = e.second;
+        }
+        for (bool s : seen)
+            if (!s) RaiseProgramError(kUnmappedFieldMessage);
+    }
+
+    constexpr TControl operator[](TField Field) const { return controls_[static_cast<std::size_t>(Field)]; }
+
+private:
+    std::array<TControl, FieldCount<TField>> controls_{};
+};
