@@ -286,7 +286,7 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
     platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
     PNLLayers->hide();
     SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(0);
+    SelectPileSubPage(PileSubPage::Axial);
 
     // The number of layers: a table of new layers for the document's.
     if (FirstPass) {
@@ -403,11 +403,7 @@ void TFRMMain::WriteDocumentPageDefaults() {
     put(EDTMinFootWidth, MinFootingWidth, "3", 3, "1", 1);
     put(EDTMaxFootWidth, MaxFootingWidth, "6", 6, "2", 2);
     EDTMaxSettlement->setText(Normalized(si ? "25" : "1"));
-    put(EdtDepthOfPileTop, PileTopDepth, "0", 0, "0", 0);
-    put(EDTMinPileDepth, MinPileDepth, "25", 25, "8", 8);
-    put(EDTMaxPileDepth, MaxPileDepth, "30", 30, "10", 10);
-    put(EdtPileWidth, PileWidth, "1.5", 1.5, "0.45", 0.45);
-    put(EDTPileWallThickness, PileWallThickness, "0.5", 0.5, "12", 12);
+    WriteAxialPileDefaults();
     put(EDTActiveDepth, ActiveDepth, "10", 10, "3", 3);
     put(EDTAcceptableSwell, AcceptableSwell, "0.75", 0.75, "20", 20);
 }
@@ -499,7 +495,7 @@ bool TFRMMain::AskToSaveBeforeClearing() {
 void TFRMMain::ClearDocument() {
     SlopePlotted = false;
     SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(0);
+    SelectPileSubPage(PileSubPage::Axial);
     // One new layer.
     LayerCount = 0;
     Layers.assign(1, TLayer{});

@@ -30,6 +30,8 @@ inline constexpr double kPsfPerPsi = 144.0;                // square inches per 
 inline constexpr double kSteelModulusPsi = 2.9e7;          // Young's modulus of steel, psi
 inline constexpr double kSteelModulusPsf = 4.176e9;        // the same in psf (2.9e7 x 144)
 inline constexpr double kSteelModulusMPa = 200000.0;       // Young's modulus of steel, MPa
+inline constexpr double kKPaPerMPa = 1000.0;
+inline constexpr double kMetresPerInch = 0.0254;
 
 // ---------------------------------------------------------------------------
 // Unit captions: US customary for 0, SI for 1, the empty text for any other.

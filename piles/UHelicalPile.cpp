@@ -158,14 +158,6 @@ double THelicalPile::beta(double depth) const {
     return Kpile(depth) * std::tan(phi);
 }
 
-double THelicalPile::NqStar(double phi) const {
-    return std::pow(10.0, 0.00045812 * phi * phi + 0.04451356 * phi + 0.03936644);
-}
-
-double THelicalPile::NcStar(double phi) const {
-    return std::pow(10.0, 0.00068856 * phi * phi + 0.01397789 * phi + 0.95406699);
-}
-
 double THelicalPile::ZoneSampleDepth(double embedment, double zoneLength, int k) const {
     const double offset = (k - 0.5) * zoneLength / ZoneSampleCount;
     return fbCompression ? embedment + offset : embedment - offset;
