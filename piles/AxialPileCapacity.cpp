@@ -180,10 +180,7 @@ double TAxialPile::PileTipArea() const {
 
 double TAxialPile::Kpile(double Depth) const {
     if (fPileType == TPileType::Drilled) {
-        const double d = Depth - fDepthOfTop;
-        if (d <= (IsSI() ? kDrilledKDepth1Metres : kDrilledKDepth1Feet)) return 0.7;
-        if (d <= (IsSI() ? kDrilledKDepth2Metres : kDrilledKDepth2Feet)) return 0.6;
-        return 0.5;
+        return DrilledShaftEarthPressureCoefficient(Depth - fDepthOfTop);
     }
     const double phi = LayerAt(Depth).FrictionAngle;
     const double low = fPileShape == TPileShape::HP ? 0.5 : 1.0;
@@ -204,6 +201,17 @@ double TAxialPile::beta(double Depth) const {
     }
     return Kpile(Depth) * std::tan(fPileType == TPileType::Driven ? delta : phi);
 }
+
+double DrilledShaftEarthPressureCoefficient(double DepthBelowTop) {
+    const double d = DepthBelowTop;
+    if (d <= (IsSI() ? kDrilledKDepth1Metres : kDrilledKDepth1Feet)) return 0.7;
+    if (d <= (IsSI() ? kDrilledKDepth2Metres : kDrilledKDepth2Feet)) return 0.6;
+    return 0.5;
+}
+
+double DrilledShaftShearCap() { return IsSI() ? kDrilledShearCapKPa : kDrilledShearCapPsf; }
+
+double TipBearingLimitPerNqTanPhi() { return IsSI() ? kTipLimitKPa : kTipLimitPsf; }
 
 double TipBearingFactorNcStar(double phi) {
     return std::pow(10.0, 0.00068856 * phi * phi + 0.01397789 * phi + 0.95406699);
@@ -245,7 +253,7 @@ double TAxialPile::tipCohesion(double Embedment) const {
 
 double TAxialPile::UltimateTipResistance(double Embedment) const {
     const double nq = PNq(Embedment);
-    const double qLimit = nq * tipTanPhi(Embedment) * (IsSI() ? kTipLimitKPa : kTipLimitPsf);
+    const double qLimit = nq * tipTanPhi(Embedment) * TipBearingLimitPerNqTanPhi();
     const double stress = EffectiveStressAtDepth(Embedment) - EffectiveStressAtDepth(fDepthOfTop);
     return fTipCrossSection * (PNc(Embedment) * tipCohesion(Embedment) + std::min(nq * stress, qLimit));
 }
@@ -255,8 +263,7 @@ double TAxialPile::UltimateSideShear(double Depth) const {
     const double stress = EffectiveStressAtDepth(Depth) - EffectiveStressAtDepth(fDepthOfTop);
     double fs;
     if (layer.Drained) {
-        const double cap = fPileType == TPileType::Drilled ? (IsSI() ? kDrilledShearCapKPa : kDrilledShearCapPsf)
-                                                           : kNoShearCap;
+        const double cap = fPileType == TPileType::Drilled ? DrilledShaftShearCap() : kNoShearCap;
         fs = std::min(beta(Depth) * stress, cap);
     } else {
         // Undrained shaft friction after Kolk and van der Velde. Above the

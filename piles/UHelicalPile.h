@@ -24,7 +24,10 @@
 // piles/AxialPileCapacity.h); the earth pressure at rest 1 - sin phi of Jaky
 // (1944) in coarse soil and 0.95 - sin phi of Brooker and Ireland (1965),
 // "Earth pressures at rest related to stress history", Canadian Geotechnical
-// Journal 2(1), in fine soil; the plate stiffness E t^3 / (12 (1 - nu^2)) of
+// Journal 2(1), in fine soil; the adhesion factor of the shaft in fine soil,
+// 0.55 up to c / pa = 1.5 and 0.1 less per unit of c / pa beyond (not below
+// 0.45), of O'Neill and Reese (1999), "Drilled Shafts: Construction Procedures
+// and Design Methods", FHWA-IF-99-025; the plate stiffness E t^3 / (12 (1 - nu^2)) of
 // thin-plate theory (Timoshenko and Woinowsky-Krieger, 1959, "Theory of
 // Plates and Shells").
 //
