@@ -629,7 +629,4 @@ TFRMSolverProgress::TFRMSolverProgress(QWidget* owner) : QDialog(owner, Qt::Tool
     PGGroupSolutionProgress->setValue(0);
     l->addWidget(PGGroupSolutionProgress);
     resize(420, 90);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
 }
-
-TFRMSolverProgress::~TFRMSolverProgress() { QApplication::restoreOverrideCursor(); }
