@@ -416,7 +416,7 @@ bool TFRMMain::eventFilter(QObject* watched, QEvent* e) {
 
 void TFRMMain::SelectPage(int index) { platform::SetPageIndex(*PageControl1, index); }
 
-void TFRMMain::SelectPileSubPage(int index) { platform::SetPageIndex(*PageControl3, index); }
+void TFRMMain::SelectPileSubPage(PileSubPage page) { platform::SetPageIndex(*PageControl3, PileSubPageIndex(page)); }
 
 // ---------------------------------------------------------------------------
 // Show

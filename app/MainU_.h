@@ -95,6 +95,16 @@ enum TMainPage : int {
     pgGravityCantileverWalls = 8,
 };
 
+// The result sub-pages of the pile page (the tabs of PageControl3), in tab order.
+enum class PileSubPage : int {
+    Axial = 0,         // "Axially Loaded Piles"
+    Lateral = 1,       // "Laterally Loaded Piles"
+    AxialGroup = 2,    // "Axially Loaded Pile Group"
+    LateralGroup = 3,  // "Laterally Loaded Pile Group"
+};
+// The tab index of a sub-page.
+inline constexpr int PileSubPageIndex(PileSubPage Page) { return static_cast<int>(Page); }
+
 // The largest number of layers of a profile.
 inline constexpr int MaxLayerCount = 200;
 
@@ -121,7 +131,12 @@ public:
     // Selects a page from code: the page-entry routine does not run.
     void SelectPage(int index);
     // Selects a pile result sub-page from code (no handler).
-    void SelectPileSubPage(int index);
+    void SelectPileSubPage(PileSubPage page);
+    // The pile result sub-page shown, and whether a sub-page's tab is offered
+    // (piles/ui/MainU_Piles.cpp).
+    PileSubPage ShownPileSubPage() const;
+    bool PileSubPageOffered(PileSubPage page) const;
+    void OfferPileSubPage(PileSubPage page, bool offered);
 
     // ======================= site switches and layer grid ==================
     // (app/MainU_Geotechnical.cpp)
@@ -338,9 +353,6 @@ public:
     void SaveAxialBearingCapacityofPileGroup1Click();
     void SaveAxialLoadDeformationofPileGroup1Click();
     void SaveCurrentTranvsersePileGroup1Click();
-    // Whether a save command of the chooser has its analysis in this build
-    // (index of RGSelectPilePrint).
-    bool PileSaveCommandAvailable(int Item) const;
 
     // The lateral single pile ("BENDING DESIGN"; piles/ui/MainU_PileLateral.cpp).
     void BBTNTransversePileDesignClick();
@@ -1445,6 +1457,13 @@ private:
     // The window caption with the document's file name (none: the program's name).
     void ShowDocumentCaption(const std::string& FileName);
     void WriteDefaultInputs();
+    // The defaults of the pile pages in the current unit system, edits and
+    // values together (piles/ui/MainU_Piles.cpp): the axial inputs (creation
+    // and the document reader), the lateral strengths and top loads, and the
+    // group's cap and loads (creation).
+    void WriteAxialPileDefaults();
+    void WriteLateralPileDefaults();
+    void SetPileGroupDefaults();
     // The settings file read into the program state; the window's creation
     // reads it twice, before and after the pages are built, and both reads
     // are the same.

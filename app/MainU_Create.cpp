@@ -83,7 +83,7 @@ void TFRMMain::FormCreate() {
     ApplyStrengthGridColumnWidths(MeasureTextWidth(QStringLiteral("Layer 100000"), SGrdStrength->font()));
 
     SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(0);
+    SelectPileSubPage(PileSubPage::Axial);
 
     // Bearing-capacity and settlement grids.
     Headings(SGrdShallowBC, {"EMBEDMENT", "FOOT WIDTH", "ALL. PRESSURE", "SETTLEMENT", "SLOPE IN B", "SLOPE IN L",
@@ -227,37 +227,12 @@ void TFRMMain::ReferenceFileFailed(int Which) {
 
 void TFRMMain::WriteDefaultInputs() {
     const bool si = UnitSystem == 1;
-    auto put = [](QLineEdit* e, const char* us, const char* metric, bool inSI) { e->setText(Default(inSI ? metric : us)); };
     WriteShallowPageDefaults();
     // Pile Bearing Capacity
-    put(EdtDepthOfPileTop, "0", "0", si);
-    PileTopDepth = 0;
-    put(EDTMinPileDepth, "25", "8", si);
-    MinPileDepth = si ? 8 : 25;
-    put(EDTMaxPileDepth, "30", "10", si);
-    MaxPileDepth = si ? 10 : 30;
-    put(EdtPileWidth, "1.5", "0.45", si);
-    PileWidth = si ? 0.45 : 1.5;
-    put(EDTPileWallThickness, "0.5", "12", si);
-    PileWallThickness = si ? 12 : 0.5;
-    put(EDTFcp, "3000", "20", si);
-    PileConcreteStrength = si ? 20 : 3000;
-    put(EDTFY, "50000", "350", si);
-    PileSteelStrength = si ? 350 : 50000;
-    put(EDTFp, "1000", "7", si);
-    PileTimberStrength = si ? 7 : 1000;
-    put(EDTTopHLoad, "20", "80", si);
-    PileTopHLoad = si ? 80 : 20000;
-    put(EDTTopMLoad, "0", "0", si);
-    PileTopMLoad = 0;
+    WriteAxialPileDefaults();
+    WriteLateralPileDefaults();
     WriteExpansivePageDefaults();
-    // Pile group
-    PileCapXMax = si ? 6 : 20;
-    PileCapYMax = si ? 6 : 20;
-    PileCapWidth = PileCapXMax;
-    PileCapLength = PileCapYMax;
-    GroupHorizontalLoad = si ? 90 : 20000;
-    GroupVerticalLoad = si ? 900 : 200000;
+    SetPileGroupDefaults();
     // Flexible Walls
     WallTopDepth = 0;
     FlexWallRetainedHeight = si ? 5 : 15;

@@ -286,7 +286,7 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
     platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
     PNLLayers->hide();
     SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(0);
+    SelectPileSubPage(PileSubPage::Axial);
 
     // The number of layers: a table of new layers for the document's.
     if (FirstPass) {
@@ -391,18 +391,8 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
 }
 
 void TFRMMain::WriteDocumentPageDefaults() {
-    const bool si = UnitSystem == 1;
-    auto put = [si](QLineEdit* edit, double& variable, const char* us, double usValue, const char* metric,
-                    double metricValue) {
-        edit->setText(Normalized(si ? metric : us));
-        variable = si ? metricValue : usValue;
-    };
     WriteShallowPageDefaults();
-    put(EdtDepthOfPileTop, PileTopDepth, "0", 0, "0", 0);
-    put(EDTMinPileDepth, MinPileDepth, "25", 25, "8", 8);
-    put(EDTMaxPileDepth, MaxPileDepth, "30", 30, "10", 10);
-    put(EdtPileWidth, PileWidth, "1.5", 1.5, "0.45", 0.45);
-    put(EDTPileWallThickness, PileWallThickness, "0.5", 0.5, "12", 12);
+    WriteAxialPileDefaults();
     WriteExpansivePageDefaults();
 }
 
@@ -493,7 +483,7 @@ bool TFRMMain::AskToSaveBeforeClearing() {
 void TFRMMain::ClearDocument() {
     SlopePlotted = false;
     SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(0);
+    SelectPileSubPage(PileSubPage::Axial);
     // One new layer.
     LayerCount = 0;
     Layers.assign(1, TLayer{});

@@ -37,8 +37,8 @@ void TFRMMain::ClearPileGroupResults() {
     GroupAxialDone = false;
     GroupLateralDone = false;
     SlopePlotted = false;
-    PageControl3->setTabVisible(2, false);
-    PageControl3->setTabVisible(3, false);
+    OfferPileSubPage(PileSubPage::AxialGroup, false);
+    OfferPileSubPage(PileSubPage::LateralGroup, false);
 }
 
 void TFRMMain::WaterTableChangedForWalls() {

@@ -51,7 +51,7 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
 
     // 2. The pages to come back to.
     const int mainPage = PageControl1->currentIndex();
-    const int pileSubPage = PageControl3->currentIndex();
+    const PileSubPage pileSubPage = ShownPileSubPage();
 
     // 3. A refill of the CPT column would open the CPT values window.
     if (GridEditCol == layer_grid::CPTResistance) SGrdProperties->SetCol(layer_grid::WaterContent);
@@ -114,10 +114,12 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     if (GroupAxialDone || GroupLateralDone) {
         GroupAxialDone = false;
         GroupLateralDone = false;
-        PageControl3->setTabVisible(2, false);
-        PageControl3->setTabVisible(3, false);
+        OfferPileSubPage(PileSubPage::AxialGroup, false);
+        OfferPileSubPage(PileSubPage::LateralGroup, false);
     }
-    const int pileSubPageBack = pileSubPage >= 2 ? 0 : pileSubPage;
+    const PileSubPage pileSubPageBack =
+        pileSubPage == PileSubPage::AxialGroup || pileSubPage == PileSubPage::LateralGroup ? PileSubPage::Axial
+                                                                                          : pileSubPage;
 
     // 18, 19. The analyses of the pages visited; each error is shown and the
     // switch goes on.

@@ -32,6 +32,8 @@ inline constexpr double kSteelModulusPsf = 4.176e9;        // the same in psf (2
 inline constexpr double kSteelModulusMPa = 200000.0;       // Young's modulus of steel, MPa
 inline constexpr double kKiloPascalsPerMegaPascal = 1000.0;
 inline constexpr double kCentimetresPerInch = 2.54;
+inline constexpr double kKPaPerMPa = 1000.0;
+inline constexpr double kMetresPerInch = 0.0254;
 
 // ---------------------------------------------------------------------------
 // Unit captions: US customary for 0, SI for 1, the empty text for any other.

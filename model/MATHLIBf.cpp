@@ -318,3 +318,57 @@ std::string StripWhitespace(const std::string& Text) {
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') result.push_back(c);
     return result;
 }
+
+void BeamOnSpringsElement(double E, double I, double L, double K, double N, Mat4x4& ElemMatrix) {
+    const double c = 2.0 * E * I / (L * L * L);
+    const double e = K * L / 420.0;
+    const double f = N / (30.0 * L);
+    const double L2 = L * L;
+    Mat4x4& k = ElemMatrix;
+    k[0][0] = 6.0 * c + 156.0 * e - 36.0 * f;
+    k[0][1] = 3.0 * c * L + 22.0 * e * L - 3.0 * f * L;
+    k[0][2] = -6.0 * c + 54.0 * e + 36.0 * f;
+    k[0][3] = 3.0 * c * L - 13.0 * e * L - 3.0 * f * L;
+    k[1][1] = 2.0 * c * L2 + 4.0 * e * L2 - 4.0 * f * L2;
+    k[1][2] = -3.0 * c * L + 13.0 * e * L + 3.0 * f * L;
+    k[1][3] = c * L2 - 3.0 * e * L2 + f * L2;
+    k[2][2] = k[0][0];
+    k[2][3] = -3.0 * c * L - 22.0 * e * L + 3.0 * f * L;
+    k[3][3] = k[1][1];
+    for (int a = 1; a < 4; ++a)
+        for (int b = 0; b < a; ++b) k[a][b] = k[b][a];
+}
+
+void AddBeamElementToBand(const Mat4x4& ElemMatrix, int Element, TBandMatrix& Band) {
+    const int r0 = 2 * Element - 1;
+    for (int a = 0; a < 4; ++a) {
+        double* row = Band.Row(r0 + a);
+        for (int b = a; b < 4; ++b) row[1 + b - a] += ElemMatrix[a][b];
+    }
+}
+
+void BeamNodeDisplacements(int NrE, const DArray& GenDef, DArray& Defl, DArray& Rot) {
+    for (int i = 1; i <= NrE + 1; ++i) {
+        Defl[i] = GenDef[2 * i - 1];
+        Rot[i] = GenDef[2 * i];
+    }
+}
+
+double BeamDeflectionChange(const DArray& New, const DArray& Old, int Unknowns) {
+    double change = 0.0;
+    for (int j = 1; j <= Unknowns; j += 2) {
+        const double d = New[j] - Old[j];
+        change += d * d;
+    }
+    return std::sqrt(change);
+}
+
+void BeamInteriorMoments(int NrE, double E, const DArray& I, double Dl, const DArray& Defl, DArray& Mp) {
+    const double d2 = Dl * Dl;
+    for (int i = 2; i <= NrE; ++i) Mp[i] = -E * I[i] * (Defl[i + 1] - 2.0 * Defl[i] + Defl[i - 1]) / d2;
+}
+
+void BeamInteriorShears(int NrE, double Dl, double N, const DArray& Defl, const DArray& Mp, DArray& Vp) {
+    for (int i = 2; i <= NrE; ++i)
+        Vp[i] = -((Mp[i + 1] - N * Defl[i + 1]) - (Mp[i - 1] - N * Defl[i - 1])) / (2.0 * Dl);
+}

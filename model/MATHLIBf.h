@@ -51,6 +51,30 @@ struct TBandMatrix {
 // The same solution on the flat band of A.N unknowns and half-bandwidth A.HalfBand.
 void SolveBandedSystem(TBandMatrix& A, DArray& B, int Mode);
 
+// The beam-on-springs element of the banded beam models (lateral pile,
+// flexible wall): two nodes with a deflection and a rotation each, cubic
+// Hermite shape functions. BeamOnSpringsElement fills the 4 x 4 matrix of
+// bending stiffness E I (2 E I / L^3 times 6, 3L, -6, 3L; 2L^2, -3L, L^2),
+// a consistent Winkler foundation of modulus K (K L / 420 times 156, 22L,
+// 54, -13L; 4L^2, 13L, -3L^2) and the geometric stiffness of an axial
+// compression N (N / (30 L) times -36, -3L, 36, -3L; -4L^2, 3L, L^2).
+void BeamOnSpringsElement(double E, double I, double L, double K, double N, Mat4x4& ElemMatrix);
+// Adds the upper triangle of an element matrix to the band (half-bandwidth at
+// least 4) at the rows of element Element (1..): rows 2 Element - 1 .. 2 Element + 2.
+void AddBeamElementToBand(const Mat4x4& ElemMatrix, int Element, TBandMatrix& Band);
+// The node results of a solved beam of NrE equal elements of length Dl:
+// Defl[i] and Rot[i] (i = 1..NrE + 1) from the displacements GenDef (2i - 1
+// and 2i); BeamInteriorMoments the moments -E I[i] y''(i) of the interior
+// nodes 2..NrE by central differences; BeamInteriorShears the shears
+// -d(M - N y)/dx of the interior nodes, which read the moments of the end
+// nodes: the caller sets Mp[1] and Mp[NrE + 1] first.
+void BeamNodeDisplacements(int NrE, const DArray& GenDef, DArray& Defl, DArray& Rot);
+// How far a solution moved from the one before: the root of the sum of the
+// squared changes of the deflections (the odd unknowns 1, 3, .. Unknowns).
+double BeamDeflectionChange(const DArray& New, const DArray& Old, int Unknowns);
+void BeamInteriorMoments(int NrE, double E, const DArray& I, double Dl, const DArray& Defl, DArray& Mp);
+void BeamInteriorShears(int NrE, double Dl, double N, const DArray& Defl, const DArray& Mp, DArray& Vp);
+
 // Gaussian elimination with partial pivoting on the augmented matrix A
 // (rows 1..N, columns 1..N+NRHS; the right-hand sides in columns N+1..).
 // The solutions replace the right-hand-side columns. A pivot whose magnitude

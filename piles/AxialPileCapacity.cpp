@@ -10,16 +10,13 @@
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
+#include "piles/PileSection.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
 
-// Pipe wall thickness to the length unit: in. to ft, mm to m.
-double WallThicknessFactor() { return IsSI() ? 0.001 : 1.0 / 12.0; }
-// H-pile table dimensions (inches) to the length unit.
-double HPDimensionFactor() { return IsSI() ? 0.0254 : 1.0 / 12.0; }
 
 // Interface friction angle over soil friction angle by pile material.
 double FrictionRatioOfMaterial(TPileMaterial Material) {
@@ -134,12 +131,12 @@ void TAxialPile::SetSection() {
 double TAxialPile::PilePerimeter(double) const {
     if (fPileShape == TPileShape::HP) {
         const THPPile& h = HPSection();
-        const double kh = HPDimensionFactor();
+        const double kh = HPTableInchInLengthUnit();
         return fPlugged ? 2.0 * kh * (h.Depth + h.FlangeWidth)
                         : kh * (2.0 * h.Depth + 4.0 * h.FlangeWidth - 2.0 * h.WebThickness);
     }
     if (fUser.Perimeter) return fTypedPerimeter;
-    const double t = fwt * WallThicknessFactor();
+    const double t = PileWallThicknessInLengthUnit(fwt);
     switch (fPileShape) {
         case TPileShape::Cylindrical: return kPi * fB;
         case TPileShape::Square: return 4.0 * fB;
@@ -152,13 +149,13 @@ double TAxialPile::PilePerimeter(double) const {
 
 double TAxialPile::PileArea(double) const {
     if (fUser.Area) return fTypedCrossSection;
-    const double t = fwt * WallThicknessFactor();
+    const double t = PileWallThicknessInLengthUnit(fwt);
     switch (fPileShape) {
         case TPileShape::Cylindrical: return kPi * fB * fB / 4.0;
         case TPileShape::Square: return fB * fB;
         case TPileShape::Pipe: return kPi * t * (fB - t);
         case TPileShape::HP: {
-            const double kh = HPDimensionFactor();
+            const double kh = HPTableInchInLengthUnit();
             return kh * kh * HPSection().Area;
         }
         default: return 0.0;
@@ -167,14 +164,14 @@ double TAxialPile::PileArea(double) const {
 
 double TAxialPile::PileTipArea() const {
     if (fUser.TipArea) return fTypedTipCrossSection;
-    const double t = fwt * WallThicknessFactor();
+    const double t = PileWallThicknessInLengthUnit(fwt);
     switch (fPileShape) {
         case TPileShape::Cylindrical: return kPi * fB * fB / 4.0;
         case TPileShape::Square: return fB * fB;
         case TPileShape::Pipe: return fPlugged ? kPi * fB * fB / 4.0 : kPi * t * (fB - t);
         case TPileShape::HP: {
             const THPPile& h = HPSection();
-            const double kh = HPDimensionFactor();
+            const double kh = HPTableInchInLengthUnit();
             return fPlugged ? kh * kh * h.Depth * h.FlangeWidth * fPlugRatio : kh * kh * h.Area;
         }
         default: return 0.0;
@@ -183,10 +180,7 @@ double TAxialPile::PileTipArea() const {
 
 double TAxialPile::Kpile(double Depth) const {
     if (fPileType == TPileType::Drilled) {
-        const double d = Depth - fDepthOfTop;
-        if (d <= (IsSI() ? kDrilledKDepth1Metres : kDrilledKDepth1Feet)) return 0.7;
-        if (d <= (IsSI() ? kDrilledKDepth2Metres : kDrilledKDepth2Feet)) return 0.6;
-        return 0.5;
+        return DrilledShaftEarthPressureCoefficient(Depth - fDepthOfTop);
     }
     const double phi = LayerAt(Depth).FrictionAngle;
     const double low = fPileShape == TPileShape::HP ? 0.5 : 1.0;
@@ -208,11 +202,22 @@ double TAxialPile::beta(double Depth) const {
     return Kpile(Depth) * std::tan(fPileType == TPileType::Driven ? delta : phi);
 }
 
-double TAxialPile::NcStar(double phi) const {
+double DrilledShaftEarthPressureCoefficient(double DepthBelowTop) {
+    const double d = DepthBelowTop;
+    if (d <= (IsSI() ? kDrilledKDepth1Metres : kDrilledKDepth1Feet)) return 0.7;
+    if (d <= (IsSI() ? kDrilledKDepth2Metres : kDrilledKDepth2Feet)) return 0.6;
+    return 0.5;
+}
+
+double DrilledShaftShearCap() { return IsSI() ? kDrilledShearCapKPa : kDrilledShearCapPsf; }
+
+double TipBearingLimitPerNqTanPhi() { return IsSI() ? kTipLimitKPa : kTipLimitPsf; }
+
+double TipBearingFactorNcStar(double phi) {
     return std::pow(10.0, 0.00068856 * phi * phi + 0.01397789 * phi + 0.95406699);
 }
 
-double TAxialPile::NqStar(double phi) const {
+double TipBearingFactorNqStar(double phi) {
     return std::pow(10.0, 0.00045812 * phi * phi + 0.04451356 * phi + 0.03936644);
 }
 
@@ -248,7 +253,7 @@ double TAxialPile::tipCohesion(double Embedment) const {
 
 double TAxialPile::UltimateTipResistance(double Embedment) const {
     const double nq = PNq(Embedment);
-    const double qLimit = nq * tipTanPhi(Embedment) * (IsSI() ? kTipLimitKPa : kTipLimitPsf);
+    const double qLimit = nq * tipTanPhi(Embedment) * TipBearingLimitPerNqTanPhi();
     const double stress = EffectiveStressAtDepth(Embedment) - EffectiveStressAtDepth(fDepthOfTop);
     return fTipCrossSection * (PNc(Embedment) * tipCohesion(Embedment) + std::min(nq * stress, qLimit));
 }
@@ -258,8 +263,7 @@ double TAxialPile::UltimateSideShear(double Depth) const {
     const double stress = EffectiveStressAtDepth(Depth) - EffectiveStressAtDepth(fDepthOfTop);
     double fs;
     if (layer.Drained) {
-        const double cap = fPileType == TPileType::Drilled ? (IsSI() ? kDrilledShearCapKPa : kDrilledShearCapPsf)
-                                                           : kNoShearCap;
+        const double cap = fPileType == TPileType::Drilled ? DrilledShaftShearCap() : kNoShearCap;
         fs = std::min(beta(Depth) * stress, cap);
     } else {
         // Undrained shaft friction after Kolk and van der Velde. Above the

@@ -21,11 +21,47 @@
 // section values and which of them were typed (TUserPileSection); the engine
 // writes nothing of the program state.
 //
+// Published sources of the correlations:
+//  - tip bearing factors Nq* and Nc*: a fit of the factors for deep
+//    foundations of Meyerhof (1976), "Bearing capacity and settlement of pile
+//    foundations", J. Geotech. Eng. Div. ASCE 102(GT3) (Nc* = 9 at phi = 0);
+//    the unit tip resistance limited to Nq* tan(phi) times 1000 psf,
+//    Meyerhof's limiting point resistance q_l = 0.5 p_a Nq* tan(phi) of the
+//    same paper with p_a taken as 1 tsf (2000 psf);
+//  - side shear of fine layers: the effective-stress (beta) method of Burland
+//    (1973), "Shaft friction of piles in clay", Ground Engineering 6(3), with
+//    the earth pressure at rest 1 - sin phi of Jaky (1944) raised by sqrt(OCR);
+//  - load transfer: the tip curve (q-z, TipMobilization) is a power fit of
+//    the q-z curve of API RP 2A-WSP (American Petroleum Institute, 2000,
+//    section 6.7: 0.25 at z/D = 0.002, 0.5 at 0.013, 0.75 at 0.042, 0.9 at
+//    0.073, 1 from 0.1); the undrained
+//    side curve (t-z) is a cubic fit of the clay t-z curve of the same section
+//    (0.30 at z/D = 0.0016, the peak at 0.01, a residual of 0.9 from 0.02).
+//
 // The engine raises EProgramError where its arithmetic cannot go on (no soil
 // layer, a width, length, area or modulus that is not positive where it
 // divides, a negative OCR or cohesion, an H-pile index outside the table);
 // the design runs validate their inputs before they build a pile.
 #include "model/Globals.h"
+
+// The bearing factors of a deep foundation's tip for a friction angle phi in
+// degrees, shared by the axial and the helical pile:
+// Nq* = 10^(0.00045812 phi^2 + 0.04451356 phi + 0.03936644) and
+// Nc* = 10^(0.00068856 phi^2 + 0.01397789 phi + 0.95406699).
+double TipBearingFactorNqStar(double phi);
+double TipBearingFactorNcStar(double phi);
+
+// Rules of the shaft and the tip shared by the axial and the helical pile, in
+// the unit system `UnitSystem` says:
+// K of a drilled shaft in coarse soil at a depth d below the pile top: 0.7
+// down to 7.5 m (24.6 ft), 0.6 down to 12 m (39.4 ft), 0.5 below.
+double DrilledShaftEarthPressureCoefficient(double DepthBelowTop);
+// The largest unit side shear of a drilled shaft in a drained layer: 4200 psf
+// (201.09708733338 kPa).
+double DrilledShaftShearCap();
+// The limit of the unit tip bearing per unit of Nq* tan(phi): 1000 psf
+// (47.8802588889 kPa).
+double TipBearingLimitPerNqTanPhi();
 
 // Which typed section values are in force instead of those computed from the
 // shape (the page's UserPileArea, UserPileTipArea and UserPilePerimeter). The
@@ -114,8 +150,8 @@ public:
     // fine layers, K tan delta (driven) or K tan phi (drilled) in coarse ones.
     double beta(double Depth) const;
     // Bearing factors of a friction angle in degrees.
-    double NcStar(double phi) const;
-    double NqStar(double phi) const;
+    double NcStar(double phi) const { return TipBearingFactorNcStar(phi); }
+    double NqStar(double phi) const { return TipBearingFactorNqStar(phi); }
     // The soil below a tip at depth Embedment: Nq* over one width, Nc* over
     // two widths, the mean tan(phi) and the mean cohesion over one width.
     double PNc(double Embedment) const;

@@ -18,10 +18,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Loads are shown in kips (lb / 1000) or kN.
-double ForceFactor() { return IsSI() ? 1.0 : 1000.0; }
-// Settlements are shown in in. or mm.
-double SmallLengthFactor() { return IsSI() ? 1000.0 : 12.0; }
 // Tip settlement step of the load-settlement curve: 0.05 in. or 1.27 mm.
 double TipSettlementStep() { return IsSI() ? 0.00127 : 1.0 / 240.0; }
 
@@ -29,7 +25,6 @@ double TipSettlementStep() { return IsSI() ? 0.00127 : 1.0 / 240.0; }
 constexpr double kTimberModulusPsf = 1.44e8;    // 1,000,000 psi
 constexpr double kConcreteModulusPsi = 57000.0;  // times the square root of f'c in psi
 constexpr double kConcreteModulusKPa = 4.73e6;   // times the square root of f'c in MPa
-constexpr double kPsiToPsf = 144.0;
 
 // Lengths within this distance of the shortest are evaluated at the shortest
 // plus this distance.
@@ -58,7 +53,7 @@ double PileModulusOf(TPileMaterial Material, double ConcreteStrength) {
         case TPileMaterial::Concrete:
             if (!(ConcreteStrength > 0.0)) Refuse("THE CONCRETE STRENGTH OF THE PILE MUST BE GREATER THAN ZERO");
             return IsSI() ? kConcreteModulusKPa * std::sqrt(ConcreteStrength)
-                          : kConcreteModulusPsi * std::sqrt(ConcreteStrength) * kPsiToPsf;
+                          : kConcreteModulusPsi * std::sqrt(ConcreteStrength) * kPsfPerPsi;
         case TPileMaterial::Timber: return IsSI() ? kTimberModulusPsf * kPsfToKPa : kTimberModulusPsf;
         default: return IsSI() ? kSteelModulusPsf * kPsfToKPa : kSteelModulusPsf;
     }
@@ -304,7 +299,7 @@ TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
     R.PileModulus = PileModulusOf(In.PileMaterial, In.PileConcreteStrength);
     R.ArrayLengthCount = static_cast<int>(ArrayLengthCountOf(In));
 
-    const double F = ForceFactor();
+    const double F = ForcePerForceUnit();
     const double ds = TipSettlementStep();
     const int points = In.LoadSettlementPoints;
 
@@ -399,7 +394,7 @@ TAxialPileEditTexts PileCrossSectionTexts(const TAxialPileDesignResult& R) {
 }
 
 std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row) {
-    const double F = ForceFactor();
+    const double F = ForcePerForceUnit();
     return {FloatToTextFixed(Row.Length, 6, 2), FloatToTextFixed(Row.TipCapacity / F, 6, 2),
             FloatToTextFixed(Row.SideCapacity / F, 6, 2), FloatToTextFixed(Row.AllowedLoad, 6, 2),
             Row.Plugged ? "PLUGGED" : "UNPLUGGED"};
@@ -437,8 +432,8 @@ TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& R, int
     TLoadSettlementPlot p;
     if (Row < 0 || Row >= static_cast<int>(R.Lengths.size())) return p;
     const TAxialPileLength& row = R.Lengths[Row];
-    const double F = ForceFactor();
-    const double S = SmallLengthFactor();
+    const double F = ForcePerForceUnit();
+    const double S = SmallLengthsPerLengthUnit();
     double largest = 0.0;
     for (std::size_t i = 0; i < row.Loads.size(); ++i) {
         p.X.push_back(row.Settlements[i] * S);
@@ -452,7 +447,7 @@ TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& R, int
 std::string AxialPileCapacityFileText(const TAxialPileDesignResult& R) {
     const std::string Lu = LengthUnitLabel();
     const std::string Fu = ForceUnitLabel();
-    const double F = ForceFactor();
+    const double F = ForcePerForceUnit();
     TResultText t;
     t.Begin("BEARING CAPACITY OF PILE");
     t.Line("PILE EMBEDMENT;ULTIMATE TIP RESISTANCE;ULTIMATE SIDE RESISTANCE;ALLOWED LOAD;FS FOR TIP;FS FOR "
@@ -468,8 +463,8 @@ std::string AxialPileCapacityFileText(const TAxialPileDesignResult& R) {
 
 std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& R) {
     const std::string group = LengthUnitLabel() + " ; " + SmallLengthUnitLabel() + " ; " + ForceUnitLabel();
-    const double F = ForceFactor();
-    const double S = SmallLengthFactor();
+    const double F = ForcePerForceUnit();
+    const double S = SmallLengthsPerLengthUnit();
     const std::size_t n = R.Lengths.size();
     TResultText t;
     t.Begin("LOAD VS DEFORMATION OF EACH PILE");

@@ -16,7 +16,6 @@ namespace {
 constexpr double kSingleLineBlockWidths = 50.0;
 constexpr double kMomentTolerance = 1e-6;
 
-double ForceDivisor() { return UnitSystem == 1 ? 1.0 : kPoundsPerKip; }
 
 
 // Tip settlement step of the curves: 0.05 in. or 1.27 mm.
@@ -84,7 +83,7 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
     if (Single.Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
     CheckAxialPileGroupInput(In);
     const TAxialPileDesignInput& P = Single.Input;
-    const double F = ForceDivisor();
+    const double F = ForcePerForceUnit();
     const int n = In.Rows * In.Columns;
 
     TAxialPileGroupResult R;
@@ -98,18 +97,8 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
 
     TPileGroupSection S;
     S.Units = UnitSystem;
-    S.Shape = P.PileShape;
-    S.Width = P.Width;
-    S.WallThickness = P.WallThickness;
-    S.OtherArea = P.CrossSectionalArea;
-    if (P.PileShape == TPileShape::HP) {
-        if (P.HPIndex < 0 || P.HPIndex >= static_cast<int>(HPPiles.size()))
-            RaiseProgramError("NO H-PILE SECTION IS SELECTED");
-        const THPPile& hp = HPPiles[static_cast<std::size_t>(P.HPIndex)];
-        S.HPArea = hp.Area;
-        S.HPIx = hp.Ix;
-        S.HPIy = hp.Iy;
-    }
+    if (!PileCrossSectionOf(P.PileShape, P.Width, P.CrossSectionalArea, P.WallThickness, P.HPIndex, S))
+        RaiseProgramError("NO H-PILE SECTION IS SELECTED");
     S.Rows = In.Rows;
     S.Columns = In.Columns;
     S.SpacingX = In.SpacingX;
@@ -240,8 +229,8 @@ std::string AxialPileGroupLoadSettlementFileText(const TAxialPileGroupResult& Gr
     for (const TGroupLoadSettlement& c : Curves)
         if (c.Loads.size() != points || c.Settlements.size() != points)
             RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
-    const double F = ForceDivisor();
-    const double S = UnitSystem == 1 ? 1000.0 : 12.0;  // ft to in., m to mm
+    const double F = ForcePerForceUnit();
+    const double S = SmallLengthsPerLengthUnit();  // ft to in., m to mm
     const std::string units = LengthUnitLabel() + " ; " + SmallLengthUnitLabel() + " ; " + ForceUnitLabel();
     TResultText t;
     t.Begin("LOAD VS DEFORMATION OF EACH PILE GROUP");

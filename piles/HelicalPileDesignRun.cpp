@@ -14,10 +14,6 @@
 namespace {
 
 
-// Typed loads to the force unit of the engine: kips to lb, or kN.
-double ForceFactor() { return IsSI() ? 1.0 : 1000.0; }
-// Small lengths to lengths: in. per ft or mm per m.
-double SmallLengthFactor() { return IsSI() ? 1000.0 : 12.0; }
 // Typed loads to the structural unit of the shaft check: kips to lb, kN to N.
 constexpr double kLoadToStructuralForce = 1000.0;
 // The shaft utilization is shown with this factor.
@@ -329,7 +325,7 @@ THelicalPileInputReading ReadHelicalPileDesignInputs(const THelicalPileDesignInp
         in.Depths[i] = v;
     }
     if (const std::optional<std::string> refusal = PlateRefusal(in)) return end(*refusal);
-    const double s = SmallLengthFactor();
+    const double s = SmallLengthsPerLengthUnit();
     for (int i = 1; i < n; ++i)
         if (in.Depths[i + 1] - in.Depths[i] < kPlateSpacingDiameters * std::min(in.Diameters[i], in.Diameters[i + 1]) / s)
             r.Messages.push_back({THelicalMessageKind::Warning, SpacingWarning(i)});
@@ -347,8 +343,8 @@ namespace {
 // and the structural check.
 THelicalDirectionResult RunDirection(const THelicalPileDesignInput& In, bool compression) {
     const int n = In.PlateCount;
-    const double w = ForceFactor();
-    const double s = SmallLengthFactor();
+    const double w = ForcePerForceUnit();
+    const double s = SmallLengthsPerLengthUnit();
     DArray diameters(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) diameters[i] = In.Diameters[i] / s;
     const THelicalPile pile(In.ShaftDiameter / s, n, diameters, In.Depths, 0.0, In.ShaftFrictionFraction, compression);

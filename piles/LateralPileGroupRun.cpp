@@ -25,17 +25,14 @@ constexpr double kRootTolerance = 0.5 * kBalanceTolerance;
 constexpr double kTrailingRowMultiplier = 0.3;
 constexpr double kCloseSpacing = 3.0;  // pile widths
 constexpr double kWideSpacing = 5.0;
-constexpr double kKPaPerMPa = 1000.0;
 constexpr double kPsfPerKsi = 144000.0;
 constexpr double kKPaPerGPa = 1.0e6;
 
-double SmallLengthFactor() { return UnitSystem == 1 ? 1000.0 : 12.0; }
 
-double ForceDivisor() { return UnitSystem == 1 ? 1.0 : kPoundsPerKip; }
 
 std::string FailureMessage(double Length, double Load) {
     return "THE PILE GROUP WITH PILE LENGTH " + FloatToTextFixed(Length, 6, 2) + LengthUnitLabel() +
-           " CANNOT DEVELOP A HORIZONTAL RESISTANCE OF " + FloatToTextFixed(Load / ForceDivisor(), 6, 2) +
+           " CANNOT DEVELOP A HORIZONTAL RESISTANCE OF " + FloatToTextFixed(Load / ForcePerForceUnit(), 6, 2) +
            ForceUnitLabel();
 }
 
@@ -248,8 +245,8 @@ TLateralPileGroupEvaluation EvaluateLateralPileGroup(const TLateralPileGroupInpu
 std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLateralPileGroupEvaluation& E) {
     if (E.Rows.empty()) RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
     const bool si = UnitSystem == 1;
-    const double ff = ForceDivisor();
-    const double slf = SmallLengthFactor();
+    const double ff = ForcePerForceUnit();
+    const double slf = SmallLengthsPerLengthUnit();
     TResultText t;
     t.Begin("TRANSVERSELY LOADED PILE GROUP");
     t.Input("LENGTH OF PILES", E.Length, 10, 2, LengthUnitLabel());

@@ -44,7 +44,7 @@ double AreaOf(const TPileGroupSection& S, int UnitCode, int InertiaCode, int Sha
         case TPileShape::Square: return B * B;
         case TPileShape::Pipe: return std::numbers::pi * (B * B - (B - 2.0 * t) * (B - 2.0 * t)) / 4.0;
         case TPileShape::HP: return std::sqrt(f) * S.HPArea;
-        case TPileShape::Other: return S.OtherArea;
+        case TPileShape::Other: return S.Area;
         default: RaiseCode(ShapeCode);
     }
 }
@@ -127,7 +127,7 @@ void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double Ver
         if (!(s > 0.0) || !(s <= largestSpacing))
             RaiseProgramError("THE SPACINGS OF THE PILE GROUP MUST BE POSITIVE NUMBERS NOT ABOVE " +
                               FloatToTextFixed(largestSpacing, 10, 0) + " " + LengthUnitLabel());
-    const double limit = MaxGroupLoad * (UnitSystem == 1 ? 1.0 : 1000.0);
+    const double limit = MaxGroupLoad * ForcePerForceUnit();
     for (double f : {VerticalLoad, HorizontalLoad})
         if (!(std::fabs(f) <= limit))
             RaiseProgramError("THE LOADS OF THE PILE GROUP MUST NOT EXCEED " + FloatToTextFixed(MaxGroupLoad, 10, 0) +
@@ -137,18 +137,7 @@ void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double Ver
 TPileGroupSection CurrentPileGroupSection() {
     TPileGroupSection S;
     S.Units = UnitSystem;
-    S.Shape = PileShape;
-    S.Width = PileWidth;
-    S.WallThickness = PileWallThickness;
-    S.OtherArea = PileCrossSectionalArea;
-    if (PileShape == TPileShape::HP) {
-        if (SelectedHPPile < 0 || SelectedHPPile >= static_cast<int>(HPPiles.size()))
-            RaiseProgramError("NO H-PILE SECTION IS SELECTED");
-        const THPPile& hp = HPPiles[static_cast<std::size_t>(SelectedHPPile)];
-        S.HPArea = hp.Area;
-        S.HPIx = hp.Ix;
-        S.HPIy = hp.Iy;
-    }
+    if (!CurrentPileCrossSection(S)) RaiseProgramError("NO H-PILE SECTION IS SELECTED");
     S.Rows = PileGroupRows;
     S.Columns = PileGroupColumns;
     S.SpacingX = PileSpacingX;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/Globals.h"
+#include "piles/PileSection.h"
 
 // The most piles a group may have (rows x columns), and the largest cap side,
 // pile spacing and load eccentricity (ft or m) and cap moment (kip-ft or kNm)
@@ -33,16 +34,11 @@ inline constexpr double MaxGroupLoad = 1.0e7;
 // (lb or kN) that are not numbers or exceed MaxGroupLoad.
 void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double VerticalLoad, double HorizontalLoad);
 
-// The single pile and the layout that the section properties need.
-struct TPileGroupSection {
+// The single pile (its cross-section: the area is that of the shape Other)
+// and the layout that the section properties need.
+struct TPileGroupSection : TPileCrossSection {
+    TPileGroupSection() { WallThickness = 0.5; }
     uint8_t Units = 0;  // 0 US customary, 1 SI
-    TPileShape Shape = TPileShape::Cylindrical;
-    double Width = 1.0;          // B, ft or m
-    double WallThickness = 0.5;  // pipe wall, in. or mm
-    double OtherArea = 0.0;      // area of a pile of shape Other, ft^2 or m^2
-    double HPArea = 0.0;         // the chosen H-section, in.^2
-    double HPIx = 0.0;           // in.^4
-    double HPIy = 0.0;           // in.^4
     int Rows = 3;
     int Columns = 3;
     double SpacingX = 0.0;  // between columns

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <numbers>
 
+#include "model/GlobalsUnits.h"
+
 namespace {
 constexpr double kPi = std::numbers::pi;
-// Inches to the length unit: ft or m.
-double InchFactor() { return UnitSystem == 1 ? 0.0254 : 1.0 / 12.0; }
 }  // namespace
 
 double PileWallThicknessInLengthUnit(double WallThickness) {
-    return WallThickness * (UnitSystem == 1 ? 0.001 : 1.0 / 12.0);
+    return WallThickness * (IsSI() ? 1.0 / kMillimetresPerMetre : 1.0 / kInchesPerFoot);
 }
+
+double HPTableInchInLengthUnit() { return IsSI() ? kMetresPerInch : 1.0 / kInchesPerFoot; }
 
 bool PileSectionOfWidth(TPileShape Shape, double Width, double WallThickness, TPileSection& Section) {
     const double B = Width;
@@ -31,8 +33,28 @@ bool PileSectionOfWidth(TPileShape Shape, double Width, double WallThickness, TP
     }
 }
 
+bool PileCrossSectionOf(TPileShape Shape, double Width, double Area, double WallThickness, int HPIndex,
+                        TPileCrossSection& Section) {
+    Section = TPileCrossSection{};
+    Section.Shape = Shape;
+    Section.Width = Width;
+    Section.Area = Area;
+    Section.WallThickness = WallThickness;
+    if (Shape != TPileShape::HP) return true;
+    if (HPIndex < 0 || HPIndex >= static_cast<int>(HPPiles.size())) return false;
+    const THPPile& hp = HPPiles[static_cast<std::size_t>(HPIndex)];
+    Section.HPArea = hp.Area;
+    Section.HPIx = hp.Ix;
+    Section.HPIy = hp.Iy;
+    return true;
+}
+
+bool CurrentPileCrossSection(TPileCrossSection& Section) {
+    return PileCrossSectionOf(PileShape, PileWidth, PileCrossSectionalArea, PileWallThickness, SelectedHPPile, Section);
+}
+
 THPPileSectionValues HPPileSectionValues(const THPPile& Pile) {
-    const double kh = InchFactor();
+    const double kh = HPTableInchInLengthUnit();
     const double ka = kh * kh;
     THPPileSectionValues v;
     v.Section.CrossSectionalArea = Pile.Area * ka;

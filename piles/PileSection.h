@@ -16,6 +16,8 @@ struct TPileSection {
 
 // The pipe wall thickness in the length unit: in. to ft or mm to m.
 double PileWallThicknessInLengthUnit(double WallThickness);
+// Length units per inch of the H-pile table: 1/12 ft or 0.0254 m.
+double HPTableInchInLengthUnit();
 
 // The section of a round, square or pipe pile of width (outer diameter) Width:
 // Cylindrical pi B, pi B^2/4, pi B^2/4; Square 4 B, B^2, B^2; Pipe pi B, the
@@ -32,3 +34,26 @@ struct THPPileSectionValues {
     double Width = 0.0;
 };
 THPPileSectionValues HPPileSectionValues(const THPPile& Pile);
+
+// The cross-section of one pile as the lateral and the group analyses read
+// it (in both unit systems the H-pile values are those of the table).
+struct TPileCrossSection {
+    TPileShape Shape = TPileShape::Cylindrical;
+    double Width = 1.0;          // width or outer diameter B, ft or m
+    double Area = 0.0;           // typed cross-sectional area, ft^2 or m^2
+    double WallThickness = 0.0;  // wall of a pipe pile, in. or mm
+    double HPIx = 0.0;           // H-pile section in the table's units: in^4
+    double HPIy = 0.0;
+    double HPArea = 0.0;         // in^2
+
+    bool operator==(const TPileCrossSection&) const = default;
+};
+
+// The cross-section of a pile of the given shape, width, typed area and wall,
+// with the H-pile values of HPPiles[HPIndex] for the shape HP. Returns false,
+// the H-pile values left at 0, for the shape HP without a section of the table.
+bool PileCrossSectionOf(TPileShape Shape, double Width, double Area, double WallThickness, int HPIndex,
+                        TPileCrossSection& Section);
+// The same for the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
+// `PileWallThickness` and `SelectedHPPile`.
+bool CurrentPileCrossSection(TPileCrossSection& Section);

@@ -57,16 +57,7 @@ double Sign(double X) { return X > 0.0 ? 1.0 : (X < 0.0 ? -1.0 : 0.0); }
 
 TTransversePileSection TransversePileSectionFromProgramState() {
     TTransversePileSection s;
-    s.Shape = PileShape;
-    s.Width = PileWidth;
-    s.Area = PileCrossSectionalArea;
-    s.WallThickness = PileWallThickness;
-    if (PileShape == TPileShape::HP) {
-        if (SelectedHPPile < 0 || SelectedHPPile >= static_cast<int32_t>(HPPiles.size()))
-            Refuse("NO H-PILE SECTION IS SELECTED");
-        s.HPIx = HPPiles[static_cast<std::size_t>(SelectedHPPile)].Ix;
-        s.HPIy = HPPiles[static_cast<std::size_t>(SelectedHPPile)].Iy;
-    }
+    if (!CurrentPileCrossSection(s)) Refuse("NO H-PILE SECTION IS SELECTED");
     return s;
 }
 
@@ -245,23 +236,7 @@ double TTransversePile::epsilon50(double depth) const {
 }
 
 void TTransversePile::ElementStiffness(double E, double I, double L, double K, double N, Mat4x4& ElemMatrix) {
-    const double c = 2.0 * E * I / (L * L * L);
-    const double e = K * L / 420.0;
-    const double f = N / (30.0 * L);
-    const double L2 = L * L;
-    Mat4x4& k = ElemMatrix;
-    k[0][0] = 6.0 * c + 156.0 * e - 36.0 * f;
-    k[0][1] = 3.0 * c * L + 22.0 * e * L - 3.0 * f * L;
-    k[0][2] = -6.0 * c + 54.0 * e + 36.0 * f;
-    k[0][3] = 3.0 * c * L - 13.0 * e * L - 3.0 * f * L;
-    k[1][1] = 2.0 * c * L2 + 4.0 * e * L2 - 4.0 * f * L2;
-    k[1][2] = -3.0 * c * L + 13.0 * e * L + 3.0 * f * L;
-    k[1][3] = c * L2 - 3.0 * e * L2 + f * L2;
-    k[2][2] = k[0][0];
-    k[2][3] = -3.0 * c * L - 22.0 * e * L + 3.0 * f * L;
-    k[3][3] = k[1][1];
-    for (int a = 0; a < 4; ++a)
-        for (int b = 0; b < a; ++b) k[a][b] = k[b][a];
+    BeamOnSpringsElement(E, I, L, K, N, ElemMatrix);
 }
 
 void TTransversePile::AssembleStiffnessMatrix(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
@@ -295,22 +270,8 @@ void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DAr
         const double depth = cached ? fElementDepth[i] : z;
         const TSoilPoint point = cached ? fElementSoil[i] : (fLaw ? TSoilPoint{} : SoilPointAt(depth, width));
         const double K = Reaction(point, depth, width, std::abs(ym)) / std::abs(ym);
-        ElementStiffness(E, I[i], L[i], K, N, k);
-        const int r0 = 2 * i - 1;
-        double* row1 = Stiffness.Row(r0);
-        double* row2 = Stiffness.Row(r0 + 1);
-        double* row3 = Stiffness.Row(r0 + 2);
-        double* row4 = Stiffness.Row(r0 + 3);
-        row1[1] += k[0][0];
-        row1[2] += k[0][1];
-        row1[3] += k[0][2];
-        row1[4] += k[0][3];
-        row2[1] += k[1][1];
-        row2[2] += k[1][2];
-        row2[3] += k[1][3];
-        row3[1] += k[2][2];
-        row3[2] += k[2][3];
-        row4[1] += k[3][3];
+        BeamOnSpringsElement(E, I[i], L[i], K, N, k);
+        AddBeamElementToBand(k, i, Stiffness);
         z += 0.5 * L[i];
     }
     if (fbRotTop) Stiffness.Row(2)[1] = kPenalty;
@@ -436,12 +397,7 @@ void TTransversePile::Iterate(bool WarmStart, bool& Converged) {
         lastAssembled.swap(GenDeflOld);
         SolveBandedSystem(fBand, F, 1);
         GenDeflNew = F;
-        double change = 0.0;
-        for (int j = 1; j <= n; j += 2) {
-            const double d = GenDeflNew[j] - lastAssembled[j];
-            change += d * d;
-        }
-        change = std::sqrt(change);
+        const double change = BeamDeflectionChange(GenDeflNew, lastAssembled, n);
         GenDeflOld = GenDeflNew;
         topBeyondLength = std::abs(GenDeflNew[1]) > fL;
         if (change < kChangeTolerance || iteration >= kIterationLimit || topBeyondLength) break;
@@ -450,21 +406,17 @@ void TTransversePile::Iterate(bool WarmStart, bool& Converged) {
     NodalSoilResults(NEl, Bp, DL, lastAssembled);
     if (iteration >= kIterationLimit || topBeyondLength) Converged = false;
 
-    for (int i = 1; i <= NEl + 1; ++i) {
-        Defl[i] = GenDeflNew[2 * i - 1];
-        Rot[i] = GenDeflNew[2 * i];
-    }
-    const double d2 = delta * delta;
+    BeamNodeDisplacements(NEl, GenDeflNew, Defl, Rot);
     Mp[1] = fMpTop;
     Mp[NEl + 1] = 0.0;
-    for (int i = 2; i <= NEl; ++i) Mp[i] = -fEp * I[i] * (Defl[i + 1] - 2.0 * Defl[i] + Defl[i - 1]) / d2;
+    BeamInteriorMoments(NEl, fEp, I, delta, Defl, Mp);
     if (fbRotTop) Mp[1] = -fEp * I[1] * (-3.0 * Rot[1] + 4.0 * Rot[2] - Rot[3]) / (2.0 * delta);
 
     const double N = fNpTop;
     auto reduced = [&](int i) { return Mp[i] - N * Defl[i]; };
     Vp[1] = fVpTop;
     Vp[NEl + 1] = 0.0;
-    for (int i = 2; i <= NEl; ++i) Vp[i] = -(reduced(i + 1) - reduced(i - 1)) / (2.0 * delta);
+    BeamInteriorShears(NEl, delta, N, Defl, Mp, Vp);
     if (fbDeflTop) Vp[1] = -(-3.0 * reduced(1) + 4.0 * reduced(2) - reduced(3)) / (2.0 * delta);
     fVpTop = Vp[1];
 }

@@ -16,6 +16,20 @@
 // `PileCrossSectionalArea`, `PileWallThickness`, `HPPiles`[`SelectedHPPile`]).
 // Nothing is written.
 //
+// Published sources of the p-y curves:
+//  - undrained cohesive layers: the soft-clay curves of Matlock (1970),
+//    "Correlations for design of laterally loaded piles in soft clay", Proc.
+//    2nd Offshore Technology Conference, OTC 1204: the ultimate resistance
+//    min(9 c B, (3 + sigma'/c + 0.5 x / B) c B) and y50 = 2.5 eps50 B, the
+//    curve a smooth fit of Matlock's p / pu = 0.5 (y / y50)^(1/3) with its
+//    plateau from 8 y50;
+//  - granular layers: the sand curves of API RP 2A-WSP (American Petroleum
+//    Institute, 2000, section 6.8; after O'Neill and Murchison, 1983): the
+//    ultimate resistance min((C1 x + C2 B) sigma', C3 B sigma') with C1, C2
+//    and C3 fitted to the chart of phi, A = max(3 - 0.8 x / B, 0.9),
+//    p = A pu tanh(k x y / (A pu)), and the initial modulus k of phi (above
+//    and below the water table) fitted to the chart of the same section.
+//
 // Soil undrained without cohesion, a pile without width and similar inputs on
 // which the curves cannot be evaluated raise EProgramError; a solution that
 // does not settle is reported through Converged only.
@@ -26,18 +40,11 @@
 
 #include "model/Globals.h"
 #include "model/MATHLIBf.h"
+#include "piles/PileSection.h"
 
-// The section of the pile for the lateral analysis.
-struct TTransversePileSection {
-    TPileShape Shape = TPileShape::Cylindrical;
-    double Width = 1.0;          // width or outer diameter B, ft or m
-    double Area = 0.0;           // cross-sectional area, ft^2 or m^2 (kept, not used by the solution)
-    double WallThickness = 0.0;  // wall of a pipe pile, in or mm
-    double HPIx = 0.0;           // H-pile section, in^4 in both unit systems (the table's units)
-    double HPIy = 0.0;
-
-    bool operator==(const TTransversePileSection&) const = default;
-};
+// The section of the pile for the lateral analysis (the area is kept, not
+// used by the solution; an H-pile's inertia comes from HPIx and HPIy).
+using TTransversePileSection = TPileCrossSection;
 
 // The section of the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
 // `PileWallThickness` and, for an H-pile, Ix and Iy of `HPPiles`[`SelectedHPPile`]

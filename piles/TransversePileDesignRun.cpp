@@ -13,19 +13,11 @@
 
 namespace {
 
-// Typed forces and moments are kips and k-ft in US customary; small lengths
-// are shown in in or mm.
-constexpr double kForceFactorUS = 1000.0;
-constexpr double kSmallLengthFactorUS = 12.0;
-constexpr double kSmallLengthFactorSI = 1000.0;
 // Moduli of steel and timber, psf (29,000 ksi and 1,000 ksi), and psf to kPa.
 constexpr double kTimberModulusPsf = 1.44e8;
 // Concrete: E = 57000 sqrt(f'c) psi, or 4.73 sqrt(f'c) GPa.
 constexpr double kConcreteModulusUS = 57000.0;
 constexpr double kConcreteModulusSI = 4.73e6;
-// Strength units to pressure units: psi to psf, MPa to kPa.
-constexpr double kPsiToPsf = 144.0;
-constexpr double kMPaToKPa = 1000.0;
 // Moduli in the result file: ksi or GPa.
 constexpr double kPsfPerKsi = 144000.0;
 constexpr double kKPaPerGPa = 1.0e6;
@@ -35,8 +27,6 @@ constexpr double kSearchWidth = 0.005;
 constexpr double kReportedShare = 0.99;
 constexpr double kPMultiplierSingle = 1.0;
 
-double ForceFactor() { return IsSI() ? 1.0 : kForceFactorUS; }
-double SmallLengthFactor() { return IsSI() ? kSmallLengthFactorSI : kSmallLengthFactorUS; }
 
 void CheckUnits() {
     if (UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
@@ -56,7 +46,7 @@ void MaterialValues(const TTransversePileDesignInput& In, double& Modulus, doubl
     case TPileMaterial::Concrete:
         strength = In.ConcreteStrength;
         if (!std::isfinite(strength) || strength < 0.0) RaiseProgramError(kConcreteStrengthMessage);
-        Modulus = si ? kConcreteModulusSI * std::sqrt(strength) : kConcreteModulusUS * std::sqrt(strength) * kPsiToPsf;
+        Modulus = si ? kConcreteModulusSI * std::sqrt(strength) : kConcreteModulusUS * std::sqrt(strength) * kPsfPerPsi;
         break;
     case TPileMaterial::Timber:
         strength = In.TimberStrength;
@@ -64,7 +54,7 @@ void MaterialValues(const TTransversePileDesignInput& In, double& Modulus, doubl
         Modulus = kTimberModulusPsf * (si ? kPsfToKPa : 1.0);
         break;
     }
-    Stress = strength * (si ? kMPaToKPa : kPsiToPsf);
+    Stress = strength * (si ? kKPaPerMPa : kPsfPerPsi);
 }
 
 // The largest loads (kips or kN, k-ft or kNm), prescribed top deflection (in.
@@ -122,10 +112,10 @@ TEngineArguments EngineArguments(const TTransversePileDesignInput& In) {
     TEngineArguments a;
     a.TopDepth = std::max(In.PileTopDepth, 0.0);
     MaterialValues(In, a.Modulus, a.Stress);
-    a.N = In.TopNLoad * ForceFactor();
-    a.H = In.TopHLoad * ForceFactor();
-    a.M = In.TopMLoad * ForceFactor();
-    a.Deflection = In.TopFixedDisplacement / SmallLengthFactor();
+    a.N = In.TopNLoad * ForcePerForceUnit();
+    a.H = In.TopHLoad * ForcePerForceUnit();
+    a.M = In.TopMLoad * ForcePerForceUnit();
+    a.Deflection = In.TopFixedDisplacement / SmallLengthsPerLengthUnit();
     return a;
 }
 
@@ -175,9 +165,9 @@ void ChartTexts(TTransversePileDesignResult& r) {
 
 double PlotValue(const TTransversePileDesignResult& r, int i) {
     switch (r.Input.Diagram) {
-    case TLateralDiagram::Deflection: return r.Defl[i] * SmallLengthFactor();
-    case TLateralDiagram::ShearForce: return r.Vp[i] / ForceFactor();
-    case TLateralDiagram::BendingMoment: return r.Mp[i] / ForceFactor();
+    case TLateralDiagram::Deflection: return r.Defl[i] * SmallLengthsPerLengthUnit();
+    case TLateralDiagram::ShearForce: return r.Vp[i] / ForcePerForceUnit();
+    case TLateralDiagram::BendingMoment: return r.Mp[i] / ForcePerForceUnit();
     case TLateralDiagram::Pressure: break;
     }
     return r.pr[i];
@@ -196,10 +186,10 @@ TTransversePileDesignInput TransversePileInputFromProgramState() {
     in.ConcreteStrength = PileConcreteStrength;
     in.SteelStrength = PileSteelStrength;
     in.TimberStrength = PileTimberStrength;
-    in.TopNLoad = PileTopNLoad / ForceFactor();
-    in.TopHLoad = PileTopHLoad / ForceFactor();
-    in.TopMLoad = PileTopMLoad / ForceFactor();
-    in.TopFixedDisplacement = PileTopFixedDisplacement * SmallLengthFactor();
+    in.TopNLoad = PileTopNLoad / ForcePerForceUnit();
+    in.TopHLoad = PileTopHLoad / ForcePerForceUnit();
+    in.TopMLoad = PileTopMLoad / ForcePerForceUnit();
+    in.TopFixedDisplacement = PileTopFixedDisplacement * SmallLengthsPerLengthUnit();
     in.TopRotationFixed = PileTopRotationFixed;
     in.TopDisplacementFixed = PileTopDisplacementFixed;
     in.Direction = GroupLoadOrientation;
@@ -317,8 +307,8 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
     r.PlotValues.assign(nodes, 0.0);
     for (int i = 1; i <= NE + 1; ++i) r.PlotValues[i] = PlotValue(r, i);
 
-    const double ff = ForceFactor();
-    const double slf = SmallLengthFactor();
+    const double ff = ForcePerForceUnit();
+    const double slf = SmallLengthsPerLengthUnit();
     for (int i = 1; i <= NE + 1; ++i) {
         if (i % Input.ResultRowStride != 1) continue;
         TTransversePileTableRow row;
@@ -351,7 +341,7 @@ TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDe
     s.Factor = lo;
     s.TopHLoad = kReportedShare * lo * a.H;
     s.TopMLoad = kReportedShare * lo * a.M;
-    const double ff = ForceFactor();
+    const double ff = ForcePerForceUnit();
     s.Message = "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " + FloatToTextFixed(s.TopHLoad / ff, 5, 0) +
                 "  AND  M = " + FloatToTextFixed(s.TopMLoad / ff, 5, 0);
     return s;
@@ -388,8 +378,8 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
         RaiseProgramError("THERE ARE NO RESULTS OF A LATERALLY LOADED PILE TO WRITE");
     CheckUnits();
     const bool si = IsSI();
-    const double ff = ForceFactor();
-    const double slf = SmallLengthFactor();
+    const double ff = ForcePerForceUnit();
+    const double slf = SmallLengthsPerLengthUnit();
     const TTransversePileDesignInput& in = Result.Input;
     TResultText t;
     t.Begin("TRANSVERSELY LOADED PILE");
@@ -406,7 +396,7 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
         t.Row({"PILE SHAPE", shapeName, FloatToTextFixed(in.Section.WallThickness, 10, 3), SmallLengthUnitLabel()});
     else
         t.InputText("PILE SHAPE", shapeName);
-    t.Input("MATERIAL STRENGTH", Result.MaterialStress / (si ? kMPaToKPa : kPsiToPsf), 10, 4, si ? "MPa" : "PSI");
+    t.Input("MATERIAL STRENGTH", Result.MaterialStress / (si ? kKPaPerMPa : kPsfPerPsi), 10, 4, si ? "MPa" : "PSI");
     t.Input("MODULUS OF ELASTICITY", Result.Modulus / (si ? kKPaPerGPa : kPsfPerKsi), 15, 3, si ? "GPa" : "KSI");
     t.Input("TOP LOAD", Result.TopHLoad / ff, 10, 3, ForceUnitLabel());
     t.Input("TOP MOMENT", Result.TopMLoad / ff, 10, 3, MomentUnitLabel());

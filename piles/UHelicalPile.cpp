@@ -19,17 +19,6 @@ bool IsFine(TMaterial Material) {
     return Material == TMaterial::Silt || Material == TMaterial::Clay || Material == TMaterial::Organic;
 }
 
-// Depths below the pile top at which K of the shaft in coarse soil drops: 7.5 m and 12 m.
-constexpr double kKDepth1Metres = 7.5;
-constexpr double kKDepth1Feet = 24.606299212598425;
-constexpr double kKDepth2Metres = 12.0;
-constexpr double kKDepth2Feet = 39.37007874015748;
-// Largest friction part of the unit shaft resistance: 4200 psf.
-constexpr double kShaftFrictionCapPsf = 4200.0;
-constexpr double kShaftFrictionCapKPa = 201.09708733338;
-// Limit of the unit bearing per unit of Nq* tan(phi): 1000 psf.
-constexpr double kBearingLimitPsf = 1000.0;
-constexpr double kBearingLimitKPa = 47.8802588889;
 // Adhesion factor of the shaft: 0.55 up to c / pa = 1.5, falling by 0.1 per
 // unit of c / pa beyond, never below 0.45.
 constexpr double kAdhesionFactor = 0.55;
@@ -145,10 +134,7 @@ double RootOCR(const TLayer& layer) {
 double THelicalPile::Kpile(double depth) const {
     const TLayer& layer = LayerAt(depth);
     if (IsFine(layer.MaterialType)) return Ko(depth) * RootOCR(layer);
-    const double d = depth - fDepthOfTop;
-    if (d <= (IsSI() ? kKDepth1Metres : kKDepth1Feet)) return 0.7;
-    if (d <= (IsSI() ? kKDepth2Metres : kKDepth2Feet)) return 0.6;
-    return 0.5;
+    return DrilledShaftEarthPressureCoefficient(depth - fDepthOfTop);
 }
 
 double THelicalPile::beta(double depth) const {
@@ -156,14 +142,6 @@ double THelicalPile::beta(double depth) const {
     const double phi = DegreesToRadians(layer.FrictionAngle);
     if (IsFine(layer.MaterialType)) return (1.0 - std::sin(phi)) * RootOCR(layer) * std::tan(2.0 * phi / 3.0);
     return Kpile(depth) * std::tan(phi);
-}
-
-double THelicalPile::NqStar(double phi) const {
-    return std::pow(10.0, 0.00045812 * phi * phi + 0.04451356 * phi + 0.03936644);
-}
-
-double THelicalPile::NcStar(double phi) const {
-    return std::pow(10.0, 0.00068856 * phi * phi + 0.01397789 * phi + 0.95406699);
 }
 
 double THelicalPile::ZoneSampleDepth(double embedment, double zoneLength, int k) const {
@@ -200,7 +178,7 @@ double THelicalPile::PNc(double embedment, double Diameter) const {
 double THelicalPile::UltimateTipResistance(double embedment, double Dout, double Din, double& ConeWeight) const {
     const double Nq = PNq(embedment, Dout);
     const double tanPhi = TipTanPhi(embedment, Dout);
-    const double qL = Nq * (IsSI() ? kBearingLimitKPa : kBearingLimitPsf) * tanPhi;
+    const double qL = Nq * TipBearingLimitPerNqTanPhi() * tanPhi;
     const double qN = (EffectiveStressAtDepth(embedment) - EffectiveStressAtDepth(fDepthOfTop)) * Nq;
     const double Nc = PNc(embedment, Dout);
     const double c = tipCohesion(embedment, Dout);
@@ -218,7 +196,7 @@ double THelicalPile::UltimateSideShear(double depth) const {
     double alpha = ratio <= kAdhesionRatioLimit ? kAdhesionFactor
                                                 : kAdhesionFactor - kAdhesionSlope * (ratio - kAdhesionRatioLimit);
     if (alpha < kAdhesionFactorMin) alpha = kAdhesionFactorMin;
-    const double cap = IsSI() ? kShaftFrictionCapKPa : kShaftFrictionCapPsf;
+    const double cap = DrilledShaftShearCap();  // the largest friction part of the unit shaft resistance
     return std::min(beta(depth) * sigma, cap) + alpha * c;
 }
 

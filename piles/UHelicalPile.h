@@ -17,6 +17,20 @@
 // HelicalShaftUtilization and DesignHelixPlates are the structural checks of
 // the shaft and of all plates of a pile.
 //
+// Published sources: the individual-bearing and cylindrical-shear methods of
+// helical pile capacity as Perko (2009), "Helical Piles: A Practical Guide to
+// Design and Installation", Wiley, presents them; the helix bearing with the
+// deep-foundation factors Nq* and Nc* of Meyerhof (1976) (TipBearingFactorNqStar,
+// piles/AxialPileCapacity.h); the earth pressure at rest 1 - sin phi of Jaky
+// (1944) in coarse soil and 0.95 - sin phi of Brooker and Ireland (1965),
+// "Earth pressures at rest related to stress history", Canadian Geotechnical
+// Journal 2(1), in fine soil; the adhesion factor of the shaft in fine soil,
+// 0.55 up to c / pa = 1.5 and 0.1 less per unit of c / pa beyond (not below
+// 0.45), of O'Neill and Reese (1999), "Drilled Shafts: Construction Procedures
+// and Design Methods", FHWA-IF-99-025; the plate stiffness E t^3 / (12 (1 - nu^2)) of
+// thin-plate theory (Timoshenko and Woinowsky-Krieger, 1959, "Theory of
+// Plates and Shells").
+//
 // Units. THelicalPile works in the current unit system: depths and diameters
 // in ft or m, stresses in psf or kPa, forces in lb or kN. The structural
 // routines work in in., psi and lb (US customary) or in mm, MPa and N (SI);
@@ -33,6 +47,7 @@
 // wider than the shaft, depths that do not increase, a negative OCR, a result
 // that is not a number); the design run validates the page's inputs first.
 #include "model/Globals.h"
+#include "piles/AxialPileCapacity.h"
 
 class THelicalPile {
 public:
@@ -91,8 +106,8 @@ public:
     // fine soil, Kpile tan phi in coarse soil.
     double beta(double depth) const;
     // Bearing factors of a friction angle in degrees.
-    double NcStar(double phi) const;
-    double NqStar(double phi) const;
+    double NcStar(double phi) const { return TipBearingFactorNcStar(phi); }
+    double NqStar(double phi) const { return TipBearingFactorNqStar(phi); }
     // Means over the soil zone of a helix of this diameter at depth
     // embedment: below it in compression, above it in tension; over two
     // diameters for PNc and PNq, one diameter for TipTanPhi and tipCohesion.

@@ -236,22 +236,7 @@ double TPileWall::TransverseTotalPressure(double z, double d) const {
 
 void TPileWall::ElementStiffness(double E, double I, double L, double K, double N, Mat4x4& m) {
     if (!(L > 0.0)) RaiseProgramError("THE WALL CANNOT BE SOLVED: AN ELEMENT HAS NO LENGTH");
-    const double c = 2.0 * E * I / (L * L * L);
-    const double e = K * L / 420.0;
-    const double f = N / (30.0 * L);
-    const double L2 = L * L;
-    m[0][0] = 6 * c + 156 * e - 36 * f;
-    m[0][1] = 3 * c * L + 22 * e * L - 3 * f * L;
-    m[0][2] = -6 * c + 54 * e + 36 * f;
-    m[0][3] = 3 * c * L - 13 * e * L - 3 * f * L;
-    m[1][1] = 2 * c * L2 + 4 * e * L2 - 4 * f * L2;
-    m[1][2] = -3 * c * L + 13 * e * L + 3 * f * L;
-    m[1][3] = c * L2 - 3 * e * L2 + f * L2;
-    m[2][2] = 6 * c + 156 * e - 36 * f;
-    m[2][3] = -3 * c * L - 22 * e * L + 3 * f * L;
-    m[3][3] = 2 * c * L2 + 4 * e * L2 - 4 * f * L2;
-    for (int r = 1; r < 4; ++r)
-        for (int k = 0; k < r; ++k) m[r][k] = m[k][r];
+    BeamOnSpringsElement(E, I, L, K, N, m);
 }
 
 void TPileWall::AssembleStiffnessMatrix(int NrE, double E, const DArray& I, DArray& L, const DArray& GenDef,
@@ -267,9 +252,7 @@ void TPileWall::AssembleStiffnessMatrix(int NrE, double E, const DArray& I, DArr
         double K = 0.0;
         if (z > fH) K = d != 0.0 ? std::fabs(TransversePressure(z, d) / d) : kInitialSpringModulus;
         ElementStiffness(E, I[i], L[i], K, N, em);
-        const int r0 = 2 * i - 1;
-        for (int a = 0; a < 4; ++a)
-            for (int b = a; b < 4; ++b) Stiffness.Row(r0 + a)[1 + b - a] += em[a][b];
+        AddBeamElementToBand(em, i, Stiffness);
     }
     for (int i = 1; i <= fNE + 1; ++i) {
         double zi = (i - 1) * DL[1];
@@ -391,17 +374,9 @@ void TPileWall::Solve(TAnchorArray& anchors, bool bFixedDisplacement, bool& Conv
         }
         SolveBandedSystem(K, R, 1);
         GenDeflNew = R;
-        double change = 0.0;
-        for (int dof = 1; dof <= unknowns; dof += 2) {
-            const double delta = GenDeflNew[dof] - GenDeflOld[dof];
-            change += delta * delta;
-        }
-        change = std::sqrt(change);
+        double change = BeamDeflectionChange(GenDeflNew, GenDeflOld, unknowns);
         GenDeflOld = GenDeflNew;
-        for (int i = 1; i <= fNE + 1; ++i) {
-            Defl[i] = GenDeflNew[2 * i - 1];
-            Rot[i] = GenDeflNew[2 * i];
-        }
+        BeamNodeDisplacements(fNE, GenDeflNew, Defl, Rot);
         if (change < kConvergenceTolerance && !anchors.empty()) {
             ResultPass();
             if (bFixedDisplacement) BraceReactions(anchors);
@@ -431,17 +406,15 @@ void TPileWall::Solve(TAnchorArray& anchors, bool bFixedDisplacement, bool& Conv
 void TPileWall::ResultPass() {
     fMaxDeflection = -1e6;
     fMinDeflection = 1e6;
+    BeamNodeDisplacements(fNE, GenDeflNew, Defl, Rot);
     for (int i = 1; i <= fNE + 1; ++i) {
-        Defl[i] = GenDeflNew[2 * i - 1];
-        Rot[i] = GenDeflNew[2 * i];
         fMaxDeflection = std::max(fMaxDeflection, Defl[i]);
         fMinDeflection = std::min(fMinDeflection, Defl[i]);
     }
     const double dl = DL[1];
     Mp[1] = Mp[fNE + 1] = Vp[1] = Vp[fNE + 1] = 0.0;
-    for (int i = 2; i <= fNE; ++i) Mp[i] = -fEp * Ix[i] * (Defl[i + 1] - 2.0 * Defl[i] + Defl[i - 1]) / (dl * dl);
-    for (int i = 2; i <= fNE; ++i)
-        Vp[i] = -((Mp[i + 1] - fNpTop * Defl[i + 1]) - (Mp[i - 1] - fNpTop * Defl[i - 1])) / (2.0 * dl);
+    BeamInteriorMoments(fNE, fEp, Ix, dl, Defl, Mp);
+    BeamInteriorShears(fNE, dl, fNpTop, Defl, Mp, Vp);
     fVpTop = Vp[1];
     double largest = 0.0;
     for (int i = 1; i <= fNE + 1; ++i) largest = std::max(largest, std::fabs(Mp[i]));

@@ -70,14 +70,9 @@ constexpr int kPictureMaxWidth = 360;
 constexpr int kRowPadding = 8;
 
 
+// The page's number edit.
 QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const char* hint = nullptr) {
-    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(80);
-    e->setMouseTracking(true);
-    if (hint) SetControlHint(e, QString::fromLatin1(hint));
-    return e;
+    return platform::NewEdit(parent, name, QString::fromLatin1(text), hint, SetControlHint);
 }
 
 void SetBold(QWidget* w) {
@@ -96,18 +91,10 @@ using platform::NewLabel;
 
 using platform::NewGroup;
 
+// The page's grids: the lines and a range selection.
 TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows, int fixedCols) {
-    auto* g = new TStringGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetColCount(cols);
-    g->SetRowCount(rows);
-    g->SetFixedRows(fixedRows);
-    g->SetFixedCols(fixedCols);
-    g->SetOptions(TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine |
-                  TStringGrid::goHorzLine | TStringGrid::goRangeSelect);
-    g->setToolTipDuration(8000);
-    g->setMouseTracking(true);
-    return g;
+    return platform::NewGrid(parent, name, cols, rows, fixedRows, fixedCols,
+                             platform::kGridLines | TStringGrid::goRangeSelect);
 }
 
 // Writes a text into an edit as code does: its change handler runs when the text changes.

@@ -247,7 +247,7 @@ void TFRMMain::BBTNPileAxialDesignClick() {
     PlotAxialLoadSettlement(0);
 
     BBTNPileAxialDesign->hide();
-    if (PageControl3->currentIndex() == 0) {
+    if (ShownPileSubPage() == PileSubPage::Axial) {
         if (!EDTWaterTableDepth->hasFocus()) SGRDPileAxialBC->setFocus();
         if (AxialGridRow > 1 && AxialGridRow < SGRDPileAxialBC->RowCount())
             SGRDPileAxialBC->SetCurrentCell(axial_grid::PileLength, AxialGridRow);
@@ -258,7 +258,7 @@ void TFRMMain::BBTNPileAxialDesignClick() {
         PNLAxialCharts->show();
         CBTraceAxialPileGraphs->show();
     }
-    SelectPileSubPage(0);
+    SelectPileSubPage(PileSubPage::Axial);
 }
 
 // ---------------------------------------------------------------------------
@@ -279,9 +279,9 @@ void TFRMMain::PlotAxialLoadSettlement(int Row) {
     chart->SetShowHint(ShowHintsPiles);
     const QString length = SGRDPileAxialBC->Cells(axial_grid::PileLength, Row + 2);
     const QString unit = si ? QStringLiteral(" M") : QStringLiteral(" FT");
-    if (PageControl3->currentIndex() == 0)
+    if (ShownPileSubPage() == PileSubPage::Axial)
         chart->SetTitle(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF SINGLE PILE OF LENGTH ") + length + unit);
-    else if (PageControl3->currentIndex() == 2)
+    else if (ShownPileSubPage() == PileSubPage::AxialGroup)
         chart->SetTitle(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF GROUP OF PILES OF LENGTH ") + length + unit);
     chart->BottomAxis().SetTitle(si ? QStringLiteral("PILE SETTLEMENT (MM)") : QStringLiteral("PILE SETTLEMENT (IN)"));
     chart->LeftAxis().SetTitle(si ? QStringLiteral("DEVELOPED LOAD (kN)") : QStringLiteral("DEVELOPED LOAD (KIPS)"));
@@ -376,16 +376,18 @@ void TFRMMain::TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers, int X, int
             chart->SetMousePointerHidden(false);
         };
         if (x < MinPileDepth || x > MaxPileDepth) return leave();
-        const int page = PageControl3->currentIndex();
+        const PileSubPage page = ShownPileSubPage();
         double g = 0.0;
-        if (page == 0) g = InterpolateDescending(AxialTraceLengths, AxialTraceLoads, AxialLengthCount, x);
-        if (page == 2) {
+        if (page == PileSubPage::Axial)
+            g = InterpolateDescending(AxialTraceLengths, AxialTraceLoads, AxialLengthCount, x);
+        if (page == PileSubPage::AxialGroup) {
             if (!AxialGroupResultsMatch()) return leave();
             g = InterpolateDescending(AxialTraceLengths, GroupAllowableLoads,
                                       std::min(AxialLengthCount, static_cast<int>(GroupAllowableLoads.size())), x);
         }
         const double range = chart->LeftAxis().Maximum() - chart->LeftAxis().Minimum();
-        if ((page == 0 || page == 2) && std::fabs(g - y) > kReadoutCapture * range) return leave();
+        if ((page == PileSubPage::Axial || page == PileSubPage::AxialGroup) && std::fabs(g - y) > kReadoutCapture * range)
+            return leave();
         chart->SetShowHint(false);
         Label20->setText(QStringLiteral("Pile Length = ") + Fixed(x, 10, 2) + QStringLiteral(" ") + Q(LengthUnitLabel()));
         Label21->setText(QStringLiteral("Pile Capacity = ") + Fixed(g, 10, 2) + QStringLiteral(" ") +
@@ -469,9 +471,9 @@ void TFRMMain::SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
 // ---------------------------------------------------------------------------
 
 void TFRMMain::PageControl3Change(QObject* Sender) {
-    switch (PageControl3->currentIndex()) {
-        case 0:
-            PileResultsPage = 0;
+    switch (ShownPileSubPage()) {
+        case PileSubPage::Axial:
+            PileResultsPage = PileSubPageIndex(PileSubPage::Axial);
             PNLLateralGroupInfo->hide();
             PNLShearAndBending->hide();
             PNLTransversePileInfo->hide();
@@ -480,8 +482,8 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             BBTNTransversePileDesign->hide();
             BBTNPileAxialDesignClick();
             break;
-        case 1:
-            PileResultsPage = 1;
+        case PileSubPage::Lateral:
+            PileResultsPage = PileSubPageIndex(PileSubPage::Lateral);
             PNLLateralGroupInfo->hide();
             PNLAxialCharts->hide();
             PNLShearAndBending->show();
@@ -490,8 +492,8 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             BBTNPileAxialDesign->hide();
             if (Sender) BBTNTransversePileDesignClick();
             break;
-        case 2:
-            PileResultsPage = 2;
+        case PileSubPage::AxialGroup:
+            PileResultsPage = PileSubPageIndex(PileSubPage::AxialGroup);
             PNLLateralGroupInfo->hide();
             PNLShearAndBending->hide();
             PNLTransversePileInfo->hide();
@@ -502,8 +504,8 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             PlotAxialPileGroup();
             if (AxialGroupResultsMatch()) EvaluateAxialPileGroupSettlements();
             break;
-        case 3:
-            PileResultsPage = 3;
+        case PileSubPage::LateralGroup:
+            PileResultsPage = PileSubPageIndex(PileSubPage::LateralGroup);
             PNLAxialCharts->hide();
             PNLShearAndBending->show();
             // The loads of the group are the dialog's, not the single pile's.

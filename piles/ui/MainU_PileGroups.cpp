@@ -65,8 +65,6 @@ constexpr int kGroupElementCount = 600;
 // Lengths of the grids and of the runs agree to the grid's two decimals.
 constexpr double kLengthTolerance = 0.006;
 
-double ForceDivisor() { return IsSI() ? 1.0 : 1000.0; }
-double SmallLengthFactor() { return IsSI() ? 1000.0 : 12.0; }
 int Scaled(double points, double factor) { return std::max(1, static_cast<int>(std::lround(points * factor))); }
 
 // The length in column 0 of a data row of a grid; NaN for a cell without a number.
@@ -161,8 +159,8 @@ void TFRMMain::CBPileGroupClick() {
     WithdrawStaleGroupResults();
     const bool group = CBPileGroup->isChecked();
     BBTNDefinePileGroup->setVisible(group);
-    PageControl3->setTabVisible(2, group && GroupAxialDone);
-    PageControl3->setTabVisible(3, group && GroupLateralDone);
+    OfferPileSubPage(PileSubPage::AxialGroup, group && GroupAxialDone);
+    OfferPileSubPage(PileSubPage::LateralGroup, group && GroupLateralDone);
 }
 
 void TFRMMain::BBTNDefinePileGroupClick() {
@@ -175,8 +173,9 @@ void TFRMMain::BBTNDefinePileGroupClick() {
         FRMPileGroup = nullptr;
     }
     // The results page the analysis asked for, when its tab is offered.
-    const int page = std::clamp(PileResultsPage, 0, 3);
-    if (PageControl3->isTabVisible(page)) {
+    const auto page = static_cast<PileSubPage>(std::clamp(PileResultsPage, PileSubPageIndex(PileSubPage::Axial),
+                                                          PileSubPageIndex(PileSubPage::LateralGroup)));
+    if (PileSubPageOffered(page)) {
         SelectPileSubPage(page);
         PageControl3Change(PageControl3);
     }
@@ -245,8 +244,8 @@ void TFRMMain::WithdrawStaleGroupResults() {
         GroupTopDeflections.clear();
     }
     const bool group = CBPileGroup->isChecked();
-    PageControl3->setTabVisible(2, group && GroupAxialDone);
-    PageControl3->setTabVisible(3, group && GroupLateralDone);
+    OfferPileSubPage(PileSubPage::AxialGroup, group && GroupAxialDone);
+    OfferPileSubPage(PileSubPage::LateralGroup, group && GroupLateralDone);
 }
 
 void TFRMMain::FillPileGroupGrids() {
@@ -279,7 +278,7 @@ void TFRMMain::FillPileGroupGrids() {
         for (int k = 0; k < solved; ++k) {
             const TLateralPileGroupLength& l = fLateralPileGroup->Lengths[static_cast<std::size_t>(k)];
             list->SetCells(0, k + 2, axial->Cells(0, k + 2));
-            list->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthFactor(), 6, 4));
+            list->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthsPerLengthUnit(), 6, 4));
         }
         if (row >= 2 && row < list->RowCount()) list->SetCurrentCell(0, row);
     } else {
@@ -335,7 +334,7 @@ void TFRMMain::RunAxialPileGroupAnalysis() {
     fAxialPileGroupSingle = single;
     fAxialPileGroupBasis = basis;
     GroupAxialDone = true;
-    PageControl3->setTabVisible(2, CBPileGroup->isChecked());
+    OfferPileSubPage(PileSubPage::AxialGroup, CBPileGroup->isChecked());
 }
 
 void TFRMMain::PlotAxialPileGroup() {
@@ -406,8 +405,8 @@ void TFRMMain::PlotAxialGroupLoadSettlement(int Index) {
     LoadSettlementTraceY.assign(LoadSettlementTraceX.size(), 0.0);
     double largest = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double x = curve.Settlements[i] * SmallLengthFactor();
-        const double y = curve.Loads[i] / ForceDivisor();
+        const double x = curve.Settlements[i] * SmallLengthsPerLengthUnit();
+        const double y = curve.Loads[i] / ForcePerForceUnit();
         LoadSettlementTraceX[i] = x;
         LoadSettlementTraceY[i] = y;
         largest = std::max(largest, y);
@@ -474,7 +473,7 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     fLateralPileGroupInput.reset();
     fLateralPileGroupBasis.reset();
     GroupTopDeflections.clear();
-    PageControl3->setTabVisible(3, false);
+    OfferPileSubPage(PileSubPage::LateralGroup, false);
 
     GroupPileCount = in->Rows * in->Columns;
     GroupRowsAlongLoad = result->RowsAlongLoad;
@@ -494,7 +493,7 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     for (int k = 0; k < solved; ++k) {
         const TLateralPileGroupLength& l = result->Lengths[static_cast<std::size_t>(k)];
         SGRDSelectPileGroup->SetCells(0, k + 2, SGRDPileAxialGroupBC->Cells(0, k + 2));
-        SGRDSelectPileGroup->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthFactor(), 6, 4));
+        SGRDSelectPileGroup->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthsPerLengthUnit(), 6, 4));
         GroupTopDeflections[static_cast<std::size_t>(k)] = l.Deflection;
     }
     // The rows that can be shown.
@@ -516,7 +515,7 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
         fLateralPileGroupInput = in;
         fLateralPileGroupBasis = basis;
         GroupLateralDone = true;
-        PageControl3->setTabVisible(3, CBPileGroup->isChecked());
+        OfferPileSubPage(PileSubPage::LateralGroup, CBPileGroup->isChecked());
         SGRDSelectPileGroup->SetCurrentCell(0, 2);
     }
     return result->Message;
@@ -605,8 +604,8 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
     GroupLateralTraceDepths.assign(4, std::vector<double>(static_cast<std::size_t>(NE) + 2, 0.0));
     LateralTraceReady = false;
     const int chosen = std::max(0, RGSelectColumnRow->ItemIndex());
-    const double ff = ForceDivisor();
-    const double slf = SmallLengthFactor();
+    const double ff = ForcePerForceUnit();
+    const double slf = SmallLengthsPerLengthUnit();
     for (const TLateralGroupRowNodes& row : E.Rows) {
         const int k = row.Row;
         if (k < 0 || k > 3) continue;
@@ -661,7 +660,7 @@ void TFRMMain::SGRDSelectPileGroupSelectCell(int, int ARow, bool&) {
     SelectedPileRow = ARow;
     const double length = GridLength(SGRDSelectPile, ARow);
     if (std::isfinite(length)) SelectedPileLength = length;
-    if (PageControl3->currentIndex() == 3) EvaluatePileGroupLateral(ARow - 2);
+    if (ShownPileSubPage() == PileSubPage::LateralGroup) EvaluatePileGroupLateral(ARow - 2);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/LineChart.h"
+#include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
@@ -78,22 +79,11 @@ void HoldInput(QLineEdit* e, bool held) {
     e->setPalette(p);
 }
 
-// The hourglass for the time of a run.
-struct TWaitCursor {
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+using platform::TWaitCursor;
 
+// The page's number edit.
 QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const char* hint) {
-    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(80);
-    e->setMouseTracking(true);
-    SetControlHint(e, QString::fromLatin1(hint));
-    return e;
+    return platform::NewEdit(parent, name, QString::fromLatin1(text), hint, SetControlHint);
 }
 
 }  // namespace
@@ -276,7 +266,7 @@ void TFRMMain::BBTNTransversePileDesignClick() {
     // design lists them again and the first one is analysed.
     if (PileDepthsChanged) {
         BBTNPileAxialDesignClick();
-        SelectPileSubPage(1);
+        SelectPileSubPage(PileSubPage::Lateral);
         PageControl3Change(nullptr);
         SelectedPileLength = TextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, 2)));
         SelectedPileRow = 2;
@@ -398,12 +388,12 @@ void TFRMMain::BBTNTransversePileDesignClick() {
 
 void TFRMMain::TCShearAndBendingMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     if (!LateralTraceReady) return;
-    const int page = PageControl3->currentIndex();
+    const PileSubPage page = ShownPileSubPage();
     // The single pile's diagram, or on the lateral group's tab the pile row chosen to trace.
     int traced = -1;
-    if (page == 1) {
+    if (page == PileSubPage::Lateral) {
         if (!CBTraceAxialPileGraphs->isChecked() || !TransversePileOutPut) return;
-    } else if (page == 3) {
+    } else if (page == PileSubPage::LateralGroup) {
         traced = std::clamp(RGSelectColumnRow->ItemIndex(), 0, 3);
         if (!TransversePileGroupOutput[traced] || static_cast<int>(GroupLateralTraceDepths.size()) <= traced) return;
     } else {
@@ -470,18 +460,18 @@ void TFRMMain::CBPileTopRotationFixedClick() {
     HoldInput(EDTTopMLoad, PileTopRotationFixed);
     if (!EditHandlersActive) return;
     ChangePageControlIndex();
-    if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+    if (ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
 }
 
 void TFRMMain::RGHorizontalLoadOrientationClick() {
     GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
-    if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
-    if (PageControl3->currentIndex() == 3) BBTNDefinePileGroupClick();
+    if (ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
+    if (ShownPileSubPage() == PileSubPage::LateralGroup) BBTNDefinePileGroupClick();
 }
 
 void TFRMMain::RGShowDeflectionClick() {
-    if (PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
-    if (PageControl3->currentIndex() == 3 && SGRDSelectPileGroup->Row() >= 2)
+    if (ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
+    if (ShownPileSubPage() == PileSubPage::LateralGroup && SGRDSelectPileGroup->Row() >= 2)
         EvaluatePileGroupLateral(SGRDSelectPileGroup->Row() - 2);
 }
 void TFRMMain::RGShowShearForceClick() { RGShowDeflectionClick(); }
@@ -493,7 +483,7 @@ void TFRMMain::SGRDSelectPileSelectCell(int, int ARow, bool&) {
     double length = 0.0;
     if (TryTextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, ARow)), length))
         SelectedPileLength = length;
-    if (ARow > 1 && PageControl3->currentIndex() == 1) BBTNTransversePileDesignClick();
+    if (ARow > 1 && ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
 }
 
 void TFRMMain::SGRDSelectPileMouseMove(Qt::KeyboardModifiers, int X, int Y) {

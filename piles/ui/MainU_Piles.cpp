@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -57,26 +58,14 @@ constexpr TStringGrid::TGridOptions kResultGridOptions =
     TStringGrid::goFixedVertLine | TStringGrid::goFixedHorzLine | TStringGrid::goVertLine | TStringGrid::goHorzLine |
     TStringGrid::goRangeSelect | TStringGrid::goRowSelect;
 
+// The result grids: whole rows selected, no fixed column, no pointer tracking.
 TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int fixedRows) {
-    auto* g = new TStringGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetColCount(cols);
-    g->SetRowCount(rows);
-    g->SetFixedRows(fixedRows);
-    g->SetFixedCols(0);
-    g->SetOptions(kResultGridOptions);
-    g->setToolTipDuration(8000);
-    return g;
+    return platform::NewGrid(parent, name, cols, rows, fixedRows, 0, kResultGridOptions, false);
 }
 
+// The page's number edit, empty until the page writes it.
 QLineEdit* NewEdit(QWidget* parent, const char* name, const char* hint) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(80);
-    e->setMouseTracking(true);
-    if (hint) SetControlHint(e, QString::fromLatin1(hint));
-    return e;
+    return platform::NewEdit(parent, name, QString(), hint, SetControlHint);
 }
 
 using platform::NewLabel;
@@ -131,8 +120,6 @@ QWidget* SubscriptCaption(QWidget* parent, const QString& text, const QString& s
 // A section's value shown in its edit: 3 decimals in US customary units, 4 in SI.
 QString SectionText(double v) { return Fixed(v, 8, IsSI() ? 4 : 3); }
 
-// Inches to the length unit (ft or m).
-double InchesToLength() { return IsSI() ? 0.0254 : 1.0 / 12.0; }
 
 constexpr std::uint32_t kSectionFill = 0xB4B4B4;
 constexpr std::uint32_t kDrawingBackground = 0xFFFFFF;
@@ -547,7 +534,7 @@ void TFRMMain::ConnectPilePage() {
 // ---------------------------------------------------------------------------
 
 void TFRMMain::ShowPileRunButton() {
-    if (PageControl3->currentIndex() == 0) {
+    if (ShownPileSubPage() == PileSubPage::Axial) {
         BBTNTransversePileDesign->hide();
         BBTNPileAxialDesign->show();
     } else {
@@ -563,7 +550,7 @@ void TFRMMain::PointAtPileRunButton() {
 }
 
 void TFRMMain::ExecutePileRunButton() {
-    if (PageControl3->currentIndex() == 0)
+    if (ShownPileSubPage() == PileSubPage::Axial)
         BBTNPileAxialDesignClick();
     else
         BBTNTransversePileDesignClick();
@@ -590,15 +577,15 @@ void TFRMMain::HideGroupTabs() {
 }
 
 void TFRMMain::ChangePageControlIndex() {
-    const int shown = PageControl3->currentIndex();
+    const PileSubPage shown = ShownPileSubPage();
     HideGroupTabs();
-    if (shown == 3) {
+    if (shown == PileSubPage::LateralGroup) {
         // The single pile's sub-page with its own inputs beside the diagram.
-        SelectPileSubPage(1);
+        SelectPileSubPage(PileSubPage::Lateral);
         PNLLateralGroupInfo->hide();
         PNLTransversePileInfo->show();
     }
-    if (shown == 2) SelectPileSubPage(0);
+    if (shown == PileSubPage::AxialGroup) SelectPileSubPage(PileSubPage::Axial);
 }
 
 // ---------------------------------------------------------------------------
@@ -631,8 +618,8 @@ void TFRMMain::DrawPileCrossSection() {
                     SelectedHPPile < static_cast<int>(HPPiles.size());
     if (hp) {
         const THPPile& s = HPPiles[static_cast<std::size_t>(SelectedHPPile)];
-        hpDepth = s.Depth * InchesToLength();
-        hpFlange = s.FlangeWidth * InchesToLength();
+        hpDepth = s.Depth * HPTableInchInLengthUnit();
+        hpFlange = s.FlangeWidth * HPTableInchInLengthUnit();
         w = std::max(hpDepth, hpFlange);
         if (!(w > 0.0)) return;
     }
@@ -865,7 +852,7 @@ void TFRMMain::EDTMaxPileSettlementChange() {
 void TFRMMain::PilePageEntry() {
     PreviousPageIndex = 3;
     PilePageVisited = true;
-    SelectPileSubPage(0);
+    SelectPileSubPage(PileSubPage::Axial);
     CBPileGroupClick();
     PageControl3Change(PageControl1);
     PileMaterial = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
@@ -906,7 +893,64 @@ void TFRMMain::PilePageEntry() {
 // Save commands
 // ---------------------------------------------------------------------------
 
-bool TFRMMain::PileSaveCommandAvailable(int Item) const { return Item >= 0 && Item <= 5; }
+// ---------------------------------------------------------------------------
+// Defaults
+// ---------------------------------------------------------------------------
+
+namespace {
+// One default of a pile page: an edit and its value, US customary and SI.
+struct TPileDefault {
+    QLineEdit* TFRMMain::*Edit;
+    double* Value;
+    const char* UsText;
+    double UsValue;
+    const char* SiText;
+    double SiValue;
+};
+
+void PutDefaults(TFRMMain& Main, std::initializer_list<TPileDefault> Defaults) {
+    const bool si = IsSI();
+    for (const TPileDefault& d : Defaults) {
+        (Main.*d.Edit)->setText(Q(NormalizeDecimalSeparator(si ? d.SiText : d.UsText)));
+        *d.Value = si ? d.SiValue : d.UsValue;
+    }
+}
+}  // namespace
+
+void TFRMMain::WriteAxialPileDefaults() {
+    PutDefaults(*this, {{&TFRMMain::EdtDepthOfPileTop, &PileTopDepth, "0", 0, "0", 0},
+                        {&TFRMMain::EDTMinPileDepth, &MinPileDepth, "25", 25, "8", 8},
+                        {&TFRMMain::EDTMaxPileDepth, &MaxPileDepth, "30", 30, "10", 10},
+                        {&TFRMMain::EdtPileWidth, &PileWidth, "1.5", 1.5, "0.45", 0.45},
+                        {&TFRMMain::EDTPileWallThickness, &PileWallThickness, "0.5", 0.5, "12", 12}});
+}
+
+// The top loads are held in lb and lb-ft (kN and kNm) and typed in kips.
+void TFRMMain::WriteLateralPileDefaults() {
+    PutDefaults(*this, {{&TFRMMain::EDTFcp, &PileConcreteStrength, "3000", 3000, "20", 20},
+                        {&TFRMMain::EDTFY, &PileSteelStrength, "50000", 50000, "350", 350},
+                        {&TFRMMain::EDTFp, &PileTimberStrength, "1000", 1000, "7", 7},
+                        {&TFRMMain::EDTTopHLoad, &PileTopHLoad, "20", 20000, "80", 80},
+                        {&TFRMMain::EDTTopMLoad, &PileTopMLoad, "0", 0, "0", 0}});
+}
+
+void TFRMMain::SetPileGroupDefaults() {
+    const bool si = IsSI();
+    PileCapXMax = si ? 6 : 20;
+    PileCapYMax = si ? 6 : 20;
+    PileCapWidth = PileCapXMax;
+    PileCapLength = PileCapYMax;
+    GroupHorizontalLoad = si ? 90 : 20000;
+    GroupVerticalLoad = si ? 900 : 200000;
+}
+
+PileSubPage TFRMMain::ShownPileSubPage() const { return static_cast<PileSubPage>(PageControl3->currentIndex()); }
+
+bool TFRMMain::PileSubPageOffered(PileSubPage page) const { return PageControl3->isTabVisible(PileSubPageIndex(page)); }
+
+void TFRMMain::OfferPileSubPage(PileSubPage page, bool offered) {
+    PageControl3->setTabVisible(PileSubPageIndex(page), offered);
+}
 
 void TFRMMain::BBTNSavePileDataClick() {
     TfrmSavePileData w(*this);
@@ -958,7 +1002,7 @@ void TFRMMain::PileUnitSwitchRefillLoads() {
     PileDepthsChanged = true;
     // The pile-top loads are held in lb and lb-ft and shown in kips and
     // kip-ft; in SI both are kN and kNm.
-    const double shown = UnitSystem == 1 ? 1.0 : 1000.0;
+    const double shown = ForcePerForceUnit();
     put(EDTTopHLoad, PileTopHLoad / shown, [this] { EDTTopHLoadChange(); });
     put(EDTTopMLoad, PileTopMLoad / shown, [this] { EDTTopMLoadChange(); });
 }

@@ -16,6 +16,7 @@
 #include "platform/Guard.h"
 #include "platform/Help.h"
 #include "platform/MathImage.h"
+#include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 
 #include <QApplication>
@@ -55,14 +56,10 @@ double ForceDivisor() {
     RaiseProgramError("Error 10001 - Please Report this Error to Zelkor Engineering");
 }
 
+// The dialog's number edit: 70 to 110 pixels wide, the pointer not tracked.
 QLineEdit* NewEdit(QWidget* parent, const char* name, const char* hint) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(70);
-    e->setMaximumWidth(110);
-    if (hint) SetControlHint(e, QString::fromLatin1(hint));
-    return e;
+    return platform::NewEdit(parent, name, QString(), hint, SetControlHint,
+                             platform::TEditLook{.MaxWidth = 110, .MinWidth = 70, .MouseTracking = false});
 }
 
 QLabel* NewUnit(QWidget* parent, const char* name) {
@@ -632,7 +629,4 @@ TFRMSolverProgress::TFRMSolverProgress(QWidget* owner) : QDialog(owner, Qt::Tool
     PGGroupSolutionProgress->setValue(0);
     l->addWidget(PGGroupSolutionProgress);
     resize(420, 90);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
 }
-
-TFRMSolverProgress::~TFRMSolverProgress() { QApplication::restoreOverrideCursor(); }

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/Cursor.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -104,12 +106,15 @@ private:
     QString fValidationMessage;
 };
 
+// The progress of the lateral group solution; the hourglass shows while it lives.
 class TFRMSolverProgress : public QDialog {
 public:
     explicit TFRMSolverProgress(QWidget* owner);
-    ~TFRMSolverProgress() override;
 
     QLabel* LBLPileLength = nullptr;
     QLabel* LBLLengthUnits = nullptr;
     QProgressBar* PGGroupSolutionProgress = nullptr;
+
+private:
+    platform::TWaitCursor Wait_;
 };

@@ -38,9 +38,6 @@ TfrmSavePileData::TfrmSavePileData(TFRMMain& Main, QWidget* parent)
                                  QStringLiteral("Save Axial Bearing Capacity of PILE GROUP"),
                                  QStringLiteral("Save Axial Load-Deformation of PILE GROUP"),
                                  QStringLiteral("Save Current Transverse PILE GROUP")});
-    // Results that this build does not compute cannot be chosen.
-    for (int i = 0; i < RGSelectPilePrint->Count(); ++i)
-        RGSelectPilePrint->Button(i)->setEnabled(Main_.PileSaveCommandAvailable(i));
     layout->addWidget(RGSelectPilePrint, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -61,7 +61,7 @@ TEST(PileGroupSection, SinglePileGivesItsOwnInertia) {
         EXPECT_NEAR(GroupInertiaX(S), kPi / 64.0, 1e-12);
         EXPECT_NEAR(GroupInertiaY(S), kPi / 64.0, 1e-12);
         S.Shape = TPileShape::Other;
-        S.OtherArea = 0.5;
+        S.Area = 0.5;
         EXPECT_EQ(GroupInertiaX(S), 0.0);
         EXPECT_NEAR(GroupPileArea(S), 0.5, 1e-12);
     }
