@@ -16,7 +16,9 @@
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/SoilProfileRules.h"
+#include "model/SoilProfile.h"
 #include "model/StrengthParameters.h"
+#include "model/StrengthRefresh.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -42,26 +45,27 @@ bool gStrengthKeyMoving = false;
 }  // namespace
 
 void TFRMMain::PerformMaterialsStrengthCalculations() {
+    // The page's choices: unit weights by the SPT while "SPT Data Available"
+    // is checked, and the strengths typed by hand where a group shows "Input Data".
+    const TStrengthChoices choices = StrengthChoicesInForce(
+        CBSPT->isChecked(), RGGranularStrength->ItemIndex() == 2, RGFinesStrength->ItemIndex() == 4);
+    TStrengthRefresh refreshed = RefreshStrengthParameters(CurrentSoilProfile(), choices);
+    Layers = std::move(refreshed.Layers);
+
     TStringGrid* g = SGrdStrength;
     auto cell = [&](int c, int r, const QString& text) {
         if (r < g->RowCount() && c < g->ColCount()) g->SetCells(c, r, text);
     };
-
-    const std::vector<TLayerWeightRow> weights = ComputeLayerWeightsAndBlowCounts(CBSPT->isChecked());
-    for (std::size_t i = 1; i < weights.size(); ++i) {
-        const TLayerWeightRow& w = weights[i];
+    for (std::size_t i = 1; i < refreshed.Weights.size(); ++i) {
+        const TLayerWeightRow& w = refreshed.Weights[i];
         const int row = static_cast<int>(i) + 1;
         cell(strength_grid::N60, row, QString::number(w.SPTN_60));
         cell(strength_grid::UnitWeight, row, Fixed(w.UnitWeight, 6, 1));
         cell(strength_grid::AverageOverburden, row, Fixed(w.AverageOverburden, 10, 2));
         cell(strength_grid::N1_60, row, QString::number(w.SPTN1_60));
     }
-
-    const TStrengthChoices choices = StrengthChoicesInForce(
-        CBSPT->isChecked(), RGGranularStrength->ItemIndex() == 2, RGFinesStrength->ItemIndex() == 4);
-    const std::vector<TLayerStrengthRow> strengths = ComputeLayerStrengthParameters(choices);
-    for (std::size_t i = 1; i < strengths.size(); ++i) {
-        const TLayerStrengthRow& s = strengths[i];
+    for (std::size_t i = 1; i < refreshed.Strengths.size(); ++i) {
+        const TLayerStrengthRow& s = refreshed.Strengths[i];
         const int row = static_cast<int>(i) + 1;
         if (s.Cohesion) cell(strength_grid::Cohesion, row, Fixed(*s.Cohesion, 5, 1));
         if (s.FrictionAngle) cell(strength_grid::FrictionAngle, row, Fixed(*s.FrictionAngle, 5, 1));

@@ -4,6 +4,7 @@
 
 #include "model/GlobalsSoil.h"
 #include "model/ProgramError.h"
+#include "model/StrengthRefresh.h"
 
 #include <gtest/gtest.h>
 
@@ -280,4 +281,107 @@ TEST_F(StrengthParametersTest, LayersThatAreNotCompared) {
     Layers[2].CompatibilityLevel = TCompatibilityLevel::CLHigh;
     EXPECT_EQ(EvaluateLayerCompatibility(1).size(), 2u);
     EXPECT_EQ(Layers[2].CompatibilityLevel, TCompatibilityLevel::CLHigh);
+}
+
+// ---------------------------------------------------------------------------
+// The refresh of a soil profile record
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The sand over clay profile as a record, and the program left holding
+// another one: a dry gravel layer in SI units, no water table.
+TSoilProfile SandOverClayRecordBesideAnotherProfile() {
+    SandOverClay();
+    const TSoilProfile profile = CurrentSoilProfile();
+    SetProfile({Typed(MakeLayer(0, 3, TMaterial::Gravel), 18, 10)});
+    Layers[1].UnitWeight = 17.25;
+    WaterTableDefined = false;
+    WaterTableDepth = 0;
+    UnitSystem = 1;
+    return profile;
+}
+
+void ExpectAnotherProfileUntouched(const std::vector<TLayer>& layersBefore) {
+    EXPECT_EQ(Layers, layersBefore);
+    EXPECT_EQ(LayerCount, 1);
+    EXPECT_FALSE(WaterTableDefined);
+    EXPECT_EQ(WaterTableDepth, 0.0);
+    EXPECT_EQ(UnitSystem, 1);
+}
+
+}  // namespace
+
+TEST_F(StrengthParametersTest, ARefreshWorksOnTheRecordAndLeavesTheProgramsProfile) {
+    const TSoilProfile profile = SandOverClayRecordBesideAnotherProfile();
+    const std::vector<TLayer> before = Layers;
+    const TStrengthRefresh r = RefreshStrengthParameters(profile, StrengthChoicesOf(profile, false, 1, 1));
+    ExpectAnotherProfileUntouched(before);
+
+    ASSERT_EQ(r.Layers.size(), 3u);
+    ASSERT_EQ(r.Weights.size(), 3u);
+    ASSERT_EQ(r.Strengths.size(), 3u);
+    // As in place: sand 88.8 pcf effective, clay 54.6 pcf; overburdens 444
+    // and 1161 psf; the sand at the average floor of 27 degrees.
+    EXPECT_NEAR(r.Weights[1].UnitWeight, 88.8, 1e-9);
+    EXPECT_NEAR(r.Layers[1].UnitWeight, 88.8, 1e-9);
+    EXPECT_NEAR(r.Weights[2].UnitWeight, 54.6, 1e-9);
+    EXPECT_NEAR(r.Weights[1].AverageOverburden, 444.0, 1e-9);
+    EXPECT_NEAR(r.Layers[2].AverageOverburden, 1161.0, 1e-9);
+    ASSERT_TRUE(r.Strengths[1].FrictionAngle);
+    EXPECT_DOUBLE_EQ(*r.Strengths[1].FrictionAngle, 27.0);
+    EXPECT_DOUBLE_EQ(r.Layers[1].FrictionAngle, 27.0);
+    // The typed inputs of the record as they were.
+    EXPECT_EQ(r.Layers[2].DryUnitWeight, 90.0);
+    EXPECT_EQ(r.Layers[2].WaterContent, 30.0);
+}
+
+TEST_F(StrengthParametersTest, ARefreshGivesWhatTheRulesGiveInPlace) {
+    SandOverClay();
+    const TSoilProfile profile = CurrentSoilProfile();
+    const TStrengthChoices choices = StrengthChoicesOf(profile, true, 2, 0);
+    const TStrengthRefresh r = RefreshStrengthParameters(profile, choices);
+    EXPECT_EQ(Layers, profile.Layers);
+    ComputeLayerWeightsAndBlowCounts(true);
+    ComputeLayerStrengthParameters(choices);
+    EXPECT_EQ(r.Layers, Layers);
+}
+
+TEST_F(StrengthParametersTest, ARefusedRecordLeavesTheProgramsProfile) {
+    TSoilProfile profile = SandOverClayRecordBesideAnotherProfile();
+    const std::vector<TLayer> before = Layers;
+    // The straddling sand without thickness, as above.
+    profile.Layers[1].Length = 0;
+    EXPECT_THROW(RefreshStrengthParameters(profile, StrengthChoicesOf(profile, false, 1, 1)), EProgramError);
+    ExpectAnotherProfileUntouched(before);
+}
+
+TEST_F(StrengthParametersTest, TheChoicesOfARecordFollowItsSourcesInForce) {
+    struct Case {
+        uint8_t Granular, Fines;
+        bool Manual;
+        bool GranularByInput, FinesByInput;
+    };
+    const Case cases[] = {
+        {0, 0, false, false, false},  // SPT for both
+        {1, 3, false, false, false},  // CPT and LI
+        {2, 0, false, true, false},   // drained strengths typed
+        {0, 4, false, false, true},   // undrained strengths typed
+        {1, 1, true, true, true},     // typed by hand: input data for both
+    };
+    for (const Case& k : cases) {
+        TSoilProfile p;
+        p.GranularStrengthSource = k.Granular;
+        p.FinesStrengthSource = k.Fines;
+        p.ManualStrengthInput = k.Manual;
+        const TStrengthChoices c = StrengthChoicesOf(p, true, 2, 0);
+        EXPECT_EQ(c.GranularByInput, k.GranularByInput) << int(k.Granular) << " " << int(k.Fines) << " " << k.Manual;
+        EXPECT_EQ(c.FinesByInput, k.FinesByInput) << int(k.Granular) << " " << int(k.Fines) << " " << k.Manual;
+        EXPECT_EQ(c.GranularSource, k.Granular);
+        EXPECT_EQ(c.FinesSource, k.Fines);
+        EXPECT_EQ(c.ManualStrengthInput, k.Manual);
+        EXPECT_TRUE(c.SPTUnitWeights);
+        EXPECT_EQ(c.GranularConservatism, 2);
+        EXPECT_EQ(c.FinesConservatism, 0);
+    }
 }

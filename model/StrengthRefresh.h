@@ -1,0 +1,34 @@
+#pragma once
+// The strength parameters of a soil profile refreshed from its data: the unit
+// weights, overburdens and corrected blow counts, then the strengths by the
+// chosen sources, OCR, Cc, Cr and e0 of every layer (model/StrengthParameters.h
+// gives the rules). The refresh works on its own copy of the profile: it
+// returns the refreshed layers and what the Strength Parameters page shows of
+// them, and leaves the program's layers, water table and unit system as they
+// were, also when a layer's data raise EProgramError.
+//
+// The SPT correction factors (`SPTDataType`, `SPTFactorCE` .. `SPTFactorCR`)
+// and `ConeAreaRatio` are read as the program holds them.
+#include "model/SoilProfile.h"
+#include "model/StrengthParameters.h"
+
+#include <cstdint>
+#include <vector>
+
+struct TStrengthRefresh {
+    // The profile's layers (element 0 holds no layer) with their derived values.
+    std::vector<TLayer> Layers;
+    // One row per layer 1 .. LayerCount (element 0 unused).
+    std::vector<TLayerWeightRow> Weights;
+    std::vector<TLayerStrengthRow> Strengths;
+};
+
+// The choices of a profile: its sources and typed strengths (the sources in
+// force decide which strengths are typed by hand), unit weights by the SPT
+// where `SPTUnitWeights`, and the conservatism levels given (0 conservative,
+// 1 average, 2 aggressive) for the granular and the fine layers.
+TStrengthChoices StrengthChoicesOf(const TSoilProfile& Profile, bool SPTUnitWeights, uint8_t GranularLevel,
+                                   uint8_t FinesLevel);
+
+// Refreshes the strength parameters of the profile's layers by the choices.
+TStrengthRefresh RefreshStrengthParameters(const TSoilProfile& Profile, const TStrengthChoices& Choices);
