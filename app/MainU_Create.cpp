@@ -227,6 +227,7 @@ void TFRMMain::ReferenceFileFailed(int Which) {
 
 void TFRMMain::WriteDefaultInputs() {
     const bool si = UnitSystem == 1;
+    auto put = [](QLineEdit* e, const char* us, const char* metric, bool inSI) { e->setText(Default(inSI ? metric : us)); };
     WriteShallowPageDefaults();
     // Pile Bearing Capacity
     WriteAxialPileDefaults();

@@ -89,8 +89,6 @@ bool MayWrite(const QString& chosen) {
                                 platform::mbYesNoCancel) == platform::TModalResult::Yes;
 }
 
-QString Normalized(const char* text) { return QString::fromStdString(NormalizeDecimalSeparator(text)); }
-
 }  // namespace
 
 QRect SlopeGraphPrintRect(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight) {
