@@ -37,8 +37,10 @@ struct TRunUnits {
 };
 
 TRunUnits RunUnits(uint8_t System) {
-    if (IsSI(System)) return {0.001, 1.0, 200.0, 10.0, 50.0, 75.0, 1000.0};
-    return {1.0 / 12.0, 1000.0, 8.0, 0.5, 2.0, 3.0, 12.0};
+    const double u = SmallLengthsPerLengthUnit(System);
+    const double load = ForcePerForceUnit(System);  // kips to lb, kN as kN
+    if (IsSI(System)) return {1.0 / u, load, 200.0, 10.0, 50.0, 75.0, u};
+    return {1.0 / u, load, 8.0, 0.5, 2.0, 3.0, u};
 }
 
 std::string Fixed(double Value, int Digits) { return FloatToTextFixed(Value, kTextPrecision, Digits); }

@@ -180,7 +180,9 @@ TStrengthRange ConcreteStrengthRange(int Code, uint8_t System);
 TStrengthRange YieldStrengthRange(int Code, uint8_t System);
 
 // The factored column load of the code's combination (index of the code
-// list): 1.2 D + 1.6 L under ACI, 1.35 D + 1.5 L under the Eurocode.
+// list): 1.2 D + 1.6 L under ACI (ACI 318-11 9.2.1, Eq. 9-2), 1.35 D + 1.5 L
+// under the Eurocode (EN 1990 Eq. 6.10 with the partial factors of Table
+// A1.2(B)).
 double FactoredFootingLoad(int Code, double Dead, double Live);
 // The factor of a load split evenly into dead and live load: 1.4 under ACI,
 // 1.425 under the Eurocode.

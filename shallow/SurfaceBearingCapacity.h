@@ -3,9 +3,19 @@
 // ground surface, on the current soil profile.
 //
 // The general bearing-capacity equation with Meyerhof's bearing-capacity,
-// shape, depth and inclination factors is applied to an effective footing
-// whose width and length are reduced for the load eccentricity, with a
-// reduction of the width term for wide footings. Failure across the width and
+// shape, depth and inclination factors (G. G. Meyerhof, "Some recent research
+// on the bearing capacity of foundations", Canadian Geotechnical Journal 1,
+// 1963) is applied to an effective footing whose width and length are reduced
+// for the load eccentricity (the effective area B' = B - 2 eB, L' = L - 2 eL),
+// with a reduction of the width term for wide footings:
+//   Nq = e^(pi tan phi) Kp, Kp = tan^2(45 + phi/2) (Prandtl 1921, Reissner 1924),
+//   Nc = (Nq - 1) cot phi (pi + 2 for phi up to 0.1 rad), Ng = (Nq - 1) tan(1.4 phi);
+//   sc = 1 + 0.2 Kp B/L, sq = sg = 1 + 0.1 Kp B/L (phi of 10 degrees or more;
+//   below, sc = 1 + 0.2 B/L and sq = sg = 1);
+//   dc = 1 + 0.2 sqrt(Kp) D/B, dq = dg = 1 + 0.1 sqrt(Kp) D/B, D/B at most 2
+//   (below 10 degrees dc = 1 + 0.2 D/B, dq = dg = 1);
+//   ic = iq = (1 - beta / 90 deg)^2, ig = (1 - beta / phi)^2 (0 when beta > phi);
+//   rG = 1 - 0.25 log10(B / 6 ft or 1.8 m) for wider footings, not below 0. Failure across the width and
 // failure across the length are both evaluated; the smaller pressure governs
 // and is divided by the factor of safety in force (`ShallowFoundationFS`).
 //
