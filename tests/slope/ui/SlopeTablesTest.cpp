@@ -759,14 +759,26 @@ TEST_F(SlopeTablesTest, ScreenshotsOfAFillSlopeWithWaterALoadAndACircle) {
     LeaveCell(*w.SGRSurfaceLoads);
     RunSearch();
     ASSERT_GT(FailureSurfaceCount, 0);
+    // What the pictures show: the fill's material, the water, the load typed
+    // into its table and the circle of the selected row.
+    EXPECT_EQ(Fills.at(1).MaterialType, TMaterial::Sand);
+    EXPECT_EQ(PhreaticPointCount, 3);
+    ASSERT_EQ(SlopeSurfaceLoads.size(), 1u);
+    EXPECT_DOUBLE_EQ(SlopeSurfaceLoads[0]->qStart, 400.0);
+    ASSERT_GE(SelectedFailureSurface, 0);
+    EXPECT_TRUE(SlopeGraphTextsOfPage(w).Circle.contains(QStringLiteral("FACTOR OF SAFETY = ")));
     const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
     SaveScreenshot(w, ("slope-" + size + ".png").c_str());
-    // The picture "Save Slope Stability Graph" writes.
+    // The picture "Save Slope Stability Graph" writes: the drawing whole under
+    // the title and the circle's line.
     const QImage graph = SlopeGraphOfPage(w);
-    EXPECT_FALSE(graph.isNull());
+    EXPECT_GE(graph.width(), w.MISlopeStability->Picture().width());
+    EXPECT_GT(graph.height(), w.MISlopeStability->Picture().height());
     if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
         graph.save(QString::fromLocal8Bit(dir) + QStringLiteral("/slope-graph-") + QString::fromStdString(size) +
                    QStringLiteral(".png"));
     ClickSubPage(w.TSSurfaceLoads);
+    EXPECT_EQ(w.lblSlopeActions->text(), QStringLiteral("ADDINGS SURFACE LOADS"));
+    EXPECT_EQ(w.SGRSurfaceLoads->Cells(3, 2), QStringLiteral("400"));
     SaveScreenshot(w, ("slope-loads-" + size + ".png").c_str());
 }
