@@ -137,13 +137,10 @@ double PassiveThrust(TWallSolutionMethod Method, double Phi, double c, double Ga
 
 TCantileverWallInput DefaultCantileverWallInput(uint8_t Units) {
     TCantileverWallInput in;
-    if (Units == 1) {
+    if (SetSharedWallDefaults(Units, in)) {
         in.H0 = 0.8;
         in.HT = 0.5;
         in.HK = 0.0;
-        in.H1 = 5.0;
-        in.H2 = 4.5;
-        in.H3 = 9.0;
         in.BB = 4.0;
         in.BO = 0.6;
         in.LK = 2.0;
@@ -152,14 +149,6 @@ TCantileverWallInput DefaultCantileverWallInput(uint8_t Units) {
         in.BT = 0.3;
         in.LX1 = 0.5;
         in.LX2 = 6.0;
-        in.ConcreteGamma = 22.8;
-        in.Backfill1Gamma = 17.0;
-        in.Backfill2Gamma = 17.0;
-        in.ExistingGamma = 17.0;
-        in.LoadWidth = 300.0;
-        in.WallWidth = 300.0;
-    } else if (Units != 0) {
-        RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
     }
     return in;
 }
@@ -374,47 +363,22 @@ TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& In, con
 }
 
 void CommitCantileverWallCheck(const TCantileverWallInput& In, const TCantileverWallResult& R) {
-    CantileverH0 = R.InputsRead ? R.H0 : In.H0;
+    CommitSharedWallInputs(
+        In, R.InputsRead ? R.H0 : In.H0,
+        {CantileverH0, CantileverH1, CantileverH2, CantileverH3, CantileverBeta, CantileverGamma, CantileverLX1,
+         CantileverLX2, CantileverQ, CantileverConcreteGamma, CantileverIgnoreBackfill1, CantileverBackfill1Gamma,
+         CantileverBackfill1C, CantileverBackfill1Phi, CantileverBackfill2Gamma, CantileverBackfill2C,
+         CantileverBackfill2Phi, CantileverDrilledData, CantileverDrillingFromTop, CantileverDrillingFromBase,
+         CantileverMethodCoulomb, CantileverMethodRankine, CantileverMethodMononobeOkabe, CantileverMethodPantelidis,
+         CantileverMethodMazindrani, CantileverKh, CantileverKv, CantileverLoadWidth, CantileverWallWidth});
     CantileverHT = In.HT;
     CantileverHK = R.InputsRead ? R.HK : In.HK;
-    CantileverH1 = In.H1;
-    CantileverH2 = In.H2;
-    CantileverH3 = In.H3;
     CantileverBB = In.BB;
     CantileverBO = In.BO;
     CantileverLK = In.LK;
     CantileverL1 = In.L1;
     CantileverL2 = In.L2;
     CantileverBT = In.BT;
-    CantileverBeta = In.Beta;
-    CantileverGamma = In.Gamma;
-    CantileverLX1 = In.LX1;
-    CantileverLX2 = In.LX2;
-    CantileverQ = In.Q;
-    CantileverConcreteGamma = In.ConcreteGamma;
-    CantileverIgnoreBackfill1 = In.IgnoreBackfill1;
-    if (!In.IgnoreBackfill1) {
-        CantileverBackfill1Gamma = In.Backfill1Gamma;
-        CantileverBackfill1C = In.Backfill1C;
-        CantileverBackfill1Phi = In.Backfill1Phi;
-    }
-    CantileverBackfill2Gamma = In.Backfill2Gamma;
-    CantileverBackfill2C = In.Backfill2C;
-    CantileverBackfill2Phi = In.Backfill2Phi;
-    CantileverDrilledData = In.DrilledData;
-    CantileverDrillingFromTop = In.DrilledData && In.DrillingFromTop;
-    CantileverDrillingFromBase = In.DrilledData && !In.DrillingFromTop;
-    CantileverMethodCoulomb = In.Method == TWallSolutionMethod::Coulomb;
-    CantileverMethodRankine = In.Method == TWallSolutionMethod::Rankine;
-    CantileverMethodMononobeOkabe = In.Method == TWallSolutionMethod::MononobeOkabe;
-    CantileverMethodPantelidis = In.Method == TWallSolutionMethod::Pantelidis;
-    CantileverMethodMazindrani = In.Method == TWallSolutionMethod::Mazindrani;
-    if (SeismicCoefficientsApply(In.Method)) {
-        CantileverKh = In.Kh;
-        CantileverKv = In.Kv;
-    }
-    CantileverLoadWidth = In.LoadWidth;
-    CantileverWallWidth = In.WallWidth;
     if (!R.InputsRead) return;
     CantileverDelta = R.Delta;
     CantileverExistingGamma = R.Existing.Gamma;

@@ -135,24 +135,13 @@ void LateralSurcharge(const TGravityWallInput& In, int Grid, double Share, doubl
 
 TGravityWallInput DefaultGravityWallInput(uint8_t Units) {
     TGravityWallInput in;
-    if (Units == 1) {
+    if (SetSharedWallDefaults(Units, in)) {
         in.H0 = 0.75;
-        in.H1 = 5.0;
-        in.H2 = 4.5;
-        in.H3 = 9.0;
         in.L1 = 3.0;
         in.L2 = 5.0;
         in.T1 = 0.6;
         in.LX1 = 0.6;
         in.LX2 = 5.0;
-        in.ConcreteGamma = 22.8;
-        in.Backfill1Gamma = 17.0;
-        in.Backfill2Gamma = 17.0;
-        in.ExistingGamma = 17.0;
-        in.LoadWidth = 300.0;
-        in.WallWidth = 300.0;
-    } else if (Units != 0) {
-        RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
     }
     return in;
 }
@@ -301,48 +290,22 @@ TWallOutcomeTexts GravityWallOutcomeTexts(const TGravityWallInput& In, const TGr
 }
 
 void CommitGravityWallCheck(const TGravityWallInput& In, const TGravityWallResult& R) {
-    GravityH0 = R.InputsRead ? R.H0 : In.H0;
-    GravityH1 = In.H1;
-    GravityH2 = In.H2;
-    GravityH3 = In.H3;
+    CommitSharedWallInputs(
+        In, R.InputsRead ? R.H0 : In.H0,
+        {GravityH0, GravityH1, GravityH2, GravityH3, GravityBeta, GravityGamma, GravityLX1, GravityLX2, GravityQ,
+         GravityConcreteGamma, GravityIgnoreBackfill1, GravityBackfill1Gamma, GravityBackfill1C, GravityBackfill1Phi,
+         GravityBackfill2Gamma, GravityBackfill2C, GravityBackfill2Phi, GravityDrilledData, GravityDrillingFromTop,
+         GravityDrillingFromBase, GravityMethodCoulomb, GravityMethodRankine, GravityMethodMononobeOkabe,
+         GravityMethodPantelidis, GravityMethodMazindrani, GravityKh, GravityKv, GravityLoadWidth, GravityWallWidth});
     GravityL1 = In.L1;
     GravityL2 = In.L2;
     GravityT1 = In.T1;
     GravityAlpha = In.Alpha;
-    GravityBeta = In.Beta;
-    GravityGamma = In.Gamma;
-    GravityLX1 = In.LX1;
-    GravityLX2 = In.LX2;
-    GravityQ = In.Q;
-    GravityConcreteGamma = In.ConcreteGamma;
-    GravityIgnoreBackfill1 = In.IgnoreBackfill1;
-    if (!In.IgnoreBackfill1) {
-        GravityBackfill1Gamma = In.Backfill1Gamma;
-        GravityBackfill1C = In.Backfill1C;
-        GravityBackfill1Phi = In.Backfill1Phi;
-    }
-    GravityBackfill2Gamma = In.Backfill2Gamma;
-    GravityBackfill2C = In.Backfill2C;
-    GravityBackfill2Phi = In.Backfill2Phi;
-    GravityDrilledData = In.DrilledData;
-    GravityDrillingFromTop = In.DrilledData && In.DrillingFromTop;
-    GravityDrillingFromBase = In.DrilledData && !In.DrillingFromTop;
     GravityDelta = In.Delta;
     GravityExistingGamma = In.ExistingGamma;
     GravityExistingC = In.ExistingC;
     GravityExistingPhi = In.ExistingPhi;
     GravityBaseFriction = In.BaseFriction;
-    GravityMethodCoulomb = In.Method == TWallSolutionMethod::Coulomb;
-    GravityMethodRankine = In.Method == TWallSolutionMethod::Rankine;
-    GravityMethodMononobeOkabe = In.Method == TWallSolutionMethod::MononobeOkabe;
-    GravityMethodPantelidis = In.Method == TWallSolutionMethod::Pantelidis;
-    GravityMethodMazindrani = In.Method == TWallSolutionMethod::Mazindrani;
-    if (SeismicCoefficientsApply(In.Method)) {
-        GravityKh = In.Kh;
-        GravityKv = In.Kv;
-    }
-    GravityLoadWidth = In.LoadWidth;
-    GravityWallWidth = In.WallWidth;
     if (!R.InputsRead) return;
     GravityWallVerified = true;
     if (R.Status == TWallCheckStatus::CoulombNoSolution || R.Status == TWallCheckStatus::Stopped) return;

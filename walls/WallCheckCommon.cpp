@@ -43,6 +43,57 @@ TExistingSoil ExistingSoilFromLayers(bool FromTopLevel, double BaseDepth, double
     return soil;
 }
 
+bool SetSharedWallDefaults(uint8_t Units, TWallCheckInputBase& In) {
+    if (Units == 0) return false;
+    if (Units != 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+    In.H1 = 5.0;
+    In.H2 = 4.5;
+    In.H3 = 9.0;
+    In.ConcreteGamma = 22.8;
+    In.Backfill1Gamma = 17.0;
+    In.Backfill2Gamma = 17.0;
+    In.ExistingGamma = 17.0;
+    In.LoadWidth = 300.0;
+    In.WallWidth = 300.0;
+    return true;
+}
+
+void CommitSharedWallInputs(const TWallCheckInputBase& In, double H0Used, const TWallPageVariables& V) {
+    V.H0 = H0Used;
+    V.H1 = In.H1;
+    V.H2 = In.H2;
+    V.H3 = In.H3;
+    V.Beta = In.Beta;
+    V.Gamma = In.Gamma;
+    V.LX1 = In.LX1;
+    V.LX2 = In.LX2;
+    V.Q = In.Q;
+    V.ConcreteGamma = In.ConcreteGamma;
+    V.IgnoreBackfill1 = In.IgnoreBackfill1;
+    if (!In.IgnoreBackfill1) {
+        V.Backfill1Gamma = In.Backfill1Gamma;
+        V.Backfill1C = In.Backfill1C;
+        V.Backfill1Phi = In.Backfill1Phi;
+    }
+    V.Backfill2Gamma = In.Backfill2Gamma;
+    V.Backfill2C = In.Backfill2C;
+    V.Backfill2Phi = In.Backfill2Phi;
+    V.DrilledData = In.DrilledData;
+    V.DrillingFromTop = In.DrilledData && In.DrillingFromTop;
+    V.DrillingFromBase = In.DrilledData && !In.DrillingFromTop;
+    V.MethodCoulomb = In.Method == TWallSolutionMethod::Coulomb;
+    V.MethodRankine = In.Method == TWallSolutionMethod::Rankine;
+    V.MethodMononobeOkabe = In.Method == TWallSolutionMethod::MononobeOkabe;
+    V.MethodPantelidis = In.Method == TWallSolutionMethod::Pantelidis;
+    V.MethodMazindrani = In.Method == TWallSolutionMethod::Mazindrani;
+    if (SeismicCoefficientsApply(In.Method)) {
+        V.Kh = In.Kh;
+        V.Kv = In.Kv;
+    }
+    V.LoadWidth = In.LoadWidth;
+    V.WallWidth = In.WallWidth;
+}
+
 std::string WallFrictionText(TWallSolutionMethod Method, const std::string& Phi2Text, const std::string& BetaText,
                              bool CantileverSubPage) {
     if (Method != TWallSolutionMethod::Coulomb && Method != TWallSolutionMethod::MononobeOkabe) return BetaText;

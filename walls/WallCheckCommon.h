@@ -126,6 +126,29 @@ struct TWallCheckInputBase {
     double WallWidth = 1000.0;  // wall length into the screen
 };
 
+// The defaults both walls share in a unit system (0 US customary, 1 SI; any
+// other raises "Error 10004"): the US ones are the record's own; in SI
+// heights H1 5 m, H2 4.5 m and H3 9 m, concrete 22.8 kN/m^3, backfills and
+// existing soil 17 kN/m^3, lengths into the screen 300 m. True for SI.
+bool SetSharedWallDefaults(uint8_t Units, TWallCheckInputBase& In);
+
+// The page variables of one wall (model/GlobalsPages.h) that keep the
+// shared inputs of its last check.
+struct TWallPageVariables {
+    double &H0, &H1, &H2, &H3, &Beta, &Gamma, &LX1, &LX2, &Q, &ConcreteGamma;
+    bool& IgnoreBackfill1;
+    double &Backfill1Gamma, &Backfill1C, &Backfill1Phi, &Backfill2Gamma, &Backfill2C, &Backfill2Phi;
+    bool &DrilledData, &DrillingFromTop, &DrillingFromBase;
+    bool &MethodCoulomb, &MethodRankine, &MethodMononobeOkabe, &MethodPantelidis, &MethodMazindrani;
+    double &Kh, &Kv, &LoadWidth, &WallWidth;
+};
+
+// Writes the shared inputs of a check into its wall's page variables: H0 as
+// the check used it (H0Used), backfill 1 only when it is not ignored, the
+// drilling start only with drilled data, one flag per method and the seismic
+// coefficients only for the methods that read them.
+void CommitSharedWallInputs(const TWallCheckInputBase& In, double H0Used, const TWallPageVariables& V);
+
 // A raised error naming a value that breaks its rule, and the check of a rule.
 void RequireRule(bool Holds, const char* Message);
 
