@@ -2,6 +2,7 @@
 // H-pile from the table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numbers>
 
 #include "model/Globals.h"
@@ -80,13 +81,14 @@ TEST(PileSection, HPSectionFromTheTable) {
 // when the record held those of an earlier H-pile.
 TEST(PileSection, CrossSectionReadsTheTableEntryOfAnHPile) {
     const TScopedValue keepTable(HPPiles);
-    HPPiles.assign(2, THPPile{});
-    HPPiles[0].Area = 15.5;
-    HPPiles[0].Ix = 393.0;
-    HPPiles[0].Iy = 127.0;
-    HPPiles[1].Area = 21.4;
-    HPPiles[1].Ix = 729.0;
-    HPPiles[1].Iy = 261.0;
+    HPPiles.clear();
+    for (const auto& [area, ix, iy] : {std::array{15.5, 393.0, 127.0}, std::array{21.4, 729.0, 261.0}}) {
+        THPPile h;
+        h.Area = area;
+        h.Ix = ix;
+        h.Iy = iy;
+        HPPiles.push_back(h);
+    }
     struct Case {
         TPileShape shape;
         int index;
