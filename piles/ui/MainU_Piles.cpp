@@ -120,6 +120,13 @@ QWidget* SubscriptCaption(QWidget* parent, const QString& text, const QString& s
 // A section's value shown in its edit: 3 decimals in US customary units, 4 in SI.
 QString SectionText(double v) { return Fixed(v, 8, IsSI() ? 4 : 3); }
 
+// The section that follows from the page's shape, width and wall (false, and
+// the section held now, for a shape whose section does not follow from them).
+bool PageSectionOfWidth(TPileSection& Section) {
+    Section = {PilePerimeter, PileCrossSectionalArea, PileTipCrossSectionalArea};
+    return PileSectionOfWidth(PileShape, PileWidth, PileWallThickness, Section);
+}
+
 
 constexpr std::uint32_t kSectionFill = 0xB4B4B4;
 constexpr std::uint32_t kDrawingBackground = 0xFFFFFF;
@@ -679,8 +686,8 @@ void TFRMMain::EdtPileWidthChange() {
         PileWidth = TextToFloat(text);
     }
     PileWidthChanged = true;
-    TPileSection s{PilePerimeter, PileCrossSectionalArea, PileTipCrossSectionalArea};
-    if (!PileSectionOfWidth(PileShape, PileWidth, PileWallThickness, s)) {
+    TPileSection s;
+    if (!PageSectionOfWidth(s)) {
         DrawPileCrossSection();
         return;
     }
@@ -864,8 +871,8 @@ void TFRMMain::PilePageEntry() {
     // The width as the user typed it; one the program wrote stands as held.
     if (EdtPileWidth->isModified()) PileWidth = TextToFloat(NormalizeDecimalSeparator(EdtPileWidth->text().toStdString()));
     PileWidthChanged = true;
-    TPileSection s{PilePerimeter, PileCrossSectionalArea, PileTipCrossSectionalArea};
-    if (PileSectionOfWidth(PileShape, PileWidth, PileWallThickness, s)) {
+    TPileSection s;
+    if (PageSectionOfWidth(s)) {
         const int digits = IsSI() ? 3 : 2;
         PilePerimeter = s.Perimeter;
         PileCrossSectionalArea = s.CrossSectionalArea;

@@ -2,9 +2,11 @@
 // H-pile from the table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numbers>
 
 #include "model/Globals.h"
+#include "model/ScopedValue.h"
 #include "piles/PileSection.h"
 
 namespace {
@@ -70,4 +72,48 @@ TEST(PileSection, HPSectionFromTheTable) {
     EXPECT_NEAR(1.20904, si.Section.Perimeter, 1e-12);
     EXPECT_NEAR(0.29972, si.Width, 1e-12);
     UnitSystem = 0;
+}
+
+// The cross-section the lateral and the group analyses read: the shape's own
+// values pass as given; an H-pile takes area, Ix and Iy of its table entry
+// (HP12X53: 15.5 in^2, 393 in^4, 127 in^4; HP14X73: 21.4, 729, 261), and an
+// index outside the table is refused with no table values left behind, also
+// when the record held those of an earlier H-pile.
+TEST(PileSection, CrossSectionReadsTheTableEntryOfAnHPile) {
+    const TScopedValue keepTable(HPPiles);
+    HPPiles.clear();
+    for (const auto& [area, ix, iy] : {std::array{15.5, 393.0, 127.0}, std::array{21.4, 729.0, 261.0}}) {
+        THPPile h;
+        h.Area = area;
+        h.Ix = ix;
+        h.Iy = iy;
+        HPPiles.push_back(h);
+    }
+    struct Case {
+        TPileShape shape;
+        int index;
+        bool found;
+        double area, ix, iy;
+    } cases[] = {
+        {TPileShape::HP, 0, true, 15.5, 393.0, 127.0},
+        {TPileShape::HP, 1, true, 21.4, 729.0, 261.0},
+        {TPileShape::HP, -1, false, 0.0, 0.0, 0.0},
+        {TPileShape::HP, 2, false, 0.0, 0.0, 0.0},
+        {TPileShape::Pipe, 1, true, 0.0, 0.0, 0.0},  // the index of another shape is not read
+        {TPileShape::Other, -1, true, 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        TPileCrossSection s;
+        s.HPArea = 99.0;  // what an earlier H-pile left
+        s.HPIx = 99.0;
+        s.HPIy = 99.0;
+        EXPECT_EQ(c.found, PileCrossSectionOf(c.shape, 1.25, 0.75, 0.5, c.index, s)) << c.index;
+        EXPECT_EQ(c.shape, s.Shape);
+        EXPECT_EQ(1.25, s.Width);
+        EXPECT_EQ(0.75, s.Area);
+        EXPECT_EQ(0.5, s.WallThickness);
+        EXPECT_EQ(c.area, s.HPArea) << c.index;
+        EXPECT_EQ(c.ix, s.HPIx) << c.index;
+        EXPECT_EQ(c.iy, s.HPIy) << c.index;
+    }
 }

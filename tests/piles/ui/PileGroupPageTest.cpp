@@ -218,8 +218,8 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
         EXPECT_FALSE(g.isVisible());
     });
     ASSERT_TRUE(GroupAxialDone);
-    EXPECT_EQ(w.PageControl3->currentIndex(), 2);
-    EXPECT_TRUE(w.PageControl3->isTabVisible(2));
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::AxialGroup));
+    EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup)));
     TStringGrid& grid = *w.SGRDPileAxialGroupBC;
     ASSERT_EQ(grid.RowCount(), 2 + 5);
     for (int r = 2; r < grid.RowCount(); ++r) {
@@ -269,7 +269,7 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
     // A change of the single pile withdraws the group results: saving asks for a run.
     Type(w.EDTFSPileTip, "2.5");
     EXPECT_FALSE(GroupAxialDone);
-    EXPECT_FALSE(w.PageControl3->isTabVisible(2));
+    EXPECT_FALSE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup)));
     ExpectMessage(kRunFirst);
     w.SaveAxialBearingCapacityofPileGroup1->trigger();
     EXPECT_EQ(script->Pending(), 0);
@@ -284,13 +284,13 @@ TEST_F(PileGroupPageTest, AUnitSwitchClosesTheGroupResults) {
     TFRMMain& w = OpenPilePage();
     WithDialog(w, [&](TFRMPileGroup& g) { user_driver::ClickOn(*g.BBTNPileAxialDesign); });
     ASSERT_TRUE(GroupAxialDone);
-    ASSERT_EQ(w.PageControl3->currentIndex(), 2);
+    ASSERT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::AxialGroup));
     ASSERT_NE(w.RGUnits->Button(1), nullptr);
     user_driver::ClickOn(*w.RGUnits->Button(1));
     ASSERT_EQ(UnitSystem, 1);
     EXPECT_FALSE(GroupAxialDone);
-    EXPECT_FALSE(w.PageControl3->isTabVisible(2));
-    EXPECT_EQ(w.PageControl3->currentIndex(), 0);
+    EXPECT_FALSE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup)));
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Axial));
     EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
     ExpectMessage(kRunFirst);
     w.SaveAxialBearingCapacityofPileGroup1->trigger();
@@ -304,7 +304,7 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
         EXPECT_FALSE(g.isVisible());
     });
     ASSERT_TRUE(GroupLateralDone);
-    EXPECT_EQ(w.PageControl3->currentIndex(), 3);
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::LateralGroup));
     TStringGrid& list = *w.SGRDSelectPileGroup;
     ASSERT_EQ(list.RowCount(), 2 + 5);
     for (int r = 2; r < list.RowCount(); ++r) {
@@ -438,8 +438,8 @@ TEST_F(PileGroupResultsTest, ASoilChangeWithdrawsTheGroupResults) {
     GoTo(w, pgPileBearingCapacity);
     EXPECT_FALSE(GroupAxialDone);
     EXPECT_FALSE(GroupLateralDone);
-    EXPECT_FALSE(w.PageControl3->isTabVisible(2));
-    EXPECT_FALSE(w.PageControl3->isTabVisible(3));
+    EXPECT_FALSE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup)));
+    EXPECT_FALSE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup)));
     for (int r = 2; r < w.SGRDPileAxialGroupBC->RowCount(); ++r) {
         EXPECT_TRUE(w.SGRDPileAxialGroupBC->Cells(3, r).isEmpty()) << r;
         EXPECT_TRUE(w.SGRDSelectPileGroup->Cells(1, r).isEmpty()) << r;
@@ -466,7 +466,7 @@ TEST_F(PileGroupResultsTest, TheGroupListsStayWhileTheirInputsStand) {
     auto expectKept = [&](const char* after) {
         EXPECT_TRUE(GroupAxialDone) << after;
         EXPECT_TRUE(GroupLateralDone) << after;
-        EXPECT_TRUE(w.PageControl3->isTabVisible(3)) << after;
+        EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup))) << after;
         ASSERT_EQ(list.RowCount(), 7) << after;
         for (int r = 2; r < 7; ++r) {
             EXPECT_EQ(list.Cells(1, r), deflections[static_cast<std::size_t>(r - 2)]) << after << " row " << r;
@@ -502,7 +502,7 @@ TEST_F(PileGroupResultsTest, AFailedLateralRunLeavesNoResultTab) {
     QApplication::processEvents();
     ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
     ASSERT_TRUE(GroupLateralDone);
-    ASSERT_TRUE(w.PageControl3->isTabVisible(3));
+    ASSERT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup)));
     EXPECT_EQ(w.SGRDSelectPileGroup->RowCount(), 2 + 3);
 
     GoTo(w, pgGeotechnicalData);
@@ -520,7 +520,7 @@ TEST_F(PileGroupResultsTest, AFailedLateralRunLeavesNoResultTab) {
     QApplication::processEvents();
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
     EXPECT_FALSE(GroupLateralDone);
-    EXPECT_FALSE(w.PageControl3->isTabVisible(3));
+    EXPECT_FALSE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup)));
     ExpectMessage(kRunFirst);
     w.SaveCurrentTranvsersePileGroup1->trigger();
     EXPECT_EQ(script->Pending(), 0);
@@ -587,7 +587,7 @@ TEST_F(PileGroupResultsTest, TheDialogRefusesMoreThanTenThousandPiles) {
 TEST_F(PileGroupResultsTest, AProfileChangeBesideThePageClosesTheShownGroupTab) {
     TFRMMain& w = OpenPilePage();
     RunAxialGroup(w);
-    ASSERT_EQ(w.PageControl3->currentIndex(), 2);
+    ASSERT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::AxialGroup));
     ApplyLayers(2);
     // The new second layer has no depths yet: the single pile's run that the
     // save's check makes refuses the profile, and the group results are stale.
@@ -597,7 +597,7 @@ TEST_F(PileGroupResultsTest, AProfileChangeBesideThePageClosesTheShownGroupTab) 
     w.SaveAxialBearingCapacityofPileGroup1->trigger();
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
     EXPECT_FALSE(GroupAxialDone);
-    EXPECT_FALSE(w.PageControl3->isTabVisible(2));
+    EXPECT_FALSE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup)));
 }
 
 // The group loads shown in the dialog after a converted switch (20 kips =

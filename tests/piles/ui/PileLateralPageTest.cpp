@@ -51,7 +51,7 @@ protected:
         TFRMMain& w = Open(units);
         SandProfile();
         user_driver::ClickTab(*w.PageControl1->tabBar(), pgPileBearingCapacity);
-        user_driver::ClickTab(*w.PageControl3->tabBar(), 1);
+        user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
         return w;
     }
     void Type(QLineEdit* e, const QString& text) {
@@ -73,7 +73,7 @@ protected:
 // the axial list) under H = 20 kips at the free top.
 TEST_F(PileLateralPageTest, TheSubPageRunsTheDefaultPile) {
     TFRMMain& w = OpenLateral();
-    ASSERT_EQ(w.PageControl3->currentIndex(), 1);
+    ASSERT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Lateral));
     EXPECT_EQ(PileResultsPage, 1);
     EXPECT_TRUE(w.PNLShearAndBending->isVisible());
     EXPECT_FALSE(w.PNLAxialCharts->isVisible());
@@ -245,12 +245,12 @@ TEST_F(PileLateralPageTest, PickingALengthAnalysesThatPile) {
     w.BBTNTransversePileDesign->click();
     EXPECT_DOUBLE_EQ(SelectedPileLength, 26.0);
     EXPECT_EQ(w.SGRDSelectPile->RowCount(), 4);
-    EXPECT_EQ(w.PageControl3->currentIndex(), 1);
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Lateral));
     EXPECT_TRUE(w.PNLShearAndBending->isVisible());
     // Enter in a factor of safety runs the axial design, shown with its charts.
     Type(w.EDTFSPileTip, "2.5");
     user_driver::SendKey(w.EDTFSPileTip, Qt::Key_Return);
-    EXPECT_EQ(w.PageControl3->currentIndex(), 0);
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Axial));
     EXPECT_TRUE(w.PNLAxialCharts->isVisible());
     EXPECT_FALSE(w.PNLShearAndBending->isVisible());
 }
