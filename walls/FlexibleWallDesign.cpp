@@ -240,7 +240,7 @@ void Accept(TFlexWallDesignResult& R, const TPileWall& w, bool Converged, const 
 double FlexWallForceFactor(uint8_t Units) { return IsSI(Units) ? 1.0 : kPoundsPerKip; }
 double FlexWallSmallLengthFactor(uint8_t Units) { return IsSI(Units) ? kMillimetresPerMetre : kInchesPerFoot; }
 double FlexWallMaterialStress(double Strength, uint8_t Units) {
-    return Strength * (IsSI(Units) ? kKiloPascalsPerMegaPascal : kPsfPerPsi);
+    return Strength * (IsSI(Units) ? kKPaPerMPa : kPsfPerPsi);
 }
 double FlexWallSteelModulus(uint8_t Units) { return kSteelModulusPsf * (IsSI(Units) ? kPsfToKPa : 1.0); }
 std::vector<std::string> FlexWallFactorInformations(double StressFS, double ActiveLF, double WaterLF,
@@ -742,7 +742,7 @@ std::string FlexWallResultFileText(const TFlexWallDesignResult& R, uint8_t Units
     t.Row({"WALL MATERIAL", "STEEL"});
     // The section's name comes from the table file: Windows-1252 already.
     t.Line8Bit("WALL TYPE;SHEET PILE WALL;" + R.Section.Name);
-    t.Row({"MATERIAL STRENGTH", N(R.PileSteelStress / (si ? kKiloPascalsPerMegaPascal : kPsfPerPsi), 10, 1), si ? "MPa" : "PSI"});
+    t.Row({"MATERIAL STRENGTH", N(R.PileSteelStress / (si ? kKPaPerMPa : kPsfPerPsi), 10, 1), si ? "MPa" : "PSI"});
     t.Row({"MODULUS OF ELASTICITY", N(R.WallModulus / (si ? 1.0e6 : kPsfPerPsi * kPoundsPerKip), 15, 3),
            si ? "GPa" : "KSI"});
     if (!R.Anchors.empty()) {
