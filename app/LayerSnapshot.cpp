@@ -182,13 +182,6 @@ std::vector<std::uint8_t> EncodeMainSection(const TMainSection& s, bool writeStr
     return w.out.Take();
 }
 
-void SetStrengthSources(TMainSection& Section, int GranularSource, int FinesSource) {
-    const int byFlag = Section.CPTAvailable ? 1 : 0;
-    const bool stored = GranularSource != byFlag || FinesSource != byFlag;
-    Section.GranularSource = stored ? GranularSource : -1;
-    Section.FinesSource = stored ? FinesSource : -1;
-}
-
 TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSectionKind kind) {
     Reader r(bytes);
     TMainSection s;
@@ -272,40 +265,4 @@ TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSect
         }
     }
     return s;
-}
-
-void ApplyLayerBlock(const TLayer& b, TLayer& L) {
-    L.StartDepth = b.StartDepth;
-    L.EndDepth = b.EndDepth;
-    L.SoilType = b.SoilType;
-    L.MaterialType = b.MaterialType;
-    L.MaterialIndex = b.MaterialIndex;
-    L.USCSAvailable = b.USCSAvailable;
-    if (b.USCSAvailable) {
-        L.USCSClassification = b.USCSClassification;
-        L.ClassificationIndex = b.ClassificationIndex;
-    }
-    L.DryUnitWeightAvailable = b.DryUnitWeightAvailable;
-    if (b.DryUnitWeightAvailable) L.DryUnitWeight = b.DryUnitWeight;
-    L.bStiffnessAvailable = b.bStiffnessAvailable;
-    if (b.bStiffnessAvailable) L.Stiffness = b.Stiffness;
-    L.SPTDataAvailable = b.SPTDataAvailable;
-    if (b.SPTDataAvailable) {
-        L.SPTBlowCount = b.SPTBlowCount;
-        L.SPTN_60 = b.SPTN_60;
-    }
-    L.CPTTipAvailable = b.CPTTipAvailable;
-    if (b.CPTTipAvailable) L.CPTTip = b.CPTTip;
-    L.CPTTipWaterAvailable = b.CPTTipWaterAvailable;
-    if (b.CPTTipWaterAvailable) L.CPTTipWater = b.CPTTipWater;
-    L.CPTSideAvailable = b.CPTSideAvailable;
-    if (b.CPTSideAvailable) L.CPTSide = b.CPTSide;
-    L.CPTSideWaterAvailable = b.CPTSideWaterAvailable;
-    if (b.CPTSideWaterAvailable) L.CPTSideWater = b.CPTSideWater;
-    L.WaterContentAvailable = b.WaterContentAvailable;
-    if (b.WaterContentAvailable) L.WaterContent = b.WaterContent;
-    L.PIAvailable = b.PIAvailable;
-    if (b.PIAvailable) L.PlasticityIndex = b.PlasticityIndex;
-    L.LLAvailable = b.LLAvailable;
-    if (b.LLAvailable) L.LiquidLimit = b.LiquidLimit;
 }

@@ -185,6 +185,9 @@ public:
     void ReadDataTemp(int OldSize, int NewSize);
     // Writes row `Layer` + 1 of both grids and the layer's picture from Layers.
     void RefillLayerRow(int Layer);
+    // The layer grid, the strength grid and the strip from the layer table,
+    // every layer's derived values recomputed once all have their drainage.
+    void RefillLayersFromModel();
 
     // ======================= strength core (app/MainU_Strength.cpp) ========
     void PerformMaterialsStrengthCalculations();
@@ -548,6 +551,11 @@ public:
     // The strength sources of a read section: the saved ones, else both
     // "Use CPT data" with CPT averages and both "Use SPT data" without.
     void ApplyStrengthSources(const TMainSection& s);
+    // The site switches a main section stores: the SPT and CPT boxes, the SPT
+    // window's settings and the items of the two strength groups.
+    TMainSectionSwitches MainSectionSwitches() const;
+    // The strength grid shows the typed strengths of a read section.
+    void ShowTypedStrengths(const TMainSection& s);
     // Clear Data without its question: an untitled project of one empty layer.
     void ClearDocument();
     // File > "Save Slope Data": the document with its slope section.

@@ -19,7 +19,9 @@
 #include "model/GlobalsPages.h"
 #include "model/GlobalsSoil.h"
 #include "model/NumberText.h"
+#include "model/MainSection.h"
 #include "model/ProgramError.h"
+#include "model/ScopedValue.h"
 #include "model/SlopeGeometry.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
@@ -124,29 +126,19 @@ void TFRMMain::ShowDocumentCaption(const std::string& FileName) {
 // Writing
 // ---------------------------------------------------------------------------
 
-TProjectDocument TFRMMain::CaptureDocument(bool WithSlopeSection) const {
-    TProjectDocument d;
-    TMainSection& s = d.Main;
-    const int n = std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1);
-    s.LayerCount = n;
+TMainSectionSwitches TFRMMain::MainSectionSwitches() const {
+    TMainSectionSwitches s;
     s.SPTAvailable = CBSPT->isChecked();
     s.SPT = SPTWindowSettings();
     s.CPTAvailable = CBCPT->isChecked();
-    SetStrengthSources(s, RGGranularStrength->ItemIndex(), RGFinesStrength->ItemIndex());
-    s.WaterTableDefined = WaterTableDefined;
-    s.WaterTableDepth = WaterTableDepth;
-    for (int i = 1; i <= n; ++i) s.LayerBlocks.push_back(Layers[static_cast<std::size_t>(i)]);
-    s.HasUnitSystem = true;
-    s.UnitSystemValue = UnitSystem;
-    s.HasFactorOfSafety = true;
-    s.FactorOfSafety = ShallowFoundationFS;
-    s.StrengthsPresent = ManualStrengthInput;
-    if (ManualStrengthInput) {
-        for (int i = 1; i <= n; ++i) {
-            const TLayer& L = Layers[static_cast<std::size_t>(i)];
-            s.Strengths.push_back({L.cohesion, L.FrictionAngle, L.OCR, L.Cc, L.Cr});
-        }
-    }
+    s.GranularSource = RGGranularStrength->ItemIndex();
+    s.FinesSource = RGFinesStrength->ItemIndex();
+    return s;
+}
+
+TProjectDocument TFRMMain::CaptureDocument(bool WithSlopeSection) const {
+    TProjectDocument d;
+    d.Main = CaptureMainSection(MainSectionSwitches());
     d.HasSlopeSection = WithSlopeSection;
     if (WithSlopeSection) d.Slope = CaptureSlopeSection();
     return d;
@@ -268,15 +260,27 @@ void TFRMMain::ApplyStrengthSources(const TMainSection& s) {
     // Typed strengths hold for both groups; the strengths that follow in the
     // section set them again.
     if (granular == 2 || fines == 4) {
-        const bool warn = ManualInputWarning;
-        ManualInputWarning = false;
+        const TScopedValue noWarning(ManualInputWarning, false);
         platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
         platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
-        ManualInputWarning = warn;
         return;
     }
     platform::SetItemIndex(*RGGranularStrength, granular, [this] { RGGranularStrengthClick(); });
     platform::SetItemIndex(*RGFinesStrength, fines, [this] { RGFinesStrengthClick(); });
+}
+
+void TFRMMain::ShowTypedStrengths(const TMainSection& s) {
+    auto fixed2 = [](double v) { return Fixed(v, 15, 2); };
+    const int n = std::min<int>(LayerCount, static_cast<int>(s.Strengths.size()));
+    for (int i = 1; i <= n; ++i) {
+        const TLayerStrengths& t = s.Strengths[static_cast<std::size_t>(i - 1)];
+        const int row = i + 1;
+        SGrdStrength->SetCells(6, row, fixed2(t.cohesion));
+        SGrdStrength->SetCells(7, row, fixed2(t.FrictionAngle));
+        if (t.OCR >= 1) SGrdStrength->SetCells(8, row, fixed2(t.OCR));
+        if (t.Cc > 0.0001) SGrdStrength->SetCells(9, row, fixed2(t.Cc));
+        if (t.Cr > 0.0001) SGrdStrength->SetCells(10, row, fixed2(t.Cr));
+    }
 }
 
 void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass) {
@@ -298,10 +302,8 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
 
     // SPT settings: the SPT window does not open for the switch.
     {
-        const bool onCheck = SPTFormOnCheck;
-        SPTFormOnCheck = false;
+        const TScopedValue noWindow(SPTFormOnCheck, false);
         platform::SetChecked(*CBSPT, s.SPTAvailable, [this] { CBSPTClick(); });
-        SPTFormOnCheck = onCheck;
     }
     if (s.SPTAvailable) {
         SPTFormOnCheck = true;
@@ -325,15 +327,9 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
         WaterTableChangedForWalls();
     }
 
-    const int n = std::min<int>(LayerCount, static_cast<int>(s.LayerBlocks.size()));
-    for (int i = 1; i <= n; ++i) {
-        TLayer& L = Layers[static_cast<std::size_t>(i)];
-        ApplyLayerBlock(s.LayerBlocks[static_cast<std::size_t>(i - 1)], L);
-        L.bLayerDefined = true;
-        // The drainage follows the material from the start, so that no
-        // computation of the refill below takes a fine layer as drained.
-        L.Drained = IsGranular(L);
-    }
+    // The drainage follows the material from the start, so that no
+    // computation of the refill below takes a fine layer as drained.
+    ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
 
     // The unit system of the document (US customary when it has none).
     const int units = s.HasUnitSystem ? s.UnitSystemValue : 0;
@@ -346,43 +342,23 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
 
     // Strengths typed by hand: the strength sources become "Input Data".
     if (s.StrengthsPresent) {
-        const bool warning = ManualInputWarning;
-        ManualInputWarning = false;
-        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
-        platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
-        ManualInputWarning = warning;
-        ManualStrengthInput = true;
-        auto fixed2 = [](double v) { return Fixed(v, 15, 2); };
-        for (int i = 1; i <= std::min<int>(n, static_cast<int>(s.Strengths.size())); ++i) {
-            const TLayerStrengths& t = s.Strengths[static_cast<std::size_t>(i - 1)];
-            TLayer& L = Layers[static_cast<std::size_t>(i)];
-            L.cohesion = t.cohesion;
-            L.FrictionAngle = t.FrictionAngle;
-            L.OCR = t.OCR;
-            L.Cc = t.Cc;
-            L.Cr = t.Cr;
-            const int row = i + 1;
-            SGrdStrength->SetCells(6, row, fixed2(t.cohesion));
-            SGrdStrength->SetCells(7, row, fixed2(t.FrictionAngle));
-            if (t.OCR >= 1) SGrdStrength->SetCells(8, row, fixed2(t.OCR));
-            if (t.Cc > 0.0001) SGrdStrength->SetCells(9, row, fixed2(t.Cc));
-            if (t.Cr > 0.0001) SGrdStrength->SetCells(10, row, fixed2(t.Cr));
+        {
+            const TScopedValue noWarning(ManualInputWarning, false);
+            platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
+            platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
         }
+        ManualStrengthInput = true;
+        ApplyTypedStrengths(s);
+        ShowTypedStrengths(s);
     }
     if (FirstPass && Document.HasSlopeSection) ReadSlopeData(Document);
 
     // The layer grid, the strength grid and the strip from the layers.
-    for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
-    if (LayerCount >= 1) {
-        // Every layer has its drainage now: the last recomputation sees them all.
-        GridEditCol = 3;
-        GridEditRow = LayerCount + 1;
-        SGrdPropertiesDataInput();
+    RefillLayersFromModel();
+    {
+        const TScopedValue quiet(EditHandlersActive, false);
+        WriteDocumentPageDefaults();
     }
-    PNLLayers->setVisible(CBShowLayers->isChecked());
-    EditHandlersActive = false;
-    WriteDocumentPageDefaults();
-    EditHandlersActive = true;
     LayerLabelFontSize = 11;
     GradeLabelFontSize = 11;
     ZoomFontSize = 22;

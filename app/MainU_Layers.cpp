@@ -3,6 +3,7 @@
 #include "app/MainU_.h"
 
 #include "app/AnsiText.h"
+#include "app/GridColumns.h"
 #include "app/InputText.h"
 #include "app/LayerSnapshot.h"
 #include "app/controls/LayerStrip.h"
@@ -11,7 +12,9 @@
 #include "model/GlobalsSoil.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
+#include "model/MainSection.h"
 #include "model/ProgramError.h"
+#include "model/ScopedValue.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/ElasticForm.h"
@@ -103,7 +106,8 @@ void TFRMMain::EdtLayersChange() {
     // The layer table keeps the layers that existed.
     Layers.resize(static_cast<std::size_t>(n) + 1);
 
-    // 2, 4. Both grids get a row per layer; the rows are emptied.
+    // Both grids get a row per layer; the rows are emptied and the layer
+    // grid's first start depth is 0.
     for (TStringGrid* g : {SGrdProperties, SGrdStrength}) {
         g->SetRowCount(n + 2);
         if (n >= 1) g->SetFixedRows(2);
@@ -114,12 +118,14 @@ void TFRMMain::EdtLayersChange() {
     for (int r = 2; r <= n + 1; ++r)
         for (int c = 1; c < SGrdStrength->ColCount(); ++c) SGrdStrength->SetCells(c, r, "");
 
+    // The CPT column opens the CPT values window of its layer.
     for (int r = 2; r <= n + 1; ++r) SGrdProperties->SetCells(9, r, "CPT Data");
 
-    // 6-8. The strip.
+    // The strip: a panel with its soil picture and caption per layer.
     RebuildLayerStrip();
 
-    // 9, 10.
+    // The row captions of both grids, and every layer drained until its
+    // material is known.
     for (int r = 2; r <= n + 1; ++r) {
         SGrdProperties->SetCells(3, r, " ");
         SGrdProperties->SetCells(0, r, LayerCaption(r - 1));
@@ -349,7 +355,7 @@ void TFRMMain::RefillLayerRow(int i) {
         g->SetCells(2, row, fixed(L.EndDepth, 2));
     }
     // The thicknesses and, once complete, the strength parameters.
-    GridEditCol = 3;
+    GridEditCol = layer_grid::Thickness;
     GridEditRow = row;
     SGrdPropertiesDataInput();
     TLayer& L = Layers[static_cast<std::size_t>(i)];
@@ -371,6 +377,18 @@ void TFRMMain::RefillLayerRow(int i) {
     g->SetCells(12, row, L.LLAvailable ? fixed(L.LiquidLimit, 0) : QString());
 }
 
+void TFRMMain::RefillLayersFromModel() {
+    for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
+    // Every layer has its drainage now: the last recomputation, through the
+    // thickness column, sees them all.
+    if (LayerCount >= 1) {
+        GridEditCol = layer_grid::Thickness;
+        GridEditRow = LayerCount + 1;
+        SGrdPropertiesDataInput();
+    }
+    PNLLayers->setVisible(CBShowLayers->isChecked());
+}
+
 // ---------------------------------------------------------------------------
 // Layer snapshot
 // ---------------------------------------------------------------------------
@@ -381,23 +399,7 @@ void TFRMMain::SaveDataTemp(int OldSize, int NewSize) {
         if (Layers.size() < static_cast<std::size_t>(i) + 1) Layers.resize(static_cast<std::size_t>(i) + 1);
         AddLayerBelow(i);
     }
-    TMainSection s;
-    s.LayerCount = LayerCount;
-    s.SPTAvailable = CBSPT->isChecked();
-    s.SPT = SPTWindowSettings();
-    s.CPTAvailable = CBCPT->isChecked();
-    SetStrengthSources(s, RGGranularStrength->ItemIndex(), RGFinesStrength->ItemIndex());
-    s.WaterTableDefined = WaterTableDefined;
-    s.WaterTableDepth = WaterTableDepth;
-    for (int i = 1; i <= NewSize; ++i) s.LayerBlocks.push_back(Layers[static_cast<std::size_t>(i)]);
-    s.UnitSystemValue = UnitSystem;
-    s.FactorOfSafety = ShallowFoundationFS;
-    if (ManualStrengthInput) {
-        for (int i = 1; i <= LayerCount; ++i) {
-            const TLayer& L = Layers[static_cast<std::size_t>(i)];
-            s.Strengths.push_back({L.cohesion, L.FrictionAngle, L.OCR, L.Cc, L.Cr});
-        }
-    }
+    const TMainSection s = CaptureMainSection(MainSectionSwitches());
     WriteFileReplacing(SnapshotPath(), EncodeMainSection(s, ManualStrengthInput));
 }
 
@@ -405,15 +407,10 @@ void TFRMMain::ReadDataTemp(int, int) {
     const std::string path = SnapshotPath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
-    TMainSection s;
-    s = DecodeMainSection(ReadWholeFile(path), TMainSectionKind::Snapshot);
+    const TMainSection s = DecodeMainSection(ReadWholeFile(path), TMainSectionKind::Snapshot);
     // Reading the snapshot back changes neither the caption, the data folder
     // nor whether the data were modified.
-    const bool modified = DataModified;
-    struct Restore {
-        bool value;
-        ~Restore() { DataModified = value; }
-    } restore{modified};
+    const TScopedValue keepModified(DataModified);
 
     if (CBSPT->isChecked() != s.SPTAvailable)
         platform::SetChecked(*CBSPT, s.SPTAvailable, [this] { CBSPTClick(); });
@@ -435,50 +432,20 @@ void TFRMMain::ReadDataTemp(int, int) {
         WaterTableDepth = s.WaterTableDepth;
     }
 
-    const int n = std::min<int>(LayerCount, static_cast<int>(s.LayerBlocks.size()));
-    for (int i = 1; i <= n; ++i) {
-        TLayer& L = Layers[static_cast<std::size_t>(i)];
-        ApplyLayerBlock(s.LayerBlocks[static_cast<std::size_t>(i - 1)], L);
-        L.bLayerDefined = true;
-        if (L.USCSAvailable && static_cast<std::size_t>(i) < LBLLayerArray.size() && LBLLayerArray[static_cast<std::size_t>(i)])
-            LBLLayerArray[static_cast<std::size_t>(i)]->SetCaption(StripLabelCaption(i, L));
-    }
+    ApplyMainSectionLayers(s, TLayerDrainage::Kept);
     if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
     if (s.HasValueAfterFS) {
         ManualStrengthInput = s.ValueAfterFS != 0;
         if (ManualStrengthInput) {
-            const bool warning = ManualInputWarning;
-            ManualInputWarning = false;
+            const TScopedValue noWarning(ManualInputWarning, false);
             platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
             platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
-            ManualInputWarning = warning;
         }
         if (s.StrengthsPresent) {
-            for (int i = 1; i <= std::min<int>(LayerCount, static_cast<int>(s.Strengths.size())); ++i) {
-                const TLayerStrengths& t = s.Strengths[static_cast<std::size_t>(i - 1)];
-                TLayer& L = Layers[static_cast<std::size_t>(i)];
-                L.cohesion = t.cohesion;
-                L.FrictionAngle = t.FrictionAngle;
-                L.OCR = t.OCR;
-                L.Cc = t.Cc;
-                L.Cr = t.Cr;
-                const int row = i + 1;
-                auto fixed2 = [](double v) { return QString::fromStdString(FloatToTextFixed(v, 15, 2)); };
-                SGrdStrength->SetCells(6, row, fixed2(t.cohesion));
-                SGrdStrength->SetCells(7, row, fixed2(t.FrictionAngle));
-                if (t.OCR >= 1) SGrdStrength->SetCells(8, row, fixed2(t.OCR));
-                if (t.Cc > 0.0001) SGrdStrength->SetCells(9, row, fixed2(t.Cc));
-                if (t.Cr > 0.0001) SGrdStrength->SetCells(10, row, fixed2(t.Cr));
-            }
+            ApplyTypedStrengths(s);
+            ShowTypedStrengths(s);
         }
     }
-    for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
-    // Every layer has its drainage now: the last recomputation sees them all.
-    if (LayerCount >= 1) {
-        GridEditCol = 3;
-        GridEditRow = LayerCount + 1;
-        SGrdPropertiesDataInput();
-    }
-    PNLLayers->setVisible(CBShowLayers->isChecked());
+    RefillLayersFromModel();
     std::filesystem::remove(path, ec);
 }

@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsPages.h"
+#include "model/ScopedValue.h"
 #include "platform/Guard.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -21,50 +22,114 @@
 
 namespace {
 
-// Clears EditHandlersActive for its lifetime and sets it again after, also
-// when a step raises an error.
-struct TEditHandlersOff {
-    TEditHandlersOff() { EditHandlersActive = false; }
-    ~TEditHandlersOff() { EditHandlersActive = true; }
-    TEditHandlersOff(const TEditHandlersOff&) = delete;
-    TEditHandlersOff& operator=(const TEditHandlersOff&) = delete;
+// One page's part in a unit switch. Each step is run for every page that has
+// it, in the order of the table, at its place in the switch:
+//  - BeforeSwitch: before the unit system changes (the page closes what
+//    belongs to the old units);
+//  - QuietRefill: the stored values back into the page's edits with the edit
+//    handlers idle;
+//  - LiveRefill: the values into edits whose handlers run as typing would;
+//  - Rerun: the page's analysis when its results were on screen (an error is
+//    shown and the switch goes on);
+//  - AfterReturn: once the page shown before is back, the page brought up to
+//    date (a rerun of the design it shows included).
+// `Converted` tells whether the stored inputs were converted.
+using TUnitSwitchStep = void (*)(TFRMMain&, bool Converted);
+
+struct TUnitSwitchPage {
+    const char* Page;
+    TUnitSwitchStep BeforeSwitch = nullptr;
+    TUnitSwitchStep QuietRefill = nullptr;
+    TUnitSwitchStep LiveRefill = nullptr;
+    TUnitSwitchStep Rerun = nullptr;
+    TUnitSwitchStep AfterReturn = nullptr;
 };
 
-// The switch leaves the project's modified flag as it found it, whatever the
-// handlers it runs do to it.
-struct TKeepDataModified {
-    bool Was = DataModified;
-    ~TKeepDataModified() { DataModified = Was; }
-};
+enum class TUnitSwitchPhase { BeforeSwitch, QuietRefill, LiveRefill, Rerun, AfterReturn };
+
+void RunUnitSwitchPhase(const std::vector<TUnitSwitchPage>& Pages, TUnitSwitchPhase Phase, TFRMMain& Window,
+                        bool Converted) {
+    for (const TUnitSwitchPage& page : Pages) {
+        TUnitSwitchStep step = nullptr;
+        switch (Phase) {
+            case TUnitSwitchPhase::BeforeSwitch: step = page.BeforeSwitch; break;
+            case TUnitSwitchPhase::QuietRefill: step = page.QuietRefill; break;
+            case TUnitSwitchPhase::LiveRefill: step = page.LiveRefill; break;
+            case TUnitSwitchPhase::Rerun: step = page.Rerun; break;
+            case TUnitSwitchPhase::AfterReturn: step = page.AfterReturn; break;
+        }
+        if (step) step(Window, Converted);
+    }
+}
 
 }  // namespace
 
 void TFRMMain::RGUnitsClick() { SwitchUnitSystem(RGUnits->ItemIndex(), CBRefreshData->isChecked(), false); }
 
 void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
-    // 1. Nothing before the first show; choosing the system in force changes nothing.
+    // Nothing before the first show; choosing the system in force changes nothing.
     if (FirstShowPending) return;
     if (System != 0 && System != 1) return;
     if (System == UnitSystem) return;
 
-    const TKeepDataModified keepModified;
+    // The switch leaves the project's modified flag as it found it, whatever
+    // the handlers it runs do to it.
+    const TScopedValue keepModified(DataModified);
+    // The pages, each with its steps.
+    static const std::vector<TUnitSwitchPage> pages = {
+        {.Page = "Shallow Bearing Capacity",
+         .QuietRefill = [](TFRMMain& w, bool) { w.ShallowUnitSwitchRefill(); },
+         .Rerun =
+             [](TFRMMain& w, bool) {
+                 if (!ShallowPageVisited) return;
+                 w.SelectPage(pgShallowBC);
+                 platform::Guard([&w] { w.ShallowUnitSwitchRerun(); });
+             }},
+        {.Page = "Pile Bearing Capacity",
+         .QuietRefill = [](TFRMMain& w, bool) { w.PileUnitSwitchRefillDimensions(); },
+         .LiveRefill = [](TFRMMain& w, bool) { w.PileUnitSwitchRefillLoads(); },
+         .Rerun =
+             [](TFRMMain& w, bool) {
+                 if (!PilePageVisited) return;
+                 w.SelectPage(pgPileBearingCapacity);
+                 platform::Guard([&w] { w.BBTNPileAxialDesignClick(); });
+             }},
+        {.Page = "Helical piles",
+         .LiveRefill =
+             [](TFRMMain& w, bool) {
+                 if (!HelixDesignPending) w.WriteHelicalInputsToEdits();
+             }},
+        {.Page = "Expansive soils", .LiveRefill = [](TFRMMain& w, bool) { w.ExpansiveUnitSwitchRefill(); }},
+        // The anchor list of the old units closes; the wall shown is designed again.
+        {.Page = "Flexible walls",
+         .BeforeSwitch = [](TFRMMain& w, bool) { w.FlexWallUnitSwitchStart(); },
+         .AfterReturn = [](TFRMMain& w, bool converted) { w.FlexWallUnitSwitchRefill(converted); }},
+        // The concrete and steel strengths of the footing design.
+        {.Page = "Footing structural design",
+         .AfterReturn =
+             [](TFRMMain&, bool converted) {
+                 if (converted) ConvertFootingStrengths(UnitSystem);
+             }},
+        // The check shown runs again.
+        {.Page = "Gravity and cantilever walls", .AfterReturn = [](TFRMMain& w, bool) { w.GravityWallsUnitsChanged(); }},
+        {.Page = "Slope stability", .AfterReturn = [](TFRMMain& w, bool) { w.SlopeUnitSwitchRefill(); }},
+    };
 
-    // 2. The pages to come back to.
+    // The page and the pile sub-page to come back to.
     const int mainPage = PageControl1->currentIndex();
     const PileSubPage pileSubPage = ShownPileSubPage();
 
-    // 3. A refill of the CPT column would open the CPT values window.
+    // A refill of the CPT column would open the CPT values window.
     if (GridEditCol == layer_grid::CPTResistance) SGrdProperties->SetCol(layer_grid::WaterContent);
 
-    // 4. The anchor list of the old units closes.
-    FlexWallUnitSwitchStart();
+    RunUnitSwitchPhase(pages, TUnitSwitchPhase::BeforeSwitch, *this, Convert);
 
-    // 5, 6, 7. The unit system and its captions.
+    // The unit system, its captions, and the SPT window's captions when it is open.
     UnitSystem = static_cast<uint8_t>(System);
     SetLabels();
     if (SPTForm && SPTForm->isVisible()) SPTForm->FormShow();
 
-    // 8. The stored inputs into the new units.
+    // The stored inputs into the new units, and the layer grid from them.
     if (Convert) {
         FootingWidthStep = UnitSystem == 1 ? 0.15 : 0.5;
         DepthStep = UnitSystem == 1 ? 0.3 : 1.0;
@@ -83,7 +148,7 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
         KeepShownNumbersInto(UnitSystem);
     }
 
-    // 9. The units in which CPT readings are given.
+    // The units in which CPT readings are given.
     if (UnitSystem == 1) {
         CPTTipUnits = 3;       // MPa
         CPTTipWaterUnits = 4;  // kPa
@@ -96,17 +161,11 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
         CPTSideWaterUnits = 2;
     }
 
-    // 10 to 14. The edits whose handlers stay quiet meanwhile.
     {
-        const TEditHandlersOff quiet;
-        ShallowUnitSwitchRefill();
-        PileUnitSwitchRefillDimensions();
+        const TScopedValue quiet(EditHandlersActive, false);
+        RunUnitSwitchPhase(pages, TUnitSwitchPhase::QuietRefill, *this, Convert);
     }
-
-    // 15 to 17. The edits whose handlers run as typing would run them.
-    PileUnitSwitchRefillLoads();
-    if (!HelixDesignPending) WriteHelicalInputsToEdits();
-    ExpansiveUnitSwitchRefill();
+    RunUnitSwitchPhase(pages, TUnitSwitchPhase::LiveRefill, *this, Convert);
 
     // The pile-group results were computed in the old units and are not run
     // again by the switch: their tabs close, and the pile page comes back on
@@ -121,33 +180,14 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
         pileSubPage == PileSubPage::AxialGroup || pileSubPage == PileSubPage::LateralGroup ? PileSubPage::Axial
                                                                                           : pileSubPage;
 
-    // 18, 19. The analyses of the pages visited; each error is shown and the
-    // switch goes on.
-    if (ShallowPageVisited) {
-        SelectPage(pgShallowBC);
-        platform::Guard([this] { ShallowUnitSwitchRerun(); });
-    }
-    if (PilePageVisited) {
-        SelectPage(pgPileBearingCapacity);
-        platform::Guard([this] { BBTNPileAxialDesignClick(); });
-    }
+    RunUnitSwitchPhase(pages, TUnitSwitchPhase::Rerun, *this, Convert);
 
-    // 20 to 22. Back to the page and the pile sub-page shown before, which is
-    // brought up to date.
+    // Back to the page and the pile sub-page shown before, which is brought
+    // up to date.
     if (!LayerGeometryDefined) SelectPage(pgGeotechnicalData);
     SelectPileSubPage(pileSubPageBack);
     SelectPage(mainPage);
     if (PageControl1->currentIndex() != pgGeotechnicalData) platform::Guard([this] { PageControl1Change(this); });
 
-    // 23, 24. Flexible walls (the wall shown is designed again).
-    FlexWallUnitSwitchRefill(Convert);
-
-    // 25. The footing structural-design strengths.
-    if (Convert) ConvertFootingStrengths(UnitSystem);
-
-    // 26 to 29. Gravity and cantilever walls (the check shown runs again).
-    GravityWallsUnitsChanged();
-
-    // 30. The slope page.
-    SlopeUnitSwitchRefill();
+    RunUnitSwitchPhase(pages, TUnitSwitchPhase::AfterReturn, *this, Convert);
 }

@@ -4,6 +4,7 @@
 
 #include "model/ProgramError.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -280,4 +281,161 @@ TEST(MainSectionApply, OnlyStoredFieldsReachTheLayer) {
     EXPECT_DOUBLE_EQ(target.LiquidLimit, 41);
     EXPECT_DOUBLE_EQ(target.cohesion, 55);
     EXPECT_DOUBLE_EQ(target.UnitWeight, 120);
+}
+
+// ---------------------------------------------------------------------------
+// Capture from the model and apply to it
+// ---------------------------------------------------------------------------
+
+namespace {
+
+class MainSectionModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetGlobalsToLoadValues(); }
+    void TearDown() override { SetGlobalsToLoadValues(); }
+
+    // A silty clay with every datum over a sand, both with derived values and
+    // strengths typed by hand; water at 3.25 m, SI units.
+    static void TwoLayersWithTypedStrengths() {
+        TLayer sand = PlainLayer(7.25, 11, "SAND", TMaterial::Sand, 4);
+        sand.UnitWeight = 18.5;
+        sand.FrictionAngle = 34.5;
+        TLayer clay = FullLayer();
+        clay.UnitWeight = 17.25;
+        clay.cohesion = 42.5;
+        clay.OCR = 2.5;
+        clay.Cc = 0.3125;
+        clay.Cr = 0.0625;
+        Layers = {TLayer{}, clay, sand};
+        LayerCount = 2;
+        WaterTableDefined = true;
+        WaterTableDepth = 3.25;
+        UnitSystem = 1;
+        ShallowFoundationFS = 2.5;
+        ManualStrengthInput = true;
+    }
+
+    static TMainSectionSwitches Switches() {
+        TMainSectionSwitches w;
+        w.SPTAvailable = true;
+        w.SPT.SPTType = 2;
+        w.SPT.CE = "1.25";
+        w.CPTAvailable = true;
+        w.GranularSource = 0;
+        w.FinesSource = 2;
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainSectionModelTest, ACaptureHoldsTheModelAndTheSwitches) {
+    TwoLayersWithTypedStrengths();
+    const TMainSection s = CaptureMainSection(Switches());
+    EXPECT_EQ(s.LayerCount, 2);
+    ASSERT_EQ(s.LayerBlocks.size(), 2u);
+    EXPECT_EQ(s.LayerBlocks[0], Layers[1]);
+    EXPECT_EQ(s.LayerBlocks[1], Layers[2]);
+    EXPECT_TRUE(s.SPTAvailable);
+    EXPECT_EQ(s.SPT, Switches().SPT);
+    EXPECT_TRUE(s.CPTAvailable);
+    // With CPT averages the flag alone gives "Use CPT data" for both: the
+    // sources chosen differ, so both are stored.
+    EXPECT_EQ(s.GranularSource, 0);
+    EXPECT_EQ(s.FinesSource, 2);
+    EXPECT_TRUE(s.WaterTableDefined);
+    EXPECT_EQ(s.WaterTableDepth, 3.25);
+    EXPECT_EQ(s.UnitSystemValue, 1);
+    EXPECT_EQ(s.FactorOfSafety, 2.5);
+    ASSERT_TRUE(s.StrengthsPresent);
+    ASSERT_EQ(s.Strengths.size(), 2u);
+    EXPECT_EQ(s.Strengths[0], (TLayerStrengths{42.5, 0, 2.5, 0.3125, 0.0625}));
+    EXPECT_EQ(s.Strengths[1], (TLayerStrengths{0, 34.5, 0, 0, 0}));
+
+    // Without typed strengths none are captured; sources that the CPT flag
+    // gives are not stored.
+    ManualStrengthInput = false;
+    TMainSectionSwitches byFlag = Switches();
+    byFlag.GranularSource = byFlag.FinesSource = 1;
+    const TMainSection plain = CaptureMainSection(byFlag);
+    EXPECT_FALSE(plain.StrengthsPresent);
+    EXPECT_TRUE(plain.Strengths.empty());
+    EXPECT_EQ(plain.GranularSource, -1);
+    EXPECT_EQ(plain.FinesSource, -1);
+
+    // A count beyond the layers the table holds captures those it holds.
+    LayerCount = 5;
+    EXPECT_EQ(CaptureMainSection(byFlag).LayerCount, 2);
+}
+
+TEST_F(MainSectionModelTest, ASnapshotOfACaptureAppliesBackEveryStoredValue) {
+    TwoLayersWithTypedStrengths();
+    const std::vector<TLayer> before = Layers;
+    const TMainSection section =
+        DecodeMainSection(EncodeMainSection(CaptureMainSection(Switches()), true), TMainSectionKind::Snapshot);
+    // New layers: the stored values and the typed strengths come back, the
+    // derived values do not travel.
+    Layers.assign(3, TLayer{});
+    ApplyMainSectionLayers(section, TLayerDrainage::Kept);
+    ApplyTypedStrengths(section);
+    for (std::size_t i = 1; i <= 2; ++i) {
+        TLayer expected = before[i];
+        expected.bLayerDefined = true;
+        expected.UnitWeight = 0;
+        EXPECT_EQ(Layers[i], expected) << "layer " << i;
+    }
+}
+
+TEST_F(MainSectionModelTest, AnApplyReachesTheLayersBothHold) {
+    TwoLayersWithTypedStrengths();
+    const TMainSection section = CaptureMainSection(Switches());
+    struct Case {
+        int Count;
+        std::size_t TableSize;
+        std::size_t Strengths;
+        int Written;           // layers that take the blocks
+        int StrengthsWritten;  // layers that take the strengths
+    };
+    const Case cases[] = {
+        {2, 3, 2, 2, 2},  // as captured
+        {1, 3, 2, 1, 1},  // fewer layers than blocks
+        {3, 4, 2, 2, 2},  // more layers than blocks: the last keeps its data
+        {2, 3, 1, 2, 1},  // fewer strengths than layers
+        {4, 2, 2, 1, 1},  // a count beyond the table: only the layer it holds
+    };
+    for (const Case& k : cases) {
+        TMainSection s = section;
+        s.Strengths.resize(k.Strengths);
+        TLayer untouched = PlainLayer(0, 1, "GRAVEL", TMaterial::Gravel, 1);
+        untouched.cohesion = 7;
+        Layers.assign(k.TableSize, untouched);
+        LayerCount = k.Count;
+        ApplyMainSectionLayers(s, TLayerDrainage::Kept);
+        ApplyTypedStrengths(s);
+        for (std::size_t i = 1; i < k.TableSize; ++i) {
+            const bool block = static_cast<int>(i) <= k.Written;
+            const bool strengths = static_cast<int>(i) <= k.StrengthsWritten;
+            EXPECT_EQ(Layers[i].bLayerDefined, block) << k.Count << " layer " << i;
+            EXPECT_EQ(Layers[i].SoilType.str(), block ? s.LayerBlocks[i - 1].SoilType.str() : "GRAVEL")
+                << k.Count << " layer " << i;
+            EXPECT_EQ(Layers[i].cohesion, strengths ? s.Strengths[i - 1].cohesion : 7.0) << k.Count << " layer " << i;
+        }
+    }
+}
+
+TEST_F(MainSectionModelTest, TheDrainageIsKeptOrFollowsTheMaterial) {
+    TwoLayersWithTypedStrengths();
+    const TMainSection section = CaptureMainSection(Switches());
+    const std::pair<TLayerDrainage, std::array<bool, 2>> cases[] = {
+        {TLayerDrainage::Kept, {true, false}},        // as the layers had it
+        {TLayerDrainage::ByMaterial, {false, true}},  // clay undrained, sand drained
+    };
+    for (const auto& [drainage, drained] : cases) {
+        Layers.assign(3, TLayer{});
+        Layers[1].Drained = true;
+        Layers[2].Drained = false;
+        ApplyMainSectionLayers(section, drainage);
+        EXPECT_EQ(Layers[1].Drained, drained[0]);
+        EXPECT_EQ(Layers[2].Drained, drained[1]);
+    }
 }
