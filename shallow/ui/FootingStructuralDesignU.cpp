@@ -156,15 +156,10 @@ QIcon GlyphIcon(TGlyph Glyph) {
 // view: cleared first, the picture shown once when complete. The drawing's
 // pen, brush and font colour are those it had before.
 void PaintScene(TMathImage& Image, const TD3Scene& Scene) {
-    struct TUnlock {
-        TMathImage& I;
-        ~TUnlock() { I.UnLockUpdate(); }
-    };
     const std::uint32_t pen = Image.PenColor(), brush = Image.BrushColor(), font = Image.FontColor();
     const int width = Image.PenWidth();
     const Qt::BrushStyle style = Image.BrushStyle();
-    Image.LockUpdate();
-    TUnlock unlock{Image};
+    const TMathImageUpdateLock lock(Image);
     Image.Clear();
     if (Scene.Items.empty()) return;
     TD3View view;
