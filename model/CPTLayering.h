@@ -26,12 +26,7 @@
 // 0 is present and unused). The layering fills StartDepth, EndDepth, Length
 // (the thickness), AverageDepth (the mid-depth), Qc, Qs, U, Rf, QcPa and
 // CPTMaterialType; the other fields mirror TLayer.
-struct TCPTLayer : TSoilProperties {
-    bool bLayerDefined = false;
-    double StartDepth = 0.0;
-    double EndDepth = 0.0;
-    double AverageDepth = 0.0;
-    double Length = 0.0;
+struct TCPTLayer : TLayerGeometry, TSoilProperties {
     double Qc = 0.0;    // mean fitted tip resistance (tip unit of the sounding)
     double Qs = 0.0;    // mean side friction (side unit of the sounding)
     double U = 0.0;     // mean tip water pressure (tip water unit of the sounding)

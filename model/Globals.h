@@ -248,15 +248,22 @@ struct TSoilTestResults : TSoilProperties {
     bool operator==(const TSoilTestResults&) const = default;
 };
 
-// One soil layer. Layer n (1..LayerCount) is element n of `Layers`; element 0
-// holds no layer and all its fields stay zero. Every optional datum has an
-// "available" flag set exactly when the user gave the value.
-struct TLayer : TSoilTestResults {
+// Where a layer lies, for a layer of the profile and a layer found in a cone sounding: whether it
+// is defined, its start and end depth, its mid-depth and its thickness.
+struct TLayerGeometry {
     bool bLayerDefined = false;
     double StartDepth = 0.0;
     double EndDepth = 0.0;
     double AverageDepth = 0.0;
     double Length = 0.0;
+
+    bool operator==(const TLayerGeometry&) const = default;
+};
+
+// One soil layer. Layer n (1..LayerCount) is element n of `Layers`; element 0
+// holds no layer and all its fields stay zero. Every optional datum has an
+// "available" flag set exactly when the user gave the value.
+struct TLayer : TLayerGeometry, TSoilTestResults {
     bool WaterContentRangeAvailable = false;
     double WaterContentRange = 0.0;
     double ClayContent = 0.0;
