@@ -26,13 +26,7 @@
 // 0 is present and unused). The layering fills StartDepth, EndDepth, Length
 // (the thickness), AverageDepth (the mid-depth), Qc, Qs, U, Rf, QcPa and
 // CPTMaterialType; the other fields mirror TLayer.
-struct TCPTLayer {
-    bool bLayerDefined = false;
-    int32_t MaterialID = 0;
-    double StartDepth = 0.0;
-    double EndDepth = 0.0;
-    double AverageDepth = 0.0;
-    double Length = 0.0;
+struct TCPTLayer : TLayerGeometry, TSoilProperties {
     double Qc = 0.0;    // mean fitted tip resistance (tip unit of the sounding)
     double Qs = 0.0;    // mean side friction (side unit of the sounding)
     double U = 0.0;     // mean tip water pressure (tip water unit of the sounding)
@@ -42,40 +36,7 @@ struct TCPTLayer {
     double qtn = 0.0;
     double qtnn = 0.0;
     double Ic = 0.0;
-    TStr20 SoilType;
-    TMaterial MaterialType = TMaterial::Gravel;
     uint8_t CPTMaterialType = 0;  // soil-behaviour zone 1..9, 0 when none
-    bool USCSAvailable = false;
-    TStr20 USCSClassification;
-    bool DryUnitWeightAvailable = false;
-    double DryUnitWeight = 0.0;
-    double DefaultDryUnitWeight = 0.0;
-    double UnitWeight = 0.0;
-    double TotalUnitWeight = 0.0;
-    bool bStiffnessAvailable = false;
-    TStiffness Stiffness = TStiffness::Very_Loose;
-    bool CPTTipAvailable = false;
-    bool CPTTipWaterAvailable = false;
-    bool CPTSideAvailable = false;
-    double TopOverburden = 0.0;
-    double AverageOverburden = 0.0;
-    double BottomOverburden = 0.0;
-    double TotalTopOverburden = 0.0;
-    double TotalAverageOverburden = 0.0;
-    double TotalBottomOverburden = 0.0;
-    double cohesion = 0.0;
-    double FrictionAngle = 0.0;
-    double ClayDrainedFrictionAngle = 0.0;
-    double DilatationAngle = 0.0;
-    int32_t MaterialIndex = 0;
-    int32_t ClassificationIndex = 0;
-    bool Drained = false;
-    double OCR = 0.0;
-    double Cc = 0.0;
-    double Cr = 0.0;
-    double eo = 0.0;
-    TCompatibilityLevel CompatibilityLevel = TCompatibilityLevel::CLHigh;
-    bool bAtterbergValid = false;
     bool operator==(const TCPTLayer&) const = default;
 };
 

@@ -176,16 +176,12 @@ using TSlopeSurfaceLoadList = std::vector<std::unique_ptr<TSlopeSurfaceLoad>>;
 // Soil layer and slope fill
 // ---------------------------------------------------------------------------
 
-// One soil layer. Layer n (1..LayerCount) is element n of `Layers`; element 0
-// holds no layer and all its fields stay zero. Every optional datum has an
-// "available" flag set exactly when the user gave the value.
-struct TLayer {
-    bool bLayerDefined = false;
+// The soil properties that a layer of the profile, a fill of the slope model and a layer
+// found in a cone sounding share: the material and its classification, the unit weights, the
+// stiffness, which cone readings exist, the overburden at the top, middle and bottom, and the
+// strength and compressibility.
+struct TSoilProperties {
     int32_t MaterialID = 0;
-    double StartDepth = 0.0;
-    double EndDepth = 0.0;
-    double AverageDepth = 0.0;
-    double Length = 0.0;
     TStr20 SoilType;
     TMaterial MaterialType = TMaterial::Gravel;
     bool USCSAvailable = false;
@@ -197,35 +193,9 @@ struct TLayer {
     double TotalUnitWeight = 0.0;
     bool bStiffnessAvailable = false;
     TStiffness Stiffness = TStiffness::Very_Loose;
-    bool SPTDataAvailable = false;
-    int32_t SPTN = 0;
-    int32_t SPTBlowCount = 0;
-    int32_t SPTN_60 = 0;
-    int32_t SPTN1_60 = 0;
-    double SPTTermCN = 0.0;
     bool CPTTipAvailable = false;
-    double CPTTip = 0.0;
     bool CPTTipWaterAvailable = false;
-    double CPTTipWater = 0.0;
     bool CPTSideAvailable = false;
-    double CPTSide = 0.0;
-    bool CPTSideWaterAvailable = false;
-    double CPTSideWater = 0.0;
-    bool WaterContentAvailable = false;
-    double WaterContent = 0.0;
-    bool PIAvailable = false;
-    double PlasticityIndex = 0.0;
-    double PlasticLimit = 0.0;
-    bool LLAvailable = false;
-    double LiquidLimit = 0.0;
-    double LiquidityIndex = 0.0;
-    double ShrinkageLimit = 0.0;
-    double ShrinkageIndex = 0.0;
-    bool SLAvailable = false;
-    bool WaterContentRangeAvailable = false;
-    double WaterContentRange = 0.0;
-    double ClayContent = 0.0;
-    bool ClayContentAvailable = false;
     double TopOverburden = 0.0;
     double AverageOverburden = 0.0;
     double BottomOverburden = 0.0;
@@ -245,71 +215,68 @@ struct TLayer {
     double eo = 0.0;
     TCompatibilityLevel CompatibilityLevel = TCompatibilityLevel::CLHigh;
     bool bAtterbergValid = false;
+
+    bool operator==(const TSoilProperties&) const = default;
+};
+
+// The test results a layer of the profile and a fill share besides: the blow counts of the
+// standard penetration test, the cone readings, the water content and the Atterberg limits.
+struct TSoilTestResults : TSoilProperties {
+    bool SPTDataAvailable = false;
+    int32_t SPTN = 0;
+    int32_t SPTBlowCount = 0;
+    int32_t SPTN_60 = 0;
+    int32_t SPTN1_60 = 0;
+    double SPTTermCN = 0.0;
+    double CPTTip = 0.0;
+    double CPTTipWater = 0.0;
+    double CPTSide = 0.0;
+    bool CPTSideWaterAvailable = false;
+    double CPTSideWater = 0.0;
+    bool WaterContentAvailable = false;
+    double WaterContent = 0.0;
+    bool PIAvailable = false;
+    double PlasticityIndex = 0.0;
+    double PlasticLimit = 0.0;
+    bool LLAvailable = false;
+    double LiquidLimit = 0.0;
+    double LiquidityIndex = 0.0;
+    double ShrinkageLimit = 0.0;
+    double ShrinkageIndex = 0.0;
+    bool SLAvailable = false;
+
+    bool operator==(const TSoilTestResults&) const = default;
+};
+
+// Where a layer lies, for a layer of the profile and a layer found in a cone sounding: whether it
+// is defined, its start and end depth, its mid-depth and its thickness.
+struct TLayerGeometry {
+    bool bLayerDefined = false;
+    double StartDepth = 0.0;
+    double EndDepth = 0.0;
+    double AverageDepth = 0.0;
+    double Length = 0.0;
+
+    bool operator==(const TLayerGeometry&) const = default;
+};
+
+// One soil layer. Layer n (1..LayerCount) is element n of `Layers`; element 0
+// holds no layer and all its fields stay zero. Every optional datum has an
+// "available" flag set exactly when the user gave the value.
+struct TLayer : TLayerGeometry, TSoilTestResults {
+    bool WaterContentRangeAvailable = false;
+    double WaterContentRange = 0.0;
+    double ClayContent = 0.0;
+    bool ClayContentAvailable = false;
 
     bool operator==(const TLayer&) const = default;
 };
 
 // One fill material of the slope model: the material part of TLayer without
 // the geometry. `Fills` is 1-based.
-struct TFill {
+struct TFill : TSoilTestResults {
     bool bFillDefined = false;
-    int32_t MaterialID = 0;
-    TStr20 SoilType;
-    TMaterial MaterialType = TMaterial::Gravel;
-    bool USCSAvailable = false;
-    TStr20 USCSClassification;
-    bool DryUnitWeightAvailable = false;
-    double DryUnitWeight = 0.0;
-    double DefaultDryUnitWeight = 0.0;
-    double UnitWeight = 0.0;
     double SaturatedUnitWeight = 0.0;  // unit weight below the phreatic surface
-    double TotalUnitWeight = 0.0;
-    bool bStiffnessAvailable = false;
-    TStiffness Stiffness = TStiffness::Very_Loose;
-    bool SPTDataAvailable = false;
-    int32_t SPTN = 0;
-    int32_t SPTBlowCount = 0;
-    int32_t SPTN_60 = 0;
-    int32_t SPTN1_60 = 0;
-    double SPTTermCN = 0.0;
-    bool CPTTipAvailable = false;
-    double CPTTip = 0.0;
-    bool CPTTipWaterAvailable = false;
-    double CPTTipWater = 0.0;
-    bool CPTSideAvailable = false;
-    double CPTSide = 0.0;
-    bool CPTSideWaterAvailable = false;
-    double CPTSideWater = 0.0;
-    bool WaterContentAvailable = false;
-    double WaterContent = 0.0;
-    bool PIAvailable = false;
-    double PlasticityIndex = 0.0;
-    double PlasticLimit = 0.0;
-    bool LLAvailable = false;
-    double LiquidLimit = 0.0;
-    double LiquidityIndex = 0.0;
-    double ShrinkageLimit = 0.0;
-    double ShrinkageIndex = 0.0;
-    bool SLAvailable = false;
-    double TopOverburden = 0.0;
-    double AverageOverburden = 0.0;
-    double BottomOverburden = 0.0;
-    double TotalTopOverburden = 0.0;
-    double TotalAverageOverburden = 0.0;
-    double TotalBottomOverburden = 0.0;
-    double cohesion = 0.0;
-    double FrictionAngle = 0.0;
-    double ClayDrainedFrictionAngle = 0.0;
-    double DilatationAngle = 0.0;
-    int32_t MaterialIndex = 0;
-    int32_t ClassificationIndex = 0;
-    bool Drained = false;
-    double OCR = 0.0;
-    double Cc = 0.0;
-    double Cr = 0.0;
-    double eo = 0.0;
-    TCompatibilityLevel CompatibilityLevel = TCompatibilityLevel::CLHigh;
-    bool bAtterbergValid = false;
     int32_t StrengthMethod = 0;  // how the strength of the fill is given
 
     bool operator==(const TFill&) const = default;

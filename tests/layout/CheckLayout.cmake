@@ -1,6 +1,6 @@
 # Rules of the source tree, run by ctest as `cmake -DSOURCE_DIR=<root> -P CheckLayout.cmake`.
 #
-# Every C++ file of the tree (.h .hpp .hh .hxx .cpp .cc .cxx .inl, tracked or new) is read for its
+# Every C++ file of the tree (.h .hpp .hh .hxx .cpp .cc .cxx .ipp .inl, tracked or new) is read for its
 # includes, quoted, angled and relative alike; each include is resolved as the compiler would (next
 # to the including file first, then from the root) and both ends are given their layer:
 #   model     model/
@@ -10,7 +10,7 @@
 #   ui        shallow/ui/ piles/ui/ walls/ui/ slope/ui/
 #   qt        a Qt header
 # An include whose arrow stands in the table of forbidden arrows is a fault, unless it is one of
-# the arrows between two engines (or two pages) listed as needed below. A C++ file in a top-level
+# the arrows between two engines listed as needed in Layers.cmake. A C++ file in a top-level
 # folder the table does not know is a fault too (a new folder gets its row first). Finally, no file
 # the program writes at run time and no generated file is tracked.
 cmake_minimum_required(VERSION 3.21)
@@ -20,7 +20,9 @@ endif()
 cmake_path(SET root NORMALIZE "${SOURCE_DIR}")
 string(REGEX REPLACE "/$" "" root "${root}")
 
-set(engines shallow piles walls slope)
+# The engine folders and the arrows between engines the design needs, shared with the build.
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+set(engines ${STRATAVON_ENGINES})
 # Top-level folders that hold C++ sources; tests/, bench/ and data/ are read by no rule.
 set(known_folders model platform app ${engines} tests bench data)
 set(unchecked_folders tests bench data)
@@ -33,15 +35,11 @@ set(forbidden_arrows
   "engine -> qt" "engine -> platform" "engine -> app" "engine -> ui" "engine -> other engine"
   "ui -> other ui")
 
-# Arrows between two engines (or two pages) the design needs: "<from folder> -> <included file>".
-set(needed_arrows
-  # The pile foundation of the expansive-soil page takes its axial capacity from the pile engine.
-  "shallow -> piles/AxialPileCapacity.h"
-  # The wall checks take the bearing capacity and the settlement of the wall base from the footing engine.
-  "walls -> shallow/SurfaceBearingCapacity.h"
-  "walls -> shallow/Settlement.h")
+# "<engine folder> -> <included file>", for an engine and its pages.
+set(needed_arrows ${STRATAVON_NEEDED_ARROWS})
 
-set(cxx_extension "\\.(h|hpp|hh|hxx|cpp|cc|cxx|inl)$")
+list(JOIN STRATAVON_CXX_EXTENSIONS "|" cxx_extension)
+set(cxx_extension "\\.(${cxx_extension})$")
 
 # The layer ("model", "engine", ...) and the subsystem (an engine's folder, else empty) of a path
 # relative to the root; layer "unknown" for a folder the table does not know.
