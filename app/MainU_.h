@@ -1532,4 +1532,33 @@ private:
     int fShallowHintCol = -1;
     int fSettlementHintCol = -1;
     bool fInPageEntry = false;
+    // The layer grid (app/MainU_Geotechnical.cpp): forgets the cell remembered
+    // before an edit and takes Tab out of the grid; recomputes the layers'
+    // derived values as an edit of the thickness cell of the row does.
+    void ForgetLayerCellBefore();
+    void RecomputeLayersAtRow(int Row);
+    // How a main section's site switches are applied where the document
+    // read and the layer snapshot differ.
+    struct TSiteSwitchReading {
+        // The SPT window may open when "SPT Data Available" becomes checked
+        // (when SPTFormOnCheck allows it).
+        bool SPTWindowOpensOnSwitch;
+        // SPT settings in the section: the SPT window opens on the switch
+        // from then on.
+        bool SPTWindowOpensAfterSettings;
+        // The factor texts take a decimal point for a stored comma.
+        bool FactorTextsToDecimalPoint;
+        // A stored water table is passed on to the wall pages.
+        bool WallsToldOfWaterTable;
+    };
+    static constexpr TSiteSwitchReading DocumentSwitchReading{false, true, true, true};
+    static constexpr TSiteSwitchReading SnapshotSwitchReading{true, false, false, false};
+    // "SPT Data Available" with the SPT window's settings, "CPT Avg Data
+    // Available" with the strength sources, and the water table of a section
+    // (app/MainU_Document.cpp).
+    void ApplySiteSwitches(const TMainSection& Section, const TSiteSwitchReading& How);
+    // Whether the strengths are typed by hand (both strength groups then on
+    // "Input Data") and the typed strengths a section holds, into the layers
+    // and the strength grid (app/MainU_Document.cpp).
+    void ApplySectionStrengthInput(const TMainSection& Section, bool Manual);
 };

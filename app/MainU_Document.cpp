@@ -269,6 +269,20 @@ void TFRMMain::ApplyStrengthSources(const TMainSection& s) {
     platform::SetItemIndex(*RGFinesStrength, fines, [this] { RGFinesStrengthClick(); });
 }
 
+void TFRMMain::ApplySectionStrengthInput(const TMainSection& s, bool Manual) {
+    ManualStrengthInput = Manual;
+    if (Manual) {
+        // Typed strengths hold for both groups: both become "Input Data".
+        const TScopedValue noWarning(ManualInputWarning, false);
+        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
+        platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
+    }
+    if (s.StrengthsPresent) {
+        ApplyTypedStrengths(s);
+        ShowTypedStrengths(s);
+    }
+}
+
 void TFRMMain::ShowTypedStrengths(const TMainSection& s) {
     auto fixed2 = [](double v) { return Fixed(v, 15, 2); };
     const int n = std::min<int>(LayerCount, static_cast<int>(s.Strengths.size()));
@@ -300,32 +314,7 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
         EdtLayersChange();
     }
 
-    // SPT settings: the SPT window does not open for the switch.
-    {
-        const TScopedValue noWindow(SPTFormOnCheck, false);
-        platform::SetChecked(*CBSPT, s.SPTAvailable, [this] { CBSPTClick(); });
-    }
-    if (s.SPTAvailable) {
-        SPTFormOnCheck = true;
-        TSPTWindowSettings spt = s.SPT;
-        for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
-        SetSPTWindowSettings(spt);
-        CloseSPTWindowStoringFactors();
-    }
-
-    // CPT averages and the strength sources: those saved with the document,
-    // else the ones the CPT flag gives.
-    platform::SetChecked(*CBCPT, s.CPTAvailable, [this] { CBCPTClick(); });
-    ApplyStrengthSources(s);
-
-    // Water table: the edit shows two decimals, the depth keeps the stored value.
-    WaterTableDefined = s.WaterTableDefined;
-    platform::SetChecked(*CBWaterTable, s.WaterTableDefined, [this] { CBWaterTableClick(); });
-    if (s.WaterTableDefined) {
-        platform::SetEditText(*EDTWaterTableDepth, Fixed(s.WaterTableDepth, 15, 2), [this] { EDTWaterTableDepthChange(); });
-        WaterTableDepth = s.WaterTableDepth;
-        WaterTableChangedForWalls();
-    }
+    ApplySiteSwitches(s, DocumentSwitchReading);
 
     // The drainage follows the material from the start, so that no
     // computation of the refill below takes a fine layer as drained.
@@ -341,16 +330,7 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
     if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
 
     // Strengths typed by hand: the strength sources become "Input Data".
-    if (s.StrengthsPresent) {
-        {
-            const TScopedValue noWarning(ManualInputWarning, false);
-            platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
-            platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
-        }
-        ManualStrengthInput = true;
-        ApplyTypedStrengths(s);
-        ShowTypedStrengths(s);
-    }
+    if (s.StrengthsPresent) ApplySectionStrengthInput(s, true);
     if (FirstPass && Document.HasSlopeSection) ReadSlopeData(Document);
 
     // The layer grid, the strength grid and the strip from the layers.
@@ -362,6 +342,36 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
     LayerLabelFontSize = 11;
     GradeLabelFontSize = 11;
     ZoomFontSize = 22;
+}
+
+void TFRMMain::ApplySiteSwitches(const TMainSection& s, const TSiteSwitchReading& How) {
+    // SPT settings, with the window's factors stored.
+    {
+        const TScopedValue window(SPTFormOnCheck, How.SPTWindowOpensOnSwitch && SPTFormOnCheck);
+        platform::SetChecked(*CBSPT, s.SPTAvailable, [this] { CBSPTClick(); });
+    }
+    if (s.SPTAvailable) {
+        if (How.SPTWindowOpensAfterSettings) SPTFormOnCheck = true;
+        TSPTWindowSettings spt = s.SPT;
+        if (How.FactorTextsToDecimalPoint)
+            for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
+        SetSPTWindowSettings(spt);
+        CloseSPTWindowStoringFactors();
+    }
+
+    // CPT averages and the strength sources: those saved with the section,
+    // else the ones the CPT flag gives.
+    platform::SetChecked(*CBCPT, s.CPTAvailable, [this] { CBCPTClick(); });
+    ApplyStrengthSources(s);
+
+    // Water table: the edit shows two decimals, the depth keeps the stored value.
+    WaterTableDefined = s.WaterTableDefined;
+    platform::SetChecked(*CBWaterTable, s.WaterTableDefined, [this] { CBWaterTableClick(); });
+    if (s.WaterTableDefined) {
+        platform::SetEditText(*EDTWaterTableDepth, Fixed(s.WaterTableDepth, 15, 2), [this] { EDTWaterTableDepthChange(); });
+        WaterTableDepth = s.WaterTableDepth;
+        if (How.WallsToldOfWaterTable) WaterTableChangedForWalls();
+    }
 }
 
 void TFRMMain::WriteDocumentPageDefaults() {

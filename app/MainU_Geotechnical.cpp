@@ -15,6 +15,7 @@
 #include "model/NumberText.h"
 #include "model/SoilProfileRules.h"
 #include "model/CPTLayering.h"
+#include "model/LayerThickness.h"
 #include "model/StrengthParameters.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
@@ -145,12 +146,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             }
             break;
         case layer_grid::Thickness:
-            // The layers are refilled from the model through this column: what
-            // was remembered of a cell before is no longer theirs.
-            fLayerCellBefore = {};
-            // From the first input of the thickness on, Tab leaves the grid.
-            fGridTabsOff = true;
-            g->SetOption(TStringGrid::goTabs, false);
+            ForgetLayerCellBefore();
             break;
         case layer_grid::SoilType:
         case layer_grid::USCSClassification:
@@ -256,6 +252,31 @@ void TFRMMain::SGrdPropertiesDataInput() {
     RecomputeLayerTable();
 }
 
+void TFRMMain::ForgetLayerCellBefore() {
+    // The layers are refilled from the model through the thickness column:
+    // what was remembered of a cell before is no longer theirs.
+    fLayerCellBefore = {};
+    // From the first input of the thickness on, Tab leaves the grid.
+    fGridTabsOff = true;
+    SGrdProperties->SetOption(TStringGrid::goTabs, false);
+}
+
+void TFRMMain::RecomputeLayersAtRow(int Row) {
+    // The unit switch and the pick lists look at the grid cell last edited:
+    // after a recomputation it is the thickness cell of the row, as after an
+    // edit of that cell, which parses nothing and only recomputes.
+    GridEditCol = layer_grid::Thickness;
+    GridEditRow = Row;
+    TStringGrid* g = SGrdProperties;
+    const int layer = Row - 1;
+    if (Row < 2 || Row >= g->RowCount() || layer_grid::Thickness >= g->ColCount() || layer > LayerCount ||
+        static_cast<std::size_t>(layer) >= Layers.size())
+        return;
+    g->SetOption(TStringGrid::goEditing, true);
+    ForgetLayerCellBefore();
+    RecomputeLayerTable();
+}
+
 void TFRMMain::DepthChaining(int layer) {
     TStringGrid* g = SGrdProperties;
     const int row = layer + 1;
@@ -274,55 +295,26 @@ void TFRMMain::DepthChaining(int layer) {
 
 void TFRMMain::RecomputeLayerTable() {
     TStringGrid* g = SGrdProperties;
-    const int n = std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1);
+    const TProfileThicknesses profile = RecomputeLayerThicknesses(Layers, LayerCount, UnitSystem);
+    const int n = profile.LayerCount;
     for (int i = 1; i <= n; ++i) {
-        TLayer& L = Layers[static_cast<std::size_t>(i)];
-        L.Length = L.EndDepth - L.StartDepth;
-        // Depths far apart enough to overflow give no thickness at all.
-        if (!std::isfinite(L.Length)) L.Length = 0;
+        const TLayer& L = Layers[static_cast<std::size_t>(i)];
         if (i + 1 < g->RowCount())
             g->SetCells(layer_grid::Thickness, i + 1, L.Length > 0 ? QString::fromStdString(FloatToTextFixed(L.Length, 6, 2)) : QString());
     }
-    // The profile is complete when every layer has a positive thickness and
-    // each starts where the one above ends.
-    fProfileProblem.clear();
-    bool onlyMissing = false;  // the first problem is an end depth not given yet
-    const QString unit = QString::fromStdString(LengthUnitLabel());
-    for (int i = 1; i <= n && fProfileProblem.isEmpty(); ++i) {
-        const TLayer& L = Layers[static_cast<std::size_t>(i)];
-        if (!(L.Length > 0)) {
-            onlyMissing = !L.bLayerDefined && L.EndDepth == 0;
-            fProfileProblem = onlyMissing
-                                  ? QStringLiteral("LAYER %1: PLEASE PROVIDE ITS END DEPTH").arg(i)
-                                  : QStringLiteral("LAYER %1: THE END DEPTH MUST BE GREATER THAN THE START DEPTH").arg(i);
-        } else if (i > 1 && !SameFloat(L.StartDepth, Layers[static_cast<std::size_t>(i - 1)].EndDepth)) {
-            fProfileProblem = QStringLiteral("LAYER %1 MUST START WHERE LAYER %2 ENDS (%3 %4)")
-                                  .arg(i)
-                                  .arg(i - 1)
-                                  .arg(QString::fromStdString(
-                                      FloatToTextFixed(Layers[static_cast<std::size_t>(i - 1)].EndDepth, 10, 2)))
-                                  .arg(unit);
-        }
-    }
-    if (n < 1 && fProfileProblem.isEmpty()) fProfileProblem = QStringLiteral("THE PROFILE HAS NO LAYER");
-    if (fProfileProblem.isEmpty()) {
+    fProfileProblem = QString::fromStdString(profile.Problem);
+    if (profile.Complete()) {
         LayerGeometryDefined = true;
         window_look::SetStatusTone(*LBLProfileStatus, window_look::TStatusTone::Done);
-        LBLProfileStatus->setText(
-            QStringLiteral("PROFILE COMPLETE: %1 %2 FROM %3 TO %4 %5")
-                .arg(n)
-                .arg(n == 1 ? QStringLiteral("LAYER") : QStringLiteral("LAYERS"))
-                .arg(QString::fromStdString(FloatToTextFixed(Layers[1].StartDepth, 10, 2)))
-                .arg(QString::fromStdString(FloatToTextFixed(Layers[static_cast<std::size_t>(n)].EndDepth, 10, 2)))
-                .arg(unit));
+        LBLProfileStatus->setText(QString::fromStdString(profile.Status));
         LayOutLayersByThickness();
         PerformMaterialsStrengthCalculations();
         EvaluateCompatibility();
     } else {
         LayerGeometryDefined = false;
         window_look::SetStatusTone(*LBLProfileStatus,
-                                    onlyMissing ? window_look::TStatusTone::Prompt : window_look::TStatusTone::Fault);
-        LBLProfileStatus->setText(QStringLiteral("PROFILE NOT COMPLETE: ") + fProfileProblem);
+                                    profile.OnlyMissing ? window_look::TStatusTone::Prompt : window_look::TStatusTone::Fault);
+        LBLProfileStatus->setText(QString::fromStdString(profile.Status));
     }
 }
 
@@ -633,10 +625,7 @@ void TFRMMain::GeotechnicalUnitSwitchRefill() {
         const TLayer& L = Layers[static_cast<std::size_t>(i)];
         g->SetCells(layer_grid::StartDepth, row, fixed(L.StartDepth));
         g->SetCells(layer_grid::EndDepth, row, fixed(L.EndDepth));
-        // The thickness column parses nothing: it recomputes the layer.
-        GridEditCol = layer_grid::Thickness;
-        GridEditRow = row;
-        SGrdPropertiesDataInput();
+        RecomputeLayersAtRow(row);
         if (Layers[static_cast<std::size_t>(i)].DryUnitWeightAvailable)
             g->SetCells(layer_grid::DryUnitWeight, row, fixed(Layers[static_cast<std::size_t>(i)].DryUnitWeight));
     }

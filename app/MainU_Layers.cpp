@@ -355,9 +355,7 @@ void TFRMMain::RefillLayerRow(int i) {
         g->SetCells(2, row, fixed(L.EndDepth, 2));
     }
     // The thicknesses and, once complete, the strength parameters.
-    GridEditCol = layer_grid::Thickness;
-    GridEditRow = row;
-    SGrdPropertiesDataInput();
+    RecomputeLayersAtRow(row);
     TLayer& L = Layers[static_cast<std::size_t>(i)];
     g->SetCells(4, row, FromAnsi(L.SoilType.str()));
     L.Drained = IsGranular(L);
@@ -379,13 +377,8 @@ void TFRMMain::RefillLayerRow(int i) {
 
 void TFRMMain::RefillLayersFromModel() {
     for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
-    // Every layer has its drainage now: the last recomputation, through the
-    // thickness column, sees them all.
-    if (LayerCount >= 1) {
-        GridEditCol = layer_grid::Thickness;
-        GridEditRow = LayerCount + 1;
-        SGrdPropertiesDataInput();
-    }
+    // Every layer has its drainage now: the last recomputation sees them all.
+    if (LayerCount >= 1) RecomputeLayersAtRow(LayerCount + 1);
     PNLLayers->setVisible(CBShowLayers->isChecked());
 }
 
@@ -412,40 +405,12 @@ void TFRMMain::ReadDataTemp(int, int) {
     // nor whether the data were modified.
     const TScopedValue keepModified(DataModified);
 
-    if (CBSPT->isChecked() != s.SPTAvailable)
-        platform::SetChecked(*CBSPT, s.SPTAvailable, [this] { CBSPTClick(); });
-    if (s.SPTAvailable) {
-        SetSPTWindowSettings(s.SPT);
-        CloseSPTWindowStoringFactors();
-    }
-    if (CBCPT->isChecked() != s.CPTAvailable)
-        platform::SetChecked(*CBCPT, s.CPTAvailable, [this] { CBCPTClick(); });
-    ApplyStrengthSources(s);
-
-    WaterTableDefined = s.WaterTableDefined;
-    if (CBWaterTable->isChecked() != s.WaterTableDefined)
-        platform::SetChecked(*CBWaterTable, s.WaterTableDefined, [this] { CBWaterTableClick(); });
-    if (s.WaterTableDefined) {
-        platform::SetEditText(*EDTWaterTableDepth, QString::fromStdString(FloatToTextFixed(s.WaterTableDepth, 15, 2)),
-                              [this] { EDTWaterTableDepthChange(); });
-        // The depth itself keeps its full value, not the two decimals shown.
-        WaterTableDepth = s.WaterTableDepth;
-    }
+    ApplySiteSwitches(s, SnapshotSwitchReading);
 
     ApplyMainSectionLayers(s, TLayerDrainage::Kept);
     if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
-    if (s.HasValueAfterFS) {
-        ManualStrengthInput = s.ValueAfterFS != 0;
-        if (ManualStrengthInput) {
-            const TScopedValue noWarning(ManualInputWarning, false);
-            platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
-            platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
-        }
-        if (s.StrengthsPresent) {
-            ApplyTypedStrengths(s);
-            ShowTypedStrengths(s);
-        }
-    }
+    // The manual-strength flag, and the strengths typed by hand.
+    if (s.HasValueAfterFS) ApplySectionStrengthInput(s, s.ValueAfterFS != 0);
     RefillLayersFromModel();
     std::filesystem::remove(path, ec);
 }

@@ -6,6 +6,7 @@
 #include "app/ProjectDocument.h"
 #include "model/BinaryFile.h"
 #include "model/GlobalsSoil.h"
+#include "model/NumberText.h"
 #include "tests/app/SiteDataPageFixture.h"
 
 #include <QAction>
@@ -19,32 +20,48 @@ namespace {
 
 using namespace sitedata_test;
 
-// The globals a main section sets or derives, and the flags a read handles.
+// The globals a main section sets or derives, the flags a read handles, and
+// the switches of the window that the section stores.
 struct TMainModel {
     std::vector<TLayer> Layers;
     int LayerCount = 0;
+    bool LayerGeometryDefined = false;
     bool WaterTableDefined = false;
     double WaterTableDepth = 0;
     uint8_t UnitSystem = 0;
     uint8_t GranularSource = 0, FinesSource = 0;
+    uint8_t GranularConservatism = 0, FinesConservatism = 0;
     bool ManualStrengthInput = false;
+    bool CcEstimateMissing = false;
     double FactorOfSafety = 0;
     double CE = 0, CB = 0, CS = 0, CR = 0;
     uint8_t SPTDataType = 0;
     bool SPTFormOnCheck = false, ManualInputWarning = false, EditHandlersActive = false, DataModified = false;
+    // The layer grid cell last edited, which the unit switch looks at.
+    int GridEditCol = 0, GridEditRow = 0;
+    // "SPT Data Available" with the SPT window, "CPT Avg Data Available", the
+    // strength groups and the water table edit.
+    bool SPTChecked = false, CPTChecked = false, WaterTableChecked = false;
+    TSPTWindowSettings SPT;
+    int GranularItem = -1, FinesItem = -1;
+    QString WaterTableText;
     bool operator==(const TMainModel&) const = default;
 };
 
-TMainModel CaptureModel() {
+TMainModel CaptureModel(const TFRMMain& w) {
     TMainModel m;
     m.Layers = Layers;
     m.LayerCount = LayerCount;
+    m.LayerGeometryDefined = LayerGeometryDefined;
     m.WaterTableDefined = WaterTableDefined;
     m.WaterTableDepth = WaterTableDepth;
     m.UnitSystem = UnitSystem;
     m.GranularSource = GranularStrengthSource;
     m.FinesSource = FinesStrengthSource;
+    m.GranularConservatism = GranularConservatism;
+    m.FinesConservatism = FinesConservatism;
     m.ManualStrengthInput = ManualStrengthInput;
+    m.CcEstimateMissing = CcEstimateMissing;
     m.FactorOfSafety = ShallowFoundationFS;
     m.CE = SPTFactorCE;
     m.CB = SPTFactorCB;
@@ -55,6 +72,16 @@ TMainModel CaptureModel() {
     m.ManualInputWarning = ManualInputWarning;
     m.EditHandlersActive = EditHandlersActive;
     m.DataModified = DataModified;
+    m.GridEditCol = GridEditCol;
+    m.GridEditRow = GridEditRow;
+    const TMainSectionSwitches switches = w.MainSectionSwitches();
+    m.SPTChecked = switches.SPTAvailable;
+    m.CPTChecked = switches.CPTAvailable;
+    m.SPT = switches.SPT;
+    m.GranularItem = switches.GranularSource;
+    m.FinesItem = switches.FinesSource;
+    m.WaterTableChecked = w.CBWaterTable->isChecked();
+    m.WaterTableText = w.EDTWaterTableDepth->text();
     return m;
 }
 
@@ -255,7 +282,7 @@ protected:
 
         TFRMMain& w = Reopen();
         w.ReadDocumentFile(first);
-        const TMainModel read = CaptureModel();
+        const TMainModel read = CaptureModel(w);
 
         // Every stored value as the document stores it.
         ASSERT_EQ(read.LayerCount, s.LayerCount);
@@ -286,6 +313,31 @@ protected:
             EXPECT_EQ(read.GranularSource, s.GranularSource);
             EXPECT_EQ(read.FinesSource, s.FinesSource);
         }
+        // The switches as stored: the SPT window's settings with a decimal
+        // point, the water table depth shown with two decimals.
+        EXPECT_EQ(read.SPTChecked, s.SPTAvailable);
+        if (s.SPTAvailable) {
+            TSPTWindowSettings spt = s.SPT;
+            for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
+            // A group saved with no item chosen (-1) reads as 255 by its low
+            // byte: no item of the window's either.
+            for (int32_t* item : {&spt.SPTType, &spt.EnergyEquipment, &spt.BoreholeDiameter, &spt.SamplingMethod,
+                                  &spt.RodLength})
+                if (*item == 255) *item = -1;
+            EXPECT_EQ(read.SPT, spt);
+        }
+        EXPECT_EQ(read.CPTChecked, s.CPTAvailable);
+        EXPECT_EQ(read.WaterTableChecked, s.WaterTableDefined);
+        if (s.WaterTableDefined) {
+            EXPECT_EQ(read.WaterTableText, QString::fromStdString(FloatToTextFixed(s.WaterTableDepth, 15, 2)));
+        }
+        EXPECT_EQ(read.LayerGeometryDefined, s.LayerCount >= 1);
+        // The cell last edited is the thickness cell of the last layer, as the
+        // recomputation of the layers after the read leaves it.
+        if (s.LayerCount >= 1) {
+            EXPECT_EQ(read.GridEditCol, layer_grid::Thickness);
+            EXPECT_EQ(read.GridEditRow, s.LayerCount + 1);
+        }
         EXPECT_FALSE(read.DataModified);
         EXPECT_TRUE(read.EditHandlersActive);
         EXPECT_EQ(read.ManualInputWarning, true);
@@ -296,7 +348,7 @@ protected:
         Save(second);
         TFRMMain& again = Reopen();
         again.ReadDocumentFile(second);
-        TMainModel reread = CaptureModel();
+        TMainModel reread = CaptureModel(again);
         ASSERT_EQ(reread.Layers.size(), read.Layers.size());
         for (std::size_t i = 1; i < read.Layers.size(); ++i) {
             TLayer& L = reread.Layers[i];
