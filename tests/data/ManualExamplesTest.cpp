@@ -291,7 +291,7 @@ TEST_F(ManualExample, HelicalPile) {
 // and 120 pcf, no anchors.
 TEST_F(ManualExample, FlexibleWall) {
     walltest::SetDefaultSandUS();
-    const TFlexWallDesignResult r = RunFlexWallDesign(FlexWallDefaultInput(0, walltest::PZ27()));
+    const TFlexWallDesignResult r = RunFlexWallDesign(walltest::FlexWallInputOnTheProfile(0));
     ASSERT_TRUE(r.Accepted) << r.Notice;
     Expect("flex-embedment", Fixed(r.Wall.EmbedmentDepth, 2));
     Expect("flex-top-deflection", Fixed(r.Wall.Defl[1] * 12.0, 2));

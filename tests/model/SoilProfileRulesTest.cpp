@@ -296,7 +296,12 @@ std::vector<std::pair<const char*, std::function<void()>>> EveryRun() {
         {"lateral pile group", [] { RunLateralPileGroup(TLateralPileGroupInput{}); }},
         {"lateral pile", [] { RunTransversePileDesign(TransversePileInputFromProgramState()); }},
         {"lateral pile load search", [] { SearchMaxProportionalLoads(TransversePileInputFromProgramState()); }},
-        {"flexible wall", [] { RunFlexWallDesign(TFlexWallDesignInput{}); }},
+        {"flexible wall",
+         [] {
+             TFlexWallDesignInput in;
+             in.Profile = CurrentSoilProfile();
+             RunFlexWallDesign(in);
+         }},
         {"gravity wall", [] { RunGravityWallCheck(DefaultGravityWallInput(UnitSystem)); }},
         {"cantilever wall", [] { RunCantileverWallCheck(DefaultCantileverWallInput(UnitSystem)); }},
         {"slope search",

@@ -2,7 +2,9 @@
 // Soil profiles of the wall tests: one layer of dry sand.
 #include "model/Globals.h"
 #include "model/NumberText.h"
+#include "model/SoilProfile.h"
 #include "tests/common/TestProfile.h"
+#include "walls/FlexibleWallDesign.h"
 
 namespace walltest {
 
@@ -44,6 +46,14 @@ inline TSheetPile PZ27() {
     p.Ix = 184.2;
     p.Sx = 30.2;
     return p;
+}
+
+// The flexible wall page's defaults with PZ27, on the program's profile as it
+// stands.
+inline TFlexWallDesignInput FlexWallInputOnTheProfile(uint8_t units) {
+    TFlexWallDesignInput in = FlexWallDefaultInput(units, PZ27());
+    in.Profile = CurrentSoilProfile();
+    return in;
 }
 
 }  // namespace walltest
