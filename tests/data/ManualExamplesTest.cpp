@@ -302,7 +302,7 @@ TEST_F(ManualExample, FlexibleWall) {
 // 2.0336, overturning 4.6480).
 TEST_F(ManualExample, GravityAndCantileverWalls) {
     walltest::SetWallCheckProfile(0);
-    const TGravityWallInput gin = DefaultGravityWallInput(0);
+    const TGravityWallInput gin = walltest::GravityWallInputOnTheProfile(0);
     const TGravityWallResult g = RunGravityWallCheck(gin);
     ASSERT_EQ(g.Status, TWallCheckStatus::Evaluated);
     EXPECT_NEAR(g.SlideFS, 2.033565, 1e-4);
@@ -311,7 +311,7 @@ TEST_F(ManualExample, GravityAndCantileverWalls) {
     Expect("gravity-overturn-fs", gt.OverturnFactorOfSafety);
     Expect("gravity-bearing-fs", gt.BCFS);
     walltest::SetWallCheckProfile(0);
-    const TCantileverWallInput cin = DefaultCantileverWallInput(0);
+    const TCantileverWallInput cin = walltest::CantileverWallInputOnTheProfile(0);
     const TCantileverWallResult c = RunCantileverWallCheck(cin);
     ASSERT_EQ(c.Status, TWallCheckStatus::Evaluated);
     const TWallOutcomeTexts ct = CantileverWallOutcomeTexts(cin, c);

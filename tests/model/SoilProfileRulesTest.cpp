@@ -302,8 +302,18 @@ std::vector<std::pair<const char*, std::function<void()>>> EveryRun() {
              in.Profile = CurrentSoilProfile();
              RunFlexWallDesign(in);
          }},
-        {"gravity wall", [] { RunGravityWallCheck(DefaultGravityWallInput(UnitSystem)); }},
-        {"cantilever wall", [] { RunCantileverWallCheck(DefaultCantileverWallInput(UnitSystem)); }},
+        {"gravity wall",
+         [] {
+             TGravityWallInput in = DefaultGravityWallInput(UnitSystem);
+             in.Profile = CurrentSoilProfile();
+             RunGravityWallCheck(in);
+         }},
+        {"cantilever wall",
+         [] {
+             TCantileverWallInput in = DefaultCantileverWallInput(UnitSystem);
+             in.Profile = CurrentSoilProfile();
+             RunCantileverWallCheck(in);
+         }},
         {"slope search",
          [] {
              TSlopeSearchInput in;

@@ -4,7 +4,9 @@
 #include "model/NumberText.h"
 #include "model/SoilProfile.h"
 #include "tests/common/TestProfile.h"
+#include "walls/CantileverWallCheck.h"
 #include "walls/FlexibleWallDesign.h"
+#include "walls/GravityWallCheck.h"
 
 namespace walltest {
 
@@ -54,6 +56,21 @@ inline TFlexWallDesignInput FlexWallInputOnTheProfile(uint8_t units) {
     TFlexWallDesignInput in = FlexWallDefaultInput(units, PZ27());
     in.Profile = CurrentSoilProfile();
     return in;
+}
+
+// The wall checks' defaults on the program's profile, with its bearing factor
+// of safety.
+template <class TInput>
+TInput OnTheProfile(TInput In) {
+    In.Profile = CurrentSoilProfile();
+    In.BearingFactorOfSafety = ShallowFoundationFS;
+    return In;
+}
+inline TGravityWallInput GravityWallInputOnTheProfile(uint8_t units) {
+    return OnTheProfile(DefaultGravityWallInput(units));
+}
+inline TCantileverWallInput CantileverWallInputOnTheProfile(uint8_t units) {
+    return OnTheProfile(DefaultCantileverWallInput(units));
 }
 
 }  // namespace walltest
