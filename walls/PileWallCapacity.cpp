@@ -272,7 +272,11 @@ TPileWall::TPileWall(int myNE, TPileMaterial myPileMaterial, double myRetainedHe
     : TPileWall(PileWallSiteFromGlobals(), myNE, myPileMaterial, myRetainedHeight, myDepthOfEmbedment, myDepthOfTop,
                 myPileMaterialStrength, myPileMaterialModulus, MyMomentOfInertia, myFWFS, myAnchorArray,
                 bFixedDisplacement, Converged) {
-    CommitPileWallResults(*this);
+    WallDeflections = Defl;
+    WallShears = Vp;
+    WallMoments = Mp;
+    WallPressures = Pr;
+    WallMomentExceeded = MomentExceeded;
 }
 
 TPileWall::TPileWall(const TPileWallSite& Site, int myNE, TPileMaterial myPileMaterial, double myRetainedHeight,
@@ -466,12 +470,4 @@ void TPileWall::OptimizeAnchors(int NumberOfAnchors, DArray& Forces, DArray& Pos
         Forces[k] = T / n;
         Positions[k] = moment / sum;
     }
-}
-
-void CommitPileWallResults(const TPileWall& Wall) {
-    WallDeflections = Wall.Defl;
-    WallShears = Wall.Vp;
-    WallMoments = Wall.Mp;
-    WallPressures = Wall.Pr;
-    WallMomentExceeded = Wall.MomentExceeded;
 }

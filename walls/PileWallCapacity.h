@@ -24,7 +24,7 @@
 // works on copies of the layers' strength records, and the effective stresses
 // are those of the program's profile. The constructor that takes a
 // TPileWallSite writes no global state; the one of the program's signature
-// reads the site from the page state and commits the results into
+// reads the site from the page state and copies the results into
 // `WallDeflections`, `WallShears`, `WallMoments`, `WallPressures` and
 // `WallMomentExceeded`.
 #include <string>
@@ -106,8 +106,8 @@ TPileWallSite PileWallSiteFromGlobals();
 
 class TPileWall {
 public:
-    // Builds and solves the wall with the program state's site and commits
-    // the results (CommitPileWallResults).
+    // Builds and solves the wall with the program state's site and copies
+    // the results into the global result arrays (sized here to NE+2).
     TPileWall(int myNE, TPileMaterial myPileMaterial, double myRetainedHeight, double myDepthOfEmbedment,
               double myDepthOfTop, double myPileMaterialStrength, double myPileMaterialModulus,
               double myCrossSectionalArea, double MyMomentOfInertia, const TFlexWallFS& myFWFS,
@@ -222,11 +222,6 @@ private:
     double StressAtTop_ = 0.0;                   // effective stress at the top of the wall
     double StressAtExcavation_ = 0.0;            // and at the excavation level
 };
-
-// Copies a solved wall's deflections, shears, moments and pressures into the
-// global result arrays (sized NE+2) and its moment verdict into
-// `WallMomentExceeded`.
-void CommitPileWallResults(const TPileWall& Wall);
 
 // The anchors and the wall of the design on the page (the page's state; the
 // design run itself works on its own objects).
