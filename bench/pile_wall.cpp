@@ -48,6 +48,7 @@ void Run(benchmark::State& state, TBenchRun what) {
         for (uint8_t units : {uint8_t(0), uint8_t(1)}) {
             SetBenchSand(units);
             TFlexWallDesignInput in = FlexWallDefaultInput(units, PZ27());
+            in.Profile = CurrentSoilProfile();
             in.UseAnchors = what == TBenchRun::AnchorSearch;
             const TFlexWallDesignResult r = RunFlexWallDesign(in);
             walls += r.WallsSolved;

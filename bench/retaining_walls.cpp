@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/Globals.h"
+#include "model/SoilProfile.h"
 #include "walls/CantileverWallCheck.h"
 #include "walls/GravityWallCheck.h"
 
@@ -32,10 +33,18 @@ void SetBenchProfile(uint8_t units) {
     ShallowFoundationFS = 3.0;
 }
 
+// A check's defaults on the bench profile.
+template <class TInput>
+TInput OnBenchProfile(TInput In) {
+    In.Profile = CurrentSoilProfile();
+    In.BearingFactorOfSafety = ShallowFoundationFS;
+    return In;
+}
+
 void BM_GravityWallDefault(benchmark::State& state) {
     const auto units = static_cast<uint8_t>(state.range(0));
     SetBenchProfile(units);
-    const TGravityWallInput in = DefaultGravityWallInput(units);
+    const TGravityWallInput in = OnBenchProfile(DefaultGravityWallInput(units));
     for (auto _ : state) benchmark::DoNotOptimize(RunGravityWallCheck(in).BearingFS);
 }
 BENCHMARK(BM_GravityWallDefault)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -43,14 +52,14 @@ BENCHMARK(BM_GravityWallDefault)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_CantileverWallDefault(benchmark::State& state) {
     const auto units = static_cast<uint8_t>(state.range(0));
     SetBenchProfile(units);
-    const TCantileverWallInput in = DefaultCantileverWallInput(units);
+    const TCantileverWallInput in = OnBenchProfile(DefaultCantileverWallInput(units));
     for (auto _ : state) benchmark::DoNotOptimize(RunCantileverWallCheck(in).BearingFS);
 }
 BENCHMARK(BM_CantileverWallDefault)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_GravityWallRankine_Surcharge(benchmark::State& state) {
     SetBenchProfile(0);
-    TGravityWallInput in = DefaultGravityWallInput(0);
+    TGravityWallInput in = OnBenchProfile(DefaultGravityWallInput(0));
     in.Method = TWallSolutionMethod::Rankine;
     in.Q = 250.0;
     for (auto _ : state) benchmark::DoNotOptimize(RunGravityWallCheck(in).BearingFS);
@@ -59,7 +68,7 @@ BENCHMARK(BM_GravityWallRankine_Surcharge)->Unit(benchmark::kMillisecond);
 
 void BM_CantileverWallRankine_Surcharge(benchmark::State& state) {
     SetBenchProfile(0);
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = OnBenchProfile(DefaultCantileverWallInput(0));
     in.Method = TWallSolutionMethod::Rankine;
     in.Q = 250.0;
     for (auto _ : state) benchmark::DoNotOptimize(RunCantileverWallCheck(in).BearingFS);

@@ -32,7 +32,23 @@ TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, doub
 TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
                                        double myEccentricityB, double myEccentricityL, double myBetaB,
                                        double myBetaL, double myphi1, double myphi2, double myc2,
-                                       double mygamma1, double mygamma2, double FactorOfSafety) {
+                                       double mygamma1, double mygamma2, double FactorOfSafety)
+    : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
+                         myc2, mygamma1, mygamma2, FactorOfSafety, std::nullopt) {}
+
+TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
+                                       double myEccentricityB, double myEccentricityL, double myBetaB,
+                                       double myBetaL, double myphi1, double myphi2, double myc2,
+                                       double mygamma1, double mygamma2, double FactorOfSafety, uint8_t Units)
+    : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
+                         myc2, mygamma1, mygamma2, FactorOfSafety, std::optional<uint8_t>(Units)) {}
+
+TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
+                                       double myEccentricityB, double myEccentricityL, double myBetaB,
+                                       double myBetaL, double myphi1, double myphi2, double myc2,
+                                       double mygamma1, double mygamma2, double FactorOfSafety,
+                                       std::optional<uint8_t> Units)
+    : Units_(Units) {
     B = myB - 2.0 * myEccentricityB;
     if (B < kMinimumDimension) B = kMinimumDimension;
     L = myL - 2.0 * myEccentricityL;
@@ -112,7 +128,7 @@ double TShallowFoundation::MIg(double beta, double phi) const {
 }
 
 double TShallowFoundation::rG(double Width) const {
-    const double reference = UnitSystem == 1 ? 1.8 : 6.0;  // m or ft
+    const double reference = Units_.value_or(UnitSystem) == 1 ? 1.8 : 6.0;  // m or ft
     if (Width <= reference) return 1.0;
     // Beyond 10,000 times the reference width the reduction would turn the
     // width term negative.

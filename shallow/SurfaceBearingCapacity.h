@@ -19,10 +19,13 @@
 // failure across the length are both evaluated; the smaller pressure governs
 // and is divided by the factor of safety in force (`ShallowFoundationFS`).
 //
-// All lengths, pressures and unit weights are in the current unit system
-// (`UnitSystem`); angles are passed in degrees and kept in radians. The
+// All lengths, pressures and unit weights are in the unit system given (by
+// default the one in force, `UnitSystem`); angles are passed in degrees and kept in radians. The
 // surcharge comes from the layer table (`EffectiveStressAtDepth`), not from
 // the unit weight of the soil above the base.
+#include <cstdint>
+#include <optional>
+
 #include "model/Globals.h"
 
 class TShallowFoundation {
@@ -48,6 +51,12 @@ public:
     TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
                        double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
                        double myphi2, double myc2, double mygamma1, double mygamma2, double FactorOfSafety);
+    // The same in the unit system Units (0 US customary, 1 SI) instead of
+    // the one in force, and reading no program state but the layers.
+    TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
+                       double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
+                       double myphi2, double myc2, double mygamma1, double mygamma2, double FactorOfSafety,
+                       uint8_t Units);
 
     // Effective width B' = B - 2 eB and length L' = L - 2 eL, never below 1e-5.
     double B = 0.0;
@@ -94,6 +103,11 @@ public:
     double rG(double Width) const;
 
 private:
+    TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
+                       double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
+                       double myphi2, double myc2, double mygamma1, double mygamma2, double FactorOfSafety,
+                       std::optional<uint8_t> Units);
+
     // The capacity at a factor of safety, kept with the governing direction.
     double Evaluate(double FactorOfSafety);
 
@@ -101,4 +115,7 @@ private:
     double DirectionCapacity(double Across, double Along, double Beta, double Surcharge) const;
 
     double FS = 0.0;  // the ShallowFoundationFS of the last evaluation
+    // The unit system of the lengths when one was given; else the width
+    // reduction follows the one in force.
+    std::optional<uint8_t> Units_;
 };

@@ -54,7 +54,8 @@ void RequireFiniteInputs(const TCantileverWallInput& In) {
 
 void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
     RequireFiniteInputs(In);
-    const double longest = WallInputLimits().Length;
+    const uint8_t units = In.Profile.UnitSystem;
+    const double longest = WallInputLimits(units).Length;
     const std::pair<double, const char*> lengths[] = {
         {In.H0, "HEIGHT H0 OF BACKFILL 1"},     {In.HT, "BASE THICKNESS HT"},
         {In.HK, "DEPTH HK OF THE SHEAR KEY"},   {In.H1, "RETAINING WALL TOTAL HEIGHT H1"},
@@ -62,7 +63,7 @@ void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
         {In.BB, "BASE WIDTH BB"},               {In.BO, "OFFSET BO OF THE BACKFILL"},
         {In.LK, "LENGTH LK TO THE SHEAR KEY"},  {In.L1, "TOE LENGTH L1"},
         {In.L2, "HEEL LENGTH L2"},              {In.BT, "WALL THICKNESS BT AT THE TOP OF THE STEM"}};
-    for (const auto& [value, what] : lengths) RequireWallMagnitude(value, longest, what, LengthUnitLabel());
+    for (const auto& [value, what] : lengths) RequireWallMagnitude(value, longest, what, LengthUnitLabel(units));
     R.H0 = In.H0;
     if (R.H0 < 0.0) {
         R.H0 = 0.0;
@@ -103,12 +104,12 @@ void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
     R.Existing = {In.ExistingGamma, In.ExistingC, In.ExistingPhi, In.BaseFriction};
     if (In.DrilledData) {
         try {
-            R.Existing = ExistingSoilFromLayers(In.DrillingFromTop, In.H3, In.BB);
+            R.Existing = ExistingSoilFromLayers(In.Profile, In.DrillingFromTop, In.H3, In.BB);
             R.ExistingFromLayers = true;
         } catch (const EProgramError&) {
         }
     }
-    RequireExistingSoilRules(R.Existing, true);
+    RequireExistingSoilRules(R.Existing, true, units);
     CheckSeismicAndLengthInputs(In);
 }
 
@@ -154,9 +155,9 @@ TCantileverWallInput DefaultCantileverWallInput(uint8_t Units) {
 }
 
 TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
-    RequireSoundSoilProfile();
-    if (UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
-    const bool si = UnitSystem == 1;
+    RequireSoundSoilProfile(In.Profile);
+    if (In.Profile.UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+    const bool si = In.Profile.UnitSystem == 1;
     TCantileverWallResult R;
     R.Method = In.Method;
     CheckInputs(In, R);
@@ -327,7 +328,7 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     const double e = R.Eccentricity;
     if (!(BB > 0.0)) Fail("THE BASE WIDTH BB MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
     TShallowFoundation base(BB, In.WallWidth, H0, Ob, e, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi, ex.Phi,
-                            ex.Cohesion, g1, ex.Gamma);
+                            ex.Cohesion, g1, ex.Gamma, In.BearingFactorOfSafety, In.Profile.UnitSystem);
     base.UltimateCapacity *= (BB - 2.0 * e) / BB;
     R.AllowablePressure = base.UltimateCapacity;
     R.BearingFS = std::max(0.0, Quotient(base.UltimateCapacity * BB, V, "THE WALL HAS NO WEIGHT ON ITS BASE"));
@@ -340,8 +341,11 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
         const double r = Quotient(BB, BB - 2.0 * e,
                                   "THE LOAD ACTS AT THE EDGE OF THE BASE: ITS SETTLEMENT CANNOT BE EVALUATED");
         const double pressure = V / BB * r;
-        R.Settlement = WallBaseImmediateSettlement(BB, In.WallWidth, H0, pressure, D0) +
-                       WallBaseConsolidationSettlement(BB, In.WallWidth, H0, pressure, D0);
+        const TConsolidationSettlement consolidation =
+            WallBaseConsolidationSettlement(In.Profile, BB, In.WallWidth, H0, pressure, D0);
+        R.SettlementReliable = consolidation.Reliable;
+        R.Settlement =
+            WallBaseImmediateSettlement(In.Profile, BB, In.WallWidth, H0, pressure, D0) + consolidation.Settlement;
         R.SettlementComputed = true;
         const double Lc = e <= BB / kKernFraction ? BB : 1.5 * BB - 3.0 * e;
         if (Lc > 0.0) {
@@ -386,6 +390,7 @@ void CommitCantileverWallCheck(const TCantileverWallInput& In, const TCantilever
     CantileverExistingPhi = R.Existing.Phi;
     CantileverBaseFriction = R.Existing.BaseFriction;
     CantileverWallVerified = true;
+    if (R.SettlementComputed && !R.SettlementReliable) SettlementsReliable = false;
     if (R.Status == TWallCheckStatus::CoulombNoSolution || R.Status == TWallCheckStatus::Stopped) return;
     if (R.Status == TWallCheckStatus::Evaluated) GravityOverturnFS = R.OverturnFS;
     CantileverKh = R.Kh;

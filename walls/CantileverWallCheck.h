@@ -32,12 +32,12 @@
 // for the eccentricity; on the drilled profile the base settles by Schmertmann's
 // strain-influence method and by consolidation (shallow/Settlement.h).
 //
-// Reads `Layers` (the base's overburden, the existing soil and the settlement
-// of drilled data), `ShallowFoundationFS` and `UnitSystem`; writes no program
-// state but `SettlementsReliable`,
-// which the settlement routines clear when data are missing.
+// Reads the profile (the existing soil and the settlement of drilled data),
+// the unit system and the bearing factor of safety of its input (the base's
+// overburden still from the program's layers); writes no program state.
 // CommitCantileverWallCheck copies a run's inputs and results into the page's
-// variables (model/GlobalsPages.h).
+// variables (model/GlobalsPages.h) and clears `SettlementsReliable` after a
+// settlement that data missing in the profile make unreliable.
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,6 +116,7 @@ struct TCantileverWallResult {
     // Drilled data only.
     bool SettlementComputed = false;
     double Settlement = 0.0;             // in or mm
+    bool SettlementReliable = true;      // no compressible layer lacked its index
     bool InclinationComputed = false;
     double Inclination = 0.0;            // in/in
     double Kh = 0.0, Kv = 0.0;           // as the run leaves them

@@ -40,11 +40,11 @@ void RequireAtMost(double Value, double Limit, const char* What, const std::stri
 
 // The physical ranges of the held values (the shown units scaled to them).
 void CheckRanges(const TFlexWallDesignInput& In) {
-    const uint8_t u = UnitSystem;
+    const uint8_t u = In.Profile.UnitSystem;
     const TFlexWallLimits lim = FlexWallInputLimits(u);
     const double fS = FlexWallSmallLengthFactor(u), fF = FlexWallForceFactor(u);
-    const std::string L = LengthUnitLabel(), S = SmallLengthUnitLabel(), F = ForceUnitLabel();
-    const std::string P = PressureUnitLabel(), stress = IsSI(u) ? "MPa" : "psi";
+    const std::string L = LengthUnitLabel(u), S = SmallLengthUnitLabel(u), F = ForceUnitLabel(u);
+    const std::string P = PressureUnitLabel(u), stress = IsSI(u) ? "MPa" : "psi";
     RequireAtMost(In.WallTopDepth, lim.Length, "DEPTH OF THE TOP OF THE WALL", L);
     RequireAtMost(In.RetainedHeight, lim.Length, "RETAINED HEIGHT OF THE WALL", L);
     RequireAtMost(In.EmbedmentDepth, lim.Length, "DEPTH OF EMBEDMENT OF THE WALL", L);
@@ -113,14 +113,14 @@ void CheckInput(const TFlexWallDesignInput& In) {
     }
     if ((In.UseAnchors || In.UseBraces) && !(In.AnchorHorizontalSpacing > 0.0))
         RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING");
-    if (In.UseBraces && !In.UseAnchors &&
-        kBraceMovementMargin * In.FixedAnchorMovement >= In.MaxDeflection / FlexWallSmallLengthFactor(UnitSystem))
+    const double smallLengths = FlexWallSmallLengthFactor(In.Profile.UnitSystem);
+    if (In.UseBraces && !In.UseAnchors && kBraceMovementMargin * In.FixedAnchorMovement >= In.MaxDeflection / smallLengths)
         RaiseProgramError("THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER THAN THE FIXED ANCHOR MOVEMENT "
                           "TO ENABLE POSSIBLE SOLUTION");
     CheckRanges(In);
 }
 
-void CheckAnchorRows(const std::vector<TFlexWallAnchorRow>& Rows) {
+void CheckAnchorRows(const std::vector<TFlexWallAnchorRow>& Rows, uint8_t Units) {
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         const TFlexWallAnchorRow& r = Rows[i];
         for (double v : {r.Diameter, r.Length, r.Angle, r.Force, r.Depth, r.HSpacing, r.Displacement})
@@ -131,13 +131,13 @@ void CheckAnchorRows(const std::vector<TFlexWallAnchorRow>& Rows) {
         if (!(r.HSpacing > 0.0))
             RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING (ANCHOR " + k +
                               ")");
-        const TFlexWallLimits lim = FlexWallInputLimits(UnitSystem);
-        const double fS = FlexWallSmallLengthFactor(UnitSystem), fF = FlexWallForceFactor(UnitSystem);
-        const std::string L = LengthUnitLabel(), S = SmallLengthUnitLabel();
+        const TFlexWallLimits lim = FlexWallInputLimits(Units);
+        const double fS = FlexWallSmallLengthFactor(Units), fF = FlexWallForceFactor(Units);
+        const std::string L = LengthUnitLabel(Units), S = SmallLengthUnitLabel(Units);
         RequireAtMost(r.Diameter, lim.AnchorDiameter, "ANCHOR DIAMETER", S);
         RequireAtMost(r.Length, lim.Length, "ANCHOR LENGTH", L);
         if (!(r.Angle < lim.AnchorAngle)) RaiseProgramError("THE ANCHOR ANGLE MUST BE LESS THAN 90 DEGREES");
-        RequireAtMost(r.Force / fF, lim.AnchorForce, "ANCHOR FORCE", ForceUnitLabel());
+        RequireAtMost(r.Force / fF, lim.AnchorForce, "ANCHOR FORCE", ForceUnitLabel(Units));
         RequireAtMost(r.Depth, lim.Length, "ANCHOR DEPTH", L);
         RequireAtMost(r.HSpacing, lim.Length, "HORIZONTAL ANCHOR SPACING", L);
         RequireAtMost(r.Displacement * fS, lim.Deflection, "ANCHOR DISPLACEMENT", S);
@@ -169,6 +169,7 @@ TFlexWallSolvedWall CopyWall(const TPileWall& w, bool Converged) {
 class TWallSolver {
 public:
     TWallSolver(const TFlexWallDesignInput& In, TFlexWallDesignResult& R) : In_(In), R_(R) {
+        Site_.Profile = In.Profile;
         for (const TSurfacePressure& q : In.Surcharges) Site_.Surcharges.push_back(q);
         Site_.UpstreamWaterDepth = In.UpstreamWaterDepth;
         Site_.DownstreamWaterDepth = In.DownstreamWaterDepth;
@@ -194,12 +195,12 @@ private:
     TPileWallSite Site_;
 };
 
-TAnchorArray AnchorsFromRows(const std::vector<TFlexWallAnchorRow>& Rows, bool Braces) {
+TAnchorArray AnchorsFromRows(const std::vector<TFlexWallAnchorRow>& Rows, bool Braces, uint8_t Units) {
     TAnchorArray a;
     for (const TFlexWallAnchorRow& r : Rows) {
         const double angle = DegreesToRadians(r.Angle);
         a.emplace_back(Braces, angle, angle, r.Force, r.Force, r.Displacement, r.Depth, r.HSpacing, r.Diameter,
-                       r.Length);
+                       r.Length, Units);
     }
     return a;
 }
@@ -213,9 +214,9 @@ double LargestDeflection(const TPileWall& w, double UpToDepth) {
 
 // The wall has failed when its deflection anywhere along it, towards either
 // side, reaches the failure deflection.
-bool ReachesFailureDeflection(const TPileWall& w, double FailureDeflection) {
+bool ReachesFailureDeflection(const TPileWall& w, double Failure) {
     for (int i = 1; i <= w.NE() + 1; ++i)
-        if (std::fabs(w.Defl[i]) >= FailureDeflection) return true;
+        if (std::fabs(w.Defl[i]) >= Failure) return true;
     return false;
 }
 
@@ -386,48 +387,14 @@ TFlexWallDesignInput FlexWallDefaultInput(uint8_t Units, const TSheetPile& Secti
     return in;
 }
 
-TFlexWallDesignInput FlexWallInputFromGlobals() {
-    TFlexWallDesignInput in;
-    in.WallTopDepth = WallTopDepth;
-    in.RetainedHeight = FlexWallRetainedHeight;
-    in.EmbedmentDepth = FlexWallEmbedmentDepth;
-    in.UpstreamWaterDepth = UpstreamWaterDepth;
-    in.DownstreamWaterDepth = DownstreamWaterDepth;
-    in.Surcharges.clear();
-    for (int k = 1; k <= SurfacePressureCount && k < static_cast<int>(SurfacePressures.size()); ++k)
-        in.Surcharges.push_back(SurfacePressures[k]);
-    in.SteelStrength = WallSteelStrength;
-    in.StressFS = WallStressFS;
-    in.ActiveLF = FlexWallFS.ActiveLF;
-    in.WaterLF = FlexWallFS.WaterLF;
-    in.DistributedLF = FlexWallFS.DistributedLF;
-    in.LinearLF = FlexWallFS.LinearLF;
-    if (SelectedSheetPile >= 0 && SelectedSheetPile < static_cast<int>(SheetPiles.size())) {
-        in.Section = SheetPiles[static_cast<std::size_t>(SelectedSheetPile)];
-        in.UserDefinedSection = SelectedSheetPile == UserDefinedSheetPileIndex(SheetPiles);
-    }
-    in.MaxDeflection = FlexWallMaxDeflection;
-    in.MaxAnchorForce = MaxAnchorForce;
-    in.MinAnchorAngle = MinAnchorAngle;
-    in.AnchorHorizontalSpacing = AnchorHorizontalSpacing;
-    in.AnchorDiameter = AnchorDiameter;
-    in.AnchorLength = AnchorLength;
-    in.FixedAnchorMovement = FixedAnchorMovement;
-    in.FailureDeflection = FailureDeflection;
-    in.FinesConservatism = FinesConservatism;
-    in.GranularStrengthSource = GranularStrengthSource;
-    in.FinesStrengthSource = FinesStrengthSource;
-    return in;
-}
-
 // ---------------------------------------------------------------------------
 // The design run
 // ---------------------------------------------------------------------------
 
 TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
-    RequireSoundSoilProfile();
+    RequireSoundSoilProfile(In.Profile);
     CheckInput(In);
-    const uint8_t units = UnitSystem;
+    const uint8_t units = In.Profile.UnitSystem;
     const double fS = FlexWallSmallLengthFactor(units);
     TFlexWallDesignResult R;
 
@@ -449,8 +416,8 @@ TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
 
     if (In.FromList) {
         R.Mode = TFlexWallDesignMode::List;
-        CheckAnchorRows(In.AnchorList);
-        TAnchorArray anchors = AnchorsFromRows(In.AnchorList, braces);
+        CheckAnchorRows(In.AnchorList, units);
+        TAnchorArray anchors = AnchorsFromRows(In.AnchorList, braces, units);
         bool converged = false;
         const TPileWall w = solver.Solve(In.RetainedHeight, anchors, braces, converged);
         R.Converged = R.Solved = converged;
@@ -482,8 +449,8 @@ TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
 
     if (In.FSMode) {
         R.Mode = TFlexWallDesignMode::Evaluation;
-        CheckAnchorRows(In.AnchorList);
-        TAnchorArray anchors = AnchorsFromRows(In.AnchorList, braces);
+        CheckAnchorRows(In.AnchorList, units);
+        TAnchorArray anchors = AnchorsFromRows(In.AnchorList, braces, units);
         bool converged = false;
         const TPileWall w = solver.Solve(In.RetainedHeight, anchors, braces, converged);
         if (ReachesFailureDeflection(w, In.FailureDeflection)) converged = false;
@@ -518,7 +485,7 @@ TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
         for (int k = 0; k < n; ++k)
             anchors.emplace_back(braces, angle, angle, In.MaxAnchorForce, In.MaxAnchorForce, In.FixedAnchorMovement,
                                  (k + 0.5) / n * In.RetainedHeight, In.AnchorHorizontalSpacing, In.AnchorDiameter,
-                                 In.AnchorLength);
+                                 In.AnchorLength, units);
         bool converged = false;
         const TPileWall w = solver.Solve(In.RetainedHeight, anchors, braces, converged);
         R.Converged = R.Solved = converged;
@@ -577,7 +544,7 @@ TFlexWallFSResult RunFlexWallFactorOfSafety(const TFlexWallDesignInput& Input, c
     in.AnchorList.clear();
     out.HasAnchors = !Design.Anchors.empty();
     if (out.HasAnchors) {
-        const double fS = FlexWallSmallLengthFactor(UnitSystem);
+        const double fS = FlexWallSmallLengthFactor(in.Profile.UnitSystem);
         for (const TAnchor& a : Design.Anchors)
             in.AnchorList.push_back(TFlexWallAnchorRow{a.fDiameter * fS, a.fLength, RadiansToDegrees(a.fAngle),
                                                        a.fForce, a.fDepth, a.fHSpacing, a.fMovement});

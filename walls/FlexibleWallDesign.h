@@ -5,12 +5,12 @@
 //
 // The page reads its controls into a TFlexWallDesignInput, calls the run and
 // shows what the result holds: the messages, the chart, the anchor list and
-// the result file. The run reads the soil profile (`Layers`, `LayerCount`)
-// and `UnitSystem` and writes no global state; CommitFlexWallDesign and
+// the result file. The run reads the soil profile and the unit system of its
+// input and writes no global state; CommitFlexWallDesign and
 // CommitFlexWallFactorOfSafety copy a result into the page state of
 // model/GlobalsPages.h (and `Anchors` of the wall engine).
 //
-// Units as `UnitSystem` says: lengths ft or m, pressures psf or kPa, forces
+// Units as the profile's unit system says: lengths ft or m, pressures psf or kPa, forces
 // lb or kN, moments lb-ft or kNm per unit width. Deflection limits and anchor
 // diameters are in in or mm, as the page shows them.
 //
@@ -133,6 +133,7 @@ struct TFlexWallAnchorRow {
 };
 
 struct TFlexWallDesignInput {
+    TSoilProfile Profile;                      // the ground the wall stands in
     double WallTopDepth = 0.0;
     double RetainedHeight = 15.0;
     double EmbedmentDepth = 25.0;
@@ -173,8 +174,6 @@ struct TFlexWallDesignInput {
 
 // The page's default inputs of a unit system with the given section.
 TFlexWallDesignInput FlexWallDefaultInput(uint8_t Units, const TSheetPile& Section);
-// The inputs as the page state holds them (strength settings included).
-TFlexWallDesignInput FlexWallInputFromGlobals();
 
 enum class TFlexWallDesignMode { List, NoAnchors, Search, Evaluation };
 

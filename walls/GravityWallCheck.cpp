@@ -45,12 +45,13 @@ void RequireFiniteInputs(const TGravityWallInput& In) {
 // The rules of the inputs, in the order the page reads them.
 void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
     RequireFiniteInputs(In);
-    const double longest = WallInputLimits().Length;
+    const uint8_t units = In.Profile.UnitSystem;
+    const double longest = WallInputLimits(units).Length;
     const std::pair<double, const char*> lengths[] = {
         {In.H0, "HEIGHT H0 OF BACKFILL 1"}, {In.H1, "CONCRETE WALL HEIGHT H1"}, {In.H2, "BACKFILL 2 HEIGHT H2"},
         {In.H3, "SOIL HEIGHT H3"},          {In.L1, "BASE WIDTH L1"},           {In.L2, "OFFSET L2 OF THE BACKFILL"},
         {In.T1, "CONCRETE WALL TOP WIDTH T1"}};
-    for (const auto& [value, what] : lengths) RequireWallMagnitude(value, longest, what, LengthUnitLabel());
+    for (const auto& [value, what] : lengths) RequireWallMagnitude(value, longest, what, LengthUnitLabel(units));
     R.H0 = In.H0;
     if (R.H0 < 0.0) {
         R.H0 = 0.0;
@@ -76,7 +77,8 @@ void CheckInputs(const TGravityWallInput& In, TGravityWallResult& R) {
     if (In.L1 < run + In.T1) WallCheckNotice(In, R, kFrontFaceNotice);
     CheckRetainedSoilInputs(In, R);
     RequireRule(In.Delta >= 0.0, "NEGATIVE VALUE FOR THE FRICTION ANGLE BETWEEN THE WALL AND BACKFILL IS NOT ACCEPTABLE");
-    RequireExistingSoilRules({In.ExistingGamma, In.ExistingC, In.ExistingPhi, In.BaseFriction}, !In.DrilledData);
+    RequireExistingSoilRules({In.ExistingGamma, In.ExistingC, In.ExistingPhi, In.BaseFriction}, !In.DrilledData,
+                             units);
     CheckSeismicAndLengthInputs(In);
 }
 
@@ -147,7 +149,7 @@ TGravityWallInput DefaultGravityWallInput(uint8_t Units) {
 }
 
 TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
-    RequireSoundSoilProfile();
+    RequireSoundSoilProfile(In.Profile);
     TGravityWallResult R;
     R.Method = In.Method;
     CheckInputs(In, R);
@@ -276,7 +278,8 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     if (!(xBar > 0.0 && xBar < L1))
         Fail("THE WEIGHT OF THE WALL ACTS OUTSIDE ITS BASE: CHECK THE ANGLE ALPHA AND THE WIDTHS L1 AND T1");
     TShallowFoundation base(L1, In.WallWidth, H0, Ob, R.Eccentricity, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi,
-                            In.ExistingPhi, In.ExistingC, In.Backfill1Gamma, In.ExistingGamma);
+                            In.ExistingPhi, In.ExistingC, In.Backfill1Gamma, In.ExistingGamma,
+                            In.BearingFactorOfSafety, In.Profile.UnitSystem);
     R.AllowablePressure = base.UltimateCapacity * (L1 - 2.0 * R.Eccentricity) / L1;
     R.BearingFS = std::max(0.0, R.AllowablePressure * L1 / vertical);
     if (!std::isfinite(R.BearingFS)) Fail("THE BEARING CAPACITY OF THE BASE IS NOT FINITE");

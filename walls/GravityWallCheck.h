@@ -24,8 +24,9 @@
 // (shallow/SurfaceBearingCapacity.h), the capacity scaled by (L1 - 2e) / L1
 // for the eccentricity.
 //
-// Reads `Layers` (the base's overburden), `ShallowFoundationFS` (inside
-// TShallowFoundation) and `UnitSystem`; writes no program state.
+// Reads the profile, the unit system and the bearing factor of safety of its
+// input (the base's overburden still from the program's layers); writes no
+// program state.
 // CommitGravityWallCheck copies a run's inputs and results into the page's
 // variables (model/GlobalsPages.h).
 //

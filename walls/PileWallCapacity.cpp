@@ -15,8 +15,6 @@ TPileWall* PileWall = nullptr;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Steel modulus of the anchor bars: 29 000 ksi in psf, and the psf -> kPa factor.
-constexpr double kAnchorModulusPsf = 4.176e9;
 // Lever depth that stands for the top of the wall or the excavation level.
 constexpr double kLeverDepthAtZero = 1e-7;
 // Spring modulus below the excavation level before the wall has moved.
@@ -32,7 +30,6 @@ constexpr int kThrustStrips = 600;
 // The strips of the last anchor may run below the retained height; this many
 // retained heights bound them.
 constexpr int kThrustStripLimit = 100 * kThrustStrips;
-constexpr double kLbPerKip = 1000.0;
 
 double SquaredTangent(double DegreesAngle) {
     const double t = std::tan(DegreesToRadians(DegreesAngle));
@@ -54,7 +51,7 @@ double StripLoadVerticalStress(double Magnitude, double Width, double DistanceTo
 
 TAnchor::TAnchor(bool bFixedMovement, double myAngle, double myMinAngle, double myForce, double myMaxForce,
                  double myDisplacement, double myDepth, double myHSpacing, double MyAnchorDiameter,
-                 double MyAnchorLength)
+                 double MyAnchorLength, uint8_t Units)
     : fAngle(myAngle),
       fMinAngle(myMinAngle),
       fForce(myForce),
@@ -66,8 +63,9 @@ TAnchor::TAnchor(bool bFixedMovement, double myAngle, double myMinAngle, double 
       fLength(MyAnchorLength) {
     if (!(myHSpacing > 0.0)) RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING");
     if (!(MyAnchorLength > 0.0)) RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH");
-    fModulusOfElasticity = kAnchorModulusPsf * (UnitSystem == 1 ? kPsfToKPa : 1.0);
-    fDiameter = MyAnchorDiameter * (UnitSystem == 1 ? 0.001 : 1.0 / 12.0);
+    // The anchor bars are steel; the diameter is typed in mm or in.
+    fModulusOfElasticity = kSteelModulusPsf * (Units == 1 ? kPsfToKPa : 1.0);
+    fDiameter = MyAnchorDiameter * (Units == 1 ? 1.0 / kMillimetresPerMetre : 1.0 / kInchesPerFoot);
     fStiffness = std::cos(fAngle) * (kPi * fDiameter * fDiameter / 4.0 * fModulusOfElasticity / fLength) / fHSpacing;
 }
 
@@ -81,6 +79,7 @@ double TAnchor::ResultingForce() const {
 
 TPileWallSite PileWallSiteFromGlobals() {
     TPileWallSite s;
+    s.Profile = CurrentSoilProfile();
     for (int k = 1; k <= SurfacePressureCount && k < static_cast<int>(SurfacePressures.size()); ++k)
         s.Surcharges.push_back(SurfacePressures[k]);
     s.UpstreamWaterDepth = UpstreamWaterDepth;
@@ -130,43 +129,39 @@ double TPileWall::ActivatedKp(double depth, double deflection, double phi) const
 // correlations as if it were drained. The profile is restored afterwards,
 // since a correlation may refresh the overburdens of every layer.
 void TPileWall::PrepareLayers() {
-    if (LayerCount < 1 || static_cast<int>(Layers.size()) <= LayerCount)
+    const std::vector<TLayer>& layers = Site_.Profile.Layers;
+    const int count = Site_.Profile.LayerCount;
+    if (count < 1 || static_cast<int>(layers.size()) <= count)
         RaiseProgramError("THE WALL CANNOT BE SOLVED: NO SOIL LAYER IS DEFINED");
-    const std::vector<TLayer> saved = Layers;
-    LayerData_.assign(LayerCount + 1, TLayerPressureData{});
-    try {
-        for (int k = 1; k <= LayerCount; ++k) {
-            const TLayer& layer = saved[k];
-            double phi = layer.FrictionAngle;
-            if (static_cast<int>(layer.MaterialType) >= static_cast<int>(TMaterial::Silt) && !layer.Drained) {
-                TLayer drained = layer;
-                drained.Drained = true;
-                ComputeLayerStrength(Site_.FinesConservatism, Site_.GranularStrengthSource, Site_.FinesStrengthSource,
-                                     drained);
-                phi = drained.FrictionAngle;
-                if (std::fabs(phi) < 1e-7) phi = drained.ClayDrainedFrictionAngle;
-            }
-            if (static_cast<float>(phi) == 45.0f) phi = 50.0;
-            if (!std::isfinite(phi) || phi < 0.0 || phi >= 90.0)
-                RaiseProgramError("THE WALL CANNOT BE SOLVED: THE FRICTION ANGLE OF LAYER " + std::to_string(k) +
-                                  " MUST LIE BETWEEN 0 AND 90 DEGREES");
-            TLayerPressureData& d = LayerData_[k];
-            d.Phi = phi;
-            d.Ko = Ko(phi);
-            d.Ka = Ka(phi);
-            d.Kp = Kp(phi);
-            d.ActiveMultiplier = ActiveDisplacementRatioMultiplier(phi);
-            d.PassiveMultiplier = PassiveDisplacementRatioMultiplier(phi);
+    LayerData_.assign(count + 1, TLayerPressureData{});
+    for (int k = 1; k <= count; ++k) {
+        const TLayer& layer = layers[k];
+        double phi = layer.FrictionAngle;
+        if (static_cast<int>(layer.MaterialType) >= static_cast<int>(TMaterial::Silt) && !layer.Drained) {
+            TLayer drained = layer;
+            drained.Drained = true;
+            ComputeLayerStrength(Site_.FinesConservatism, Site_.GranularStrengthSource, Site_.FinesStrengthSource,
+                                 drained);
+            phi = drained.FrictionAngle;
+            if (std::fabs(phi) < 1e-7) phi = drained.ClayDrainedFrictionAngle;
         }
-    } catch (...) {
-        Layers = saved;
-        throw;
+        if (static_cast<float>(phi) == 45.0f) phi = 50.0;
+        if (!std::isfinite(phi) || phi < 0.0 || phi >= 90.0)
+            RaiseProgramError("THE WALL CANNOT BE SOLVED: THE FRICTION ANGLE OF LAYER " + std::to_string(k) +
+                              " MUST LIE BETWEEN 0 AND 90 DEGREES");
+        TLayerPressureData& d = LayerData_[k];
+        d.Phi = phi;
+        d.Ko = Ko(phi);
+        d.Ka = Ka(phi);
+        d.Kp = Kp(phi);
+        d.ActiveMultiplier = ActiveDisplacementRatioMultiplier(phi);
+        d.PassiveMultiplier = PassiveDisplacementRatioMultiplier(phi);
     }
-    Layers = saved;
 }
 
 const TPileWall::TLayerPressureData& TPileWall::LayerAt(double TotalDepth) const {
-    return LayerData_[LayerIndexAtDepth(fDepthOfTop + TotalDepth)];
+    const TSoilProfile& profile = Site_.Profile;
+    return LayerData_[LayerIndexAtDepth(profile.Layers, profile.LayerCount, fDepthOfTop + TotalDepth)];
 }
 
 double TPileWall::SidePressure(double TotalDepth, double deflection, TWallSide WallSide, bool Passive) const {
@@ -330,7 +325,7 @@ TPileWall::TPileWall(const TPileWallSite& Site, int myNE, TPileMaterial myPileMa
         if (!(myAnchorArray[k].fDepth >= 0.0 && myAnchorArray[k].fDepth <= fL))
             RaiseProgramError("THE DEPTH OF ANCHOR " + std::to_string(k + 1) +
                               " MUST LIE BETWEEN THE TOP OF THE WALL AND ITS TOE (0 TO " +
-                              FloatToTextFixed(fL, 10, 2) + " " + LengthUnitLabel() + ")");
+                              FloatToTextFixed(fL, 10, 2) + " " + LengthUnitLabel(Site_.Profile.UnitSystem) + ")");
 
     PrepareLayers();
     StressAtTop_ = EffectiveStressAtDepth(fDepthOfTop);
@@ -341,7 +336,7 @@ TPileWall::TPileWall(const TPileWallSite& Site, int myNE, TPileMaterial myPileMa
 void TPileWall::Solve(TAnchorArray& anchors, bool bFixedDisplacement, bool& Converged) {
     const int unknowns = 2 * fNE + 2;
     const double dl = DL[1];
-    const double relaxation = UnitSystem == 1 ? kBraceRelaxationSI : kBraceRelaxationUS;
+    const double relaxation = Site_.Profile.UnitSystem == 1 ? kBraceRelaxationSI : kBraceRelaxationUS;
     DArray R(2 * fNE + 3, 0.0);
     TBandMatrix K;
     bool topTooLarge = false;
@@ -418,7 +413,7 @@ void TPileWall::ResultPass() {
     fVpTop = Vp[1];
     double largest = 0.0;
     for (int i = 1; i <= fNE + 1; ++i) largest = std::max(largest, std::fabs(Mp[i]));
-    if (UnitSystem != 1) largest /= kLbPerKip;
+    if (Site_.Profile.UnitSystem != 1) largest /= kPoundsPerKip;
     MomentExceeded = Site_.AllowableMoment < largest;
 }
 

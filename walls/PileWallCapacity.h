@@ -10,7 +10,7 @@
 // the depth. The constructor solves the wall by repeated linear solutions of
 // the banded beam system until the deflections stop changing.
 //
-// Units follow `UnitSystem`: lengths ft or m, pressures and moduli psf or kPa,
+// Units follow the profile's unit system: lengths ft or m, pressures and moduli psf or kPa,
 // forces lb or kN, moments per unit width lb-ft/ft or kN m/m, moments of
 // inertia ft^4/ft or m^4/m. Depths inside the engine are measured from the
 // top of the wall; the depth below the ground surface is that plus
@@ -20,17 +20,19 @@
 // i and i+1; degree of freedom 2i-1 is the deflection of node i, 2i its
 // rotation. Per-node arrays have NE+2 entries, entry 0 carries no node.
 //
-// Reads the soil profile (`Layers`, `LayerCount`) and `UnitSystem`. A solve
-// works on copies of the layers' strength records: the profile is left as it
-// was. The constructor that takes a TPileWallSite reads and writes no other
-// global state; the one of the program's signature reads the site from the
-// page state and copies the results into `WallDeflections`, `WallShears`,
-// `WallMoments`, `WallPressures` and `WallMomentExceeded`.
+// The layers and the unit system come from the site's soil profile; a solve
+// works on copies of the layers' strength records, and the effective stresses
+// are those of the program's profile. The constructor that takes a
+// TPileWallSite writes no global state; the one of the program's signature
+// reads the site from the page state and copies the results into
+// `WallDeflections`, `WallShears`, `WallMoments`, `WallPressures` and
+// `WallMomentExceeded`.
 #include <string>
 #include <vector>
 
 #include "model/Globals.h"
 #include "model/MATHLIBf.h"
+#include "model/SoilProfile.h"
 
 // The vertical stress that a strip surcharge q of width B at distance x from
 // the wall adds at depth z: 0 while 2x >= z, else q B / (x + B + z/2).
@@ -40,10 +42,12 @@ double StripLoadVerticalStress(double Magnitude, double Width, double DistanceTo
 class TAnchor {
 public:
     // Angles in radians; forces lb or kN per anchor; displacement, depth,
-    // spacing and length in ft or m; the diameter in in (US) or mm (SI).
-    // Raises EProgramError when the spacing or the length is not positive.
+    // spacing and length in ft or m; the diameter in in (US) or mm (SI) by
+    // the unit system Units. Raises EProgramError when the spacing or the
+    // length is not positive.
     TAnchor(bool bFixedMovement, double myAngle, double myMinAngle, double myForce, double myMaxForce,
-            double myDisplacement, double myDepth, double myHSpacing, double MyAnchorDiameter, double MyAnchorLength);
+            double myDisplacement, double myDepth, double myHSpacing, double MyAnchorDiameter, double MyAnchorLength,
+            uint8_t Units);
 
     double fAngle = 0.0;         // inclination from the horizontal, radians
     double fMinAngle = 0.0;      // minimum inclination, radians (kept)
@@ -83,8 +87,9 @@ public:
 // The anchors of one wall, in order; they belong to the caller.
 using TAnchorArray = std::vector<TAnchor>;
 
-// What a wall reads of its surroundings besides the soil profile.
+// What a wall reads of its surroundings.
 struct TPileWallSite {
+    TSoilProfile Profile;                      // the layers and the unit system
     std::vector<TSurfacePressure> Surcharges;  // strip surcharges behind the wall
     double UpstreamWaterDepth = 1.0e6;         // below the ground surface, retained side
     double DownstreamWaterDepth = 1.0e6;       // below the excavation level
@@ -94,8 +99,9 @@ struct TPileWallSite {
     uint8_t FinesStrengthSource = 0;
 };
 
-// The site as the page state holds it: SurfacePressures 1..SurfacePressureCount,
-// the water depths, WallAllowableMoment and the strength settings.
+// The site as the page state holds it: the soil profile, SurfacePressures
+// 1..SurfacePressureCount, the water depths, WallAllowableMoment and the
+// strength settings.
 TPileWallSite PileWallSiteFromGlobals();
 
 class TPileWall {
@@ -107,7 +113,7 @@ public:
               double myCrossSectionalArea, double MyMomentOfInertia, const TFlexWallFS& myFWFS,
               double myMaxFWAllowedDeflection, TAnchorArray& myAnchorArray, bool bFixedDisplacement,
               bool& Converged);
-    // The same with the site given; writes no global state.
+    // Builds and solves the wall on the site given; writes no global state.
     TPileWall(const TPileWallSite& Site, int myNE, TPileMaterial myPileMaterial, double myRetainedHeight,
               double myDepthOfEmbedment, double myDepthOfTop, double myPileMaterialStrength,
               double myPileMaterialModulus, double MyMomentOfInertia, const TFlexWallFS& myFWFS,

@@ -24,23 +24,30 @@ constexpr double kWallFrictionShare = 2.0 / 3.0;
 
 }  // namespace
 
-TExistingSoil ExistingSoilFromLayers(bool FromTopLevel, double BaseDepth, double BaseWidth) {
-    if (LayerCount < 1 || static_cast<int>(Layers.size()) <= LayerCount)
+TExistingSoil ExistingSoilFromLayers(const TSoilProfile& Profile, bool FromTopLevel, double BaseDepth,
+                                     double BaseWidth) {
+    const std::vector<TLayer>& layers = Profile.Layers;
+    const int count = Profile.LayerCount;
+    if (count < 1 || static_cast<int>(layers.size()) <= count)
         RaiseProgramError("THE EXISTING SOIL CANNOT BE TAKEN FROM THE DRILLED DATA: NO SOIL LAYER IS DEFINED");
     const double top = FromTopLevel ? BaseDepth : 0.0;
-    const int baseLayer = FromTopLevel ? LayerIndexAtDepth(kBaseLayerDepthFactor * BaseDepth) : 1;
-    if (baseLayer < 1 || baseLayer > LayerCount)
+    const int baseLayer = FromTopLevel ? LayerIndexAtDepth(layers, count, kBaseLayerDepthFactor * BaseDepth) : 1;
+    if (baseLayer < 1 || baseLayer > count)
         RaiseProgramError("THE EXISTING SOIL CANNOT BE TAKEN FROM THE DRILLED DATA: NO SOIL LAYER IS DEFINED");
     TExistingSoil soil;
     soil.Gamma = AverageUnitWeight(top, top + BaseWidth);
     soil.Cohesion = AverageCohesion(top, top + BaseWidth);
     soil.Phi = AverageFrictionAngle(top, top + BaseWidth);
-    const double mu = kBaseFrictionShare * std::tan(DegreesToRadians(Layers[baseLayer].FrictionAngle));
+    const double mu = kBaseFrictionShare * std::tan(DegreesToRadians(layers[baseLayer].FrictionAngle));
     soil.BaseFriction = std::max(mu, kLeastBaseFriction);
     if (!std::isfinite(soil.Gamma) || !std::isfinite(soil.Cohesion) || !std::isfinite(soil.Phi) ||
         !std::isfinite(soil.BaseFriction))
         RaiseProgramError("THE EXISTING SOIL CANNOT BE TAKEN FROM THE DRILLED DATA: THE LAYER DATA ARE INCOMPLETE");
     return soil;
+}
+
+TExistingSoil ExistingSoilFromLayers(bool FromTopLevel, double BaseDepth, double BaseWidth) {
+    return ExistingSoilFromLayers(CurrentSoilProfile(), FromTopLevel, BaseDepth, BaseWidth);
 }
 
 bool SetSharedWallDefaults(uint8_t Units, TWallCheckInputBase& In) {
@@ -128,14 +135,15 @@ void RequireCohesionlessForWedge(TWallSolutionMethod Method, double Backfill1C, 
     if (cohesive && Method == TWallSolutionMethod::MononobeOkabe) RaiseProgramError(kSeismicCohesiveMessage);
 }
 
-void RequireExistingSoilRules(const TExistingSoil& Soil, bool SoilTested) {
+void RequireExistingSoilRules(const TExistingSoil& Soil, bool SoilTested, uint8_t Units) {
     if (SoilTested) {
         RequireRule(Soil.Gamma >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL UNIT WEIGHT IS NOT ACCEPTABLE");
         RequireRule(Soil.Cohesion >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL COHESION IS NOT ACCEPTABLE");
         RequireRule(Soil.Phi >= 0.0, "NEGATIVE VALUE FOR THE EXISTING SOIL FRICTION ANGLE IS NOT ACCEPTABLE");
-        const TWallLimits lim = WallInputLimits();
-        RequireWallMagnitude(Soil.Gamma, lim.UnitWeight, "UNIT WEIGHT OF THE EXISTING SOIL", UnitWeightUnitLabel());
-        RequireWallMagnitude(Soil.Cohesion, lim.Stress, "COHESION OF THE EXISTING SOIL", PressureUnitLabel());
+        const TWallLimits lim = WallInputLimits(Units);
+        RequireWallMagnitude(Soil.Gamma, lim.UnitWeight, "UNIT WEIGHT OF THE EXISTING SOIL",
+                             UnitWeightUnitLabel(Units));
+        RequireWallMagnitude(Soil.Cohesion, lim.Stress, "COHESION OF THE EXISTING SOIL", PressureUnitLabel(Units));
         RequireFrictionAngle(Soil.Phi, "FRICTION ANGLE OF THE EXISTING SOIL");
     }
     RequireRule(Soil.BaseFriction >= 0.0,
@@ -144,9 +152,9 @@ void RequireExistingSoilRules(const TExistingSoil& Soil, bool SoilTested) {
                          "");
 }
 
-TWallLimits WallInputLimits() {
+TWallLimits WallInputLimits(uint8_t Units) {
     TWallLimits l;
-    const bool si = UnitSystem == 1;
+    const bool si = Units == 1;
     l.Length = si ? 3000.0 : 10000.0;
     l.UnitWeight = si ? 80.0 : 500.0;
     l.Stress = si ? 5000.0 : 100000.0;

@@ -11,6 +11,7 @@
 #include "model/Globals.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
+#include "model/SoilProfile.h"
 
 // The items of the solution-method radio group, in order.
 enum class TWallSolutionMethod { Coulomb, Rankine, MononobeOkabe, Pantelidis, Mazindrani };
@@ -72,7 +73,10 @@ struct TExistingSoil {
 // From the top level: the base lies BaseDepth below the top of the profile
 // (the soil from BaseDepth to BaseDepth + BaseWidth, the base layer at
 // 1.02 BaseDepth); from the base level: the soil from 0 to BaseWidth under
-// layer 1. Reads `Layers`; raises EProgramError when no layer is defined.
+// layer 1. Raises EProgramError when the profile holds no layer.
+TExistingSoil ExistingSoilFromLayers(const TSoilProfile& Profile, bool FromTopLevel, double BaseDepth,
+                                     double BaseWidth);
+// The same on the program's profile.
 TExistingSoil ExistingSoilFromLayers(bool FromTopLevel, double BaseDepth, double BaseWidth);
 
 // The text of the wall friction edit when the solution method is chosen or
@@ -92,6 +96,11 @@ bool SeismicCoefficientsApply(TWallSolutionMethod Method);
 // defaults are the gravity wall's (TCantileverWallInput sets its own LX2 and
 // drilling start).
 struct TWallCheckInputBase {
+    // The ground under the wall (its layers for drilled data and the base's
+    // overburden) and the unit system of every value below.
+    TSoilProfile Profile;
+    // The factor of safety of the base's bearing capacity.
+    double BearingFactorOfSafety = 3.0;
     double H0 = 2.5;      // backfill 1 in front of the wall (a negative value counts as 0)
     double H1 = 16.0;     // wall height, > 0
     double H2 = 15.0;     // backfill 2 behind the wall, 0 .. H1
@@ -165,9 +174,9 @@ void RequireCohesionlessForWedge(TWallSolutionMethod Method, double Backfill1C, 
 
 // The rules of the existing soil: unit weight, cohesion and friction angle
 // when SoilTested, then the base friction coefficient.
-void RequireExistingSoilRules(const TExistingSoil& Soil, bool SoilTested);
+void RequireExistingSoilRules(const TExistingSoil& Soil, bool SoilTested, uint8_t Units);
 
-// The physical ranges of the wall checks' inputs in the current unit system:
+// The physical ranges of the wall checks' inputs in a unit system:
 // every length (ft or m), unit weight (pcf or kN/m^3) and pressure or
 // cohesion (psf or kPa) is at most its limit in size; friction angles lie
 // below 90 degrees; the seismic coefficients are at most 1 g (kv below 1).
@@ -176,7 +185,7 @@ struct TWallLimits {
     double UnitWeight = 0.0;
     double Stress = 0.0;
 };
-TWallLimits WallInputLimits();
+TWallLimits WallInputLimits(uint8_t Units);
 inline constexpr double kWallMaxBaseFriction = 10.0;
 inline constexpr double kWallMaxSeismicCoefficient = 1.0;
 // Raises "THE <What> MUST NOT EXCEED <Limit> <Unit>" when |Value| > Limit.
@@ -244,8 +253,9 @@ void CheckRetainedSoilInputs(const TInput& In, TResult& R) {
     RequireRule(In.Backfill2C >= 0.0, "NEGATIVE VALUE FOR THE COHESION c OF BACKFILL 2 IS NOT ACCEPTABLE");
     RequireRule(In.Backfill2Phi >= 0.0,
                 "NEGATIVE VALUE FOR THE INTERNAL FRICTION PHI OF BACKFILL 2 IS NOT ACCEPTABLE");
-    const TWallLimits lim = WallInputLimits();
-    const std::string L = LengthUnitLabel(), G = UnitWeightUnitLabel(), P = PressureUnitLabel();
+    const uint8_t u = In.Profile.UnitSystem;
+    const TWallLimits lim = WallInputLimits(u);
+    const std::string L = LengthUnitLabel(u), G = UnitWeightUnitLabel(u), P = PressureUnitLabel(u);
     RequireWallMagnitude(In.LX1, lim.Length, "SURFACE PRESSURE OFFSET LX1", L);
     RequireWallMagnitude(In.LX2, lim.Length, "SURFACE PRESSURE LENGTH LX2", L);
     RequireWallMagnitude(In.Q, lim.Stress, "SURFACE PRESSURE q", P);
@@ -273,9 +283,10 @@ void CheckSeismicAndLengthInputs(const TInput& In) {
     RequireRule(In.LoadWidth >= 0.0,
                 "NEGATIVE VALUE FOR THE SURFACE PRESSURE LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
     RequireRule(In.WallWidth >= 0.0, "NEGATIVE VALUE FOR THE GRAVITY WALL LENGTH INTO THE SCREEN IS NOT ACCEPTABLE");
-    const TWallLimits lim = WallInputLimits();
-    RequireWallMagnitude(In.LoadWidth, lim.Length, "SURFACE PRESSURE LENGTH INTO THE SCREEN", LengthUnitLabel());
-    RequireWallMagnitude(In.WallWidth, lim.Length, "WALL LENGTH INTO THE SCREEN", LengthUnitLabel());
+    const uint8_t u = In.Profile.UnitSystem;
+    const TWallLimits lim = WallInputLimits(u);
+    RequireWallMagnitude(In.LoadWidth, lim.Length, "SURFACE PRESSURE LENGTH INTO THE SCREEN", LengthUnitLabel(u));
+    RequireWallMagnitude(In.WallWidth, lim.Length, "WALL LENGTH INTO THE SCREEN", LengthUnitLabel(u));
 }
 
 // Every result a wall check shows is finite and physically possible: thrusts,

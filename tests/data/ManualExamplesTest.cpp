@@ -291,7 +291,7 @@ TEST_F(ManualExample, HelicalPile) {
 // and 120 pcf, no anchors.
 TEST_F(ManualExample, FlexibleWall) {
     walltest::SetDefaultSandUS();
-    const TFlexWallDesignResult r = RunFlexWallDesign(FlexWallDefaultInput(0, walltest::PZ27()));
+    const TFlexWallDesignResult r = RunFlexWallDesign(walltest::FlexWallInputOnTheProfile(0));
     ASSERT_TRUE(r.Accepted) << r.Notice;
     Expect("flex-embedment", Fixed(r.Wall.EmbedmentDepth, 2));
     Expect("flex-top-deflection", Fixed(r.Wall.Defl[1] * 12.0, 2));
@@ -302,7 +302,7 @@ TEST_F(ManualExample, FlexibleWall) {
 // 2.0336, overturning 4.6480).
 TEST_F(ManualExample, GravityAndCantileverWalls) {
     walltest::SetWallCheckProfile(0);
-    const TGravityWallInput gin = DefaultGravityWallInput(0);
+    const TGravityWallInput gin = walltest::GravityWallInputOnTheProfile(0);
     const TGravityWallResult g = RunGravityWallCheck(gin);
     ASSERT_EQ(g.Status, TWallCheckStatus::Evaluated);
     EXPECT_NEAR(g.SlideFS, 2.033565, 1e-4);
@@ -311,7 +311,7 @@ TEST_F(ManualExample, GravityAndCantileverWalls) {
     Expect("gravity-overturn-fs", gt.OverturnFactorOfSafety);
     Expect("gravity-bearing-fs", gt.BCFS);
     walltest::SetWallCheckProfile(0);
-    const TCantileverWallInput cin = DefaultCantileverWallInput(0);
+    const TCantileverWallInput cin = walltest::CantileverWallInputOnTheProfile(0);
     const TCantileverWallResult c = RunCantileverWallCheck(cin);
     ASSERT_EQ(c.Status, TWallCheckStatus::Evaluated);
     const TWallOutcomeTexts ct = CantileverWallOutcomeTexts(cin, c);

@@ -296,9 +296,24 @@ std::vector<std::pair<const char*, std::function<void()>>> EveryRun() {
         {"lateral pile group", [] { RunLateralPileGroup(TLateralPileGroupInput{}); }},
         {"lateral pile", [] { RunTransversePileDesign(TransversePileInputFromProgramState()); }},
         {"lateral pile load search", [] { SearchMaxProportionalLoads(TransversePileInputFromProgramState()); }},
-        {"flexible wall", [] { RunFlexWallDesign(TFlexWallDesignInput{}); }},
-        {"gravity wall", [] { RunGravityWallCheck(DefaultGravityWallInput(UnitSystem)); }},
-        {"cantilever wall", [] { RunCantileverWallCheck(DefaultCantileverWallInput(UnitSystem)); }},
+        {"flexible wall",
+         [] {
+             TFlexWallDesignInput in;
+             in.Profile = CurrentSoilProfile();
+             RunFlexWallDesign(in);
+         }},
+        {"gravity wall",
+         [] {
+             TGravityWallInput in = DefaultGravityWallInput(UnitSystem);
+             in.Profile = CurrentSoilProfile();
+             RunGravityWallCheck(in);
+         }},
+        {"cantilever wall",
+         [] {
+             TCantileverWallInput in = DefaultCantileverWallInput(UnitSystem);
+             in.Profile = CurrentSoilProfile();
+             RunCantileverWallCheck(in);
+         }},
         {"slope search",
          [] {
              TSlopeSearchInput in;

@@ -15,6 +15,7 @@
 
 #include "model/Globals.h"
 #include "model/ProgramError.h"
+#include "model/ScopedValue.h"
 #include "shallow/SurfaceBearingCapacity.h"
 #include "tests/shallow/ShallowProfile.h"
 
@@ -100,6 +101,24 @@ TEST(ShallowBearingFactors, InclinationAndWidthReduction) {
     // SI: 1 up to 1.8 m; 3.6 m gives the same 0.924743.
     EXPECT_EQ(us.rG(1.8), 1.0);
     EXPECT_NEAR(us.rG(3.6), 0.924743, 1e-6);
+}
+
+// A footing built in a given unit system keeps its width reduction whatever
+// the program's units: in SI 1 up to 1.8 m, 3.6 m gives 1 - 0.25 log10(2) =
+// 0.924743; in US customary 1 up to 6 ft, 12 ft gives the same.
+TEST(ShallowBearingFactors, TheGivenUnitSystemSetsTheWidthReduction) {
+    UniformSandUS();
+    struct Case {
+        uint8_t Built, InForce;
+        double Reference, Double;
+    };
+    for (const Case c : {Case{1, 0, 1.8, 3.6}, Case{0, 1, 6.0, 12.0}}) {
+        SCOPED_TRACE(static_cast<int>(c.Built));
+        const TScopedValue units(UnitSystem, c.InForce);
+        const TShallowFoundation f(5.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0, 3.0, c.Built);
+        EXPECT_EQ(f.rG(c.Reference), 1.0);
+        EXPECT_NEAR(f.rG(c.Double), 0.924743, 1e-6);
+    }
 }
 
 TEST(ShallowFoundationCapacity, SquareFootingOnSandUS) {

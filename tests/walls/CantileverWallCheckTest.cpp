@@ -54,7 +54,7 @@ TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
     for (const TCantileverHandCase& c : kCantileverHandCases) {
         SCOPED_TRACE(testing::Message() << "unit system " << int(c.Units));
         SetWallCheckProfile(c.Units);
-        const TCantileverWallInput in = DefaultCantileverWallInput(c.Units);
+        const TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(c.Units);
         const TCantileverWallResult r = RunCantileverWallCheck(in);
         ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
         const double tol = 2e-5;
@@ -83,7 +83,7 @@ TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
 
 TEST(CantileverWallCheck, CommitsResultsAndTexts) {
     SetWallCheckProfile(0);
-    const TCantileverWallInput in = DefaultCantileverWallInput(0);
+    const TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     const TCantileverWallResult r = RunCantileverWallCheck(in);
     const TWallOutcomeTexts t = CantileverWallOutcomeTexts(in, r);
     EXPECT_EQ(t.ActiveEarthPressure, "5078.3");
@@ -105,7 +105,7 @@ TEST(CantileverWallCheck, RankineOnTheVirtualBack) {
     // Pp = 0.5 x 3 x 110 x 1.5^2 = 371.25 lb/ft (Heff 1.5);
     // R = (18811.92 + 5177.07 sin10) x 0.5 + 371.25 = 10226.71; FSs = R / (5177.07 cos10) = 2.00586.
     SetWallCheckProfile(0);
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     in.Method = TWallSolutionMethod::Rankine;
     const TCantileverWallResult r = RunCantileverWallCheck(in);
     EXPECT_NEAR(r.Pa, 5177.07, 0.02);
@@ -125,7 +125,7 @@ TEST(CantileverWallCheck, ShearKeyAddsPassiveResistanceOfTheExistingSoil) {
     // Coulomb passive (delta 30) of the existing soil: Kp' = 2 Pp / (gamma Heff^2) = 2 x 1249.27 / (110 x 2.25) = 10.0951,
     // Ppk = Pp + 0.5 x 110 x Kp' (5.54779^2 - 1.5^2) = 1249.27 + 555.23 x 28.5280 = 17088.9 lb/ft.
     SetWallCheckProfile(0);
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     in.HK = 1.5;
     const TCantileverWallResult r = RunCantileverWallCheck(in);
     EXPECT_NEAR(r.Ppk, 17088.9, 0.1);
@@ -151,7 +151,7 @@ TEST(CantileverWallCheck, HeelSurchargeIsTheLoadOverTheHeel) {
     const TCase cases[] = {{20.0, 6.0, 10.0}, {3.0, 3.0, 8.5}};
     SetWallCheckProfile(0);
     for (const TCase& c : cases) {
-        TCantileverWallInput in = DefaultCantileverWallInput(0);
+        TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
         in.Q = 200.0;
         in.LX2 = c.LX2;
         const TCantileverWallResult r = RunCantileverWallCheck(in);
@@ -160,7 +160,7 @@ TEST(CantileverWallCheck, HeelSurchargeIsTheLoadOverTheHeel) {
         EXPECT_NEAR(r.HeelLoadMoment, 200.0 * c.Lq * c.Arm, 1e-9);
     }
     // A strip beyond the heel: nothing over the heel.
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     in.Q = 200.0;
     in.LX1 = 9.0;
     EXPECT_EQ(RunCantileverWallCheck(in).HeelLoad, 0.0);
@@ -168,7 +168,7 @@ TEST(CantileverWallCheck, HeelSurchargeIsTheLoadOverTheHeel) {
 
 TEST(CantileverWallCheck, StripEndingOverTheHeelPushesNothingOnTheVirtualBack) {
     SetWallCheckProfile(0);
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     in.Method = TWallSolutionMethod::Rankine;
     in.Q = 300.0;
     in.LX1 = 1.0;
@@ -186,7 +186,7 @@ TEST(CantileverWallCheck, StripEndingOverTheHeelPushesNothingOnTheVirtualBack) {
 
 TEST(CantileverWallCheck, DrilledDataGivesSettlementWithTheFullOverburden) {
     SetWallCheckProfile(0);
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     in.DrilledData = true;
     in.DrillingFromTop = false;
     in.ExistingGamma = 1.0;  // replaced by the layer table
@@ -226,7 +226,7 @@ TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
     EXPECT_THROW(ExistingSoilFromLayers(false, 0.0, 13.0), EProgramError);
     // Without a layer table the check cannot evaluate the settlement, which
     // needs the layers: the run is refused for its profile.
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     in.DrilledData = true;
     in.ExistingGamma = 120.0;
     try {
@@ -251,13 +251,13 @@ TEST(WallFriction, TextByMethodAndSubPage) {
 
 TEST(CantileverWallCheck, FailuresReportedAsStatus) {
     SetWallCheckProfile(0);
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     in.Beta = 40.0;
     TCantileverWallResult r = RunCantileverWallCheck(in);
     EXPECT_EQ(r.Status, TWallCheckStatus::CoulombNoSolution);
     EXPECT_EQ(r.Message, std::string("THE COULOMB METHOD COULD NOT CONVERGE TO A REALISTIC SOLUTION.  POSSIBLY "
                                      "BECAUSE THE ANGLE \u0392\u0395\u03A4\u0391 IS TOO LARGE"));
-    in = DefaultCantileverWallInput(0);
+    in = walltest::CantileverWallInputOnTheProfile(0);
     in.Method = TWallSolutionMethod::MononobeOkabe;
     in.Kh = 0.5;
     r = RunCantileverWallCheck(in);
@@ -309,33 +309,33 @@ TEST(CantileverWallCheck, RefusedInputsRaiseTheirMessages) {
     SetWallCheckProfile(0);
     std::vector<walltest::TWallRefusal<TCantileverWallInput>> cases(std::begin(kRefusals), std::end(kRefusals));
     for (auto& c : walltest::SharedWallRefusals<TCantileverWallInput>()) cases.push_back(c);
-    walltest::ExpectRefusals(cases, DefaultCantileverWallInput, RunCantileverWallCheck);
+    walltest::ExpectRefusals(cases, walltest::CantileverWallInputOnTheProfile, RunCantileverWallCheck);
 }
 
 TEST(CantileverWallCheck, EdgeInputs) {
     SetWallCheckProfile(0);
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     in.H0 = -2.0;
     TCantileverWallResult r = RunCantileverWallCheck(in);
     EXPECT_EQ(r.H0, 0.0);
     EXPECT_EQ(r.Heff, 0.0);
     EXPECT_EQ(r.Pp, 0.0);
-    in = DefaultCantileverWallInput(0);
+    in = walltest::CantileverWallInputOnTheProfile(0);
     in.H0 = 1.0;  // at f: no passive resistance
     EXPECT_EQ(RunCantileverWallCheck(in).Pp, 0.0);
-    in = DefaultCantileverWallInput(0);
+    in = walltest::CantileverWallInputOnTheProfile(0);
     in.Backfill1C = 0.01;
     EXPECT_NO_THROW(RunCantileverWallCheck(in));
     in.Beta = 45.1;
     in.Method = TWallSolutionMethod::Rankine;
     r = RunCantileverWallCheck(in);
     ASSERT_EQ(r.Notices.size(), 1u);
-    in = DefaultCantileverWallInput(0);
+    in = walltest::CantileverWallInputOnTheProfile(0);
     in.LoadWidth = 500.0;
     EXPECT_EQ(RunCantileverWallCheck(in).LoadShare, 0.5);
     in.WallWidth = 0.0;
     EXPECT_THROW(RunCantileverWallCheck(in), EProgramError);
-    in = DefaultCantileverWallInput(0);
+    in = walltest::CantileverWallInputOnTheProfile(0);
     in.BB = 0.0;
     in.L1 = 0.0;
     in.L2 = 0.0;
@@ -368,7 +368,7 @@ namespace {
 //     inclination 12 e (S / r) / (Lc^2 x 12) = 0.0132441 in/in
 //     (full contact over BB would give 0.0120381).
 TCantileverWallInput NarrowBaseWall() {
-    TCantileverWallInput in = DefaultCantileverWallInput(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
     in.Method = TWallSolutionMethod::Rankine;
     in.Beta = 0.0;
     in.IgnoreBackfill1 = true;

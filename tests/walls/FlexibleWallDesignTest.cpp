@@ -36,7 +36,7 @@ protected:
             walltest::SetDefaultSandUS();
     }
     uint8_t Units() const { return GetParam(); }
-    TFlexWallDesignInput Defaults() const { return FlexWallDefaultInput(Units(), walltest::PZ27()); }
+    TFlexWallDesignInput Defaults() const { return walltest::FlexWallInputOnTheProfile(Units()); }
 };
 
 struct TFileHead {
@@ -288,7 +288,7 @@ TEST_F(WallDesignUSTest, RefusedInputs) {
          [](TFlexWallDesignInput& in) { in.Section.Ix = 0; }},
     };
     for (const Case& c : cases) {
-        TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+        TFlexWallDesignInput in = walltest::FlexWallInputOnTheProfile(0);
         c.change(in);
         try {
             RunFlexWallDesign(in);
@@ -298,7 +298,7 @@ TEST_F(WallDesignUSTest, RefusedInputs) {
         }
     }
     // 1.1 x 0.5 in = 0.55 in is refused, 0.56 in passes.
-    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    TFlexWallDesignInput in = walltest::FlexWallInputOnTheProfile(0);
     in.UseBraces = true;
     in.FixedAnchorMovement = 0.5 / 12;
     in.MaxDeflection = 0.56;
@@ -307,7 +307,7 @@ TEST_F(WallDesignUSTest, RefusedInputs) {
 
 // Factors below 1 are run with an information message each; 1 passes silently.
 TEST_F(WallDesignUSTest, UnconservativeFactorsAreReported) {
-    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    TFlexWallDesignInput in = walltest::FlexWallInputOnTheProfile(0);
     in.StressFS = 1.0;
     EXPECT_TRUE(RunFlexWallDesign(in).Informations.empty());
     in.StressFS = 0.99;
@@ -355,7 +355,7 @@ TEST(WallSections, PropertiesAndUserDefinedSection) {
 // from 0 when every deflection is positive, a title only for a wall that did
 // not converge.
 TEST_F(WallDesignUSTest, ChartData) {
-    const TFlexWallDesignResult r = RunFlexWallDesign(FlexWallDefaultInput(0, walltest::PZ27()));
+    const TFlexWallDesignResult r = RunFlexWallDesign(walltest::FlexWallInputOnTheProfile(0));
     const TFlexWallPlot d = FlexWallPlotData(r.Wall, TFlexWallPlotQuantity::Deflection, "", false, 0);
     EXPECT_EQ(d.Title, "WALL DEFLECTION  -  WALL LENGTH = 40.00 ft.");
     EXPECT_EQ(d.BottomTitle, "WALL DEFLECTION (IN)");
@@ -391,7 +391,7 @@ TEST_F(WallDesignUSTest, CommitCopiesTheDesignIntoThePageState) {
     Layers[1].MaterialType = TMaterial::Silt;
     Layers[1].Drained = false;
     const std::vector<TLayer> before = Layers;
-    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    TFlexWallDesignInput in = walltest::FlexWallInputOnTheProfile(0);
     in.UseAnchors = true;
     const TFlexWallDesignResult r = RunFlexWallDesign(in);
     EXPECT_EQ(Layers, before);
@@ -424,7 +424,7 @@ TEST_F(WallDesignUSTest, CommitCopiesTheDesignIntoThePageState) {
 // is only a top deflection of 1e6 ft: the stepping stops at 20 (1.5, 2.5, ...
 // 19.5 and 20: twenty walls) and reports "> 20".
 TEST_F(WallDesignUSTest, FactorOfSafetySteppingStopsAtTwenty) {
-    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    TFlexWallDesignInput in = walltest::FlexWallInputOnTheProfile(0);
     in.UseAnchors = true;
     in.MaxDeflection = 0.3;
     in.FailureDeflection = 1e6;
@@ -473,7 +473,7 @@ TEST_F(WallDesignUSTest, InputsBeyondTheirPhysicalRanges) {
          }},
     };
     for (const Case& c : cases) {
-        TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+        TFlexWallDesignInput in = walltest::FlexWallInputOnTheProfile(0);
         c.change(in);
         try {
             RunFlexWallDesign(in);
@@ -490,7 +490,7 @@ TEST_F(WallDesignUSTest, InputsBeyondTheirPhysicalRanges) {
 // deflection (1/24 of the 40 ft wall = 1.667 ft) everywhere, and 0.05 more
 // makes it reach that deflection somewhere.
 TEST_F(WallDesignUSTest, FactorOfSafetyJudgesEveryNodeOfTheWall) {
-    TFlexWallDesignInput in = FlexWallDefaultInput(0, walltest::PZ27());
+    TFlexWallDesignInput in = walltest::FlexWallInputOnTheProfile(0);
     in.UseAnchors = true;
     in.MaxDeflection = 0.3;
     in.FailureDeflection = -1.0;  // the default

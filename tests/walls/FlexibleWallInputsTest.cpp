@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         DecimalSeparator = '.';
         walltest::SetDefaultSandUS();
-        base = FlexWallDefaultInput(0, walltest::PZ27());
+        base = walltest::FlexWallInputOnTheProfile(0);
     }
     TFlexWallPageReading Read(const TFlexWallPageTexts& t, bool list = false) {
         return ReadFlexWallPage(t, base, list, 0);
@@ -69,7 +69,7 @@ TEST_F(WallInputsTest, DefaultTextsInBothUnitSystems) {
     walltest::SetDefaultSandSI();
     TFlexWallPageTexts si = SITexts();
     si.UseBraces = true;
-    const TFlexWallDesignInput siBase = FlexWallDefaultInput(1, walltest::PZ27());
+    const TFlexWallDesignInput siBase = walltest::FlexWallInputOnTheProfile(1);
     const TFlexWallPageReading s = ReadFlexWallPage(si, siBase, false, 1);
     EXPECT_TRUE(s.Error.empty());
     EXPECT_TRUE(s.Notices.empty());

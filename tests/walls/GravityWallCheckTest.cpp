@@ -57,7 +57,7 @@ TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
     for (const TGravityHandCase& c : kGravityHandCases) {
         SCOPED_TRACE(testing::Message() << "unit system " << int(c.Units));
         SetWallCheckProfile(c.Units);
-        const TGravityWallInput in = DefaultGravityWallInput(c.Units);
+        const TGravityWallInput in = walltest::GravityWallInputOnTheProfile(c.Units);
         const TGravityWallResult r = RunGravityWallCheck(in);
         ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated);
         EXPECT_TRUE(r.Notices.empty());
@@ -89,7 +89,7 @@ TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
 
 TEST(GravityWallCheck, OutcomeTextsAndCommittedState) {
     SetWallCheckProfile(0);
-    const TGravityWallInput in = DefaultGravityWallInput(0);
+    const TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
     const TGravityWallResult r = RunGravityWallCheck(in);
     const TWallOutcomeTexts t = GravityWallOutcomeTexts(in, r);
     EXPECT_EQ(t.ActiveEarthPressure, "4207.8");
@@ -118,7 +118,7 @@ TEST(GravityWallCheck, RankineDefaultsByHand) {
     // V = (sin10 x 4325.31 + 13920) x 0.5 + 1031.25 = 8366.79; FS = 8366.79 / (cos10 x 4325.31) = 1.96422;
     // X = 91253.34 + 859.375 = 92112.72, U = 21626.54, FS = 4.25924.
     SetWallCheckProfile(0);
-    TGravityWallInput in = DefaultGravityWallInput(0);
+    TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
     in.Method = TWallSolutionMethod::Rankine;
     in.Kh = 0.2;  // not read by Rankine
     const TGravityWallResult r = RunGravityWallCheck(in);
@@ -155,7 +155,7 @@ TEST(GravityWallCheck, SurchargeThrustAndItsMomentAboutTheBase) {
     // depths, P = sum p dz and M = sum p dz (H2 - z) about the base. The
     // pressure grows with depth here, so the thrust acts below mid-height.
     SetWallCheckProfile(0);
-    TGravityWallInput in = DefaultGravityWallInput(0);
+    TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
     in.Method = TWallSolutionMethod::Mazindrani;
     in.Q = 500.0;
     in.LX1 = 10.0;
@@ -189,7 +189,7 @@ TEST(GravityWallCheck, SurchargeThrustAndItsMomentAboutTheBase) {
 
 TEST(GravityWallCheck, SeismicMethodsKeepTheirCoefficients) {
     SetWallCheckProfile(0);
-    TGravityWallInput in = DefaultGravityWallInput(0);
+    TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
     in.Method = TWallSolutionMethod::Pantelidis;
     in.Kh = 0.1;
     in.Kv = 0.05;
@@ -206,7 +206,7 @@ TEST(GravityWallCheck, SeismicMethodsKeepTheirCoefficients) {
 
 TEST(GravityWallCheck, FailuresReportedAsStatus) {
     SetWallCheckProfile(0);
-    TGravityWallInput in = DefaultGravityWallInput(0);
+    TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
     in.Beta = 40.0;  // above phi2 = 30: no critical wedge
     TGravityWallResult r = RunGravityWallCheck(in);
     EXPECT_EQ(r.Status, TWallCheckStatus::CoulombNoSolution);
@@ -215,7 +215,7 @@ TEST(GravityWallCheck, FailuresReportedAsStatus) {
     in.Beta = 29.0;
     EXPECT_EQ(RunGravityWallCheck(in).Status, TWallCheckStatus::Evaluated);
 
-    in = DefaultGravityWallInput(0);
+    in = walltest::GravityWallInputOnTheProfile(0);
     in.Method = TWallSolutionMethod::MononobeOkabe;
     in.Kh = 0.5;  // psi = 26.6 deg > phi - beta = 20 deg
     r = RunGravityWallCheck(in);
@@ -225,14 +225,14 @@ TEST(GravityWallCheck, FailuresReportedAsStatus) {
 
 TEST(GravityWallCheck, EdgeInputs) {
     SetWallCheckProfile(0);
-    TGravityWallInput in = DefaultGravityWallInput(0);
+    TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
     in.H0 = -1.0;
     TGravityWallResult r = RunGravityWallCheck(in);
     EXPECT_EQ(r.H0, 0.0);
     EXPECT_EQ(*GravityWallOutcomeTexts(in, r).H0, "0");
     EXPECT_EQ(r.Pp, 0.0);
 
-    in = DefaultGravityWallInput(0);
+    in = walltest::GravityWallInputOnTheProfile(0);
     in.H2 = in.H1;
     EXPECT_NO_THROW(RunGravityWallCheck(in));
     in.Beta = 45.0;
@@ -252,7 +252,7 @@ TEST(GravityWallCheck, EdgeInputs) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], kBetaSteepNotice);
 
-    in = DefaultGravityWallInput(0);
+    in = walltest::GravityWallInputOnTheProfile(0);
     in.L1 = 3.0;  // L1 < H1 / tan(alpha) + T1 + ... front face leans back
     in.Alpha = 80.0;
     r = RunGravityWallCheck(in);
@@ -261,13 +261,13 @@ TEST(GravityWallCheck, EdgeInputs) {
 
     // Ignoring backfill 1: no passive resistance, no embedment, but its old
     // cohesion still refuses Coulomb.
-    in = DefaultGravityWallInput(0);
+    in = walltest::GravityWallInputOnTheProfile(0);
     in.IgnoreBackfill1 = true;
     EXPECT_EQ(RunGravityWallCheck(in).Pp, 0.0);
     in.Backfill1C = 0.5;
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
 
-    in = DefaultGravityWallInput(0);
+    in = walltest::GravityWallInputOnTheProfile(0);
     in.Backfill1C = 0.01;
     in.Backfill2C = 0.01;
     EXPECT_NO_THROW(RunGravityWallCheck(in));
@@ -303,24 +303,24 @@ TEST(GravityWallCheck, RefusedInputsRaiseTheirMessages) {
     SetWallCheckProfile(0);
     std::vector<walltest::TWallRefusal<TGravityWallInput>> cases(std::begin(kRefusals), std::end(kRefusals));
     for (auto& c : walltest::SharedWallRefusals<TGravityWallInput>()) cases.push_back(c);
-    walltest::ExpectRefusals(cases, DefaultGravityWallInput, RunGravityWallCheck);
+    walltest::ExpectRefusals(cases, walltest::GravityWallInputOnTheProfile, RunGravityWallCheck);
 }
 
 TEST(GravityWallCheck, DegenerateInputsRaiseClearErrorsNotNumbers) {
     SetWallCheckProfile(0);
-    TGravityWallInput in = DefaultGravityWallInput(0);
+    TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
     in.WallWidth = 0.0;
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
-    in = DefaultGravityWallInput(0);
+    in = walltest::GravityWallInputOnTheProfile(0);
     in.L1 = 0.0;
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
-    in = DefaultGravityWallInput(0);
+    in = walltest::GravityWallInputOnTheProfile(0);
     in.H2 = 0.0;  // nothing pushes the wall
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
-    in = DefaultGravityWallInput(0);
+    in = walltest::GravityWallInputOnTheProfile(0);
     in.ConcreteGamma = 0.0;
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
-    in = DefaultGravityWallInput(0);
+    in = walltest::GravityWallInputOnTheProfile(0);
     in.H1 = std::nan("");
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
 }
@@ -333,7 +333,7 @@ TEST(GravityWallCheck, RearFaceAlmostFlatIsRefusedWithAMessage) {
     for (TWallSolutionMethod m : {TWallSolutionMethod::Coulomb, TWallSolutionMethod::Rankine,
                                   TWallSolutionMethod::Mazindrani}) {
         SCOPED_TRACE(static_cast<int>(m));
-        TGravityWallInput in = DefaultGravityWallInput(0);
+        TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
         in.Method = m;
         in.Alpha = 1e-9;
         try {
@@ -353,7 +353,7 @@ TEST(GravityWallCheck, RearFaceAlmostFlatIsRefusedWithAMessage) {
 //   Pp = Coulomb passive over H0 2.5 (front face at 90 - epsilon), capped at 0.99 Pa.
 TEST(GravityWallCheck, CoulombAtBetaEqualToPhi) {
     SetWallCheckProfile(0);
-    TGravityWallInput in = DefaultGravityWallInput(0);
+    TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
     in.Beta = 30.0;
     const TGravityWallResult r = RunGravityWallCheck(in);
     ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated) << r.Message;

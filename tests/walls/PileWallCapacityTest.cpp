@@ -26,6 +26,7 @@ TFlexWallFS UnitFactors() {
 // Dry site without surcharges; water tables far below the wall.
 TPileWallSite DrySite() {
     TPileWallSite s;
+    s.Profile = CurrentSoilProfile();
     s.UpstreamWaterDepth = 1e6;
     s.DownstreamWaterDepth = 1e6;
     return s;
@@ -306,7 +307,7 @@ TEST_F(SolvedWallTest, DeflectionFollowsStiffnessAndExcavation) {
 // span of the difference; the anchor's movement is the wall's deflection there.
 TEST_F(SolvedWallTest, ShearJumpsByTheAnchorForce) {
     const double a = DegreesToRadians(20.0);
-    TAnchorArray anchors = {TAnchor(false, a, a, 10000.0, 10000.0, 0.0, 7.5, 10.0, 1.0, 40.0)};
+    TAnchorArray anchors = {TAnchor(false, a, a, 10000.0, 10000.0, 0.0, 7.5, 10.0, 1.0, 40.0, 0)};
     const TSolved s = SolveWall(DrySite(), 15.0, 25.0, kPZ27Ix, anchors, false);
     ASSERT_TRUE(s.Converged);
     const TPileWall& w = s.Wall;
@@ -339,7 +340,7 @@ TEST_F(SolvedWallTest, ShearJumpsByTheAnchorForce) {
 TEST_F(SolvedWallTest, BracedWallWithFixedDisplacement) {
     const double a = DegreesToRadians(20.0);
     const double movement = 0.5 / 12.0;
-    TAnchorArray braces = {TAnchor(true, a, a, 0.0, 0.0, movement, 7.5, 10.0, 1.0, 40.0)};
+    TAnchorArray braces = {TAnchor(true, a, a, 0.0, 0.0, movement, 7.5, 10.0, 1.0, 40.0, 0)};
     const TSolved s = SolveWall(DrySite(), 15.0, 25.0, kPZ27Ix, braces, true);
     ASSERT_TRUE(s.Converged);
     const TPileWall& w = s.Wall;
@@ -357,7 +358,7 @@ TEST_F(SolvedWallTest, BracedWallWithFixedDisplacement) {
 // moves more than its length.
 TEST_F(SolvedWallTest, NonConvergence) {
     const double a = DegreesToRadians(20.0);
-    TAnchorArray negative = {TAnchor(false, a, a, -10000.0, -10000.0, 0.0, 7.5, 10.0, 1.0, 40.0)};
+    TAnchorArray negative = {TAnchor(false, a, a, -10000.0, -10000.0, 0.0, 7.5, 10.0, 1.0, 40.0, 0)};
     const TSolved n = SolveWall(DrySite(), 15.0, 25.0, kPZ27Ix, negative, false);
     EXPECT_FALSE(n.Converged);
     EXPECT_EQ(n.Wall.Iterations, 1000);
@@ -380,11 +381,11 @@ TEST_F(SolvedWallTest, AnchorNodesAndDepths) {
     EXPECT_EQ(w.NodeAtDepth(40.0), 601);
     const double a = DegreesToRadians(20.0);
     for (double depth : {-0.1, 40.5}) {
-        TAnchorArray bad = {TAnchor(false, a, a, 10000.0, 10000.0, 0.0, depth, 10.0, 1.0, 40.0)};
+        TAnchorArray bad = {TAnchor(false, a, a, 10000.0, 10000.0, 0.0, depth, 10.0, 1.0, 40.0, 0)};
         EXPECT_THROW(SolveWall(DrySite(), 15.0, 25.0, kPZ27Ix, bad, false), EProgramError);
     }
-    EXPECT_THROW(TAnchor(false, a, a, 1.0, 1.0, 0.0, 1.0, 0.0, 1.0, 40.0), EProgramError);
-    EXPECT_THROW(TAnchor(false, a, a, 1.0, 1.0, 0.0, 1.0, 10.0, 1.0, 0.0), EProgramError);
+    EXPECT_THROW(TAnchor(false, a, a, 1.0, 1.0, 0.0, 1.0, 0.0, 1.0, 40.0, 0), EProgramError);
+    EXPECT_THROW(TAnchor(false, a, a, 1.0, 1.0, 0.0, 1.0, 10.0, 1.0, 0.0, 0), EProgramError);
 }
 
 // The allowable moment: a wall whose largest |moment| equals it does not

@@ -2,7 +2,11 @@
 // Soil profiles of the wall tests: one layer of dry sand.
 #include "model/Globals.h"
 #include "model/NumberText.h"
+#include "model/SoilProfile.h"
 #include "tests/common/TestProfile.h"
+#include "walls/CantileverWallCheck.h"
+#include "walls/FlexibleWallDesign.h"
+#include "walls/GravityWallCheck.h"
 
 namespace walltest {
 
@@ -44,6 +48,29 @@ inline TSheetPile PZ27() {
     p.Ix = 184.2;
     p.Sx = 30.2;
     return p;
+}
+
+// The flexible wall page's defaults with PZ27, on the program's profile as it
+// stands.
+inline TFlexWallDesignInput FlexWallInputOnTheProfile(uint8_t units) {
+    TFlexWallDesignInput in = FlexWallDefaultInput(units, PZ27());
+    in.Profile = CurrentSoilProfile();
+    return in;
+}
+
+// The wall checks' defaults on the program's profile, with its bearing factor
+// of safety.
+template <class TInput>
+TInput OnTheProfile(TInput In) {
+    In.Profile = CurrentSoilProfile();
+    In.BearingFactorOfSafety = ShallowFoundationFS;
+    return In;
+}
+inline TGravityWallInput GravityWallInputOnTheProfile(uint8_t units) {
+    return OnTheProfile(DefaultGravityWallInput(units));
+}
+inline TCantileverWallInput CantileverWallInputOnTheProfile(uint8_t units) {
+    return OnTheProfile(DefaultCantileverWallInput(units));
 }
 
 }  // namespace walltest

@@ -61,6 +61,44 @@
 
 namespace {
 
+// The inputs of a design as the page state holds them: the soil profile, the
+// wall, its loads and anchors, and the strength settings.
+TFlexWallDesignInput FlexWallInputFromGlobals() {
+    TFlexWallDesignInput in;
+    in.Profile = CurrentSoilProfile();
+    in.WallTopDepth = WallTopDepth;
+    in.RetainedHeight = FlexWallRetainedHeight;
+    in.EmbedmentDepth = FlexWallEmbedmentDepth;
+    in.UpstreamWaterDepth = UpstreamWaterDepth;
+    in.DownstreamWaterDepth = DownstreamWaterDepth;
+    in.Surcharges.clear();
+    for (int k = 1; k <= SurfacePressureCount && k < static_cast<int>(SurfacePressures.size()); ++k)
+        in.Surcharges.push_back(SurfacePressures[k]);
+    in.SteelStrength = WallSteelStrength;
+    in.StressFS = WallStressFS;
+    in.ActiveLF = FlexWallFS.ActiveLF;
+    in.WaterLF = FlexWallFS.WaterLF;
+    in.DistributedLF = FlexWallFS.DistributedLF;
+    in.LinearLF = FlexWallFS.LinearLF;
+    if (SelectedSheetPile >= 0 && SelectedSheetPile < static_cast<int>(SheetPiles.size())) {
+        in.Section = SheetPiles[static_cast<std::size_t>(SelectedSheetPile)];
+        in.UserDefinedSection = SelectedSheetPile == UserDefinedSheetPileIndex(SheetPiles);
+    }
+    in.MaxDeflection = FlexWallMaxDeflection;
+    in.MaxAnchorForce = MaxAnchorForce;
+    in.MinAnchorAngle = MinAnchorAngle;
+    in.AnchorHorizontalSpacing = AnchorHorizontalSpacing;
+    in.AnchorDiameter = AnchorDiameter;
+    in.AnchorLength = AnchorLength;
+    in.FixedAnchorMovement = FixedAnchorMovement;
+    in.FailureDeflection = FailureDeflection;
+    in.FinesConservatism = FinesConservatism;
+    in.GranularStrengthSource = GranularStrengthSource;
+    in.FinesStrengthSource = FinesStrengthSource;
+    return in;
+}
+
+
 using ui_text::Fixed;
 using ui_text::Q;
 using ui_text::S;
@@ -1071,6 +1109,7 @@ void TFRMMain::BBTNWallFSClick(QObject*) {
     FlexWallFSMode = false;
     TScopedValue mode(FlexWallFSMode, true);
     TFlexWallDesignInput input = *fFlexWallInput;
+    input.Profile = CurrentSoilProfile();
     input.FailureDeflection = failure.Value;
     TFlexWallFSResult result;
     {

@@ -988,6 +988,8 @@ void TFRMMain::GravityWallsUnitsChanged() {
 
 void TFRMMain::BBTNGravityWallVerifyDataClick() {
     TGravityWallInput In;
+    In.Profile = CurrentSoilProfile();
+    In.BearingFactorOfSafety = ShallowFoundationFS;
     if (!ReadGravityInputs(*this, In)) return;
     const TGravityWallResult R = RunWallCheck<TGravityWallResult>(
         In, RunGravityWallCheck, CommitGravityWallCheck, [](const TGravityWallResult&) {});
@@ -997,6 +999,8 @@ void TFRMMain::BBTNGravityWallVerifyDataClick() {
 
 void TFRMMain::BBTNCantileverWallVerifyDataClick() {
     TCantileverWallInput In;
+    In.Profile = CurrentSoilProfile();
+    In.BearingFactorOfSafety = ShallowFoundationFS;
     if (!ReadCantileverInputs(*this, In)) return;
     // Existing soil taken from the drilled data is shown as soon as the run has it.
     const TCantileverWallResult R = RunWallCheck<TCantileverWallResult>(
