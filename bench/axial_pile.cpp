@@ -12,6 +12,7 @@
 #include "bench/BenchProfile.h"
 #include "model/Globals.h"
 #include "piles/AxialPileDesignRun.h"
+#include "piles/ui/PileRunInputs.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "model/NumberText.h"
 #include "piles/HelicalPileDesignRun.h"
 #include "piles/UHelicalPile.h"
+#include "piles/ui/PileRunInputs.h"
 
 namespace {
 

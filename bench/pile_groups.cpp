@@ -15,6 +15,7 @@
 #include "piles/AxialPileDesignRun.h"
 #include "piles/AxialPileGroupRun.h"
 #include "piles/LateralPileGroupRun.h"
+#include "piles/ui/PileRunInputs.h"
 
 namespace {
 

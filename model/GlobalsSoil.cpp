@@ -3,6 +3,7 @@
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,28 +12,58 @@
 
 namespace {
 
+// A profile the routines work on: the layer table (read-only or writable),
+// its count, the water table and the unit system. The program's profile and a
+// TSoilProfile are both seen through one, so neither is copied.
+template <typename LayerTable>
+struct TView {
+    LayerTable& Layers;
+    int LayerCount;
+    bool WaterTableDefined;
+    double WaterTableDepth;
+    uint8_t UnitSystem;
+};
+using TReadView = TView<const std::vector<TLayer>>;
+using TWriteView = TView<std::vector<TLayer>>;
+
+TReadView ProgramProfile() { return {Layers, LayerCount, WaterTableDefined, WaterTableDepth, UnitSystem}; }
+TWriteView WritableProgramProfile() { return {Layers, LayerCount, WaterTableDefined, WaterTableDepth, UnitSystem}; }
+TReadView ViewOf(const TSoilProfile& p) {
+    return {p.Layers, p.LayerCount, p.WaterTableDefined, p.WaterTableDepth, p.UnitSystem};
+}
+TWriteView WritableViewOf(TSoilProfile& p) {
+    return {p.Layers, p.LayerCount, p.WaterTableDefined, p.WaterTableDepth, p.UnitSystem};
+}
+TReadView Reading(const TWriteView& p) {
+    return {p.Layers, p.LayerCount, p.WaterTableDefined, p.WaterTableDepth, p.UnitSystem};
+}
+
 // Checks that the layer table holds layers 1..LayerCount.
-void RequireProfile() {
-    if (LayerCount < 0 || static_cast<long long>(Layers.size()) < LayerCount + 1LL)
+void RequireLayerTable(const std::vector<TLayer>& layers, int count) {
+    if (count < 0 || static_cast<long long>(layers.size()) < count + 1LL)
         RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
+}
+template <typename LayerTable>
+void RequireProfile(const TView<LayerTable>& p) {
+    RequireLayerTable(p.Layers, p.LayerCount);
 }
 
 // Where a layer stands against the water table.
 enum class WaterPosition { Above, Straddling, Below };
 
-WaterPosition PositionOf(const TLayer& layer) {
-    if (!WaterTableDefined) return WaterPosition::Above;
-    if (WaterTableDepth <= layer.StartDepth) return WaterPosition::Below;
-    if (layer.StartDepth < WaterTableDepth && WaterTableDepth < layer.EndDepth) return WaterPosition::Straddling;
+WaterPosition PositionOf(const TReadView& p, const TLayer& layer) {
+    if (!p.WaterTableDefined) return WaterPosition::Above;
+    if (p.WaterTableDepth <= layer.StartDepth) return WaterPosition::Below;
+    if (layer.StartDepth < p.WaterTableDepth && p.WaterTableDepth < layer.EndDepth) return WaterPosition::Straddling;
     return WaterPosition::Above;
 }
 
 // The part of a straddling layer that lies above the water table.
-double ShareAboveWater(const TLayer& layer) {
+double ShareAboveWater(const TReadView& p, const TLayer& layer) {
     if (!(layer.Length > 0.0))
         RaiseProgramError(
             "LAYER THICKNESS IS ZERO: PLEASE DEFINE THE GEOMETRY OF EACH LAYER (START DEPTH, AND END DEPTH)");
-    return (WaterTableDepth - layer.StartDepth) / layer.Length;
+    return (p.WaterTableDepth - layer.StartDepth) / layer.Length;
 }
 
 double AtLeastMinimumUnitWeight(double unitWeight) { return unitWeight < 0.01 ? 0.01 : unitWeight; }
@@ -40,24 +71,24 @@ double AtLeastMinimumUnitWeight(double unitWeight) { return unitWeight < 0.01 ? 
 int ConservatismRow(uint8_t conservatism) { return conservatism == 1 || conservatism == 2 ? conservatism : 0; }
 
 // Moist unit weight from the blow count N1,60 (pcf, scaled to the current unit).
-double MoistUnitWeightFromBlowCount(const TLayer& layer) {
+double MoistUnitWeightFromBlowCount(const TReadView& p, const TLayer& layer) {
     const double n = layer.SPTN1_60;
     double pcf;
     if (layer.MaterialIndex <= 5)
         pcf = n <= 12 ? -0.012 * n * n * n + 0.0142 * n * n + 4.5829 * n + 85.447 : std::min(0.5 * n + 116.0, 141.0);
     else
         pcf = n <= 12 ? 0.0133 * n * n * n - 0.3827 * n * n + 4.7275 * n + 100.87 : 130.3;
-    return pcf * UnitWeightConversionFactor();
+    return pcf * UnitWeightConversionFactor(p.UnitSystem);
 }
 
 // Effective unit weight of a moist unit weight gamma by the layer's position:
 // buoyant below the water table, mixed by share when straddling.
-double ByWaterPosition(const TLayer& layer, double gamma) {
-    const double gw = WaterUnitWeight();
-    switch (PositionOf(layer)) {
+double ByWaterPosition(const TReadView& p, const TLayer& layer, double gamma) {
+    const double gw = WaterUnitWeight(p.UnitSystem);
+    switch (PositionOf(p, layer)) {
         case WaterPosition::Below: return gamma - gw;
         case WaterPosition::Straddling: {
-            const double h = ShareAboveWater(layer);
+            const double h = ShareAboveWater(p, layer);
             return (gamma - gw) * (1.0 - h) + gamma * h;
         }
         case WaterPosition::Above: break;
@@ -67,23 +98,23 @@ double ByWaterPosition(const TLayer& layer, double gamma) {
 
 // Water content (per cent) of a saturated soil of dry unit weight gammaD:
 // w = e0 / Gs with e0 = gw Gs / gammaD - 1.
-double SaturatedWaterContent(const TLayer& layer, double gammaD) {
+double SaturatedWaterContent(const TReadView& p, const TLayer& layer, double gammaD) {
     if (!(gammaD > 0.0)) return 0.0;
     const double gs = SpecificGravityOfMaterial(layer);
-    const double e0 = std::max(WaterUnitWeight() * gs / gammaD - 1.0, 0.0);
+    const double e0 = std::max(WaterUnitWeight(p.UnitSystem) * gs / gammaD - 1.0, 0.0);
     return 100.0 * e0 / gs;
 }
 
 // Default water content for an estimate from a typed dry unit weight.
-double WaterContentOrDefault(const TLayer& layer) {
+double WaterContentOrDefault(const TReadView& p, const TLayer& layer) {
     if (layer.WaterContentAvailable) return layer.WaterContent;
-    return PositionOf(layer) == WaterPosition::Above ? 15.0 : 20.0;
+    return PositionOf(p, layer) == WaterPosition::Above ? 15.0 : 20.0;
 }
 
 // The unit weight (copy of the layer) from a dry unit weight and a water
 // content: steps shared by the USCS and SPT estimates.
-double UnitWeightFromDry(const TLayer& layer, double gammaD, double w) {
-    return ByWaterPosition(layer, (1.0 + w / 100.0) * gammaD);
+double UnitWeightFromDry(const TReadView& p, const TLayer& layer, double gammaD, double w) {
+    return ByWaterPosition(p, layer, (1.0 + w / 100.0) * gammaD);
 }
 
 // Dry unit weight (pcf) of a USCS group symbol; false for another symbol.
@@ -105,8 +136,8 @@ bool DryUnitWeightOfSymbol(const std::string& symbol, double& pcf) {
 // Corrected tip resistance qt = qc + u (1 - a), each reading only when given.
 double TipResistance(const TLayer& layer) { return layer.CPTTipAvailable ? layer.CPTTip : 0.0; }
 double TipWaterPressure(const TLayer& layer) { return layer.CPTTipWaterAvailable ? layer.CPTTipWater : 0.0; }
-double CorrectedTip(const TLayer& layer) {
-    return TipResistance(layer) + TipWaterPressure(layer) * (1.0 - ConeAreaRatio);
+double CorrectedTip(const TLayer& layer, double coneAreaRatio) {
+    return TipResistance(layer) + TipWaterPressure(layer) * (1.0 - coneAreaRatio);
 }
 
 // A depth outside the layer is replaced by its mid-depth.
@@ -116,8 +147,7 @@ double DepthInLayer(const TLayer& layer, double depth) {
 }
 
 double StressAtDepthIn(const std::vector<TLayer>& layers, int count, double depth, bool total) {
-    if (count < 0 || static_cast<long long>(layers.size()) < count + 1LL)
-        RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
+    RequireLayerTable(layers, count);
     if (count < 1) return 0.0;
     if (total && depth == 0.0) return 0.0;
     auto weight = [total](const TLayer& l) { return total ? l.TotalUnitWeight : l.UnitWeight; };
@@ -134,24 +164,26 @@ double StressAtDepthIn(const std::vector<TLayer>& layers, int count, double dept
     return sum + (depth - layers[k].StartDepth) * weight(layers[k]);
 }
 
-double StressAtDepth(double depth, bool total) { return StressAtDepthIn(Layers, LayerCount, depth, total); }
+double StressAtDepth(const TReadView& p, double depth, bool total) {
+    return StressAtDepthIn(p.Layers, p.LayerCount, depth, total);
+}
 
 // Thickness-weighted mean of value(layer) between two depths.
 template <typename Value>
-double WeightedMean(double top, double bottom, Value value) {
-    RequireProfile();
-    const int kTop = LayerIndexAtDepth(top);
-    const int kBottom = LayerIndexAtDepth(bottom);
-    if (kTop == kBottom) return value(Layers[kTop]);
-    if (bottom == top) return value(Layers[kBottom]);
+double WeightedMean(const TReadView& p, double top, double bottom, Value value) {
+    RequireProfile(p);
+    const int kTop = LayerIndexAtDepth(p.Layers, p.LayerCount, top);
+    const int kBottom = LayerIndexAtDepth(p.Layers, p.LayerCount, bottom);
+    if (kTop == kBottom) return value(p.Layers[kTop]);
+    if (bottom == top) return value(p.Layers[kBottom]);
     double sum = 0.0;
     double upper = top;
     for (int k = kTop; k < kBottom; ++k) {
-        const double lower = Layers[k].EndDepth;
-        sum += (lower - upper) * value(Layers[k]);
+        const double lower = p.Layers[k].EndDepth;
+        sum += (lower - upper) * value(p.Layers[k]);
         upper = lower;
     }
-    sum += (bottom - upper) * value(Layers[kBottom]);
+    sum += (bottom - upper) * value(p.Layers[kBottom]);
     return sum / (bottom - top);
 }
 
@@ -183,22 +215,34 @@ bool IsGranular(TMaterial Material) { return Material == TMaterial::Gravel || Ma
 
 bool IsGranular(const TLayer& Layer) { return IsGranular(Layer.MaterialType); }
 
-double FractionBelowWaterTable(const TLayer& Layer) {
-    if (!WaterTableDefined) return 0.0;
+namespace {
+
+double FractionBelowWaterTableIn(const TReadView& p, const TLayer& Layer) {
+    if (!p.WaterTableDefined) return 0.0;
     const double thickness = Layer.EndDepth - Layer.StartDepth;
-    if (!(thickness > 0)) return Layer.AverageDepth > WaterTableDepth ? 1.0 : 0.0;
-    return std::clamp((Layer.EndDepth - WaterTableDepth) / thickness, 0.0, 1.0);
+    if (!(thickness > 0)) return Layer.AverageDepth > p.WaterTableDepth ? 1.0 : 0.0;
+    return std::clamp((Layer.EndDepth - p.WaterTableDepth) / thickness, 0.0, 1.0);
+}
+
+}  // namespace
+
+double FractionBelowWaterTable(const TLayer& Layer) { return FractionBelowWaterTableIn(ProgramProfile(), Layer); }
+
+double FractionBelowWaterTable(const TSoilProfile& Profile, const TLayer& Layer) {
+    return FractionBelowWaterTableIn(ViewOf(Profile), Layer);
 }
 
 // ---------------------------------------------------------------------------
 // Profile routines
 // ---------------------------------------------------------------------------
 
-void SetDefaultDryUnitWeights() {
-    RequireProfile();
-    const double f = DensityUnitFactor();
-    for (int i = 1; i <= LayerCount; ++i) {
-        TLayer& layer = Layers[i];
+namespace {
+
+void SetDefaultDryUnitWeightsIn(const TWriteView& p) {
+    RequireProfile(p);
+    const double f = DensityUnitFactor(p.UnitSystem);
+    for (int i = 1; i <= p.LayerCount; ++i) {
+        TLayer& layer = p.Layers[i];
         if (!layer.DryUnitWeightAvailable) {
             switch (layer.MaterialType) {
                 case TMaterial::Gravel:
@@ -208,17 +252,17 @@ void SetDefaultDryUnitWeights() {
                 case TMaterial::Organic: layer.DryUnitWeight = f * 10.0; break;
             }
         }
-        if (!WaterTableDefined || layer.MaterialType == TMaterial::Organic) continue;
+        if (!p.WaterTableDefined || layer.MaterialType == TMaterial::Organic) continue;
         const int m = static_cast<int>(layer.MaterialType);
         static const double moist[4] = {21.0, 19.0, 21.0, 18.0};
         static const double buoyant[4] = {11.19, 9.19, 11.19, 8.19};
-        switch (PositionOf(layer)) {
+        switch (PositionOf(Reading(p), layer)) {
             case WaterPosition::Below:
                 layer.UnitWeight = f * buoyant[m];
                 layer.TotalUnitWeight = layer.UnitWeight + f * 9.81;
                 break;
             case WaterPosition::Straddling: {
-                const double h = ShareAboveWater(layer);
+                const double h = ShareAboveWater(Reading(p), layer);
                 layer.UnitWeight = f * moist[m] * h + f * buoyant[m] * (1.0 - h);
                 layer.TotalUnitWeight = layer.UnitWeight + f * 9.81 * (1.0 - h);
                 break;
@@ -231,12 +275,12 @@ void SetDefaultDryUnitWeights() {
     }
 }
 
-void ComputeLayerUnitWeights() {
-    RequireProfile();
-    const double gw = WaterUnitWeight();
-    for (int i = 1; i <= LayerCount; ++i) {
-        TLayer& layer = Layers[i];
-        const WaterPosition position = PositionOf(layer);
+void ComputeLayerUnitWeightsIn(const TWriteView& p) {
+    RequireProfile(p);
+    const double gw = WaterUnitWeight(p.UnitSystem);
+    for (int i = 1; i <= p.LayerCount; ++i) {
+        TLayer& layer = p.Layers[i];
+        const WaterPosition position = PositionOf(Reading(p), layer);
         if (layer.DryUnitWeightAvailable) {
             if (!layer.WaterContentAvailable)
                 layer.WaterContent = position == WaterPosition::Below ? 25.0
@@ -248,7 +292,7 @@ void ComputeLayerUnitWeights() {
                     layer.TotalUnitWeight = moist;
                     break;
                 case WaterPosition::Straddling: {
-                    const double h = ShareAboveWater(layer);
+                    const double h = ShareAboveWater(Reading(p), layer);
                     layer.UnitWeight = (moist - gw) * (1.0 - h) + moist * h;
                     layer.TotalUnitWeight = layer.UnitWeight + gw * (1.0 - h);
                     break;
@@ -259,13 +303,13 @@ void ComputeLayerUnitWeights() {
                     break;
             }
         } else if (layer.SPTDataAvailable) {
-            layer.UnitWeight = MoistUnitWeightFromBlowCount(layer);
+            layer.UnitWeight = MoistUnitWeightFromBlowCount(Reading(p), layer);
             layer.TotalUnitWeight = layer.UnitWeight;
             if (position == WaterPosition::Below) {
                 layer.UnitWeight -= gw;
                 layer.TotalUnitWeight = layer.UnitWeight + gw;
             } else if (position == WaterPosition::Straddling) {
-                const double h = ShareAboveWater(layer);
+                const double h = ShareAboveWater(Reading(p), layer);
                 layer.UnitWeight = (layer.UnitWeight - gw) * (1.0 - h) + layer.UnitWeight * h;
                 layer.TotalUnitWeight = layer.UnitWeight + gw * (1.0 - h);
             }
@@ -274,10 +318,10 @@ void ComputeLayerUnitWeights() {
     }
 }
 
-void ComputeLayerOverburdens() {
-    RequireProfile();
-    if (LayerCount < 1) return;
-    TLayer& first = Layers[1];
+void ComputeLayerOverburdensIn(const TWriteView& p) {
+    RequireProfile(p);
+    if (p.LayerCount < 1) return;
+    TLayer& first = p.Layers[1];
     first.AverageDepth = (first.StartDepth + first.EndDepth) / 2.0;
     first.TopOverburden = 0.0;
     first.AverageOverburden = first.AverageDepth * first.UnitWeight;
@@ -285,9 +329,9 @@ void ComputeLayerOverburdens() {
     first.TotalTopOverburden = 0.0;
     first.TotalAverageOverburden = first.AverageDepth * first.TotalUnitWeight;
     first.TotalBottomOverburden = first.EndDepth * first.TotalUnitWeight;
-    for (int i = 2; i <= LayerCount; ++i) {
-        TLayer& layer = Layers[i];
-        const TLayer& above = Layers[i - 1];
+    for (int i = 2; i <= p.LayerCount; ++i) {
+        TLayer& layer = p.Layers[i];
+        const TLayer& above = p.Layers[i - 1];
         layer.AverageDepth = (layer.StartDepth + layer.EndDepth) / 2.0;
         layer.TopOverburden = above.BottomOverburden;
         layer.AverageOverburden = layer.TopOverburden + layer.Length / 2.0 * layer.UnitWeight;
@@ -298,48 +342,22 @@ void ComputeLayerOverburdens() {
     }
 }
 
-double EffectiveStressAtDepth(double Depth) { return StressAtDepth(Depth, false); }
-
-double TotalStressAtDepth(double Depth) { return StressAtDepth(Depth, true); }
-
-int LayerIndexAtDepth(double Depth) { return LayerIndexAtDepth(Layers, LayerCount, Depth); }
-
-double TotalStressAtDepth(const std::vector<TLayer>& Profile, int Count, double Depth) {
-    return StressAtDepthIn(Profile, Count, Depth, true);
-}
-
-int LayerIndexAtDepth(const std::vector<TLayer>& Profile, int Count, double Depth) {
-    if (Count < 0 || static_cast<long long>(Profile.size()) < Count + 1LL)
-        RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
-    for (int i = 1; i <= Count; ++i)
-        if (Profile[i].StartDepth <= Depth && Depth <= Profile[i].EndDepth) return i;
-    return Count;
-}
-
-double AverageUnitWeight(double TopDepth, double BottomDepth) {
-    return WeightedMean(TopDepth, BottomDepth, [](const TLayer& l) { return l.UnitWeight; });
-}
-
-double AverageCohesion(double TopDepth, double BottomDepth) {
-    return WeightedMean(TopDepth, BottomDepth, [](const TLayer& l) { return l.cohesion; });
-}
-
-double AverageFrictionAngle(double TopDepth, double BottomDepth) {
-    RequireProfile();
-    const int kTop = LayerIndexAtDepth(TopDepth);
-    if (kTop == LayerIndexAtDepth(BottomDepth)) return Layers[kTop].FrictionAngle;
-    const double meanTan = WeightedMean(TopDepth, BottomDepth, [](const TLayer& l) {
+double AverageFrictionAngleIn(const TReadView& p, double TopDepth, double BottomDepth) {
+    RequireProfile(p);
+    const int kTop = LayerIndexAtDepth(p.Layers, p.LayerCount, TopDepth);
+    if (kTop == LayerIndexAtDepth(p.Layers, p.LayerCount, BottomDepth)) return p.Layers[kTop].FrictionAngle;
+    const double meanTan = WeightedMean(p, TopDepth, BottomDepth, [](const TLayer& l) {
         return std::tan(DegreesToRadians(l.FrictionAngle));
     });
     return RadiansToDegrees(std::atan(meanTan));
 }
 
-void FitOCRProfile() {
-    RequireProfile();
+void FitOCRProfileIn(const TWriteView& p) {
+    RequireProfile(p);
     std::vector<int> members;
     std::vector<double> xs, ys;
-    for (int i = 1; i <= LayerCount; ++i) {
-        const TLayer& layer = Layers[i];
+    for (int i = 1; i <= p.LayerCount; ++i) {
+        const TLayer& layer = p.Layers[i];
         const double mid = (layer.StartDepth + layer.EndDepth) / 2.0;
         // ln of the mid-depth: a layer at the surface with no depth cannot join the fit.
         if (layer.OCR > 0.5 && mid > 0.0) {
@@ -365,33 +383,97 @@ void FitOCRProfile() {
     if (!(sxx > 0.0)) return;  // every layer at one depth: no line to fit
     const double s = sxy / sxx;
     const double b = yMean - s * xMean;
-    for (std::size_t k = 0; k < members.size(); ++k) Layers[members[k]].OCR = std::exp(s * xs[k] + b);
+    for (std::size_t k = 0; k < members.size(); ++k) p.Layers[members[k]].OCR = std::exp(s * xs[k] + b);
 }
+
+}  // namespace
+
+void SetDefaultDryUnitWeights() { SetDefaultDryUnitWeightsIn(WritableProgramProfile()); }
+void SetDefaultDryUnitWeights(TSoilProfile& Profile) { SetDefaultDryUnitWeightsIn(WritableViewOf(Profile)); }
+
+void ComputeLayerUnitWeights() { ComputeLayerUnitWeightsIn(WritableProgramProfile()); }
+void ComputeLayerUnitWeights(TSoilProfile& Profile) { ComputeLayerUnitWeightsIn(WritableViewOf(Profile)); }
+
+void ComputeLayerOverburdens() { ComputeLayerOverburdensIn(WritableProgramProfile()); }
+void ComputeLayerOverburdens(TSoilProfile& Profile) { ComputeLayerOverburdensIn(WritableViewOf(Profile)); }
+
+double EffectiveStressAtDepth(double Depth) { return StressAtDepth(ProgramProfile(), Depth, false); }
+double EffectiveStressAtDepth(const TSoilProfile& Profile, double Depth) {
+    return StressAtDepth(ViewOf(Profile), Depth, false);
+}
+
+double TotalStressAtDepth(double Depth) { return StressAtDepth(ProgramProfile(), Depth, true); }
+double TotalStressAtDepth(const TSoilProfile& Profile, double Depth) {
+    return StressAtDepth(ViewOf(Profile), Depth, true);
+}
+
+int LayerIndexAtDepth(double Depth) { return LayerIndexAtDepth(Layers, LayerCount, Depth); }
+int LayerIndexAtDepth(const TSoilProfile& Profile, double Depth) {
+    return LayerIndexAtDepth(Profile.Layers, Profile.LayerCount, Depth);
+}
+
+double TotalStressAtDepth(const std::vector<TLayer>& Profile, int Count, double Depth) {
+    return StressAtDepthIn(Profile, Count, Depth, true);
+}
+
+int LayerIndexAtDepth(const std::vector<TLayer>& Profile, int Count, double Depth) {
+    RequireLayerTable(Profile, Count);
+    for (int i = 1; i <= Count; ++i)
+        if (Profile[i].StartDepth <= Depth && Depth <= Profile[i].EndDepth) return i;
+    return Count;
+}
+
+double AverageUnitWeight(double TopDepth, double BottomDepth) {
+    return WeightedMean(ProgramProfile(), TopDepth, BottomDepth, [](const TLayer& l) { return l.UnitWeight; });
+}
+double AverageUnitWeight(const TSoilProfile& Profile, double TopDepth, double BottomDepth) {
+    return WeightedMean(ViewOf(Profile), TopDepth, BottomDepth, [](const TLayer& l) { return l.UnitWeight; });
+}
+
+double AverageCohesion(double TopDepth, double BottomDepth) {
+    return WeightedMean(ProgramProfile(), TopDepth, BottomDepth, [](const TLayer& l) { return l.cohesion; });
+}
+double AverageCohesion(const TSoilProfile& Profile, double TopDepth, double BottomDepth) {
+    return WeightedMean(ViewOf(Profile), TopDepth, BottomDepth, [](const TLayer& l) { return l.cohesion; });
+}
+
+double AverageFrictionAngle(double TopDepth, double BottomDepth) {
+    return AverageFrictionAngleIn(ProgramProfile(), TopDepth, BottomDepth);
+}
+double AverageFrictionAngle(const TSoilProfile& Profile, double TopDepth, double BottomDepth) {
+    return AverageFrictionAngleIn(ViewOf(Profile), TopDepth, BottomDepth);
+}
+
+void FitOCRProfile() { FitOCRProfileIn(WritableProgramProfile()); }
+void FitOCRProfile(TSoilProfile& Profile) { FitOCRProfileIn(WritableViewOf(Profile)); }
 
 // ---------------------------------------------------------------------------
 // Per-layer estimates
 // ---------------------------------------------------------------------------
 
-double EstimateUnitWeightByUSCS(TLayer Layer) {
+namespace {
+
+double EstimateUnitWeightByUSCSIn(const TReadView& p, const TLayer& Layer) {
     double result;
     if (Layer.DryUnitWeightAvailable) {
-        result = UnitWeightFromDry(Layer, Layer.DryUnitWeight, WaterContentOrDefault(Layer));
+        result = UnitWeightFromDry(p, Layer, Layer.DryUnitWeight, WaterContentOrDefault(p, Layer));
     } else {
         double gammaD = Layer.DryUnitWeight;
         double pcf = 0.0;
-        if (DryUnitWeightOfSymbol(Layer.USCSClassification.str(), pcf)) gammaD = pcf * UnitWeightConversionFactor();
-        const WaterPosition position = PositionOf(Layer);
+        if (DryUnitWeightOfSymbol(Layer.USCSClassification.str(), pcf))
+            gammaD = pcf * UnitWeightConversionFactor(p.UnitSystem);
+        const WaterPosition position = PositionOf(p, Layer);
         const double w = Layer.WaterContent;
         if (Layer.WaterContentAvailable || position == WaterPosition::Above) {
-            result = UnitWeightFromDry(Layer, gammaD, w);
+            result = UnitWeightFromDry(p, Layer, gammaD, w);
         } else {
             // No water content: below the water table the soil is saturated.
-            const double gw = WaterUnitWeight();
-            const double submerged = (1.0 + SaturatedWaterContent(Layer, gammaD) / 100.0) * gammaD - gw;
+            const double gw = WaterUnitWeight(p.UnitSystem);
+            const double submerged = (1.0 + SaturatedWaterContent(p, Layer, gammaD) / 100.0) * gammaD - gw;
             if (position == WaterPosition::Below) {
                 result = submerged;
             } else {
-                const double h = ShareAboveWater(Layer);
+                const double h = ShareAboveWater(p, Layer);
                 result = submerged * (1.0 - h) + (1.0 + w / 100.0) * gammaD * h;
             }
         }
@@ -399,13 +481,25 @@ double EstimateUnitWeightByUSCS(TLayer Layer) {
     return AtLeastMinimumUnitWeight(result);
 }
 
-double EstimateUnitWeightBySPT(TLayer Layer) {
+double EstimateUnitWeightBySPTIn(const TReadView& p, const TLayer& Layer) {
     double result;
     if (Layer.DryUnitWeightAvailable)
-        result = UnitWeightFromDry(Layer, Layer.DryUnitWeight, WaterContentOrDefault(Layer));
+        result = UnitWeightFromDry(p, Layer, Layer.DryUnitWeight, WaterContentOrDefault(p, Layer));
     else
-        result = ByWaterPosition(Layer, MoistUnitWeightFromBlowCount(Layer));
+        result = ByWaterPosition(p, Layer, MoistUnitWeightFromBlowCount(p, Layer));
     return AtLeastMinimumUnitWeight(result);
+}
+
+}  // namespace
+
+double EstimateUnitWeightByUSCS(TLayer Layer) { return EstimateUnitWeightByUSCSIn(ProgramProfile(), Layer); }
+double EstimateUnitWeightByUSCS(const TSoilProfile& Profile, TLayer Layer) {
+    return EstimateUnitWeightByUSCSIn(ViewOf(Profile), Layer);
+}
+
+double EstimateUnitWeightBySPT(TLayer Layer) { return EstimateUnitWeightBySPTIn(ProgramProfile(), Layer); }
+double EstimateUnitWeightBySPT(const TSoilProfile& Profile, TLayer Layer) {
+    return EstimateUnitWeightBySPTIn(ViewOf(Profile), Layer);
 }
 
 double SpecificGravityOfMaterial(const TLayer& Layer) {
@@ -437,7 +531,9 @@ TStiffness StiffnessFromSPT(const TLayer& Layer) {
     return TStiffness::Hard;
 }
 
-double InitialVoidRatio(TLayer Layer) {
+namespace {
+
+double InitialVoidRatioIn(uint8_t System, const TLayer& Layer) {
     double e0 = 0.0;
     switch (Layer.MaterialType) {
         case TMaterial::Gravel: e0 = 0.46; break;
@@ -446,7 +542,7 @@ double InitialVoidRatio(TLayer Layer) {
         case TMaterial::Clay: e0 = 1.1; break;
         case TMaterial::Organic: e0 = 1.6; break;
     }
-    const double gw = WaterUnitWeight();
+    const double gw = WaterUnitWeight(System);
     const double gs = SpecificGravityOfMaterial(Layer);
     if (Layer.DryUnitWeight > 1.0) e0 = gw * gs / Layer.DryUnitWeight - 1.0;
     if (Layer.TotalUnitWeight > 1.0 && Layer.WaterContentAvailable)
@@ -454,8 +550,9 @@ double InitialVoidRatio(TLayer Layer) {
     return e0;
 }
 
-double CompressionIndexEstimate(TLayer Layer) {
-    const double e0 = InitialVoidRatio(Layer);
+// The mean of the estimates; Missing is set when no estimate has its data.
+double CompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
+    const double e0 = InitialVoidRatioIn(System, Layer);
     const double gs = SpecificGravityOfMaterial(Layer);
     const double ll = Layer.LiquidLimit, w = Layer.WaterContent, pi = Layer.PlasticityIndex;
     const bool hasLL = Layer.LLAvailable, hasW = Layer.WaterContentAvailable, hasPI = Layer.PIAvailable;
@@ -482,13 +579,13 @@ double CompressionIndexEstimate(TLayer Layer) {
         ++count;
     }
     if (count == 0) {
-        CcEstimateMissing = true;
+        Missing = true;
         return 0.0;
     }
     return sum / count;
 }
 
-double RecompressionIndexEstimate(TLayer Layer) {
+double RecompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
     const double gs = SpecificGravityOfMaterial(Layer);
     double a = 0.0, c = 0.0;
     int n = 0;
@@ -500,15 +597,15 @@ double RecompressionIndexEstimate(TLayer Layer) {
         c = 0.00194 * (Layer.PlasticityIndex - 4.6);
         ++n;
     }
-    const double cc = CompressionIndexEstimate(Layer);
+    const double cc = CompressionIndexIn(System, Layer, Missing);
     return (a + c + 0.05 * cc) / (n + 1);
 }
 
-double OCRFromSPT(TLayer Layer, double Depth) {
+double OCRFromSPTIn(const TReadView& p, const TLayer& Layer, double Depth) {
     const double depth = DepthInLayer(Layer, Depth);
-    const double pa = UnitSystem == 1 ? 100.0 : 2088.54563;
+    const double pa = p.UnitSystem == 1 ? 100.0 : 2088.54563;
     const double n60 = Layer.SPTN_60;
-    const double sigma = EffectiveStressAtDepth(depth);
+    const double sigma = StressAtDepth(p, depth, false);
     double ocr;
     if (!(n60 > 0.0)) {
         ocr = 0.0;  // no blows: the lower limit applies
@@ -520,15 +617,137 @@ double OCRFromSPT(TLayer Layer, double Depth) {
     return std::clamp(ocr, 1.0, 12.0);
 }
 
-double OCRFromCPT(TLayer Layer, double Depth) {
+double OCRFromCPTIn(const TReadView& p, const TLayer& Layer, double Depth) {
     const double depth = DepthInLayer(Layer, Depth);
-    const double sigmaTotal = TotalStressAtDepth(depth);
-    const double sigmaEff = EffectiveStressAtDepth(depth);
+    const double sigmaTotal = StressAtDepth(p, depth, true);
+    const double sigmaEff = StressAtDepth(p, depth, false);
     const double qc = TipResistance(Layer);
     if (!(qc > sigmaTotal)) return 1.0;  // outside the correlation's domain
     if (!(sigmaEff > 0.0)) return 10.0;  // no effective overburden: the upper limit
     const double qt = (qc - sigmaTotal) / sigmaEff;
     return std::min(0.25 * std::pow(0.37 * qt, 1.25), 10.0);
+}
+
+// The layer is a copy: the overburdens of the profile are recomputed first,
+// and the correlation works on the layer as it was passed.
+double FrictionAngleFromCPTIn(const TWriteView& p, uint8_t Conservatism, TLayer Layer, double AreaRatio) {
+    ComputeLayerOverburdensIn(p);
+    if (!CPTFrictionAngleApplies(Layer, AreaRatio)) return FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
+    const double sigmaTotal = Layer.TotalAverageOverburden;
+    const double sigmaEff = Layer.AverageOverburden;
+    const double u0 = sigmaTotal - sigmaEff;
+    const double qt = CorrectedTip(Layer, AreaRatio);
+    const double bq = (TipWaterPressure(Layer) - u0) / (qt - sigmaTotal);
+    const double normalisedTip = (qt - sigmaTotal) / sigmaEff;
+    double phi;
+    if (bq >= 0.1) {
+        phi = 29.5 * std::pow(bq, 0.121) * (0.256 + 0.336 * bq + std::log10(normalisedTip));
+    } else {
+        const double pa = AtmosphericPressure(p.UnitSystem);
+        phi = 17.6 + 11.0 * std::log10((TipResistance(Layer) / pa) / std::sqrt(sigmaEff / pa));
+    }
+    return std::min(phi, 45.0);
+}
+
+double CohesionFromSPTIn(uint8_t System, uint8_t Conservatism, double N) {
+    const double n = std::max(N, 0.0);
+    const double root = std::sqrt(n);
+    const int r = ConservatismRow(Conservatism);
+    if (System == 1) {
+        static const double a[3] = {0.02615, 0.042055, 0.05796};
+        static const double b[3] = {2.662881, 3.814256, 4.965632};
+        static const double c[3] = {0.459368, 2.835825, 5.212283};
+        return a[r] * root + b[r] * n + c[r];
+    }
+    static const double a[3] = {0.5462, 0.8783, 1.2105};
+    static const double b[3] = {55.616, 79.663, 103.71};
+    static const double c[3] = {9.5941, 59.228, 108.86};
+    return a[r] * root + b[r] * n + c[r];
+}
+
+double CohesionFactorFromPIIn(const TReadView& p, uint8_t Conservatism, const TLayer& Layer) {
+    static const double factor[3] = {0.9, 1.0, 1.05};
+    return (0.11 + 0.0037 * Layer.PlasticityIndex) * StressAtDepth(p, Layer.AverageDepth, false) *
+           factor[ConservatismRow(Conservatism)];
+}
+
+double CohesionFromIndexPropertiesIn(uint8_t System, TLayer Layer) {
+    const double plastic = Layer.LiquidLimit - Layer.PlasticityIndex;
+    if (Layer.WaterContentAvailable && Layer.WaterContent < plastic) Layer.WaterContent = plastic;
+    const double li = LiquidityIndexOfLayer(Layer);
+    if (!(li > -1000.0)) return 0.0;
+    const double exponent = (1.0 - li) * std::log(83.5);
+    if (exponent > 600.0)
+        RaiseProgramError(
+            "THE UNDRAINED STRENGTH FROM THE LIQUIDITY INDEX IS OUT OF RANGE: PLEASE CHECK THE WATER CONTENT, PI AND LL");
+    return 1.7 * std::exp(exponent) * KPaToPressureUnitFactor(System);
+}
+
+void ComputeLayerStrengthIn(const TWriteView& p, uint8_t Conservatism, uint8_t GranularSource, uint8_t FinesSource,
+                            double AreaRatio, TLayer& Layer) {
+    if (Layer.Drained) {
+        double phi;
+        if (GranularSource == 0)
+            phi = FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
+        else if (GranularSource == 1)
+            phi = Layer.CPTTipAvailable ? FrictionAngleFromCPTIn(p, Conservatism, Layer, AreaRatio)
+                                        : FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
+        else
+            return;
+        Layer.FrictionAngle = phi;
+        Layer.ClayDrainedFrictionAngle = phi;
+        Layer.cohesion = 0.0;
+        return;
+    }
+    switch (FinesSource) {
+        case 0: Layer.cohesion = CohesionFromSPTIn(p.UnitSystem, Conservatism, Layer.SPTN_60); break;
+        case 1: {
+            Layer.FrictionAngle = 0.0;
+            Layer.cohesion = CohesionFromCPT(Conservatism, Layer, AreaRatio);
+            break;
+        }
+        case 2: {
+            Layer.FrictionAngle = 0.0;
+            Layer.cohesion =
+                CohesionFactorFromPIIn(Reading(p), Conservatism, Layer) * UndrainedStrengthRatioFromPI(Layer.OCR);
+            break;
+        }
+        case 3: {
+            Layer.FrictionAngle = 0.0;
+            Layer.cohesion = CohesionFromIndexPropertiesIn(p.UnitSystem, Layer);
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+double InitialVoidRatio(TLayer Layer) { return InitialVoidRatioIn(UnitSystem, Layer); }
+double InitialVoidRatio(const TSoilProfile& Profile, TLayer Layer) {
+    return InitialVoidRatioIn(Profile.UnitSystem, Layer);
+}
+
+double CompressionIndexEstimate(TLayer Layer) { return CompressionIndexIn(UnitSystem, Layer, CcEstimateMissing); }
+double CompressionIndexEstimate(const TSoilProfile& Profile, TLayer Layer, bool& Missing) {
+    return CompressionIndexIn(Profile.UnitSystem, Layer, Missing);
+}
+
+double RecompressionIndexEstimate(TLayer Layer) {
+    return RecompressionIndexIn(UnitSystem, Layer, CcEstimateMissing);
+}
+double RecompressionIndexEstimate(const TSoilProfile& Profile, TLayer Layer, bool& Missing) {
+    return RecompressionIndexIn(Profile.UnitSystem, Layer, Missing);
+}
+
+double OCRFromSPT(TLayer Layer, double Depth) { return OCRFromSPTIn(ProgramProfile(), Layer, Depth); }
+double OCRFromSPT(const TSoilProfile& Profile, TLayer Layer, double Depth) {
+    return OCRFromSPTIn(ViewOf(Profile), Layer, Depth);
+}
+
+double OCRFromCPT(TLayer Layer, double Depth) { return OCRFromCPTIn(ProgramProfile(), Layer, Depth); }
+double OCRFromCPT(const TSoilProfile& Profile, TLayer Layer, double Depth) {
+    return OCRFromCPTIn(ViewOf(Profile), Layer, Depth);
 }
 
 double UndrainedStrengthRatioFromPI(double X) { return -0.0355 * X * X + 0.8449 * X; }
@@ -543,10 +762,12 @@ double FrictionAngleFromSPT(uint8_t Conservatism, double N) {
     return std::clamp(phi, lo[r], hi[r]);
 }
 
-bool CPTFrictionAngleApplies(const TLayer& Layer) {
+bool CPTFrictionAngleApplies(const TLayer& Layer) { return CPTFrictionAngleApplies(Layer, ConeAreaRatio); }
+
+bool CPTFrictionAngleApplies(const TLayer& Layer, double AreaRatio) {
     const double sigmaTotal = Layer.TotalAverageOverburden;
     const double sigmaEff = Layer.AverageOverburden;
-    const double qt = CorrectedTip(Layer);
+    const double qt = CorrectedTip(Layer, AreaRatio);
     if (!(qt > sigmaTotal) || !(sigmaEff > 0.0)) return false;
     const double u0 = sigmaTotal - sigmaEff;
     const double bq = (TipWaterPressure(Layer) - u0) / (qt - sigmaTotal);
@@ -554,51 +775,33 @@ bool CPTFrictionAngleApplies(const TLayer& Layer) {
 }
 
 double FrictionAngleFromCPT(uint8_t Conservatism, TLayer Layer) {
-    ComputeLayerOverburdens();
-    if (!CPTFrictionAngleApplies(Layer)) return FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
-    const double sigmaTotal = Layer.TotalAverageOverburden;
-    const double sigmaEff = Layer.AverageOverburden;
-    const double u0 = sigmaTotal - sigmaEff;
-    const double qt = CorrectedTip(Layer);
-    const double bq = (TipWaterPressure(Layer) - u0) / (qt - sigmaTotal);
-    const double normalisedTip = (qt - sigmaTotal) / sigmaEff;
-    double phi;
-    if (bq >= 0.1) {
-        phi = 29.5 * std::pow(bq, 0.121) * (0.256 + 0.336 * bq + std::log10(normalisedTip));
-    } else {
-        const double pa = AtmosphericPressure();
-        phi = 17.6 + 11.0 * std::log10((TipResistance(Layer) / pa) / std::sqrt(sigmaEff / pa));
-    }
-    return std::min(phi, 45.0);
+    return FrictionAngleFromCPTIn(WritableProgramProfile(), Conservatism, Layer, ConeAreaRatio);
+}
+double FrictionAngleFromCPT(TSoilProfile& Profile, uint8_t Conservatism, TLayer Layer, double AreaRatio) {
+    return FrictionAngleFromCPTIn(WritableViewOf(Profile), Conservatism, Layer, AreaRatio);
 }
 
-double CohesionFromSPT(uint8_t Conservatism, double N) {
-    const double n = std::max(N, 0.0);
-    const double root = std::sqrt(n);
-    const int r = ConservatismRow(Conservatism);
-    if (UnitSystem == 1) {
-        static const double a[3] = {0.02615, 0.042055, 0.05796};
-        static const double b[3] = {2.662881, 3.814256, 4.965632};
-        static const double c[3] = {0.459368, 2.835825, 5.212283};
-        return a[r] * root + b[r] * n + c[r];
-    }
-    static const double a[3] = {0.5462, 0.8783, 1.2105};
-    static const double b[3] = {55.616, 79.663, 103.71};
-    static const double c[3] = {9.5941, 59.228, 108.86};
-    return a[r] * root + b[r] * n + c[r];
+double CohesionFromSPT(uint8_t Conservatism, double N) { return CohesionFromSPTIn(UnitSystem, Conservatism, N); }
+double CohesionFromSPT(const TSoilProfile& Profile, uint8_t Conservatism, double N) {
+    return CohesionFromSPTIn(Profile.UnitSystem, Conservatism, N);
 }
 
 double CohesionFromCPT(uint8_t Conservatism, TLayer Layer) {
+    return CohesionFromCPT(Conservatism, Layer, ConeAreaRatio);
+}
+
+double CohesionFromCPT(uint8_t Conservatism, TLayer Layer, double AreaRatio) {
     static const double nkt[3] = {32.1, 23.3, 11.9};
-    const double excess = CorrectedTip(Layer) - Layer.TotalAverageOverburden;
+    const double excess = CorrectedTip(Layer, AreaRatio) - Layer.TotalAverageOverburden;
     if (!(excess > 0.0)) return 0.0;  // outside the correlation's domain
     return excess / nkt[ConservatismRow(Conservatism)];
 }
 
 double CohesionFactorFromPI(uint8_t Conservatism, const TLayer& Layer) {
-    static const double factor[3] = {0.9, 1.0, 1.05};
-    return (0.11 + 0.0037 * Layer.PlasticityIndex) * EffectiveStressAtDepth(Layer.AverageDepth) *
-           factor[ConservatismRow(Conservatism)];
+    return CohesionFactorFromPIIn(ProgramProfile(), Conservatism, Layer);
+}
+double CohesionFactorFromPI(const TSoilProfile& Profile, uint8_t Conservatism, const TLayer& Layer) {
+    return CohesionFactorFromPIIn(ViewOf(Profile), Conservatism, Layer);
 }
 
 double LiquidityIndexOfLayer(const TLayer& Layer) {
@@ -617,57 +820,64 @@ double LiquidityIndexOfLayer(const TLayer& Layer) {
     return std::isfinite(li) ? li : -1e6;
 }
 
-double CohesionFromIndexProperties(TLayer Layer) {
-    const double plastic = Layer.LiquidLimit - Layer.PlasticityIndex;
-    if (Layer.WaterContentAvailable && Layer.WaterContent < plastic) Layer.WaterContent = plastic;
-    const double li = LiquidityIndexOfLayer(Layer);
-    if (!(li > -1000.0)) return 0.0;
-    const double exponent = (1.0 - li) * std::log(83.5);
-    if (exponent > 600.0)
-        RaiseProgramError(
-            "THE UNDRAINED STRENGTH FROM THE LIQUIDITY INDEX IS OUT OF RANGE: PLEASE CHECK THE WATER CONTENT, PI AND LL");
-    return 1.7 * std::exp(exponent) * KPaToPressureUnitFactor();
+double CohesionFromIndexProperties(TLayer Layer) { return CohesionFromIndexPropertiesIn(UnitSystem, Layer); }
+double CohesionFromIndexProperties(const TSoilProfile& Profile, TLayer Layer) {
+    return CohesionFromIndexPropertiesIn(Profile.UnitSystem, Layer);
 }
 
 void ComputeLayerStrength(uint8_t Conservatism, uint8_t GranularSource, uint8_t FinesSource, TLayer& Layer) {
-    if (Layer.Drained) {
-        double phi;
-        if (GranularSource == 0)
-            phi = FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
-        else if (GranularSource == 1)
-            phi = Layer.CPTTipAvailable ? FrictionAngleFromCPT(Conservatism, Layer)
-                                        : FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
-        else
-            return;
-        Layer.FrictionAngle = phi;
-        Layer.ClayDrainedFrictionAngle = phi;
-        Layer.cohesion = 0.0;
-        return;
-    }
-    switch (FinesSource) {
-        case 0: Layer.cohesion = CohesionFromSPT(Conservatism, Layer.SPTN_60); break;
-        case 1: {
-            Layer.FrictionAngle = 0.0;
-            Layer.cohesion = CohesionFromCPT(Conservatism, Layer);
-            break;
-        }
-        case 2: {
-            Layer.FrictionAngle = 0.0;
-            Layer.cohesion = CohesionFactorFromPI(Conservatism, Layer) * UndrainedStrengthRatioFromPI(Layer.OCR);
-            break;
-        }
-        case 3: {
-            Layer.FrictionAngle = 0.0;
-            Layer.cohesion = CohesionFromIndexProperties(Layer);
-            break;
-        }
-        default: break;
-    }
+    ComputeLayerStrengthIn(WritableProgramProfile(), Conservatism, GranularSource, FinesSource, ConeAreaRatio, Layer);
+}
+void ComputeLayerStrength(TSoilProfile& Profile, uint8_t Conservatism, uint8_t GranularSource, uint8_t FinesSource,
+                          double AreaRatio, TLayer& Layer) {
+    ComputeLayerStrengthIn(WritableViewOf(Profile), Conservatism, GranularSource, FinesSource, AreaRatio, Layer);
 }
 
 // ---------------------------------------------------------------------------
 // SPT correction factors
 // ---------------------------------------------------------------------------
+
+namespace {
+
+double SPTOverburdenCorrectionIn(uint8_t System, double Stress) {
+    const bool si = System == 1;
+    const double floor = si ? 2.394012944445 : 50.0;
+    const double k1 = si ? 2.325855 : 3.130255;
+    const double k2 = si ? 4.412146 : 8.012751;
+    const double s = Stress > floor ? Stress : floor;
+    const double l = std::log10(s);
+    const double cn = 0.304733 * l * l - k1 * l + k2;
+    // The parabola dips just below zero around 137,000 psf (6,550 kPa).
+    return cn > 0.0 ? cn : 0.0;
+}
+
+void ComputeCorrectedBlowCountsIn(const TWriteView& p, const TSPTCorrection& Correction) {
+    RequireProfile(p);
+    for (int i = 1; i <= p.LayerCount; ++i) {
+        TLayer& layer = p.Layers[i];
+        if (!layer.SPTDataAvailable) continue;
+        const int n = layer.SPTBlowCount;
+        switch (Correction.DataType) {
+            case 0:
+            case 1:
+                layer.SPTN = n;
+                layer.SPTN_60 = Correction.DataType == 0
+                                    ? RoundedBlowCount(n * Correction.CE * Correction.CB * Correction.CS *
+                                                       Correction.CR)
+                                    : n;
+                layer.SPTTermCN = SPTOverburdenCorrectionIn(p.UnitSystem, layer.AverageOverburden);
+                layer.SPTN1_60 = RoundedBlowCount(layer.SPTN_60 * layer.SPTTermCN);
+                break;
+            case 2:
+                layer.SPTN1_60 = n;
+                layer.SPTN_60 = n;
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
 
 double SPTEnergyCorrection(uint8_t Hammer, double EnergyRatio) {
     if (EnergyRatio > 0.0) return EnergyRatio / 60.0;
@@ -707,41 +917,18 @@ double SPTRodLengthCorrection(double RodLength) {
     return 1.0;
 }
 
-double SPTOverburdenCorrection(double Stress) {
-    const bool si = UnitSystem == 1;
-    const double floor = si ? 2.394012944445 : 50.0;
-    const double k1 = si ? 2.325855 : 3.130255;
-    const double k2 = si ? 4.412146 : 8.012751;
-    const double s = Stress > floor ? Stress : floor;
-    const double l = std::log10(s);
-    const double cn = 0.304733 * l * l - k1 * l + k2;
-    // The parabola dips just below zero around 137,000 psf (6,550 kPa).
-    return cn > 0.0 ? cn : 0.0;
+double SPTOverburdenCorrection(double Stress) { return SPTOverburdenCorrectionIn(UnitSystem, Stress); }
+double SPTOverburdenCorrection(const TSoilProfile& Profile, double Stress) {
+    return SPTOverburdenCorrectionIn(Profile.UnitSystem, Stress);
 }
 
-void ComputeCorrectedBlowCounts() {
-    RequireProfile();
-    for (int i = 1; i <= LayerCount; ++i) {
-        TLayer& layer = Layers[i];
-        if (!layer.SPTDataAvailable) continue;
-        const int n = layer.SPTBlowCount;
-        switch (SPTDataType) {
-            case 0:
-            case 1:
-                layer.SPTN = n;
-                layer.SPTN_60 = SPTDataType == 0
-                                    ? RoundedBlowCount(n * SPTFactorCE * SPTFactorCB * SPTFactorCS * SPTFactorCR)
-                                    : n;
-                layer.SPTTermCN = SPTOverburdenCorrection(layer.AverageOverburden);
-                layer.SPTN1_60 = RoundedBlowCount(layer.SPTN_60 * layer.SPTTermCN);
-                break;
-            case 2:
-                layer.SPTN1_60 = n;
-                layer.SPTN_60 = n;
-                break;
-            default: break;
-        }
-    }
+TSPTCorrection ProgramSPTCorrection() {
+    return TSPTCorrection{SPTDataType, SPTFactorCE, SPTFactorCB, SPTFactorCS, SPTFactorCR};
+}
+
+void ComputeCorrectedBlowCounts() { ComputeCorrectedBlowCountsIn(WritableProgramProfile(), ProgramSPTCorrection()); }
+void ComputeCorrectedBlowCounts(TSoilProfile& Profile, const TSPTCorrection& Correction) {
+    ComputeCorrectedBlowCountsIn(WritableViewOf(Profile), Correction);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,13 @@
 // CPT soil-behaviour zones. Functions of the module Globals working on the
 // profile `Layers` 1..`LayerCount` and the water table.
 //
+// Each routine that reads the profile, the water table or the unit system has
+// a second form that takes a TSoilProfile as its first argument and reads
+// those from it instead (an analysis runs on the profile handed to it); the
+// form without it works on the program's profile, with the same arithmetic.
+// Routines that read the cone area ratio or the SPT settings take them as
+// arguments in their profile form.
+//
 // Correlations are written in one unit system and scaled to the current one
 // by the factors of model/GlobalsUnits.h. Angles in degrees; water content,
 // plasticity index and liquid limit in per cent. The corrected cone tip
@@ -19,6 +26,8 @@
 
 #include <cstdint>
 
+struct TSoilProfile;
+
 // ---------------------------------------------------------------------------
 // Profile routines
 // ---------------------------------------------------------------------------
@@ -32,27 +41,34 @@ bool IsGranular(const TLayer& Layer);
 // when its mid-depth (AverageDepth) lies below the water table; 0 without a
 // water table.
 double FractionBelowWaterTable(const TLayer& Layer);
+double FractionBelowWaterTable(const TSoilProfile& Profile, const TLayer& Layer);
 
 // Default dry unit weight of every layer without a typed one: 16 kN/m^3 for
 // gravel and sand, 15 for silt and clay, 10 for organic soil (scaled by
 // DensityUnitFactor); the flag stays clear. With a water table, also the first
 // estimate of UnitWeight and TotalUnitWeight of the mineral layers.
 void SetDefaultDryUnitWeights();
+void SetDefaultDryUnitWeights(TSoilProfile& Profile);
 // UnitWeight and TotalUnitWeight of every layer from its dry unit weight (a
 // default water content of 25, 20 or 15 per cent is written into layers
 // without one) or from its blow count; other layers keep the first estimate.
 // A result below 0.01 becomes 0.01.
 void ComputeLayerUnitWeights();
+void ComputeLayerUnitWeights(TSoilProfile& Profile);
 // AverageDepth and the effective and total overburden at the top, middle and
 // bottom of every layer.
 void ComputeLayerOverburdens();
+void ComputeLayerOverburdens(TSoilProfile& Profile);
 // Vertical effective / total stress at a depth (depths below the last layer
 // are loaded with its weight); 0 for an empty profile.
 double EffectiveStressAtDepth(double Depth);
 double TotalStressAtDepth(double Depth);
+double EffectiveStressAtDepth(const TSoilProfile& Profile, double Depth);
+double TotalStressAtDepth(const TSoilProfile& Profile, double Depth);
 // The first layer with StartDepth <= Depth <= EndDepth (a boundary belongs to
 // the upper layer); LayerCount for a depth outside every layer.
 int LayerIndexAtDepth(double Depth);
+int LayerIndexAtDepth(const TSoilProfile& Profile, double Depth);
 // The same two on a given profile (layers 1 .. Count of Profile) instead of
 // `Layers`: the slope analysis runs on a profile handed to it.
 double TotalStressAtDepth(const std::vector<TLayer>& Profile, int Count, double Depth);
@@ -62,10 +78,14 @@ int LayerIndexAtDepth(const std::vector<TLayer>& Profile, int Count, double Dept
 double AverageUnitWeight(double TopDepth, double BottomDepth);
 double AverageFrictionAngle(double TopDepth, double BottomDepth);
 double AverageCohesion(double TopDepth, double BottomDepth);
+double AverageUnitWeight(const TSoilProfile& Profile, double TopDepth, double BottomDepth);
+double AverageFrictionAngle(const TSoilProfile& Profile, double TopDepth, double BottomDepth);
+double AverageCohesion(const TSoilProfile& Profile, double TopDepth, double BottomDepth);
 // Smooths the OCR of the layers whose OCR exceeds 0.5 by a least-squares line
 // of ln OCR against ln mid-depth; with two such layers or fewer nothing
 // changes.
 void FitOCRProfile();
+void FitOCRProfile(TSoilProfile& Profile);
 
 // ---------------------------------------------------------------------------
 // Per-layer estimates
@@ -75,8 +95,10 @@ void FitOCRProfile();
 // weight or the USCS symbol. Below the water table a layer without a water
 // content is taken as saturated. A result below 0.01 becomes 0.01.
 double EstimateUnitWeightByUSCS(TLayer Layer);
+double EstimateUnitWeightByUSCS(const TSoilProfile& Profile, TLayer Layer);
 // Unit weight from the dry unit weight or the blow count N1,60.
 double EstimateUnitWeightBySPT(TLayer Layer);
+double EstimateUnitWeightBySPT(const TSoilProfile& Profile, TLayer Layer);
 // Gs: 2.67 gravel, 2.65 sand, 2.64 silt, 2.7 clay, 2.62 organic.
 double SpecificGravityOfMaterial(const TLayer& Layer);
 // Density (gravel, sand) or consistency (silt, clay, organic) class from N60.
@@ -84,6 +106,7 @@ TStiffness StiffnessFromSPT(const TLayer& Layer);
 // e0 from the dry unit weight, or from the total unit weight and the water
 // content when the layer has one; else a default by material.
 double InitialVoidRatio(TLayer Layer);
+double InitialVoidRatio(const TSoilProfile& Profile, TLayer Layer);
 // Compression index: the mean of the estimates whose data exist; 0 and
 // CcEstimateMissing set when none does. The estimates: 0.009 (LL - 10)
 // (Terzaghi and Peck 1967); 0.37 (e0 + 0.003 LL + 0.0004 w - 0.34) (Azzouz,
@@ -91,17 +114,23 @@ double InitialVoidRatio(TLayer Layer);
 // 1983, with an exponent of 2.38 there); 0.046 + 0.0104 PI (Nakase et al.
 // 1988); 0.009 w + 0.005 LL (Koppula 1981).
 double CompressionIndexEstimate(TLayer Layer);
+// The same on a profile's unit system; Missing is set (never cleared) where the
+// program's form sets CcEstimateMissing.
+double CompressionIndexEstimate(const TSoilProfile& Profile, TLayer Layer, bool& Missing);
 // Recompression index from 0.000463 LL Gs (Nagaraj and Murty 1985),
 // 0.00194 (PI - 4.6) (Nakase et al. 1988) and 0.05 Cc.
 double RecompressionIndexEstimate(TLayer Layer);
+double RecompressionIndexEstimate(const TSoilProfile& Profile, TLayer Layer, bool& Missing);
 // OCR from N60 at a depth (a depth outside the layer is replaced by its
 // mid-depth), limited to 1..12: OCR = 0.193 (N60 / s'v)^0.689 with s'v in MPa
 // (Mayne and Kemper 1988), written with s'v / pa as 0.94309905 (N60 /
 // (s'v / pa))^0.689 (0.193 x 10^0.689).
 double OCRFromSPT(TLayer Layer, double Depth);
+double OCRFromSPT(const TSoilProfile& Profile, TLayer Layer, double Depth);
 // OCR from the cone tip resistance at a depth, limited to at most 10; 1 when
 // the tip resistance does not exceed the total overburden.
 double OCRFromCPT(TLayer Layer, double Depth);
+double OCRFromCPT(const TSoilProfile& Profile, TLayer Layer, double Depth);
 // -0.0355 X^2 + 0.8449 X.
 double UndrainedStrengthRatioFromPI(double X);
 // Friction angle from N1,60.
@@ -116,26 +145,36 @@ double FrictionAngleFromSPT(uint8_t Conservatism, double N);
 // effective overburden, no tip resistance) it gives FrictionAngleFromSPT of
 // the layer's N1,60 instead.
 double FrictionAngleFromCPT(uint8_t Conservatism, TLayer Layer);
+// The same on a profile (whose overburdens it recomputes) and a cone area ratio.
+double FrictionAngleFromCPT(TSoilProfile& Profile, uint8_t Conservatism, TLayer Layer, double AreaRatio);
 // True when the cone data of the layer lie inside the domain of the friction
 // angle correlation (so FrictionAngleFromCPT does not fall back to the SPT).
 bool CPTFrictionAngleApplies(const TLayer& Layer);
+bool CPTFrictionAngleApplies(const TLayer& Layer, double AreaRatio);
 // Undrained cohesion from N60.
 double CohesionFromSPT(uint8_t Conservatism, double N);
+double CohesionFromSPT(const TSoilProfile& Profile, uint8_t Conservatism, double N);
 // Undrained cohesion (qt - total overburden) / Nkt (the cone factor method,
 // Lunne, Robertson and Powell 1997); 0 when qt does not exceed the total
 // overburden.
 double CohesionFromCPT(uint8_t Conservatism, TLayer Layer);
+double CohesionFromCPT(uint8_t Conservatism, TLayer Layer, double AreaRatio);
 // (0.11 + 0.0037 PI) times the effective stress at mid-depth (Skempton 1957),
 // times 0.9, 1.0 or 1.05 by conservatism.
 double CohesionFactorFromPI(uint8_t Conservatism, const TLayer& Layer);
+double CohesionFactorFromPI(const TSoilProfile& Profile, uint8_t Conservatism, const TLayer& Layer);
 // Undrained cohesion from the liquidity index, 0 without one.
 double CohesionFromIndexProperties(TLayer Layer);
+double CohesionFromIndexProperties(const TSoilProfile& Profile, TLayer Layer);
 // Logarithmic liquidity index; -1e6 when LL, PI or the water content is
 // missing or the logarithms are undefined (PI 0), -2000 when PI > LL.
 double LiquidityIndexOfLayer(const TLayer& Layer);
 // FrictionAngle, ClayDrainedFrictionAngle and cohesion of a drained layer, or
 // the cohesion of an undrained one, by the chosen sources.
 void ComputeLayerStrength(uint8_t Conservatism, uint8_t GranularSource, uint8_t FinesSource, TLayer& Layer);
+// The same on a profile (the layer may be one of its own) and a cone area ratio.
+void ComputeLayerStrength(TSoilProfile& Profile, uint8_t Conservatism, uint8_t GranularSource, uint8_t FinesSource,
+                          double AreaRatio, TLayer& Layer);
 
 // ---------------------------------------------------------------------------
 // SPT correction factors
@@ -155,10 +194,23 @@ double SPTRodLengthCorrection(double RodLength);
 // CN from the effective vertical stress (floor 50 psf or 2.394012944445 kPa);
 // never negative.
 double SPTOverburdenCorrection(double Stress);
+double SPTOverburdenCorrection(const TSoilProfile& Profile, double Stress);
+// How the typed blow counts are corrected: the data type (0 uncorrected N,
+// 1 N60, 2 N1,60) and the factors CE, CB, CS and CR of an uncorrected N.
+struct TSPTCorrection {
+    uint8_t DataType = 0;
+    double CE = 1.0;
+    double CB = 1.0;
+    double CS = 1.0;
+    double CR = 1.0;
+};
+// The program's: `SPTDataType` and `SPTFactorCE` .. `SPTFactorCR`.
+TSPTCorrection ProgramSPTCorrection();
 // SPTN, SPTN_60, SPTN1_60 and SPTTermCN of every layer with SPT data, by
 // SPTDataType; rounding to the nearest whole number, halves to even. A value
 // outside the 32-bit range raises EProgramError.
 void ComputeCorrectedBlowCounts();
+void ComputeCorrectedBlowCounts(TSoilProfile& Profile, const TSPTCorrection& Correction);
 
 // ---------------------------------------------------------------------------
 // CPT soil-behaviour zones

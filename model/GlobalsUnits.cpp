@@ -39,10 +39,13 @@ std::string DistributedLoadUnitLabel(uint8_t System) { return Caption(System, "k
 std::string LineLoadUnitLabel(uint8_t System) { return Caption(System, "lb/ft", "kN/m"); }
 std::string MomentPerLengthUnitLabel(uint8_t System) { return Caption(System, "lb-ft/ft", "kN m/m"); }
 
-double WaterUnitWeight() { return IsSI() ? 9.81 : 62.4; }
+double WaterUnitWeight() { return WaterUnitWeight(UnitSystem); }
+double WaterUnitWeight(uint8_t System) { return IsSI(System) ? 9.81 : 62.4; }
 double WaterUnitWeightOf(uint8_t System) { return System == 1 ? 9.8 : 62.4; }
-double GravityAcceleration() { return IsSI() ? 9.81 : 32.18503937007874; }
-double AtmosphericPressure() { return IsSI() ? 101.325 : 2116.22; }
+double GravityAcceleration() { return GravityAcceleration(UnitSystem); }
+double GravityAcceleration(uint8_t System) { return IsSI(System) ? 9.81 : 32.18503937007874; }
+double AtmosphericPressure() { return AtmosphericPressure(UnitSystem); }
+double AtmosphericPressure(uint8_t System) { return IsSI(System) ? 101.325 : 2116.22; }
 double SteelModulus() {
     if (UnitSystem == 0) return kSteelModulusPsi;
     if (UnitSystem == 1) return kSteelModulusMPa;
@@ -50,10 +53,14 @@ double SteelModulus() {
 }
 double SteelPoissonRatio() { return 0.3; }
 
-double DensityUnitFactor() { return IsSI() ? 1.0 : 6.366; }
-double UnitWeightConversionFactor() { return IsSI() ? 0.15708451146716934 : 1.0; }
-double KPaToPressureUnitFactor() { return IsSI() ? 1.0 : 20.885434273034566; }
-double PsfToPressureUnitFactor() { return IsSI() ? 0.0478802588889 : 1.0; }
+double DensityUnitFactor() { return DensityUnitFactor(UnitSystem); }
+double DensityUnitFactor(uint8_t System) { return IsSI(System) ? 1.0 : 6.366; }
+double UnitWeightConversionFactor() { return UnitWeightConversionFactor(UnitSystem); }
+double UnitWeightConversionFactor(uint8_t System) { return IsSI(System) ? 0.15708451146716934 : 1.0; }
+double KPaToPressureUnitFactor() { return KPaToPressureUnitFactor(UnitSystem); }
+double KPaToPressureUnitFactor(uint8_t System) { return IsSI(System) ? 1.0 : 20.885434273034566; }
+double PsfToPressureUnitFactor() { return PsfToPressureUnitFactor(UnitSystem); }
+double PsfToPressureUnitFactor(uint8_t System) { return IsSI(System) ? 0.0478802588889 : 1.0; }
 
 double FeetMetreFactor(int DepthUnit) { return DepthUnit == 0 ? 0.3048 : 3.2808398950131235; }
 

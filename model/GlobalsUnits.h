@@ -57,17 +57,21 @@ std::string LineLoadUnitLabel(uint8_t System = UnitSystem);          // "lb/ft" 
 std::string MomentPerLengthUnitLabel(uint8_t System = UnitSystem);   // "lb-ft/ft" / "kN m/m"
 
 // ---------------------------------------------------------------------------
-// Constants of the current unit system (a system other than 1 counts as US).
+// Constants of the current unit system, or of the one given (a system other
+// than 1 counts as US).
 // ---------------------------------------------------------------------------
 // 62.4 pcf or 9.81 kN/m^3: layer unit weights and stresses, void ratio, walls.
 double WaterUnitWeight();
+double WaterUnitWeight(uint8_t System);
 // 62.4 pcf or 9.8 kN/m^3 (not 9.81): phreatic water pressures, slope grids,
 // CPT layering.
 double WaterUnitWeightOf(uint8_t System);
 // 32.18503937007874 ft/s^2 (9.81 / 0.3048) or 9.81 m/s^2.
 double GravityAcceleration();
+double GravityAcceleration(uint8_t System);
 // 2116.22 psf or 101.325 kPa.
 double AtmosphericPressure();
+double AtmosphericPressure(uint8_t System);
 // Young's modulus of steel in the units of the structural checks: 2.9e7 psi
 // (US customary), 200000 MPa (SI), 0 for any other unit system.
 double SteelModulus();
@@ -75,16 +79,21 @@ double SteelModulus();
 double SteelPoissonRatio();
 
 // ---------------------------------------------------------------------------
-// Correlation scale factors: multiply a result written in the named unit.
+// Correlation scale factors: multiply a result written in the named unit to
+// have it in the current unit system, or in the one given.
 // ---------------------------------------------------------------------------
 // Small lengths per length unit: 12 in. per ft. (US) or 1000 mm per m (SI).
 double SmallLengthsPerLengthUnit(uint8_t System = UnitSystem);
 // Stored force per force unit shown: 1000 lb per kip (US) or 1 kN per kN (SI).
 double ForcePerForceUnit(uint8_t System = UnitSystem);
 double DensityUnitFactor();            // kN/m^3 -> current unit weight: 6.366 US, 1 SI
+double DensityUnitFactor(uint8_t System);
 double UnitWeightConversionFactor();   // pcf -> current unit weight: 1 US, 0.15708451146716934 SI
+double UnitWeightConversionFactor(uint8_t System);
 double KPaToPressureUnitFactor();      // kPa -> current pressure: 20.885434273034566 US, 1 SI
+double KPaToPressureUnitFactor(uint8_t System);
 double PsfToPressureUnitFactor();      // psf -> current pressure: 1 US, 0.0478802588889 SI
+double PsfToPressureUnitFactor(uint8_t System);
 
 // ---------------------------------------------------------------------------
 // CPT sounding units

@@ -162,30 +162,6 @@ double TipWidthOf(const TAxialPileDesignInput& In) {
 
 }  // namespace
 
-TAxialPileDesignInput CurrentAxialPileDesignInput() {
-    TAxialPileDesignInput In;
-    In.PileType = PileType;
-    In.PileMaterial = PileMaterial;
-    In.PileShape = PileShape;
-    In.HPIndex = SelectedHPPile;
-    In.Width = PileWidth;
-    In.WallThickness = PileWallThickness;
-    In.Perimeter = PilePerimeter;
-    In.CrossSectionalArea = PileCrossSectionalArea;
-    In.TipCrossSectionalArea = PileTipCrossSectionalArea;
-    In.UserSection = CurrentUserPileSection();
-    In.MinPileDepth = MinPileDepth;
-    In.MaxPileDepth = MaxPileDepth;
-    In.PileTopDepth = PileTopDepth;
-    In.PileTipFS = PileTipFS;
-    In.PileSideFS = PileSideFS;
-    In.MaxPileSettlement = MaxPileSettlement;
-    In.PileConcreteStrength = PileConcreteStrength;
-    In.DepthStep = DepthStep;
-    In.LoadSettlementPoints = LoadSettlementPoints;
-    return In;
-}
-
 TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& InUse,
                                                  const TAxialPileEditTexts& Texts) {
     TAxialPileInputReading R;

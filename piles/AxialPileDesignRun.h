@@ -62,10 +62,6 @@ struct TAxialPileDesignInput {
     bool operator==(const TAxialPileDesignInput&) const = default;
 };
 
-// The input as the program state holds it now (pile page globals, DepthStep,
-// LoadSettlementPoints, SelectedHPPile).
-TAxialPileDesignInput CurrentAxialPileDesignInput();
-
 // Texts of the page's edits. An empty optional is an edit that the user has
 // not changed since the program last wrote it: its value in use stands, so
 // section values shown with few decimals are never read back.

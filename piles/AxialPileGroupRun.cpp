@@ -31,25 +31,6 @@ double LeverTerm(double HalfExtent, double Area, double Inertia) {
 
 }  // namespace
 
-TAxialPileGroupInput CurrentAxialPileGroupInput() {
-    TAxialPileGroupInput In;
-    In.Rows = PileGroupRows;
-    In.Columns = PileGroupColumns;
-    In.SpacingX = PileSpacingX;
-    In.SpacingY = PileSpacingY;
-    In.TopFixed = PileTopRotationFixed;
-    In.VerticalLoad = GroupVerticalLoad;
-    In.HorizontalLoad = GroupHorizontalLoad;
-    In.LoadOrientation = GroupLoadOrientation;
-    In.TransitionCoefficient = GroupTransitionCoefficient;
-    In.MomentType = GroupUsesEccentricity ? TGroupMomentType::ConstantEccentricity : TGroupMomentType::ConstantMoment;
-    In.EccentricityX = GroupEccentricityX;
-    In.EccentricityY = GroupEccentricityY;
-    In.MomentX = GroupMomentX;
-    In.MomentY = GroupMomentY;
-    return In;
-}
-
 double PileGroupEfficiency(int PileCount, double SingleSide, double BlockSide, double TransitionCoefficient) {
     if (!(TransitionCoefficient > 0.0)) RaiseProgramError("TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER");
     if (SingleSide <= 0.0) return 1.0;  // no side resistance to lose

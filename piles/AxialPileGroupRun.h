@@ -46,9 +46,6 @@ struct TAxialPileGroupInput {
     bool operator==(const TAxialPileGroupInput&) const = default;
 };
 
-// The group inputs from the program state.
-TAxialPileGroupInput CurrentAxialPileGroupInput();
-
 struct TAxialPileGroupLength {
     double Length = 0.0;
     double Efficiency = 1.0;

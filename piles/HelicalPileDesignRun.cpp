@@ -146,28 +146,6 @@ std::optional<std::string> InputRefusal(const THelicalPileDesignInput& In) {
 // Inputs
 // ---------------------------------------------------------------------------
 
-THelicalPileDesignInput CurrentHelicalPileDesignInput() {
-    THelicalPileDesignInput in;
-    in.TipFS = HelixTipFS;
-    in.SideFS = HelixSideFS;
-    in.SteelYield = HelixSteelYield;
-    in.CompressionLoad = HelixCompressionLoad;
-    in.TensionLoad = HelixTensionLoad;
-    in.CompressionLoadGiven = HelixCompressionLoadGiven;
-    in.TensionLoadGiven = HelixTensionLoadGiven;
-    in.LoadsFactored = HelixLoadsFactored;
-    in.StructuralCheck = HelixStructuralCheck;
-    in.ShaftLength = HelixShaftLength;
-    in.ShaftDiameter = HelixShaftDiameter;
-    in.ShaftThickness = HelixShaftThickness;
-    in.ShaftFrictionFraction = 1.0;
-    in.PlateCount = HelixPlateCount;
-    in.Diameters = HelixDiameters;
-    in.Depths = HelixDepths;
-    in.DesignPending = HelixDesignPending;
-    return in;
-}
-
 THelicalPileEditTexts HelicalPileFirstShowTexts(uint8_t System) {
     THelicalPileEditTexts t;
     const bool si = System == 1;

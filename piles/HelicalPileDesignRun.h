@@ -72,10 +72,6 @@ struct THelicalPileDesignInput {
     bool DesignPending = true;          // the helical design has not run yet
 };
 
-// The input as the program state holds it now (the shaft friction fraction,
-// which has no variable, is 1).
-THelicalPileDesignInput CurrentHelicalPileDesignInput();
-
 // The texts of the page's controls.
 struct THelicalPileEditTexts {
     std::string TipFS;                  // EDTFSHelix

@@ -55,36 +55,6 @@ std::vector<double> GroupPMultipliers(int RowsAlongLoad, double SpacingRatio) {
     return m;
 }
 
-TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<double>& Lengths) {
-    TLateralPileGroupInput In;
-    In.Lengths = Lengths;
-    In.Rows = PileGroupRows;
-    In.Columns = PileGroupColumns;
-    In.SpacingX = PileSpacingX;
-    In.SpacingY = PileSpacingY;
-    In.PileWidth = PileWidth;
-    In.VerticalLoad = GroupVerticalLoad;
-    In.HorizontalLoad = GroupHorizontalLoad;
-    In.Orientation = GroupLoadOrientation;
-    In.TopRotationFixed = PileTopRotationFixed;
-    In.Material = PileMaterial;
-    In.Section = TransversePileSectionFromProgramState();
-    // The strength in force of the pile's material, psf or kPa.
-    const double strength = PileMaterial == TPileMaterial::Concrete ? PileConcreteStrength
-                            : PileMaterial == TPileMaterial::Timber ? PileTimberStrength
-                                                                    : PileSteelStrength;
-    In.MaterialStrength = strength * (UnitSystem == 1 ? kKPaPerMPa : kPsfPerPsi);
-    In.Modulus = PileModulus;
-    In.PileTopDepth = PileTopDepth;
-    In.PileType = PileType;
-    In.UsesEccentricity = GroupUsesEccentricity;
-    In.EccentricityX = GroupEccentricityX;
-    In.EccentricityY = GroupEccentricityY;
-    In.MomentX = GroupMomentX;
-    In.MomentY = GroupMomentY;
-    return In;
-}
-
 void CheckLateralPileGroupInput(const TLateralPileGroupInput& In) {
     if (In.Section.Shape == TPileShape::Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
     CheckPileGroupCount(In.Rows, In.Columns);

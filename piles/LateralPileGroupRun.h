@@ -68,9 +68,6 @@ struct TLateralPileGroupInput {
     bool operator==(const TLateralPileGroupInput&) const = default;
 };
 
-// The group inputs from the program state, for the given lengths.
-TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<double>& Lengths);
-
 struct TLateralPileGroupLength {
     double Length = 0.0;
     double Deflection = 0.0;  // the common top deflection, ft or m

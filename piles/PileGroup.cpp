@@ -134,18 +134,6 @@ void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double Ver
                               " " + ForceUnitLabel());
 }
 
-TPileGroupSection CurrentPileGroupSection() {
-    TPileGroupSection S;
-    S.Units = UnitSystem;
-    if (!CurrentPileCrossSection(S)) RaiseProgramError("NO H-PILE SECTION IS SELECTED");
-    S.Rows = PileGroupRows;
-    S.Columns = PileGroupColumns;
-    S.SpacingX = PileSpacingX;
-    S.SpacingY = PileSpacingY;
-    S.TopFixed = PileTopRotationFixed;
-    return S;
-}
-
 double PileGroupSingleArea(const TPileGroupSection& S) { return AreaOf(S, 10008, 10007, 10009); }
 double PileGroupSingleInertiaX(const TPileGroupSection& S) { return OwnInertiaOf(S, true, 10013, 10006, 10014); }
 double PileGroupSingleInertiaY(const TPileGroupSection& S) { return OwnInertiaOf(S, false, 10010, 10007, 10011); }

@@ -46,9 +46,6 @@ struct TPileGroupSection : TPileCrossSection {
     bool TopFixed = false;  // pile tops fixed against rotation: the piles' own inertia counts
 };
 
-// The section from the program state (pile page and group globals).
-TPileGroupSection CurrentPileGroupSection();
-
 // The area of one pile and its own moments of inertia (ft^2/ft^4 or m^2/m^4).
 double PileGroupSingleArea(const TPileGroupSection& S);
 double PileGroupSingleInertiaX(const TPileGroupSection& S);

@@ -22,9 +22,6 @@ struct TPileGroupSoil {
     bool operator==(const TPileGroupSoil&) const = default;
 };
 
-// `UnitSystem`, `Layers`, `LayerCount`, `WaterTableDefined` and `WaterTableDepth` as they are now.
-TPileGroupSoil CurrentPileGroupSoil();
-
 struct TAxialGroupRunBasis {
     TPileGroupSoil Soil;
     TAxialPileDesignInput Pile;  // the single pile's design input as its run used it

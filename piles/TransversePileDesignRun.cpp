@@ -175,29 +175,6 @@ double PlotValue(const TTransversePileDesignResult& r, int i) {
 
 }  // namespace
 
-TTransversePileDesignInput TransversePileInputFromProgramState() {
-    CheckUnits();
-    TTransversePileDesignInput in;
-    in.PileLength = SelectedPileLength;
-    in.PileTopDepth = PileTopDepth;
-    in.PileType = PileType;
-    in.Material = PileMaterial;
-    in.Section = TransversePileSectionFromProgramState();
-    in.ConcreteStrength = PileConcreteStrength;
-    in.SteelStrength = PileSteelStrength;
-    in.TimberStrength = PileTimberStrength;
-    in.TopNLoad = PileTopNLoad / ForcePerForceUnit();
-    in.TopHLoad = PileTopHLoad / ForcePerForceUnit();
-    in.TopMLoad = PileTopMLoad / ForcePerForceUnit();
-    in.TopFixedDisplacement = PileTopFixedDisplacement * SmallLengthsPerLengthUnit();
-    in.TopRotationFixed = PileTopRotationFixed;
-    in.TopDisplacementFixed = PileTopDisplacementFixed;
-    in.Direction = GroupLoadOrientation;
-    in.ElementCount = ElementCount;
-    in.ResultRowStride = ResultRowStride;
-    return in;
-}
-
 TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& Texts,
                                                    TTransversePileDesignInput& Input) {
     TTransversePileTextReading reading;

@@ -146,14 +146,6 @@ struct TTransversePileTextReading {
     bool TopFixedDisplacementReset = false;
 };
 
-// The inputs held in the program state, in typed units: `SelectedPileLength`,
-// `PileTopDepth`, `PileType`, `PileMaterial`, the section of the pile page,
-// the three strengths, `PileTopNLoad`, `PileTopHLoad`, `PileTopMLoad`,
-// `PileTopFixedDisplacement`, the top conditions, `GroupLoadOrientation`,
-// `ElementCount` and `ResultRowStride` (the diagram and the H-pile name are
-// the page's).
-TTransversePileDesignInput TransversePileInputFromProgramState();
-
 // Reads the texts into Input, which holds the values in use before:
 //   the depth of the pile top: not a number gives kPileTopDepthMessage and 0,
 //     a negative number 0 without a message (the edit is reset either way);

@@ -20,6 +20,7 @@
 #include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "piles/ui/PileRunInputs.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/LineChart.h"
 #include "platform/StringGrid.h"
+#include "piles/ui/PileRunInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

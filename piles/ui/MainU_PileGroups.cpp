@@ -27,6 +27,7 @@
 #include "platform/LineChart.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "piles/ui/PileRunInputs.h"
 
 #include <QAction>
 #include <QChart>

@@ -22,6 +22,7 @@
 #include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "piles/ui/PileRunInputs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -18,6 +18,7 @@
 #include "platform/MathImage.h"
 #include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
+#include "piles/ui/PileRunInputs.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, PagesAndMenus) {
         EXPECT_TRUE(w.PageControl1->isTabEnabled(i)) << i;
     }
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
-    EXPECT_EQ(w.PageControl3->currentIndex(), 0);
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Axial));
     // Only what is built is offered.
     EXPECT_TRUE(w.Exit1->isEnabled());
     EXPECT_TRUE(w.SaveBearingCapacityData1->isEnabled());

@@ -176,7 +176,7 @@ TEST_F(UnitSwitchTest, ReRunsAgreeWithTheResultsInTheOtherUnits) {
     ASSERT_GT(pileKips, 0);
     Choose(1);
     EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
-    EXPECT_EQ(w.PageControl3->currentIndex(), 0);
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Axial));
     // The first footing and the first pile, at the same size in metres.
     EXPECT_NEAR(Num(shallow.Cells(bearing_grid::Embedment, 2)), depthFt * 0.3048, 0.005);
     EXPECT_NEAR(Num(shallow.Cells(bearing_grid::FootingWidth, 2)), widthFt * 0.3048, 0.005);

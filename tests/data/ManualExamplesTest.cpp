@@ -27,6 +27,7 @@
 #include "tests/piles/PileProfile.h"
 #include "tests/shallow/FootingStructuralInputs.h"
 #include "tests/walls/WallProfile.h"
+#include "piles/ui/PileRunInputs.h"
 
 #include <gtest/gtest.h>
 

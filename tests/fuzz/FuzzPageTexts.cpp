@@ -21,6 +21,7 @@
 #include "shallow/ExpansiveDesignRun.h"
 #include "slope/SlopeInputs.h"
 #include "walls/FlexibleWallInputs.h"
+#include "piles/ui/PileRunInputs.h"
 
 #include <cmath>
 #include <initializer_list>

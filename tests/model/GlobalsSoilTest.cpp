@@ -4,6 +4,7 @@
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -1033,6 +1034,64 @@ TEST_F(GlobalsSoilTest, ZonesOnBothSidesOfTheirBorders) {
     EXPECT_EQ(SoilBehaviourTypeZone(5, 2000), 8);
     // Exactly on boundary 8 with Q >= B7: no zone.
     EXPECT_EQ(SoilBehaviourTypeZone(5, SBTBoundary8(5)), 0);
+}
+
+// The profile forms read the layers, water table and unit system of the record
+// they are given and leave the program's profile as it was. The program holds
+// a US profile without a water table; the record an SI one:
+// 0-2 m sand 18 / 18 kN/m^3, 2-6 m sand 9 / 18.81 kN/m^3, water at 2 m.
+TEST_F(GlobalsSoilTest, ProfileFormsReadTheRecordTheyAreGiven) {
+    UnitSystem = 0;
+    TLayer us = MakeLayer(0, 50, TMaterial::Clay);
+    us.UnitWeight = us.TotalUnitWeight = 120;
+    SetProfile({us});
+    WaterTableDefined = false;
+    const std::vector<TLayer> programLayers = Layers;
+
+    TSoilProfile p;
+    TLayer top = MakeLayer(0, 2, TMaterial::Sand), bottom = MakeLayer(2, 6, TMaterial::Sand);
+    top.UnitWeight = top.TotalUnitWeight = 18;
+    bottom.UnitWeight = 9;
+    bottom.TotalUnitWeight = 18.81;
+    p.Layers = {TLayer{}, top, bottom};
+    p.LayerCount = 2;
+    p.WaterTableDefined = true;
+    p.WaterTableDepth = 2;
+    p.UnitSystem = 1;
+
+    TLayer dry = MakeLayer(2, 6, TMaterial::Sand);
+    dry.DryUnitWeight = 15;
+    struct Case { const char* what; double got, expected; } cases[] = {
+        // 2 x 18 + 1 x 9 = 45; total 2 x 18 + 1 x 18.81 = 54.81.
+        {"effective stress at 3 m", EffectiveStressAtDepth(p, 3), 45},
+        {"total stress at 3 m", TotalStressAtDepth(p, 3), 54.81},
+        {"layer at 3 m", static_cast<double>(LayerIndexAtDepth(p, 3)), 2},
+        // (1 x 18 + 1 x 9) / 2.
+        {"mean unit weight 1-3 m", AverageUnitWeight(p, 1, 3), 13.5},
+        // Layer 2-6 m, water at 2 m: wholly below.
+        {"share below water", FractionBelowWaterTable(p, dry), 1},
+        // 9.81 x 2.65 / 15 - 1 (SI water).
+        {"void ratio", InitialVoidRatio(p, dry), 9.81 * 2.65 / 15 - 1},
+        // SI average row at N = 0: c = 2.835825.
+        {"cohesion from SPT", CohesionFromSPT(p, 1, 0), 2.835825},
+        {"overburden factor floor", SPTOverburdenCorrection(p, 0),
+         0.304733 * std::pow(std::log10(2.394012944445), 2) - 2.325855 * std::log10(2.394012944445) + 4.412146},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-9) << c.what;
+
+    TSoilProfile withCounts = p;
+    withCounts.Layers[2].SPTDataAvailable = true;
+    withCounts.Layers[2].SPTBlowCount = 17;
+    ComputeLayerOverburdens(withCounts);
+    ComputeCorrectedBlowCounts(withCounts, TSPTCorrection{2});
+    // Overburden at mid-depth of layer 2: 2 x 18 + 2 x 9 = 54.
+    EXPECT_NEAR(withCounts.Layers[2].AverageOverburden, 54, 1e-12);
+    EXPECT_EQ(withCounts.Layers[2].SPTN1_60, 17);
+    EXPECT_EQ(UnitSystem, 0);
+    EXPECT_FALSE(WaterTableDefined);
+    ASSERT_EQ(Layers.size(), programLayers.size());
+    EXPECT_EQ(Layers[1].AverageOverburden, programLayers[1].AverageOverburden);
+    EXPECT_EQ(Layers[1].UnitWeight, programLayers[1].UnitWeight);
 }
 
 TEST_F(GlobalsSoilTest, SeparatingCurve) {

@@ -20,6 +20,7 @@
 #include "walls/CantileverWallCheck.h"
 #include "walls/FlexibleWallDesign.h"
 #include "walls/GravityWallCheck.h"
+#include "piles/ui/PileRunInputs.h"
 
 #include <gtest/gtest.h>
 

@@ -22,6 +22,7 @@
 #include "piles/AxialPileDesignRun.h"
 #include "tests/common/TestFolder.h"
 #include "tests/piles/PileProfile.h"
+#include "piles/ui/PileRunInputs.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "model/ProgramError.h"
 #include "piles/AxialPileGroupRun.h"
 #include "tests/piles/PileProfile.h"
+#include "piles/ui/PileRunInputs.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "piles/HelicalPileDesignRun.h"
 #include "tests/piles/HelixPlateClosedForm.h"
 #include "tests/piles/PileProfile.h"
+#include "piles/ui/PileRunInputs.h"
 
 namespace {
 

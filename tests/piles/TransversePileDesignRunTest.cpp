@@ -13,6 +13,7 @@
 #include "model/ProgramError.h"
 #include "piles/TransversePileDesignRun.h"
 #include "tests/common/TestFolder.h"
+#include "piles/ui/PileRunInputs.h"
 
 namespace {
 

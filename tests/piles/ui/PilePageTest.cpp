@@ -12,6 +12,7 @@
 #include "platform/LineChart.h"
 #include "platform/MathImage.h"
 #include "platform/RadioGroup.h"
+#include "piles/ui/PileRunInputs.h"
 
 #include <QComboBox>
 #include <QDialog>
