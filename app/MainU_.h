@@ -21,6 +21,7 @@
 
 #include "app/GeotechnicalPageControls.h"
 #include "app/LayerSnapshot.h"
+#include "app/PageServices.h"
 #include "app/StrengthPageControls.h"
 #include "model/Globals.h"
 #include "piles/ui/HelicalPageControls.h"
@@ -81,14 +82,6 @@ class TFRMSolverProgress;
 class TMathImage;
 struct TProjectDocument;
 class QRadioButton;
-
-// Hints of single controls: the text a control shows as its hint, and whether
-// it shows it now.
-void SetControlHint(QWidget* control, const QString& text);
-void ShowControlHint(QWidget* control, bool show);
-
-// Width in pixels of a text drawn in a font, measured on the screen.
-int MeasureTextWidth(const QString& Text, const QFont& Font);
 
 // Where the slope drawing is printed on a page of PageWidth x PageHeight
 // device units: from a margin of 5 % at the left and the top, as large as 90 %
