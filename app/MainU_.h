@@ -2,9 +2,11 @@
 // The main window of the program, TFRMMain: the frame (menus, the site
 // switches, the layer count with the layer strip and depth ruler, the page
 // control) and the pages of every analysis. It is one class shared by the
-// subsystems: each declares its controls and handlers here and defines the
-// handlers in its own source file (app/MainU_*.cpp for the frame and the site
-// data pages, shallow/ui/, piles/ui/, walls/ui/, slope/ui/ for the analyses).
+// subsystems: each page declares its controls in a record of its own folder
+// (the *PageControls.h headers) that the window derives from, declares its
+// handlers here under the page's heading and defines them in its own source
+// file (app/MainU_*.cpp for the frame and the site data pages, shallow/ui/,
+// piles/ui/, walls/ui/, slope/ui/ for the analyses).
 //
 // Handlers are named after their control and event. A handler that code must
 // run ("the change runs its handler") is called directly, on the caller's
@@ -17,8 +19,20 @@
 #include <string>
 #include <vector>
 
+#include "app/GeotechnicalPageControls.h"
 #include "app/LayerSnapshot.h"
+#include "app/PageServices.h"
+#include "app/StrengthPageControls.h"
 #include "model/Globals.h"
+#include "piles/ui/HelicalPageControls.h"
+#include "piles/ui/LateralPileControls.h"
+#include "piles/ui/PileGroupControls.h"
+#include "piles/ui/PilePageControls.h"
+#include "shallow/ui/ExpansivePageControls.h"
+#include "shallow/ui/ShallowPageControls.h"
+#include "slope/ui/SlopePageControls.h"
+#include "walls/ui/FlexibleWallsPageControls.h"
+#include "walls/ui/GravityWallsPageControls.h"
 
 class QAction;
 class QCheckBox;
@@ -69,14 +83,6 @@ class TMathImage;
 struct TProjectDocument;
 class QRadioButton;
 
-// Hints of single controls: the text a control shows as its hint, and whether
-// it shows it now.
-void SetControlHint(QWidget* control, const QString& text);
-void ShowControlHint(QWidget* control, bool show);
-
-// Width in pixels of a text drawn in a font, measured on the screen.
-int MeasureTextWidth(const QString& Text, const QFont& Font);
-
 // Where the slope drawing is printed on a page of PageWidth x PageHeight
 // device units: from a margin of 5 % at the left and the top, as large as 90 %
 // of the page allows in both directions, at the picture's proportions.
@@ -108,7 +114,21 @@ inline constexpr int PileSubPageIndex(PileSubPage Page) { return static_cast<int
 // The largest number of layers of a profile.
 inline constexpr int MaxLayerCount = 200;
 
-class TFRMMain : public QMainWindow {
+// Each page's controls are declared in a record in the page's own folder;
+// the window derives from them all, so the controls stay members of the
+// window by their own names.
+class TFRMMain : public QMainWindow,
+                 public TGeotechnicalPageControls,
+                 public TStrengthPageControls,
+                 public TShallowPageControls,
+                 public TExpansivePageControls,
+                 public TPilePageControls,
+                 public TLateralPileControls,
+                 public TPileGroupControls,
+                 public THelicalPageControls,
+                 public TFlexibleWallsPageControls,
+                 public TSlopePageControls,
+                 public TGravityWallsPageControls {
 public:
     explicit TFRMMain(QWidget* parent = nullptr);
     ~TFRMMain() override;
@@ -212,9 +232,6 @@ public:
     // only when its cell is left.
     void SGrdStrengthCellLeft(int ACol, int ARow);
     void SGrdStrengthMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    // The text of the current cell changed since the cell was entered or last
-    // read (a key that only moves the selection types nothing).
-    bool StrengthValueTyped = false;
 
     // ======================= unit captions (app/MainU_Labels.cpp) ==========
     void SetLabels();
@@ -376,57 +393,6 @@ public:
     void EDTTopNLoadChange();
     void Panel26MouseMove();
 
-    QWidget* Panel18 = nullptr;  // the inputs of the page
-    platform::TRadioGroup* RGPileType = nullptr;
-    platform::TRadioGroup* RGPileShape = nullptr;
-    QLineEdit* EDTPilePerimeter = nullptr;
-    QLineEdit* EDTPileCrossSectionalArea = nullptr;
-    QLineEdit* EDTPileTipCrossSectionalArea = nullptr;
-    QLineEdit* EDTFSPileTip = nullptr;
-    QLineEdit* EDTFSPileSide = nullptr;
-    QLineEdit* EDTMaxPileSettlement = nullptr;
-    QPushButton* BBTNResetTipArea = nullptr;
-    QPushButton* BBTNSavePileData = nullptr;
-    QCheckBox* CBTraceAxialPileGraphs = nullptr;
-    TMathImage* MIPileCrossSection = nullptr;  // the section in plan
-    QWidget* PNLTransversePileInfo = nullptr;  // the inputs of the lateral design
-    QWidget* PNLAxialCharts = nullptr;         // the two axial charts
-    QWidget* PNLShearAndBending = nullptr;     // the depth diagrams of the lateral design
-    TLineChart* TCAxialBearingCapacity = nullptr;
-    TLineChart* TCAxialLoadDeformation = nullptr;
-    // Read-out panels of the two charts.
-    QWidget* Panel19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QWidget* Panel22 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label24 = nullptr;
-    // Series of the two charts (owned by the charts).
-    TLineSeries* PileAxialLinesArray = nullptr;
-    TLineSeries* CrossPileAxialLinesArrayX = nullptr;
-    TLineSeries* CrossPileAxialLinesArrayY = nullptr;
-    TLineSeries* PileAxialSettlementsArray = nullptr;
-    TLineSeries* CrossPileAxialSettlementsArrayX = nullptr;
-    TLineSeries* CrossPileAxialSettlementsArrayY = nullptr;
-    // The lateral single pile.
-    QLineEdit* EDTTopNLoad = nullptr;
-    QLineEdit* EDTPileFixedTopDisplacement = nullptr;
-    QCheckBox* CBPileTopRotationFixed = nullptr;
-    QCheckBox* CBPileTopDisplacementFixed = nullptr;
-    platform::TRadioGroup* RGHorizontalLoadOrientation = nullptr;
-    QWidget* PNLSelectPileGraph = nullptr;
-    QRadioButton* RGShowDeflection = nullptr;
-    QRadioButton* RGShowShearForce = nullptr;
-    QRadioButton* RGShowBendingMoment = nullptr;
-    QRadioButton* RGShowPressure = nullptr;
-    TLineChart* TCShearAndBending = nullptr;
-    QWidget* Panel26 = nullptr;
-    QLabel* Label44 = nullptr;
-    QLabel* Label45 = nullptr;
-    TLineSeries* TransversePileOutPut = nullptr;
-    TLineSeries* CrossPileTransverseLinesArrayX = nullptr;
-    TLineSeries* CrossPileTransverseLinesArrayY = nullptr;
-
 private:
     void ConnectPilePage();
     void BuildTransversePileInputs(QWidget* Box);
@@ -483,12 +449,6 @@ public:
     // Whether the group results belong to the lengths now in the grids.
     bool AxialGroupResultsMatch() const;
     bool LateralGroupResultsMatch() const;
-    TFRMPileGroup* FRMPileGroup = nullptr;
-    platform::TRadioGroup* RGSelectColumnRow = nullptr;
-    QWidget* PNLLateralGroupInfo = nullptr;  // the lateral group's length and row choice
-    QLabel* LBLPileGroupLength = nullptr;
-    QLabel* LBL51 = nullptr;
-    TLineSeries* TransversePileGroupOutput[4] = {nullptr, nullptr, nullptr, nullptr};
 
 public:
     // ======================= end of Pile Bearing Capacity ===================
@@ -679,114 +639,6 @@ public:
     QWidget* TSHelicalPiles = nullptr;
     QWidget* TSGravityCantileverWalls = nullptr;
 
-    // Geotechnical Data
-    TStringGrid* SGrdProperties = nullptr;
-    QLabel* LBLProfileStatus = nullptr;  // says which layer keeps the profile from being complete
-    QLabel* LBLStrengthStatus = nullptr;  // says which layers' strength sources have no data for them
-
-    // Strength Parameters
-    platform::TRadioGroup* RGGranularAggressiveness = nullptr;
-    platform::TRadioGroup* RGFinesAggressiveness = nullptr;
-    platform::TRadioGroup* RGFinesStrength = nullptr;
-    platform::TRadioGroup* RGGranularStrength = nullptr;
-    TStringGrid* SGrdStrength = nullptr;
-
-    // Shallow Bearing Capacity (shallow/ui/MainU_Shallow.cpp)
-    QLineEdit* EDTMinDepth = nullptr;
-    QLineEdit* EDTMaxDepth = nullptr;
-    QLineEdit* EDTMinFootWidth = nullptr;
-    QLineEdit* EDTMaxFootWidth = nullptr;
-    QLineEdit* EDTMaxSettlement = nullptr;
-    QLineEdit* EDTLBRatio = nullptr;
-    QLineEdit* EDTLoadInclinationB = nullptr;
-    QLineEdit* EDTLoadInclinationL = nullptr;
-    QLineEdit* EDTLoadEccentricityB = nullptr;
-    QLineEdit* EDTLoadEccentricityL = nullptr;
-    QLineEdit* EDTFS = nullptr;
-    QLineEdit* EDTMaxAllowedPressure = nullptr;
-    QLineEdit* EDTOverburdenThickness = nullptr;
-    QLabel* LBL02 = nullptr;
-    QLabel* LBL03 = nullptr;
-    QLabel* LBL04 = nullptr;
-    QLabel* LBL05 = nullptr;
-    QLabel* LBL06 = nullptr;
-    QLabel* LBLOverburdenUnits = nullptr;
-    QLabel* LblMaxAllowedPressure = nullptr;
-    QLabel* LBLEccentricityB = nullptr;
-    QLabel* LBLEccentricityL = nullptr;
-    platform::TRadioGroup* RGFootingShape = nullptr;
-    QCheckBox* CBFactorOfSafety = nullptr;
-    QCheckBox* CBMaxAllowedSettlement = nullptr;
-    QCheckBox* CBMaxAllowedPressure = nullptr;
-    QCheckBox* CBBearingLoad = nullptr;
-    QCheckBox* CBOverburden = nullptr;
-    QWidget* PNLOverburdenThickness = nullptr;
-    QWidget* PNLFlash01 = nullptr;
-    QPushButton* BBTNFoundationDesign = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BBTNSaveShallowBC = nullptr;
-    QTabWidget* PageControl2 = nullptr;
-    QWidget* TSBearingCapacity = nullptr;
-    QWidget* TSSettlements = nullptr;
-    TLineChart* TCBearingCapacity = nullptr;
-    TLineChart* TCFootingSettlement = nullptr;
-    TStringGrid* SGrdShallowBC = nullptr;
-    TStringGrid* SGRDSettlements = nullptr;
-    QWidget* Panel10 = nullptr;  // the inputs of the page
-    // The line series of the two charts, one per embedment depth (owned by the charts).
-    std::vector<TLineSeries*> LinesArray;
-    std::vector<TLineSeries*> SettlementsArray;
-
-    // Pile Bearing Capacity
-    QLineEdit* EdtDepthOfPileTop = nullptr;
-    QLineEdit* EDTMinPileDepth = nullptr;
-    QLineEdit* EDTMaxPileDepth = nullptr;
-    QLineEdit* EdtPileWidth = nullptr;
-    QLineEdit* EDTPileWallThickness = nullptr;
-    QLineEdit* EDTFcp = nullptr;
-    QLineEdit* EDTFY = nullptr;
-    QLineEdit* EDTFp = nullptr;
-    QLineEdit* EDTTopHLoad = nullptr;
-    QLineEdit* EDTTopMLoad = nullptr;
-    QLabel* LBL07 = nullptr;
-    QLabel* LBL08 = nullptr;
-    QLabel* LBL09 = nullptr;
-    QLabel* LBL10 = nullptr;
-    QLabel* LBL11 = nullptr;
-    QLabel* LBL12 = nullptr;
-    QLabel* LBL13 = nullptr;
-    QLabel* LBL14 = nullptr;
-    QLabel* LBL20 = nullptr;
-    QLabel* LBL40 = nullptr;
-    QLabel* LBL41 = nullptr;
-    QLabel* LBL42 = nullptr;
-    QLabel* LBL48 = nullptr;
-    QLabel* LBL49 = nullptr;
-    QLabel* LBL50 = nullptr;
-    QLabel* LBLFixedTopDisplacement = nullptr;
-    QLabel* LBLFY = nullptr;
-    QLabel* LBLFYSubscript = nullptr;
-    QComboBox* CBHPPiles = nullptr;
-    platform::TRadioGroup* RGPileMaterial = nullptr;
-    QCheckBox* CBPileGroup = nullptr;
-    QPushButton* BBTNDefinePileGroup = nullptr;
-    QPushButton* BBTNPileAxialDesign = nullptr;
-    QPushButton* BBTNTransversePileDesign = nullptr;
-    QWidget* PNLSteelStrength = nullptr;
-    QWidget* PNLTimberStrength = nullptr;
-    QWidget* PNLConcreteStrength = nullptr;
-    QTabWidget* PageControl3 = nullptr;
-    QWidget* TSAxialPile = nullptr;
-    QWidget* TSTransversePile = nullptr;
-    QWidget* TSAxialPileGroup = nullptr;
-    QWidget* TSLateralPileGroup = nullptr;
-    TStringGrid* SGRDPileAxialBC = nullptr;
-    TStringGrid* SGRDPileAxialGroupBC = nullptr;
-    TStringGrid* SGRDSelectPile = nullptr;
-    TStringGrid* SGRDSelectPileGroup = nullptr;
-    TStringGrid* SGRDTransversePile = nullptr;
-    TStringGrid* SGRDLateralPileGroup = nullptr;
-
     // ======================= Expansive Soil ================================
     // (shallow/ui/MainU_Expansive.cpp)
     // The check of the footings and piles of the last designs against the
@@ -820,22 +672,6 @@ public:
     // and the sub-page last shown selected again.
     void ExpansiveShowHintsClick(bool On);
     void ConnectExpansivePage();
-    QLineEdit* EDTActiveDepth = nullptr;
-    QLineEdit* EDTAcceptableSwell = nullptr;
-    QLineEdit* EDTXI = nullptr;
-    QLineEdit* EDTPileCapacityAvailable = nullptr;
-    QLineEdit* EDTWaterContentRangePoints = nullptr;
-    QLabel* LBL27 = nullptr;
-    QLabel* LBL34 = nullptr;
-    QPushButton* BBTNExpansiveDesign = nullptr;
-    QWidget* PNLExpansiveData = nullptr;  // the inputs of the page
-    TStringGrid* SGRDExpansiveSoilData = nullptr;
-    TStringGrid* StringGrid1 = nullptr;   // the water-content range; no run fills it
-    QTabWidget* PCExpansiveFoundations = nullptr;
-    QWidget* TSExpansiveShallow = nullptr;
-    QWidget* TSExpansivePiles = nullptr;
-    TStringGrid* SGRDExpansiveShallow = nullptr;
-    TStringGrid* sGRDExpansivePiles = nullptr;
 
     // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
     // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
@@ -889,95 +725,6 @@ public:
     // Converted: the stored inputs were rescaled (the anchor force is written only then).
     void FlexWallUnitSwitchRefill(bool Converted = true);
 
-    QLineEdit* EDTFlexWallRetainedHeightH = nullptr;
-    QLineEdit* EDTFlexWallEmbedmentDepthD = nullptr;
-    QLineEdit* EDTUpstreamWaterHwu = nullptr;
-    QLineEdit* EDTDownstreamWaterHwd = nullptr;
-    QLineEdit* EDTDepthOfWallTop = nullptr;
-    QLineEdit* EDTNrOfFlexWallqs = nullptr;
-    TStringGrid* sGRDFlexWallqs = nullptr;
-    QComboBox* CBSheetPiles = nullptr;
-    platform::TRadioGroup* RGPileWallSelection = nullptr;
-    QWidget* PNLWallSteel = nullptr;
-    QWidget* PNLWallConcrete = nullptr;
-    QWidget* PNLWallTimber = nullptr;
-    QLineEdit* EdtWallFY = nullptr;
-    QLineEdit* EDTWallFcp = nullptr;
-    QLineEdit* EDTWallFp = nullptr;
-    TStringGrid* SGRDFlexPileProperties = nullptr;
-    QLineEdit* EDTFlexWallStressFS = nullptr;
-    QLineEdit* EDTFlexWallPassiveFS = nullptr;
-    QLabel* LBLWallStability = nullptr;  // the caption of the factor of safety found
-    QLineEdit* EDTFlexWallAnchorFS = nullptr;
-    QLineEdit* EDTFlexWallActiveLF = nullptr;
-    QLineEdit* EDTFlexWallDistributedLF = nullptr;
-    QLineEdit* EDTFlexWallWaterLF = nullptr;
-    QLineEdit* EDTFlexWallLinearLF = nullptr;
-    QCheckBox* CBUseAnchors = nullptr;
-    QLineEdit* EDTMaxAnchorForce = nullptr;
-    QLineEdit* EDTMinAnchorAngle = nullptr;
-    QLineEdit* EDTHorizontalAnchorSpacing = nullptr;
-    QLineEdit* EdtMaxFlexWallDeflection = nullptr;
-    QLineEdit* EDTAnchorDiameter = nullptr;
-    QLineEdit* EDTAnchorLength = nullptr;
-    QCheckBox* CBUseBraces = nullptr;
-    QLineEdit* EDTHorizontalAnchorSpacingAB = nullptr;
-    QLineEdit* EdtMaxFlexWallDeflectionAB = nullptr;
-    QLineEdit* EDTFixedAnchorMovement = nullptr;
-    QPushButton* BBTNWallDesign = nullptr;
-    QPushButton* BBTNFlexWallSave = nullptr;
-    QPushButton* BBTNShowCurrentAnchors = nullptr;
-    QWidget* PNLEvaluateFS = nullptr;
-    QLineEdit* EDTFailureDeflection = nullptr;
-    QPushButton* BBTNWallFS = nullptr;
-    QWidget* PNLSelectFlexWallGraph = nullptr;
-    QRadioButton* RBShowFlexWallDeflection = nullptr;
-    QRadioButton* RBShowFlexWallShearForce = nullptr;
-    QRadioButton* RBShowFlexWallBendingMoment = nullptr;
-    QRadioButton* RBShowFlexWallSoilPressure = nullptr;
-    TLineChart* TCWallBending = nullptr;
-    // The read-out over the wall chart.
-    QWidget* Panel44 = nullptr;
-    QLabel* Label82 = nullptr;
-    QLabel* Label83 = nullptr;
-    // Series of the wall chart (owned by the chart, made afresh by every plot).
-    TLineSeries* FlexWallOutput = nullptr;
-    TLineSeries* FlexWallLinesArrayX = nullptr;
-    TLineSeries* FlexWallLinesArrayY = nullptr;
-    TLineSeries* FlexWallTransverseLinesArrayX = nullptr;
-    TLineSeries* FlexWallTransverseLinesArrayY = nullptr;
-    QLabel* LBL53 = nullptr;  // lengths: retained height, embedment, water depths, wall top
-    QLabel* LBL54 = nullptr;
-    QLabel* LBL55 = nullptr;
-    QLabel* LBL56 = nullptr;
-    QLabel* LBL57 = nullptr;
-    QLabel* LBL58 = nullptr;  // the anchor prestress (force)
-    QLabel* LBL60 = nullptr;  // lengths: anchor spacing, anchor length, brace spacing
-    QLabel* Lbl66 = nullptr;
-    QLabel* LBL63 = nullptr;
-    QLabel* LBL61 = nullptr;  // small lengths: deflections, anchor diameter, brace movement
-    QLabel* LBL65 = nullptr;
-    QLabel* LBL64 = nullptr;
-    QLabel* LBL62 = nullptr;
-    QLabel* LBL70 = nullptr;
-    QLabel* LBL101 = nullptr;  // strengths: timber, concrete, steel
-    QLabel* LBL102 = nullptr;
-    QLabel* LBL103 = nullptr;
-    QLabel* LBLUpstreamWater = nullptr;
-    QLabel* LBLUpstreamWaterSubscript = nullptr;
-    QLabel* LBLDownstreamWater = nullptr;
-    QLabel* LBLDownstreamWaterSubscript = nullptr;
-    QTimer* TTmrFlashSheetPileWall = nullptr;
-    // The anchor list window: made by the first design that lists anchors,
-    // kept until the window closes (closing it only hides it).
-    TFRMListOfAnchors* FRMListOfAnchors = nullptr;
-    // The last accepted design with its inputs, and the wall the chart shows.
-    std::shared_ptr<TFlexWallDesignInput> fFlexWallInput;
-    std::shared_ptr<TFlexWallDesignResult> fFlexWallDesign;
-    std::shared_ptr<TFlexWallSolvedWall> fFlexWallShown;
-    QString fFlexWallFSText;  // the factor of safety of the last search, as shown
-    // The change handler of each of the page's edits, run when code writes the edit.
-    std::vector<std::pair<QLineEdit*, std::function<void()>>> fFlexWallEditHandlers;
     void SetFlexWallEdit(QLineEdit* Edit, const QString& Text);
     void ConnectFlexibleWallsPage();
     void FillFlexWallAnchorList(bool ListMode);
@@ -1079,86 +826,6 @@ public:
     void SBSlopeSeismicLoadsHelpClick();
     void SBSlopeFillMaterialsHelpClick();
     void ModifiedBishop1Click();
-    QLineEdit* EDTMinSlopeDepth = nullptr;
-    QLineEdit* EDTSlopeGridSpacing = nullptr;
-    QLineEdit* EDTSlopeXMin = nullptr;
-    QLineEdit* EDTSlopeXMax = nullptr;
-    QLineEdit* EDTSlopeYMin = nullptr;
-    QLineEdit* EDTSlopeYMax = nullptr;
-    QLineEdit* EDTPGAh = nullptr;
-    QLineEdit* EDTPGAv = nullptr;
-    QLineEdit* EDTQuasiStaticRatio = nullptr;
-    QLineEdit* EDTResidualFrictionRatio = nullptr;
-    QLineEdit* EDTResidualCohesionRatio = nullptr;
-    QLabel* LblFailureCircleXYR = nullptr;
-    QLabel* LBL100 = nullptr;  // unit of the minimum failure depth
-    QLabel* LBL105 = nullptr;  // units of the four view limits
-    QLabel* LBL106 = nullptr;
-    QLabel* LBL107 = nullptr;
-    QLabel* LBL108 = nullptr;
-    QLabel* LBLSlopeGridSpacingUnits = nullptr;
-    QLabel* lblSlopeActions = nullptr;
-    QLabel* LBLSlopeMouseX = nullptr;
-    QLabel* LBLSlopeMouseY = nullptr;
-    QLabel* LBLSlopeSurfaceY = nullptr;
-    QLabel* LBLSlopeMouseXUnits = nullptr;
-    QLabel* LBLSlopeMouseYUnits = nullptr;
-    QLabel* LBLSlopeSurfaceYUnits = nullptr;
-    QLabel* LBLFailureSurfaces = nullptr;
-    TMathImage* MISlopeStability = nullptr;
-    platform::TRadioGroup* RGCutOrFill = nullptr;
-    platform::TRadioGroup* RGLeftOrRight = nullptr;
-    platform::TRadioGroup* RGInsertDeleteSlopePoints = nullptr;
-    QComboBox* CBSlopeStabilityMethod = nullptr;
-    QComboBox* CBCurrentSlope = nullptr;
-    QComboBox* CBSlopeLoadOrientation = nullptr;
-    QCheckBox* CBRefinedSearch = nullptr;
-    QCheckBox* CBSlopeShowGrid = nullptr;
-    QCheckBox* CBClosestGridPoint = nullptr;
-    QCheckBox* CBMaintainAspectRatio = nullptr;
-    QCheckBox* CBShowLayerLabels = nullptr;
-    QCheckBox* CBShowGradeLabels = nullptr;
-    QCheckBox* CBAllowFontResizing = nullptr;
-    QCheckBox* CBSlopeSeismicLoads = nullptr;
-    QPushButton* BBTNSlopeFactorOfSafety = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-    QPushButton* BBTNApplyLimitsInDrawing = nullptr;
-    QPushButton* BBTNDefineOriginalGround = nullptr;
-    QPushButton* BBTNAddFillBoundary = nullptr;
-    QPushButton* BBTNAddPhreaticSurface = nullptr;
-    QPushButton* BBTNAddSlopeSurfaceLoad = nullptr;
-    QPushButton* BBTNClearSlopeGraph = nullptr;
-    QPushButton* BBTNDeletePhreaticSurface = nullptr;
-    QPushButton* BBTNDeleteSlopeSurfaceLoad = nullptr;
-    QPushButton* BBTNInsertSlopePoint = nullptr;
-    QPushButton* BBTNSlopeStabilityHelp = nullptr;
-    QToolButton* SBIncreaseLayerFont = nullptr;
-    QToolButton* SBDecreaseLayerFont = nullptr;
-    QToolButton* SBIncreaseGradeFont = nullptr;
-    QToolButton* SBDecreaseGradeFont = nullptr;
-    QToolButton* SBFSup = nullptr;
-    QToolButton* SBFSDown = nullptr;
-    QToolButton* SBSlopeCoordinatesHelp = nullptr;
-    QToolButton* SBCutOrFill = nullptr;
-    QToolButton* SBSlopePhreaticSurfaceHelp = nullptr;
-    QToolButton* SBSlopeSurfaceLoadsHelp = nullptr;
-    QToolButton* SBSlopeSeismicLoadsHelp = nullptr;
-    QToolButton* SBSlopeFillMaterialsHelp = nullptr;
-    QToolButton* SBSlopeFailureSurfacesHelp = nullptr;
-    QWidget* PNLCurrentSlope = nullptr;
-    QWidget* PNLDefineFill = nullptr;
-    QTabWidget* PageControl4 = nullptr;
-    QWidget* TSPointCoordinates = nullptr;
-    QWidget* TSFillMaterial = nullptr;
-    QWidget* TSPhreaticSurface = nullptr;
-    QWidget* TSSurfaceLoads = nullptr;
-    QWidget* TSSlopeSeismicLoads = nullptr;
-    QWidget* TSFailureSurfaces = nullptr;
-    TStringGrid* sGRDSlopeCoordinates = nullptr;
-    TStringGrid* SGRSlopePhreaticCoordinates = nullptr;
-    TStringGrid* SGFillMaterials = nullptr;
-    TStringGrid* SGRSurfaceLoads = nullptr;
-    TFailureSurfaceGrid* SGRDFailureSurfaces = nullptr;
     QAction* ModifiedBishop1 = nullptr;
 
 private:
@@ -1233,37 +900,6 @@ public:
     // into the edits and the helix grid and clears the results.
     void WriteHelicalInputsToEdits();
 
-    platform::TRadioGroup* RGHelicalTypeOfLoad = nullptr;
-    QLineEdit* EdtAppliedCompressionLoadHelix = nullptr;
-    QLineEdit* EdtAppliedTensionLoadHelix = nullptr;
-    QCheckBox* CBLoadsAreFactored = nullptr;
-    QLineEdit* EdtHelixShaftLength = nullptr;
-    QLineEdit* EdtHelixShaftDiameter = nullptr;
-    QLineEdit* EdtHelixShaftThickness = nullptr;
-    QLineEdit* EdtSteelYieldHelix = nullptr;
-    QLineEdit* EDTFSHelix = nullptr;
-    QLineEdit* EDTFSHelixSide = nullptr;
-    QLineEdit* EdtShaftFrictionFraction = nullptr;
-    QLineEdit* EdtNumberOfHelixPlates = nullptr;
-    QPushButton* BBTNPileAxialHelixDesign = nullptr;
-    QLabel* LblHelixShaftLengthUnits = nullptr;
-    QLabel* LblHelixShaftDiameterUnits = nullptr;
-    QLabel* LblHelixShaftThicknessUnits = nullptr;
-    QLabel* Label124 = nullptr;  // unit of the compression load
-    QLabel* Label120 = nullptr;  // unit of the tension load
-    QLabel* LBLHelicalTensionUnits = nullptr;
-    QLabel* LBLHelicalCompressionUnits = nullptr;
-    QLabel* LBL133 = nullptr;    // unit of the yield strength
-    QLabel* LBLHelicalCompression = nullptr;
-    QLabel* LBLHelicalTension = nullptr;
-    QLabel* LBLShaftUtilization = nullptr;
-    QWidget* Panel68 = nullptr;  // the helix grid with its title and the plate count
-    QWidget* PNLHelixSteelCheck = nullptr;
-    TStringGrid* SGRHelixData = nullptr;
-    TStringGrid* SGRHelixMinThickness = nullptr;
-    QWidget* ImHelCompression = nullptr;
-    QWidget* ImHelTension = nullptr;
-
 private:
     void ConnectHelicalPage();
     // Heights of the helix grid's panel and of the thickness grid for their rows.
@@ -1306,98 +942,6 @@ public:
     // discarded.
     void GravityWallsUnitsChanged();
 
-    QTabWidget* PageControl5 = nullptr;
-    QWidget* TSGravityWall = nullptr;
-    QWidget* TSCantileverWall = nullptr;
-    TWallSketch* Image2 = nullptr;  // the gravity wall with its dimension edits
-    TWallSketch* Image3 = nullptr;  // the cantilever wall with its dimension edits
-    // Gravity wall dimensions.
-    QLineEdit* EdtBackfill1H0 = nullptr;
-    QLineEdit* EdtConcrH1 = nullptr;
-    QLineEdit* EdtBackfill2H2 = nullptr;
-    QLineEdit* EdtSoilHeightH3 = nullptr;
-    QLineEdit* EdtConcrL1 = nullptr;
-    QLineEdit* EdtBackfill2L2 = nullptr;
-    QLineEdit* EdtConcrT1 = nullptr;
-    QLineEdit* EdtConcrAlpha = nullptr;
-    QLineEdit* EdtBackfill2Beta = nullptr;
-    QLineEdit* EdtCutoffGamma = nullptr;
-    QLineEdit* EdtGravityOffsetLX1 = nullptr;
-    QLineEdit* EdtGravityLengthLX2 = nullptr;
-    QLineEdit* EdtGravityPressureQ = nullptr;
-    // Cantilever wall dimensions.
-    QLineEdit* EDTCWH0 = nullptr;
-    QLineEdit* EDTCWHT = nullptr;
-    QLineEdit* EDTCWHK = nullptr;
-    QLineEdit* EDTCWH1 = nullptr;
-    QLineEdit* EDTCWH2 = nullptr;
-    QLineEdit* EDTCWH3 = nullptr;
-    QLineEdit* EDTCWBB = nullptr;
-    QLineEdit* EDTCWBO = nullptr;
-    QLineEdit* EDTCWLK = nullptr;
-    QLineEdit* EDTCWBK = nullptr;
-    QLineEdit* EDTCWL1 = nullptr;
-    QLineEdit* EDTCWL2 = nullptr;
-    QLineEdit* EDTCWBT = nullptr;
-    QLineEdit* EDTCWBeta = nullptr;
-    QLineEdit* EDTCWGamma = nullptr;
-    QLineEdit* EdtCWLX1 = nullptr;
-    QLineEdit* EdtCWLX2 = nullptr;
-    QLineEdit* EdtCWq = nullptr;
-    // The panels both walls share.
-    platform::TRadioGroup* RGGWSolutionMethod = nullptr;
-    QLineEdit* EDTGWKh = nullptr;
-    QLineEdit* EDTGWKv = nullptr;
-    QLineEdit* EDTGWDelta = nullptr;
-    QLineEdit* EDTGWConcreteGamma = nullptr;
-    QCheckBox* CBIgnoreBackFill1 = nullptr;
-    QLineEdit* EDTBF1Gamma = nullptr;
-    QLineEdit* EDTBF1c = nullptr;
-    QLineEdit* EDTBF1phi = nullptr;
-    QLineEdit* EDTBF2gamma = nullptr;
-    QLineEdit* EDTBF2c = nullptr;
-    QLineEdit* EDTBF2phi = nullptr;
-    QCheckBox* CBDrilledData = nullptr;
-    platform::TRadioGroup* RGDrillingStart = nullptr;
-    QLineEdit* EdtExistingUnitWeight = nullptr;
-    QLineEdit* EdtExistingCohesion = nullptr;
-    QLineEdit* EdtExistingFrictionAngle = nullptr;
-    QLineEdit* EdtGWBaseFrictionCoefficient = nullptr;
-    QLineEdit* EdtGravityLoadWidth = nullptr;
-    QLineEdit* EdtGravityWallWidth = nullptr;
-    QCheckBox* CBLongGravityWall = nullptr;
-    // Design outcome.
-    QLineEdit* EdtGWActiveEarthPressure = nullptr;
-    QLineEdit* EdtGWPassiveEarthPressure = nullptr;
-    QLineEdit* EdtGWSlideResistance = nullptr;
-    QLineEdit* EdtGWSlideFactorOfSafety = nullptr;
-    QLineEdit* EdtGWOverturningMoment = nullptr;
-    QLineEdit* EdtGWResistingMoment = nullptr;
-    QLineEdit* EdtGWOverturnFactorOfSafety = nullptr;
-    QLineEdit* EdtGWBCFS = nullptr;
-    QLineEdit* EDTGWBaseSettlement = nullptr;
-    QLineEdit* EDTGWBaseInclination = nullptr;
-    QPushButton* BBTNGravityWallVerifyData = nullptr;
-    QPushButton* BBTNCantileverWallVerifyData = nullptr;
-    // Unit captions (written by SetLabels; the two small-length captions by the page entry).
-    QLabel* Label142 = nullptr;  // load length into the screen
-    QLabel* Label174 = nullptr;  // wall length into the screen
-    QLabel* Label175 = nullptr;  // the dimensions over the pictures
-    QLabel* Label143 = nullptr;  // cohesion of backfill 1
-    QLabel* Label161 = nullptr;  // cohesion of backfill 2
-    QLabel* Label168 = nullptr;  // cohesion of the existing soil
-    QLabel* Label154 = nullptr;  // surface pressure q
-    QLabel* Label150 = nullptr;  // unit weight of concrete
-    QLabel* Label159 = nullptr;  // unit weight of backfill 1
-    QLabel* Label166 = nullptr;  // unit weight of backfill 2
-    QLabel* Label152 = nullptr;  // unit weight of the existing soil
-    QLabel* LblGWEarthPressure = nullptr;  // active thrust
-    QLabel* Label179 = nullptr;  // passive resistance
-    QLabel* Label186 = nullptr;  // slide resistance
-    QLabel* Label182 = nullptr;  // overturning moment
-    QLabel* Label184 = nullptr;  // resisting moment
-    QLabel* LBLGWSettlementUnits = nullptr;
-    QLabel* LBLGWInclinationUnits = nullptr;
     // ======================= end of the Gravity Walls page
 
     // Scaling of the window's fonts with its size; runs the after-resize rules.
