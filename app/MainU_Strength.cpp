@@ -50,7 +50,7 @@ void TFRMMain::PerformMaterialsStrengthCalculations() {
     const TStrengthChoices choices = StrengthChoicesInForce(
         CBSPT->isChecked(), RGGranularStrength->ItemIndex() == 2, RGFinesStrength->ItemIndex() == 4);
     TStrengthRefresh refreshed = RefreshStrengthParameters(CurrentSoilProfile(), choices);
-    Layers = std::move(refreshed.Layers);
+    CommitStrengthRefresh(refreshed);
 
     TStringGrid* g = SGrdStrength;
     auto cell = [&](int c, int r, const QString& text) {

@@ -199,10 +199,7 @@ double SPTOverburdenCorrection(const TSoilProfile& Profile, double Stress);
 // 1 N60, 2 N1,60) and the factors CE, CB, CS and CR of an uncorrected N.
 struct TSPTCorrection {
     uint8_t DataType = 0;
-    double CE = 1.0;
-    double CB = 1.0;
-    double CS = 1.0;
-    double CR = 1.0;
+    double CE = 1.0, CB = 1.0, CS = 1.0, CR = 1.0;
 };
 // The program's: `SPTDataType` and `SPTFactorCE` .. `SPTFactorCR`.
 TSPTCorrection ProgramSPTCorrection();

@@ -5,6 +5,7 @@
 
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
+#include "model/SoilProfile.h"
 
 namespace {
 
@@ -29,6 +30,29 @@ constexpr double kMediumCompatibilityRatio = 1.02;
 
 // Layers 1..n that the table holds.
 int ProfileLayerCount() { return std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1); }
+int ProfileLayerCount(const TSoilProfile& p) {
+    return std::min<int>(p.LayerCount, static_cast<int>(p.Layers.size()) - 1);
+}
+
+// Runs work on the program's profile: its layers move into a profile record
+// for the work and back into `Layers` however the work ends.
+template <typename Work>
+auto OnProgramProfile(Work work) {
+    TSoilProfile p;
+    p.Layers = std::move(Layers);
+    p.LayerCount = LayerCount;
+    p.WaterTableDefined = WaterTableDefined;
+    p.WaterTableDepth = WaterTableDepth;
+    p.UnitSystem = UnitSystem;
+    try {
+        auto result = work(p);
+        Layers = std::move(p.Layers);
+        return result;
+    } catch (...) {
+        Layers = std::move(p.Layers);
+        throw;
+    }
+}
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
@@ -44,49 +68,69 @@ TStrengthChoices StrengthChoicesInForce(bool SPTUnitWeights, bool GranularByInpu
     c.GranularSource = GranularStrengthSource;
     c.FinesSource = FinesStrengthSource;
     c.ManualStrengthInput = ManualStrengthInput;
+    c.SPTCorrection = ProgramSPTCorrection();
+    c.ConeAreaRatio = ConeAreaRatio;
     return c;
 }
 
 std::vector<TLayerWeightRow> ComputeLayerWeightsAndBlowCounts(bool SPTUnitWeights) {
-    const int n = ProfileLayerCount();
+    const TSPTCorrection spt = ProgramSPTCorrection();
+    return OnProgramProfile(
+        [&](TSoilProfile& p) { return ComputeLayerWeightsAndBlowCounts(p, SPTUnitWeights, spt); });
+}
+
+std::vector<TLayerWeightRow> ComputeLayerWeightsAndBlowCounts(TSoilProfile& Profile, bool SPTUnitWeights,
+                                                              const TSPTCorrection& SPTCorrection) {
+    const int n = ProfileLayerCount(Profile);
     for (int pass = 0; pass < kWeightPasses; ++pass) {
-        SetDefaultDryUnitWeights();
-        ComputeLayerUnitWeights();
-        ComputeLayerOverburdens();
+        SetDefaultDryUnitWeights(Profile);
+        ComputeLayerUnitWeights(Profile);
+        ComputeLayerOverburdens(Profile);
         for (int i = 1; i <= n; ++i) {
-            TLayer& L = Layers[Index(i)];
-            L.UnitWeight = (SPTUnitWeights && L.SPTDataAvailable) ? EstimateUnitWeightBySPT(L)
-                                                                  : EstimateUnitWeightByUSCS(L);
+            TLayer& L = Profile.Layers[Index(i)];
+            L.UnitWeight = (SPTUnitWeights && L.SPTDataAvailable) ? EstimateUnitWeightBySPT(Profile, L)
+                                                                  : EstimateUnitWeightByUSCS(Profile, L);
             // The weight of the water in the part of the layer below the water table.
             L.TotalUnitWeight = L.UnitWeight;
-            if (WaterTableDefined) L.TotalUnitWeight += WaterUnitWeight() * FractionBelowWaterTable(L);
+            if (Profile.WaterTableDefined)
+                L.TotalUnitWeight += WaterUnitWeight(Profile.UnitSystem) * FractionBelowWaterTable(Profile, L);
         }
-        ComputeLayerOverburdens();
-        ComputeCorrectedBlowCounts();
+        ComputeLayerOverburdens(Profile);
+        ComputeCorrectedBlowCounts(Profile, SPTCorrection);
     }
     std::vector<TLayerWeightRow> rows(Index(std::max(n, 0) + 1));
     for (int i = 1; i <= n; ++i) {
-        const TLayer& L = Layers[Index(i)];
+        const TLayer& L = Profile.Layers[Index(i)];
         rows[Index(i)] = TLayerWeightRow{L.SPTN_60, L.UnitWeight, L.AverageOverburden, L.SPTN1_60};
     }
     return rows;
 }
 
 std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(const TStrengthChoices& Choices) {
-    const int n = ProfileLayerCount();
+    TStrengthChoices choices = Choices;
+    choices.ConeAreaRatio = ConeAreaRatio;
+    return OnProgramProfile(
+        [&](TSoilProfile& p) { return ComputeLayerStrengthParameters(p, choices, CcEstimateMissing); });
+}
+
+std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(TSoilProfile& Profile, const TStrengthChoices& Choices,
+                                                              bool& CcMissing) {
+    const int n = ProfileLayerCount(Profile);
     std::vector<TLayerStrengthRow> rows(Index(std::max(n, 0) + 1));
     for (int i = 1; i <= n; ++i) {
-        TLayer& L = Layers[Index(i)];
+        TLayer& L = Profile.Layers[Index(i)];
         TLayerStrengthRow& row = rows[Index(i)];
         const uint8_t conservatism = IsGranular(L) ? Choices.GranularConservatism : Choices.FinesConservatism;
         if (L.Drained && !Choices.GranularByInput) {
-            ComputeLayerStrength(conservatism, Choices.GranularSource, Choices.FinesSource, L);
+            ComputeLayerStrength(Profile, conservatism, Choices.GranularSource, Choices.FinesSource,
+                                 Choices.ConeAreaRatio, L);
             row.Cohesion = 0.0;
             row.FrictionAngle = L.FrictionAngle;
             L.DilatationAngle = std::clamp(L.FrictionAngle - kDilatancyOffset, 0.0, kLargestDilatancy);
         }
         if (!L.Drained && !Choices.FinesByInput) {
-            ComputeLayerStrength(conservatism, Choices.GranularSource, Choices.FinesSource, L);
+            ComputeLayerStrength(Profile, conservatism, Choices.GranularSource, Choices.FinesSource,
+                                 Choices.ConeAreaRatio, L);
             row.Cohesion = L.cohesion;
             L.FrictionAngle = 0;
             row.FrictionAngle = 0.0;
@@ -94,29 +138,29 @@ std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(const TStrengthCho
         if (!Choices.FinesByInput) {
             if (!IsGranular(L)) {
                 if (L.CPTTipAvailable)
-                    L.OCR = OCRFromCPT(L, L.AverageDepth);
+                    L.OCR = OCRFromCPT(Profile, L, L.AverageDepth);
                 else if (L.SPTDataAvailable)
-                    L.OCR = OCRFromSPT(L, L.AverageDepth);
+                    L.OCR = OCRFromSPT(Profile, L, L.AverageDepth);
                 else
                     L.OCR = 1;
                 if (L.OCR < kSmallestOCR) L.OCR = kSmallestOCR;
                 row.OCR = L.OCR;
-                L.Cc = CompressionIndexEstimate(L);
+                L.Cc = CompressionIndexEstimate(Profile, L, CcMissing);
                 row.Cc = L.Cc;
-                L.Cr = RecompressionIndexEstimate(L);
+                L.Cr = RecompressionIndexEstimate(Profile, L, CcMissing);
                 row.Cr = L.Cr;
-                L.eo = InitialVoidRatio(L);
+                L.eo = InitialVoidRatio(Profile, L);
             } else {
                 row.NoCompressibility = true;
-                L.eo = InitialVoidRatio(L);
+                L.eo = InitialVoidRatio(Profile, L);
             }
         }
     }
 
     if (Choices.ManualStrengthInput) return rows;
-    FitOCRProfile();
+    FitOCRProfile(Profile);
     for (int i = 1; i <= n; ++i) {
-        TLayer& L = Layers[Index(i)];
+        TLayer& L = Profile.Layers[Index(i)];
         if (IsGranular(L)) continue;
         L.OCR = std::clamp(L.OCR, kSmallestOCR, kLargestFittedOCR);
         rows[Index(i)].OCR = L.OCR;

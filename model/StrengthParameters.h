@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/GlobalsSoil.h"
+
+struct TSoilProfile;
 
 // The choices that decide how the strengths are found.
 struct TStrengthChoices {
@@ -33,11 +36,16 @@ struct TStrengthChoices {
     uint8_t FinesSource = 0;     // 0 SPT, 1 CPT, 2 PI, 3 LI, 4 input data
     // OCRs typed by hand stay as typed: no fit over depth.
     bool ManualStrengthInput = false;
+    // How the typed blow counts are corrected, and the net area ratio of the
+    // cone (read by the forms on a profile record; the program's forms read
+    // `SPTDataType`, the SPT factors and `ConeAreaRatio`).
+    TSPTCorrection SPTCorrection;
+    double ConeAreaRatio = 0.8;
 };
 
-// The choices in force in the program state (sources, conservatism and
-// ManualStrengthInput); the three flags that the pages' controls decide are
-// passed in.
+// The choices in force in the program state (sources, conservatism,
+// ManualStrengthInput, the SPT correction and the cone area ratio); the three
+// flags that the pages' controls decide are passed in.
 TStrengthChoices StrengthChoicesInForce(bool SPTUnitWeights, bool GranularByInput, bool FinesByInput);
 
 // Unit weights, overburdens and corrected blow counts of one layer.
@@ -54,6 +62,10 @@ struct TLayerWeightRow {
 // estimate with the weight of the water below the water table in its total
 // unit weight, overburdens again and the corrected blow counts.
 std::vector<TLayerWeightRow> ComputeLayerWeightsAndBlowCounts(bool SPTUnitWeights);
+// The same on a profile record's layers, water table and unit system, with
+// the SPT correction given.
+std::vector<TLayerWeightRow> ComputeLayerWeightsAndBlowCounts(TSoilProfile& Profile, bool SPTUnitWeights,
+                                                              const TSPTCorrection& SPTCorrection);
 
 // What the strength grid shows of one layer's strength; an empty value leaves
 // its cell as it was.
@@ -74,6 +86,10 @@ struct TLayerStrengthRow {
 // strengths are typed by hand, the OCRs follow their fit over depth within
 // 1..12 for the fine layers.
 std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(const TStrengthChoices& Choices);
+// The same on a profile record, with the cone area ratio of the choices;
+// CcEstimateMissing is set (never cleared) where no Cc estimate has its data.
+std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(TSoilProfile& Profile, const TStrengthChoices& Choices,
+                                                              bool& CcEstimateMissing);
 
 // The outcome of the compatibility rule for one layer.
 struct TLayerCompatibility {

@@ -1,6 +1,6 @@
 #include "model/StrengthRefresh.h"
 
-#include "model/ScopedValue.h"
+#include <utility>
 
 TStrengthChoices StrengthChoicesOf(const TSoilProfile& Profile, bool SPTUnitWeights, uint8_t GranularLevel,
                                    uint8_t FinesLevel) {
@@ -14,21 +14,21 @@ TStrengthChoices StrengthChoicesOf(const TSoilProfile& Profile, bool SPTUnitWeig
     c.GranularSource = Profile.GranularStrengthSource;
     c.FinesSource = Profile.FinesStrengthSource;
     c.ManualStrengthInput = Profile.ManualStrengthInput;
+    c.SPTCorrection = ProgramSPTCorrection();
+    c.ConeAreaRatio = ConeAreaRatio;
     return c;
 }
 
 TStrengthRefresh RefreshStrengthParameters(const TSoilProfile& Profile, const TStrengthChoices& Choices) {
-    // The layer rules work on the program's profile: the record's profile
-    // stands in for it while they run, and the program's comes back however
-    // the refresh ends.
-    TScopedValue layers(Layers, Profile.Layers);
-    TScopedValue count(LayerCount, Profile.LayerCount);
-    TScopedValue waterDefined(WaterTableDefined, Profile.WaterTableDefined);
-    TScopedValue waterDepth(WaterTableDepth, Profile.WaterTableDepth);
-    TScopedValue units(UnitSystem, Profile.UnitSystem);
+    TSoilProfile profile = Profile;
     TStrengthRefresh r;
-    r.Weights = ComputeLayerWeightsAndBlowCounts(Choices.SPTUnitWeights);
-    r.Strengths = ComputeLayerStrengthParameters(Choices);
-    r.Layers = Layers;
+    r.Weights = ComputeLayerWeightsAndBlowCounts(profile, Choices.SPTUnitWeights, Choices.SPTCorrection);
+    r.Strengths = ComputeLayerStrengthParameters(profile, Choices, r.CcEstimateMissing);
+    r.Layers = std::move(profile.Layers);
     return r;
+}
+
+void CommitStrengthRefresh(const TStrengthRefresh& Refresh) {
+    Layers = Refresh.Layers;
+    if (Refresh.CcEstimateMissing) CcEstimateMissing = true;
 }

@@ -7,8 +7,8 @@
 // them, and leaves the program's layers, water table and unit system as they
 // were, also when a layer's data raise EProgramError.
 //
-// The SPT correction factors (`SPTDataType`, `SPTFactorCE` .. `SPTFactorCR`)
-// and `ConeAreaRatio` are read as the program holds them.
+// The SPT correction and the cone area ratio come with the choices; the
+// refresh reads and writes no program state.
 #include "model/SoilProfile.h"
 #include "model/StrengthParameters.h"
 
@@ -21,14 +21,24 @@ struct TStrengthRefresh {
     // One row per layer 1 .. LayerCount (element 0 unused).
     std::vector<TLayerWeightRow> Weights;
     std::vector<TLayerStrengthRow> Strengths;
+    // No Cc estimate of some fine layer had its data.
+    bool CcEstimateMissing = false;
 };
 
 // The choices of a profile: its sources and typed strengths (the sources in
 // force decide which strengths are typed by hand), unit weights by the SPT
 // where `SPTUnitWeights`, and the conservatism levels given (0 conservative,
-// 1 average, 2 aggressive) for the granular and the fine layers.
+// 1 average, 2 aggressive) for the granular and the fine layers. The SPT
+// correction and the cone area ratio are the program's (`SPTDataType`,
+// `SPTFactorCE` .. `SPTFactorCR`, `ConeAreaRatio`).
 TStrengthChoices StrengthChoicesOf(const TSoilProfile& Profile, bool SPTUnitWeights, uint8_t GranularLevel,
                                    uint8_t FinesLevel);
 
 // Refreshes the strength parameters of the profile's layers by the choices.
 TStrengthRefresh RefreshStrengthParameters(const TSoilProfile& Profile, const TStrengthChoices& Choices);
+
+// Keeps a refresh in the program: its layers are copied into `Layers` (a
+// table of the same length keeps its place in memory, so what refers to a
+// stored layer value by its place still finds it), and CcEstimateMissing is
+// set when the refresh found a Cc estimate missing.
+void CommitStrengthRefresh(const TStrengthRefresh& Refresh);

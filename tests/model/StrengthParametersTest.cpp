@@ -347,6 +347,39 @@ TEST_F(StrengthParametersTest, ARefreshGivesWhatTheRulesGiveInPlace) {
     EXPECT_EQ(r.Layers, Layers);
 }
 
+// The refresh corrects the blow counts and reads the cone by its choices, not
+// by the program's settings. US units, no water table: sand 0-10 ft (dry 100
+// pcf, w 10 %: 110 pcf) with N = 10, clay 10-20 ft (dry 90 pcf, w 30 %: 117
+// pcf) with qc 20000 psf and u 1000 psf, cohesion from the cone.
+TEST_F(StrengthParametersTest, ARefreshFollowsTheSPTCorrectionAndConeOfItsChoices) {
+    SPTDataType = 2;  // the program's: blow counts taken as N1,60
+    ConeAreaRatio = 0.8;
+    TSoilProfile p;
+    TLayer sand = Typed(MakeLayer(0, 10, TMaterial::Sand), 100, 10);
+    sand.SPTDataAvailable = true;
+    sand.SPTBlowCount = 10;
+    TLayer clay = Typed(MakeLayer(10, 20, TMaterial::Clay), 90, 30);
+    clay.CPTTipAvailable = clay.CPTTipWaterAvailable = true;
+    clay.CPTTip = 20000;
+    clay.CPTTipWater = 1000;
+    p.Layers = {TLayer{}, sand, clay};
+    p.LayerCount = 2;
+    p.UnitSystem = 0;
+    p.FinesStrengthSource = 1;
+    TStrengthChoices c = StrengthChoicesOf(p, false, 1, 1);
+    c.SPTCorrection = TSPTCorrection{0, 1.5, 1.0, 1.0, 1.0};
+    c.ConeAreaRatio = 0.5;
+    const TStrengthRefresh r = RefreshStrengthParameters(p, c);
+    // N60 = 10 x 1.5 = 15.
+    EXPECT_EQ(r.Weights[1].SPTN_60, 15);
+    // Total overburden at 15 ft: 10 x 110 + 5 x 117 = 1685 psf; qt = 20000 +
+    // 1000 x (1 - 0.5) = 20500; Nkt 23.3 (average).
+    ASSERT_TRUE(r.Strengths[2].Cohesion);
+    EXPECT_NEAR(*r.Strengths[2].Cohesion, (20500.0 - 1685.0) / 23.3, 1e-9);
+    EXPECT_EQ(SPTDataType, 2);
+    EXPECT_EQ(ConeAreaRatio, 0.8);
+}
+
 TEST_F(StrengthParametersTest, ARefusedRecordLeavesTheProgramsProfile) {
     TSoilProfile profile = SandOverClayRecordBesideAnotherProfile();
     const std::vector<TLayer> before = Layers;
