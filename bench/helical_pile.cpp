@@ -61,10 +61,11 @@ BENCHMARK(BM_HelicalPileDesign)
 
 void BM_HelicalPileEngine(benchmark::State& state) {
     SetBenchProfile(0);
+    const TSoilProfile profile = CurrentSoilProfile();
     const DArray diameters{0.0, 10.0 / 12.0, 1.0, 14.0 / 12.0};
     const DArray depths{0.0, 10.0, 15.0, 20.0};
     for (auto _ : state) {
-        THelicalPile pile(2.0 / 12.0, 3, diameters, depths, 0.0, 1.0, true);
+        THelicalPile pile(profile, 2.0 / 12.0, 3, diameters, depths, 0.0, 1.0, true);
         benchmark::DoNotOptimize(pile.HelixPileCapacity());
     }
 }

@@ -46,9 +46,11 @@ double GravityAcceleration() { return GravityAcceleration(UnitSystem); }
 double GravityAcceleration(uint8_t System) { return IsSI(System) ? 9.81 : 32.18503937007874; }
 double AtmosphericPressure() { return AtmosphericPressure(UnitSystem); }
 double AtmosphericPressure(uint8_t System) { return IsSI(System) ? 101.325 : 2116.22; }
-double SteelModulus() {
-    if (UnitSystem == 0) return kSteelModulusPsi;
-    if (UnitSystem == 1) return kSteelModulusMPa;
+double SteelModulus() { return SteelModulus(UnitSystem); }
+
+double SteelModulus(uint8_t System) {
+    if (System == 0) return kSteelModulusPsi;
+    if (System == 1) return kSteelModulusMPa;
     return 0.0;
 }
 double SteelPoissonRatio() { return 0.3; }

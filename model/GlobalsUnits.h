@@ -75,6 +75,7 @@ double AtmosphericPressure(uint8_t System);
 // Young's modulus of steel in the units of the structural checks: 2.9e7 psi
 // (US customary), 200000 MPa (SI), 0 for any other unit system.
 double SteelModulus();
+double SteelModulus(uint8_t System);
 // Poisson's ratio of steel: 0.3.
 double SteelPoissonRatio();
 

@@ -203,15 +203,21 @@ double TAxialPile::beta(double Depth) const {
 }
 
 double DrilledShaftEarthPressureCoefficient(double DepthBelowTop) {
+    return DrilledShaftEarthPressureCoefficient(DepthBelowTop, UnitSystem);
+}
+
+double DrilledShaftEarthPressureCoefficient(double DepthBelowTop, uint8_t System) {
     const double d = DepthBelowTop;
-    if (d <= (IsSI() ? kDrilledKDepth1Metres : kDrilledKDepth1Feet)) return 0.7;
-    if (d <= (IsSI() ? kDrilledKDepth2Metres : kDrilledKDepth2Feet)) return 0.6;
+    if (d <= (IsSI(System) ? kDrilledKDepth1Metres : kDrilledKDepth1Feet)) return 0.7;
+    if (d <= (IsSI(System) ? kDrilledKDepth2Metres : kDrilledKDepth2Feet)) return 0.6;
     return 0.5;
 }
 
-double DrilledShaftShearCap() { return IsSI() ? kDrilledShearCapKPa : kDrilledShearCapPsf; }
+double DrilledShaftShearCap() { return DrilledShaftShearCap(UnitSystem); }
+double DrilledShaftShearCap(uint8_t System) { return IsSI(System) ? kDrilledShearCapKPa : kDrilledShearCapPsf; }
 
-double TipBearingLimitPerNqTanPhi() { return IsSI() ? kTipLimitKPa : kTipLimitPsf; }
+double TipBearingLimitPerNqTanPhi() { return TipBearingLimitPerNqTanPhi(UnitSystem); }
+double TipBearingLimitPerNqTanPhi(uint8_t System) { return IsSI(System) ? kTipLimitKPa : kTipLimitPsf; }
 
 double TipBearingFactorNcStar(double phi) {
     return std::pow(10.0, 0.00068856 * phi * phi + 0.01397789 * phi + 0.95406699);

@@ -52,16 +52,19 @@ double TipBearingFactorNqStar(double phi);
 double TipBearingFactorNcStar(double phi);
 
 // Rules of the shaft and the tip shared by the axial and the helical pile, in
-// the unit system `UnitSystem` says:
+// the unit system `UnitSystem` says, or in the one given:
 // K of a drilled shaft in coarse soil at a depth d below the pile top: 0.7
 // down to 7.5 m (24.6 ft), 0.6 down to 12 m (39.4 ft), 0.5 below.
 double DrilledShaftEarthPressureCoefficient(double DepthBelowTop);
+double DrilledShaftEarthPressureCoefficient(double DepthBelowTop, uint8_t System);
 // The largest unit side shear of a drilled shaft in a drained layer: 4200 psf
 // (201.09708733338 kPa).
 double DrilledShaftShearCap();
+double DrilledShaftShearCap(uint8_t System);
 // The limit of the unit tip bearing per unit of Nq* tan(phi): 1000 psf
 // (47.8802588889 kPa).
 double TipBearingLimitPerNqTanPhi();
+double TipBearingLimitPerNqTanPhi(uint8_t System);
 
 // Which typed section values are in force instead of those computed from the
 // shape (the page's UserPileArea, UserPileTipArea and UserPilePerimeter). The

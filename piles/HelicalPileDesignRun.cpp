@@ -9,7 +9,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "piles/UHelicalPile.h"
-#include "model/SoilProfileRules.h"
+#include "model/SoilProfile.h"
 
 namespace {
 
@@ -204,7 +204,7 @@ THelicalPileInputReading ReadHelicalPileDesignInputs(const THelicalPileDesignInp
 
     // Yield strength: the structural check needs a positive one.
     if (!ReadEditNumber(Texts.SteelYield, v)) {
-        wb.SteelYield = IsSI() ? "250" : "36000";
+        wb.SteelYield = IsSI(in.Profile.UnitSystem) ? "250" : "36000";
         return end("Please provide a valid number for the Yield Strength of the Pile Strength");
     }
     in.SteelYield = v;
@@ -252,7 +252,9 @@ THelicalPileInputReading ReadHelicalPileDesignInputs(const THelicalPileDesignInp
         return end(kShaftLengthMessage);
     }
     in.ShaftLength = v;
-    if (LayerCount >= 1 && static_cast<int>(Layers.size()) > 1 && v < Layers[1].StartDepth) error(kShaftLengthMessage);
+    const TSoilProfile& profile = in.Profile;
+    if (profile.LayerCount >= 1 && static_cast<int>(profile.Layers.size()) > 1 && v < profile.Layers[1].StartDepth)
+        error(kShaftLengthMessage);
 
     if (!ReadEditNumber(Texts.ShaftDiameter, v)) {
         wb.ShaftDiameter = Fixed(in.ShaftDiameter, kShaftDiameterDecimals);
@@ -303,7 +305,7 @@ THelicalPileInputReading ReadHelicalPileDesignInputs(const THelicalPileDesignInp
         in.Depths[i] = v;
     }
     if (const std::optional<std::string> refusal = PlateRefusal(in)) return end(*refusal);
-    const double s = SmallLengthsPerLengthUnit();
+    const double s = SmallLengthsPerLengthUnit(in.Profile.UnitSystem);
     for (int i = 1; i < n; ++i)
         if (in.Depths[i + 1] - in.Depths[i] < kPlateSpacingDiameters * std::min(in.Diameters[i], in.Diameters[i + 1]) / s)
             r.Messages.push_back({THelicalMessageKind::Warning, SpacingWarning(i)});
@@ -321,11 +323,13 @@ namespace {
 // and the structural check.
 THelicalDirectionResult RunDirection(const THelicalPileDesignInput& In, bool compression) {
     const int n = In.PlateCount;
-    const double w = ForcePerForceUnit();
-    const double s = SmallLengthsPerLengthUnit();
+    const uint8_t units = In.Profile.UnitSystem;
+    const double w = ForcePerForceUnit(units);
+    const double s = SmallLengthsPerLengthUnit(units);
     DArray diameters(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) diameters[i] = In.Diameters[i] / s;
-    const THelicalPile pile(In.ShaftDiameter / s, n, diameters, In.Depths, 0.0, In.ShaftFrictionFraction, compression);
+    const THelicalPile pile(In.Profile, In.ShaftDiameter / s, n, diameters, In.Depths, 0.0, In.ShaftFrictionFraction,
+                            compression);
 
     THelicalDirectionResult d;
     d.Compression = compression;
@@ -349,7 +353,7 @@ THelicalDirectionResult RunDirection(const THelicalPileDesignInput& In, bool com
                             In.ShaftDiameter, In.ShaftThickness, In.SteelYield);
     DArray capacities(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) capacities[i] = pile.UltimateHelixCapacity()[i] / In.TipFS;
-    DesignHelixPlates(In.LoadsFactored, n, In.Diameters, d.AppliedLoad * w, In.ShaftDiameter,
+    DesignHelixPlates(units, In.LoadsFactored, n, In.Diameters, d.AppliedLoad * w, In.ShaftDiameter,
                       d.SideResistances[0] * w, In.SteelYield, capacities, d.PlateThicknesses);
     return d;
 }
@@ -365,7 +369,7 @@ void TakeStructuralCheck(THelicalPileDesignResult& r, const THelicalDirectionRes
 }  // namespace
 
 THelicalPileDesignResult RunHelicalPileDesign(const THelicalPileDesignInput& Input) {
-    RequireSoundSoilProfile();
+    RequireSoundSoilProfile(Input.Profile);
     if (const std::optional<std::string> refusal = InputRefusal(Input)) RaiseProgramError(*refusal);
     THelicalPileDesignResult r;
     r.Input = Input;

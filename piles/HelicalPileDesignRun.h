@@ -23,8 +23,10 @@
 // refusals, the three upper-case errors of the page, an applied load above
 // the capacity) come last with Ended set; warnings let the run go on.
 //
-// Read from the program state: the soil profile (`Layers`, `LayerCount`),
-// `UnitSystem` and `DecimalSeparator`; every page input comes in its record.
+// The soil profile and its unit system come in the input record with every
+// other input of the page; the reading also takes the program's decimal
+// separator (NormalizeDecimalSeparator). Only the commit writes the program
+// state.
 //
 // Units: shaft length and helix depths in ft or m, shaft and helix diameters
 // and the shaft wall in in. or mm, the yield strength in psi or MPa, loads
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/SoilProfile.h"
 
 // The items of the page's "Type of Load" radio group, in their order.
 enum class THelicalLoadType { Compression, Tension, Both };
@@ -70,6 +73,7 @@ struct THelicalPileDesignInput {
     DArray Depths;                      // 1..PlateCount, ft or m, increasing
     THelicalLoadType LoadType = THelicalLoadType::Compression;
     bool DesignPending = true;          // the helical design has not run yet
+    TSoilProfile Profile;               // the profile the pile is in, and its unit system
 };
 
 // The texts of the page's controls.

@@ -51,15 +51,16 @@ void RequireFinite(double Value) {
 // THelicalPile
 // ---------------------------------------------------------------------------
 
-THelicalPile::THelicalPile(double myShaftDiameter, int myNumberOfHelix, const DArray& myHelixDiameter,
-                           const DArray& myHelixDepth, double myDepthOfTop, double myShaftParticipation,
-                           bool bMyCompression)
-    : fNumberOfHelix(myNumberOfHelix),
+THelicalPile::THelicalPile(const TSoilProfile& Profile, double myShaftDiameter, int myNumberOfHelix,
+                           const DArray& myHelixDiameter, const DArray& myHelixDepth, double myDepthOfTop,
+                           double myShaftParticipation, bool bMyCompression)
+    : fProfile(Profile),
+      fNumberOfHelix(myNumberOfHelix),
       fDshaft(myShaftDiameter),
       fDepthOfTop(myDepthOfTop),
       fbCompression(bMyCompression),
       fShaftParticipation(myShaftParticipation) {
-    if (LayerCount < 1 || static_cast<int>(Layers.size()) <= LayerCount)
+    if (fProfile.LayerCount < 1 || static_cast<int>(fProfile.Layers.size()) <= fProfile.LayerCount)
         RaiseProgramError("THE HELICAL PILE CAPACITY CANNOT BE EVALUATED: NO SOIL LAYER IS DEFINED");
     const int n = fNumberOfHelix;
     if (n < 1) RaiseProgramError("THE HELICAL PILE CAPACITY CANNOT BE EVALUATED: THE PILE HAS NO HELIX PLATE");
@@ -114,7 +115,7 @@ const TLayer& THelicalPile::LayerAt(double depth) const {
     // A zone that reaches above the ground surface (the uplift zone of a
     // shallow helix) takes the soil at the surface there, not the last layer
     // of the profile.
-    return Layers[LayerIndexAtDepth(std::max(depth, 0.0))];
+    return fProfile.Layers[LayerIndexAtDepth(fProfile, std::max(depth, 0.0))];
 }
 
 double THelicalPile::Ko(double depth) const {
@@ -134,7 +135,7 @@ double RootOCR(const TLayer& layer) {
 double THelicalPile::Kpile(double depth) const {
     const TLayer& layer = LayerAt(depth);
     if (IsFine(layer.MaterialType)) return Ko(depth) * RootOCR(layer);
-    return DrilledShaftEarthPressureCoefficient(depth - fDepthOfTop);
+    return DrilledShaftEarthPressureCoefficient(depth - fDepthOfTop, fProfile.UnitSystem);
 }
 
 double THelicalPile::beta(double depth) const {
@@ -178,8 +179,9 @@ double THelicalPile::PNc(double embedment, double Diameter) const {
 double THelicalPile::UltimateTipResistance(double embedment, double Dout, double Din, double& ConeWeight) const {
     const double Nq = PNq(embedment, Dout);
     const double tanPhi = TipTanPhi(embedment, Dout);
-    const double qL = Nq * TipBearingLimitPerNqTanPhi() * tanPhi;
-    const double qN = (EffectiveStressAtDepth(embedment) - EffectiveStressAtDepth(fDepthOfTop)) * Nq;
+    const double qL = Nq * TipBearingLimitPerNqTanPhi(fProfile.UnitSystem) * tanPhi;
+    const double qN =
+        (EffectiveStressAtDepth(fProfile, embedment) - EffectiveStressAtDepth(fProfile, fDepthOfTop)) * Nq;
     const double Nc = PNc(embedment, Dout);
     const double c = tipCohesion(embedment, Dout);
     ConeWeight = FrustumVolume(Dout / 2.0, Dout / 2.0 + embedment / 2.0, embedment) * LayerAt(embedment / 2.0).UnitWeight;
@@ -188,15 +190,16 @@ double THelicalPile::UltimateTipResistance(double embedment, double Dout, double
 
 double THelicalPile::UltimateSideShear(double depth) const {
     const TLayer& layer = LayerAt(depth);
-    const double sigma = EffectiveStressAtDepth(depth) - EffectiveStressAtDepth(fDepthOfTop);
+    const double sigma = EffectiveStressAtDepth(fProfile, depth) - EffectiveStressAtDepth(fProfile, fDepthOfTop);
     const double c = layer.cohesion;
     if (depth >= fHelixDepth[1])
         return Ko(depth) * sigma * std::tan(DegreesToRadians(layer.FrictionAngle)) + c;
-    const double ratio = c / AtmosphericPressure();
+    const double ratio = c / AtmosphericPressure(fProfile.UnitSystem);
     double alpha = ratio <= kAdhesionRatioLimit ? kAdhesionFactor
                                                 : kAdhesionFactor - kAdhesionSlope * (ratio - kAdhesionRatioLimit);
     if (alpha < kAdhesionFactorMin) alpha = kAdhesionFactorMin;
-    const double cap = DrilledShaftShearCap();  // the largest friction part of the unit shaft resistance
+    // The largest friction part of the unit shaft resistance.
+    const double cap = DrilledShaftShearCap(fProfile.UnitSystem);
     return std::min(beta(depth) * sigma, cap) + alpha * c;
 }
 
@@ -313,12 +316,13 @@ void HelicalShaftUtilization(bool bFactored, double& Utilization, double Load, d
     Utilization = Load / (Fy * area * ResistanceFactor(bFactored));
 }
 
-void DesignHelixPlates(bool bFactored, int N, const DArray& PlateDiameters, double Load, double ShaftDiameter,
-                       double SideShare, double Fy, const DArray& HelixCapacities, DArray& Thicknesses) {
+void DesignHelixPlates(uint8_t System, bool bFactored, int N, const DArray& PlateDiameters, double Load,
+                       double ShaftDiameter, double SideShare, double Fy, const DArray& HelixCapacities,
+                       DArray& Thicknesses) {
     if (N < 1 || static_cast<int>(PlateDiameters.size()) <= N || static_cast<int>(HelixCapacities.size()) <= N)
         RaiseProgramError("THE HELIX PLATES CANNOT BE SIZED: DIAMETERS OR CAPACITIES ARE MISSING FOR " +
                           std::to_string(N) + " HELIX PLATES");
-    const bool si = IsSI();
+    const bool si = IsSI(System);
     const double r = ShaftDiameter / 2.0;
     double total = SideShare;
     for (int k = 1; k <= N; ++k) total += HelixCapacities[k];
@@ -334,7 +338,7 @@ void DesignHelixPlates(bool bFactored, int N, const DArray& PlateDiameters, doub
                               " IS NOT WIDER THAN THE SHAFT");
         const double Pi = Load * HelixCapacities[i] / total;
         const double qi = f * Pi / (kPi / 4.0 * (Di * Di - ShaftDiameter * ShaftDiameter));
-        const THelixPlate plate(bFactored, SteelModulus(), SteelPoissonRatio(), Fy, t0, r, Di / 2.0, qi);
+        const THelixPlate plate(bFactored, SteelModulus(System), SteelPoissonRatio(), Fy, t0, r, Di / 2.0, qi);
         Thicknesses[i] = plate.Thickness();
     }
 }

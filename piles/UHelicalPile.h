@@ -31,14 +31,16 @@
 // thin-plate theory (Timoshenko and Woinowsky-Krieger, 1959, "Theory of
 // Plates and Shells").
 //
-// Units. THelicalPile works in the current unit system: depths and diameters
+// Units. THelicalPile works in the unit system of its profile: depths and diameters
 // in ft or m, stresses in psf or kPa, forces in lb or kN. The structural
 // routines work in in., psi and lb (US customary) or in mm, MPa and N (SI);
 // DesignHelixPlates takes its forces in kN in SI and converts them to N.
 //
-// Read from the program state: `UnitSystem` and the soil profile (`Layers`,
-// `LayerCount`: MaterialType, FrictionAngle, cohesion, OCR, UnitWeight, the
-// effective stresses through EffectiveStressAtDepth). Nothing is written.
+// THelicalPile reads the soil profile it is given (MaterialType,
+// FrictionAngle, cohesion, OCR, UnitWeight, the effective stresses through
+// EffectiveStressAtDepth, and its unit system) and keeps a copy of it;
+// DesignHelixPlates works in the unit system it is given. Neither reads or
+// writes the program state.
 // Arrays are 1-based: element 0 is present and unused, except that
 // SideResistance() holds the shaft term in element 0.
 //
@@ -46,7 +48,10 @@
 // (no soil layer, no helix, arrays shorter than the helix count, a helix not
 // wider than the shaft, depths that do not increase, a negative OCR, a result
 // that is not a number); the design run validates the page's inputs first.
+#include <cstdint>
+
 #include "model/Globals.h"
+#include "model/SoilProfile.h"
 #include "piles/AxialPileCapacity.h"
 
 class THelicalPile {
@@ -60,9 +65,11 @@ public:
     // helix first, depths below the pile top, increasing) and myDepthOfTop in
     // ft or m; myShaftParticipation the counted share (0..1) of the shaft
     // friction above the top helix; bMyCompression true for compression,
-    // false for tension. Elements 0..N of both arrays are copied.
-    THelicalPile(double myShaftDiameter, int myNumberOfHelix, const DArray& myHelixDiameter,
-                 const DArray& myHelixDepth, double myDepthOfTop, double myShaftParticipation, bool bMyCompression);
+    // false for tension. Elements 0..N of both arrays are copied, and so is
+    // the profile.
+    THelicalPile(const TSoilProfile& Profile, double myShaftDiameter, int myNumberOfHelix,
+                 const DArray& myHelixDiameter, const DArray& myHelixDepth, double myDepthOfTop,
+                 double myShaftParticipation, bool bMyCompression);
 
     // --- inputs -------------------------------------------------------------------
     int NumberOfHelix() const { return fNumberOfHelix; }
@@ -133,6 +140,7 @@ private:
     double ZoneSampleDepth(double embedment, double zoneLength, int k) const;
     double MeanTanPhi(double embedment, double zoneLength) const;
 
+    TSoilProfile fProfile;
     int fNumberOfHelix;
     DArray fHelixDiameter;
     DArray fHelixDepth;
@@ -213,11 +221,13 @@ void HelicalShaftUtilization(bool bFactored, double& Utilization, double Load, d
 // Sizes the N helix plates of a pile for a load shared in proportion to the
 // capacities: plate i takes Load Ci / (sum of Ck + SideShare) over its
 // annulus (pi / 4)(Di^2 - d^2) and gets the thickness of a THelixPlate
-// started at 0.5 in. or 12 mm. Diameters in in. or mm (elements 1..N); Load,
+// started at 0.5 in. or 12 mm, in the unit system System (0 US customary,
+// 1 SI). Diameters in in. or mm (elements 1..N); Load,
 // SideShare and HelixCapacities[1..N] in lb or kN; Fy in psi or MPa;
 // Thicknesses[1..N] receive in. or mm. A plate whose load share is 0 or less
 // is not sized: its thickness is 0. Raises EProgramError for a plate not
 // wider than the shaft and for a pile without capacity (the shares would
 // divide by 0).
-void DesignHelixPlates(bool bFactored, int N, const DArray& PlateDiameters, double Load, double ShaftDiameter,
-                       double SideShare, double Fy, const DArray& HelixCapacities, DArray& Thicknesses);
+void DesignHelixPlates(uint8_t System, bool bFactored, int N, const DArray& PlateDiameters, double Load,
+                       double ShaftDiameter, double SideShare, double Fy, const DArray& HelixCapacities,
+                       DArray& Thicknesses);

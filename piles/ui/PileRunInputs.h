@@ -10,6 +10,7 @@
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 #include "piles/AxialPileCapacity.h"
 #include "piles/AxialPileDesignRun.h"
 #include "piles/AxialPileGroupRun.h"
@@ -68,7 +69,7 @@ inline TAxialPileGroupInput CurrentAxialPileGroupInput() {
 }
 
 // The input as the program state holds it now (the shaft friction fraction,
-// which has no variable, is 1).
+// which has no variable, is 1), on the program's soil profile.
 inline THelicalPileDesignInput CurrentHelicalPileDesignInput() {
     THelicalPileDesignInput in;
     in.TipFS = HelixTipFS;
@@ -88,6 +89,7 @@ inline THelicalPileDesignInput CurrentHelicalPileDesignInput() {
     in.Diameters = HelixDiameters;
     in.Depths = HelixDepths;
     in.DesignPending = HelixDesignPending;
+    in.Profile = CurrentSoilProfile();
     return in;
 }
 

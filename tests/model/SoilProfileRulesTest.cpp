@@ -293,7 +293,12 @@ std::vector<std::pair<const char*, std::function<void()>>> EveryRun() {
          }},
         {"axial pile", [] { RunAxialPileDesign(CurrentAxialPileDesignInput()); }},
         {"axial pile group", [] { RunAxialPileGroup(TAxialPileDesignResult{}, TAxialPileGroupInput{}); }},
-        {"helical pile", [] { RunHelicalPileDesign(THelicalPileDesignInput{}); }},
+        {"helical pile",
+         [] {
+             THelicalPileDesignInput in;
+             in.Profile = CurrentSoilProfile();
+             RunHelicalPileDesign(in);
+         }},
         {"lateral pile group", [] { RunLateralPileGroup(TLateralPileGroupInput{}); }},
         {"lateral pile", [] { RunTransversePileDesign(TransversePileInputFromProgramState()); }},
         {"lateral pile load search", [] { SearchMaxProportionalLoads(TransversePileInputFromProgramState()); }},

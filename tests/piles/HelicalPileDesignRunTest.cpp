@@ -121,6 +121,41 @@ TEST(HelicalPileDesignRun, FirstShowInputsWithOnePlateInBothUnitSystems) {
     }
 }
 
+// The run works on the profile and the unit system of its input, whatever the
+// program holds when it runs: the one-plate pile of the first show (US: H = S
+// = 12.341 kips, SI: 55.54 kN, hand calculation above) comes out the same
+// after the program's profile is replaced by the other unit system's clay, and
+// after it is emptied.
+TEST(HelicalPileDesignRun, RunsOnTheProfileOfItsInput) {
+    struct Case {
+        uint8_t units;
+        const char* diameter;
+        const char* depth;
+        double capacity;
+    };
+    for (const Case& k : {Case{0, "12", "20", 12.341}, Case{1, "300", "6", 55.54}}) {
+        SCOPED_TRACE(int(k.units));
+        SetRunClay(k.units);
+        const THelicalPileInputReading reading = ReadHelicalPileDesignInputs(
+            CurrentHelicalPileDesignInput(), TextsWithPlates(k.units, {{k.diameter, k.depth}}));
+        ASSERT_FALSE(reading.Ended);
+        const THelicalPileDesignResult here = RunHelicalPileDesign(reading.Input);
+        ASSERT_TRUE(here.CompressionResult);
+        EXPECT_NEAR(k.capacity, here.CompressionResult->Capacity, 0.01);
+
+        SetRunClay(k.units == 0 ? 1 : 0);
+        const THelicalPileDesignResult elsewhere = RunHelicalPileDesign(reading.Input);
+        ASSERT_TRUE(elsewhere.CompressionResult);
+        EXPECT_EQ(here.CompressionResult->Capacity, elsewhere.CompressionResult->Capacity);
+        EXPECT_EQ(here.MinThicknesses, elsewhere.MinThicknesses);
+
+        LayerCount = 0;
+        const THelicalPileDesignResult empty = RunHelicalPileDesign(reading.Input);
+        ASSERT_TRUE(empty.CompressionResult);
+        EXPECT_EQ(here.CompressionResult->Capacity, empty.CompressionResult->Capacity);
+    }
+}
+
 // Two plates in clay of c = 1000 psf: shaft 3 in., plates 12 in. at 3 ft and
 // 15 in. at 8 ft (the engine test's pile). Ultimate values (lb): B1 = 6624.0,
 // B2 = 10598.5, shaft 863.9, cylinder 17671.5, cone above helix 1 1979.2.
@@ -386,6 +421,7 @@ TEST(HelicalPileDesignRun, ClampsAndWriteBacks) {
     EXPECT_EQ("0.38", writeBackOf([](THelicalPileEditTexts& t) { t.ShaftThickness = "x"; }).ShaftThickness);
     EXPECT_EQ("0", writeBackOf([](THelicalPileEditTexts& t) { t.ShaftFrictionFraction = "x"; }).ShaftFrictionFraction);
     UnitSystem = 1;
+    inUse.Profile = CurrentSoilProfile();
     EXPECT_EQ("250", writeBackOf([](THelicalPileEditTexts& t) { t.SteelYield = "x"; }).SteelYield);
 }
 

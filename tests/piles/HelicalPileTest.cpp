@@ -12,6 +12,7 @@
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 #include "piles/UHelicalPile.h"
 #include "tests/piles/HelixPlateClosedForm.h"
 #include "tests/piles/PileProfile.h"
@@ -61,7 +62,7 @@ TEST(HelicalPileEngine, TwoHelicesInClayBothDirections) {
     const double cylinder = kPi * 1000.0 * 5.0 * 1.125;
     const double cone = kPi / 3.0 * 3.0 * (0.25 + 1.0 + 4.0) * 120.0;
 
-    const THelicalPile c(0.25, 2, Arr({1.0, 1.25}), Arr({3.0, 8.0}), 0.0, 1.0, true);
+    const THelicalPile c(CurrentSoilProfile(), 0.25, 2, Arr({1.0, 1.25}), Arr({3.0, 8.0}), 0.0, 1.0, true);
     EXPECT_NEAR(b1, c.UltimateHelixCapacity()[1], 1e-6);
     EXPECT_NEAR(b2, c.UltimateHelixCapacity()[2], 1e-6);
     EXPECT_NEAR(shaft, c.SideResistance()[0], 1e-6);
@@ -74,7 +75,7 @@ TEST(HelicalPileEngine, TwoHelicesInClayBothDirections) {
     EXPECT_NEAR(kPi / 4.0, c.HelixArea()[1], 1e-12);
     EXPECT_NEAR(cone, c.TopConeWeight(), 1e-6);
 
-    const THelicalPile t(0.25, 2, Arr({1.0, 1.25}), Arr({3.0, 8.0}), 0.0, 1.0, false);
+    const THelicalPile t(CurrentSoilProfile(), 0.25, 2, Arr({1.0, 1.25}), Arr({3.0, 8.0}), 0.0, 1.0, false);
     EXPECT_NEAR(cone, t.UltimateHelixCapacity()[1], 1e-6);
     EXPECT_NEAR(b2, t.UltimateHelixCapacity()[2], 1e-6);
     EXPECT_NEAR(cone + b2 + shaft, t.TotalHelixCapacity(), 1e-6);
@@ -107,7 +108,7 @@ TEST(HelicalPileEngine, TwoHelicesInSandBothDirections) {
     const double cone = kPi / 3.0 * 3.0 * (0.0225 + 0.15 * 1.65 + 1.65 * 1.65) * 18.0;
     for (const bool compression : {true, false}) {
         SCOPED_TRACE(compression ? "compression" : "tension");
-        const THelicalPile p(0.1, 2, Arr({0.3, 0.3}), Arr({3.0, 3.6}), 0.0, 1.0, compression);
+        const THelicalPile p(CurrentSoilProfile(), 0.1, 2, Arr({0.3, 0.3}), Arr({3.0, 3.6}), 0.0, 1.0, compression);
         EXPECT_NEAR(bearing, p.UltimateHelixCapacity()[1], 1e-6);
         EXPECT_NEAR(bearing, p.UltimateHelixCapacity()[2], 1e-6);
         EXPECT_NEAR(shaft, p.SideResistance()[0], 1e-9);
@@ -127,10 +128,10 @@ TEST(HelicalPileEngine, StrengthZoneFollowsTheDirection) {
     SetPileProfile(0, {{TMaterial::Clay, 0.0, 9.5, 120.0, 0.0, 1000.0, false},
                        {TMaterial::Clay, 9.5, 100.0, 120.0, 0.0, 2000.0, false}});
     const double area = kPi / 4.0 * (1.0 - 0.0625);
-    const THelicalPile c(0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 1.0, true);
+    const THelicalPile c(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 1.0, true);
     EXPECT_NEAR(2000.0, c.tipCohesion(10.0, 1.0), 1e-9);
     EXPECT_NEAR(area * kNc0 * 2000.0, c.UltimateHelixCapacity()[1], 1e-6);
-    const THelicalPile t(0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 1.0, false);
+    const THelicalPile t(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 1.0, false);
     EXPECT_NEAR(1500.0, t.tipCohesion(10.0, 1.0), 1e-9);
     EXPECT_NEAR(area * kNc0 * 1500.0, t.UltimateHelixCapacity()[1], 1e-6);
 }
@@ -142,7 +143,7 @@ TEST(HelicalPileEngine, StrengthZoneFollowsTheDirection) {
 TEST(HelicalPileEngine, UpliftZoneAboveTheGroundTakesTheSurfaceSoil) {
     SetPileProfile(0, {{TMaterial::Clay, 0.0, 5.0, 120.0, 0.0, 1000.0, false},
                        {TMaterial::Clay, 5.0, 100.0, 120.0, 0.0, 2000.0, false}});
-    const THelicalPile t(0.25, 1, Arr({1.0}), Arr({0.5}), 0.0, 1.0, false);
+    const THelicalPile t(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({0.5}), 0.0, 1.0, false);
     EXPECT_NEAR(1000.0, t.tipCohesion(0.5, 1.0), 1e-9);
 }
 
@@ -153,15 +154,15 @@ TEST(HelicalPileEngine, SingleHelixShaftTermAndParticipation) {
     SetClay();
     const double b = kPi / 4.0 * (1.0 - 0.0625) * kNc0 * 1000.0;
     const double shaft = 550.0 * kPi * 0.25 * 9.0;  // 0 .. 10 - 1 ft
-    const THelicalPile full(0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 1.0, true);
+    const THelicalPile full(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 1.0, true);
     EXPECT_NEAR(b + shaft, full.TotalHelixCapacity(), 1e-6);
     EXPECT_NEAR(b + shaft, full.TotalSideCapacity(), 1e-6);
-    const THelicalPile half(0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 0.5, true);
+    const THelicalPile half(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 0.5, true);
     EXPECT_NEAR(shaft / 2.0, half.ShaftResistance(), 1e-6);
-    const THelicalPile none(0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 0.0, true);
+    const THelicalPile none(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 0.0, true);
     EXPECT_EQ(0.0, none.SideResistance()[0]);
     EXPECT_NEAR(b, none.HelixPileCapacity(), 1e-6);
-    const THelicalPile shallow(0.25, 1, Arr({1.0}), Arr({0.8}), 0.0, 1.0, true);
+    const THelicalPile shallow(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({0.8}), 0.0, 1.0, true);
     EXPECT_EQ(0.0, shallow.ShaftResistance());
 }
 
@@ -170,7 +171,7 @@ TEST(HelicalPileEngine, SingleHelixShaftTermAndParticipation) {
 // and the fine-soil coefficients.
 TEST(HelicalPileEngine, ShaftCoefficients) {
     SetPileProfile(0, {{TMaterial::Sand, 0.0, 200.0, 120.0, 40.0, 0.0, true}});
-    const THelicalPile us(0.25, 1, Arr({1.0}), Arr({150.0}), 0.0, 1.0, true);
+    const THelicalPile us(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({150.0}), 0.0, 1.0, true);
     EXPECT_EQ(0.7, us.Kpile(24.6));
     EXPECT_EQ(0.6, us.Kpile(24.7));
     EXPECT_EQ(0.6, us.Kpile(39.3));
@@ -183,7 +184,7 @@ TEST(HelicalPileEngine, ShaftCoefficients) {
     EXPECT_NEAR((1.0 - Sin(40.0)) * 18000.0 * Tan(40.0), us.UltimateSideShear(150.0), 1e-9);
 
     SetPileProfile(1, {{TMaterial::Sand, 0.0, 60.0, 20.0, 40.0, 0.0, true}});
-    const THelicalPile si(0.1, 1, Arr({0.3}), Arr({50.0}), 0.0, 1.0, true);
+    const THelicalPile si(CurrentSoilProfile(), 0.1, 1, Arr({0.3}), Arr({50.0}), 0.0, 1.0, true);
     EXPECT_EQ(0.7, si.Kpile(7.5));
     EXPECT_EQ(0.6, si.Kpile(7.6));
     EXPECT_EQ(0.6, si.Kpile(12.0));
@@ -199,13 +200,13 @@ TEST(HelicalPileEngine, ShaftCoefficients) {
     for (const Case& k : {Case{1000.0, 0.55}, Case{3174.33, 0.55}, Case{4000.0, 0.55 - 0.1 * (4000.0 / 2116.22 - 1.5)},
                           Case{10000.0, 0.45}}) {
         SetPileProfile(0, {{TMaterial::Clay, 0.0, 100.0, 120.0, 0.0, k.c, false, 4.0}});
-        const THelicalPile p(0.25, 1, Arr({1.0}), Arr({20.0}), 0.0, 1.0, true);
+        const THelicalPile p(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({20.0}), 0.0, 1.0, true);
         EXPECT_NEAR(k.alpha * k.c, p.UltimateSideShear(5.0), 1e-9) << k.c;
         EXPECT_NEAR(0.95 * 2.0, p.Kpile(5.0), 1e-12);  // Ko sqrt(OCR) = 0.95 * 2
     }
     // Silt with phi = 30 and OCR 4: beta = (1 - sin 30) * 2 * tan 20.
     SetPileProfile(0, {{TMaterial::Silt, 0.0, 100.0, 100.0, 30.0, 0.0, false, 4.0}});
-    const THelicalPile silt(0.25, 1, Arr({1.0}), Arr({20.0}), 0.0, 1.0, true);
+    const THelicalPile silt(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({20.0}), 0.0, 1.0, true);
     EXPECT_NEAR((1.0 - Sin(30.0)) * 2.0 * std::tan(2.0 / 3.0 * 30.0 * 0.017453293), silt.beta(5.0), 1e-12);
     EXPECT_NEAR(0.95 - Sin(30.0), silt.Ko(5.0), 1e-12);
 }
@@ -214,7 +215,7 @@ TEST(HelicalPileEngine, ShaftCoefficients) {
 // 10^0.0394 = 1.095) and at 30 degrees.
 TEST(HelicalPileEngine, BearingFactors) {
     SetClay();
-    const THelicalPile p(0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 1.0, true);
+    const THelicalPile p(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({10.0}), 0.0, 1.0, true);
     EXPECT_NEAR(9.0, p.NcStar(0.0), 0.005);
     EXPECT_NEAR(1.095, p.NqStar(0.0), 0.001);
     EXPECT_NEAR(61.25, p.NqStar(30.0), 0.01);
@@ -230,12 +231,13 @@ TEST(HelicalPileEngine, RefusesWhatItCannotCompute) {
         }
         return "";
     };
-    EXPECT_NE("", refusal([] { THelicalPile(0.25, 0, Arr({}), Arr({}), 0.0, 1.0, true); }));
-    EXPECT_NE("", refusal([] { THelicalPile(0.25, 2, Arr({1.0}), Arr({3.0}), 0.0, 1.0, true); }));
-    EXPECT_NE("", refusal([] { THelicalPile(0.25, 1, Arr({0.25}), Arr({3.0}), 0.0, 1.0, true); }));
-    EXPECT_NE("", refusal([] { THelicalPile(0.25, 2, Arr({1.0, 1.0}), Arr({3.0, 3.0}), 0.0, 1.0, true); }));
+    const TSoilProfile profile = CurrentSoilProfile();
+    EXPECT_NE("", refusal([&] { THelicalPile(profile, 0.25, 0, Arr({}), Arr({}), 0.0, 1.0, true); }));
+    EXPECT_NE("", refusal([&] { THelicalPile(profile, 0.25, 2, Arr({1.0}), Arr({3.0}), 0.0, 1.0, true); }));
+    EXPECT_NE("", refusal([&] { THelicalPile(profile, 0.25, 1, Arr({0.25}), Arr({3.0}), 0.0, 1.0, true); }));
+    EXPECT_NE("", refusal([&] { THelicalPile(profile, 0.25, 2, Arr({1.0, 1.0}), Arr({3.0, 3.0}), 0.0, 1.0, true); }));
     LayerCount = 0;
-    EXPECT_NE("", refusal([] { THelicalPile(0.25, 1, Arr({1.0}), Arr({3.0}), 0.0, 1.0, true); }));
+    EXPECT_NE("", refusal([] { THelicalPile(CurrentSoilProfile(), 0.25, 1, Arr({1.0}), Arr({3.0}), 0.0, 1.0, true); }));
 }
 
 // ---------------------------------------------------------------------------
@@ -286,7 +288,7 @@ TEST(HelixPlateSizing, APlateWithoutPressureIsNotSized) {
 TEST(HelixPlateSizing, DesignHelixPlatesSharesTheLoad) {
     SetClay();
     DArray t;
-    DesignHelixPlates(false, 2, Arr({12.0, 14.0}), 12000.0, 3.0, 2000.0, 36000.0, Arr({6000.0, 8000.0}), t);
+    DesignHelixPlates(UnitSystem, false, 2, Arr({12.0, 14.0}), 12000.0, 3.0, 2000.0, 36000.0, Arr({6000.0, 8000.0}), t);
     ASSERT_EQ(3u, t.size());
     const double q1 = 4500.0 / (kPi / 4.0 * 135.0);
     const double q2 = 6000.0 / (kPi / 4.0 * 187.0);
@@ -294,13 +296,15 @@ TEST(HelixPlateSizing, DesignHelixPlatesSharesTheLoad) {
     EXPECT_NEAR(std::sqrt(4.0 * ClampedFreeMomentAtShaft(7.0, 1.5, 0.3, q2) / (0.5 * 36000.0)), t[2], 0.003 * t[2]);
 
     SetSand();
-    DesignHelixPlates(true, 2, Arr({300.0, 300.0}), 12.0, 100.0, 2.0, 250.0, Arr({6.0, 0.0}), t);
+    DesignHelixPlates(UnitSystem, true, 2, Arr({300.0, 300.0}), 12.0, 100.0, 2.0, 250.0, Arr({6.0, 0.0}), t);
     const double qSI = 1000.0 * 12.0 * 6.0 / 8.0 / (kPi / 4.0 * (90000.0 - 10000.0));
     EXPECT_NEAR(std::sqrt(4.0 * ClampedFreeMomentAtShaft(150.0, 50.0, 0.3, qSI) / (0.9 * 250.0)), t[1], 0.003 * t[1]);
     EXPECT_EQ(0.0, t[2]);  // no share: not sized
 
-    EXPECT_THROW(DesignHelixPlates(false, 1, Arr({12.0}), 1000.0, 3.0, 0.0, 36000.0, Arr({0.0}), t), EProgramError);
-    EXPECT_THROW(DesignHelixPlates(false, 1, Arr({3.0}), 1000.0, 3.0, 0.0, 36000.0, Arr({10.0}), t), EProgramError);
+    EXPECT_THROW(DesignHelixPlates(UnitSystem, false, 1, Arr({12.0}), 1000.0, 3.0, 0.0, 36000.0, Arr({0.0}), t),
+                 EProgramError);
+    EXPECT_THROW(DesignHelixPlates(UnitSystem, false, 1, Arr({3.0}), 1000.0, 3.0, 0.0, 36000.0, Arr({10.0}), t),
+                 EProgramError);
 }
 
 // D = 3 in., t = 0.25 in., Fy = 36000 psi, unfactored, 10000 lb:
