@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/GlobalsSoil.h"
 #include "model/MATHLIBf.h"
@@ -34,21 +35,29 @@ TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, doub
                                        double myBetaL, double myphi1, double myphi2, double myc2,
                                        double mygamma1, double mygamma2, double FactorOfSafety)
     : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
-                         myc2, mygamma1, mygamma2, FactorOfSafety, std::nullopt) {}
+                         myc2, mygamma1, mygamma2, FactorOfSafety, std::nullopt, std::nullopt) {}
 
 TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
                                        double myEccentricityB, double myEccentricityL, double myBetaB,
                                        double myBetaL, double myphi1, double myphi2, double myc2,
                                        double mygamma1, double mygamma2, double FactorOfSafety, uint8_t Units)
     : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
-                         myc2, mygamma1, mygamma2, FactorOfSafety, std::optional<uint8_t>(Units)) {}
+                         myc2, mygamma1, mygamma2, FactorOfSafety, std::optional<uint8_t>(Units), std::nullopt) {}
+
+TShallowFoundation::TShallowFoundation(const TSoilProfile& Profile, double myB, double myL, double myDf,
+                                       double myOb, double myEccentricityB, double myEccentricityL,
+                                       double myBetaB, double myBetaL, double myphi1, double myphi2, double myc2,
+                                       double mygamma1, double mygamma2, double FactorOfSafety)
+    : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
+                         myc2, mygamma1, mygamma2, FactorOfSafety, std::optional<uint8_t>(Profile.UnitSystem),
+                         std::optional<TSoilProfile>(Profile)) {}
 
 TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
                                        double myEccentricityB, double myEccentricityL, double myBetaB,
                                        double myBetaL, double myphi1, double myphi2, double myc2,
                                        double mygamma1, double mygamma2, double FactorOfSafety,
-                                       std::optional<uint8_t> Units)
-    : Units_(Units) {
+                                       std::optional<uint8_t> Units, std::optional<TSoilProfile> Profile)
+    : Units_(Units), Profile_(std::move(Profile)) {
     B = myB - 2.0 * myEccentricityB;
     if (B < kMinimumDimension) B = kMinimumDimension;
     L = myL - 2.0 * myEccentricityL;
@@ -164,7 +173,8 @@ double TShallowFoundation::Evaluate(double FactorOfSafety) {
     if (!(FactorOfSafety > 0.0) || !std::isfinite(FactorOfSafety))
         RaiseProgramError("THE FACTOR OF SAFETY OF THE BEARING CAPACITY MUST BE GREATER THAN ZERO");
     FS = FactorOfSafety;
-    const double surcharge = EffectiveStressAtDepth(Df) - EffectiveStressAtDepth(Df - Ob);
+    const double surcharge = Profile_ ? EffectiveStressAtDepth(*Profile_, Df) - EffectiveStressAtDepth(*Profile_, Df - Ob)
+                                      : EffectiveStressAtDepth(Df) - EffectiveStressAtDepth(Df - Ob);
     const double qB = DirectionCapacity(B, L, BetaB, surcharge);
     const double qL = DirectionCapacity(L, B, BetaL, surcharge);
     if (qL < qB) {

@@ -21,12 +21,14 @@
 //
 // All lengths, pressures and unit weights are in the unit system given (by
 // default the one in force, `UnitSystem`); angles are passed in degrees and kept in radians. The
-// surcharge comes from the layer table (`EffectiveStressAtDepth`), not from
-// the unit weight of the soil above the base.
+// surcharge comes from the layers (`EffectiveStressAtDepth` on the profile
+// given, else on the program's), not from the unit weight of the soil above
+// the base.
 #include <cstdint>
 #include <optional>
 
 #include "model/Globals.h"
+#include "model/SoilProfile.h"
 
 class TShallowFoundation {
 public:
@@ -57,6 +59,12 @@ public:
                        double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
                        double myphi2, double myc2, double mygamma1, double mygamma2, double FactorOfSafety,
                        uint8_t Units);
+    // The same on the given soil profile: the surcharge from its layers and
+    // the width reduction in its unit system; reads no program state.
+    TShallowFoundation(const TSoilProfile& Profile, double myB, double myL, double myDf, double myOb,
+                       double myEccentricityB, double myEccentricityL, double myBetaB, double myBetaL,
+                       double myphi1, double myphi2, double myc2, double mygamma1, double mygamma2,
+                       double FactorOfSafety);
 
     // Effective width B' = B - 2 eB and length L' = L - 2 eL, never below 1e-5.
     double B = 0.0;
@@ -106,7 +114,7 @@ private:
     TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
                        double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
                        double myphi2, double myc2, double mygamma1, double mygamma2, double FactorOfSafety,
-                       std::optional<uint8_t> Units);
+                       std::optional<uint8_t> Units, std::optional<TSoilProfile> Profile);
 
     // The capacity at a factor of safety, kept with the governing direction.
     double Evaluate(double FactorOfSafety);
@@ -118,4 +126,6 @@ private:
     // The unit system of the lengths when one was given; else the width
     // reduction follows the one in force.
     std::optional<uint8_t> Units_;
+    // The profile of the surcharge when one was given; else the program's.
+    std::optional<TSoilProfile> Profile_;
 };

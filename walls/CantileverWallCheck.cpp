@@ -327,8 +327,8 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
         Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, V, "THE WALL HAS NO WEIGHT ON ITS BASE") + e0);
     const double e = R.Eccentricity;
     if (!(BB > 0.0)) Fail("THE BASE WIDTH BB MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
-    TShallowFoundation base(BB, In.WallWidth, H0, Ob, e, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi, ex.Phi,
-                            ex.Cohesion, g1, ex.Gamma, In.BearingFactorOfSafety, In.Profile.UnitSystem);
+    TShallowFoundation base(In.Profile, BB, In.WallWidth, H0, Ob, e, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi,
+                            ex.Phi, ex.Cohesion, g1, ex.Gamma, In.BearingFactorOfSafety);
     base.UltimateCapacity *= (BB - 2.0 * e) / BB;
     R.AllowablePressure = base.UltimateCapacity;
     R.BearingFS = std::max(0.0, Quotient(base.UltimateCapacity * BB, V, "THE WALL HAS NO WEIGHT ON ITS BASE"));

@@ -177,6 +177,7 @@ public:
         Site_.FinesConservatism = In.FinesConservatism;
         Site_.GranularStrengthSource = In.GranularStrengthSource;
         Site_.FinesStrengthSource = In.FinesStrengthSource;
+        Site_.ConeAreaRatio = In.ConeAreaRatio;
     }
 
     // Solves a wall; Converged receives the engine's verdict.

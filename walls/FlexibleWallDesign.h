@@ -170,6 +170,7 @@ struct TFlexWallDesignInput {
     uint8_t FinesConservatism = 0;
     uint8_t GranularStrengthSource = 0;
     uint8_t FinesStrengthSource = 0;
+    double ConeAreaRatio = 0.8;  // net area ratio a of the cone
 };
 
 // The page's default inputs of a unit system with the given section.

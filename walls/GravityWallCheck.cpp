@@ -277,9 +277,9 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     // A wall whose own weight acts beyond its base tips over by itself.
     if (!(xBar > 0.0 && xBar < L1))
         Fail("THE WEIGHT OF THE WALL ACTS OUTSIDE ITS BASE: CHECK THE ANGLE ALPHA AND THE WIDTHS L1 AND T1");
-    TShallowFoundation base(L1, In.WallWidth, H0, Ob, R.Eccentricity, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi,
-                            In.ExistingPhi, In.ExistingC, In.Backfill1Gamma, In.ExistingGamma,
-                            In.BearingFactorOfSafety, In.Profile.UnitSystem);
+    TShallowFoundation base(In.Profile, L1, In.WallWidth, H0, Ob, R.Eccentricity, 0.0, R.LoadInclination, 0.0,
+                            In.Backfill1Phi, In.ExistingPhi, In.ExistingC, In.Backfill1Gamma, In.ExistingGamma,
+                            In.BearingFactorOfSafety);
     R.AllowablePressure = base.UltimateCapacity * (L1 - 2.0 * R.Eccentricity) / L1;
     R.BearingFS = std::max(0.0, R.AllowablePressure * L1 / vertical);
     if (!std::isfinite(R.BearingFS)) Fail("THE BEARING CAPACITY OF THE BASE IS NOT FINITE");

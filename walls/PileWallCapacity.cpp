@@ -88,6 +88,7 @@ TPileWallSite PileWallSiteFromGlobals() {
     s.FinesConservatism = FinesConservatism;
     s.GranularStrengthSource = GranularStrengthSource;
     s.FinesStrengthSource = FinesStrengthSource;
+    s.ConeAreaRatio = ConeAreaRatio;
     return s;
 }
 
@@ -126,11 +127,12 @@ double TPileWall::ActivatedKp(double depth, double deflection, double phi) const
 
 // One friction angle per layer for the whole solve, from a copy of the layer:
 // a fine layer that is not drained gets its drained angle from the strength
-// correlations as if it were drained. The profile is restored afterwards,
-// since a correlation may refresh the overburdens of every layer.
+// correlations as if it were drained. The correlations work on a copy of the
+// site's profile, since one may refresh the overburdens of every layer.
 void TPileWall::PrepareLayers() {
     const std::vector<TLayer>& layers = Site_.Profile.Layers;
     const int count = Site_.Profile.LayerCount;
+    TSoilProfile profile = Site_.Profile;
     if (count < 1 || static_cast<int>(layers.size()) <= count)
         RaiseProgramError("THE WALL CANNOT BE SOLVED: NO SOIL LAYER IS DEFINED");
     LayerData_.assign(count + 1, TLayerPressureData{});
@@ -140,8 +142,8 @@ void TPileWall::PrepareLayers() {
         if (static_cast<int>(layer.MaterialType) >= static_cast<int>(TMaterial::Silt) && !layer.Drained) {
             TLayer drained = layer;
             drained.Drained = true;
-            ComputeLayerStrength(Site_.FinesConservatism, Site_.GranularStrengthSource, Site_.FinesStrengthSource,
-                                 drained);
+            ComputeLayerStrength(profile, Site_.FinesConservatism, Site_.GranularStrengthSource,
+                                 Site_.FinesStrengthSource, Site_.ConeAreaRatio, drained);
             phi = drained.FrictionAngle;
             if (std::fabs(phi) < 1e-7) phi = drained.ClayDrainedFrictionAngle;
         }
@@ -168,13 +170,13 @@ double TPileWall::SidePressure(double TotalDepth, double deflection, TWallSide W
     double s;
     double z;
     if (WallSide == TWallSide::WSUpstream) {
-        s = EffectiveStressAtDepth(fDepthOfTop + TotalDepth) - StressAtTop_;
+        s = EffectiveStressAtDepth(Site_.Profile, fDepthOfTop + TotalDepth) - StressAtTop_;
         for (const TSurfacePressure& q : Site_.Surcharges)
             s += StripLoadVerticalStress(q.Magnitude, q.Width, q.DistanceToWall, TotalDepth);
         z = TotalDepth;
         if (!Passive && z <= 0.0) z = kLeverDepthAtZero;
     } else {
-        s = EffectiveStressAtDepth(fDepthOfTop + TotalDepth) - StressAtExcavation_;
+        s = EffectiveStressAtDepth(Site_.Profile, fDepthOfTop + TotalDepth) - StressAtExcavation_;
         z = TotalDepth - fH;
         if (Passive && z <= 0.0) z = kLeverDepthAtZero;
     }
@@ -303,7 +305,7 @@ TPileWall::TPileWall(const TPileWallSite& Site, int myNE, TPileMaterial myPileMa
         fFY = myPileMaterialStrength;
     fDepthOfTop = myDepthOfTop;
     FWFS = myFWFS;
-    GammaWFactored = WaterUnitWeight() * FWFS.WaterLF;
+    GammaWFactored = WaterUnitWeight(Site_.Profile.UnitSystem) * FWFS.WaterLF;
     fNpTop = fVpTop = fMpTop = 0.0;
 
     const int nodes = fNE + 2;
@@ -328,8 +330,8 @@ TPileWall::TPileWall(const TPileWallSite& Site, int myNE, TPileMaterial myPileMa
                               FloatToTextFixed(fL, 10, 2) + " " + LengthUnitLabel(Site_.Profile.UnitSystem) + ")");
 
     PrepareLayers();
-    StressAtTop_ = EffectiveStressAtDepth(fDepthOfTop);
-    StressAtExcavation_ = EffectiveStressAtDepth(fDepthOfTop + fH);
+    StressAtTop_ = EffectiveStressAtDepth(Site_.Profile, fDepthOfTop);
+    StressAtExcavation_ = EffectiveStressAtDepth(Site_.Profile, fDepthOfTop + fH);
     Solve(myAnchorArray, bFixedDisplacement, Converged);
 }
 

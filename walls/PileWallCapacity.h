@@ -20,9 +20,8 @@
 // i and i+1; degree of freedom 2i-1 is the deflection of node i, 2i its
 // rotation. Per-node arrays have NE+2 entries, entry 0 carries no node.
 //
-// The layers and the unit system come from the site's soil profile; a solve
-// works on copies of the layers' strength records, and the effective stresses
-// are those of the program's profile. The constructor that takes a
+// The layers, the unit system and the effective stresses come from the site's
+// soil profile; a solve works on copies of the layers' strength records. The constructor that takes a
 // TPileWallSite writes no global state; the one of the program's signature
 // reads the site from the page state and copies the results into
 // `WallDeflections`, `WallShears`, `WallMoments`, `WallPressures` and
@@ -97,6 +96,7 @@ struct TPileWallSite {
     uint8_t FinesConservatism = 0;
     uint8_t GranularStrengthSource = 0;
     uint8_t FinesStrengthSource = 0;
+    double ConeAreaRatio = 0.8;  // net area ratio a of the cone
 };
 
 // The site as the page state holds it: the soil profile, SurfacePressures

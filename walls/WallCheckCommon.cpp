@@ -35,9 +35,9 @@ TExistingSoil ExistingSoilFromLayers(const TSoilProfile& Profile, bool FromTopLe
     if (baseLayer < 1 || baseLayer > count)
         RaiseProgramError("THE EXISTING SOIL CANNOT BE TAKEN FROM THE DRILLED DATA: NO SOIL LAYER IS DEFINED");
     TExistingSoil soil;
-    soil.Gamma = AverageUnitWeight(top, top + BaseWidth);
-    soil.Cohesion = AverageCohesion(top, top + BaseWidth);
-    soil.Phi = AverageFrictionAngle(top, top + BaseWidth);
+    soil.Gamma = AverageUnitWeight(Profile, top, top + BaseWidth);
+    soil.Cohesion = AverageCohesion(Profile, top, top + BaseWidth);
+    soil.Phi = AverageFrictionAngle(Profile, top, top + BaseWidth);
     const double mu = kBaseFrictionShare * std::tan(DegreesToRadians(layers[baseLayer].FrictionAngle));
     soil.BaseFriction = std::max(mu, kLeastBaseFriction);
     if (!std::isfinite(soil.Gamma) || !std::isfinite(soil.Cohesion) || !std::isfinite(soil.Phi) ||

@@ -95,6 +95,7 @@ TFlexWallDesignInput FlexWallInputFromGlobals() {
     in.FinesConservatism = FinesConservatism;
     in.GranularStrengthSource = GranularStrengthSource;
     in.FinesStrengthSource = FinesStrengthSource;
+    in.ConeAreaRatio = ConeAreaRatio;
     return in;
 }
 
