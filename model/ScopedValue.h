@@ -18,7 +18,10 @@ public:
     }
     // Keeps the value the variable has now; the scope may change it freely.
     explicit TScopedValue(T& variable) : variable_(variable), saved_(variable) {}
-    ~TScopedValue() { variable_ = std::move(saved_); }
+    // Copied back, not moved: a restored table keeps its storage, so what
+    // points into it (the unit-conversion memory keys values by address)
+    // stays valid.
+    ~TScopedValue() { variable_ = saved_; }
 
     TScopedValue(const TScopedValue&) = delete;
     TScopedValue& operator=(const TScopedValue&) = delete;
