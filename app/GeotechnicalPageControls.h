@@ -3,11 +3,11 @@
 // The main window derives from this record, so every name stays a member
 // of the window.
 
-class QLabel;
-class TStringGrid;
+#include "platform/ControlTypes.h"
 
 struct TGeotechnicalPageControls {
-    TStringGrid* SGrdProperties = nullptr;
-    QLabel* LBLProfileStatus = nullptr;  // says which layer keeps the profile from being complete
-    QLabel* LBLStrengthStatus = nullptr;  // says which layers' strength sources have no data for them
+    TStringGrid *SGrdProperties = nullptr;
+    // LBLProfileStatus: says which layer keeps the profile from being complete
+    // LBLStrengthStatus: says which layers' strength sources have no data for them
+    QLabel *LBLProfileStatus = nullptr, *LBLStrengthStatus = nullptr;
 };

@@ -4,17 +4,11 @@
 // The main window derives from this record, so every name stays a member
 // of the window.
 
-class TStringGrid;
-namespace platform {
-class TRadioGroup;
-}
+#include "platform/ControlTypes.h"
 
 struct TStrengthPageControls {
-    platform::TRadioGroup* RGGranularAggressiveness = nullptr;
-    platform::TRadioGroup* RGFinesAggressiveness = nullptr;
-    platform::TRadioGroup* RGFinesStrength = nullptr;
-    platform::TRadioGroup* RGGranularStrength = nullptr;
-    TStringGrid* SGrdStrength = nullptr;
+    platform::TRadioGroup *RGGranularAggressiveness = nullptr, *RGFinesAggressiveness = nullptr, *RGFinesStrength = nullptr, *RGGranularStrength = nullptr;
+    TStringGrid *SGrdStrength = nullptr;
     // The text of the current cell changed since the cell was entered or last
     // read (a key that only moves the selection types nothing).
     bool StrengthValueTyped = false;

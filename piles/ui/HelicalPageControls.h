@@ -3,45 +3,18 @@
 // The main window derives from this record, so every name stays a member
 // of the window.
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
-class TStringGrid;
-namespace platform {
-class TRadioGroup;
-}
+#include "platform/ControlTypes.h"
 
 struct THelicalPageControls {
-    platform::TRadioGroup* RGHelicalTypeOfLoad = nullptr;
-    QLineEdit* EdtAppliedCompressionLoadHelix = nullptr;
-    QLineEdit* EdtAppliedTensionLoadHelix = nullptr;
-    QCheckBox* CBLoadsAreFactored = nullptr;
-    QLineEdit* EdtHelixShaftLength = nullptr;
-    QLineEdit* EdtHelixShaftDiameter = nullptr;
-    QLineEdit* EdtHelixShaftThickness = nullptr;
-    QLineEdit* EdtSteelYieldHelix = nullptr;
-    QLineEdit* EDTFSHelix = nullptr;
-    QLineEdit* EDTFSHelixSide = nullptr;
-    QLineEdit* EdtShaftFrictionFraction = nullptr;
-    QLineEdit* EdtNumberOfHelixPlates = nullptr;
-    QPushButton* BBTNPileAxialHelixDesign = nullptr;
-    QLabel* LblHelixShaftLengthUnits = nullptr;
-    QLabel* LblHelixShaftDiameterUnits = nullptr;
-    QLabel* LblHelixShaftThicknessUnits = nullptr;
-    QLabel* Label124 = nullptr;  // unit of the compression load
-    QLabel* Label120 = nullptr;  // unit of the tension load
-    QLabel* LBLHelicalTensionUnits = nullptr;
-    QLabel* LBLHelicalCompressionUnits = nullptr;
-    QLabel* LBL133 = nullptr;    // unit of the yield strength
-    QLabel* LBLHelicalCompression = nullptr;
-    QLabel* LBLHelicalTension = nullptr;
-    QLabel* LBLShaftUtilization = nullptr;
-    QWidget* Panel68 = nullptr;  // the helix grid with its title and the plate count
-    QWidget* PNLHelixSteelCheck = nullptr;
-    TStringGrid* SGRHelixData = nullptr;
-    TStringGrid* SGRHelixMinThickness = nullptr;
-    QWidget* ImHelCompression = nullptr;
-    QWidget* ImHelTension = nullptr;
+    platform::TRadioGroup *RGHelicalTypeOfLoad = nullptr;
+    QLineEdit *EdtAppliedCompressionLoadHelix = nullptr, *EdtAppliedTensionLoadHelix = nullptr, *EdtHelixShaftLength = nullptr, *EdtHelixShaftDiameter = nullptr, *EdtHelixShaftThickness = nullptr, *EdtSteelYieldHelix = nullptr, *EDTFSHelix = nullptr, *EDTFSHelixSide = nullptr, *EdtShaftFrictionFraction = nullptr, *EdtNumberOfHelixPlates = nullptr;
+    QCheckBox *CBLoadsAreFactored = nullptr;
+    QPushButton *BBTNPileAxialHelixDesign = nullptr;
+    // Label124: unit of the compression load
+    // Label120: unit of the tension load
+    // LBL133: unit of the yield strength
+    QLabel *LblHelixShaftLengthUnits = nullptr, *LblHelixShaftDiameterUnits = nullptr, *LblHelixShaftThicknessUnits = nullptr, *Label124 = nullptr, *Label120 = nullptr, *LBLHelicalTensionUnits = nullptr, *LBLHelicalCompressionUnits = nullptr, *LBL133 = nullptr, *LBLHelicalCompression = nullptr, *LBLHelicalTension = nullptr, *LBLShaftUtilization = nullptr;
+    // Panel68: the helix grid with its title and the plate count
+    QWidget *Panel68 = nullptr, *PNLHelixSteelCheck = nullptr, *ImHelCompression = nullptr, *ImHelTension = nullptr;
+    TStringGrid *SGRHelixData = nullptr, *SGRHelixMinThickness = nullptr;
 };

@@ -4,33 +4,15 @@
 // The main window derives from this record, so every name stays a member
 // of the window.
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QWidget;
-class TLineChart;
-class TLineSeries;
-namespace platform {
-class TRadioGroup;
-}
+#include "platform/ControlTypes.h"
 
 struct TLateralPileControls {
-    QLineEdit* EDTTopNLoad = nullptr;
-    QLineEdit* EDTPileFixedTopDisplacement = nullptr;
-    QCheckBox* CBPileTopRotationFixed = nullptr;
-    QCheckBox* CBPileTopDisplacementFixed = nullptr;
-    platform::TRadioGroup* RGHorizontalLoadOrientation = nullptr;
-    QWidget* PNLSelectPileGraph = nullptr;
-    QRadioButton* RGShowDeflection = nullptr;
-    QRadioButton* RGShowShearForce = nullptr;
-    QRadioButton* RGShowBendingMoment = nullptr;
-    QRadioButton* RGShowPressure = nullptr;
-    TLineChart* TCShearAndBending = nullptr;
-    QWidget* Panel26 = nullptr;
-    QLabel* Label44 = nullptr;
-    QLabel* Label45 = nullptr;
-    TLineSeries* TransversePileOutPut = nullptr;
-    TLineSeries* CrossPileTransverseLinesArrayX = nullptr;
-    TLineSeries* CrossPileTransverseLinesArrayY = nullptr;
+    QLineEdit *EDTTopNLoad = nullptr, *EDTPileFixedTopDisplacement = nullptr;
+    QCheckBox *CBPileTopRotationFixed = nullptr, *CBPileTopDisplacementFixed = nullptr;
+    platform::TRadioGroup *RGHorizontalLoadOrientation = nullptr;
+    QWidget *PNLSelectPileGraph = nullptr, *Panel26 = nullptr;
+    QRadioButton *RGShowDeflection = nullptr, *RGShowShearForce = nullptr, *RGShowBendingMoment = nullptr, *RGShowPressure = nullptr;
+    TLineChart *TCShearAndBending = nullptr;
+    QLabel *Label44 = nullptr, *Label45 = nullptr;
+    TLineSeries *TransversePileOutPut = nullptr, *CrossPileTransverseLinesArrayX = nullptr, *CrossPileTransverseLinesArrayY = nullptr;
 };

@@ -4,19 +4,15 @@
 // The main window derives from this record, so every name stays a member
 // of the window.
 
-class QLabel;
-class QWidget;
+#include "platform/ControlTypes.h"
+
 class TFRMPileGroup;
-class TLineSeries;
-namespace platform {
-class TRadioGroup;
-}
 
 struct TPileGroupControls {
-    TFRMPileGroup* FRMPileGroup = nullptr;
-    platform::TRadioGroup* RGSelectColumnRow = nullptr;
-    QWidget* PNLLateralGroupInfo = nullptr;  // the lateral group's length and row choice
-    QLabel* LBLPileGroupLength = nullptr;
-    QLabel* LBL51 = nullptr;
+    TFRMPileGroup *FRMPileGroup = nullptr;
+    platform::TRadioGroup *RGSelectColumnRow = nullptr;
+    // PNLLateralGroupInfo: the lateral group's length and row choice
+    QWidget *PNLLateralGroupInfo = nullptr;
+    QLabel *LBLPileGroupLength = nullptr, *LBL51 = nullptr;
     TLineSeries* TransversePileGroupOutput[4] = {nullptr, nullptr, nullptr, nullptr};
 };

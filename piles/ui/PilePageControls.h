@@ -4,101 +4,34 @@
 // The main window derives from this record, so every name stays a member
 // of the window.
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QWidget;
-class TLineChart;
-class TLineSeries;
-class TMathImage;
-class TStringGrid;
-namespace platform {
-class TRadioGroup;
-}
+#include "platform/ControlTypes.h"
 
 struct TPilePageControls {
-    QWidget* Panel18 = nullptr;  // the inputs of the page
-    platform::TRadioGroup* RGPileType = nullptr;
-    platform::TRadioGroup* RGPileShape = nullptr;
-    QLineEdit* EDTPilePerimeter = nullptr;
-    QLineEdit* EDTPileCrossSectionalArea = nullptr;
-    QLineEdit* EDTPileTipCrossSectionalArea = nullptr;
-    QLineEdit* EDTFSPileTip = nullptr;
-    QLineEdit* EDTFSPileSide = nullptr;
-    QLineEdit* EDTMaxPileSettlement = nullptr;
-    QPushButton* BBTNResetTipArea = nullptr;
-    QPushButton* BBTNSavePileData = nullptr;
-    QCheckBox* CBTraceAxialPileGraphs = nullptr;
-    TMathImage* MIPileCrossSection = nullptr;  // the section in plan
-    QWidget* PNLTransversePileInfo = nullptr;  // the inputs of the lateral design
-    QWidget* PNLAxialCharts = nullptr;         // the two axial charts
-    QWidget* PNLShearAndBending = nullptr;     // the depth diagrams of the lateral design
-    TLineChart* TCAxialBearingCapacity = nullptr;
-    TLineChart* TCAxialLoadDeformation = nullptr;
+    // Panel18: the inputs of the page
+    // PNLTransversePileInfo: the inputs of the lateral design
+    // PNLAxialCharts: the two axial charts
+    // PNLShearAndBending: the depth diagrams of the lateral design
+    QWidget *Panel18 = nullptr, *PNLTransversePileInfo = nullptr, *PNLAxialCharts = nullptr, *PNLShearAndBending = nullptr;
+    platform::TRadioGroup *RGPileType = nullptr, *RGPileShape = nullptr;
+    QLineEdit *EDTPilePerimeter = nullptr, *EDTPileCrossSectionalArea = nullptr, *EDTPileTipCrossSectionalArea = nullptr, *EDTFSPileTip = nullptr, *EDTFSPileSide = nullptr, *EDTMaxPileSettlement = nullptr;
+    QPushButton *BBTNResetTipArea = nullptr, *BBTNSavePileData = nullptr;
+    QCheckBox *CBTraceAxialPileGraphs = nullptr;
+    // MIPileCrossSection: the section in plan
+    TMathImage *MIPileCrossSection = nullptr;
+    TLineChart *TCAxialBearingCapacity = nullptr, *TCAxialLoadDeformation = nullptr;
     // Read-out panels of the two charts.
-    QWidget* Panel19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QWidget* Panel22 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label24 = nullptr;
+    QWidget *Panel19 = nullptr, *Panel22 = nullptr;
+    QLabel *Label20 = nullptr, *Label21 = nullptr, *Label23 = nullptr, *Label24 = nullptr;
     // Series of the two charts (owned by the charts).
-    TLineSeries* PileAxialLinesArray = nullptr;
-    TLineSeries* CrossPileAxialLinesArrayX = nullptr;
-    TLineSeries* CrossPileAxialLinesArrayY = nullptr;
-    TLineSeries* PileAxialSettlementsArray = nullptr;
-    TLineSeries* CrossPileAxialSettlementsArrayX = nullptr;
-    TLineSeries* CrossPileAxialSettlementsArrayY = nullptr;
+    TLineSeries *PileAxialLinesArray = nullptr, *CrossPileAxialLinesArrayX = nullptr, *CrossPileAxialLinesArrayY = nullptr, *PileAxialSettlementsArray = nullptr, *CrossPileAxialSettlementsArrayX = nullptr, *CrossPileAxialSettlementsArrayY = nullptr;
     // Pile Bearing Capacity
-    QLineEdit* EdtDepthOfPileTop = nullptr;
-    QLineEdit* EDTMinPileDepth = nullptr;
-    QLineEdit* EDTMaxPileDepth = nullptr;
-    QLineEdit* EdtPileWidth = nullptr;
-    QLineEdit* EDTPileWallThickness = nullptr;
-    QLineEdit* EDTFcp = nullptr;
-    QLineEdit* EDTFY = nullptr;
-    QLineEdit* EDTFp = nullptr;
-    QLineEdit* EDTTopHLoad = nullptr;
-    QLineEdit* EDTTopMLoad = nullptr;
-    QLabel* LBL07 = nullptr;
-    QLabel* LBL08 = nullptr;
-    QLabel* LBL09 = nullptr;
-    QLabel* LBL10 = nullptr;
-    QLabel* LBL11 = nullptr;
-    QLabel* LBL12 = nullptr;
-    QLabel* LBL13 = nullptr;
-    QLabel* LBL14 = nullptr;
-    QLabel* LBL20 = nullptr;
-    QLabel* LBL40 = nullptr;
-    QLabel* LBL41 = nullptr;
-    QLabel* LBL42 = nullptr;
-    QLabel* LBL48 = nullptr;
-    QLabel* LBL49 = nullptr;
-    QLabel* LBL50 = nullptr;
-    QLabel* LBLFixedTopDisplacement = nullptr;
-    QLabel* LBLFY = nullptr;
-    QLabel* LBLFYSubscript = nullptr;
-    QComboBox* CBHPPiles = nullptr;
-    platform::TRadioGroup* RGPileMaterial = nullptr;
-    QCheckBox* CBPileGroup = nullptr;
-    QPushButton* BBTNDefinePileGroup = nullptr;
-    QPushButton* BBTNPileAxialDesign = nullptr;
-    QPushButton* BBTNTransversePileDesign = nullptr;
-    QWidget* PNLSteelStrength = nullptr;
-    QWidget* PNLTimberStrength = nullptr;
-    QWidget* PNLConcreteStrength = nullptr;
-    QTabWidget* PageControl3 = nullptr;
-    QWidget* TSAxialPile = nullptr;
-    QWidget* TSTransversePile = nullptr;
-    QWidget* TSAxialPileGroup = nullptr;
-    QWidget* TSLateralPileGroup = nullptr;
-    TStringGrid* SGRDPileAxialBC = nullptr;
-    TStringGrid* SGRDPileAxialGroupBC = nullptr;
-    TStringGrid* SGRDSelectPile = nullptr;
-    TStringGrid* SGRDSelectPileGroup = nullptr;
-    TStringGrid* SGRDTransversePile = nullptr;
-    TStringGrid* SGRDLateralPileGroup = nullptr;
+    QLineEdit *EdtDepthOfPileTop = nullptr, *EDTMinPileDepth = nullptr, *EDTMaxPileDepth = nullptr, *EdtPileWidth = nullptr, *EDTPileWallThickness = nullptr, *EDTFcp = nullptr, *EDTFY = nullptr, *EDTFp = nullptr, *EDTTopHLoad = nullptr, *EDTTopMLoad = nullptr;
+    QLabel *LBL07 = nullptr, *LBL08 = nullptr, *LBL09 = nullptr, *LBL10 = nullptr, *LBL11 = nullptr, *LBL12 = nullptr, *LBL13 = nullptr, *LBL14 = nullptr, *LBL20 = nullptr, *LBL40 = nullptr, *LBL41 = nullptr, *LBL42 = nullptr, *LBL48 = nullptr, *LBL49 = nullptr, *LBL50 = nullptr, *LBLFixedTopDisplacement = nullptr, *LBLFY = nullptr, *LBLFYSubscript = nullptr;
+    QComboBox *CBHPPiles = nullptr;
+    platform::TRadioGroup *RGPileMaterial = nullptr;
+    QCheckBox *CBPileGroup = nullptr;
+    QPushButton *BBTNDefinePileGroup = nullptr, *BBTNPileAxialDesign = nullptr, *BBTNTransversePileDesign = nullptr;
+    QWidget *PNLSteelStrength = nullptr, *PNLTimberStrength = nullptr, *PNLConcreteStrength = nullptr, *TSAxialPile = nullptr, *TSTransversePile = nullptr, *TSAxialPileGroup = nullptr, *TSLateralPileGroup = nullptr;
+    QTabWidget *PageControl3 = nullptr;
+    TStringGrid *SGRDPileAxialBC = nullptr, *SGRDPileAxialGroupBC = nullptr, *SGRDSelectPile = nullptr, *SGRDSelectPileGroup = nullptr, *SGRDTransversePile = nullptr, *SGRDLateralPileGroup = nullptr;
 };

@@ -3,28 +3,15 @@
 // The main window derives from this record, so every name stays a member
 // of the window.
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QWidget;
-class TStringGrid;
+#include "platform/ControlTypes.h"
 
 struct TExpansivePageControls {
-    QLineEdit* EDTActiveDepth = nullptr;
-    QLineEdit* EDTAcceptableSwell = nullptr;
-    QLineEdit* EDTXI = nullptr;
-    QLineEdit* EDTPileCapacityAvailable = nullptr;
-    QLineEdit* EDTWaterContentRangePoints = nullptr;
-    QLabel* LBL27 = nullptr;
-    QLabel* LBL34 = nullptr;
-    QPushButton* BBTNExpansiveDesign = nullptr;
-    QWidget* PNLExpansiveData = nullptr;  // the inputs of the page
-    TStringGrid* SGRDExpansiveSoilData = nullptr;
-    TStringGrid* StringGrid1 = nullptr;   // the water-content range; no run fills it
-    QTabWidget* PCExpansiveFoundations = nullptr;
-    QWidget* TSExpansiveShallow = nullptr;
-    QWidget* TSExpansivePiles = nullptr;
-    TStringGrid* SGRDExpansiveShallow = nullptr;
-    TStringGrid* sGRDExpansivePiles = nullptr;
+    QLineEdit *EDTActiveDepth = nullptr, *EDTAcceptableSwell = nullptr, *EDTXI = nullptr, *EDTPileCapacityAvailable = nullptr, *EDTWaterContentRangePoints = nullptr;
+    QLabel *LBL27 = nullptr, *LBL34 = nullptr;
+    QPushButton *BBTNExpansiveDesign = nullptr;
+    // PNLExpansiveData: the inputs of the page
+    QWidget *PNLExpansiveData = nullptr, *TSExpansiveShallow = nullptr, *TSExpansivePiles = nullptr;
+    // StringGrid1: the water-content range; no run fills it
+    TStringGrid *SGRDExpansiveSoilData = nullptr, *StringGrid1 = nullptr, *SGRDExpansiveShallow = nullptr, *sGRDExpansivePiles = nullptr;
+    QTabWidget *PCExpansiveFoundations = nullptr;
 };

@@ -5,61 +5,19 @@
 // of the window.
 #include <vector>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QWidget;
-class TLineChart;
-class TLineSeries;
-class TStringGrid;
-namespace platform {
-class TRadioGroup;
-}
+#include "platform/ControlTypes.h"
 
 struct TShallowPageControls {
-    QLineEdit* EDTMinDepth = nullptr;
-    QLineEdit* EDTMaxDepth = nullptr;
-    QLineEdit* EDTMinFootWidth = nullptr;
-    QLineEdit* EDTMaxFootWidth = nullptr;
-    QLineEdit* EDTMaxSettlement = nullptr;
-    QLineEdit* EDTLBRatio = nullptr;
-    QLineEdit* EDTLoadInclinationB = nullptr;
-    QLineEdit* EDTLoadInclinationL = nullptr;
-    QLineEdit* EDTLoadEccentricityB = nullptr;
-    QLineEdit* EDTLoadEccentricityL = nullptr;
-    QLineEdit* EDTFS = nullptr;
-    QLineEdit* EDTMaxAllowedPressure = nullptr;
-    QLineEdit* EDTOverburdenThickness = nullptr;
-    QLabel* LBL02 = nullptr;
-    QLabel* LBL03 = nullptr;
-    QLabel* LBL04 = nullptr;
-    QLabel* LBL05 = nullptr;
-    QLabel* LBL06 = nullptr;
-    QLabel* LBLOverburdenUnits = nullptr;
-    QLabel* LblMaxAllowedPressure = nullptr;
-    QLabel* LBLEccentricityB = nullptr;
-    QLabel* LBLEccentricityL = nullptr;
-    platform::TRadioGroup* RGFootingShape = nullptr;
-    QCheckBox* CBFactorOfSafety = nullptr;
-    QCheckBox* CBMaxAllowedSettlement = nullptr;
-    QCheckBox* CBMaxAllowedPressure = nullptr;
-    QCheckBox* CBBearingLoad = nullptr;
-    QCheckBox* CBOverburden = nullptr;
-    QWidget* PNLOverburdenThickness = nullptr;
-    QWidget* PNLFlash01 = nullptr;
-    QPushButton* BBTNFoundationDesign = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BBTNSaveShallowBC = nullptr;
-    QTabWidget* PageControl2 = nullptr;
-    QWidget* TSBearingCapacity = nullptr;
-    QWidget* TSSettlements = nullptr;
-    TLineChart* TCBearingCapacity = nullptr;
-    TLineChart* TCFootingSettlement = nullptr;
-    TStringGrid* SGrdShallowBC = nullptr;
-    TStringGrid* SGRDSettlements = nullptr;
-    QWidget* Panel10 = nullptr;  // the inputs of the page
+    QLineEdit *EDTMinDepth = nullptr, *EDTMaxDepth = nullptr, *EDTMinFootWidth = nullptr, *EDTMaxFootWidth = nullptr, *EDTMaxSettlement = nullptr, *EDTLBRatio = nullptr, *EDTLoadInclinationB = nullptr, *EDTLoadInclinationL = nullptr, *EDTLoadEccentricityB = nullptr, *EDTLoadEccentricityL = nullptr, *EDTFS = nullptr, *EDTMaxAllowedPressure = nullptr, *EDTOverburdenThickness = nullptr;
+    QLabel *LBL02 = nullptr, *LBL03 = nullptr, *LBL04 = nullptr, *LBL05 = nullptr, *LBL06 = nullptr, *LBLOverburdenUnits = nullptr, *LblMaxAllowedPressure = nullptr, *LBLEccentricityB = nullptr, *LBLEccentricityL = nullptr;
+    platform::TRadioGroup *RGFootingShape = nullptr;
+    QCheckBox *CBFactorOfSafety = nullptr, *CBMaxAllowedSettlement = nullptr, *CBMaxAllowedPressure = nullptr, *CBBearingLoad = nullptr, *CBOverburden = nullptr;
+    // Panel10: the inputs of the page
+    QWidget *PNLOverburdenThickness = nullptr, *PNLFlash01 = nullptr, *TSBearingCapacity = nullptr, *TSSettlements = nullptr, *Panel10 = nullptr;
+    QPushButton *BBTNFoundationDesign = nullptr, *BitBtn1 = nullptr, *BBTNSaveShallowBC = nullptr;
+    QTabWidget *PageControl2 = nullptr;
+    TLineChart *TCBearingCapacity = nullptr, *TCFootingSettlement = nullptr;
+    TStringGrid *SGrdShallowBC = nullptr, *SGRDSettlements = nullptr;
     // The line series of the two charts, one per embedment depth (owned by the charts).
     std::vector<TLineSeries*> LinesArray;
     std::vector<TLineSeries*> SettlementsArray;
