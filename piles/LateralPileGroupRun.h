@@ -8,7 +8,7 @@
 // p-multiplier of its position and of the spacing of the rows in pile widths
 // (RowPMultipliers3D and RowPMultipliers5D; their first three rows, 0.8, 0.4,
 // 0.3 at 3 widths and 1.0, 0.85, 0.7 at 5 widths, are the p-multipliers of
-// AASHTO LRFD Bridge Design Specifications, Table 10.7.2.4-1).
+// AASHTO LRFD bridge design code, Table 10.7.2.4-1).
 // Every pile is solved with its top held at the trial deflection; the trial
 // is doubled from 0.1 (ft or m) until the group resistance exceeds the load,
 // then the bracket is closed by regula falsi with the Illinois step until the
