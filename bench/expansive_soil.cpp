@@ -92,7 +92,9 @@ void BM_ExpansivePiles(benchmark::State& state) {
 
 void BM_FoundationHeave(benchmark::State& state) {
     SetProfile();
-    for (auto _ : state) benchmark::DoNotOptimize(FoundationHeave(3.0, 3.0, 3.0, 500.0));
+    const TSoilProfile profile = CurrentSoilProfile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FoundationHeaveOfZone(profile, 3.0, 3.0, 3.0, 500.0, ActiveDepth));
 }
 
 }  // namespace

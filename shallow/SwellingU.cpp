@@ -1,6 +1,5 @@
 #include "shallow/SwellingU.h"
 
-#include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/ProgramError.h"
@@ -19,7 +18,7 @@ constexpr double kWaterPcf = 62.4;
 
 // Dry density of a layer over that of water (g/cm^3).
 double DryDensityRatio(const TLayer& L, uint8_t Units) {
-    return Units == 1 ? L.DryUnitWeight / GravityAcceleration() : L.DryUnitWeight / kWaterPcf;
+    return Units == 1 ? L.DryUnitWeight / GravityAcceleration(Units) : L.DryUnitWeight / kWaterPcf;
 }
 
 const TLayer& LayerAtDepth(const TSoilProfile& Profile, double Depth, int& Index) {
@@ -27,7 +26,9 @@ const TLayer& LayerAtDepth(const TSoilProfile& Profile, double Depth, int& Index
     return Profile.Layers[static_cast<std::size_t>(Index)];
 }
 
-double PercentSwellIn(const TSoilProfile& Profile, double FinalStress, double SwellPressure, double Depth) {
+}  // namespace
+
+double PercentSwell(const TSoilProfile& Profile, double FinalStress, double SwellPressure, double Depth) {
     int k = 0;
     const TLayer& L = LayerAtDepth(Profile, Depth, k);
     if (!L.LLAvailable) return 0.0;
@@ -37,8 +38,6 @@ double PercentSwellIn(const TSoilProfile& Profile, double FinalStress, double Sw
     const double w = L.WaterContentAvailable ? L.WaterContent : 0.0;
     return (1.0 - std::sqrt(FinalStress / SwellPressure)) * 2.25 * (0.131 * L.LiquidLimit + 2.27 - 0.27 * w);
 }
-
-}  // namespace
 
 double SwellingPressureOfZone(const TSoilProfile& Profile, double Depth, double ZoneDepth) {
     if (Depth > ZoneDepth) return 0.0;
@@ -61,14 +60,10 @@ double SwellingPressureOfZone(const TSoilProfile& Profile, double Depth, double 
     return sum / SwellingPressurePoints;
 }
 
-double SwellingPressure(uint8_t Method, double Depth) {
+double SwellingPressure(const TSoilProfile& Profile, uint8_t Method, double Depth, double ZoneDepth) {
     if (Method != SwellingPressureByLiquidLimit)
         RaiseProgramError("UNKNOWN SWELLING PRESSURE METHOD " + std::to_string(Method));
-    return SwellingPressureOfZone(CurrentSoilProfile(), Depth, ActiveDepth);
-}
-
-double PercentSwell(double FinalStress, double SwellPressure, double Depth, double) {
-    return PercentSwellIn(CurrentSoilProfile(), FinalStress, SwellPressure, Depth);
+    return SwellingPressureOfZone(Profile, Depth, ZoneDepth);
 }
 
 double SpreadLoadStress(double Width, double Length, double Pressure, double Depth, double FoundationDepth) {
@@ -82,19 +77,15 @@ double FoundationHeaveOfZone(const TSoilProfile& Profile, double Width, double L
                              double Pressure, double ZoneDepth) {
     if (ZoneDepth <= FoundationDepth) return 0.0;
     const double ps = SwellingPressureOfZone(Profile, FoundationDepth, ZoneDepth);
-    const double base = EffectiveStressAtDepth(FoundationDepth);
+    const double base = EffectiveStressAtDepth(Profile, FoundationDepth);
     const double slice = (ZoneDepth - FoundationDepth) / HeaveSliceCount;
     double heave = 0.0;
     for (int m = 1; m <= HeaveSliceCount; ++m) {
         const double z = FoundationDepth + (m - 0.5) * slice;
         const double stress =
-            EffectiveStressAtDepth(z) - base + SpreadLoadStress(Width, Length, Pressure, z, FoundationDepth);
-        const double u = PercentSwellIn(Profile, stress, ps, z);
+            EffectiveStressAtDepth(Profile, z) - base + SpreadLoadStress(Width, Length, Pressure, z, FoundationDepth);
+        const double u = PercentSwell(Profile, stress, ps, z);
         if (u > 0.0) heave += slice * u / 100.0;
     }
     return heave;
-}
-
-double FoundationHeave(double Width, double Length, double FoundationDepth, double Pressure) {
-    return FoundationHeaveOfZone(CurrentSoilProfile(), Width, Length, FoundationDepth, Pressure, ActiveDepth);
 }

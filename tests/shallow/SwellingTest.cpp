@@ -8,6 +8,7 @@
 
 #include "model/Globals.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 #include "shallow/SwellingU.h"
 #include "tests/common/TestProfile.h"
 
@@ -79,7 +80,8 @@ TEST_P(SwellingPressureTest, IsTheMeanOfTenPointsOfTheActiveZone) {
     SetSwellProfile(c.Units, c.ActiveDepth,
                     {{TMaterial::Clay, 0.0, c.UpperEnd, 110.0, c.UpperLL, c.UpperW, c.UpperDry},
                      {TMaterial::Clay, c.UpperEnd, 60.0, 120.0, 40.0, 15.0, 105.0}});
-    EXPECT_NEAR(SwellingPressure(SwellingPressureByLiquidLimit, c.Depth), c.Expected, 1e-6 * (1.0 + c.Expected));
+    EXPECT_NEAR(SwellingPressure(CurrentSoilProfile(), SwellingPressureByLiquidLimit, c.Depth, ActiveDepth),
+                c.Expected, 1e-6 * (1.0 + c.Expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SwellingPressureErrors, AnotherMethodAndAnOverflowingCorrelationAreRefused) {
     SetSwellProfile(0, 10.0, {{TMaterial::Clay, 0.0, 30.0, 110.0, 50.0, 20.0, 100.0}});
-    EXPECT_THROW(SwellingPressure(1, 0.0), EProgramError);
+    EXPECT_THROW(SwellingPressure(CurrentSoilProfile(), 1, 0.0, ActiveDepth), EProgramError);
     // LL 20000 gives 10^414: out of range, named by its layer.
     Layers[1].LiquidLimit = 20000.0;
     try {
-        SwellingPressure(SwellingPressureByLiquidLimit, 0.0);
+        SwellingPressure(CurrentSoilProfile(), SwellingPressureByLiquidLimit, 0.0, ActiveDepth);
         FAIL() << "an overflowing swelling pressure was returned";
     } catch (const EProgramError& e) {
         EXPECT_NE(std::string(e.what()).find("LAYER 1"), std::string::npos) << e.what();
@@ -138,7 +140,7 @@ TEST_P(PercentSwellTest, OfOneSlice) {
     SetSwellProfile(0, 10.0, {{TMaterial::Clay, 0.0, 30.0, 110.0, c.LiquidLimit, c.WaterContent, 100.0}});
     // A stored water content without its flag is not used.
     if (c.WaterContent < 0.0) Layers[1].WaterContent = 40.0;
-    EXPECT_NEAR(PercentSwell(c.FinalStress, c.SwellPressure, 5.0, 2.0), c.Expected, 1e-12);
+    EXPECT_NEAR(PercentSwell(CurrentSoilProfile(), c.FinalStress, c.SwellPressure, 5.0), c.Expected, 1e-12);
 }
 
 // (1 - sqrt(stress / ps)) x 2.25 x (0.131 LL + 2.27 - 0.27 w):
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PercentSwellErrors, ANegativeFinalStressIsRefused) {
     SetSwellProfile(0, 10.0, {{TMaterial::Clay, 0.0, 30.0, 110.0, 50.0, 20.0, 100.0}});
-    EXPECT_THROW(PercentSwell(-1.0, 1000.0, 5.0, 2.0), EProgramError);
+    EXPECT_THROW(PercentSwell(CurrentSoilProfile(), -1.0, 1000.0, 5.0), EProgramError);
 }
 
 // ---------------------------------------------------------------------------
@@ -218,7 +220,8 @@ class FoundationHeaveTest : public ::testing::TestWithParam<HeaveCase> {};
 TEST_P(FoundationHeaveTest, OfAFootingOnTwoClays) {
     const HeaveCase& c = GetParam();
     TwoClays();
-    EXPECT_NEAR(FoundationHeave(3.0, c.Length, 2.0, c.Pressure) * 12.0, c.ExpectedInches, 1e-6);
+    EXPECT_NEAR(FoundationHeaveOfZone(CurrentSoilProfile(), 3.0, c.Length, 2.0, c.Pressure, ActiveDepth) * 12.0,
+                c.ExpectedInches, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,13 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FoundationHeaveEdges, NoHeaveAtOrBelowTheActiveZoneOrWithoutLiquidLimits) {
     TwoClays();
-    EXPECT_EQ(FoundationHeave(3.0, 3.0, 10.0, 0.0), 0.0);
-    EXPECT_EQ(FoundationHeave(3.0, 3.0, 12.0, 0.0), 0.0);
+    EXPECT_EQ(FoundationHeaveOfZone(CurrentSoilProfile(), 3.0, 3.0, 10.0, 0.0, ActiveDepth), 0.0);
+    EXPECT_EQ(FoundationHeaveOfZone(CurrentSoilProfile(), 3.0, 3.0, 12.0, 0.0, ActiveDepth), 0.0);
     ActiveDepth = 0.0;
-    EXPECT_EQ(FoundationHeave(3.0, 3.0, 0.0, 0.0), 0.0);
+    EXPECT_EQ(FoundationHeaveOfZone(CurrentSoilProfile(), 3.0, 3.0, 0.0, 0.0, ActiveDepth), 0.0);
     // Layers without a liquid limit never swell, whatever their other data.
     TwoClays();
     Layers[1].LLAvailable = false;
     Layers[2].LLAvailable = false;
-    EXPECT_EQ(FoundationHeave(3.0, 3.0, 2.0, 0.0), 0.0);
+    EXPECT_EQ(FoundationHeaveOfZone(CurrentSoilProfile(), 3.0, 3.0, 2.0, 0.0, ActiveDepth), 0.0);
 }

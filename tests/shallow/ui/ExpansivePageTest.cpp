@@ -31,6 +31,12 @@ const QString kFoundationMessage =
 
 double Num(const QString& text) { return TextToFloat(text.toStdString()); }
 
+// Heave (ft or m) of a B x B footing at depth D under pressure P on the
+// program's profile and active zone.
+double Heave(double B, double D, double P) {
+    return FoundationHeaveOfZone(CurrentSoilProfile(), B, B, D, P, ActiveDepth);
+}
+
 class ExpansivePageTest : public MainWindowTest {
 protected:
     TStringGrid& Footings() { return *Window->SGRDExpansiveShallow; }
@@ -139,12 +145,12 @@ TEST_F(ExpansivePageTest, AfterTheShallowDesignChecksEveryFooting) {
         const double D = Num(Footings().Cells(0, r)), B = Num(Footings().Cells(1, r));
         // The free swell is the heave of the unloaded footing, in inches.
         EXPECT_EQ(Footings().Cells(foot::FreeSwell, r),
-                  QString::fromStdString(FloatToTextFixed(FoundationHeave(B, B, D, 0.0) * 12.0, 6, 2)))
+                  QString::fromStdString(FloatToTextFixed(Heave(B, D, 0.0) * 12.0, 6, 2)))
             << r;
         // At the minimum pressure shown (two decimals) the heave is the acceptable swell.
         const double minimum = Num(Footings().Cells(foot::MinPressure, r));
         ASSERT_GT(minimum, 0.0) << r;
-        EXPECT_NEAR(FoundationHeave(B, B, D, minimum) * 12.0, 1.2, 2e-4) << r;
+        EXPECT_NEAR(Heave(B, D, minimum) * 12.0, 1.2, 2e-4) << r;
         const bool fails = Num(Footings().Cells(foot::Allowed, r)) < minimum;
         EXPECT_EQ(ExpansiveShallowWarnings[static_cast<std::size_t>(r - 2)], fails) << r;
         (fails ? failing : passing)++;
@@ -175,13 +181,13 @@ TEST_F(ExpansivePageTest, SIFootingsInMillimetresAndKilopascals) {
     ASSERT_EQ(Footings().RowCount(), 23);
     for (int r = 2; r < Footings().RowCount(); ++r) {
         const double D = Num(Footings().Cells(0, r)), B = Num(Footings().Cells(1, r));
-        const double free = FoundationHeave(B, B, D, 0.0) * 1000.0;
+        const double free = Heave(B, D, 0.0) * 1000.0;
         EXPECT_EQ(Footings().Cells(foot::FreeSwell, r), QString::fromStdString(FloatToTextFixed(free, 6, 2))) << r;
         const double minimum = Num(Footings().Cells(foot::MinPressure, r));
         if (free < 20.0)
             EXPECT_EQ(minimum, 0.0) << r;
         else  // the pressure is shown to 0.005 kPa; the heave changes by about 1 mm per kPa
-            EXPECT_NEAR(FoundationHeave(B, B, D, minimum) * 1000.0, 20.0, 0.02) << r;
+            EXPECT_NEAR(Heave(B, D, minimum) * 1000.0, 20.0, 0.02) << r;
     }
 }
 
