@@ -244,13 +244,3 @@ TConsolidationSettlement WallBaseConsolidationSettlement(const TSoilProfile& Pro
                                                          double Df, double q, double DepthOffset) {
     return ConsolidationSettlement(Profile, B, L, Df, q, DepthOffset, TFootingOverburden{});
 }
-
-double WallBaseImmediateSettlement(double B, double L, double Df, double q, double DepthOffset) {
-    return WallBaseImmediateSettlement(CurrentSoilProfile(), B, L, Df, q, DepthOffset);
-}
-
-double WallBaseConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset) {
-    const TConsolidationSettlement c = WallBaseConsolidationSettlement(CurrentSoilProfile(), B, L, Df, q, DepthOffset);
-    if (!c.Reliable) SettlementsReliable = false;
-    return c.Settlement;
-}

@@ -56,11 +56,6 @@ double WallBaseImmediateSettlement(const TSoilProfile& Profile, double B, double
                                    double DepthOffset);
 TConsolidationSettlement WallBaseConsolidationSettlement(const TSoilProfile& Profile, double B, double L,
                                                          double Df, double q, double DepthOffset);
-// The two on the program's profile, for the retaining-wall check; the
-// consolidation settlement clears `SettlementsReliable` when it is not
-// reliable.
-double WallBaseImmediateSettlement(double B, double L, double Df, double q, double DepthOffset);
-double WallBaseConsolidationSettlement(double B, double L, double Df, double q, double DepthOffset);
 
 // --- parts of the immediate settlement ------------------------------------------
 

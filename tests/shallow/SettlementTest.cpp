@@ -284,20 +284,21 @@ TEST(ShallowConsolidationSettlement, VoidRatioOfMinusOneIsRefused) {
 TEST(ShallowWallBaseSettlement, LayersAreLookedUpDeeper) {
     // Offset 0: the footing functions.
     ThinLayerUS(TMaterial::Clay, 0.3, 0.05, 0.9, 1.0);
-    EXPECT_DOUBLE_EQ(WallBaseConsolidationSettlement(5.0, 5.0, 3.0, 3000.0, 0.0),
+    EXPECT_DOUBLE_EQ(WallBaseConsolidationSettlement(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 0.0).Settlement,
                      ProgramConsolidationSettlement(5.0, 5.0, 3.0, 3000.0));
     // Offset 0.9 ft: the sublayers at 4.4 and 4.8 ft take the clay (5.3 and
     // 5.7 ft), with the stresses of their own depths in the sand:
     //   z = 4.4: s'0 = 528, t = 1.4, ds = 75000/6.4^2 = 1831.05, s'f = 2359.05;
     //   z = 4.8: s'0 = 576, t = 1.8, ds = 75000/6.8^2 = 1621.97, s'f = 2197.97;
     //   s = 0.4 x 0.3/1.9 x (0.650104 + 0.581600) x 12 = 0.933502 in.
-    EXPECT_NEAR(WallBaseConsolidationSettlement(5.0, 5.0, 3.0, 3000.0, 0.9), 0.933502, 1e-6);
+    EXPECT_NEAR(WallBaseConsolidationSettlement(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 0.9).Settlement, 0.933502,
+                1e-6);
 
     // Immediate: sand 0-25 ft over clay; an offset that puts every sublayer
     // (3-23 ft) into the clay leaves nothing to settle at once.
     SetProfile(0, {{TMaterial::Sand, 0.0, 25.0, 120.0}, {TMaterial::Clay, 25.0, 60.0, 110.0}});
     Layers[1].SPTDataAvailable = true;
     Layers[1].SPTN1_60 = 20;
-    EXPECT_NEAR(WallBaseImmediateSettlement(5.0, 5.0, 3.0, 3000.0, 0.0), 0.587243, 1e-6);
-    EXPECT_EQ(WallBaseImmediateSettlement(5.0, 5.0, 3.0, 3000.0, 22.5), 0.0);
+    EXPECT_NEAR(WallBaseImmediateSettlement(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 0.0), 0.587243, 1e-6);
+    EXPECT_EQ(WallBaseImmediateSettlement(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 22.5), 0.0);
 }
