@@ -99,23 +99,24 @@ public:
         double H = B;
         double phi = 0.0;
         for (int round = 0; round < 10; ++round) {
-            phi = AverageFrictionAngle(Df, Df + H);
+            phi = AverageFrictionAngle(In_.Profile, Df, Df + H);
             H = 0.5 * B * std::tan(DegreesToRadians(45.0 + phi / 2.0));
             if (!std::isfinite(H) || !(H > 0.0))
                 RaiseProgramError("THE BEARING CAPACITY CANNOT BE EVALUATED: THE FRICTION ANGLE BELOW THE FOOTING "
                                   "MUST BE LESS THAN 90 DEGREES");
         }
         Row.Phi = std::max(phi, 0.001);
-        Row.Cohesion = AverageCohesion(Df, Df + H);
-        Row.UnitWeight = AverageUnitWeight(Df, Df + H);
+        Row.Cohesion = AverageCohesion(In_.Profile, Df, Df + H);
+        Row.UnitWeight = AverageUnitWeight(In_.Profile, Df, Df + H);
     }
 
     // The engine of the footing at a factor of safety of 1: the capacity at
     // any other factor is this one divided by it.
     void BuildEngine() {
-        const TShallowFoundation engine(Row.B, Row.L, Row.Df, Row.Ob, In_.EccentricityB, In_.EccentricityL,
-                                        In_.InclinationB, In_.InclinationL, In_.Profile.Layers[1].FrictionAngle,
-                                        Row.Phi, Row.Cohesion, In_.Profile.Layers[1].UnitWeight, Row.UnitWeight, 1.0);
+        const TShallowFoundation engine(In_.Profile, Row.B, Row.L, Row.Df, Row.Ob, In_.EccentricityB,
+                                        In_.EccentricityL, In_.InclinationB, In_.InclinationL,
+                                        In_.Profile.Layers[1].FrictionAngle, Row.Phi, Row.Cohesion,
+                                        In_.Profile.Layers[1].UnitWeight, Row.UnitWeight, 1.0);
         Unfactored_ = engine.UltimateCapacity;
     }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "model/GlobalsSoil.h"
 #include "model/MATHLIBf.h"
@@ -23,41 +22,11 @@ double Finite(double value) {
 
 }  // namespace
 
-TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
-                                       double myEccentricityB, double myEccentricityL, double myBetaB,
-                                       double myBetaL, double myphi1, double myphi2, double myc2,
-                                       double mygamma1, double mygamma2)
-    : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
-                         myc2, mygamma1, mygamma2, ShallowFoundationFS) {}
-
-TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
-                                       double myEccentricityB, double myEccentricityL, double myBetaB,
-                                       double myBetaL, double myphi1, double myphi2, double myc2,
-                                       double mygamma1, double mygamma2, double FactorOfSafety)
-    : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
-                         myc2, mygamma1, mygamma2, FactorOfSafety, std::nullopt, std::nullopt) {}
-
-TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
-                                       double myEccentricityB, double myEccentricityL, double myBetaB,
-                                       double myBetaL, double myphi1, double myphi2, double myc2,
-                                       double mygamma1, double mygamma2, double FactorOfSafety, uint8_t Units)
-    : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
-                         myc2, mygamma1, mygamma2, FactorOfSafety, std::optional<uint8_t>(Units), std::nullopt) {}
-
 TShallowFoundation::TShallowFoundation(const TSoilProfile& Profile, double myB, double myL, double myDf,
                                        double myOb, double myEccentricityB, double myEccentricityL,
                                        double myBetaB, double myBetaL, double myphi1, double myphi2, double myc2,
                                        double mygamma1, double mygamma2, double FactorOfSafety)
-    : TShallowFoundation(myB, myL, myDf, myOb, myEccentricityB, myEccentricityL, myBetaB, myBetaL, myphi1, myphi2,
-                         myc2, mygamma1, mygamma2, FactorOfSafety, std::optional<uint8_t>(Profile.UnitSystem),
-                         std::optional<TSoilProfile>(Profile)) {}
-
-TShallowFoundation::TShallowFoundation(double myB, double myL, double myDf, double myOb,
-                                       double myEccentricityB, double myEccentricityL, double myBetaB,
-                                       double myBetaL, double myphi1, double myphi2, double myc2,
-                                       double mygamma1, double mygamma2, double FactorOfSafety,
-                                       std::optional<uint8_t> Units, std::optional<TSoilProfile> Profile)
-    : Units_(Units), Profile_(std::move(Profile)) {
+    : Profile_(Profile) {
     B = myB - 2.0 * myEccentricityB;
     if (B < kMinimumDimension) B = kMinimumDimension;
     L = myL - 2.0 * myEccentricityL;
@@ -137,7 +106,7 @@ double TShallowFoundation::MIg(double beta, double phi) const {
 }
 
 double TShallowFoundation::rG(double Width) const {
-    const double reference = Units_.value_or(UnitSystem) == 1 ? 1.8 : 6.0;  // m or ft
+    const double reference = Profile_.UnitSystem == 1 ? 1.8 : 6.0;  // m or ft
     if (Width <= reference) return 1.0;
     // Beyond 10,000 times the reference width the reduction would turn the
     // width term negative.
@@ -167,14 +136,13 @@ double TShallowFoundation::DirectionCapacity(double Across, double Along, double
     return Finite(Finite(cohesionTerm + surchargeTerm + widthTerm) / FS);
 }
 
-double TShallowFoundation::Mqu1() { return Evaluate(ShallowFoundationFS); }
+double TShallowFoundation::Mqu1(double FactorOfSafety) { return Evaluate(FactorOfSafety); }
 
 double TShallowFoundation::Evaluate(double FactorOfSafety) {
     if (!(FactorOfSafety > 0.0) || !std::isfinite(FactorOfSafety))
         RaiseProgramError("THE FACTOR OF SAFETY OF THE BEARING CAPACITY MUST BE GREATER THAN ZERO");
     FS = FactorOfSafety;
-    const double surcharge = Profile_ ? EffectiveStressAtDepth(*Profile_, Df) - EffectiveStressAtDepth(*Profile_, Df - Ob)
-                                      : EffectiveStressAtDepth(Df) - EffectiveStressAtDepth(Df - Ob);
+    const double surcharge = EffectiveStressAtDepth(Profile_, Df) - EffectiveStressAtDepth(Profile_, Df - Ob);
     const double qB = DirectionCapacity(B, L, BetaB, surcharge);
     const double qL = DirectionCapacity(L, B, BetaL, surcharge);
     if (qL < qB) {

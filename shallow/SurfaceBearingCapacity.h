@@ -1,6 +1,6 @@
 #pragma once
 // Bearing capacity of one rectangular footing founded at a depth below the
-// ground surface, on the current soil profile.
+// ground surface, on a soil profile.
 //
 // The general bearing-capacity equation with Meyerhof's bearing-capacity,
 // shape, depth and inclination factors (G. G. Meyerhof, "Some recent research
@@ -17,15 +17,14 @@
 //   ic = iq = (1 - beta / 90 deg)^2, ig = (1 - beta / phi)^2 (0 when beta > phi);
 //   rG = 1 - 0.25 log10(B / 6 ft or 1.8 m) for wider footings, not below 0. Failure across the width and
 // failure across the length are both evaluated; the smaller pressure governs
-// and is divided by the factor of safety in force (`ShallowFoundationFS`).
+// and is divided by the factor of safety given.
 //
-// All lengths, pressures and unit weights are in the unit system given (by
-// default the one in force, `UnitSystem`); angles are passed in degrees and kept in radians. The
-// surcharge comes from the layers (`EffectiveStressAtDepth` on the profile
-// given, else on the program's), not from the unit weight of the soil above
-// the base.
+// All lengths, pressures and unit weights are in the unit system of the
+// profile given; angles are passed in degrees and kept in radians. The
+// surcharge comes from the layers of that profile (`EffectiveStressAtDepth`),
+// not from the unit weight of the soil above the base. Nothing but the
+// arguments is read.
 #include <cstdint>
-#include <optional>
 
 #include "model/Globals.h"
 #include "model/SoilProfile.h"
@@ -34,6 +33,8 @@ class TShallowFoundation {
 public:
     // Computes the capacity at once (see Mqu1); the result is in
     // UltimateCapacity. Arguments in order:
+    //   Profile             the soil profile: the surcharge from its layers,
+    //                       the width reduction in its unit system
     //   myB, myL            full width (shorter side) and length, ft or m
     //   myDf                depth of the base below the ground surface
     //   myOb                thickness of the soil above the base acting as
@@ -45,22 +46,7 @@ public:
     //   myc2                cohesion below the base, psf or kPa
     //   mygamma1            unit weight above the base (kept, not used)
     //   mygamma2            effective unit weight below the base
-    TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
-                       double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
-                       double myphi2, double myc2, double mygamma1, double mygamma2);
-    // The same footing with the capacity divided by the given factor of
-    // safety instead of the one in force (Mqu1 still reads the one in force).
-    TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
-                       double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
-                       double myphi2, double myc2, double mygamma1, double mygamma2, double FactorOfSafety);
-    // The same in the unit system Units (0 US customary, 1 SI) instead of
-    // the one in force, and reading no program state but the layers.
-    TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
-                       double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
-                       double myphi2, double myc2, double mygamma1, double mygamma2, double FactorOfSafety,
-                       uint8_t Units);
-    // The same on the given soil profile: the surcharge from its layers and
-    // the width reduction in its unit system; reads no program state.
+    //   FactorOfSafety      the factor the capacity is divided by
     TShallowFoundation(const TSoilProfile& Profile, double myB, double myL, double myDf, double myOb,
                        double myEccentricityB, double myEccentricityL, double myBetaB, double myBetaL,
                        double myphi1, double myphi2, double myc2, double mygamma1, double mygamma2,
@@ -78,20 +64,21 @@ public:
     double c2 = 0.0;
     double Gamma1 = 0.0;
     double Gamma2 = 0.0;
-    // The governing pressure divided by the factor of safety in force when
-    // the object was built. A plain field: callers rescale it in place.
+    // The governing pressure divided by the factor of safety the object was
+    // built with. A plain field: callers rescale it in place.
     double UltimateCapacity = 0.0;
     TBCFailureOrientation FailureOrientation = TBCFailureOrientation::BCFOB;
     // Declared for callers; the engine neither sets nor reads it.
     TFootingShape FootingShape = TFootingShape::SquareFooting;
 
-    // Evaluates the capacity with the ShallowFoundationFS in force now, keeps
-    // that factor and the governing direction, and returns the governing
-    // pressure divided by the factor. Raises EProgramError when the factor is
-    // not positive or the soil parameters drive a factor out of range.
-    double Mqu1();
-    // Read-only property: evaluates Mqu1 again (UltimateCapacity unchanged).
-    double MQult1() { return Mqu1(); }
+    // Evaluates the capacity again at the factor of safety given, keeps that
+    // factor and the governing direction, and returns the governing pressure
+    // divided by the factor (UltimateCapacity unchanged). Raises
+    // EProgramError when the factor is not positive or the soil parameters
+    // drive a factor out of range.
+    double Mqu1(double FactorOfSafety);
+    // Read-only property: evaluates Mqu1 again.
+    double MQult1(double FactorOfSafety) { return Mqu1(FactorOfSafety); }
 
     // Factor functions, angles in radians, without side effects.
     double Kp(double phi) const;
@@ -111,21 +98,13 @@ public:
     double rG(double Width) const;
 
 private:
-    TShallowFoundation(double myB, double myL, double myDf, double myOb, double myEccentricityB,
-                       double myEccentricityL, double myBetaB, double myBetaL, double myphi1,
-                       double myphi2, double myc2, double mygamma1, double mygamma2, double FactorOfSafety,
-                       std::optional<uint8_t> Units, std::optional<TSoilProfile> Profile);
-
     // The capacity at a factor of safety, kept with the governing direction.
     double Evaluate(double FactorOfSafety);
 
     // Capacity for failure across the first dimension (width term over it).
     double DirectionCapacity(double Across, double Along, double Beta, double Surcharge) const;
 
-    double FS = 0.0;  // the ShallowFoundationFS of the last evaluation
-    // The unit system of the lengths when one was given; else the width
-    // reduction follows the one in force.
-    std::optional<uint8_t> Units_;
-    // The profile of the surcharge when one was given; else the program's.
-    std::optional<TSoilProfile> Profile_;
+    double FS = 0.0;  // the factor of safety of the last evaluation
+    // The profile of the surcharge and the unit system of the lengths.
+    TSoilProfile Profile_;
 };

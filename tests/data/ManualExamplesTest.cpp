@@ -121,7 +121,8 @@ TEST_F(ManualExample, ShallowBearingCapacity) {
         l.Drained = true;
     });
     ShallowFoundationFS = 3.0;
-    TShallowFoundation f(4.0, 4.0, 2.0, 2.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 115.0, 115.0, 3.0);
+    TShallowFoundation f(CurrentSoilProfile(), 4.0, 4.0, 2.0, 2.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 115.0, 115.0,
+                         3.0);
     const double phi = 30.0 * 3.14159265358979323846 / 180.0;
     Expect("shallow-nq", Fixed(f.MNq(phi), 2));
     Expect("shallow-nc", Fixed(f.MNc(phi), 2));

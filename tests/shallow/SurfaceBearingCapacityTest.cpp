@@ -26,9 +26,24 @@ constexpr double kD2R = 0.017453293;
 // A uniform sand (US customary: 120 pcf) deep below every footing here.
 void UniformSandUS() { SetProfile(0, {{TMaterial::Sand, 0.0, 40.0, 120.0}}); }
 
+// A footing on the program's profile at the factor of safety in force, as a
+// page builds it.
+TShallowFoundation Footing(double B, double L, double Df, double Ob, double eB, double eL, double betaB,
+                           double betaL, double phi1, double phi2, double c, double gamma1, double gamma2) {
+    return TShallowFoundation(CurrentSoilProfile(), B, L, Df, Ob, eB, eL, betaB, betaL, phi1, phi2, c, gamma1, gamma2,
+                              ShallowFoundationFS);
+}
+
 TShallowFoundation SandFooting(double B, double L, double eB, double eL, double betaB, double betaL) {
     // Df = Ob = 3 ft, phi1 = phi2 = 30, c = 0, gamma = 120 pcf.
-    return TShallowFoundation(B, L, 3.0, 3.0, eB, eL, betaB, betaL, 30.0, 30.0, 0.0, 120.0, 120.0);
+    return Footing(B, L, 3.0, 3.0, eB, eL, betaB, betaL, 30.0, 30.0, 0.0, 120.0, 120.0);
+}
+
+// The program's profile in another unit system.
+TSoilProfile ProfileIn(uint8_t units) {
+    TSoilProfile p = CurrentSoilProfile();
+    p.UnitSystem = units;
+    return p;
 }
 
 }  // namespace
@@ -97,13 +112,14 @@ TEST(ShallowBearingFactors, InclinationAndWidthReduction) {
     // US customary: 1 up to 6 ft; 12 ft gives 1 - 0.25 log10(2) = 0.924743.
     EXPECT_EQ(us.rG(6.0), 1.0);
     EXPECT_NEAR(us.rG(12.0), 0.924743, 1e-6);
-    UnitSystem = 1;
     // SI: 1 up to 1.8 m; 3.6 m gives the same 0.924743.
-    EXPECT_EQ(us.rG(1.8), 1.0);
-    EXPECT_NEAR(us.rG(3.6), 0.924743, 1e-6);
+    const TShallowFoundation si(ProfileIn(1), 5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0,
+                                3.0);
+    EXPECT_EQ(si.rG(1.8), 1.0);
+    EXPECT_NEAR(si.rG(3.6), 0.924743, 1e-6);
 }
 
-// A footing built in a given unit system keeps its width reduction whatever
+// A footing on a profile in a unit system keeps its width reduction whatever
 // the program's units: in SI 1 up to 1.8 m, 3.6 m gives 1 - 0.25 log10(2) =
 // 0.924743; in US customary 1 up to 6 ft, 12 ft gives the same.
 TEST(ShallowBearingFactors, TheGivenUnitSystemSetsTheWidthReduction) {
@@ -115,7 +131,8 @@ TEST(ShallowBearingFactors, TheGivenUnitSystemSetsTheWidthReduction) {
     for (const Case c : {Case{1, 0, 1.8, 3.6}, Case{0, 1, 6.0, 12.0}}) {
         SCOPED_TRACE(static_cast<int>(c.Built));
         const TScopedValue units(UnitSystem, c.InForce);
-        const TShallowFoundation f(5.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0, 3.0, c.Built);
+        const TShallowFoundation f(ProfileIn(c.Built), 5.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0,
+                                   120.0, 3.0);
         EXPECT_EQ(f.rG(c.Reference), 1.0);
         EXPECT_NEAR(f.rG(c.Double), 0.924743, 1e-6);
     }
@@ -146,7 +163,7 @@ TEST(ShallowFoundationCapacity, SquareFootingOnSandSI) {
     // width term 0.5 x 18 x 2.4 x 15.6680 x 1.3 x 1.072169 x 0.968765 = 456.976;
     // (461.661 + 456.976) / 3 = 306.212 kPa.
     SetProfile(1, {{TMaterial::Sand, 0.0, 15.0, 18.0}});
-    const TShallowFoundation f(2.4, 2.4, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 18.0, 18.0);
+    const TShallowFoundation f = Footing(2.4, 2.4, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 18.0, 18.0);
     EXPECT_NEAR(f.UltimateCapacity, 306.212, 0.001);
     EXPECT_EQ(f.FailureOrientation, TBCFailureOrientation::BCFOB);
 }
@@ -157,16 +174,16 @@ TEST(ShallowFoundationCapacity, SquareFootingOnClay) {
     // US: 4 x 4 ft at Df = 4 ft, c = 1000 psf, 110 pcf:
     //   1000 x 5.141593 x 1.2 x 1.2 + 4 x 110 = 7403.89 + 440 = 7843.89; /3 = 2614.63 psf.
     SetProfile(0, {{TMaterial::Clay, 0.0, 30.0, 110.0}});
-    const TShallowFoundation us(4.0, 4.0, 4.0, 4.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1000.0, 110.0, 110.0);
+    const TShallowFoundation us = Footing(4.0, 4.0, 4.0, 4.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1000.0, 110.0, 110.0);
     EXPECT_NEAR(us.UltimateCapacity, 2614.63, 0.01);
     // SI: 1.2 x 1.2 m at Df = 1.2 m, c = 50 kPa, 17.5 kN/m^3:
     //   50 x 5.141593 x 1.44 + 1.2 x 17.5 = 370.195 + 21 = 391.195; /3 = 130.398 kPa.
     SetProfile(1, {{TMaterial::Clay, 0.0, 10.0, 17.5}});
-    const TShallowFoundation si(1.2, 1.2, 1.2, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 50.0, 17.5, 17.5);
+    const TShallowFoundation si = Footing(1.2, 1.2, 1.2, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 50.0, 17.5, 17.5);
     EXPECT_NEAR(si.UltimateCapacity, 130.398, 0.001);
     // The floor of 0.001 degrees that the design run applies to clay gives
     // practically the same: Nq = 1.00009, Ngamma of order 1e-9.
-    const TShallowFoundation floor(1.2, 1.2, 1.2, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.001, 50.0, 17.5, 17.5);
+    const TShallowFoundation floor = Footing(1.2, 1.2, 1.2, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.001, 50.0, 17.5, 17.5);
     EXPECT_NEAR(floor.UltimateCapacity, 130.398, 0.002);
     EXPECT_DOUBLE_EQ(floor.MNc(floor.phi2), M_PI + 2.0);
 }
@@ -226,7 +243,7 @@ TEST(ShallowFoundationCapacity, DepthFactorsFollowTheSoilAboveTheBase) {
     //   = 8611.73 + 6110.54 = 14722.26 (FS = 1). Gamma1 does not enter.
     UniformSandUS();
     ShallowFoundationFS = 1.0;
-    const TShallowFoundation f(5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 0.0, 999.0, 120.0);
+    const TShallowFoundation f = Footing(5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 0.0, 999.0, 120.0);
     EXPECT_NEAR(f.UltimateCapacity, 14722.26, 0.01);
 }
 
@@ -235,14 +252,14 @@ TEST(ShallowFoundationCapacity, SurchargeComesFromTheLayerTable) {
     // Ob = 0: no surcharge term; only the width term 6745.56 (rgamma = 1).
     SetProfile(0, {{TMaterial::Sand, 0.0, 2.0, 100.0}, {TMaterial::Sand, 2.0, 40.0, 120.0}});
     ShallowFoundationFS = 1.0;
-    const TShallowFoundation none(5.0, 5.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0);
+    const TShallowFoundation none = Footing(5.0, 5.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0);
     EXPECT_NEAR(none.UltimateCapacity, 6745.56, 0.01);
     // Ob = 1 ft: s'(3) - s'(2) = 320 - 200 = 120 psf; 120 x 18.4011 x 1.3 x 1.103923 = 3168.89.
-    const TShallowFoundation part(5.0, 5.0, 3.0, 1.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0);
+    const TShallowFoundation part = Footing(5.0, 5.0, 3.0, 1.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0);
     EXPECT_NEAR(part.UltimateCapacity, 6745.56 + 3168.89, 0.01);
     // Ob = 4 ft > Df: s'(3) - s'(-1) = 320 + 100 = 420 psf (above the surface the
     // first layer's weight is extended): 420 x 18.4011 x 1.3 x 1.103923 = 11091.13.
-    const TShallowFoundation more(5.0, 5.0, 3.0, 4.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0);
+    const TShallowFoundation more = Footing(5.0, 5.0, 3.0, 4.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0);
     EXPECT_NEAR(more.UltimateCapacity, 6745.56 + 11091.13, 0.01);
 }
 
@@ -261,19 +278,18 @@ TEST(ShallowFoundationCapacity, EccentricityOfHalfTheWidthLeavesATinyFooting) {
     EXPECT_DOUBLE_EQ(beyond.B, 1e-5);
 }
 
-TEST(ShallowFoundationCapacity, FactorOfSafetyInForceAtEachEvaluation) {
+TEST(ShallowFoundationCapacity, FactorOfSafetyOfEachEvaluation) {
     UniformSandUS();
     ShallowFoundationFS = 3.0;
     TShallowFoundation f = SandFooting(5.0, 5.0, 0.0, 0.0, 0.0, 0.0);
     EXPECT_NEAR(f.UltimateCapacity, 5417.42, 0.01);
-    // Reading MQult1 evaluates again with the factor in force; the field stays.
-    ShallowFoundationFS = 1.0;
-    EXPECT_NEAR(f.MQult1(), 16252.25, 0.01);
+    // Reading MQult1 evaluates again with the factor given; the field stays.
+    EXPECT_NEAR(f.MQult1(1.0), 16252.25, 0.01);
     EXPECT_NEAR(f.UltimateCapacity, 5417.42, 0.01);
     // A factor of 0 or less would divide by zero or turn the capacity negative.
     for (double bad : {0.0, -3.0}) {
         ShallowFoundationFS = bad;
-        EXPECT_THROW(f.MQult1(), EProgramError) << bad;
+        EXPECT_THROW(f.MQult1(bad), EProgramError) << bad;
         EXPECT_THROW(SandFooting(5.0, 5.0, 0.0, 0.0, 0.0, 0.0), EProgramError) << bad;
     }
 }
@@ -282,8 +298,7 @@ TEST(ShallowFoundationCapacity, OverflowingBearingFactorsAreRefused) {
     // At 89.99 degrees e^(pi tan phi) = e^18000 overflows the bearing factors;
     // the engine stops with a message rather than return an infinite capacity.
     UniformSandUS();
-    EXPECT_THROW(TShallowFoundation(5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 89.99, 0.0, 120.0, 120.0),
-                 EProgramError);
+    EXPECT_THROW(Footing(5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 89.99, 0.0, 120.0, 120.0), EProgramError);
 }
 
 TEST(ShallowFoundationCapacity, TheWidthReductionNeverTurnsNegative) {
@@ -294,12 +309,12 @@ TEST(ShallowFoundationCapacity, TheWidthReductionNeverTurnsNegative) {
     EXPECT_NEAR(f.rG(60000.0), 0.0, 1e-12);
     EXPECT_EQ(f.rG(600000.0), 0.0);
     EXPECT_EQ(f.rG(1e300), 0.0);
-    UnitSystem = 1;
-    EXPECT_EQ(f.rG(1.8e5), 0.0);  // 1 - 0.25 log10(10^5) = -0.25 in SI
-    UnitSystem = 0;
+    const TShallowFoundation si(ProfileIn(1), 5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0,
+                                3.0);
+    EXPECT_EQ(si.rG(1.8e5), 0.0);  // 1 - 0.25 log10(10^5) = -0.25 in SI
     // A footing of 1,000,000 ft on the surface of a cohesionless sand has only
     // its width term, and rG = 0 leaves no capacity rather than a negative one.
-    const TShallowFoundation wide(1e6, 1e6, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0);
+    const TShallowFoundation wide = Footing(1e6, 1e6, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0);
     EXPECT_EQ(wide.UltimateCapacity, 0.0);
 }
 
@@ -308,9 +323,11 @@ TEST(ShallowFoundationCapacity, AGivenFactorOfSafetyActsAsTheOneInForce) {
     ShallowFoundationFS = 2.7;
     const TShallowFoundation inForce = SandFooting(5.0, 7.0, 0.5, 0.0, 10.0, 0.0);
     ShallowFoundationFS = 3.0;
-    const TShallowFoundation given(5.0, 7.0, 3.0, 3.0, 0.5, 0.0, 10.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0, 2.7);
+    const TShallowFoundation given(CurrentSoilProfile(), 5.0, 7.0, 3.0, 3.0, 0.5, 0.0, 10.0, 0.0, 30.0, 30.0, 0.0,
+                                   120.0, 120.0, 2.7);
     EXPECT_EQ(given.UltimateCapacity, inForce.UltimateCapacity);
     EXPECT_EQ(given.FailureOrientation, inForce.FailureOrientation);
-    EXPECT_THROW(TShallowFoundation(5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 120.0, 120.0, 0.0),
+    EXPECT_THROW(TShallowFoundation(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0,
+                                    120.0, 120.0, 0.0),
                  EProgramError);
 }

@@ -72,8 +72,9 @@ TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
         EXPECT_NEAR(r.LoadInclination, c.Theta, 1e-3);
         EXPECT_NEAR(r.Eccentricity, c.e, 1e-4);
         EXPECT_EQ(r.Delta, 30.0);
-        const TShallowFoundation base(in.BB, in.WallWidth, in.H0, in.H0, c.e, 0.0, c.Theta, 0.0, in.Backfill1Phi,
-                                      in.ExistingPhi, in.ExistingC, in.Backfill1Gamma, in.ExistingGamma);
+        const TShallowFoundation base(CurrentSoilProfile(), in.BB, in.WallWidth, in.H0, in.H0, c.e, 0.0, c.Theta,
+                                      0.0, in.Backfill1Phi, in.ExistingPhi, in.ExistingC, in.Backfill1Gamma,
+                                      in.ExistingGamma, ShallowFoundationFS);
         const double FSb = base.UltimateCapacity * (in.BB - 2.0 * c.e) / c.W;
         EXPECT_GT(FSb, 1.0);
         EXPECT_NEAR(r.BearingFS, FSb, FSb * 1e-3);

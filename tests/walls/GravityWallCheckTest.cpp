@@ -77,9 +77,9 @@ TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
         // The bearing factor: the engine's allowable pressure on the base L1
         // wide with the hand's eccentricity and inclination, reduced by
         // (L1 - 2e) / L1, times L1 over the weight.
-        const TShallowFoundation base(in.L1, in.WallWidth, in.H0, in.H0, c.Eccentricity, 0.0, c.Inclination, 0.0,
-                                      in.Backfill1Phi, in.ExistingPhi, in.ExistingC, in.Backfill1Gamma,
-                                      in.ExistingGamma);
+        const TShallowFoundation base(CurrentSoilProfile(), in.L1, in.WallWidth, in.H0, in.H0, c.Eccentricity, 0.0,
+                                      c.Inclination, 0.0, in.Backfill1Phi, in.ExistingPhi, in.ExistingC,
+                                      in.Backfill1Gamma, in.ExistingGamma, ShallowFoundationFS);
         const double FSb = base.UltimateCapacity * (in.L1 - 2.0 * c.Eccentricity) / c.W;
         EXPECT_GT(FSb, 1.0);
         EXPECT_NEAR(r.BearingFS, FSb, FSb * 1e-3);
