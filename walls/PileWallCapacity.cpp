@@ -74,25 +74,6 @@ double TAnchor::ResultingForce() const {
 }
 
 // ---------------------------------------------------------------------------
-// Site
-// ---------------------------------------------------------------------------
-
-TPileWallSite PileWallSiteFromGlobals() {
-    TPileWallSite s;
-    s.Profile = CurrentSoilProfile();
-    for (int k = 1; k <= SurfacePressureCount && k < static_cast<int>(SurfacePressures.size()); ++k)
-        s.Surcharges.push_back(SurfacePressures[k]);
-    s.UpstreamWaterDepth = UpstreamWaterDepth;
-    s.DownstreamWaterDepth = DownstreamWaterDepth;
-    s.AllowableMoment = WallAllowableMoment;
-    s.FinesConservatism = FinesConservatism;
-    s.GranularStrengthSource = GranularStrengthSource;
-    s.FinesStrengthSource = FinesStrengthSource;
-    s.ConeAreaRatio = ConeAreaRatio;
-    return s;
-}
-
-// ---------------------------------------------------------------------------
 // Coefficients and pressures
 // ---------------------------------------------------------------------------
 
@@ -266,20 +247,6 @@ int TPileWall::NodeAtDepth(double Depth) const {
 // ---------------------------------------------------------------------------
 // Construction and solution
 // ---------------------------------------------------------------------------
-
-TPileWall::TPileWall(int myNE, TPileMaterial myPileMaterial, double myRetainedHeight, double myDepthOfEmbedment,
-                     double myDepthOfTop, double myPileMaterialStrength, double myPileMaterialModulus, double,
-                     double MyMomentOfInertia, const TFlexWallFS& myFWFS, double, TAnchorArray& myAnchorArray,
-                     bool bFixedDisplacement, bool& Converged)
-    : TPileWall(PileWallSiteFromGlobals(), myNE, myPileMaterial, myRetainedHeight, myDepthOfEmbedment, myDepthOfTop,
-                myPileMaterialStrength, myPileMaterialModulus, MyMomentOfInertia, myFWFS, myAnchorArray,
-                bFixedDisplacement, Converged) {
-    WallDeflections = Defl;
-    WallShears = Vp;
-    WallMoments = Mp;
-    WallPressures = Pr;
-    WallMomentExceeded = MomentExceeded;
-}
 
 TPileWall::TPileWall(const TPileWallSite& Site, int myNE, TPileMaterial myPileMaterial, double myRetainedHeight,
                      double myDepthOfEmbedment, double myDepthOfTop, double myPileMaterialStrength,

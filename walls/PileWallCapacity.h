@@ -21,11 +21,10 @@
 // rotation. Per-node arrays have NE+2 entries, entry 0 carries no node.
 //
 // The layers, the unit system and the effective stresses come from the site's
-// soil profile; a solve works on copies of the layers' strength records. The constructor that takes a
-// TPileWallSite writes no global state; the one of the program's signature
-// reads the site from the page state and copies the results into
-// `WallDeflections`, `WallShears`, `WallMoments`, `WallPressures` and
-// `WallMomentExceeded`.
+// soil profile; a solve works on copies of the layers' strength records and
+// writes no global state (the design run's commit copies the results of the
+// wall it keeps into `WallDeflections`, `WallShears`, `WallMoments`,
+// `WallPressures` and `WallMomentExceeded`).
 #include <string>
 #include <vector>
 
@@ -99,20 +98,8 @@ struct TPileWallSite {
     double ConeAreaRatio = 0.8;  // net area ratio a of the cone
 };
 
-// The site as the page state holds it: the soil profile, SurfacePressures
-// 1..SurfacePressureCount, the water depths, WallAllowableMoment and the
-// strength settings.
-TPileWallSite PileWallSiteFromGlobals();
-
 class TPileWall {
 public:
-    // Builds and solves the wall with the program state's site and copies
-    // the results into the global result arrays (sized here to NE+2).
-    TPileWall(int myNE, TPileMaterial myPileMaterial, double myRetainedHeight, double myDepthOfEmbedment,
-              double myDepthOfTop, double myPileMaterialStrength, double myPileMaterialModulus,
-              double myCrossSectionalArea, double MyMomentOfInertia, const TFlexWallFS& myFWFS,
-              double myMaxFWAllowedDeflection, TAnchorArray& myAnchorArray, bool bFixedDisplacement,
-              bool& Converged);
     // Builds and solves the wall on the site given; writes no global state.
     TPileWall(const TPileWallSite& Site, int myNE, TPileMaterial myPileMaterial, double myRetainedHeight,
               double myDepthOfEmbedment, double myDepthOfTop, double myPileMaterialStrength,

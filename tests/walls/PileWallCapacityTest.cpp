@@ -400,21 +400,29 @@ TEST_F(SolvedWallTest, MomentCheckAgainstTheAllowable) {
     EXPECT_TRUE(SolveWall(site, 15.0, 25.0, kPZ27Ix, none, false).Wall.MomentExceeded);
 }
 
-// The constructor of the program's signature reads the site from the page state and fills the
-// global result arrays.
-TEST_F(SolvedWallTest, ProgramSignatureFillsTheGlobalResults) {
-    UpstreamWaterDepth = DownstreamWaterDepth = 1e6;
+// A solve reads its site only and writes no global state: the page state's
+// water depths and allowable moment take no part, and the global result
+// arrays stay as they were (the design run's commit writes them).
+TEST_F(SolvedWallTest, ASolveReadsItsSiteAndWritesNoGlobalState) {
+    UpstreamWaterDepth = DownstreamWaterDepth = 0.0;
     WallAllowableMoment = 1e-9;
+    WallDeflections.assign(3, 7.0);
+    WallMoments.clear();
+    WallMomentExceeded = false;
     TAnchorArray none;
-    bool converged = false;
-    TPileWall w(600, TPileMaterial::Steel, 15.0, 25.0, 0.0, 36000.0 * 144.0, kSteelE, 1000.0, kPZ27Ix,
-                UnitFactors(), 1.0, none, false, converged);
-    EXPECT_TRUE(converged);
-    ASSERT_EQ(WallDeflections.size(), 602u);
-    EXPECT_DOUBLE_EQ(WallDeflections[1], w.Defl[1]);
-    EXPECT_DOUBLE_EQ(WallMoments[300], w.Mp[300]);
-    EXPECT_TRUE(WallMomentExceeded);
-    EXPECT_DOUBLE_EQ(w.FY(), 36000.0 * 144.0);
+    const TSolved dry = SolveWall(DrySite(), 15.0, 25.0, kPZ27Ix, none, false);
+    EXPECT_TRUE(dry.Converged);
+    // The dry site allows any moment (1e30 k-ft).
+    EXPECT_FALSE(dry.Wall.MomentExceeded);
+    EXPECT_EQ(WallDeflections, DArray(3, 7.0));
+    EXPECT_TRUE(WallMoments.empty());
+    EXPECT_FALSE(WallMomentExceeded);
+    EXPECT_DOUBLE_EQ(dry.Wall.FY(), 36000.0 * 144.0);
+    // The site's own allowable moment decides.
+    TPileWallSite site = DrySite();
+    site.AllowableMoment = 1e-9;
+    EXPECT_TRUE(SolveWall(site, 15.0, 25.0, kPZ27Ix, none, false).Wall.MomentExceeded);
+    EXPECT_FALSE(WallMomentExceeded);
 }
 
 // The at-rest thrust on the retained height (15 ft, Ko(32) x 120 pcf):
