@@ -36,9 +36,9 @@ const TLayer& SublayerLayer(const TSoilProfile& Profile, double Depth, int& Inde
 
 // Pressure that loads the soil: the gross pressure when the full overburden
 // acts, else net of the overburden above the base.
-double NetPressure(double Df, double q, const TFootingOverburden& Overburden) {
+double NetPressure(const TSoilProfile& Profile, double Df, double q, const TFootingOverburden& Overburden) {
     if (Overburden.Full) return q;
-    return q - EffectiveStressAtDepth(Df - Overburden.Thickness);
+    return q - EffectiveStressAtDepth(Profile, Df - Overburden.Thickness);
 }
 
 // Shape of the strain-influence diagram of one footing and load.
@@ -48,12 +48,12 @@ struct TInfluenceDiagram {
     double Iz0 = 0.0;   // value at the base
     double Izp = 0.0;   // peak value
 
-    TInfluenceDiagram(double B, double L, double Df, double q) {
+    TInfluenceDiagram(const TSoilProfile& Profile, double B, double L, double Df, double q) {
         const double shape = L / B - 1.0;
         zp = std::min(B / 2.0 + shape * B / 18.0, B);
         zmax = std::min(2.0 * B + (2.0 * B / 9.0) * shape, 4.0 * B);
         Iz0 = std::min(0.1 + shape / 90.0, 0.2);
-        Izp = PeakStrainInfluence(Df, q, zp);
+        Izp = PeakStrainInfluence(Profile, Df, q, zp);
     }
 
     double At(double z) const {
@@ -66,16 +66,16 @@ struct TInfluenceDiagram {
 double ImmediateSettlement(const TSoilProfile& Profile, double B, double L, double Df, double q, double DepthOffset,
                            const TFootingOverburden& Overburden) {
     CheckFootingDimensions(B, L);
-    const double dq = NetPressure(Df, q, Overburden);
+    const double dq = NetPressure(Profile, Df, q, Overburden);
     if (dq <= 0.0) return 0.0;
-    const double stressAtBase = EffectiveStressAtDepth(Df);
+    const double stressAtBase = EffectiveStressAtDepth(Profile, Df);
     // Embedment correction, bounded below at 0.5 as the method publishes it.
     const double C1 = std::max(0.5, 1.0 - 0.5 * stressAtBase / dq);
     // Creep correction for a time of five years.
     const double C2 = 1.0 + 0.2 * DecimalLog(50.0);
     const double dz = 4.0 * B / kImmediateSublayers;
     const double LOverB = L / B;
-    const TInfluenceDiagram diagram(B, L, Df, q);
+    const TInfluenceDiagram diagram(Profile, B, L, Df, q);
 
     double sum = 0.0;
     int lastIndex = -1;
@@ -88,7 +88,7 @@ double ImmediateSettlement(const TSoilProfile& Profile, double B, double L, doub
         if (index != lastIndex) {
             lastIndex = index;
             granular = IsGranular(layer.MaterialType);
-            modulus = ImmediateSettlementModulus(layer, LOverB);
+            modulus = ImmediateSettlementModulus(layer, LOverB, Profile.UnitSystem);
         }
         if (!granular) continue;  // fine-grained sublayers are rigid here
         sum += diagram.At(z - Df) / modulus;
@@ -103,16 +103,19 @@ struct TCompressibility {
     double Cr = 0.0;
 };
 
-TCompressibility CompressibilityOf(const TLayer& layer, int index, bool ManualInput) {
+TCompressibility CompressibilityOf(const TSoilProfile& Profile, const TLayer& layer, int index) {
     TCompressibility c;
-    if (ManualInput) {
+    if (Profile.ManualStrengthInput) {
         c.e0 = layer.eo;
         c.Cc = layer.Cc;
         c.Cr = layer.Cr;
     } else {
-        c.e0 = InitialVoidRatio(layer);
-        c.Cc = CompressionIndexEstimate(layer);
-        c.Cr = RecompressionIndexEstimate(layer);
+        // Whether an estimate lacks its data is the strength refresh's to
+        // report; the settlement takes the estimates as they come.
+        bool missing = false;
+        c.e0 = InitialVoidRatio(Profile, layer);
+        c.Cc = CompressionIndexEstimate(Profile, layer, missing);
+        c.Cr = RecompressionIndexEstimate(Profile, layer, missing);
     }
     if (!(1.0 + c.e0 > 0.0))
         RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE INITIAL VOID RATIO OF LAYER " +
@@ -120,13 +123,13 @@ TCompressibility CompressibilityOf(const TLayer& layer, int index, bool ManualIn
     return c;
 }
 
-double SublayerOCR(const TLayer& layer, double Depth, bool ManualInput) {
-    if (ManualInput) return layer.OCR;
+double SublayerOCR(const TSoilProfile& Profile, const TLayer& layer, double Depth) {
+    if (Profile.ManualStrengthInput) return layer.OCR;
     double ocr = 1.0;
     if (layer.CPTTipAvailable)
-        ocr = OCRFromCPT(layer, Depth);
+        ocr = OCRFromCPT(Profile, layer, Depth);
     else if (layer.SPTDataAvailable)
-        ocr = OCRFromSPT(layer, Depth);
+        ocr = OCRFromSPT(Profile, layer, Depth);
     return std::max(ocr, 1.0);
 }
 
@@ -134,7 +137,7 @@ TConsolidationSettlement ConsolidationSettlement(const TSoilProfile& Profile, do
                                                  double DepthOffset, const TFootingOverburden& Overburden) {
     CheckFootingDimensions(B, L);
     TConsolidationSettlement result;
-    const double dq = NetPressure(Df, q, Overburden);
+    const double dq = NetPressure(Profile, Df, q, Overburden);
     if (dq <= 0.0) return result;
     const double dz = 4.0 * B / kConsolidationSublayers;
     const double loadedArea = dq * B * L;
@@ -151,10 +154,10 @@ TConsolidationSettlement ConsolidationSettlement(const TSoilProfile& Profile, do
         if (layer.Cc < 1e-10) result.Reliable = false;
         if (index != lastIndex) {
             lastIndex = index;
-            c = CompressibilityOf(layer, index, Profile.ManualStrengthInput);
+            c = CompressibilityOf(Profile, layer, index);
         }
-        const double ocr = SublayerOCR(layer, z, Profile.ManualStrengthInput);
-        const double s0 = EffectiveStressAtDepth(z);
+        const double ocr = SublayerOCR(Profile, layer, z);
+        const double s0 = EffectiveStressAtDepth(Profile, z);
         if (!(s0 > 0.0))
             RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE EFFECTIVE STRESS IN LAYER " +
                               std::to_string(index) + " IS NOT GREATER THAN ZERO");
@@ -177,19 +180,19 @@ TConsolidationSettlement ConsolidationSettlement(const TSoilProfile& Profile, do
 
 // --- moduli and influence factors --------------------------------------------------
 
-double ModulusFromSPT(const TLayer& Layer) {
+double ModulusFromSPT(const TLayer& Layer, uint8_t Units) {
     const int n = std::max(Layer.SPTN1_60, 1);
     const double perBlow = Layer.MaterialType == TMaterial::Gravel ? 24000.0 : 14000.0;  // psf
-    return n * perBlow * PsfToPressureUnitFactor();
+    return n * perBlow * PsfToPressureUnitFactor(Units);
 }
 
 double ModulusFromCPT(const TLayer& Layer) { return 2.5 * Layer.CPTTip; }
 
-double ImmediateSettlementModulus(const TLayer& Layer, double LOverB) {
+double ImmediateSettlementModulus(const TLayer& Layer, double LOverB, uint8_t Units) {
     if (!IsGranular(Layer.MaterialType)) return kRigidModulus;
     double modulus = 0.0;
     if (Layer.SPTDataAvailable) {
-        modulus = ModulusFromSPT(Layer);
+        modulus = ModulusFromSPT(Layer, Units);
     } else if (Layer.CPTTipAvailable) {
         const double f = std::min(43.0 / 18.0 + LOverB / 9.0, 3.5);
         modulus = ModulusFromCPT(Layer) * f / 2.5;
@@ -201,25 +204,25 @@ double ImmediateSettlementModulus(const TLayer& Layer, double LOverB) {
         double kPa = gravel ? 100000.0 : 30000.0;
         const int cls = static_cast<int>(Layer.Stiffness);
         if (Layer.bStiffnessAvailable && cls >= 0 && cls < 5) kPa = gravel ? kGravel[cls] : kSand[cls];
-        modulus = kPa * KPaToPressureUnitFactor();
+        modulus = kPa * KPaToPressureUnitFactor(Units);
     }
     if (!(modulus > 0.0))
         RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE CONE TIP RESISTANCE OF A GRANULAR LAYER BELOW THE FOOTING MUST BE GREATER THAN ZERO");
     return modulus;
 }
 
-double PeakStrainInfluence(double Df, double q, double zp) {
-    const double dp = q - EffectiveStressAtDepth(Df);
+double PeakStrainInfluence(const TSoilProfile& Profile, double Df, double q, double zp) {
+    const double dp = q - EffectiveStressAtDepth(Profile, Df);
     if (!(dp > 0.0)) return 0.5;
-    const double svp = EffectiveStressAtDepth(Df + zp);
+    const double svp = EffectiveStressAtDepth(Profile, Df + zp);
     if (!(svp > 0.0))
         RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE EFFECTIVE STRESS BELOW THE FOOTING IS NOT GREATER THAN ZERO");
     return 0.5 + 0.1 * std::sqrt(dp / svp);
 }
 
-double StrainInfluenceFactor(double B, double L, double Df, double q, double z) {
+double StrainInfluenceFactor(const TSoilProfile& Profile, double B, double L, double Df, double q, double z) {
     CheckFootingDimensions(B, L);
-    return TInfluenceDiagram(B, L, Df, q).At(z);
+    return TInfluenceDiagram(Profile, B, L, Df, q).At(z);
 }
 
 // --- settlements ---------------------------------------------------------------------

@@ -60,17 +60,19 @@ TConsolidationSettlement WallBaseConsolidationSettlement(const TSoilProfile& Pro
 // --- parts of the immediate settlement ------------------------------------------
 
 // Young's modulus of a gravel or sand layer from its N1,60, psf converted into
-// the current pressure unit (a blow count below 1 counts as 1).
-double ModulusFromSPT(const TLayer& Layer);
+// the pressure unit of the unit system Units (a blow count below 1 counts as 1).
+double ModulusFromSPT(const TLayer& Layer, uint8_t Units);
 // Young's modulus of a square footing's granular layer from its cone tip
 // resistance: 2.5 qc.
 double ModulusFromCPT(const TLayer& Layer);
 // The modulus of the sublayer of the immediate settlement: 1e30 for silt,
 // clay and organic layers (they take no part), else from SPT, CPT or the
-// density class, with the cone modulus scaled for the footing's L/B.
-double ImmediateSettlementModulus(const TLayer& Layer, double LOverB);
+// density class, with the cone modulus scaled for the footing's L/B; in the
+// pressure unit of the unit system Units.
+double ImmediateSettlementModulus(const TLayer& Layer, double LOverB, uint8_t Units);
 // Peak value of the strain-influence factor, 0.5 + 0.1 sqrt(dp / s'vp), with
-// dp = q - s'(Df) (not below 0) and s'vp the effective stress at Df + zp.
-double PeakStrainInfluence(double Df, double q, double zp);
+// dp = q - s'(Df) (not below 0) and s'vp the effective stress at Df + zp, the
+// stresses of the profile given.
+double PeakStrainInfluence(const TSoilProfile& Profile, double Df, double q, double zp);
 // Strain-influence factor at the depth z below the base of the footing.
-double StrainInfluenceFactor(double B, double L, double Df, double q, double z);
+double StrainInfluenceFactor(const TSoilProfile& Profile, double B, double L, double Df, double q, double z);

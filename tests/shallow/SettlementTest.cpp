@@ -14,6 +14,8 @@
 //   (s'p > s'f) or dz/(1+e0) [Cr log10(s'p/s'0) + Cc log10(s'f/s'p)].
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/Globals.h"
 #include "model/ProgramError.h"
 #include "shallow/Settlement.h"
@@ -60,11 +62,11 @@ TEST(ShallowImmediateSettlement, SquareFootingOnSandUS) {
     // s = 0.94 x 1.339794 x 3000 x 3.626667 / 280000 x 12 = 0.587243 in.
     SandUS();
     EXPECT_NEAR(ProgramImmediateSettlement(5.0, 5.0, 3.0, 3000.0), 0.587243, 1e-6);
-    EXPECT_NEAR(StrainInfluenceFactor(5.0, 5.0, 3.0, 3000.0, 0.0), 0.1, 1e-12);
-    EXPECT_NEAR(StrainInfluenceFactor(5.0, 5.0, 3.0, 3000.0, 2.5), 0.7, 1e-12);
-    EXPECT_NEAR(StrainInfluenceFactor(5.0, 5.0, 3.0, 3000.0, 6.25), 0.35, 1e-12);
-    EXPECT_EQ(StrainInfluenceFactor(5.0, 5.0, 3.0, 3000.0, 10.5), 0.0);
-    EXPECT_NEAR(PeakStrainInfluence(3.0, 3000.0, 2.5), 0.7, 1e-12);
+    EXPECT_NEAR(StrainInfluenceFactor(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 0.0), 0.1, 1e-12);
+    EXPECT_NEAR(StrainInfluenceFactor(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 2.5), 0.7, 1e-12);
+    EXPECT_NEAR(StrainInfluenceFactor(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 6.25), 0.35, 1e-12);
+    EXPECT_EQ(StrainInfluenceFactor(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 10.5), 0.0);
+    EXPECT_NEAR(PeakStrainInfluence(CurrentSoilProfile(), 3.0, 3000.0, 2.5), 0.7, 1e-12);
     // The profile ends at 6 ft: deeper sublayers take the last layer's
     // properties and its unit weight, so nothing changes.
     SandUS(6.0);
@@ -83,8 +85,8 @@ TEST(ShallowImmediateSettlement, StripFootingOnSandFromTheConeSI) {
     Layers[1].CPTTip = 8000.0;
     EXPECT_NEAR(ProgramImmediateSettlement(1.5, 15.0, 1.0, 250.0), 26.8826, 1e-4);
     // The modulus factor f: 2.5 for a square, 3.5 from L/B = 10 on.
-    EXPECT_DOUBLE_EQ(ImmediateSettlementModulus(Layers[1], 1.0), 20000.0);
-    EXPECT_DOUBLE_EQ(ImmediateSettlementModulus(Layers[1], 20.0), 28000.0);
+    EXPECT_DOUBLE_EQ(ImmediateSettlementModulus(Layers[1], 1.0, UnitSystem), 20000.0);
+    EXPECT_DOUBLE_EQ(ImmediateSettlementModulus(Layers[1], 20.0, UnitSystem), 28000.0);
     EXPECT_DOUBLE_EQ(ModulusFromCPT(Layers[1]), 20000.0);
 }
 
@@ -123,7 +125,7 @@ TEST(ShallowImmediateSettlement, ModulusByBlowCountAndDensityClass) {
     SetProfile(1, {{TMaterial::Gravel, 0.0, 20.0, 19.0}});
     Layers[1].SPTDataAvailable = true;
     Layers[1].SPTN1_60 = 10;
-    EXPECT_NEAR(ModulusFromSPT(Layers[1]), 10 * 1149.126213, 1e-5);
+    EXPECT_NEAR(ModulusFromSPT(Layers[1], UnitSystem), 10 * 1149.126213, 1e-5);
     // By density class (kPa), and for no class or a class of fines.
     struct Row { TMaterial m; bool known; TStiffness s; double kPa; };
     const Row rows[] = {
@@ -141,18 +143,18 @@ TEST(ShallowImmediateSettlement, ModulusByBlowCountAndDensityClass) {
         l.MaterialType = r.m;
         l.bStiffnessAvailable = r.known;
         l.Stiffness = r.s;
-        EXPECT_DOUBLE_EQ(ImmediateSettlementModulus(l, 1.0), r.kPa) << static_cast<int>(r.s);
+        EXPECT_DOUBLE_EQ(ImmediateSettlementModulus(l, 1.0, UnitSystem), r.kPa) << static_cast<int>(r.s);
     }
     // US customary: kPa times 20.885434273034566.
     UnitSystem = 0;
     TLayer sand;
     sand.MaterialType = TMaterial::Sand;
-    EXPECT_NEAR(ImmediateSettlementModulus(sand, 1.0), 626563.028191, 1e-5);
+    EXPECT_NEAR(ImmediateSettlementModulus(sand, 1.0, UnitSystem), 626563.028191, 1e-5);
     // Fine-grained and organic layers take no part.
     for (TMaterial m : {TMaterial::Silt, TMaterial::Clay, TMaterial::Organic}) {
         TLayer l;
         l.MaterialType = m;
-        EXPECT_EQ(ImmediateSettlementModulus(l, 1.0), 1e30);
+        EXPECT_EQ(ImmediateSettlementModulus(l, 1.0, UnitSystem), 1e30);
     }
 }
 
@@ -301,4 +303,36 @@ TEST(ShallowWallBaseSettlement, LayersAreLookedUpDeeper) {
     Layers[1].SPTN1_60 = 20;
     EXPECT_NEAR(WallBaseImmediateSettlement(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 0.0), 0.587243, 1e-6);
     EXPECT_EQ(WallBaseImmediateSettlement(CurrentSoilProfile(), 5.0, 5.0, 3.0, 3000.0, 22.5), 0.0);
+}
+
+// --- the profile given ---------------------------------------------------------------------
+
+// The settlements read the profile they are given and nothing else: with other
+// layers and units in the program the same numbers come back bit for bit. Sand
+// over a thin clay whose void ratio, Cc, Cr and OCR are estimated (no manual
+// input), under a footing with 1 ft of overburden and under a wall base.
+TEST(ShallowSettlementProfile, TheProgramsLayersAndUnitsTakeNoPart) {
+    ThinLayerUS(TMaterial::Clay, 0.3, 0.05, 0.9, 1.5);
+    ManualStrengthInput = false;
+    Layers[1].SPTDataAvailable = true;
+    Layers[1].SPTN_60 = 20;
+    Layers[1].SPTN1_60 = 20;
+    Layers[2].LLAvailable = true;
+    Layers[2].LiquidLimit = 45.0;
+    Layers[2].SPTDataAvailable = true;
+    Layers[2].SPTN_60 = 6;
+    Layers[2].SPTN1_60 = 6;
+    const TSoilProfile profile = CurrentSoilProfile();
+    const TFootingOverburden partial{false, 1.0};
+    const auto settlements = [&] {
+        return std::vector<double>{
+            FootingImmediateSettlement(profile, partial, 5.0, 5.0, 3.0, 3000.0),
+            FootingConsolidationSettlement(profile, partial, 5.0, 5.0, 3.0, 3000.0).Settlement,
+            WallBaseImmediateSettlement(profile, 5.0, 5.0, 3.0, 3000.0, 0.9),
+            WallBaseConsolidationSettlement(profile, 5.0, 5.0, 3.0, 3000.0, 0.9).Settlement};
+    };
+    const std::vector<double> first = settlements();
+    for (double s : first) EXPECT_GT(s, 0.0);
+    SetProfile(1, {{TMaterial::Clay, 0.0, 2.0, 16.0}, {TMaterial::Sand, 2.0, 30.0, 21.0}});
+    EXPECT_EQ(settlements(), first);
 }
