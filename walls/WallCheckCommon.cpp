@@ -46,10 +46,6 @@ TExistingSoil ExistingSoilFromLayers(const TSoilProfile& Profile, bool FromTopLe
     return soil;
 }
 
-TExistingSoil ExistingSoilFromLayers(bool FromTopLevel, double BaseDepth, double BaseWidth) {
-    return ExistingSoilFromLayers(CurrentSoilProfile(), FromTopLevel, BaseDepth, BaseWidth);
-}
-
 bool SetSharedWallDefaults(uint8_t Units, TWallCheckInputBase& In) {
     if (Units == 0) return false;
     if (Units != 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");

@@ -76,8 +76,6 @@ struct TExistingSoil {
 // layer 1. Raises EProgramError when the profile holds no layer.
 TExistingSoil ExistingSoilFromLayers(const TSoilProfile& Profile, bool FromTopLevel, double BaseDepth,
                                      double BaseWidth);
-// The same on the program's profile.
-TExistingSoil ExistingSoilFromLayers(bool FromTopLevel, double BaseDepth, double BaseWidth);
 
 // The text of the wall friction edit when the solution method is chosen or
 // beta or phi2 change: for Coulomb and Mononobe-Okabe two thirds of phi2 on

@@ -221,10 +221,11 @@ TEST(CantileverWallCheck, DrilledDataGivesSettlementWithTheFullOverburden) {
 TEST(CantileverWallCheck, ExistingSoilFromTheLayerTable) {
     SetWallCheckProfile(0, 40.0);
     // 0.75 tan40 = 0.629.
-    EXPECT_NEAR(ExistingSoilFromLayers(true, 5.0, 13.0).BaseFriction, 0.75 * std::tan(40.0 * 0.017453293), 1e-12);
+    EXPECT_NEAR(ExistingSoilFromLayers(CurrentSoilProfile(), true, 5.0, 13.0).BaseFriction,
+                0.75 * std::tan(40.0 * 0.017453293), 1e-12);
     Layers.assign(1, TLayer{});
     LayerCount = 0;
-    EXPECT_THROW(ExistingSoilFromLayers(false, 0.0, 13.0), EProgramError);
+    EXPECT_THROW(ExistingSoilFromLayers(CurrentSoilProfile(), false, 0.0, 13.0), EProgramError);
     // Without a layer table the check cannot evaluate the settlement, which
     // needs the layers: the run is refused for its profile.
     TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);

@@ -848,7 +848,7 @@ void TFRMMain::RGDrillingStartClick() {
     const bool cantilever = CantileverShown(*this);
     TExistingSoil soil;
     try {
-        soil = ExistingSoilFromLayers(item == 0, cantilever ? CantileverH3 : GravityH3,
+        soil = ExistingSoilFromLayers(CurrentSoilProfile(), item == 0, cantilever ? CantileverH3 : GravityH3,
                                       cantilever ? CantileverBB : GravityL1);
     } catch (const std::exception&) {
         return;
