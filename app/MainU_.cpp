@@ -416,6 +416,20 @@ bool TFRMMain::eventFilter(QObject* watched, QEvent* e) {
 
 void TFRMMain::SelectPage(int index) { platform::SetPageIndex(*PageControl1, index); }
 
+QWidget& TFRMMain::MainWindow() { return *this; }
+
+QString TFRMMain::HelpCollection() const { return HelpFile; }
+
+void TFRMMain::SetHelpContext(int Context) { HelpContext = Context; }
+
+bool TFRMMain::HintsShown() const { return CBShowHints->isChecked(); }
+
+void TFRMMain::OfferStructuralDesignSave() {
+    if (SaveStructuralDesignofFooting1) SaveStructuralDesignofFooting1->setEnabled(true);
+}
+
+bool TFRMMain::AxialPileDesignStands() const { return fAxialPileDesign != nullptr; }
+
 void TFRMMain::SelectPileSubPage(PileSubPage page) { platform::SetPageIndex(*PageControl3, PileSubPageIndex(page)); }
 
 // ---------------------------------------------------------------------------

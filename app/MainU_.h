@@ -88,19 +88,6 @@ class QRadioButton;
 // of the page allows in both directions, at the picture's proportions.
 QRect SlopeGraphPrintRect(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight);
 
-// Page indexes of PageControl1 (the order is used in code).
-enum TMainPage : int {
-    pgGeotechnicalData = 0,
-    pgStrengthParameters = 1,
-    pgShallowBC = 2,
-    pgPileBearingCapacity = 3,
-    pgExpansive = 4,
-    pgFlexibleWalls = 5,
-    pgSlopeStability = 6,
-    pgHelicalPiles = 7,
-    pgGravityCantileverWalls = 8,
-};
-
 // The result sub-pages of the pile page (the tabs of PageControl3), in tab order.
 enum class PileSubPage : int {
     Axial = 0,         // "Axially Loaded Piles"
@@ -128,7 +115,8 @@ class TFRMMain : public QMainWindow,
                  public THelicalPageControls,
                  public TFlexibleWallsPageControls,
                  public TSlopePageControls,
-                 public TGravityWallsPageControls {
+                 public TGravityWallsPageControls,
+                 public TPageServices {
 public:
     explicit TFRMMain(QWidget* parent = nullptr);
     ~TFRMMain() override;
@@ -149,7 +137,7 @@ public:
     void PlaceRestoredFrame();
     void FormResize();
     // Selects a page from code: the page-entry routine does not run.
-    void SelectPage(int index);
+    void SelectPage(int index) override;
     // Selects a pile result sub-page from code (no handler).
     void SelectPileSubPage(PileSubPage page);
     // The pile result sub-page shown, and whether a sub-page's tab is offered
@@ -315,7 +303,7 @@ public:
     // commands; piles/ui/MainU_PileAxial.cpp: the axial design run, its grid,
     // charts and read-outs, and the sub-page switch)
     // The axial single-pile design run ("UPDATE DESIGN").
-    void BBTNPileAxialDesignClick();
+    void BBTNPileAxialDesignClick() override;
     // The load-settlement curve of result row Row (0 = the longest pile).
     void PlotAxialLoadSettlement(int Row);
     // The sub-page switch of PageControl3; Sender is null when code only
@@ -361,25 +349,25 @@ public:
     // The hint of a pile input follows ShowHintsPiles as the pointer moves over it.
     void PileInputMouseMove(QWidget* Control);
     // Group results that an input change made stale are withdrawn.
-    void HideGroupTabs();
+    void HideGroupTabs() override;
     void ChangePageControlIndex();
     // Entering the page (from the page navigation).
     void PilePageEntry();
     // "SAVE OUTCOME" and the File-menu commands of the pile result files.
     void BBTNSavePileDataClick();
-    void SaveAxialPileBearingCapacityCalcs1Click();
-    void SaveAxialPilesLoadDeformation1Click();
-    void SaveCurrentTransversePile1Click();
-    void SaveAxialBearingCapacityofPileGroup1Click();
-    void SaveAxialLoadDeformationofPileGroup1Click();
-    void SaveCurrentTranvsersePileGroup1Click();
+    void SaveAxialPileBearingCapacityCalcs1Click() override;
+    void SaveAxialPilesLoadDeformation1Click() override;
+    void SaveCurrentTransversePile1Click() override;
+    void SaveAxialBearingCapacityofPileGroup1Click() override;
+    void SaveAxialLoadDeformationofPileGroup1Click() override;
+    void SaveCurrentTranvsersePileGroup1Click() override;
 
     // The lateral single pile ("BENDING DESIGN"; piles/ui/MainU_PileLateral.cpp).
     void BBTNTransversePileDesignClick();
     void TCShearAndBendingMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void TCShearAndBendingMouseLeave();
     void CBPileTopDisplacementFixedClick();
-    void CBPileTopRotationFixedClick();
+    void CBPileTopRotationFixedClick() override;
     void RGHorizontalLoadOrientationClick();
     void RGShowDeflectionClick();
     void RGShowShearForceClick();
@@ -410,15 +398,14 @@ private:
 
     // The pile groups (piles/ui/MainU_PileGroups.cpp): the dialog's runs
     // leave their results here.
-    friend class TFRMPileGroup;
     void BuildPileGroupTabs();
     void ConnectPileGroups();
     // The group curve of one data row (index from 0) in the load-settlement chart.
     void PlotAxialGroupLoadSettlement(int Index);
     // The group runs on the program state the dialog has set; the lateral run
     // returns the message of a length it could not solve (empty when all were).
-    void RunAxialPileGroupAnalysis();
-    std::string RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress);
+    void RunAxialPileGroupAnalysis() override;
+    std::string RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) override;
     std::shared_ptr<TAxialPileGroupResult> fAxialPileGroup;
     std::shared_ptr<const TAxialPileDesignResult> fAxialPileGroupSingle;  // the single piles of that run
     std::shared_ptr<TLateralPileGroupResult> fLateralPileGroup;
@@ -437,7 +424,7 @@ public:
     // "Define Pile Group": the single-pile design, then the group dialog.
     void BBTNDefinePileGroupClick();
     // The axial group's capacity chart and grid.
-    void PlotAxialPileGroup();
+    void PlotAxialPileGroup() override;
     // The group curve of the grid's current row; of every row with its file.
     void EvaluateAxialPileGroupSettlements();
     void EvaluateALLAxialPileGroupSettlements();
@@ -675,18 +662,18 @@ public:
 
     // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
     // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
-    void BBTNWallDesignClick(QObject* Sender);
+    void BBTNWallDesignClick(QObject* Sender) override;
     // The factor-of-safety search ("EVALUATE FACTOR OF SAFETY") of the design shown.
     void BBTNWallFSClick(QObject* Sender);
     // The wall chart of the quantity checked; the result file "TempFile_FW"
     // (during the factor-of-safety search only its factor line).
-    void PlotFlexWall();
+    void PlotFlexWall() override;
     void SaveFlexWallResultFile();
     void SetFlexWallFileFactorOfSafety();
     // The sheet-pile section: the section grid, WallMomentOfInertia and WallAllowableMoment.
     void CBSheetPilesSelect(QObject* Sender);
-    void CBUseAnchorsClick();
-    void CBUseBracesClick();
+    void CBUseAnchorsClick() override;
+    void CBUseBracesClick() override;
     void EDTNrOfFlexWallqsChange();
     void EDTFlexWallRetainedHeightHChange();
     void EdtMaxFlexWallDeflectionChange();
@@ -957,6 +944,15 @@ public:
     QString HelpFile;
     // Help context of the window (by the page shown).
     int HelpContext = 110;
+
+    // ======================= services of the pages (app/PageServices.h) =====
+    // Those the window does not already have as handlers (app/MainU_.cpp).
+    QWidget& MainWindow() override;
+    QString HelpCollection() const override;
+    void SetHelpContext(int Context) override;
+    bool HintsShown() const override;
+    void OfferStructuralDesignSave() override;
+    bool AxialPileDesignStands() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
