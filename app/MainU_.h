@@ -101,22 +101,25 @@ inline constexpr int PileSubPageIndex(PileSubPage Page) { return static_cast<int
 // The largest number of layers of a profile.
 inline constexpr int MaxLayerCount = 200;
 
-// Each page's controls are declared in a record in the page's own folder;
-// the window derives from them all, so the controls stay members of the
-// window by their own names.
+// Each page's controls are declared in a record in the page's own folder
+// (the Expansive Soil page is a class there with its handlers too); the
+// window derives from them all, so the controls and handlers stay members of
+// the window by their own names. The window offers the pages its services
+// (app/PageServices.h); the page services come first, as the page classes
+// are given them when they are made.
 class TFRMMain : public QMainWindow,
+                 public TPageServices,
                  public TGeotechnicalPageControls,
                  public TStrengthPageControls,
                  public TShallowPageControls,
-                 public TExpansivePageControls,
+                 public TExpansivePage,
                  public TPilePageControls,
                  public TLateralPileControls,
                  public TPileGroupControls,
                  public THelicalPageControls,
                  public TFlexibleWallsPageControls,
                  public TSlopePageControls,
-                 public TGravityWallsPageControls,
-                 public TPageServices {
+                 public TGravityWallsPageControls {
 public:
     explicit TFRMMain(QWidget* parent = nullptr);
     ~TFRMMain() override;
@@ -237,7 +240,7 @@ public:
     // ======================= Shallow Bearing Capacity ======================
     // (shallow/ui/MainU_Shallow.cpp)
     // The design run over the embedment and width ranges.
-    void BBTNFoundationDesignClick();
+    void BBTNFoundationDesignClick() override;
     // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input of the page runs the design.
     void BBTNFoundationDesignKeyPress(int Key);
     void EDTMinDepthKeyPress(int Key);
@@ -458,7 +461,6 @@ public:
     void ShallowUnitSwitchRerun();        // its design run, the old results gone first
     void PileUnitSwitchRefillDimensions();  // depths, cross-section, settlement, H-pile list
     void PileUnitSwitchRefillLoads();     // strengths and pile-top loads (handlers running)
-    void ExpansiveUnitSwitchRefill();
     void SlopeUnitSwitchRefill();
     void CBPileGroupClick();
     void CPTData();
@@ -620,45 +622,10 @@ public:
     QWidget* TSStrengthParameters = nullptr;
     QWidget* TSShallowBC = nullptr;
     QWidget* TSPileBearingCapacity = nullptr;
-    QWidget* TSExpansive = nullptr;
     QWidget* TSFlexibleWalls = nullptr;
     QWidget* TSSlopeStability = nullptr;
     QWidget* TSHelicalPiles = nullptr;
     QWidget* TSGravityCantileverWalls = nullptr;
-
-    // ======================= Expansive Soil ================================
-    // (shallow/ui/MainU_Expansive.cpp)
-    // The check of the footings and piles of the last designs against the
-    // swelling of the active zone.
-    void BBTNExpansiveDesignClick();
-    // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input runs the design.
-    void BBTNExpansiveDesignKeyPress(int Key);
-    void EDTAcceptableSwellKeyPress(int Key);
-    void EDTActiveDepthKeyPress(int Key);
-    void EDTPileCapacityAvailableKeyPress(int Key);
-    // While EditHandlersActive is set: show "UPDATE DESIGN" and move the pointer onto it.
-    void EDTAcceptableSwellChange();
-    void EDTActiveDepthChange();
-    void EDTPileCapacityAvailableChange();
-    // Hints of the inputs and grids follow ShowHintsExpansive as the pointer moves over them.
-    void EDTAcceptableSwellMouseMove();
-    void EDTActiveDepthMouseMove();
-    void EDTPileCapacityAvailableMouseMove();
-    void SGrdExpansivePilesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void SGRDExpansiveShallowMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void SGRDExpansiveSoilDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void PCExpansiveFoundationsChange(QObject* Sender);
-    // The footing and pile grids as copies of the bearing-capacity and axial grids.
-    void UpdateExpansiveSoilsGrids();
-    // Failed rows: the minimum pressure or pile length in red bold.
-    void SGRDExpansiveShallowDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
-    void SGrdExpansivePilesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
-    // The page's work when it is entered (Sender: who called the entry).
-    void ExpansivePageEntry(QObject* Sender);
-    // The show-hints switch on this page: the grids' hint texts shown or not,
-    // and the sub-page last shown selected again.
-    void ExpansiveShowHintsClick(bool On);
-    void ConnectExpansivePage();
 
     // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
     // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
@@ -953,6 +920,10 @@ public:
     bool HintsShown() const override;
     void OfferStructuralDesignSave() override;
     bool AxialPileDesignStands() const override;
+    const QLineEdit* WaterTableDepthEdit() const override;
+    const TStringGrid& ShallowBearingCapacityGrid() const override;
+    int FootingShapeIndex() const override;
+    const TStringGrid& AxialPileCapacityGrid() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -981,9 +952,6 @@ private:
     // are narrower than their headings (after the resize rules).
     void FitShallowGridHeadings();
     void BuildPilePage();
-    void BuildExpansivePage();
-    // The same for the Expansive Soil page: the active depth and the acceptable swell.
-    void WriteExpansivePageDefaults();
     void BuildFlexibleWallsPage();
     void BuildSlopePage();
     void BuildHelicalPage();

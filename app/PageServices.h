@@ -6,10 +6,12 @@
 #include <string>
 
 class QFont;
+class QLineEdit;
 class QObject;
 class QString;
 class QWidget;
 class TFRMSolverProgress;
+class TStringGrid;
 
 // Page indexes of PageControl1 (the order is used in code).
 enum TMainPage : int {
@@ -51,12 +53,25 @@ public:
     virtual bool HintsShown() const = 0;
     // The File menu offers "Save Structural Design of Footing".
     virtual void OfferStructuralDesignSave() = 0;
+    // The edit of the water-table depth (the page entry it starts reruns the
+    // designs).
+    virtual const QLineEdit* WaterTableDepthEdit() const = 0;
+
+    // ---- Shallow Bearing Capacity page ---------------------------------------
+    // The design run over the embedment and width ranges.
+    virtual void BBTNFoundationDesignClick() = 0;
+    // The grid of the footings of the last design run.
+    virtual const TStringGrid& ShallowBearingCapacityGrid() const = 0;
+    // The footing shape chosen (the item of its radio group; -1 for none).
+    virtual int FootingShapeIndex() const = 0;
 
     // ---- Pile Bearing Capacity page ------------------------------------------
     // The axial single-pile design run ("UPDATE DESIGN").
     virtual void BBTNPileAxialDesignClick() = 0;
     // Whether the last axial run was complete (false after a refused one).
     virtual bool AxialPileDesignStands() const = 0;
+    // The grid of the piles of the last axial run.
+    virtual const TStringGrid& AxialPileCapacityGrid() const = 0;
     // The handler of the lateral pile's "pile top rotation fixed".
     virtual void CBPileTopRotationFixedClick() = 0;
     // Group results that an input change made stale are withdrawn.
