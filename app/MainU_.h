@@ -6,7 +6,11 @@
 // (the *PageControls.h headers) that the window derives from, declares its
 // handlers here under the page's heading and defines them in its own source
 // file (app/MainU_*.cpp for the frame and the site data pages, shallow/ui/,
-// piles/ui/, walls/ui/, slope/ui/ for the analyses).
+// piles/ui/, walls/ui/, slope/ui/ for the analyses). The Expansive Soil page
+// is a class of its own folder (shallow/ui/ExpansivePageControls.h) with its
+// controls and handlers, which the window derives from as from the records.
+// What a page or a dialog asks of the window or of another page goes through
+// the page services (app/PageServices.h), which the window implements.
 //
 // Handlers are named after their control and event. A handler that code must
 // run ("the change runs its handler") is called directly, on the caller's

@@ -53,8 +53,8 @@ public:
     virtual bool HintsShown() const = 0;
     // The File menu offers "Save Structural Design of Footing".
     virtual void OfferStructuralDesignSave() = 0;
-    // The edit of the water-table depth (the page entry it starts reruns the
-    // designs).
+    // The edit of the water-table depth: a page entry that this edit calls
+    // (its Sender) reruns the designs the page checks.
     virtual const QLineEdit* WaterTableDepthEdit() const = 0;
 
     // ---- Shallow Bearing Capacity page ---------------------------------------
