@@ -65,7 +65,8 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
     return metrics.horizontalAdvance(Text);
 }
 
-TFRMMain::TFRMMain(QWidget* parent) : QMainWindow(parent) {
+TFRMMain::TFRMMain(QWidget* parent)
+    : QMainWindow(parent), TExpansivePage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
     BuildMenus();
@@ -415,6 +416,28 @@ bool TFRMMain::eventFilter(QObject* watched, QEvent* e) {
 // ---------------------------------------------------------------------------
 
 void TFRMMain::SelectPage(int index) { platform::SetPageIndex(*PageControl1, index); }
+
+QWidget& TFRMMain::MainWindow() { return *this; }
+
+QString TFRMMain::HelpCollection() const { return HelpFile; }
+
+void TFRMMain::SetHelpContext(int Context) { HelpContext = Context; }
+
+bool TFRMMain::HintsShown() const { return CBShowHints->isChecked(); }
+
+void TFRMMain::OfferStructuralDesignSave() {
+    if (SaveStructuralDesignofFooting1) SaveStructuralDesignofFooting1->setEnabled(true);
+}
+
+bool TFRMMain::AxialPileDesignStands() const { return fAxialPileDesign != nullptr; }
+
+const QLineEdit* TFRMMain::WaterTableDepthEdit() const { return EDTWaterTableDepth; }
+
+const TStringGrid& TFRMMain::ShallowBearingCapacityGrid() const { return *SGrdShallowBC; }
+
+int TFRMMain::FootingShapeIndex() const { return RGFootingShape->ItemIndex(); }
+
+const TStringGrid& TFRMMain::AxialPileCapacityGrid() const { return *SGRDPileAxialBC; }
 
 void TFRMMain::SelectPileSubPage(PileSubPage page) { platform::SetPageIndex(*PageControl3, PileSubPageIndex(page)); }
 

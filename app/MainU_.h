@@ -6,7 +6,11 @@
 // (the *PageControls.h headers) that the window derives from, declares its
 // handlers here under the page's heading and defines them in its own source
 // file (app/MainU_*.cpp for the frame and the site data pages, shallow/ui/,
-// piles/ui/, walls/ui/, slope/ui/ for the analyses).
+// piles/ui/, walls/ui/, slope/ui/ for the analyses). The Expansive Soil page
+// is a class of its own folder (shallow/ui/ExpansivePageControls.h) with its
+// controls and handlers, which the window derives from as from the records.
+// What a page or a dialog asks of the window or of another page goes through
+// the page services (app/PageServices.h), which the window implements.
 //
 // Handlers are named after their control and event. A handler that code must
 // run ("the change runs its handler") is called directly, on the caller's
@@ -88,19 +92,6 @@ class QRadioButton;
 // of the page allows in both directions, at the picture's proportions.
 QRect SlopeGraphPrintRect(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight);
 
-// Page indexes of PageControl1 (the order is used in code).
-enum TMainPage : int {
-    pgGeotechnicalData = 0,
-    pgStrengthParameters = 1,
-    pgShallowBC = 2,
-    pgPileBearingCapacity = 3,
-    pgExpansive = 4,
-    pgFlexibleWalls = 5,
-    pgSlopeStability = 6,
-    pgHelicalPiles = 7,
-    pgGravityCantileverWalls = 8,
-};
-
 // The result sub-pages of the pile page (the tabs of PageControl3), in tab order.
 enum class PileSubPage : int {
     Axial = 0,         // "Axially Loaded Piles"
@@ -114,14 +105,18 @@ inline constexpr int PileSubPageIndex(PileSubPage Page) { return static_cast<int
 // The largest number of layers of a profile.
 inline constexpr int MaxLayerCount = 200;
 
-// Each page's controls are declared in a record in the page's own folder;
-// the window derives from them all, so the controls stay members of the
-// window by their own names.
+// Each page's controls are declared in a record in the page's own folder
+// (the Expansive Soil page is a class there with its handlers too); the
+// window derives from them all, so the controls and handlers stay members of
+// the window by their own names. The window offers the pages its services
+// (app/PageServices.h); the page services come first, as the page classes
+// are given them when they are made.
 class TFRMMain : public QMainWindow,
+                 public TPageServices,
                  public TGeotechnicalPageControls,
                  public TStrengthPageControls,
                  public TShallowPageControls,
-                 public TExpansivePageControls,
+                 public TExpansivePage,
                  public TPilePageControls,
                  public TLateralPileControls,
                  public TPileGroupControls,
@@ -149,7 +144,7 @@ public:
     void PlaceRestoredFrame();
     void FormResize();
     // Selects a page from code: the page-entry routine does not run.
-    void SelectPage(int index);
+    void SelectPage(int index) override;
     // Selects a pile result sub-page from code (no handler).
     void SelectPileSubPage(PileSubPage page);
     // The pile result sub-page shown, and whether a sub-page's tab is offered
@@ -249,7 +244,7 @@ public:
     // ======================= Shallow Bearing Capacity ======================
     // (shallow/ui/MainU_Shallow.cpp)
     // The design run over the embedment and width ranges.
-    void BBTNFoundationDesignClick();
+    void BBTNFoundationDesignClick() override;
     // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input of the page runs the design.
     void BBTNFoundationDesignKeyPress(int Key);
     void EDTMinDepthKeyPress(int Key);
@@ -315,7 +310,7 @@ public:
     // commands; piles/ui/MainU_PileAxial.cpp: the axial design run, its grid,
     // charts and read-outs, and the sub-page switch)
     // The axial single-pile design run ("UPDATE DESIGN").
-    void BBTNPileAxialDesignClick();
+    void BBTNPileAxialDesignClick() override;
     // The load-settlement curve of result row Row (0 = the longest pile).
     void PlotAxialLoadSettlement(int Row);
     // The sub-page switch of PageControl3; Sender is null when code only
@@ -361,25 +356,25 @@ public:
     // The hint of a pile input follows ShowHintsPiles as the pointer moves over it.
     void PileInputMouseMove(QWidget* Control);
     // Group results that an input change made stale are withdrawn.
-    void HideGroupTabs();
+    void HideGroupTabs() override;
     void ChangePageControlIndex();
     // Entering the page (from the page navigation).
     void PilePageEntry();
     // "SAVE OUTCOME" and the File-menu commands of the pile result files.
     void BBTNSavePileDataClick();
-    void SaveAxialPileBearingCapacityCalcs1Click();
-    void SaveAxialPilesLoadDeformation1Click();
-    void SaveCurrentTransversePile1Click();
-    void SaveAxialBearingCapacityofPileGroup1Click();
-    void SaveAxialLoadDeformationofPileGroup1Click();
-    void SaveCurrentTranvsersePileGroup1Click();
+    void SaveAxialPileBearingCapacityCalcs1Click() override;
+    void SaveAxialPilesLoadDeformation1Click() override;
+    void SaveCurrentTransversePile1Click() override;
+    void SaveAxialBearingCapacityofPileGroup1Click() override;
+    void SaveAxialLoadDeformationofPileGroup1Click() override;
+    void SaveCurrentTranvsersePileGroup1Click() override;
 
     // The lateral single pile ("BENDING DESIGN"; piles/ui/MainU_PileLateral.cpp).
     void BBTNTransversePileDesignClick();
     void TCShearAndBendingMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void TCShearAndBendingMouseLeave();
     void CBPileTopDisplacementFixedClick();
-    void CBPileTopRotationFixedClick();
+    void CBPileTopRotationFixedClick() override;
     void RGHorizontalLoadOrientationClick();
     void RGShowDeflectionClick();
     void RGShowShearForceClick();
@@ -410,15 +405,14 @@ private:
 
     // The pile groups (piles/ui/MainU_PileGroups.cpp): the dialog's runs
     // leave their results here.
-    friend class TFRMPileGroup;
     void BuildPileGroupTabs();
     void ConnectPileGroups();
     // The group curve of one data row (index from 0) in the load-settlement chart.
     void PlotAxialGroupLoadSettlement(int Index);
     // The group runs on the program state the dialog has set; the lateral run
     // returns the message of a length it could not solve (empty when all were).
-    void RunAxialPileGroupAnalysis();
-    std::string RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress);
+    void RunAxialPileGroupAnalysis() override;
+    std::string RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) override;
     std::shared_ptr<TAxialPileGroupResult> fAxialPileGroup;
     std::shared_ptr<const TAxialPileDesignResult> fAxialPileGroupSingle;  // the single piles of that run
     std::shared_ptr<TLateralPileGroupResult> fLateralPileGroup;
@@ -437,7 +431,7 @@ public:
     // "Define Pile Group": the single-pile design, then the group dialog.
     void BBTNDefinePileGroupClick();
     // The axial group's capacity chart and grid.
-    void PlotAxialPileGroup();
+    void PlotAxialPileGroup() override;
     // The group curve of the grid's current row; of every row with its file.
     void EvaluateAxialPileGroupSettlements();
     void EvaluateALLAxialPileGroupSettlements();
@@ -471,7 +465,6 @@ public:
     void ShallowUnitSwitchRerun();        // its design run, the old results gone first
     void PileUnitSwitchRefillDimensions();  // depths, cross-section, settlement, H-pile list
     void PileUnitSwitchRefillLoads();     // strengths and pile-top loads (handlers running)
-    void ExpansiveUnitSwitchRefill();
     void SlopeUnitSwitchRefill();
     void CBPileGroupClick();
     void CPTData();
@@ -633,60 +626,25 @@ public:
     QWidget* TSStrengthParameters = nullptr;
     QWidget* TSShallowBC = nullptr;
     QWidget* TSPileBearingCapacity = nullptr;
-    QWidget* TSExpansive = nullptr;
     QWidget* TSFlexibleWalls = nullptr;
     QWidget* TSSlopeStability = nullptr;
     QWidget* TSHelicalPiles = nullptr;
     QWidget* TSGravityCantileverWalls = nullptr;
 
-    // ======================= Expansive Soil ================================
-    // (shallow/ui/MainU_Expansive.cpp)
-    // The check of the footings and piles of the last designs against the
-    // swelling of the active zone.
-    void BBTNExpansiveDesignClick();
-    // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input runs the design.
-    void BBTNExpansiveDesignKeyPress(int Key);
-    void EDTAcceptableSwellKeyPress(int Key);
-    void EDTActiveDepthKeyPress(int Key);
-    void EDTPileCapacityAvailableKeyPress(int Key);
-    // While EditHandlersActive is set: show "UPDATE DESIGN" and move the pointer onto it.
-    void EDTAcceptableSwellChange();
-    void EDTActiveDepthChange();
-    void EDTPileCapacityAvailableChange();
-    // Hints of the inputs and grids follow ShowHintsExpansive as the pointer moves over them.
-    void EDTAcceptableSwellMouseMove();
-    void EDTActiveDepthMouseMove();
-    void EDTPileCapacityAvailableMouseMove();
-    void SGrdExpansivePilesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void SGRDExpansiveShallowMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void SGRDExpansiveSoilDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void PCExpansiveFoundationsChange(QObject* Sender);
-    // The footing and pile grids as copies of the bearing-capacity and axial grids.
-    void UpdateExpansiveSoilsGrids();
-    // Failed rows: the minimum pressure or pile length in red bold.
-    void SGRDExpansiveShallowDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
-    void SGrdExpansivePilesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned State);
-    // The page's work when it is entered (Sender: who called the entry).
-    void ExpansivePageEntry(QObject* Sender);
-    // The show-hints switch on this page: the grids' hint texts shown or not,
-    // and the sub-page last shown selected again.
-    void ExpansiveShowHintsClick(bool On);
-    void ConnectExpansivePage();
-
     // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
     // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
-    void BBTNWallDesignClick(QObject* Sender);
+    void BBTNWallDesignClick(QObject* Sender) override;
     // The factor-of-safety search ("EVALUATE FACTOR OF SAFETY") of the design shown.
     void BBTNWallFSClick(QObject* Sender);
     // The wall chart of the quantity checked; the result file "TempFile_FW"
     // (during the factor-of-safety search only its factor line).
-    void PlotFlexWall();
+    void PlotFlexWall() override;
     void SaveFlexWallResultFile();
     void SetFlexWallFileFactorOfSafety();
     // The sheet-pile section: the section grid, WallMomentOfInertia and WallAllowableMoment.
     void CBSheetPilesSelect(QObject* Sender);
-    void CBUseAnchorsClick();
-    void CBUseBracesClick();
+    void CBUseAnchorsClick() override;
+    void CBUseBracesClick() override;
     void EDTNrOfFlexWallqsChange();
     void EDTFlexWallRetainedHeightHChange();
     void EdtMaxFlexWallDeflectionChange();
@@ -958,6 +916,19 @@ public:
     // Help context of the window (by the page shown).
     int HelpContext = 110;
 
+    // ======================= services of the pages (app/PageServices.h) =====
+    // Those the window does not already have as handlers (app/MainU_.cpp).
+    QWidget& MainWindow() override;
+    QString HelpCollection() const override;
+    void SetHelpContext(int Context) override;
+    bool HintsShown() const override;
+    void OfferStructuralDesignSave() override;
+    bool AxialPileDesignStands() const override;
+    const QLineEdit* WaterTableDepthEdit() const override;
+    const TStringGrid& ShallowBearingCapacityGrid() const override;
+    int FootingShapeIndex() const override;
+    const TStringGrid& AxialPileCapacityGrid() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -985,9 +956,6 @@ private:
     // are narrower than their headings (after the resize rules).
     void FitShallowGridHeadings();
     void BuildPilePage();
-    void BuildExpansivePage();
-    // The same for the Expansive Soil page: the active depth and the acceptable swell.
-    void WriteExpansivePageDefaults();
     void BuildFlexibleWallsPage();
     void BuildSlopePage();
     void BuildHelicalPage();

@@ -1,11 +1,30 @@
 #pragma once
 // The services of the main window that the pages and their dialogs call
-// without needing the window itself: the hints of single controls and the
-// width of a text on the screen. A page source that needs no more of the
-// window can include this header instead of app/MainU_.h.
+// without needing the window itself. A page source or dialog that needs no
+// more of the window than its page's control record and these services can
+// include this header instead of app/MainU_.h.
+#include <string>
+
 class QFont;
+class QLineEdit;
+class QObject;
 class QString;
 class QWidget;
+class TFRMSolverProgress;
+class TStringGrid;
+
+// Page indexes of PageControl1 (the order is used in code).
+enum TMainPage : int {
+    pgGeotechnicalData = 0,
+    pgStrengthParameters = 1,
+    pgShallowBC = 2,
+    pgPileBearingCapacity = 3,
+    pgExpansive = 4,
+    pgFlexibleWalls = 5,
+    pgSlopeStability = 6,
+    pgHelicalPiles = 7,
+    pgGravityCantileverWalls = 8,
+};
 
 // Hints of single controls: the text a control shows as its hint, and whether
 // it shows it now.
@@ -14,3 +33,73 @@ void ShowControlHint(QWidget* control, bool show);
 
 // Width in pixels of a text drawn in a font, measured on the screen.
 int MeasureTextWidth(const QString& Text, const QFont& Font);
+
+// What a page or a dialog asks of the main window or of another page. The
+// main window implements it; a dialog is given it (with its page's control
+// record) instead of the window.
+class TPageServices {
+public:
+    // ---- the window --------------------------------------------------------
+    // The main window: the owner of the pages' dialogs.
+    virtual QWidget& MainWindow() = 0;
+    // Selects a page of the page control (a TMainPage index) from code: the
+    // page-entry routine does not run.
+    virtual void SelectPage(int index) = 0;
+    // The help collection the help key opens.
+    virtual QString HelpCollection() const = 0;
+    // The help context of the window (what the help key shows).
+    virtual void SetHelpContext(int Context) = 0;
+    // Whether "SHOW HINTS" is checked.
+    virtual bool HintsShown() const = 0;
+    // The File menu offers "Save Structural Design of Footing".
+    virtual void OfferStructuralDesignSave() = 0;
+    // The edit of the water-table depth: a page entry that this edit calls
+    // (its Sender) reruns the designs the page checks.
+    virtual const QLineEdit* WaterTableDepthEdit() const = 0;
+
+    // ---- Shallow Bearing Capacity page ---------------------------------------
+    // The design run over the embedment and width ranges.
+    virtual void BBTNFoundationDesignClick() = 0;
+    // The grid of the footings of the last design run.
+    virtual const TStringGrid& ShallowBearingCapacityGrid() const = 0;
+    // The footing shape chosen (the item of its radio group; -1 for none).
+    virtual int FootingShapeIndex() const = 0;
+
+    // ---- Pile Bearing Capacity page ------------------------------------------
+    // The axial single-pile design run ("UPDATE DESIGN").
+    virtual void BBTNPileAxialDesignClick() = 0;
+    // Whether the last axial run was complete (false after a refused one).
+    virtual bool AxialPileDesignStands() const = 0;
+    // The grid of the piles of the last axial run.
+    virtual const TStringGrid& AxialPileCapacityGrid() const = 0;
+    // The handler of the lateral pile's "pile top rotation fixed".
+    virtual void CBPileTopRotationFixedClick() = 0;
+    // Group results that an input change made stale are withdrawn.
+    virtual void HideGroupTabs() = 0;
+    // The group runs on the program state the group dialog has set; the
+    // lateral run returns the message of a length it could not solve (empty
+    // when all were).
+    virtual void RunAxialPileGroupAnalysis() = 0;
+    virtual std::string RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) = 0;
+    // The axial group's capacity chart and grid.
+    virtual void PlotAxialPileGroup() = 0;
+    // The save commands of the pile result files.
+    virtual void SaveAxialPileBearingCapacityCalcs1Click() = 0;
+    virtual void SaveAxialPilesLoadDeformation1Click() = 0;
+    virtual void SaveCurrentTransversePile1Click() = 0;
+    virtual void SaveAxialBearingCapacityofPileGroup1Click() = 0;
+    virtual void SaveAxialLoadDeformationofPileGroup1Click() = 0;
+    virtual void SaveCurrentTranvsersePileGroup1Click() = 0;
+
+    // ---- Flexible Walls page -------------------------------------------------
+    // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
+    virtual void BBTNWallDesignClick(QObject* Sender) = 0;
+    // The wall chart of the quantity checked.
+    virtual void PlotFlexWall() = 0;
+    // The handlers of the anchor and brace choices of the page.
+    virtual void CBUseAnchorsClick() = 0;
+    virtual void CBUseBracesClick() = 0;
+
+protected:
+    ~TPageServices() = default;
+};

@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
 
         // The pile group window as DEFINE PILE GROUP opens it.
         {
-            TFRMPileGroup group(*w);
+            TFRMPileGroup group(*w, *w);
             group.show();
             ok &= Save(group, pictures, "manual-pile-group.png");
         }

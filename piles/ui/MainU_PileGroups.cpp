@@ -167,7 +167,7 @@ void TFRMMain::CBPileGroupClick() {
 void TFRMMain::BBTNDefinePileGroupClick() {
     BBTNPileAxialDesignClick();
     {
-        TFRMPileGroup dialog(*this);
+        TFRMPileGroup dialog(*this, *this);
         FRMPileGroup = &dialog;
         platform::ExecModal(dialog);
         dialog.hide();

@@ -1,7 +1,7 @@
 #include "piles/ui/PileGroupU.h"
 
 #include "app/InputText.h"
-#include "app/MainU_.h"
+#include "app/PageServices.h"
 #include "app/UiText.h"
 #include "app/controls/MathImageDrawing.h"
 #include "model/GlobalsPages.h"
@@ -18,6 +18,7 @@
 #include "platform/MathImage.h"
 #include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
+#include "piles/ui/LateralPileControls.h"
 #include "piles/ui/PileRunInputs.h"
 
 #include <QApplication>
@@ -97,7 +98,8 @@ double TypedLoad(const QLineEdit* e, double stored, double d) {
 // Construction
 // ---------------------------------------------------------------------------
 
-TFRMPileGroup::TFRMPileGroup(TFRMMain& Main, QWidget* parent) : QDialog(parent ? parent : &Main), Main_(Main) {
+TFRMPileGroup::TFRMPileGroup(const TLateralPileControls& Page, TPageServices& Services, QWidget* parent)
+    : QDialog(parent ? parent : &Services.MainWindow()), Page_(Page), Services_(Services) {
     setObjectName(QStringLiteral("FRMPileGroup"));
     setWindowTitle(QStringLiteral("Define Pile Group Geometry"));
     resize(kDesignWidth, kDesignHeight);
@@ -262,7 +264,7 @@ TFRMPileGroup::TFRMPileGroup(TFRMMain& Main, QWidget* parent) : QDialog(parent ?
         if (!bFormStarting && fValidationMessage.isEmpty()) DrawPlan();
     };
 
-    platform::InstallHelpKey(*this, [&Main] { return Main.HelpFile; }, [] { return kHelpContext; });
+    platform::InstallHelpKey(*this, [this] { return Services_.HelpCollection(); }, [] { return kHelpContext; });
     ElasticForm1 = new TElasticForm(this);
     ElasticForm1->SetDesignSize(QSize(kDesignWidth, kDesignHeight));
     ElasticForm1->OnAfterResize = [this] { platform::Guard([this] { ElasticForm1AfterResize(); }); };
@@ -297,7 +299,7 @@ void TFRMPileGroup::FormCreate() {
     EnableInput(EDTMomentY, !GroupUsesEccentricity);
     EDTGroupHorizontalLoad->setText(Fixed(GroupHorizontalLoad / d, 10, 2));
     EDTGroupVerticalLoad->setText(Fixed(GroupVerticalLoad / d, 10, 2));
-    CBPileTopFixed->setChecked(Main_.CBPileTopRotationFixed->isChecked());
+    CBPileTopFixed->setChecked(Page_.CBPileTopRotationFixed->isChecked());
     RGHorizontalLoadOrientation->SetItemIndex(static_cast<int>(GroupLoadOrientation));
     EDTTransitionCoefficient->setText(Fixed(GroupTransitionCoefficient, 10, 3));
     bFormStarting = false;
@@ -470,7 +472,7 @@ double TFRMPileGroup::GroupPileArea() const { return ::GroupPileArea(CurrentPile
 
 void TFRMPileGroup::WithdrawGroupResults() {
     if (bFormStarting) return;
-    Main_.HideGroupTabs();
+    Services_.HideGroupTabs();
 }
 
 void TFRMPileGroup::InputChange() {
@@ -520,8 +522,8 @@ void TFRMPileGroup::RGHorizontalLoadOrientationClick() {
 }
 
 void TFRMPileGroup::CBPileTopFixedClick() {
-    platform::SetChecked(*Main_.CBPileTopRotationFixed, CBPileTopFixed->isChecked(),
-                         [this] { Main_.CBPileTopRotationFixedClick(); });
+    platform::SetChecked(*Page_.CBPileTopRotationFixed, CBPileTopFixed->isChecked(),
+                         [this] { Services_.CBPileTopRotationFixedClick(); });
     WithdrawGroupResults();
     ElasticForm1AfterResize();
 }
@@ -569,9 +571,9 @@ void TFRMPileGroup::ReadGroupLoads(bool ZeroHorizontalAllowed) {
 
 void TFRMPileGroup::BBTNPileAxialDesignClick() {
     if (!AnalysisAllowed()) return;
-    Main_.BBTNPileAxialDesignClick();
+    Services_.BBTNPileAxialDesignClick();
     PileResultsPage = 2;
-    if (!Main_.fAxialPileDesign) return;  // the single-pile design refused its inputs and said why
+    if (!Services_.AxialPileDesignStands()) return;  // the single-pile design refused its inputs and said why
     ReadGroupLoads(true);
     // A refused coefficient is never stored: the dialog keeps showing it until it is mended.
     double k = 0.0;
@@ -579,18 +581,18 @@ void TFRMPileGroup::BBTNPileAxialDesignClick() {
         !(k > 0.0) || !(k <= kMaxTransitionCoefficient))
         RaiseProgramError("TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER");
     GroupTransitionCoefficient = k;
-    Main_.RunAxialPileGroupAnalysis();
+    Services_.RunAxialPileGroupAnalysis();
     accept();
-    Main_.PlotAxialPileGroup();
+    Services_.PlotAxialPileGroup();
 }
 
 void TFRMPileGroup::BBTNTransversePileDesignClick() {
     if (!AnalysisAllowed()) return;
     GroupLateralFailed = false;
     PileResultsPage = 3;
-    if (!Main_.fAxialPileDesign) Main_.BBTNPileAxialDesignClick();
+    if (!Services_.AxialPileDesignStands()) Services_.BBTNPileAxialDesignClick();
     PileResultsPage = 3;
-    if (!Main_.fAxialPileDesign) return;
+    if (!Services_.AxialPileDesignStands()) return;
     ReadGroupLoads(false);
     std::string failure;
     {
@@ -598,7 +600,7 @@ void TFRMPileGroup::BBTNTransversePileDesignClick() {
         progress.LBLLengthUnits->setText(Q(LengthUnitLabel()));
         progress.show();
         QApplication::processEvents();
-        failure = Main_.RunLateralPileGroupAnalysis(progress);
+        failure = Services_.RunLateralPileGroupAnalysis(progress);
     }
     accept();
     if (!failure.empty()) platform::ShowErrorMessage(Q(failure));

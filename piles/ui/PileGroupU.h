@@ -16,15 +16,18 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class TElasticForm;
-class TFRMMain;
+class TPageServices;
 class TMathImage;
 namespace platform {
 class TRadioGroup;
 }
+struct TLateralPileControls;
 
 class TFRMPileGroup : public QDialog {
 public:
-    explicit TFRMPileGroup(TFRMMain& Main, QWidget* parent = nullptr);
+    // The dialog of the pile page whose lateral pile controls are Page;
+    // Services is the main window, which runs the designs.
+    TFRMPileGroup(const TLateralPileControls& Page, TPageServices& Services, QWidget* parent = nullptr);
     ~TFRMPileGroup() override;
 
     // Fills the controls from the program state.
@@ -101,7 +104,8 @@ private:
     void DrawPlan();
     void WithdrawGroupResults();
 
-    TFRMMain& Main_;
+    const TLateralPileControls& Page_;
+    TPageServices& Services_;
     bool bFormStarting = false;
     QString fValidationMessage;
 };

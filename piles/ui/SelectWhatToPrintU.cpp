@@ -1,6 +1,6 @@
 #include "piles/ui/SelectWhatToPrintU.h"
 
-#include "app/MainU_.h"
+#include "app/PageServices.h"
 #include "platform/Dialogs.h"
 #include "platform/ElasticForm.h"
 #include "platform/Guard.h"
@@ -23,8 +23,8 @@ constexpr double kItemFontSize = 14;
 int Scaled(double points, double factor) { return std::max(1, static_cast<int>(std::lround(points * factor))); }
 }  // namespace
 
-TfrmSavePileData::TfrmSavePileData(TFRMMain& Main, QWidget* parent)
-    : QDialog(parent ? parent : &Main), Main_(Main) {
+TfrmSavePileData::TfrmSavePileData(TPageServices& Services, QWidget* parent)
+    : QDialog(parent ? parent : &Services.MainWindow()), Services_(Services) {
     setObjectName(QStringLiteral("frmSavePileData"));
     setWindowTitle(QStringLiteral("Save Pile/Drilled Shaft  Data"));
     resize(kDesignWidth, kDesignHeight);
@@ -61,12 +61,12 @@ TfrmSavePileData::TfrmSavePileData(TFRMMain& Main, QWidget* parent)
 
 void TfrmSavePileData::BitBtn1Click() {
     switch (RGSelectPilePrint->ItemIndex()) {
-        case 0: Main_.SaveAxialPileBearingCapacityCalcs1Click(); break;
-        case 1: Main_.SaveAxialPilesLoadDeformation1Click(); break;
-        case 2: Main_.SaveCurrentTransversePile1Click(); break;
-        case 3: Main_.SaveAxialBearingCapacityofPileGroup1Click(); break;
-        case 4: Main_.SaveAxialLoadDeformationofPileGroup1Click(); break;
-        case 5: Main_.SaveCurrentTranvsersePileGroup1Click(); break;
+        case 0: Services_.SaveAxialPileBearingCapacityCalcs1Click(); break;
+        case 1: Services_.SaveAxialPilesLoadDeformation1Click(); break;
+        case 2: Services_.SaveCurrentTransversePile1Click(); break;
+        case 3: Services_.SaveAxialBearingCapacityofPileGroup1Click(); break;
+        case 4: Services_.SaveAxialLoadDeformationofPileGroup1Click(); break;
+        case 5: Services_.SaveCurrentTranvsersePileGroup1Click(); break;
         default: break;
     }
 }

@@ -1,19 +1,20 @@
 #pragma once
 // The chooser of the pile result file to save ("SAVE OUTCOME" of the Pile
 // Bearing Capacity page): one item per result file of the single pile and
-// the pile group; OK runs the main window's save command of the chosen item.
+// the pile group; OK runs the save command of the chosen item.
 #include <QDialog>
 
 class QPushButton;
 class TElasticForm;
-class TFRMMain;
+class TPageServices;
 namespace platform {
 class TRadioGroup;
 }
 
 class TfrmSavePileData : public QDialog {
 public:
-    explicit TfrmSavePileData(TFRMMain& Main, QWidget* parent = nullptr);
+    // Services: the main window, whose save commands the items run.
+    explicit TfrmSavePileData(TPageServices& Services, QWidget* parent = nullptr);
 
     platform::TRadioGroup* RGSelectPilePrint;
     QPushButton* BitBtn1;  // OK
@@ -27,5 +28,5 @@ public:
     void ElasticForm1AfterResize();
 
 private:
-    TFRMMain& Main_;
+    TPageServices& Services_;
 };

@@ -4,7 +4,7 @@
 #include "shallow/ui/FootingStructuralDesignU.h"
 
 #include "app/HelpWindow.h"
-#include "app/MainU_.h"
+#include "app/PageServices.h"
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
@@ -263,11 +263,11 @@ void WriteFootingStructuralDefaults() {
     FootingRebarYield = UnitSystem == 1 ? 420 : 60000;
 }
 
-void OpenFootingStructuralDesign(TFRMMain& Main) {
+void OpenFootingStructuralDesign(TPageServices& Services) {
     const TSelectedFooting& f = SelectedFooting;
-    auto window = std::make_unique<TFRMFootingStructuralDesign>(&Main);
+    auto window = std::make_unique<TFRMFootingStructuralDesign>(&Services);
     TFRMFootingStructuralDesign& w = *window;
-    w.CBShowHints->setChecked(Main.CBShowHints->isChecked());
+    w.CBShowHints->setChecked(Services.HintsShown());
     const double side = f.ColumnWidthX;
     double length = side;
     if (f.Shape == TFootingShape::RectangularFooting) length = side * f.LBRatio;
@@ -275,12 +275,12 @@ void OpenFootingStructuralDesign(TFRMMain& Main) {
     platform::SetEditText(*w.EDTColumnWidth, Fixed(side, kTextPrecision, 1), [&w] { w.EDTColumnWidthChange(); });
     platform::SetEditText(*w.EDTColumnLength, Fixed(length, kTextPrecision, 1), [&w] { w.EDTColumnLengthChange(); });
     w.BBTNDesignClick();
-    Main.HelpContext = kHelpFootingStructuralDesign;
+    Services.SetHelpContext(kHelpFootingStructuralDesign);
     platform::ExecModal(w);
     w.hide();
     window.reset();
-    Main.HelpContext = kHelpShallowBearingCapacity;
-    Main.SelectPage(pgShallowBC);
+    Services.SetHelpContext(kHelpShallowBearingCapacity);
+    Services.SelectPage(pgShallowBC);
 }
 
 bool SaveSelectedStructuralDesign() {
@@ -294,7 +294,8 @@ bool SaveSelectedStructuralDesign() {
 // =====================================================================================
 // Creation
 
-TFRMFootingStructuralDesign::TFRMFootingStructuralDesign(TFRMMain* Main) : QDialog(Main), Main_(Main) {
+TFRMFootingStructuralDesign::TFRMFootingStructuralDesign(TPageServices* Services)
+    : QDialog(Services ? &Services->MainWindow() : nullptr), Services_(Services) {
     setObjectName(QStringLiteral("FRMFootingStructuralDesign"));
     setWindowTitle(QStringLiteral("Structural Design of Selected Footing"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -734,7 +735,7 @@ void TFRMFootingStructuralDesign::FormCreate() {
     SetUnitLabels();
     platform::SetItemIndex(*RGMetricChoices, FootingMetricChoice <= 1 ? FootingMetricChoice : 0,
                            [this] { RGMetricChoicesClick(); });
-    if (Main_ && Main_->SaveStructuralDesignofFooting1) Main_->SaveStructuralDesignofFooting1->setEnabled(true);
+    if (Services_) Services_->OfferStructuralDesignSave();
 }
 
 void TFRMFootingStructuralDesign::FormShow() {}

@@ -34,7 +34,7 @@ class QRect;
 class QToolButton;
 class QWidget;
 class TElasticForm;
-class TFRMMain;
+class TPageServices;
 class TMathImage;
 class TStringGrid;
 namespace platform {
@@ -62,7 +62,7 @@ inline constexpr int kFootingMaxFontSize = 26;
 // freed, the help context returns to 130 and the Shallow Bearing Capacity
 // page is shown. An error of the window's creation or of the first design
 // ends the opening; no window is shown.
-void OpenFootingStructuralDesign(TFRMMain& Main);
+void OpenFootingStructuralDesign(TPageServices& Services);
 
 // The material strengths the window starts with in the present unit system:
 // f'c 4000 psi and fy 60000 psi, or 30 MPa and 420 MPa, into
@@ -78,9 +78,9 @@ bool SaveSelectedStructuralDesign();
 
 class TFRMFootingStructuralDesign : public QDialog {
 public:
-    // The window of the selected footing; Main is the main window (its hint
-    // choice and its menu item). The creation (FormCreate) runs now.
-    explicit TFRMFootingStructuralDesign(TFRMMain* Main);
+    // The window of the selected footing; Services is the main window (its
+    // hint choice and its menu item). The creation (FormCreate) runs now.
+    explicit TFRMFootingStructuralDesign(TPageServices* Services);
     ~TFRMFootingStructuralDesign() override;
 
     // --- handlers ---------------------------------------------------------------------
@@ -247,7 +247,7 @@ private:
     // row's height from its wrapped texts.
     void SizeRebarColumns();
 
-    TFRMMain* Main_ = nullptr;
+    TPageServices* Services_ = nullptr;
     QWidget* PNLInputs_ = nullptr;  // the inputs and the bar table
     std::map<QLineEdit*, std::function<void()>> fChange;  // change handler of each edit
     std::map<QObject*, std::function<void()>> fMoves;     // hint handler of each control

@@ -2,8 +2,9 @@
 // acceptable swell, the compressibility of the layers, and the check of the
 // footings of the shallow design and the piles of the axial design against
 // the swelling soil, with the rows that fail drawn in red bold.
-#include "app/MainU_.h"
+#include "shallow/ui/ExpansivePageControls.h"
 
+#include "app/PageServices.h"
 #include "app/UiText.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
@@ -108,7 +109,7 @@ void CopyGrid(const TStringGrid& from, TStringGrid& to, int extra) {
 // Construction of the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildExpansivePage() {
+void TExpansivePage::BuildExpansivePage() {
     auto* page = new QVBoxLayout(TSExpansive);
     page->setContentsMargins(4, 6, 4, 4);
     page->setSpacing(6);
@@ -202,20 +203,21 @@ void TFRMMain::BuildExpansivePage() {
     ConnectExpansivePage();
 }
 
-void TFRMMain::ConnectExpansivePage() {
+void TExpansivePage::ConnectExpansivePage() {
     using namespace platform;
-    ConnectClick(*BBTNExpansiveDesign, this, [this] { BBTNExpansiveDesignClick(); });
+    QObject* window = &Services_.MainWindow();
+    ConnectClick(*BBTNExpansiveDesign, window, [this] { BBTNExpansiveDesignClick(); });
     const std::pair<QLineEdit*, std::function<void(int)>> enter[] = {
         {EDTAcceptableSwell, [this](int k) { EDTAcceptableSwellKeyPress(k); }},
         {EDTActiveDepth, [this](int k) { EDTActiveDepthKeyPress(k); }},
         {EDTPileCapacityAvailable, [this](int k) { EDTPileCapacityAvailableKeyPress(k); }},
     };
     for (const auto& [edit, handler] : enter)
-        connect(edit, &QLineEdit::returnPressed, this, Guarded([h = handler] { h(Qt::Key_Return); }));
-    ConnectUserEdit(*EDTAcceptableSwell, this, [this] { EDTAcceptableSwellChange(); });
-    ConnectUserEdit(*EDTActiveDepth, this, [this] { EDTActiveDepthChange(); });
-    ConnectUserEdit(*EDTPileCapacityAvailable, this, [this] { EDTPileCapacityAvailableChange(); });
-    ConnectUserPageChange(*PCExpansiveFoundations, this, [this] { PCExpansiveFoundationsChange(PCExpansiveFoundations); });
+        QObject::connect(edit, &QLineEdit::returnPressed, window, Guarded([h = handler] { h(Qt::Key_Return); }));
+    ConnectUserEdit(*EDTAcceptableSwell, window, [this] { EDTAcceptableSwellChange(); });
+    ConnectUserEdit(*EDTActiveDepth, window, [this] { EDTActiveDepthChange(); });
+    ConnectUserEdit(*EDTPileCapacityAvailable, window, [this] { EDTPileCapacityAvailableChange(); });
+    ConnectUserPageChange(*PCExpansiveFoundations, window, [this] { PCExpansiveFoundationsChange(PCExpansiveFoundations); });
 
     SGRDExpansiveSoilData->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         SGRDExpansiveSoilDataMouseMove(s, x, y);
@@ -239,7 +241,7 @@ void TFRMMain::ConnectExpansivePage() {
         {EDTPileCapacityAvailable, [this] { EDTPileCapacityAvailableMouseMove(); }},
         {BBTNExpansiveDesign, [this] { ShowControlHint(BBTNExpansiveDesign, ShowHintsExpansive); }},
     };
-    auto* filter = new platform::TEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(window, [this, moves](QObject* watched, QEvent* e) {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             const auto it = moves.find(watched);
             if (it != moves.end()) it->second();
@@ -260,31 +262,31 @@ void TFRMMain::ConnectExpansivePage() {
 // Inputs: Enter runs the design, a change shows the update button
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BBTNExpansiveDesignKeyPress(int Key) {
+void TExpansivePage::BBTNExpansiveDesignKeyPress(int Key) {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) BBTNExpansiveDesignClick();
 }
-void TFRMMain::EDTAcceptableSwellKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
-void TFRMMain::EDTActiveDepthKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
-void TFRMMain::EDTPileCapacityAvailableKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
+void TExpansivePage::EDTAcceptableSwellKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
+void TExpansivePage::EDTActiveDepthKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
+void TExpansivePage::EDTPileCapacityAvailableKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
 
-void TFRMMain::EDTAcceptableSwellChange() {
+void TExpansivePage::EDTAcceptableSwellChange() {
     if (!EditHandlersActive) return;
     BBTNExpansiveDesign->show();
     // The button's place is known once its layout has placed it.
     if (QLayout* l = PNLExpansiveData->layout()) l->activate();
     platform::SetCursorPos(BBTNExpansiveDesign->mapToGlobal(BBTNExpansiveDesign->rect().center()));
 }
-void TFRMMain::EDTActiveDepthChange() { EDTAcceptableSwellChange(); }
-void TFRMMain::EDTPileCapacityAvailableChange() { EDTAcceptableSwellChange(); }
+void TExpansivePage::EDTActiveDepthChange() { EDTAcceptableSwellChange(); }
+void TExpansivePage::EDTPileCapacityAvailableChange() { EDTAcceptableSwellChange(); }
 
 // ---------------------------------------------------------------------------
 // Hints
 // ---------------------------------------------------------------------------
 
-void TFRMMain::EDTAcceptableSwellMouseMove() { ShowControlHint(EDTAcceptableSwell, ShowHintsExpansive); }
-void TFRMMain::EDTPileCapacityAvailableMouseMove() { ShowControlHint(EDTPileCapacityAvailable, ShowHintsExpansive); }
+void TExpansivePage::EDTAcceptableSwellMouseMove() { ShowControlHint(EDTAcceptableSwell, ShowHintsExpansive); }
+void TExpansivePage::EDTPileCapacityAvailableMouseMove() { ShowControlHint(EDTPileCapacityAvailable, ShowHintsExpansive); }
 
-void TFRMMain::EDTActiveDepthMouseMove() {
+void TExpansivePage::EDTActiveDepthMouseMove() {
     SetControlHint(EDTActiveDepth,
                    UnitSystem == 1
                        ? QStringLiteral("THE DEPTH OF THE ACTIVE ZONE - I.E. THE DEPTH WHERE THE SOIL WATER CONTENT "
@@ -294,13 +296,13 @@ void TFRMMain::EDTActiveDepthMouseMove() {
     ShowControlHint(EDTActiveDepth, ShowHintsExpansive);
 }
 
-void TFRMMain::SGrdExpansivePilesMouseMove(Qt::KeyboardModifiers, int, int) {
+void TExpansivePage::SGrdExpansivePilesMouseMove(Qt::KeyboardModifiers, int, int) {
     sGRDExpansivePiles->SetHint(QString::fromLatin1(kPilesHint));
     sGRDExpansivePiles->SetShowHint(ShowHintsExpansive);
 }
 
-void TFRMMain::SGRDExpansiveShallowMouseMove(Qt::KeyboardModifiers, int, int) {
-    ShowHintsExpansive = CBShowHints->isChecked();
+void TExpansivePage::SGRDExpansiveShallowMouseMove(Qt::KeyboardModifiers, int, int) {
+    ShowHintsExpansive = Services_.HintsShown();
     SGRDExpansiveSoilData->SetHint(QString::fromLatin1(kSoilDataHint));
     SGRDExpansiveShallow->SetHint(QString::fromLatin1(kShallowHint));
     sGRDExpansivePiles->SetHint(QString::fromLatin1(kPilesHint));
@@ -308,11 +310,11 @@ void TFRMMain::SGRDExpansiveShallowMouseMove(Qt::KeyboardModifiers, int, int) {
         grid->SetShowHint(ShowHintsExpansive);
 }
 
-void TFRMMain::SGRDExpansiveSoilDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+void TExpansivePage::SGRDExpansiveSoilDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
     SGRDExpansiveShallowMouseMove(Shift, X, Y);
 }
 
-void TFRMMain::ExpansiveShowHintsClick(bool On) {
+void TExpansivePage::ExpansiveShowHintsClick(bool On) {
     SGRDExpansiveSoilData->SetHint(QString::fromLatin1(kSoilDataHint));
     SGRDExpansiveShallow->SetHint(QString::fromLatin1(kShallowHint));
     sGRDExpansivePiles->SetHint(QString::fromLatin1(kPilesHint));
@@ -321,16 +323,16 @@ void TFRMMain::ExpansiveShowHintsClick(bool On) {
     platform::SetPageIndex(*PCExpansiveFoundations, ExpansivePageIndex);
 }
 
-void TFRMMain::PCExpansiveFoundationsChange(QObject*) { ExpansivePageIndex = PCExpansiveFoundations->currentIndex(); }
+void TExpansivePage::PCExpansiveFoundationsChange(QObject*) { ExpansivePageIndex = PCExpansiveFoundations->currentIndex(); }
 
 // ---------------------------------------------------------------------------
 // Grids
 // ---------------------------------------------------------------------------
 
-void TFRMMain::UpdateExpansiveSoilsGrids() {
+void TExpansivePage::UpdateExpansiveSoilsGrids() {
     if (ShallowPageVisited) {
         SGRDExpansiveShallow->show();
-        CopyGrid(*SGrdShallowBC, *SGRDExpansiveShallow, expansive_shallow_grid::AddedColumns);
+        CopyGrid(Services_.ShallowBearingCapacityGrid(), *SGRDExpansiveShallow, expansive_shallow_grid::AddedColumns);
         TStringGrid& g = *SGRDExpansiveShallow;
         const int n = g.ColCount();
         const int last = g.ColWidths(n - 3);
@@ -345,7 +347,7 @@ void TFRMMain::UpdateExpansiveSoilsGrids() {
     }
     if (PilePageVisited) {
         sGRDExpansivePiles->show();
-        CopyGrid(*SGRDPileAxialBC, *sGRDExpansivePiles, expansive_pile_grid::AddedColumns);
+        CopyGrid(Services_.AxialPileCapacityGrid(), *sGRDExpansivePiles, expansive_pile_grid::AddedColumns);
         TStringGrid& g = *sGRDExpansivePiles;
         const int n = g.ColCount();
         g.SetColWidths(n - 1, g.ColWidths(n - 2));
@@ -356,14 +358,14 @@ void TFRMMain::UpdateExpansiveSoilsGrids() {
     }
 }
 
-void TFRMMain::SGRDExpansiveShallowDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned) {
+void TExpansivePage::SGRDExpansiveShallowDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned) {
     const int i = ARow - ExpansiveFirstDataRow;
     if (ACol != expansive_shallow_grid::MinPressure || i < 0) return;
     if (i < static_cast<int>(ExpansiveShallowWarnings.size()) && ExpansiveShallowWarnings[static_cast<std::size_t>(i)])
         DrawFailedCell(Canvas, *SGRDExpansiveShallow, ACol, ARow, Rect);
 }
 
-void TFRMMain::SGrdExpansivePilesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned) {
+void TExpansivePage::SGrdExpansivePilesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, unsigned) {
     const int i = ARow - ExpansiveFirstDataRow;
     if (ACol != expansive_pile_grid::MinPileLength || i < 0) return;
     if (i < static_cast<int>(ExpansivePileWarnings.size()) && ExpansivePileWarnings[static_cast<std::size_t>(i)])
@@ -374,11 +376,11 @@ void TFRMMain::SGrdExpansivePilesDrawCell(QPainter& Canvas, int ACol, int ARow, 
 // Entering the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::ExpansivePageEntry(QObject* Sender) {
-    const int shallowRows = SGrdShallowBC->RowCount();
+void TExpansivePage::ExpansivePageEntry(QObject* Sender) {
+    const int shallowRows = Services_.ShallowBearingCapacityGrid().RowCount();
     ExpansiveShallowWarnings.assign(static_cast<std::size_t>(shallowRows > 0 ? shallowRows : kDefaultWarningRows),
                                     false);
-    ExpansivePileWarnings.assign(static_cast<std::size_t>(std::max(0, SGRDPileAxialBC->RowCount())), false);
+    ExpansivePileWarnings.assign(static_cast<std::size_t>(std::max(0, Services_.AxialPileCapacityGrid().RowCount())), false);
     PreviousPageIndex = pgExpansive;
 
     // The inputs; a text that is not a number ends the entry here.
@@ -410,9 +412,9 @@ void TFRMMain::ExpansivePageEntry(QObject* Sender) {
     }
 
     // A change of the water table changes the designs this page checks.
-    if (Sender == EDTWaterTableDepth) {
-        BBTNFoundationDesignClick();
-        BBTNPileAxialDesignClick();
+    if (Sender == Services_.WaterTableDepthEdit()) {
+        Services_.BBTNFoundationDesignClick();
+        Services_.BBTNPileAxialDesignClick();
     }
 
     UpdateExpansiveSoilsGrids();
@@ -421,7 +423,7 @@ void TFRMMain::ExpansivePageEntry(QObject* Sender) {
     platform::SetPageIndex(*PCExpansiveFoundations, ExpansivePageIndex);
 }
 
-void TFRMMain::WriteExpansivePageDefaults() {
+void TExpansivePage::WriteExpansivePageDefaults() {
     const bool si = IsSI();
     EDTActiveDepth->setText(ui_text::Normalized(si ? "3" : "10"));
     ActiveDepth = si ? 3 : 10;
@@ -433,7 +435,7 @@ void TFRMMain::WriteExpansivePageDefaults() {
 // The design run
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BBTNExpansiveDesignClick() {
+void TExpansivePage::BBTNExpansiveDesignClick() {
     TExpansiveDesignInput inUse;
     inUse.AcceptableSwell = AcceptableSwell;
     inUse.ActiveDepth = ActiveDepth;
@@ -453,8 +455,8 @@ void TFRMMain::BBTNExpansiveDesignClick() {
     if (reading.WriteBack.PileCapacityAvailable) show(reading.WriteBack.PileCapacityAvailable, EDTPileCapacityAvailable);
 
     TExpansiveDesignInput in = reading.Input;
-    ShowHintsExpansive = CBShowHints->isChecked();
-    const int shape = RGFootingShape->ItemIndex();
+    ShowHintsExpansive = Services_.HintsShown();
+    const int shape = Services_.FootingShapeIndex();
     if (shape < 0 || shape > static_cast<int>(TFootingShape::LongFooting))
         RaiseProgramError("PLEASE SELECT A FOOTING SHAPE ON THE SHALLOW BEARING CAPACITY PAGE");
     in.Shape = static_cast<TFootingShape>(shape);
@@ -475,7 +477,7 @@ void TFRMMain::BBTNExpansiveDesignClick() {
         namespace col = expansive_pile_grid;
         for (int r = ExpansiveFirstDataRow; r < sGRDExpansivePiles->RowCount(); ++r)
             in.Piles.push_back({CellNumber(*sGRDExpansivePiles, col::PileLength, r),
-                                CellNumber(*SGRDPileAxialBC, col::AllowedLoad, r)});
+                                CellNumber(Services_.AxialPileCapacityGrid(), col::AllowedLoad, r)});
         in.Pile = CurrentExpansivePileSection();
     }
 
@@ -504,7 +506,7 @@ void TFRMMain::BBTNExpansiveDesignClick() {
     BBTNExpansiveDesign->hide();
 }
 
-void TFRMMain::ExpansiveUnitSwitchRefill() {
+void TExpansivePage::ExpansiveUnitSwitchRefill() {
     platform::SetEditText(*EDTActiveDepth, Fixed(ActiveDepth, 6, 2), [this] { EDTActiveDepthChange(); });
     platform::SetEditText(*EDTAcceptableSwell, Fixed(AcceptableSwell, 6, 3), [this] { EDTAcceptableSwellChange(); });
 }

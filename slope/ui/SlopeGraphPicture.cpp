@@ -1,11 +1,11 @@
 #include "slope/ui/SlopeGraphPicture.h"
 
-#include "app/MainU_.h"
 #include "app/UiText.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "platform/MathImage.h"
+#include "slope/ui/SlopePageControls.h"
 
 #include <QComboBox>
 
@@ -77,9 +77,9 @@ QImage SlopeGraphPicture(const QImage& Drawing, const TSlopeGraphTexts& Texts) {
     return out;
 }
 
-TSlopeGraphTexts SlopeGraphTextsOfPage(const TFRMMain& Window) {
+TSlopeGraphTexts SlopeGraphTextsOfPage(const TSlopePageControls& Page) {
     TSlopeGraphTexts t;
-    t.Title = QStringLiteral("SLOPE STABILITY - ") + Window.CBSlopeStabilityMethod->currentText().toUpper();
+    t.Title = QStringLiteral("SLOPE STABILITY - ") + Page.CBSlopeStabilityMethod->currentText().toUpper();
     if (SlopeSeismicIncluded) t.Title += QStringLiteral(" - SEISMIC INCLUDED");
     const QString unit = Q(LengthUnitLabel(UnitSystem));
     const int row = SelectedFailureSurface;
@@ -95,6 +95,6 @@ TSlopeGraphTexts SlopeGraphTextsOfPage(const TFRMMain& Window) {
     return t;
 }
 
-QImage SlopeGraphOfPage(const TFRMMain& Window) {
-    return SlopeGraphPicture(Window.MISlopeStability->Picture(), SlopeGraphTextsOfPage(Window));
+QImage SlopeGraphOfPage(const TSlopePageControls& Page) {
+    return SlopeGraphPicture(Page.MISlopeStability->Picture(), SlopeGraphTextsOfPage(Page));
 }

@@ -17,9 +17,9 @@ struct TSlopeGraphTexts {
 // below it, on white, wide enough for every line.
 QImage SlopeGraphPicture(const QImage& Drawing, const TSlopeGraphTexts& Texts);
 
-class TFRMMain;
+struct TSlopePageControls;
 // The texts of the page as it stands: the method, the circle shown (the
 // selected row of the results) and the length unit.
-TSlopeGraphTexts SlopeGraphTextsOfPage(const TFRMMain& Window);
+TSlopeGraphTexts SlopeGraphTextsOfPage(const TSlopePageControls& Page);
 // SlopeGraphPicture of the page's drawing and texts.
-QImage SlopeGraphOfPage(const TFRMMain& Window);
+QImage SlopeGraphOfPage(const TSlopePageControls& Page);

@@ -1,6 +1,6 @@
 #include "walls/ui/ListOfAnchorsU.h"
 
-#include "app/MainU_.h"
+#include "app/PageServices.h"
 #include "app/UiText.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
@@ -11,6 +11,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "walls/ui/FlexibleWallGridColumns.h"
+#include "walls/ui/FlexibleWallsPageControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,7 +45,8 @@ QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, c
 
 }  // namespace
 
-TFRMListOfAnchors::TFRMListOfAnchors(TFRMMain* Owner) : QDialog(Owner), Main_(Owner) {
+TFRMListOfAnchors::TFRMListOfAnchors(const TFlexibleWallsPageControls& Page, TPageServices& Services)
+    : QDialog(&Services.MainWindow()), Page_(Page), Services_(Services) {
     setObjectName(QStringLiteral("FRMListOfAnchors"));
     setWindowTitle(QStringLiteral("Wall Anchors - LEAVE OPEN IF YOU WISH TO KEEP MANUALLY DEFINED ANCHORS"));
     // Only the system menu and the close button in the title bar.
@@ -116,23 +118,23 @@ void TFRMListOfAnchors::FormShow() {
     for (int c = 0; c < ColumnCount; ++c) SGRDAnchors->SetCells(c, 1, units[c]);
     // The radio group mirrors the design choice of the page; showing the list
     // changes no choice, so its click handler does not run here.
-    if (Main_->CBUseAnchors->isChecked())
+    if (Page_.CBUseAnchors->isChecked())
         RGFixation->SetItemIndex(kFixAnchorLoads);
-    else if (Main_->CBUseBraces->isChecked())
+    else if (Page_.CBUseBraces->isChecked())
         RGFixation->SetItemIndex(kFixAnchorDisplacement);
-    Main_->BBTNShowCurrentAnchors->hide();
+    Page_.BBTNShowCurrentAnchors->hide();
 }
 
 void TFRMListOfAnchors::FormClose() {
     hide();
-    Main_->BBTNShowCurrentAnchors->show();
+    Page_.BBTNShowCurrentAnchors->show();
 }
 
 void TFRMListOfAnchors::RGFixationClick() {
     if (RGFixation->ItemIndex() == kFixAnchorDisplacement)
-        platform::SetChecked(*Main_->CBUseBraces, true, [this] { Main_->CBUseBracesClick(); });
+        platform::SetChecked(*Page_.CBUseBraces, true, [this] { Services_.CBUseBracesClick(); });
     else if (RGFixation->ItemIndex() == kFixAnchorLoads)
-        platform::SetChecked(*Main_->CBUseAnchors, true, [this] { Main_->CBUseAnchorsClick(); });
+        platform::SetChecked(*Page_.CBUseAnchors, true, [this] { Services_.CBUseAnchorsClick(); });
 }
 
 void TFRMListOfAnchors::SGRDAnchorsClick() { SelectedAnchorRow = SGRDAnchors->Row(); }
@@ -188,8 +190,8 @@ void TFRMListOfAnchors::BBTNDeleteAnchorClick() {
 
 void TFRMListOfAnchors::BBTNREEvaluateClick() {
     AnchorsFromList = true;
-    Main_->BBTNWallDesignClick(this);
-    Main_->PlotFlexWall();
+    Services_.BBTNWallDesignClick(this);
+    Services_.PlotFlexWall();
 }
 
 void TFRMListOfAnchors::LayOutRows() {

@@ -8,15 +8,18 @@
 
 class QLabel;
 class QPushButton;
-class TFRMMain;
+class TPageServices;
 class TStringGrid;
+struct TFlexibleWallsPageControls;
 namespace platform {
 class TRadioGroup;
 }
 
 class TFRMListOfAnchors : public QDialog {
 public:
-    explicit TFRMListOfAnchors(TFRMMain* Owner);
+    // The list of the Flexible Walls page Page; Services is the main window,
+    // which owns the list.
+    TFRMListOfAnchors(const TFlexibleWallsPageControls& Page, TPageServices& Services);
 
     // Headings and unit row, the fixation choice from the main window's
     // anchor boxes; hides the main window's "Show Current Anchors".
@@ -58,5 +61,6 @@ protected:
     void reject() override;
 
 private:
-    TFRMMain* Main_;
+    const TFlexibleWallsPageControls& Page_;
+    TPageServices& Services_;
 };

@@ -1071,7 +1071,7 @@ void TFRMMain::BBTNWallDesignClick(QObject* Sender) {
 }
 
 void TFRMMain::FillFlexWallAnchorList(bool ListMode) {
-    if (!FRMListOfAnchors) FRMListOfAnchors = new TFRMListOfAnchors(this);
+    if (!FRMListOfAnchors) FRMListOfAnchors = new TFRMListOfAnchors(*this, *this);
     TFRMListOfAnchors& w = *FRMListOfAnchors;
     w.show();
     w.raise();
