@@ -33,6 +33,7 @@
 #include "slope/ui/FailureSurfaceGrid.h"
 #include "slope/ui/SlopeActions.h"
 #include "slope/ui/SlopeStabilityProgressU.h"
+#include "slope/ui/SlopeEditModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -784,7 +785,7 @@ void TFRMMain::PlotSelectedFailureSurface() {
 }
 
 void TFRMMain::RebuildFailureSurfaceOfRow(int Row) {
-    if (Row < 0 || std::size_t(Row) >= FailureSurfaces.size() || !GroundSurfaceExists()) return;
+    if (Row < 0 || std::size_t(Row) >= FailureSurfaces.size() || !GroundSurfaceExists(ProgramSlopeEditModel())) return;
     CommitShownFailureSurface(FailureSurfaces[std::size_t(Row)], *SlopeLines[0]);
 }
 
@@ -935,8 +936,8 @@ void TFRMMain::EDTMinSlopeDepthChange() {
         PlotSlopes();
         return;
     }
-    const TSlopeLineObj* line = SlopeLineAt(CurrentSlopeLine);
-    if (!line || line->SLPointsCounter() < 2) line = SlopeLineAt(0);
+    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), CurrentSlopeLine);
+    if (!line || line->SLPointsCounter() < 2) line = SlopeLineAt(ProgramSlopeEditModel(), 0);
     if (!line) {
         PlotSlopes();
         return;
