@@ -14,6 +14,8 @@
 #include "model/ProgramError.h"
 #include "model/ScopedValue.h"
 #include "model/SlopeGeometry.h"
+#include "model/SoilProfile.h"
+#include "model/StrengthRefresh.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
@@ -812,9 +814,13 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
     const TScopedValue running(fSlopeSearchRunning, true);
     const platform::TWaitCursor waitCursor;
     SlopeLineInProgress = false;
-    {
-        const TScopedValue noWarning(ManualInputWarning, false);
-        RGFinesStrengthClick();
+    // The search runs on the strengths of the layers' data by the program's
+    // choices; fines by the CPT need CPT data.
+    RefuseFinesByCPTWithoutData();
+    if (LayerGeometryDefined) {
+        const TSoilProfile profile = CurrentSoilProfile();
+        CommitStrengthRefresh(RefreshStrengthParameters(
+            profile, StrengthChoicesOf(profile, CBSPT->isChecked(), GranularConservatism, FinesConservatism)));
     }
     TSlopeSearchInput input = SlopeSearchInputOfGlobals(CBRefinedSearch->isChecked(), depthGiven, minDepth);
     std::unique_ptr<TFRMSlopeStabilityProgress> progress;
