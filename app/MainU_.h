@@ -213,6 +213,9 @@ public:
     void RGFinesAggressivenessClick();
     void RGGranularStrengthClick();
     void RGFinesStrengthClick();
+    // Fines by the CPT ("Use CPT data") without CPT data ("CPT Data Available"
+    // unchecked): the user is told, and the fines go back to the SPT.
+    void RefuseFinesByCPTWithoutData();
 
     // ======================= Strength Parameters page (app/MainU_Strength.cpp)
     // The cell input of the strength grid for (GridEditCol, GridEditRow): a

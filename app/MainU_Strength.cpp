@@ -207,11 +207,14 @@ void TFRMMain::RGFinesStrengthClick() {
     }
     ManualStrengthInput = index == 4;
     FinesStrengthSource = static_cast<uint8_t>(index);
-    if (index == 1 && !CBCPT->isChecked()) {
-        platform::ShowErrorMessage(QStringLiteral("CPT data are not available"));
-        platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
-    }
+    RefuseFinesByCPTWithoutData();
     if (LayerGeometryDefined) PerformMaterialsStrengthCalculations();
+}
+
+void TFRMMain::RefuseFinesByCPTWithoutData() {
+    if (FinesStrengthSource != 1 || CBCPT->isChecked()) return;
+    platform::ShowErrorMessage(QStringLiteral("CPT data are not available"));
+    platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
 }
 
 // ---------------------------------------------------------------------------

@@ -370,13 +370,7 @@ int LoadGridClickX;
 int LoadGridClickY;
 
 
-void FreeSlopeLines() {
-    for (TSlopeLineObj*& line : SlopeLines) {
-        delete line;
-        line = nullptr;
-    }
-    SlopeLines.clear();
-}
+void FreeSlopeLines() { FreeSlopeLines(SlopeLines); }
 
 void SetGlobalsPagesToLoadValues() {
 

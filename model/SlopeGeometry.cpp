@@ -701,7 +701,17 @@ double VerticalStressInSlope(tD2Point P, const TSlopeLineObjArray& Lines, int Li
     return stress;
 }
 
-void BuildGroundSurface(TSlopeLineObjArray& Lines) {
+void FreeSlopeLines(TSlopeLineObjArray& Lines) {
+    for (TSlopeLineObj*& line : Lines) {
+        delete line;
+        line = nullptr;
+    }
+    Lines.clear();
+}
+
+void BuildGroundSurface(TSlopeLineObjArray& Lines) { BuildGroundSurface(Lines, SlopeLineCount); }
+
+void BuildGroundSurface(TSlopeLineObjArray& Lines, int LineCount) {
     if (Lines.empty()) Lines.resize(1, nullptr);
     delete Lines[0];
     Lines[0] = nullptr;
@@ -713,7 +723,7 @@ void BuildGroundSurface(TSlopeLineObjArray& Lines) {
         if (Lines[k] != nullptr) vertices.insert(vertices.end(), Lines[k]->SLPoints.begin(), Lines[k]->SLPoints.end());
     if (vertices.size() > 1) SortPointsByAxis(vertices, 1, 0, static_cast<int>(vertices.size()) - 1);
 
-    const int lastLine = std::min(SlopeLineCount, static_cast<int>(Lines.size()) - 1);
+    const int lastLine = std::min(LineCount, static_cast<int>(Lines.size()) - 1);
     for (const tD2Point& v : vertices) {
         double y = -1e10;
         for (int k = 1; k <= lastLine; ++k)
@@ -740,18 +750,20 @@ void BuildGroundSurface(TSlopeLineObjArray& Lines) {
     }
 }
 
-bool RebuildPhreaticSpline() {
-    if (PhreaticPointCount > 0 && PhreaticPoints.size() < Index(PhreaticPointCount + 1))
+bool RebuildPhreaticSpline() { return RebuildPhreaticSpline(PhreaticPoints, PhreaticPointCount, PhreaticSpline); }
+
+bool RebuildPhreaticSpline(tD2PolyLine& Points, int& PointCount, std::unique_ptr<TSpline>& Spline) {
+    if (PointCount > 0 && Points.size() < Index(PointCount + 1))
         RaiseProgramError("THE PHREATIC SURFACE HOLDS FEWER POINTS THAN ITS COUNT");
-    PhreaticSpline.reset();
-    if (PhreaticPointCount <= 0) {
-        PhreaticPointCount = 0;
+    Spline.reset();
+    if (PointCount <= 0) {
+        PointCount = 0;
         return true;
     }
-    tD2PolyLine points(PhreaticPoints.begin(), PhreaticPoints.begin() + PhreaticPointCount + 1);
-    PhreaticSpline = std::make_unique<TSpline>(points, 5 * (PhreaticPointCount - 1));
+    tD2PolyLine points(Points.begin(), Points.begin() + PointCount + 1);
+    Spline = std::make_unique<TSpline>(points, 5 * (PointCount - 1));
     // points[0] is left as it was; the kept points come back sorted at 1 .. n.
-    PhreaticPoints.assign(points.begin(), points.end());
-    PhreaticPointCount = PhreaticSpline->nCreatorPoints();
-    return PhreaticSpline->DataValid();
+    Points.assign(points.begin(), points.end());
+    PointCount = Spline->nCreatorPoints();
+    return Spline->DataValid();
 }

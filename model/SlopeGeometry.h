@@ -13,6 +13,7 @@
 // it never winning. A slope of 1e50 means "no segment holds this X".
 #include "model/Globals.h"
 
+#include <memory>
 #include <vector>
 
 // No elevation: the result of yOfx outside a line's span and of a water level
@@ -316,8 +317,13 @@ double VerticalStressInSlope(tD2Point P, const TSlopeLineObjArray& Lines, int Li
                              const std::vector<TFill>& FillTable, const TSpline* Phreatic,
                              const std::vector<TLayer>& Profile, int ProfileCount, tD2PointAndFillArray& Section);
 
+// Deletes every line of Lines and empties the array.
+void FreeSlopeLines(TSlopeLineObjArray& Lines);
+
 // Fill mode: rebuilds element 0 of Lines as the upper envelope of lines 1 ..
-// SlopeLineCount, evaluated at their vertices.
+// LineCount (those Lines holds), evaluated at their vertices.
+void BuildGroundSurface(TSlopeLineObjArray& Lines, int LineCount);
+// The same on lines 1 .. SlopeLineCount.
 void BuildGroundSurface(TSlopeLineObjArray& Lines);
 
 // Rebuilds PhreaticSpline from PhreaticPoints[1 .. PhreaticPointCount] with
@@ -327,3 +333,5 @@ void BuildGroundSurface(TSlopeLineObjArray& Lines);
 // spline is removed. Returns false when a point was dropped. Every change of
 // the phreatic points goes through here, so the count is lowered once.
 bool RebuildPhreaticSpline();
+// The same on the points, their count and the spline handed over.
+bool RebuildPhreaticSpline(tD2PolyLine& Points, int& PointCount, std::unique_ptr<TSpline>& Spline);

@@ -1,4 +1,5 @@
-// The edits of the slope model made by the mouse editor.
+// The edits of the slope model made by the mouse editor, on the model handed
+// over.
 #include "slope/SlopeEditing.h"
 
 #include "model/MATHLIBf.h"
@@ -25,27 +26,27 @@ constexpr double kAboveGround = 1e-7;
 // Elevations below this are "no elevation here".
 constexpr double kNoElevationBelow = -1e40;
 
-TSlopeLineObj& RequireLine(int k) {
-    TSlopeLineObj* line = SlopeLineAt(k);
+TSlopeLineObj& RequireLine(TSlopeEditModel& Model, int k) {
+    TSlopeLineObj* line = SlopeLineAt(Model, k);
     if (line == nullptr) RaiseProgramError("SLOPE LINE " + std::to_string(k) + " DOES NOT EXIST");
     return *line;
 }
 
 // Frees line k and leaves its slot empty.
-void FreeLine(int k) {
-    if (k < 0 || Index(k) >= SlopeLines.size()) return;
-    delete SlopeLines[Index(k)];
-    SlopeLines[Index(k)] = nullptr;
+void FreeLine(TSlopeEditModel& Model, int k) {
+    if (k < 0 || Index(k) >= Model.SlopeLines.size()) return;
+    delete Model.SlopeLines[Index(k)];
+    Model.SlopeLines[Index(k)] = nullptr;
 }
 
 // Removes the last digitised line of fill mode (a refused start).
-void DropNewFillLine() {
-    FreeLine(SlopeLineCount);
-    SlopeLines.resize(Index(SlopeLineCount));
-    --SlopeLineCount;
-    --CurrentSlopeLine;
-    SelectedSlopeLine = CurrentSlopeLine;
-    SlopeLineInProgress = false;
+void DropNewFillLine(TSlopeEditModel& Model) {
+    FreeLine(Model, Model.SlopeLineCount);
+    Model.SlopeLines.resize(Index(Model.SlopeLineCount));
+    --Model.SlopeLineCount;
+    --Model.CurrentSlopeLine;
+    Model.SelectedSlopeLine = Model.CurrentSlopeLine;
+    Model.SlopeLineInProgress = false;
 }
 
 // The digitising order in X of a line of at least two points must be kept.
@@ -59,72 +60,74 @@ bool HasElevation(double y) { return y > kNoElevationBelow; }
 
 }  // namespace
 
-tD2Point SnapToSlopeGrid(tD2Point P) {
-    if (!(SlopeGridSpacing > 0.0)) return P;
-    return {RoundToMultiple(P.X, SlopeGridSpacing), RoundToMultiple(P.Y, SlopeGridSpacing)};
+tD2Point SnapToSlopeGrid(const TSlopeEditModel& Model, tD2Point P) {
+    if (!(Model.SlopeGridSpacing > 0.0)) return P;
+    return {RoundToMultiple(P.X, Model.SlopeGridSpacing), RoundToMultiple(P.Y, Model.SlopeGridSpacing)};
 }
 
-double TopOfSoil() {
-    if (LayerCount < 1 || Layers.size() < 2) RaiseProgramError("THE SOIL PROFILE HAS NO LAYER");
-    return -Layers[1].StartDepth;
+double TopOfSoil(const TSlopeEditModel& Model) {
+    if (Model.LayerCount < 1 || Model.Layers.size() < 2) RaiseProgramError("THE SOIL PROFILE HAS NO LAYER");
+    return -Model.Layers[1].StartDepth;
 }
 
-bool GroundSurfaceExists() {
-    return !SlopeLines.empty() && SlopeLines[0] != nullptr && SlopeLines[0]->SLPointsCounter() >= 2;
+bool GroundSurfaceExists(const TSlopeEditModel& Model) {
+    return !Model.SlopeLines.empty() && Model.SlopeLines[0] != nullptr && Model.SlopeLines[0]->SLPointsCounter() >= 2;
 }
 
-tD2Point GroundPointUnder(double X, double PointerY) {
-    if (!GroundSurfaceExists()) RaiseProgramError(GroundBeforeLoadMessage);
-    const TSlopeLineObj& ground = *SlopeLines[0];
+tD2Point GroundPointUnder(const TSlopeEditModel& Model, double X, double PointerY) {
+    if (!GroundSurfaceExists(Model)) RaiseProgramError(GroundBeforeLoadMessage);
+    const TSlopeLineObj& ground = *Model.SlopeLines[0];
     const double y = ground.yOfx(X);
-    tD2Point P{X, HasElevation(y) ? y + kGroundLiftSpacings * SlopeGridSpacing : PointerY};
+    tD2Point P{X, HasElevation(y) ? y + kGroundLiftSpacings * Model.SlopeGridSpacing : PointerY};
     double distance = 0.0;
     const int nearest = ground.ClosestSLPoint(P, distance);
-    if (distance < kVertexSnapSpacings * SlopeGridSpacing) P = ground.SLPoints[Index(nearest)];
+    if (distance < kVertexSnapSpacings * Model.SlopeGridSpacing) P = ground.SLPoints[Index(nearest)];
     return P;
 }
 
-int LastSlopeLineIndex() { return SlopeIsFill ? SlopeLineCount : SlopeLineCount - 1; }
+int LastSlopeLineIndex(const TSlopeEditModel& Model) {
+    return Model.SlopeIsFill ? Model.SlopeLineCount : Model.SlopeLineCount - 1;
+}
 
-TSlopeLineObj* SlopeLineAt(int k) {
-    if (k < 0 || Index(k) >= SlopeLines.size()) return nullptr;
-    return SlopeLines[Index(k)];
+TSlopeLineObj* SlopeLineAt(const TSlopeEditModel& Model, int k) {
+    if (k < 0 || Index(k) >= Model.SlopeLines.size()) return nullptr;
+    return Model.SlopeLines[Index(k)];
 }
 
 // ---------------------------------------------------------------------------
 // Cut mode
 // ---------------------------------------------------------------------------
 
-void StartCutGroundLine(tD2Point P) {
-    FreeSlopeLines();
-    SlopeLineCount = 1;
-    SlopeLines.assign(1, nullptr);
-    CurrentSlopeLine = 0;
-    SlopeLines[0] = new TSlopeLineObj(0);
-    SlopeLines[0]->bGround = false;
-    if (P.Y > TopOfSoil()) {
-        FreeSlopeLines();
-        SlopeLineCount = 0;
+void StartCutGroundLine(TSlopeEditModel& Model, tD2Point P) {
+    FreeSlopeLines(Model.SlopeLines);
+    Model.SlopeLineCount = 1;
+    Model.SlopeLines.assign(1, nullptr);
+    Model.CurrentSlopeLine = 0;
+    Model.SlopeLines[0] = new TSlopeLineObj(0);
+    Model.SlopeLines[0]->bGround = false;
+    if (P.Y > TopOfSoil(Model)) {
+        FreeSlopeLines(Model.SlopeLines);
+        Model.SlopeLineCount = 0;
         RaiseProgramError(PointAboveSoilMessage);
     }
-    SlopeLines[0]->AddPoint(P);
-    SlopeLineInProgress = true;
+    Model.SlopeLines[0]->AddPoint(P);
+    Model.SlopeLineInProgress = true;
 }
 
-tD2Point AddCutGroundPoint(tD2Point P) {
-    TSlopeLineObj& line = RequireLine(0);
-    P = SnapToSlopeGrid(P);
-    if (P.Y > TopOfSoil()) RaiseProgramError(PointAboveSoilMessage);
+tD2Point AddCutGroundPoint(TSlopeEditModel& Model, tD2Point P) {
+    TSlopeLineObj& line = RequireLine(Model, 0);
+    P = SnapToSlopeGrid(Model, P);
+    if (P.Y > TopOfSoil(Model)) RaiseProgramError(PointAboveSoilMessage);
     RequireSameXDirection(line, P, CutReversalMessage);
     line.AddPoint(P);
-    SlopeLineInProgress = true;
+    Model.SlopeLineInProgress = true;
     return P;
 }
 
-void CloseCutGroundLine() {
-    TSlopeLineObj& line = RequireLine(0);
+void CloseCutGroundLine(TSlopeEditModel& Model) {
+    TSlopeLineObj& line = RequireLine(Model, 0);
     if (line.SLPointsCounter() < 2) RaiseProgramError(OnePointLineMessage);
-    SlopeLineInProgress = false;
+    Model.SlopeLineInProgress = false;
     line.bLeft = line.AverageSlope() > 0.0;
 }
 
@@ -132,157 +135,162 @@ void CloseCutGroundLine() {
 // Fill mode
 // ---------------------------------------------------------------------------
 
-tD2Point StartFillLine(tD2Point P) {
-    ++SlopeLineCount;
-    SlopeLines.resize(Index(SlopeLineCount + 1), nullptr);
-    CurrentSlopeLine = SlopeLineCount;
-    SelectedSlopeLine = SlopeLineCount;
-    FreeLine(SlopeLineCount);
-    SlopeLines[Index(SlopeLineCount)] = new TSlopeLineObj(SlopeLineCount);
-    TSlopeLineObj& line = *SlopeLines[Index(SlopeLineCount)];
-    line.bGround = SlopeLineCount == 1;
-    P = SnapToSlopeGrid(P);
-    if (SlopeLineCount == 1) {
-        if (P.Y > TopOfSoil()) {
-            FreeSlopeLines();
-            SlopeLineCount = 0;
+tD2Point StartFillLine(TSlopeEditModel& Model, tD2Point P) {
+    ++Model.SlopeLineCount;
+    Model.SlopeLines.resize(Index(Model.SlopeLineCount + 1), nullptr);
+    Model.CurrentSlopeLine = Model.SlopeLineCount;
+    Model.SelectedSlopeLine = Model.SlopeLineCount;
+    FreeLine(Model, Model.SlopeLineCount);
+    Model.SlopeLines[Index(Model.SlopeLineCount)] = new TSlopeLineObj(Model.SlopeLineCount);
+    TSlopeLineObj& line = *Model.SlopeLines[Index(Model.SlopeLineCount)];
+    line.bGround = Model.SlopeLineCount == 1;
+    P = SnapToSlopeGrid(Model, P);
+    if (Model.SlopeLineCount == 1) {
+        if (P.Y > TopOfSoil(Model)) {
+            FreeSlopeLines(Model.SlopeLines);
+            Model.SlopeLineCount = 0;
             RaiseProgramError(PointAboveSoilMessage);
         }
     } else {
         bool based = false;
-        for (int k = 1; k < SlopeLineCount && !based; ++k) {
-            const TSlopeLineObj* earlier = SlopeLineAt(k);
+        for (int k = 1; k < Model.SlopeLineCount && !based; ++k) {
+            const TSlopeLineObj* earlier = SlopeLineAt(Model, k);
             if (earlier == nullptr) continue;
             const double y = earlier->yOfx(P.X);
-            if (HasElevation(y) && std::fabs(y - P.Y) < SlopeGridSpacing) {
+            if (HasElevation(y) && std::fabs(y - P.Y) < Model.SlopeGridSpacing) {
                 line.FirstPointBase = k;
                 P.Y = y;
                 based = true;
             }
         }
         if (!based) {
-            DropNewFillLine();
+            DropNewFillLine(Model);
             RaiseProgramError(FirstFillPointMessage);
         }
-        const TSlopeLineObj* previous = SlopeLineAt(SlopeLineCount - 1);
+        const TSlopeLineObj* previous = SlopeLineAt(Model, Model.SlopeLineCount - 1);
         if (previous != nullptr && previous->SLPointsCounter() > 0 &&
             IsBetween(previous->SLPoints.front().X, previous->SLPoints.back().X, P.X) && previous->yOfx(P.X) > P.Y) {
-            DropNewFillLine();
+            DropNewFillLine(Model);
             RaiseProgramError(FirstFillBelowMessage);
         }
     }
     line.AddPoint(P);
-    SlopeLineInProgress = true;
-    if (SlopeLineCount == 1) GroundSurfaceDefined = true;
+    Model.SlopeLineInProgress = true;
+    if (Model.SlopeLineCount == 1) Model.GroundSurfaceDefined = true;
     return P;
 }
 
-tD2Point AddFillLinePoint(tD2Point P) {
-    TSlopeLineObj& line = RequireLine(CurrentSlopeLine);
-    P = SnapToSlopeGrid(P);
-    if (CurrentSlopeLine == 1 && P.Y > TopOfSoil()) RaiseProgramError(PointAboveSoilMessage);
+tD2Point AddFillLinePoint(TSlopeEditModel& Model, tD2Point P) {
+    TSlopeLineObj& line = RequireLine(Model, Model.CurrentSlopeLine);
+    P = SnapToSlopeGrid(Model, P);
+    if (Model.CurrentSlopeLine == 1 && P.Y > TopOfSoil(Model)) RaiseProgramError(PointAboveSoilMessage);
     RequireSameXDirection(line, P, FillReversalMessage);
-    if (CurrentSlopeLine > 1) {
-        const TSlopeLineObj& ground = RequireLine(1);
+    if (Model.CurrentSlopeLine > 1) {
+        const TSlopeLineObj& ground = RequireLine(Model, 1);
         if (ground.SLPointsCounter() < 1 ||
             !IsBetween(ground.SLPoints.front().X, ground.SLPoints.back().X, P.X))
             RaiseProgramError(OutsideGroundMessage);
         const double y = ground.yOfx(P.X);
         if (HasElevation(y) && y > P.Y) P.Y = y + kAboveGround;
-        for (int k = CurrentSlopeLine - 1; k >= 1; --k) {
-            const TSlopeLineObj* earlier = SlopeLineAt(k);
+        for (int k = Model.CurrentSlopeLine - 1; k >= 1; --k) {
+            const TSlopeLineObj* earlier = SlopeLineAt(Model, k);
             if (earlier != nullptr && earlier->yOfx(P.X) > P.Y) RaiseProgramError(BelowEarlierLineMessage);
         }
     }
     line.AddPoint(P);
-    SlopeLineInProgress = true;
-    if (CurrentSlopeLine == 1) GroundSurfaceDefined = true;
+    Model.SlopeLineInProgress = true;
+    if (Model.CurrentSlopeLine == 1) Model.GroundSurfaceDefined = true;
     return P;
 }
 
-bool CloseFillLine() {
-    TSlopeLineObj& line = RequireLine(CurrentSlopeLine);
+bool CloseFillLine(TSlopeEditModel& Model) {
+    TSlopeLineObj& line = RequireLine(Model, Model.CurrentSlopeLine);
     if (line.SLPointsCounter() < 2) RaiseProgramError(OnePointLineMessage);
-    SlopeLineInProgress = false;
-    if (CurrentSlopeLine <= 1) {
-        BuildGroundSurface(SlopeLines);
+    Model.SlopeLineInProgress = false;
+    if (Model.CurrentSlopeLine <= 1) {
+        BuildGroundSurface(Model.SlopeLines, Model.SlopeLineCount);
         return false;
     }
     tD2Point& L = line.SLPoints.back();
     bool based = false;
-    for (int k = SlopeLineCount - 1; k >= 1 && !based; --k) {
-        const TSlopeLineObj* earlier = SlopeLineAt(k);
-        if (earlier == nullptr || k == CurrentSlopeLine) continue;
+    for (int k = Model.SlopeLineCount - 1; k >= 1 && !based; --k) {
+        const TSlopeLineObj* earlier = SlopeLineAt(Model, k);
+        if (earlier == nullptr || k == Model.CurrentSlopeLine) continue;
         const double y = earlier->yOfx(L.X);
-        if (HasElevation(y) && std::fabs(y - L.Y) <= kCloseFillSpacings * SlopeGridSpacing) {
+        if (HasElevation(y) && std::fabs(y - L.Y) <= kCloseFillSpacings * Model.SlopeGridSpacing) {
             line.LastPointBase = k;
             L.Y = y;
             based = true;
         }
     }
     if (!based) {
-        SlopeLineInProgress = true;
+        Model.SlopeLineInProgress = true;
         RaiseProgramError(LastFillPointMessage);
     }
-    BuildGroundSurface(SlopeLines);
-    SlopeLines[0]->bLeft = FillSlopeOnLeft;
+    BuildGroundSurface(Model.SlopeLines, Model.SlopeLineCount);
+    Model.SlopeLines[0]->bLeft = Model.FillSlopeOnLeft;
     return true;
 }
 
-void AddFillOfClosedLine() {
-    ++FillCount;
-    if (FillCount > 1) Fills.resize(Index(FillCount + 1));
+void AddFillOfClosedLine(TSlopeEditModel& Model) {
+    ++Model.FillCount;
+    if (Model.FillCount > 1) Model.Fills.resize(Index(Model.FillCount + 1));
 }
 
 // ---------------------------------------------------------------------------
 // Moving points
 // ---------------------------------------------------------------------------
 
-tD2Point MoveHitSlopePoint(tD2Point P) {
-    TSlopeLineObj& line = RequireLine(HitLineIndex);
-    if (HitPointIndex < 0 || HitPointIndex >= line.SLPointsCounter()) RaiseProgramError("THE POINT MOVED DOES NOT EXIST");
-    tD2Point& point = line.SLPoints[Index(HitPointIndex)];
-    const int base = HitPointIsFirstOfFill ? line.FirstPointBase : HitPointIsLastOfFill ? line.LastPointBase : -1;
+tD2Point MoveHitSlopePoint(TSlopeEditModel& Model, tD2Point P) {
+    TSlopeLineObj& line = RequireLine(Model, Model.HitLineIndex);
+    if (Model.HitPointIndex < 0 || Model.HitPointIndex >= line.SLPointsCounter())
+        RaiseProgramError("THE POINT MOVED DOES NOT EXIST");
+    tD2Point& point = line.SLPoints[Index(Model.HitPointIndex)];
+    const int base = Model.HitPointIsFirstOfFill  ? line.FirstPointBase
+                     : Model.HitPointIsLastOfFill ? line.LastPointBase
+                                                  : -1;
     if (base >= 0) {
-        const TSlopeLineObj* baseLine = SlopeLineAt(base);
+        const TSlopeLineObj* baseLine = SlopeLineAt(Model, base);
         const double y = baseLine != nullptr ? baseLine->yOfx(P.X) : NoElevation;
         if (!HasElevation(y)) return point;  // the end would leave its base line
         P.Y = y;
     }
-    if (SlopeIsCut && HitLineIndex == 0) P.Y = std::min(P.Y, TopOfSoil());
-    if (SlopeIsFill && HitLineIndex == 1) P.Y = std::min(P.Y, 0.0);
+    if (Model.SlopeIsCut && Model.HitLineIndex == 0) P.Y = std::min(P.Y, TopOfSoil(Model));
+    if (Model.SlopeIsFill && Model.HitLineIndex == 1) P.Y = std::min(P.Y, 0.0);
     point = P;
-    if (SlopeIsFill) {
-        for (int k = HitLineIndex + 1; k <= SlopeLineCount; ++k) {
-            TSlopeLineObj* later = SlopeLineAt(k);
+    if (Model.SlopeIsFill) {
+        for (int k = Model.HitLineIndex + 1; k <= Model.SlopeLineCount; ++k) {
+            TSlopeLineObj* later = SlopeLineAt(Model, k);
             if (later == nullptr || later->SLPointsCounter() == 0) continue;
-            auto reseat = [](tD2Point& end, int onLine) {
-                const TSlopeLineObj* baseLine = SlopeLineAt(onLine);
+            auto reseat = [&Model](tD2Point& end, int onLine) {
+                const TSlopeLineObj* baseLine = SlopeLineAt(Model, onLine);
                 if (baseLine == nullptr) return;
                 const double y = baseLine->yOfx(end.X);
                 if (HasElevation(y)) end.Y = y;
             };
             reseat(later->SLPoints.front(), later->FirstPointBase);
-            if (!(SlopeLineInProgress && k == CurrentSlopeLine)) reseat(later->SLPoints.back(), later->LastPointBase);
+            if (!(Model.SlopeLineInProgress && k == Model.CurrentSlopeLine))
+                reseat(later->SLPoints.back(), later->LastPointBase);
         }
-        BuildGroundSurface(SlopeLines);
-        if (SlopeLines[0] != nullptr) SlopeLines[0]->bLeft = FillSlopeOnLeft;
+        BuildGroundSurface(Model.SlopeLines, Model.SlopeLineCount);
+        if (Model.SlopeLines[0] != nullptr) Model.SlopeLines[0]->bLeft = Model.FillSlopeOnLeft;
     }
-    DiscardFailureSurfaces();
+    DiscardFailureSurfaces(Model);
     return point;
 }
 
-bool MoveHitPhreaticPoint(tD2Point P) {
-    if (HitPhreaticIndex < 1 || HitPhreaticIndex > PhreaticPointCount ||
-        Index(HitPhreaticIndex) >= PhreaticPoints.size())
+bool MoveHitPhreaticPoint(TSlopeEditModel& Model, tD2Point P) {
+    if (Model.HitPhreaticIndex < 1 || Model.HitPhreaticIndex > Model.PhreaticPointCount ||
+        Index(Model.HitPhreaticIndex) >= Model.PhreaticPoints.size())
         RaiseProgramError("THE PHREATIC POINT MOVED DOES NOT EXIST");
-    PhreaticPoints[Index(HitPhreaticIndex)] = P;
-    const bool valid = RebuildPhreaticSpline();
+    Model.PhreaticPoints[Index(Model.HitPhreaticIndex)] = P;
+    const bool valid = RebuildPhreaticSpline(Model.PhreaticPoints, Model.PhreaticPointCount, Model.PhreaticSpline);
     // The points come back sorted by X: follow the moved one.
-    HitPhreaticIndex = 0;
-    for (int j = 1; j <= PhreaticPointCount; ++j)
-        if (PhreaticPoints[Index(j)].X == P.X && PhreaticPoints[Index(j)].Y == P.Y) HitPhreaticIndex = j;
-    if (HitPhreaticIndex == 0) PhreaticPointHit = false;
+    Model.HitPhreaticIndex = 0;
+    for (int j = 1; j <= Model.PhreaticPointCount; ++j)
+        if (Model.PhreaticPoints[Index(j)].X == P.X && Model.PhreaticPoints[Index(j)].Y == P.Y)
+            Model.HitPhreaticIndex = j;
+    if (Model.HitPhreaticIndex == 0) Model.PhreaticPointHit = false;
     return valid;
 }
 
@@ -290,75 +298,76 @@ bool MoveHitPhreaticPoint(tD2Point P) {
 // Phreatic surface
 // ---------------------------------------------------------------------------
 
-TPhreaticPointAdded AddPhreaticPoint(tD2Point P) {
-    if (!GroundSurfaceExists()) RaiseProgramError(GroundBeforePhreaticMessage);
-    for (int j = 1; j <= PhreaticPointCount && Index(j) < PhreaticPoints.size(); ++j)
-        if (std::fabs(PhreaticPoints[Index(j)].X - P.X) < SlopeGridSpacing / 2) return TPhreaticPointAdded::Ignored;
-    PhreaticPoints.resize(Index(PhreaticPointCount + 1));
-    PhreaticPoints.push_back(P);
-    ++PhreaticPointCount;
-    if (PhreaticPointCount < 2) return TPhreaticPointAdded::Added;
-    return RebuildPhreaticSpline() ? TPhreaticPointAdded::Added : TPhreaticPointAdded::Dropped;
+TPhreaticPointAdded AddPhreaticPoint(TSlopeEditModel& Model, tD2Point P) {
+    if (!GroundSurfaceExists(Model)) RaiseProgramError(GroundBeforePhreaticMessage);
+    for (int j = 1; j <= Model.PhreaticPointCount && Index(j) < Model.PhreaticPoints.size(); ++j)
+        if (std::fabs(Model.PhreaticPoints[Index(j)].X - P.X) < Model.SlopeGridSpacing / 2)
+            return TPhreaticPointAdded::Ignored;
+    Model.PhreaticPoints.resize(Index(Model.PhreaticPointCount + 1));
+    Model.PhreaticPoints.push_back(P);
+    ++Model.PhreaticPointCount;
+    if (Model.PhreaticPointCount < 2) return TPhreaticPointAdded::Added;
+    return RebuildPhreaticSpline(Model.PhreaticPoints, Model.PhreaticPointCount, Model.PhreaticSpline)
+               ? TPhreaticPointAdded::Added
+               : TPhreaticPointAdded::Dropped;
 }
 
-void DeletePhreaticSurface() {
-    PhreaticSpline.reset();
-    PhreaticPointCount = 0;
-    PhreaticPoints.clear();
+void DeletePhreaticSurface(TSlopeEditModel& Model) {
+    Model.PhreaticSpline.reset();
+    Model.PhreaticPointCount = 0;
+    Model.PhreaticPoints.clear();
 }
 
 // ---------------------------------------------------------------------------
 // Surface loads
 // ---------------------------------------------------------------------------
 
-void AppendEnteredSurfaceLoad() {
-    SlopeSurfaceLoads.push_back(std::make_unique<TSlopeSurfaceLoad>(
-        SurfaceLoadQStart, SurfaceLoadQEnd, SurfaceLoadAngle, SurfaceLoadOrientation, SurfaceLoadStart, SurfaceLoadEnd));
+void AppendEnteredSurfaceLoad(TSlopeEditModel& Model) {
+    Model.SlopeSurfaceLoads.push_back(std::make_unique<TSlopeSurfaceLoad>(
+        Model.SurfaceLoadQStart, Model.SurfaceLoadQEnd, Model.SurfaceLoadAngle, Model.SurfaceLoadOrientation,
+        Model.SurfaceLoadStart, Model.SurfaceLoadEnd));
 }
 
-void RemoveSurfaceLoad(int i) {
-    if (i < 0 || Index(i) >= SlopeSurfaceLoads.size()) RaiseProgramError("THE SURFACE LOAD DOES NOT EXIST");
-    SlopeSurfaceLoads.erase(SlopeSurfaceLoads.begin() + i);
-    SurfaceLoadCount = std::max(0, SurfaceLoadCount - 1);
+void RemoveSurfaceLoad(TSlopeEditModel& Model, int i) {
+    if (i < 0 || Index(i) >= Model.SlopeSurfaceLoads.size()) RaiseProgramError("THE SURFACE LOAD DOES NOT EXIST");
+    Model.SlopeSurfaceLoads.erase(Model.SlopeSurfaceLoads.begin() + i);
+    Model.SurfaceLoadCount = std::max(0, Model.SurfaceLoadCount - 1);
 }
 
 // ---------------------------------------------------------------------------
 // Clearing
 // ---------------------------------------------------------------------------
 
-void DiscardFailureSurfaces() {
-    FailureSurfaceDefined = false;
-    FailureSurface.reset();
-    FailureSurfaces.clear();
-    FailureSurfaceCount = 0;
+void DiscardFailureSurfaces(TSlopeEditModel& Model) {
+    Model.FailureSurfaceDefined = false;
+    Model.FailureSurface.reset();
+    Model.FailureSurfaces.clear();
+    Model.FailureSurfaceCount = 0;
 }
 
-void FreeDigitisedLines() {
-    FreeSlopeLines();
-    SlopeLineCount = 0;
-    SlopeLineInProgress = false;
-    GroundSurfaceDefined = false;
-    Fills.clear();
-    FillCount = 0;
-    DiscardFailureSurfaces();
+void FreeDigitisedLines(TSlopeEditModel& Model) {
+    FreeSlopeLines(Model.SlopeLines);
+    Model.SlopeLineCount = 0;
+    Model.SlopeLineInProgress = false;
+    Model.GroundSurfaceDefined = false;
+    Model.Fills.clear();
+    Model.FillCount = 0;
+    DiscardFailureSurfaces(Model);
 }
 
-void ClearSlopeModel() {
-    DraggingSurfaceLoad = false;
-    AddingSurfaceLoad = false;
-    PhreaticPointHit = false;
-    DefiningPhreaticSurface = false;
-    SlopePanning = false;
-    SlopeLineInProgress = false;
-    SlopePointHit = false;
-    MovingSlopePoint = false;
-    SlopeSurfaceLoads.clear();
-    SurfaceLoadCount = 0;
-    SurfaceLoadRowSelected = false;
-    FreeDigitisedLines();
-    CurrentSlopeLine = -1;
-    SelectedSlopeLine = 0;
-    DefiningGroundSurface = false;
-    DeletePhreaticSurface();
-    SlopeSeismicIncluded = false;
+void ClearSlopeModel(TSlopeEditModel& Model) {
+    // The editor's modes end.
+    Model.DraggingSurfaceLoad = Model.AddingSurfaceLoad = false;
+    Model.PhreaticPointHit = Model.DefiningPhreaticSurface = false;
+    Model.SlopePanning = Model.SlopeLineInProgress = false;
+    Model.SlopePointHit = Model.MovingSlopePoint = false;
+    Model.SlopeSurfaceLoads.clear();
+    Model.SurfaceLoadCount = 0;
+    Model.SurfaceLoadRowSelected = false;
+    FreeDigitisedLines(Model);
+    Model.CurrentSlopeLine = -1;
+    Model.SelectedSlopeLine = 0;
+    Model.DefiningGroundSurface = false;
+    DeletePhreaticSurface(Model);
+    Model.SlopeSeismicIncluded = false;
 }

@@ -14,6 +14,8 @@
 #include "model/ProgramError.h"
 #include "model/ScopedValue.h"
 #include "model/SlopeGeometry.h"
+#include "model/SoilProfile.h"
+#include "model/StrengthRefresh.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
@@ -33,6 +35,7 @@
 #include "slope/ui/FailureSurfaceGrid.h"
 #include "slope/ui/SlopeActions.h"
 #include "slope/ui/SlopeStabilityProgressU.h"
+#include "slope/ui/SlopeEditModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -784,7 +787,7 @@ void TFRMMain::PlotSelectedFailureSurface() {
 }
 
 void TFRMMain::RebuildFailureSurfaceOfRow(int Row) {
-    if (Row < 0 || std::size_t(Row) >= FailureSurfaces.size() || !GroundSurfaceExists()) return;
+    if (Row < 0 || std::size_t(Row) >= FailureSurfaces.size() || !GroundSurfaceExists(ProgramSlopeEditModel())) return;
     CommitShownFailureSurface(FailureSurfaces[std::size_t(Row)], *SlopeLines[0]);
 }
 
@@ -811,9 +814,13 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
     const TScopedValue running(fSlopeSearchRunning, true);
     const platform::TWaitCursor waitCursor;
     SlopeLineInProgress = false;
-    {
-        const TScopedValue noWarning(ManualInputWarning, false);
-        RGFinesStrengthClick();
+    // The search runs on the strengths of the layers' data by the program's
+    // choices; fines by the CPT need CPT data.
+    RefuseFinesByCPTWithoutData();
+    if (LayerGeometryDefined) {
+        const TSoilProfile profile = CurrentSoilProfile();
+        CommitStrengthRefresh(RefreshStrengthParameters(
+            profile, StrengthChoicesOf(profile, CBSPT->isChecked(), GranularConservatism, FinesConservatism)));
     }
     TSlopeSearchInput input = SlopeSearchInputOfGlobals(CBRefinedSearch->isChecked(), depthGiven, minDepth);
     std::unique_ptr<TFRMSlopeStabilityProgress> progress;
@@ -935,8 +942,8 @@ void TFRMMain::EDTMinSlopeDepthChange() {
         PlotSlopes();
         return;
     }
-    const TSlopeLineObj* line = SlopeLineAt(CurrentSlopeLine);
-    if (!line || line->SLPointsCounter() < 2) line = SlopeLineAt(0);
+    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), CurrentSlopeLine);
+    if (!line || line->SLPointsCounter() < 2) line = SlopeLineAt(ProgramSlopeEditModel(), 0);
     if (!line) {
         PlotSlopes();
         return;

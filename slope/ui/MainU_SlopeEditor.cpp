@@ -24,6 +24,7 @@
 #include "slope/SlopeView.h"
 #include "slope/ui/FailureSurfaceGrid.h"
 #include "slope/ui/SlopeActions.h"
+#include "slope/ui/SlopeEditModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,7 +99,7 @@ void TFRMMain::ResetSlopePointTable(const TSlopeLineObj& Line) {
 
 void TFRMMain::AppendSlopePointRow(tD2Point P) {
     TStringGrid& g = *sGRDSlopeCoordinates;
-    const TSlopeLineObj* line = SlopeLineAt(CurrentSlopeLine);
+    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), CurrentSlopeLine);
     const int row = line ? line->SLPointsCounter() : g.RowCount();
     if (g.RowCount() < row + 1) g.SetRowCount(row + 1);
     g.SetCells(0, row, QString::number(row));
@@ -129,7 +130,7 @@ void TFRMMain::MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardMod
     const tD2Point world{mi.WorldX(X), mi.WorldY(Y)};
 
     if (AddingSurfaceLoad) {
-        SurfaceLoadStart = GroundPointUnder(world.X, world.Y);
+        SurfaceLoadStart = GroundPointUnder(ProgramSlopeEditModel(), world.X, world.Y);
         SurfaceLoadQStart = 0.0;
         SurfaceLoadQEnd = 0.0;
         SurfaceLoadAngle = 0.0;
@@ -163,7 +164,7 @@ void TFRMMain::MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardMod
     if (left && ctrl) {
         MovingSlopePoint = true;
         mi.setCursor(Qt::PointingHandCursor);
-        HitTestSlopePoints([&](tD2Point p) {
+        HitTestSlopePoints(ProgramSlopeEditModel(), [&](tD2Point p) {
             return std::abs(mi.WindowX(p.X) - X) <= kHitPixels && std::abs(mi.WindowY(p.Y) - Y) <= kHitPixels;
         });
         if (HitLineIndex > 0) {
@@ -177,13 +178,13 @@ void TFRMMain::MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardMod
 void TFRMMain::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
     TMathImage& mi = *MISlopeStability;
     const tD2Point world{mi.WorldX(X), mi.WorldY(Y)};
-    const tD2Point shown = CBClosestGridPoint->isChecked() ? SnapToSlopeGrid(world) : world;
+    const tD2Point shown = CBClosestGridPoint->isChecked() ? SnapToSlopeGrid(ProgramSlopeEditModel(), world) : world;
     LBLSlopeMouseX->setText(Fixed(shown.X, 10, 2));
     LBLSlopeMouseY->setText(Fixed(shown.Y, 10, 2));
     if (CurrentSlopeLine < 0) return;
-    const TSlopeLineObj* current = SlopeLineAt(CurrentSlopeLine);
+    const TSlopeLineObj* current = SlopeLineAt(ProgramSlopeEditModel(), CurrentSlopeLine);
     if (!SlopeLines.empty() && CurrentSlopeLine <= SlopeLineCount && current && current->SLPointsCounter() > 2 &&
-        !SlopeLineInProgress && GroundSurfaceExists()) {
+        !SlopeLineInProgress && GroundSurfaceExists(ProgramSlopeEditModel())) {
         const double y = SlopeLines[0]->yOfx(shown.X);
         if (y > NoElevation) LBLSlopeSurfaceY->setText(Fixed(y, 10, 2));
     }
@@ -210,14 +211,14 @@ void TFRMMain::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int
         PlotSelectedFailureSurface();
     } else if (SlopePointHit && Shift.testFlag(Qt::ControlModifier)) {
         lblSlopeActions->setText(SlopeActionCaption(saMovingPoints));
-        const tD2Point placed = MoveHitSlopePoint(shown);
+        const tD2Point placed = MoveHitSlopePoint(ProgramSlopeEditModel(), shown);
         EliminateFailureSurfaces();
         PlotSlopes();
         sGRDSlopeCoordinates->SetCells(1, HitPointIndex + 1, Fixed(placed.X, 10, 2));
         sGRDSlopeCoordinates->SetCells(2, HitPointIndex + 1, Fixed(placed.Y, 10, 2));
     } else if (PhreaticPointHit && Shift.testFlag(Qt::ControlModifier)) {
         lblSlopeActions->setText(SlopeActionCaption(saMovingPoints));
-        const bool valid = MoveHitPhreaticPoint(world);
+        const bool valid = MoveHitPhreaticPoint(ProgramSlopeEditModel(), world);
         PlotSlopes();
         if (!valid) {
             FillPhreaticTable();
@@ -247,10 +248,10 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
 
     // A: the end of a load drag.
     if (DraggingSurfaceLoad) {
-        SurfaceLoadEnd = GroundPointUnder(world.X, world.Y);
+        SurfaceLoadEnd = GroundPointUnder(ProgramSlopeEditModel(), world.X, world.Y);
         const int row = SurfaceLoadCount + 1;
         SGRSurfaceLoads->SetCells(2, row, Fixed(SurfaceLoadEnd.X, 10, 2));
-        AppendEnteredSurfaceLoad();
+        AppendEnteredSurfaceLoad(ProgramSlopeEditModel());
         DraggingSurfaceLoad = false;
         auto enable = [this] {
             BBTNDeleteSlopeSurfaceLoad->setEnabled(true);
@@ -288,7 +289,7 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
     // C: the points of the phreatic surface.
     if (DefiningPhreaticSurface) {
         if (left && !ctrl) {
-            const TPhreaticPointAdded added = AddPhreaticPoint(world);
+            const TPhreaticPointAdded added = AddPhreaticPoint(ProgramSlopeEditModel(), world);
             if (added == TPhreaticPointAdded::Ignored) return;
             if (PhreaticPointCount > 1) {
                 PlotSlopes();
@@ -332,15 +333,15 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
 
     if (SlopeIsCut) {
         if (right) {
-            CloseCutGroundLine();
+            CloseCutGroundLine(ProgramSlopeEditModel());
             PlotSlopes();
             return;
         }
         if (!left || ctrl) return;
         if (SlopeLineInProgress) {
-            const TSlopeLineObj* line = SlopeLineAt(0);
+            const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), 0);
             const tD2Point last = line && line->SLPointsCounter() > 0 ? line->SLPoints.back() : world;
-            const tD2Point P = AddCutGroundPoint(world);
+            const tD2Point P = AddCutGroundPoint(ProgramSlopeEditModel(), world);
             mi.MoveToPoint(last.X, last.Y);
             DrawDigitisedPoint(P, kCutLineColour, true);
             AppendSlopePointRow(P);
@@ -352,11 +353,11 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
                 QStringLiteral("WOULD YOU LIKE TO DELETE THE CURRENT SLOPE DEFINITION AND CREATE A NEW ONE?"),
                 platform::TMsgDlgType::Confirmation, platform::mbYesNoCancel, platform::TModalResult::No);
             if (answer != platform::TModalResult::Yes) return;
-            FreeDigitisedLines();
+            FreeDigitisedLines(ProgramSlopeEditModel());
         }
         BBTNClearSlopeGraphClick();
-        const tD2Point P = CBClosestGridPoint->isChecked() ? SnapToSlopeGrid(world) : world;
-        StartCutGroundLine(P);
+        const tD2Point P = CBClosestGridPoint->isChecked() ? SnapToSlopeGrid(ProgramSlopeEditModel(), world) : world;
+        StartCutGroundLine(ProgramSlopeEditModel(), P);
         SelectedSlopeLine = 0;
         DrawDigitisedPoint(P, kCutLineColour, false);
         ResetSlopePointTable(*SlopeLines[0]);
@@ -366,7 +367,7 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
     // Fill mode.
     if (right) {
         if (!SlopeLineInProgress) return;
-        const bool boundary = CloseFillLine();
+        const bool boundary = CloseFillLine(ProgramSlopeEditModel());
         if (!boundary) {
             if (CBCurrentSlope->count() == 0) CBCurrentSlope->addItem(QStringLiteral("GROUND SURFACE"));
             platform::SetComboIndex(*CBCurrentSlope, 0);
@@ -377,7 +378,7 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
             ShowSlopeSubPage(TSFillMaterial);
         }
         PlotSlopes();
-        AddFillOfClosedLine();
+        AddFillOfClosedLine(ProgramSlopeEditModel());
         if (FillCount > 1) {
             SetFillTableRows(FillCount + 1);
             SGFillMaterials->SetCells(0, FillCount, QString::number(FillCount - 1));
@@ -389,9 +390,9 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
     }
     if (!left || ctrl) return;
     if (SlopeLineInProgress) {
-        const TSlopeLineObj* line = SlopeLineAt(CurrentSlopeLine);
+        const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), CurrentSlopeLine);
         const tD2Point last = line && line->SLPointsCounter() > 0 ? line->SLPoints.back() : world;
-        const tD2Point P = AddFillLinePoint(world);
+        const tD2Point P = AddFillLinePoint(ProgramSlopeEditModel(), world);
         mi.MoveToPoint(last.X, last.Y);
         DrawDigitisedPoint(P, DigitisingColor(CurrentSlopeLine), true);
         AppendSlopePointRow(P);
@@ -406,7 +407,7 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
         if (answer == platform::TModalResult::No) return;
     }
     if (SlopeLineCount < 1) BBTNClearSlopeGraphClick();
-    const tD2Point P = StartFillLine(world);
+    const tD2Point P = StartFillLine(ProgramSlopeEditModel(), world);
     if (CurrentSlopeLine >= int(FillColors.size())) {
         QRandomGenerator* random = QRandomGenerator::global();
         fRandomLineColor = (std::uint32_t(random->bounded(kRandomColourTop + 1)) << 16) |
@@ -414,7 +415,7 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
                            std::uint32_t(random->bounded(kRandomColourTop + 1));
     }
     DrawDigitisedPoint(P, DigitisingColor(CurrentSlopeLine), false);
-    ResetSlopePointTable(*SlopeLineAt(CurrentSlopeLine));
+    ResetSlopePointTable(*SlopeLineAt(ProgramSlopeEditModel(), CurrentSlopeLine));
 }
 
 void TFRMMain::MISlopeStabilityMouseWheel(int Delta, Qt::KeyboardModifiers, int, int) {
@@ -458,7 +459,7 @@ void TFRMMain::BBTNDefineOriginalGroundClick() {
             QStringLiteral("WOULD YOU LIKE TO DELETE THE CURRENT SLOPE DEFINITION AND CREATE A NEW ONE?"),
             platform::TMsgDlgType::Confirmation, platform::mbYesNoCancel, platform::TModalResult::No);
         if (answer != platform::TModalResult::Yes) return;
-        FreeDigitisedLines();
+        FreeDigitisedLines(ProgramSlopeEditModel());
         SetFillTableRows(2);
         SGRDFailureSurfaces->Clear();
         PlotSlopes();
@@ -481,12 +482,12 @@ void TFRMMain::BBTNAddFillBoundaryClick() {
 }
 
 void TFRMMain::BBTNAddPhreaticSurfaceClick() {
-    if (!GroundSurfaceExists()) RaiseProgramError(GroundBeforePhreaticMessage);
+    if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforePhreaticMessage);
     DefiningPhreaticSurface = true;
 }
 
 void TFRMMain::BBTNAddSlopeSurfaceLoadClick() {
-    if (!GroundSurfaceExists()) RaiseProgramError(GroundBeforeLoadMessage);
+    if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforeLoadMessage);
     if (CBShowHints->isChecked())
         platform::MessageDlg(QStringLiteral("MOVE YOUR MOUSE TO THE STARTING POINT OF THE SURFACE LOAD. CLICK AND DRAG "
                                             "TO THE ENDING POINT OF THE SURFACE LOAD"),
@@ -506,7 +507,7 @@ void TFRMMain::BBTNClearSlopeGraphClick() {
     SGRSurfaceLoads->setEnabled(true);
     BBTNAddSlopeSurfaceLoad->setEnabled(true);
     const bool hadLoads = !SlopeSurfaceLoads.empty();
-    ClearSlopeModel();
+    ClearSlopeModel(ProgramSlopeEditModel());
     if (hadLoads || SGRSurfaceLoads->RowCount() > 3) {
         for (int r = 2; r < SGRSurfaceLoads->RowCount(); ++r) SGRSurfaceLoads->ClearRow(r);
         SGRSurfaceLoads->SetRowCount(3);
@@ -528,7 +529,7 @@ void TFRMMain::BBTNClearSlopeGraphClick() {
 
 void TFRMMain::BBTNDeletePhreaticSurfaceClick() {
     if (PhreaticSpline) {
-        DeletePhreaticSurface();
+        DeletePhreaticSurface(ProgramSlopeEditModel());
         PlotSlopes();
         EliminateFailureSurfaces();
     }

@@ -25,6 +25,7 @@
 #include "slope/ui/FailureSurfaceGrid.h"
 #include "slope/ui/InsertSlopePointU.h"
 #include "slope/ui/LoadOrientationU.h"
+#include "slope/ui/SlopeEditModel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -93,14 +94,15 @@ bool Pending(const QString& t) { return t.isEmpty() || t == QStringLiteral("-");
 // ---------------------------------------------------------------------------
 
 int TFRMMain::ShownSlopeLine() const {
-    if (SlopeIsCut) return SlopeLineAt(0) ? 0 : -1;
-    if (SelectedSlopeLine >= 1 && SelectedSlopeLine <= SlopeLineCount && SlopeLineAt(SelectedSlopeLine))
+    if (SlopeIsCut) return SlopeLineAt(ProgramSlopeEditModel(), 0) ? 0 : -1;
+    if (SelectedSlopeLine >= 1 && SelectedSlopeLine <= SlopeLineCount &&
+        SlopeLineAt(ProgramSlopeEditModel(), SelectedSlopeLine))
         return SelectedSlopeLine;
     return -1;
 }
 
 void TFRMMain::RefreshSlopePointTable() {
-    const TSlopeLineObj* line = SlopeLineAt(ShownSlopeLine());
+    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), ShownSlopeLine());
     TStringGrid& g = *sGRDSlopeCoordinates;
     if (!line) return;
     g.SetRowCount(std::max(2, line->SLPointsCounter() + 1));
@@ -117,7 +119,7 @@ void TFRMMain::CBCurrentSlopeChange() {
     TStringGrid& g = *sGRDSlopeCoordinates;
     for (int c = 0; c < g.ColCount(); ++c) g.ClearCol(c);
     const int k = SlopeIsCut ? 0 : item + 1;
-    const TSlopeLineObj* line = SlopeLineAt(k);
+    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), k);
     const QString unit = Q(LengthUnitLabel(UnitSystem));
     g.SetRowCount(std::max(2, (line ? line->SLPointsCounter() : 0) + 1));
     g.SetFixedRows(1);
@@ -144,7 +146,7 @@ void TFRMMain::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
     }
     const QString t = g.Cells(CoordGridCol, CoordGridRow);
     if (t == QStringLiteral("-")) return;
-    TSlopeLineObj* line = SlopeLineAt(ShownSlopeLine());
+    TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), ShownSlopeLine());
     const int i = CoordGridRow - 1;
     if (!line || i < 0 || i >= line->SLPointsCounter()) return;
     double v = 0.0;
@@ -202,7 +204,7 @@ void TFRMMain::sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardM
     TStringGrid& g = *sGRDSlopeCoordinates;
     int c = -1, r = -1;
     g.MouseToCell(X, Y, c, r);
-    TSlopeLineObj* line = SlopeLineAt(ShownSlopeLine());
+    TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), ShownSlopeLine());
     if (RGInsertDeleteSlopePoints->ItemIndex() == 1) {
         HitPointIndex = r;
         if (r < 1 || !line || r > line->SLPointsCounter()) {
@@ -233,7 +235,7 @@ void TFRMMain::sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardM
 
 void TFRMMain::BBTNInsertSlopePointClick() {
     HitPointIndex = std::max(0, sGRDSlopeCoordinates->Row());
-    TSlopeLineObj* line = SlopeLineAt(ShownSlopeLine());
+    TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), ShownSlopeLine());
     TFRMInsertSlopePoint dialog(HitPointIndex, this);
     if (platform::ExecModal(dialog) != platform::TModalResult::OK || !line || line->SLPointsCounter() == 0) return;
     const int count = line->SLPointsCounter();
@@ -278,7 +280,7 @@ void TFRMMain::SGRSlopePhreaticCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
         return;
     double v = 0.0;
     if (!TryTextToFloat(Std(g.Cells(c, r)), v)) return;  // judged when the cell is left
-    if (!GroundSurfaceExists()) RaiseProgramError(GroundBeforePhreaticMessage);
+    if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforePhreaticMessage);
     tD2Point& p = PhreaticPoints[std::size_t(j)];
     if ((c == kPhreaticX ? p.X : p.Y) == v) return;
     (c == kPhreaticX ? p.X : p.Y) = v;
@@ -566,7 +568,7 @@ void TFRMMain::BBTNDeleteSlopeSurfaceLoadClick() {
     if (SlopeSurfaceLoads.empty()) return;
     const int i = GridEditRow - 2;
     if (i < 0 || i >= int(SlopeSurfaceLoads.size())) return;
-    RemoveSurfaceLoad(i);
+    RemoveSurfaceLoad(ProgramSlopeEditModel(), i);
     SurfaceLoadRowSelected = false;
     FillSurfaceLoadTable();
     if (SurfaceLoadCount <= 0) {
@@ -578,7 +580,7 @@ void TFRMMain::BBTNDeleteSlopeSurfaceLoadClick() {
 }
 
 void TFRMMain::EliminateFailureSurfaces() {
-    DiscardFailureSurfaces();
+    DiscardFailureSurfaces(ProgramSlopeEditModel());
     SGRDFailureSurfaces->Clear();
 }
 

@@ -469,6 +469,44 @@ TEST_F(SlopePageTest, SearchRefusesAZigzagAndDoesNothingWithoutASlope) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The search runs on strengths refreshed from the layers' data: a strength
+// that no longer follows from them is put right first.
+TEST_F(SlopePageTest, SearchRefreshesTheStrengthsFirst) {
+    EnterSlopePage();
+    CutSlope();
+    const double sandFriction = Layers[1].FrictionAngle;
+    const double clayCohesion = Layers[2].cohesion;
+    ASSERT_GT(sandFriction, 0.0);
+    ASSERT_GT(clayCohesion, 0.0);
+    Layers[1].FrictionAngle = 1.0;
+    Layers[2].cohesion = 1.0;
+    RunSearch();
+    EXPECT_DOUBLE_EQ(Layers[1].FrictionAngle, sandFriction);
+    EXPECT_DOUBLE_EQ(Layers[2].cohesion, clayCohesion);
+    EXPECT_FALSE(FailureSurfaces.empty());
+    EXPECT_TRUE(script->Shown().empty());
+}
+
+// Fines by the CPT need CPT data: when the switch was turned off after that
+// choice, the search tells the user and runs with the fines by the SPT.
+TEST_F(SlopePageTest, SearchRefusesFinesByCPTWithoutCPTData) {
+    SandOverClay();
+    Window->CBCPT->click();
+    ASSERT_TRUE(Window->CBCPT->isChecked());
+    Choose(*Window->RGFinesStrength, 1);
+    Window->CBCPT->click();
+    ASSERT_FALSE(Window->CBCPT->isChecked());
+    ASSERT_EQ(FinesStrengthSource, 1);
+    ClickPage(pgSlopeStability);
+    CutSlope();
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("CPT data are not available")));
+    RunSearch();
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(FinesStrengthSource, 0);
+    EXPECT_EQ(Window->RGFinesStrength->ItemIndex(), 0);
+    EXPECT_FALSE(FailureSurfaces.empty());
+}
+
 TEST_F(SlopePageTest, ClearSlopeDataEmptiesTheModelAndTheTables) {
     TFRMMain& w = EnterSlopePage();
     CutSlope();
