@@ -131,12 +131,12 @@ void TAxialPile::SetSection() {
 double TAxialPile::PilePerimeter(double) const {
     if (fPileShape == TPileShape::HP) {
         const THPPile& h = HPSection();
-        const double kh = HPTableInchInLengthUnit();
+        const double kh = HPTableInchInLengthUnit(UnitSystem);
         return fPlugged ? 2.0 * kh * (h.Depth + h.FlangeWidth)
                         : kh * (2.0 * h.Depth + 4.0 * h.FlangeWidth - 2.0 * h.WebThickness);
     }
     if (fUser.Perimeter) return fTypedPerimeter;
-    const double t = PileWallThicknessInLengthUnit(fwt);
+    const double t = PileWallThicknessInLengthUnit(fwt, UnitSystem);
     switch (fPileShape) {
         case TPileShape::Cylindrical: return kPi * fB;
         case TPileShape::Square: return 4.0 * fB;
@@ -149,13 +149,13 @@ double TAxialPile::PilePerimeter(double) const {
 
 double TAxialPile::PileArea(double) const {
     if (fUser.Area) return fTypedCrossSection;
-    const double t = PileWallThicknessInLengthUnit(fwt);
+    const double t = PileWallThicknessInLengthUnit(fwt, UnitSystem);
     switch (fPileShape) {
         case TPileShape::Cylindrical: return kPi * fB * fB / 4.0;
         case TPileShape::Square: return fB * fB;
         case TPileShape::Pipe: return kPi * t * (fB - t);
         case TPileShape::HP: {
-            const double kh = HPTableInchInLengthUnit();
+            const double kh = HPTableInchInLengthUnit(UnitSystem);
             return kh * kh * HPSection().Area;
         }
         default: return 0.0;
@@ -164,14 +164,14 @@ double TAxialPile::PileArea(double) const {
 
 double TAxialPile::PileTipArea() const {
     if (fUser.TipArea) return fTypedTipCrossSection;
-    const double t = PileWallThicknessInLengthUnit(fwt);
+    const double t = PileWallThicknessInLengthUnit(fwt, UnitSystem);
     switch (fPileShape) {
         case TPileShape::Cylindrical: return kPi * fB * fB / 4.0;
         case TPileShape::Square: return fB * fB;
         case TPileShape::Pipe: return fPlugged ? kPi * fB * fB / 4.0 : kPi * t * (fB - t);
         case TPileShape::HP: {
             const THPPile& h = HPSection();
-            const double kh = HPTableInchInLengthUnit();
+            const double kh = HPTableInchInLengthUnit(UnitSystem);
             return fPlugged ? kh * kh * h.Depth * h.FlangeWidth * fPlugRatio : kh * kh * h.Area;
         }
         default: return 0.0;

@@ -120,7 +120,7 @@ void CheckInput(const TAxialPileDesignInput& In) {
                " PILE LENGTHS, MORE THAN " + std::to_string(MaxAxialPileLengths) +
                "; PLEASE NARROW THE RANGE");
     if (In.PileShape == TPileShape::Pipe &&
-        !(PileWallThicknessInLengthUnit(In.WallThickness) < In.Width / 2.0))
+        !(PileWallThicknessInLengthUnit(In.WallThickness, UnitSystem) < In.Width / 2.0))
         RaiseProgramError("THE PIPE WALL THICKNESS MUST BE LESS THAN HALF THE PILE WIDTH");
     if (In.PileShape == TPileShape::HP && (In.HPIndex < 0 || In.HPIndex >= static_cast<int>(HPPiles.size())))
         RaiseProgramError("PLEASE SELECT AN HP PILE SECTION");
@@ -133,10 +133,10 @@ void DeriveSection(TAxialPileDesignInput& In) {
     TUserPileSection typed = In.UserSection;
     if (In.PileShape == TPileShape::Other) typed = {true, true, true};
     if (In.PileShape == TPileShape::HP) {
-        computed = HPPileSectionValues(HPPiles[In.HPIndex]).Section;
+        computed = HPPileSectionValues(HPPiles[In.HPIndex], UnitSystem).Section;
         typed.Perimeter = false;  // an H-pile always takes its perimeter from the table
     } else {
-        PileSectionOfWidth(In.PileShape, In.Width, In.WallThickness, computed);
+        PileSectionOfWidth(In.PileShape, In.Width, In.WallThickness, UnitSystem, computed);
     }
     if (!typed.Perimeter) In.Perimeter = computed.Perimeter;
     if (!typed.Area) In.CrossSectionalArea = computed.CrossSectionalArea;

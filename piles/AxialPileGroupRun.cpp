@@ -78,7 +78,7 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
 
     TPileGroupSection S;
     S.Units = UnitSystem;
-    if (!PileCrossSectionOf(P.PileShape, P.Width, P.CrossSectionalArea, P.WallThickness, P.HPIndex, S))
+    if (!PileCrossSectionOf(P.PileShape, P.Width, P.CrossSectionalArea, P.WallThickness, P.HPIndex, HPPiles, S))
         RaiseProgramError("NO H-PILE SECTION IS SELECTED");
     S.Rows = In.Rows;
     S.Columns = In.Columns;
