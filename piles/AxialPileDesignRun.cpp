@@ -284,10 +284,10 @@ TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
     int k = 0;
     double length = In.MaxPileDepth;
     do {
-        const TAxialPile pile(In.Width, R.PileTipWidth, length, In.PileTopDepth, In.CrossSectionalArea,
-                              In.TipCrossSectionalArea, In.Perimeter, In.WallThickness, R.PilePlugRatio,
-                              R.PileModulus, In.PileType, In.PileMaterial, In.PileShape, In.HPIndex, 1.0,
-                              In.UserSection);
+        const TAxialPile pile(CurrentSoilProfile(), In.Width, R.PileTipWidth, length, In.PileTopDepth,
+                              In.CrossSectionalArea, In.TipCrossSectionalArea, In.Perimeter, In.WallThickness,
+                              R.PilePlugRatio, R.PileModulus, In.PileType, In.PileMaterial, In.PileShape, HPPiles,
+                              In.HPIndex, 1.0, In.UserSection);
         TAxialPileLength row;
         row.Length = length;
         row.TipCapacity = pile.UltimateTipCapacity();

@@ -100,9 +100,9 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
     const double ax = LeverTerm(R.HalfExtentX, A, R.InertiaY);
 
     for (const TAxialPileLength& row : Single.Lengths) {
-        const TAxialPile pier(pierWidth, pierWidth, row.Length, P.PileTopDepth, pierArea, pierArea, pierPerimeter, 0.0,
-                              1.0, Single.PileModulus, P.PileType, P.PileMaterial, TPileShape::Other, P.HPIndex, 1.0,
-                              typed);
+        const TAxialPile pier(CurrentSoilProfile(), pierWidth, pierWidth, row.Length, P.PileTopDepth, pierArea,
+                              pierArea, pierPerimeter, 0.0, 1.0, Single.PileModulus, P.PileType, P.PileMaterial,
+                              TPileShape::Other, HPPiles, P.HPIndex, 1.0, typed);
         TAxialPileGroupLength g;
         g.Length = row.Length;
         g.BlockSide = pier.UltimateSideCapacity() / F;
@@ -161,10 +161,10 @@ TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& 
         RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
     const TAxialPileDesignInput& P = Single.Input;
     const TAxialPileGroupLength& g = Group.Lengths[Index];
-    const TAxialPile pile(P.Width, Single.PileTipWidth, g.Length, P.PileTopDepth, P.CrossSectionalArea,
-                          P.TipCrossSectionalArea, P.Perimeter, P.WallThickness, Single.PilePlugRatio,
-                          Single.PileModulus, P.PileType, P.PileMaterial, P.PileShape, P.HPIndex, g.Efficiency,
-                          P.UserSection);
+    const TAxialPile pile(CurrentSoilProfile(), P.Width, Single.PileTipWidth, g.Length, P.PileTopDepth,
+                          P.CrossSectionalArea, P.TipCrossSectionalArea, P.Perimeter, P.WallThickness,
+                          Single.PilePlugRatio, Single.PileModulus, P.PileType, P.PileMaterial, P.PileShape,
+                          HPPiles, P.HPIndex, g.Efficiency, P.UserSection);
     const int points = P.LoadSettlementPoints;
     TGroupLoadSettlement C;
     C.Loads.assign(static_cast<std::size_t>(points) + 1, 0.0);

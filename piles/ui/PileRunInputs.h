@@ -22,6 +22,10 @@
 #include "piles/TransversePileCapacity.h"
 #include "piles/TransversePileDesignRun.h"
 
+// Which typed section values the pile page holds in force (UserPileArea,
+// UserPileTipArea, UserPilePerimeter).
+inline TUserPileSection CurrentUserPileSection() { return {UserPileArea, UserPileTipArea, UserPilePerimeter}; }
+
 // The input as the program state holds it now (pile page globals, DepthStep,
 // LoadSettlementPoints, SelectedHPPile).
 inline TAxialPileDesignInput CurrentAxialPileDesignInput() {

@@ -198,12 +198,7 @@ TEST(AxialPileDesignRun, PipeTipWidthAndSection) {
 // HP: the section and its plug ratio 0.5 come from the table.
 TEST(AxialPileDesignRun, HPPileRun) {
     SetSandProfile(0);
-    THPPile h;
-    h.Area = 15.5;
-    h.Depth = 11.8;
-    h.FlangeWidth = 12.0;
-    h.WebThickness = 0.435;
-    HPPiles.assign(1, h);
+    SetHP12X53();
     TAxialPileDesignInput In = CurrentAxialPileDesignInput();
     In.PileShape = TPileShape::HP;
     In.HPIndex = 0;
