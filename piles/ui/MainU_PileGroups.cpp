@@ -256,7 +256,8 @@ void TFRMMain::FillPileGroupGrids() {
     axial->SetRowCount(2 + n);
     axial->SetFixedRows(n > 0 ? 2 : 1);
     for (int k = 0; k < n; ++k)
-        axial->SetCells(0, k + 2, Q(AxialPileGridRow(fAxialPileDesign->Lengths[static_cast<std::size_t>(k)])[0]));
+        axial->SetCells(0, k + 2,
+                        Q(AxialPileGridRow(fAxialPileDesign->Lengths[static_cast<std::size_t>(k)], UnitSystem)[0]));
     WithdrawStaleGroupResults();
     if (GroupAxialDone) {
         for (std::size_t k = 0; k < fAxialPileGroup->Lengths.size(); ++k) {

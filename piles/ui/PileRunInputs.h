@@ -27,9 +27,12 @@
 inline TUserPileSection CurrentUserPileSection() { return {UserPileArea, UserPileTipArea, UserPilePerimeter}; }
 
 // The input as the program state holds it now (pile page globals, DepthStep,
-// LoadSettlementPoints, SelectedHPPile).
+// LoadSettlementPoints, SelectedHPPile), on the program's soil profile and
+// H-pile table.
 inline TAxialPileDesignInput CurrentAxialPileDesignInput() {
     TAxialPileDesignInput In;
+    In.Profile = CurrentSoilProfile();
+    In.HPTable = HPPiles;
     In.PileType = PileType;
     In.PileMaterial = PileMaterial;
     In.PileShape = PileShape;

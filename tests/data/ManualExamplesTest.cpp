@@ -184,7 +184,7 @@ TEST_F(ManualExample, AxialPile) {
     SetPileExampleProfile();
     const TAxialPileDesignResult R = RunAxialPileDesign(PileExampleInput());
     ASSERT_FALSE(R.Lengths.empty());
-    const std::array<std::string, 5> row = AxialPileGridRow(R.Lengths[0]);
+    const std::array<std::string, 5> row = AxialPileGridRow(R.Lengths[0], UnitSystem);
     Expect("pile-axial-length", row[0]);
     Expect("pile-axial-tip", row[1]);
     Expect("pile-axial-side", row[2]);
