@@ -308,26 +308,10 @@ void TFRMMain::RunAxialPileGroupAnalysis() {
     const std::shared_ptr<const TAxialPileDesignResult> single = fAxialPileDesign;
     const TAxialPileGroupInput in = CurrentAxialPileGroupInput();
     CheckAxialPileGroupInput(in);
-    auto result = std::make_shared<TAxialPileGroupResult>(RunAxialPileGroup(*single, in));
+    auto result = std::make_shared<TAxialPileGroupResult>(RunAxialPileGroup(*single, in, CurrentSoilProfile()));
     TempPileGroupAxialPath = ProgramFilePath("TempPileGroupAxial");
     WriteResultFile(TempPileGroupAxialPath, AxialPileGroupFileText(*result));
-
-    GroupPileCount = result->PileCount;
-    GroupMomentOfInertiaX = result->InertiaX;
-    GroupMomentOfInertiaY = result->InertiaY;
-    GroupPolarMomentOfInertia = result->PolarInertia;
-    GroupTotalPileArea = result->TotalPileArea;
-    GroupPileSectionArea = result->PileSectionArea;
-    GroupEfficiencies.clear();
-    GroupSideResistances.clear();
-    GroupTipResistances.clear();
-    GroupAllowableLoads.clear();
-    for (const TAxialPileGroupLength& l : result->Lengths) {
-        GroupEfficiencies.push_back(l.Efficiency);
-        GroupSideResistances.push_back(l.SideResistance);
-        GroupTipResistances.push_back(l.TipResistance);
-        GroupAllowableLoads.push_back(l.AllowedLoad);
-    }
+    CommitAxialPileGroup(*result);
     auto basis = std::make_shared<TAxialGroupRunBasis>();
     basis->Soil = CurrentPileGroupSoil();
     basis->Pile = single->Input;

@@ -201,7 +201,7 @@ TEST_F(ManualExample, AxialPileGroup) {
     g.VerticalLoad = 300000.0;
     g.TransitionCoefficient = 2.0;
     g.MomentType = TGroupMomentType::ConstantEccentricity;
-    const TAxialPileGroupResult r = RunAxialPileGroup(single, g);
+    const TAxialPileGroupResult r = RunAxialPileGroup(single, g, CurrentSoilProfile());
     ASSERT_FALSE(r.Lengths.empty());
     Expect("group-axial-efficiency", FloatToTextFixed(r.Lengths[0].Efficiency, 6, 2));  // as the grid
     Expect("group-axial-allowed", FloatToTextFixed(r.Lengths[0].AllowedLoad, 6, 2));
