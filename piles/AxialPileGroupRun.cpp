@@ -157,12 +157,7 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
 }
 
 void CommitAxialPileGroup(const TAxialPileGroupResult& R) {
-    GroupPileCount = R.PileCount;
-    GroupMomentOfInertiaX = R.InertiaX;
-    GroupMomentOfInertiaY = R.InertiaY;
-    GroupPolarMomentOfInertia = R.PolarInertia;
-    GroupTotalPileArea = R.TotalPileArea;
-    GroupPileSectionArea = R.PileSectionArea;
+    // The values of each length, the longest first.
     GroupEfficiencies.clear();
     GroupSideResistances.clear();
     GroupTipResistances.clear();
@@ -173,6 +168,13 @@ void CommitAxialPileGroup(const TAxialPileGroupResult& R) {
         GroupTipResistances.push_back(l.TipResistance);
         GroupAllowableLoads.push_back(l.AllowedLoad);
     }
+    // The group's section.
+    GroupPileCount = R.PileCount;
+    GroupMomentOfInertiaX = R.InertiaX;
+    GroupMomentOfInertiaY = R.InertiaY;
+    GroupPolarMomentOfInertia = R.PolarInertia;
+    GroupTotalPileArea = R.TotalPileArea;
+    GroupPileSectionArea = R.PileSectionArea;
 }
 
 TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& Single,
