@@ -38,7 +38,7 @@ void BM_AxialPileGroupRun(benchmark::State& state) {
     const TAxialPileDesignResult single = SetBenchGroup();
     const TAxialPileGroupInput input = CurrentAxialPileGroupInput();
     for (auto _ : state) {
-        TAxialPileGroupResult r = RunAxialPileGroup(single, input);
+        TAxialPileGroupResult r = RunAxialPileGroup(single, input, CurrentSoilProfile());
         benchmark::DoNotOptimize(r);
     }
     state.counters["lengths"] = static_cast<double>(single.Lengths.size());
@@ -47,7 +47,7 @@ BENCHMARK(BM_AxialPileGroupRun)->Unit(benchmark::kMillisecond);
 
 void BM_AxialPileGroupSettlement(benchmark::State& state) {
     const TAxialPileDesignResult single = SetBenchGroup();
-    const TAxialPileGroupResult group = RunAxialPileGroup(single, CurrentAxialPileGroupInput());
+    const TAxialPileGroupResult group = RunAxialPileGroup(single, CurrentAxialPileGroupInput(), CurrentSoilProfile());
     for (auto _ : state) {
         TGroupLoadSettlement c = AxialPileGroupLoadSettlement(single, group, 0);
         benchmark::DoNotOptimize(c);

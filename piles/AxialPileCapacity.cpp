@@ -49,12 +49,6 @@ bool IsFine(TMaterial Material) {
     return Material == TMaterial::Silt || Material == TMaterial::Clay || Material == TMaterial::Organic;
 }
 
-const TLayer& LayerAt(double Depth) {
-    if (LayerCount < 1 || static_cast<int>(Layers.size()) <= LayerCount)
-        RaiseProgramError("THE PILE CAPACITY CANNOT BE EVALUATED: NO SOIL LAYER IS DEFINED");
-    return Layers[LayerIndexAtDepth(Depth)];
-}
-
 void RequirePositive(double Value, const char* What) {
     if (!(Value > 0.0) || !std::isfinite(Value))
         RaiseProgramError(std::string("THE PILE CAPACITY CANNOT BE EVALUATED: THE ") + What +
@@ -63,13 +57,13 @@ void RequirePositive(double Value, const char* What) {
 
 }  // namespace
 
-TUserPileSection CurrentUserPileSection() { return {UserPileArea, UserPileTipArea, UserPilePerimeter}; }
-
-TAxialPile::TAxialPile(double myB, double myBTip, double myL, double myDepthOfTop, double myCrossSection,
-                       double myTipCrossSection, double myPerimeter, double MyPileWallThickness, double MyPlugRatio,
-                       double MyPileModulus, TPileType myPileType, TPileMaterial myPileMaterial,
-                       TPileShape myPileShape, int MYHPIndex, double myEfficiency, TUserPileSection UserSection)
-    : fB(myB),
+TAxialPile::TAxialPile(const TSoilProfile& Profile, double myB, double myBTip, double myL, double myDepthOfTop,
+                       double myCrossSection, double myTipCrossSection, double myPerimeter,
+                       double MyPileWallThickness, double MyPlugRatio, double MyPileModulus, TPileType myPileType,
+                       TPileMaterial myPileMaterial, TPileShape myPileShape, const std::vector<THPPile>& HPTable,
+                       int MYHPIndex, double myEfficiency, TUserPileSection UserSection)
+    : fProfile(Profile),
+      fB(myB),
       fBtip(myBTip),
       fL(myL),
       fwt(MyPileWallThickness),
@@ -88,7 +82,11 @@ TAxialPile::TAxialPile(double myB, double myBTip, double myL, double myDepthOfTo
     RequirePositive(fB, "PILE WIDTH");
     RequirePositive(fL, "PILE LENGTH");
     if (fPileShape == TPileShape::Other) fUser = {true, true, true};
-    if (fPileShape == TPileShape::HP) HPSection();
+    if (fPileShape == TPileShape::HP) {
+        if (fHPIndex < 0 || fHPIndex >= static_cast<int>(HPTable.size()))
+            RaiseProgramError("THE PILE CAPACITY CANNOT BE EVALUATED: NO H-PILE SECTION IS SELECTED");
+        fHP = HPTable[static_cast<std::size_t>(fHPIndex)];
+    }
 
     fPlugged = false;
     SetSection();
@@ -116,11 +114,13 @@ TAxialPile::TAxialPile(double myB, double myBTip, double myL, double myDepthOfTo
         RaiseProgramError("THE PILE CAPACITY CANNOT BE EVALUATED: THE CAPACITY IS NOT A NUMBER");
 }
 
-const THPPile& TAxialPile::HPSection() const {
-    if (fHPIndex < 0 || fHPIndex >= static_cast<int>(HPPiles.size()))
-        RaiseProgramError("THE PILE CAPACITY CANNOT BE EVALUATED: NO H-PILE SECTION IS SELECTED");
-    return HPPiles[fHPIndex];
+const TLayer& TAxialPile::LayerAt(double Depth) const {
+    if (fProfile.LayerCount < 1 || static_cast<int>(fProfile.Layers.size()) <= fProfile.LayerCount)
+        RaiseProgramError("THE PILE CAPACITY CANNOT BE EVALUATED: NO SOIL LAYER IS DEFINED");
+    return fProfile.Layers[LayerIndexAtDepth(fProfile, Depth)];
 }
+
+double TAxialPile::EffectiveStress(double Depth) const { return EffectiveStressAtDepth(fProfile, Depth); }
 
 void TAxialPile::SetSection() {
     fCrossSection = PileArea(0.0);
@@ -131,12 +131,12 @@ void TAxialPile::SetSection() {
 double TAxialPile::PilePerimeter(double) const {
     if (fPileShape == TPileShape::HP) {
         const THPPile& h = HPSection();
-        const double kh = HPTableInchInLengthUnit();
+        const double kh = HPTableInchInLengthUnit(fProfile.UnitSystem);
         return fPlugged ? 2.0 * kh * (h.Depth + h.FlangeWidth)
                         : kh * (2.0 * h.Depth + 4.0 * h.FlangeWidth - 2.0 * h.WebThickness);
     }
     if (fUser.Perimeter) return fTypedPerimeter;
-    const double t = PileWallThicknessInLengthUnit(fwt);
+    const double t = PileWallThicknessInLengthUnit(fwt, fProfile.UnitSystem);
     switch (fPileShape) {
         case TPileShape::Cylindrical: return kPi * fB;
         case TPileShape::Square: return 4.0 * fB;
@@ -149,13 +149,13 @@ double TAxialPile::PilePerimeter(double) const {
 
 double TAxialPile::PileArea(double) const {
     if (fUser.Area) return fTypedCrossSection;
-    const double t = PileWallThicknessInLengthUnit(fwt);
+    const double t = PileWallThicknessInLengthUnit(fwt, fProfile.UnitSystem);
     switch (fPileShape) {
         case TPileShape::Cylindrical: return kPi * fB * fB / 4.0;
         case TPileShape::Square: return fB * fB;
         case TPileShape::Pipe: return kPi * t * (fB - t);
         case TPileShape::HP: {
-            const double kh = HPTableInchInLengthUnit();
+            const double kh = HPTableInchInLengthUnit(fProfile.UnitSystem);
             return kh * kh * HPSection().Area;
         }
         default: return 0.0;
@@ -164,14 +164,14 @@ double TAxialPile::PileArea(double) const {
 
 double TAxialPile::PileTipArea() const {
     if (fUser.TipArea) return fTypedTipCrossSection;
-    const double t = PileWallThicknessInLengthUnit(fwt);
+    const double t = PileWallThicknessInLengthUnit(fwt, fProfile.UnitSystem);
     switch (fPileShape) {
         case TPileShape::Cylindrical: return kPi * fB * fB / 4.0;
         case TPileShape::Square: return fB * fB;
         case TPileShape::Pipe: return fPlugged ? kPi * fB * fB / 4.0 : kPi * t * (fB - t);
         case TPileShape::HP: {
             const THPPile& h = HPSection();
-            const double kh = HPTableInchInLengthUnit();
+            const double kh = HPTableInchInLengthUnit(fProfile.UnitSystem);
             return fPlugged ? kh * kh * h.Depth * h.FlangeWidth * fPlugRatio : kh * kh * h.Area;
         }
         default: return 0.0;
@@ -180,7 +180,7 @@ double TAxialPile::PileTipArea() const {
 
 double TAxialPile::Kpile(double Depth) const {
     if (fPileType == TPileType::Drilled) {
-        return DrilledShaftEarthPressureCoefficient(Depth - fDepthOfTop);
+        return DrilledShaftEarthPressureCoefficient(Depth - fDepthOfTop, fProfile.UnitSystem);
     }
     const double phi = LayerAt(Depth).FrictionAngle;
     const double low = fPileShape == TPileShape::HP ? 0.5 : 1.0;
@@ -196,14 +196,10 @@ double TAxialPile::beta(double Depth) const {
     if (IsFine(layer.MaterialType)) {
         if (layer.OCR < 0.0)
             RaiseProgramError("THE PILE CAPACITY CANNOT BE EVALUATED: THE OCR OF LAYER " +
-                              std::to_string(LayerIndexAtDepth(Depth)) + " IS NEGATIVE");
+                              std::to_string(LayerIndexAtDepth(fProfile, Depth)) + " IS NEGATIVE");
         return (1.0 - std::sin(phi)) * std::sqrt(layer.OCR) * std::tan(delta);
     }
     return Kpile(Depth) * std::tan(fPileType == TPileType::Driven ? delta : phi);
-}
-
-double DrilledShaftEarthPressureCoefficient(double DepthBelowTop) {
-    return DrilledShaftEarthPressureCoefficient(DepthBelowTop, UnitSystem);
 }
 
 double DrilledShaftEarthPressureCoefficient(double DepthBelowTop, uint8_t System) {
@@ -213,10 +209,8 @@ double DrilledShaftEarthPressureCoefficient(double DepthBelowTop, uint8_t System
     return 0.5;
 }
 
-double DrilledShaftShearCap() { return DrilledShaftShearCap(UnitSystem); }
 double DrilledShaftShearCap(uint8_t System) { return IsSI(System) ? kDrilledShearCapKPa : kDrilledShearCapPsf; }
 
-double TipBearingLimitPerNqTanPhi() { return TipBearingLimitPerNqTanPhi(UnitSystem); }
 double TipBearingLimitPerNqTanPhi(uint8_t System) { return IsSI(System) ? kTipLimitKPa : kTipLimitPsf; }
 
 double TipBearingFactorNcStar(double phi) {
@@ -227,17 +221,17 @@ double TipBearingFactorNqStar(double phi) {
     return std::pow(10.0, 0.00045812 * phi * phi + 0.04451356 * phi + 0.03936644);
 }
 
-namespace {
-
 // The mean of a layer value over TipSampleCount depths in a band of Width
 // below the tip.
 template <typename Value>
-double MeanBelowTip(double Embedment, double Width, Value value) {
+double TAxialPile::MeanBelowTip(double Embedment, double Width, Value value) const {
     double sum = 0.0;
     for (int i = 1; i <= TAxialPile::TipSampleCount; ++i)
         sum += value(LayerAt(Embedment + (i - 0.5) * Width / TAxialPile::TipSampleCount));
     return sum / TAxialPile::TipSampleCount;
 }
+
+namespace {
 
 double TanPhiOf(const TLayer& l) { return std::tan(DegreesToRadians(l.FrictionAngle)); }
 
@@ -259,24 +253,24 @@ double TAxialPile::tipCohesion(double Embedment) const {
 
 double TAxialPile::UltimateTipResistance(double Embedment) const {
     const double nq = PNq(Embedment);
-    const double qLimit = nq * tipTanPhi(Embedment) * TipBearingLimitPerNqTanPhi();
-    const double stress = EffectiveStressAtDepth(Embedment) - EffectiveStressAtDepth(fDepthOfTop);
+    const double qLimit = nq * tipTanPhi(Embedment) * TipBearingLimitPerNqTanPhi(fProfile.UnitSystem);
+    const double stress = EffectiveStress(Embedment) - EffectiveStress(fDepthOfTop);
     return fTipCrossSection * (PNc(Embedment) * tipCohesion(Embedment) + std::min(nq * stress, qLimit));
 }
 
 double TAxialPile::UltimateSideShear(double Depth) const {
     const TLayer& layer = LayerAt(Depth);
-    const double stress = EffectiveStressAtDepth(Depth) - EffectiveStressAtDepth(fDepthOfTop);
+    const double stress = EffectiveStress(Depth) - EffectiveStress(fDepthOfTop);
     double fs;
     if (layer.Drained) {
-        const double cap = fPileType == TPileType::Drilled ? DrilledShaftShearCap() : kNoShearCap;
+        const double cap = fPileType == TPileType::Drilled ? DrilledShaftShearCap(fProfile.UnitSystem) : kNoShearCap;
         fs = std::min(beta(Depth) * stress, cap);
     } else {
         // Undrained shaft friction after Kolk and van der Velde. Above the
         // pile top the stress difference is negative: no friction there.
         if (layer.cohesion < 0.0)
             RaiseProgramError("THE PILE CAPACITY CANNOT BE EVALUATED: THE COHESION OF LAYER " +
-                              std::to_string(LayerIndexAtDepth(Depth)) + " IS NEGATIVE");
+                              std::to_string(LayerIndexAtDepth(fProfile, Depth)) + " IS NEGATIVE");
         fs = 0.55 * std::pow(layer.cohesion, 0.7) * std::pow(std::max(stress, 0.0), 0.3) *
              std::pow(40.0 / (fL / fB), 0.2);
     }

@@ -9,17 +9,18 @@
 // segments) and, for piles in expansive soil, the uplift that swelling layers
 // exert on the shaft and the side resistance that anchors the pile below them.
 //
-// Units follow `UnitSystem`: US customary works in ft, psf and lb, SI in m,
-// kPa and kN; the wall thickness of a pipe is in in. or mm. Depths passed to
-// the methods are depths below the ground surface. The H-pile table
-// `HPPiles` holds inches and square inches in both unit systems.
+// Units follow the unit system of the soil profile the pile is built in: US
+// customary works in ft, psf and lb, SI in m, kPa and kN; the wall thickness
+// of a pipe is in in. or mm. Depths passed to the methods are depths below
+// the ground surface. The H-pile table holds inches and square inches in both
+// unit systems.
 //
-// Read from the program state: `UnitSystem`, the soil profile (`Layers`,
-// `LayerCount`: MaterialType, FrictionAngle, cohesion, OCR, Drained and the
-// unit weights through EffectiveStressAtDepth) and `HPPiles`. Pile type,
-// material and shape are those passed to the constructor, and so are the
-// section values and which of them were typed (TUserPileSection); the engine
-// writes nothing of the program state.
+// The pile reads only what it is given: the soil profile (a copy held by the
+// pile: MaterialType, FrictionAngle, cohesion, OCR, Drained and the unit
+// weights through EffectiveStressAtDepth), the H-pile section of the table
+// for the shape HP, the pile type, material and shape, and the section
+// values with which of them were typed (TUserPileSection); it writes nothing
+// of the program state.
 //
 // Published sources of the correlations:
 //  - tip bearing factors Nq* and Nc*: a fit of the factors for deep
@@ -42,7 +43,10 @@
 // layer, a width, length, area or modulus that is not positive where it
 // divides, a negative OCR or cohesion, an H-pile index outside the table);
 // the design runs validate their inputs before they build a pile.
+#include <vector>
+
 #include "model/Globals.h"
+#include "model/SoilProfile.h"
 
 // The bearing factors of a deep foundation's tip for a friction angle phi in
 // degrees, shared by the axial and the helical pile:
@@ -52,18 +56,15 @@ double TipBearingFactorNqStar(double phi);
 double TipBearingFactorNcStar(double phi);
 
 // Rules of the shaft and the tip shared by the axial and the helical pile, in
-// the unit system `UnitSystem` says, or in the one given:
+// the given unit system (0 US customary, 1 SI):
 // K of a drilled shaft in coarse soil at a depth d below the pile top: 0.7
 // down to 7.5 m (24.6 ft), 0.6 down to 12 m (39.4 ft), 0.5 below.
-double DrilledShaftEarthPressureCoefficient(double DepthBelowTop);
 double DrilledShaftEarthPressureCoefficient(double DepthBelowTop, uint8_t System);
 // The largest unit side shear of a drilled shaft in a drained layer: 4200 psf
 // (201.09708733338 kPa).
-double DrilledShaftShearCap();
 double DrilledShaftShearCap(uint8_t System);
 // The limit of the unit tip bearing per unit of Nq* tan(phi): 1000 psf
 // (47.8802588889 kPa).
-double TipBearingLimitPerNqTanPhi();
 double TipBearingLimitPerNqTanPhi(uint8_t System);
 
 // Which typed section values are in force instead of those computed from the
@@ -78,9 +79,6 @@ struct TUserPileSection {
     bool operator==(const TUserPileSection&) const = default;
 };
 
-// The flags as the pile page holds them now.
-TUserPileSection CurrentUserPileSection();
-
 class TAxialPile {
 public:
     // Slices of the side resistance and segments of the load-settlement analysis.
@@ -93,17 +91,19 @@ public:
     static constexpr int MaxLoadTransferPasses = 500;
     static constexpr double SettlementTolerance = 1e-8;
 
-    // Computes the capacities. myB, myBTip, myL, myDepthOfTop in ft or m;
-    // myCrossSection, myTipCrossSection in ft^2 or m^2 and myPerimeter in ft
-    // or m (used where UserSection says they were typed); MyPileWallThickness
-    // in in. or mm; MyPlugRatio the share of the H-pile box area acting at the
-    // tip when plugged; MyPileModulus in psf or kPa; MYHPIndex the section in
-    // HPPiles (read for the shape HP only); myEfficiency the factor on the
-    // unit side shear (1 for a single pile).
-    TAxialPile(double myB, double myBTip, double myL, double myDepthOfTop, double myCrossSection,
-               double myTipCrossSection, double myPerimeter, double MyPileWallThickness, double MyPlugRatio,
-               double MyPileModulus, TPileType myPileType, TPileMaterial myPileMaterial, TPileShape myPileShape,
-               int MYHPIndex, double myEfficiency, TUserPileSection UserSection = CurrentUserPileSection());
+    // Computes the capacities in Profile (copied). myB, myBTip, myL,
+    // myDepthOfTop in ft or m; myCrossSection, myTipCrossSection in ft^2 or
+    // m^2 and myPerimeter in ft or m (used where UserSection says they were
+    // typed); MyPileWallThickness in in. or mm; MyPlugRatio the share of the
+    // H-pile box area acting at the tip when plugged; MyPileModulus in psf or
+    // kPa; MYHPIndex the section in HPTable (read, and copied, for the shape
+    // HP only); myEfficiency the factor on the unit side shear (1 for a
+    // single pile).
+    TAxialPile(const TSoilProfile& Profile, double myB, double myBTip, double myL, double myDepthOfTop,
+               double myCrossSection, double myTipCrossSection, double myPerimeter, double MyPileWallThickness,
+               double MyPlugRatio, double MyPileModulus, TPileType myPileType, TPileMaterial myPileMaterial,
+               TPileShape myPileShape, const std::vector<THPPile>& HPTable, int MYHPIndex, double myEfficiency,
+               TUserPileSection UserSection);
 
     // --- results and inputs -------------------------------------------------------
     double B() const { return fB; }
@@ -179,8 +179,14 @@ public:
 
 private:
     void SetSection();
-    const THPPile& HPSection() const;
+    const THPPile& HPSection() const { return fHP; }
+    const TLayer& LayerAt(double Depth) const;
+    double EffectiveStress(double Depth) const;
+    template <typename Value>
+    double MeanBelowTip(double Embedment, double Width, Value value) const;
 
+    TSoilProfile fProfile;
+    THPPile fHP;  // the section of the table, for the shape HP
     double fB;
     double fBtip;
     double fL;

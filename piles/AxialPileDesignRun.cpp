@@ -19,7 +19,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 // Tip settlement step of the load-settlement curve: 0.05 in. or 1.27 mm.
-double TipSettlementStep() { return IsSI() ? 0.00127 : 1.0 / 240.0; }
+double TipSettlementStep(uint8_t Units) { return IsSI(Units) ? 0.00127 : 1.0 / 240.0; }
 
 // Elastic moduli of the pile materials.
 constexpr double kTimberModulusPsf = 1.44e8;    // 1,000,000 psi
@@ -48,14 +48,14 @@ void RequireFinite(double Value) {
     if (!std::isfinite(Value)) Refuse("AN INPUT IS NOT A NUMBER");
 }
 
-double PileModulusOf(TPileMaterial Material, double ConcreteStrength) {
+double PileModulusOf(TPileMaterial Material, double ConcreteStrength, uint8_t Units) {
     switch (Material) {
         case TPileMaterial::Concrete:
             if (!(ConcreteStrength > 0.0)) Refuse("THE CONCRETE STRENGTH OF THE PILE MUST BE GREATER THAN ZERO");
-            return IsSI() ? kConcreteModulusKPa * std::sqrt(ConcreteStrength)
+            return IsSI(Units) ? kConcreteModulusKPa * std::sqrt(ConcreteStrength)
                           : kConcreteModulusPsi * std::sqrt(ConcreteStrength) * kPsfPerPsi;
-        case TPileMaterial::Timber: return IsSI() ? kTimberModulusPsf * kPsfToKPa : kTimberModulusPsf;
-        default: return IsSI() ? kSteelModulusPsf * kPsfToKPa : kSteelModulusPsf;
+        case TPileMaterial::Timber: return IsSI(Units) ? kTimberModulusPsf * kPsfToKPa : kTimberModulusPsf;
+        default: return IsSI(Units) ? kSteelModulusPsf * kPsfToKPa : kSteelModulusPsf;
     }
 }
 
@@ -88,7 +88,7 @@ void CheckLimit(double Value, const TPileLimit& Limit, const std::string& What, 
 }
 
 void CheckPhysicalRanges(const TAxialPileDesignInput& In) {
-    const std::string L = LengthUnitLabel();
+    const std::string L = LengthUnitLabel(In.Profile.UnitSystem);
     CheckLimit(In.Width, kMaxPileWidth, "THE PILE WIDTH", L);
     CheckLimit(In.MaxPileDepth, kMaxPileDepth, "THE MAXIMUM DEPTH OF PILE EMBEDMENT", L);
     CheckLimit(In.PileTopDepth, kMaxPileDepth, "THE DEPTH OF THE TOP OF THE EMBEDDED PILE", L);
@@ -96,7 +96,7 @@ void CheckPhysicalRanges(const TAxialPileDesignInput& In) {
         Refuse("THE FACTORS OF SAFETY MUST NOT EXCEED " + FloatToTextFixed(kMaxFactorOfSafety, 10, 0));
     if (In.PileMaterial == TPileMaterial::Concrete)
         CheckLimit(In.PileConcreteStrength, kMaxConcreteStrength, "THE CONCRETE STRENGTH OF THE PILE",
-                   IsSI() ? "MPa" : "psi");
+                   IsSI(In.Profile.UnitSystem) ? "MPa" : "psi");
 }
 
 void CheckInput(const TAxialPileDesignInput& In) {
@@ -104,7 +104,8 @@ void CheckInput(const TAxialPileDesignInput& In) {
                      In.MinPileDepth, In.MaxPileDepth, In.PileTopDepth, In.PileTipFS, In.PileSideFS,
                      In.MaxPileSettlement, In.PileConcreteStrength, In.DepthStep})
         RequireFinite(v);
-    if (LayerCount < 1 || static_cast<int>(Layers.size()) <= LayerCount) Refuse("NO SOIL LAYER IS DEFINED");
+    const TSoilProfile& P = In.Profile;
+    if (P.LayerCount < 1 || static_cast<int>(P.Layers.size()) <= P.LayerCount) Refuse("NO SOIL LAYER IS DEFINED");
     if (!(In.DepthStep > 0.0)) Refuse("THE STEP OF PILE LENGTHS MUST BE GREATER THAN ZERO");
     if (In.LoadSettlementPoints < 1 || In.LoadSettlementPoints > kMaxCurvePoints)
         Refuse("THE LOAD-SETTLEMENT CURVE MUST HAVE 1 TO " + std::to_string(kMaxCurvePoints) + " POINTS");
@@ -120,9 +121,9 @@ void CheckInput(const TAxialPileDesignInput& In) {
                " PILE LENGTHS, MORE THAN " + std::to_string(MaxAxialPileLengths) +
                "; PLEASE NARROW THE RANGE");
     if (In.PileShape == TPileShape::Pipe &&
-        !(PileWallThicknessInLengthUnit(In.WallThickness) < In.Width / 2.0))
+        !(PileWallThicknessInLengthUnit(In.WallThickness, P.UnitSystem) < In.Width / 2.0))
         RaiseProgramError("THE PIPE WALL THICKNESS MUST BE LESS THAN HALF THE PILE WIDTH");
-    if (In.PileShape == TPileShape::HP && (In.HPIndex < 0 || In.HPIndex >= static_cast<int>(HPPiles.size())))
+    if (In.PileShape == TPileShape::HP && (In.HPIndex < 0 || In.HPIndex >= static_cast<int>(In.HPTable.size())))
         RaiseProgramError("PLEASE SELECT AN HP PILE SECTION");
 }
 
@@ -133,18 +134,18 @@ void DeriveSection(TAxialPileDesignInput& In) {
     TUserPileSection typed = In.UserSection;
     if (In.PileShape == TPileShape::Other) typed = {true, true, true};
     if (In.PileShape == TPileShape::HP) {
-        computed = HPPileSectionValues(HPPiles[In.HPIndex]).Section;
+        computed = HPPileSectionValues(In.HPTable[static_cast<std::size_t>(In.HPIndex)], In.Profile.UnitSystem).Section;
         typed.Perimeter = false;  // an H-pile always takes its perimeter from the table
     } else {
-        PileSectionOfWidth(In.PileShape, In.Width, In.WallThickness, computed);
+        PileSectionOfWidth(In.PileShape, In.Width, In.WallThickness, In.Profile.UnitSystem, computed);
     }
     if (!typed.Perimeter) In.Perimeter = computed.Perimeter;
     if (!typed.Area) In.CrossSectionalArea = computed.CrossSectionalArea;
     if (!typed.TipArea) In.TipCrossSectionalArea = computed.TipCrossSectionalArea;
     if (!(In.Perimeter > 0.0) || !(In.CrossSectionalArea > 0.0) || !(In.TipCrossSectionalArea > 0.0))
         Refuse("THE PILE PERIMETER AND AREAS MUST BE GREATER THAN ZERO");
-    const std::string A = IsSI() ? "m2" : "ft2";
-    CheckLimit(In.Perimeter, kMaxPilePerimeter, "THE PILE PERIMETER", LengthUnitLabel());
+    const std::string A = IsSI(In.Profile.UnitSystem) ? "m2" : "ft2";
+    CheckLimit(In.Perimeter, kMaxPilePerimeter, "THE PILE PERIMETER", LengthUnitLabel(In.Profile.UnitSystem));
     CheckLimit(In.CrossSectionalArea, kMaxPileArea, "THE PILE CROSS SECTIONAL AREA", A);
     CheckLimit(In.TipCrossSectionalArea, kMaxPileArea, "THE PILE TIP CROSS SECTIONAL AREA", A);
 }
@@ -203,12 +204,13 @@ TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& In
         Back.TopDepth = "0";
     }
 
-    const bool profile = LayerCount >= 1 && static_cast<int>(Layers.size()) > 1;
+    const std::vector<TLayer>& layers = InUse.Profile.Layers;
+    const bool profile = InUse.Profile.LayerCount >= 1 && static_cast<int>(layers.size()) > 1;
     auto length = [&](const std::optional<std::string>& Text, double& Value, std::optional<std::string>& WriteBack,
                       const char* Message) {
         bool rewrite = !read(Text, Value, Message);
-        if (profile && Value < Layers[1].StartDepth) {
-            Value = Layers[1].StartDepth;
+        if (profile && Value < layers[1].StartDepth) {
+            Value = layers[1].StartDepth;
             rewrite = true;
         }
         if (rewrite) WriteBack = FloatToTextFixed(Value, 3, 1);
@@ -260,7 +262,7 @@ TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& In
 }
 
 TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
-    RequireSoundSoilProfile();
+    RequireSoundSoilProfile(Input.Profile);
     TAxialPileDesignResult R;
     R.Input = Input;
     if (Input.PileShape == TPileShape::Helical) {
@@ -272,11 +274,11 @@ TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
     DeriveSection(In);
     R.PileTipWidth = TipWidthOf(In);
     R.PilePlugRatio = In.PileShape == TPileShape::HP ? 0.5 : 1.0;
-    R.PileModulus = PileModulusOf(In.PileMaterial, In.PileConcreteStrength);
+    R.PileModulus = PileModulusOf(In.PileMaterial, In.PileConcreteStrength, In.Profile.UnitSystem);
     R.ArrayLengthCount = static_cast<int>(ArrayLengthCountOf(In));
 
-    const double F = ForcePerForceUnit();
-    const double ds = TipSettlementStep();
+    const double F = ForcePerForceUnit(In.Profile.UnitSystem);
+    const double ds = TipSettlementStep(In.Profile.UnitSystem);
     const int points = In.LoadSettlementPoints;
 
     // Lengths are counted in steps from the longest, so that each lands on
@@ -284,10 +286,10 @@ TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
     int k = 0;
     double length = In.MaxPileDepth;
     do {
-        const TAxialPile pile(In.Width, R.PileTipWidth, length, In.PileTopDepth, In.CrossSectionalArea,
+        const TAxialPile pile(In.Profile, In.Width, R.PileTipWidth, length, In.PileTopDepth, In.CrossSectionalArea,
                               In.TipCrossSectionalArea, In.Perimeter, In.WallThickness, R.PilePlugRatio,
-                              R.PileModulus, In.PileType, In.PileMaterial, In.PileShape, In.HPIndex, 1.0,
-                              In.UserSection);
+                              R.PileModulus, In.PileType, In.PileMaterial, In.PileShape, In.HPTable, In.HPIndex,
+                              1.0, In.UserSection);
         TAxialPileLength row;
         row.Length = length;
         row.TipCapacity = pile.UltimateTipCapacity();
@@ -358,7 +360,7 @@ void CommitAxialPileDesign(const TAxialPileDesignResult& R) {
 }
 
 TAxialPileEditTexts PileCrossSectionTexts(const TAxialPileDesignResult& R) {
-    const int digits = IsSI() ? 4 : 3;
+    const int digits = IsSI(R.Input.Profile.UnitSystem) ? 4 : 3;
     auto text = [digits](double v) { return FloatToTextFixed(v, 8, digits); };
     TAxialPileEditTexts t;
     t.Width = text(R.Input.Width);
@@ -369,8 +371,8 @@ TAxialPileEditTexts PileCrossSectionTexts(const TAxialPileDesignResult& R) {
     return t;
 }
 
-std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row) {
-    const double F = ForcePerForceUnit();
+std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row, uint8_t Units) {
+    const double F = ForcePerForceUnit(Units);
     return {FloatToTextFixed(Row.Length, 6, 2), FloatToTextFixed(Row.TipCapacity / F, 6, 2),
             FloatToTextFixed(Row.SideCapacity / F, 6, 2), FloatToTextFixed(Row.AllowedLoad, 6, 2),
             Row.Plugged ? "PLUGGED" : "UNPLUGGED"};
@@ -404,12 +406,12 @@ double LoadSettlementAxisMaximum(double LargestLoad) {
     return top;
 }
 
-TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& R, int Row) {
+TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& R, int Row, uint8_t Units) {
     TLoadSettlementPlot p;
     if (Row < 0 || Row >= static_cast<int>(R.Lengths.size())) return p;
     const TAxialPileLength& row = R.Lengths[Row];
-    const double F = ForcePerForceUnit();
-    const double S = SmallLengthsPerLengthUnit();
+    const double F = ForcePerForceUnit(Units);
+    const double S = SmallLengthsPerLengthUnit(Units);
     double largest = 0.0;
     for (std::size_t i = 0; i < row.Loads.size(); ++i) {
         p.X.push_back(row.Settlements[i] * S);
@@ -421,9 +423,10 @@ TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& R, int
 }
 
 std::string AxialPileCapacityFileText(const TAxialPileDesignResult& R) {
-    const std::string Lu = LengthUnitLabel();
-    const std::string Fu = ForceUnitLabel();
-    const double F = ForcePerForceUnit();
+    const uint8_t units = R.Input.Profile.UnitSystem;
+    const std::string Lu = LengthUnitLabel(units);
+    const std::string Fu = ForceUnitLabel(units);
+    const double F = ForcePerForceUnit(units);
     TResultText t;
     t.Begin("BEARING CAPACITY OF PILE");
     t.Line("PILE EMBEDMENT;ULTIMATE TIP RESISTANCE;ULTIMATE SIDE RESISTANCE;ALLOWED LOAD;FS FOR TIP;FS FOR "
@@ -438,9 +441,11 @@ std::string AxialPileCapacityFileText(const TAxialPileDesignResult& R) {
 }
 
 std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& R) {
-    const std::string group = LengthUnitLabel() + " ; " + SmallLengthUnitLabel() + " ; " + ForceUnitLabel();
-    const double F = ForcePerForceUnit();
-    const double S = SmallLengthsPerLengthUnit();
+    const uint8_t units = R.Input.Profile.UnitSystem;
+    const std::string group =
+        LengthUnitLabel(units) + " ; " + SmallLengthUnitLabel(units) + " ; " + ForceUnitLabel(units);
+    const double F = ForcePerForceUnit(units);
+    const double S = SmallLengthsPerLengthUnit(units);
     const std::size_t n = R.Lengths.size();
     TResultText t;
     t.Begin("LOAD VS DEFORMATION OF EACH PILE");

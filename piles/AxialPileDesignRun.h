@@ -19,9 +19,10 @@
 // removes both files (RemoveAxialPileResultFiles) so that a run that fails
 // never leaves an earlier pile's results to be saved as current.
 //
-// The run reads the soil profile (`Layers`, `LayerCount`, with the strength
-// parameters the page computed before), `UnitSystem`, `HPPiles` and
-// `DecimalSeparator`; every other input comes in its record.
+// The run reads the soil profile (with the strength parameters the page
+// computed before), its unit system and the H-pile table from its record;
+// the texts of the result files and of the page take the unit system they
+// are shown in, and their numbers follow `DecimalSeparator`.
 //
 // Lengths in ft or m, areas in ft^2 or m^2, the wall thickness in in. or mm,
 // forces in lb or kN (allowed loads in kips or kN), settlements in ft or m.
@@ -37,6 +38,8 @@
 inline constexpr int MaxAxialPileLengths = 10000;
 
 struct TAxialPileDesignInput {
+    TSoilProfile Profile;           // the soil the pile stands in, and the unit system
+    std::vector<THPPile> HPTable;   // the H-pile sections HPIndex chooses from
     TPileType PileType = TPileType::Driven;
     TPileMaterial PileMaterial = TPileMaterial::Steel;
     TPileShape PileShape = TPileShape::Cylindrical;
@@ -142,12 +145,13 @@ void CommitAxialPileDesign(const TAxialPileDesignResult& Result);
 
 // Texts of ShowPileCrossSection for the section the run used: width,
 // perimeter, wall thickness and both areas at precision 8 with 4 decimals in
-// SI and 3 in US customary units.
+// SI and 3 in US customary units (those of the run).
 TAxialPileEditTexts PileCrossSectionTexts(const TAxialPileDesignResult& Result);
 
-// The cells of a row of the capacity grid: length, Q_tip, Q_side (kips or kN)
-// and the allowed load with precision 6 and 2 decimals, "PLUGGED" or "UNPLUGGED".
-std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row);
+// The cells of a row of the capacity grid in the unit system Units: length,
+// Q_tip, Q_side (kips or kN) and the allowed load with precision 6 and 2
+// decimals, "PLUGGED" or "UNPLUGGED".
+std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row, uint8_t Units);
 
 // Left axis of the capacity chart for the largest allowed load: the maximum
 // CeilToMultiple(Q, Round(Q / 10)) and the increment CeilToMultiple(Q,
@@ -159,8 +163,8 @@ struct TAxialCapacityAxis {
 };
 TAxialCapacityAxis AxialCapacityAxis(double MaxAllowedLoad);
 
-// The load-settlement curve of one row (0 = the longest pile) in display
-// units: settlements in in. or mm, loads in kips or kN, and the maximum of
+// The load-settlement curve of one row (0 = the longest pile) in the display
+// units of the unit system Units: settlements in in. or mm, loads in kips or kN, and the maximum of
 // the load axis: the first whole number from the largest load up, in steps
 // of 1, that is a multiple of 5 and at least 1.05 times the largest load
 // (5 for a curve without load or of NaN); loads so large that a step of 1
@@ -171,10 +175,11 @@ struct TLoadSettlementPlot {
     DArray Y;
     double AxisMaximum = 0.0;
 };
-TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& Result, int Row);
+TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& Result, int Row, uint8_t Units);
 double LoadSettlementAxisMaximum(double LargestLoad);
 
-// The bytes of "temppile" and "temppile2" (Windows-1252, CR LF).
+// The bytes of "temppile" and "temppile2" (Windows-1252, CR LF), in the unit
+// system of the run.
 std::string AxialPileCapacityFileText(const TAxialPileDesignResult& Result);
 std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& Result);
 

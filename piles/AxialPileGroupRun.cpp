@@ -19,7 +19,7 @@ constexpr double kMomentTolerance = 1e-6;
 
 
 // Tip settlement step of the curves: 0.05 in. or 1.27 mm.
-double TipSettlementStep() { return UnitSystem == 1 ? 0.00127 : 1.0 / 240.0; }
+double TipSettlementStep(uint8_t Units) { return Units == 1 ? 0.00127 : 1.0 / 240.0; }
 
 // Force that a unit of eccentric load or moment puts on the outermost pile,
 // per unit of lever: yMax A / Ix, or 0 when the half-extent is 0.
@@ -59,15 +59,17 @@ void CheckAxialPileGroupInput(const TAxialPileGroupInput& In) {
     if (!(In.TransitionCoefficient > 0.0)) RaiseProgramError("TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER");
 }
 
-TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, const TAxialPileGroupInput& In) {
-    RequireSoundSoilProfile();
+TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, const TAxialPileGroupInput& In,
+                                        const TSoilProfile& Profile) {
+    RequireSoundSoilProfile(Profile);
     if (Single.Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
     CheckAxialPileGroupInput(In);
     const TAxialPileDesignInput& P = Single.Input;
-    const double F = ForcePerForceUnit();
+    const double F = ForcePerForceUnit(Profile.UnitSystem);
     const int n = In.Rows * In.Columns;
 
     TAxialPileGroupResult R;
+    R.Profile = Profile;
     R.PileCount = n;
     R.TipFS = P.PileTipFS;
     R.SideFS = P.PileSideFS;
@@ -77,8 +79,8 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
     R.HalfExtentY = (In.Rows - 1) * In.SpacingY / 2.0;
 
     TPileGroupSection S;
-    S.Units = UnitSystem;
-    if (!PileCrossSectionOf(P.PileShape, P.Width, P.CrossSectionalArea, P.WallThickness, P.HPIndex, S))
+    S.Units = Profile.UnitSystem;
+    if (!PileCrossSectionOf(P.PileShape, P.Width, P.CrossSectionalArea, P.WallThickness, P.HPIndex, P.HPTable, S))
         RaiseProgramError("NO H-PILE SECTION IS SELECTED");
     S.Rows = In.Rows;
     S.Columns = In.Columns;
@@ -100,9 +102,9 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
     const double ax = LeverTerm(R.HalfExtentX, A, R.InertiaY);
 
     for (const TAxialPileLength& row : Single.Lengths) {
-        const TAxialPile pier(pierWidth, pierWidth, row.Length, P.PileTopDepth, pierArea, pierArea, pierPerimeter, 0.0,
-                              1.0, Single.PileModulus, P.PileType, P.PileMaterial, TPileShape::Other, P.HPIndex, 1.0,
-                              typed);
+        const TAxialPile pier(Profile, pierWidth, pierWidth, row.Length, P.PileTopDepth, pierArea, pierArea,
+                              pierPerimeter, 0.0, 1.0, Single.PileModulus, P.PileType, P.PileMaterial,
+                              TPileShape::Other, P.HPTable, P.HPIndex, 1.0, typed);
         TAxialPileGroupLength g;
         g.Length = row.Length;
         g.BlockSide = pier.UltimateSideCapacity() / F;
@@ -154,6 +156,27 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
     return R;
 }
 
+void CommitAxialPileGroup(const TAxialPileGroupResult& R) {
+    // The values of each length, the longest first.
+    GroupEfficiencies.clear();
+    GroupSideResistances.clear();
+    GroupTipResistances.clear();
+    GroupAllowableLoads.clear();
+    for (const TAxialPileGroupLength& l : R.Lengths) {
+        GroupEfficiencies.push_back(l.Efficiency);
+        GroupSideResistances.push_back(l.SideResistance);
+        GroupTipResistances.push_back(l.TipResistance);
+        GroupAllowableLoads.push_back(l.AllowedLoad);
+    }
+    // The group's section.
+    GroupPileCount = R.PileCount;
+    GroupMomentOfInertiaX = R.InertiaX;
+    GroupMomentOfInertiaY = R.InertiaY;
+    GroupPolarMomentOfInertia = R.PolarInertia;
+    GroupTotalPileArea = R.TotalPileArea;
+    GroupPileSectionArea = R.PileSectionArea;
+}
+
 TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& Single,
                                                   const TAxialPileGroupResult& Group, std::size_t Index) {
     if (Index >= Group.Lengths.size() || Index >= Single.Lengths.size() ||
@@ -161,15 +184,15 @@ TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& 
         RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
     const TAxialPileDesignInput& P = Single.Input;
     const TAxialPileGroupLength& g = Group.Lengths[Index];
-    const TAxialPile pile(P.Width, Single.PileTipWidth, g.Length, P.PileTopDepth, P.CrossSectionalArea,
-                          P.TipCrossSectionalArea, P.Perimeter, P.WallThickness, Single.PilePlugRatio,
-                          Single.PileModulus, P.PileType, P.PileMaterial, P.PileShape, P.HPIndex, g.Efficiency,
-                          P.UserSection);
+    const TAxialPile pile(Group.Profile, P.Width, Single.PileTipWidth, g.Length, P.PileTopDepth,
+                          P.CrossSectionalArea, P.TipCrossSectionalArea, P.Perimeter, P.WallThickness,
+                          Single.PilePlugRatio, Single.PileModulus, P.PileType, P.PileMaterial, P.PileShape,
+                          P.HPTable, P.HPIndex, g.Efficiency, P.UserSection);
     const int points = P.LoadSettlementPoints;
     TGroupLoadSettlement C;
     C.Loads.assign(static_cast<std::size_t>(points) + 1, 0.0);
     C.Settlements.assign(static_cast<std::size_t>(points) + 1, 0.0);
-    const double ds = TipSettlementStep();
+    const double ds = TipSettlementStep(Group.Profile.UnitSystem);
     for (int j = 1; j <= points; ++j) {
         double top = 0.0;
         C.Loads[static_cast<std::size_t>(j)] = Group.PileCount * pile.MobilizedPileLoad(j * ds, top);
@@ -179,8 +202,8 @@ TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& 
 }
 
 std::string AxialPileGroupFileText(const TAxialPileGroupResult& Group) {
-    const std::string Lu = LengthUnitLabel();
-    const std::string Fu = ForceUnitLabel();
+    const std::string Lu = LengthUnitLabel(Group.Profile.UnitSystem);
+    const std::string Fu = ForceUnitLabel(Group.Profile.UnitSystem);
     TResultText t;
     t.Begin("BEARING CAPACITY OF PILE GROUP");
     t.Line("PILE EMBEDMENT;ULTIMATE TIP RESISTANCE; ULTIMATE SIDE RESISTANCE; ALLOWED LOAD; FS FOR TIP; FS FOR "
@@ -210,9 +233,11 @@ std::string AxialPileGroupLoadSettlementFileText(const TAxialPileGroupResult& Gr
     for (const TGroupLoadSettlement& c : Curves)
         if (c.Loads.size() != points || c.Settlements.size() != points)
             RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
-    const double F = ForcePerForceUnit();
-    const double S = SmallLengthsPerLengthUnit();  // ft to in., m to mm
-    const std::string units = LengthUnitLabel() + " ; " + SmallLengthUnitLabel() + " ; " + ForceUnitLabel();
+    const uint8_t system = Group.Profile.UnitSystem;
+    const double F = ForcePerForceUnit(system);
+    const double S = SmallLengthsPerLengthUnit(system);  // ft to in., m to mm
+    const std::string units =
+        LengthUnitLabel(system) + " ; " + SmallLengthUnitLabel(system) + " ; " + ForceUnitLabel(system);
     TResultText t;
     t.Begin("LOAD VS DEFORMATION OF EACH PILE GROUP");
     t.Row(std::vector<std::string>(Curves.size(), "PILE LENGTH; SETTLEMENT; LOAD"));

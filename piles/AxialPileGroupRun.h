@@ -13,8 +13,10 @@
 // pile whose side shear carries the group efficiency.
 //
 // Forces of the results are in kips or kN, as the single-pile grid shows
-// them; curves in lb or kN against ft or m. Nothing of the program state is
-// written.
+// them; curves in lb or kN against ft or m. The run reads the soil profile
+// it is given (and the single pile's section and H-pile table) and writes
+// nothing of the program state; CommitAxialPileGroup copies a result into
+// the program state.
 #include <string>
 #include <vector>
 
@@ -69,6 +71,7 @@ struct TAxialPileGroupResult {
     double TipFS = 3.0;
     double SideFS = 2.0;
     std::vector<TAxialPileGroupLength> Lengths;  // the longest first, as the single-pile run
+    TSoilProfile Profile;  // the soil the group was computed in, and the unit system of its texts
 };
 
 // The block pier and its efficiency for given single-pile and block side resistances (same units).
@@ -82,11 +85,19 @@ double EccentricLoadDivisor(int PileCount, double EccentricityX, double Eccentri
 // Checks the loads and the coefficient; refuses with the program's error.
 void CheckAxialPileGroupInput(const TAxialPileGroupInput& In);
 
-// The group capacities over the lengths of a finished single-pile run.
-TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, const TAxialPileGroupInput& In);
+// The group capacities over the lengths of a finished single-pile run, in the
+// soil profile Profile.
+TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, const TAxialPileGroupInput& In,
+                                        const TSoilProfile& Profile);
 
-// The group load-settlement curve of one length (index into the results):
-// Loads lb or kN, Settlements ft or m, LoadSettlementPoints + 1 points from 0.
+// Copies a run into the program state: GroupPileCount, GroupMomentOfInertiaX,
+// GroupMomentOfInertiaY, GroupPolarMomentOfInertia, GroupTotalPileArea,
+// GroupPileSectionArea and, per length, GroupEfficiencies,
+// GroupSideResistances, GroupTipResistances and GroupAllowableLoads.
+void CommitAxialPileGroup(const TAxialPileGroupResult& Result);
+
+// The group load-settlement curve of one length (index into the results), in
+// the soil profile of the group run: Loads lb or kN, Settlements ft or m, LoadSettlementPoints + 1 points from 0.
 struct TGroupLoadSettlement {
     DArray Loads;
     DArray Settlements;

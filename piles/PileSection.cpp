@@ -9,13 +9,14 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 }  // namespace
 
-double PileWallThicknessInLengthUnit(double WallThickness) {
-    return WallThickness * (IsSI() ? 1.0 / kMillimetresPerMetre : 1.0 / kInchesPerFoot);
+double PileWallThicknessInLengthUnit(double WallThickness, uint8_t Units) {
+    return WallThickness * (IsSI(Units) ? 1.0 / kMillimetresPerMetre : 1.0 / kInchesPerFoot);
 }
 
-double HPTableInchInLengthUnit() { return IsSI() ? kMetresPerInch : 1.0 / kInchesPerFoot; }
+double HPTableInchInLengthUnit(uint8_t Units) { return IsSI(Units) ? kMetresPerInch : 1.0 / kInchesPerFoot; }
 
-bool PileSectionOfWidth(TPileShape Shape, double Width, double WallThickness, TPileSection& Section) {
+bool PileSectionOfWidth(TPileShape Shape, double Width, double WallThickness, uint8_t Units,
+                        TPileSection& Section) {
     const double B = Width;
     switch (Shape) {
         case TPileShape::Cylindrical:
@@ -25,7 +26,7 @@ bool PileSectionOfWidth(TPileShape Shape, double Width, double WallThickness, TP
             Section = {4.0 * B, B * B, B * B};
             return true;
         case TPileShape::Pipe: {
-            const double inner = B - 2.0 * PileWallThicknessInLengthUnit(WallThickness);
+            const double inner = B - 2.0 * PileWallThicknessInLengthUnit(WallThickness, Units);
             Section = {kPi * B, kPi * B * B / 4.0 - kPi * inner * inner / 4.0, kPi * B * B / 4.0};
             return true;
         }
@@ -34,15 +35,15 @@ bool PileSectionOfWidth(TPileShape Shape, double Width, double WallThickness, TP
 }
 
 bool PileCrossSectionOf(TPileShape Shape, double Width, double Area, double WallThickness, int HPIndex,
-                        TPileCrossSection& Section) {
+                        const std::vector<THPPile>& HPTable, TPileCrossSection& Section) {
     Section = TPileCrossSection{};
     Section.Shape = Shape;
     Section.Width = Width;
     Section.Area = Area;
     Section.WallThickness = WallThickness;
     if (Shape != TPileShape::HP) return true;
-    if (HPIndex < 0 || HPIndex >= static_cast<int>(HPPiles.size())) return false;
-    const THPPile& hp = HPPiles[static_cast<std::size_t>(HPIndex)];
+    if (HPIndex < 0 || HPIndex >= static_cast<int>(HPTable.size())) return false;
+    const THPPile& hp = HPTable[static_cast<std::size_t>(HPIndex)];
     Section.HPArea = hp.Area;
     Section.HPIx = hp.Ix;
     Section.HPIy = hp.Iy;
@@ -50,11 +51,12 @@ bool PileCrossSectionOf(TPileShape Shape, double Width, double Area, double Wall
 }
 
 bool CurrentPileCrossSection(TPileCrossSection& Section) {
-    return PileCrossSectionOf(PileShape, PileWidth, PileCrossSectionalArea, PileWallThickness, SelectedHPPile, Section);
+    return PileCrossSectionOf(PileShape, PileWidth, PileCrossSectionalArea, PileWallThickness, SelectedHPPile, HPPiles,
+                              Section);
 }
 
-THPPileSectionValues HPPileSectionValues(const THPPile& Pile) {
-    const double kh = HPTableInchInLengthUnit();
+THPPileSectionValues HPPileSectionValues(const THPPile& Pile, uint8_t Units) {
+    const double kh = HPTableInchInLengthUnit(Units);
     const double ka = kh * kh;
     THPPileSectionValues v;
     v.Section.CrossSectionalArea = Pile.Area * ka;

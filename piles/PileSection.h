@@ -3,9 +3,9 @@
 // that follow from the shape and the width (and the wall of a pipe), and the
 // section of an H-pile from the reference table.
 //
-// Lengths in ft or m, areas in ft^2 or m^2 as `UnitSystem` says; the pipe wall
-// thickness in in. or mm; the H-pile table in inches and square inches in both
-// unit systems.
+// Lengths in ft or m, areas in ft^2 or m^2 as the unit system says (0 US
+// customary, 1 SI); the pipe wall thickness in in. or mm; the H-pile table in
+// inches and square inches in both unit systems.
 #include "model/Globals.h"
 
 struct TPileSection {
@@ -14,17 +14,19 @@ struct TPileSection {
     double TipCrossSectionalArea = 0.0;
 };
 
-// The pipe wall thickness in the length unit: in. to ft or mm to m.
-double PileWallThicknessInLengthUnit(double WallThickness);
+// The pipe wall thickness in the length unit of the unit system (0 US
+// customary, 1 SI): in. to ft or mm to m.
+double PileWallThicknessInLengthUnit(double WallThickness, uint8_t Units);
 // Length units per inch of the H-pile table: 1/12 ft or 0.0254 m.
-double HPTableInchInLengthUnit();
+double HPTableInchInLengthUnit(uint8_t Units);
 
 // The section of a round, square or pipe pile of width (outer diameter) Width:
 // Cylindrical pi B, pi B^2/4, pi B^2/4; Square 4 B, B^2, B^2; Pipe pi B, the
 // steel ring pi B^2/4 - pi (B - 2t)^2/4 and the full tip pi B^2/4. Returns
 // false, and leaves Section as it was, for a shape whose section does not
 // follow from its width (HP, Other, Helical).
-bool PileSectionOfWidth(TPileShape Shape, double Width, double WallThickness, TPileSection& Section);
+bool PileSectionOfWidth(TPileShape Shape, double Width, double WallThickness, uint8_t Units,
+                        TPileSection& Section);
 
 // An H-pile section of the table: shaft and tip area both the steel area,
 // perimeter 2 (Depth + FlangeWidth), and the width the smaller of flange width
@@ -33,7 +35,7 @@ struct THPPileSectionValues {
     TPileSection Section;
     double Width = 0.0;
 };
-THPPileSectionValues HPPileSectionValues(const THPPile& Pile);
+THPPileSectionValues HPPileSectionValues(const THPPile& Pile, uint8_t Units);
 
 // The cross-section of one pile as the lateral and the group analyses read
 // it (in both unit systems the H-pile values are those of the table).
@@ -50,10 +52,10 @@ struct TPileCrossSection {
 };
 
 // The cross-section of a pile of the given shape, width, typed area and wall,
-// with the H-pile values of HPPiles[HPIndex] for the shape HP. Returns false,
+// with the H-pile values of HPTable[HPIndex] for the shape HP. Returns false,
 // the H-pile values left at 0, for the shape HP without a section of the table.
 bool PileCrossSectionOf(TPileShape Shape, double Width, double Area, double WallThickness, int HPIndex,
-                        TPileCrossSection& Section);
+                        const std::vector<THPPile>& HPTable, TPileCrossSection& Section);
 // The same for the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
 // `PileWallThickness` and `SelectedHPPile`.
 bool CurrentPileCrossSection(TPileCrossSection& Section);

@@ -227,9 +227,10 @@ TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input) {
         const double loadFactor = ForcePerForceUnit(In.Profile.UnitSystem);
         R.Piles.reserve(In.Piles.size());
         for (const TExpansivePileRow& r : In.Piles) {
-            const TAxialPile pile(s.Width, s.TipWidth, r.Length, s.TopDepth, s.CrossSectionalArea,
+            const TAxialPile pile(In.Profile, s.Width, s.TipWidth, r.Length, s.TopDepth, s.CrossSectionalArea,
                                   s.TipCrossSectionalArea, s.Perimeter, s.WallThickness, s.PlugRatio, s.Modulus,
-                                  s.PileType, s.PileMaterial, s.PileShape, s.HPIndex, 1.0, s.UserSection);
+                                  s.PileType, s.PileMaterial, s.PileShape, s.HPTable, s.HPIndex, 1.0,
+                                  s.UserSection);
             const double permanent = r.AllowedLoad * In.PermanentLoadShare * loadFactor;
             R.Piles.push_back(CheckPileUplift(pile, s.TopDepth, In.ActiveDepth, permanent, r.Length));
         }

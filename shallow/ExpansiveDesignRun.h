@@ -95,6 +95,7 @@ struct TExpansivePileSection {
     TPileMaterial PileMaterial = TPileMaterial::Steel;
     TPileShape PileShape = TPileShape::Cylindrical;
     int HPIndex = -1;
+    std::vector<THPPile> HPTable;  // the H-pile sections HPIndex chooses from
     TUserPileSection UserSection;
 };
 

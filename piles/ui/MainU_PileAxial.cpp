@@ -233,7 +233,7 @@ void TFRMMain::BBTNPileAxialDesignClick() {
     for (int k = 0; k < n; ++k) {
         const TAxialPileLength& row = run->Lengths[static_cast<std::size_t>(k)];
         PileAxialLinesArray->AddXY(row.Length, row.AllowedLoad);
-        const std::array<std::string, 5> cells = AxialPileGridRow(row);
+        const std::array<std::string, 5> cells = AxialPileGridRow(row, UnitSystem);
         const int r = k + 2;
         SGRDPileAxialBC->SetCells(axial_grid::PileLength, r, cells[0]);
         SGRDPileAxialBC->SetCells(axial_grid::TipResistance, r, cells[1]);
@@ -291,7 +291,7 @@ void TFRMMain::PlotAxialLoadSettlement(int Row) {
     PileAxialSettlementsArray->SetPenWidth(2);
     PileAxialSettlementsArray->SetColor(kCurveColour);
     if (!fAxialPileDesign) return;
-    const TLoadSettlementPlot plot = AxialLoadSettlementPlot(*fAxialPileDesign, Row);
+    const TLoadSettlementPlot plot = AxialLoadSettlementPlot(*fAxialPileDesign, Row, UnitSystem);
     LoadSettlementTraceX.assign(std::max<std::size_t>(LoadSettlementTraceX.size(), plot.X.size()), 0.0);
     LoadSettlementTraceY.assign(LoadSettlementTraceX.size(), 0.0);
     for (std::size_t i = 0; i < plot.X.size(); ++i) {

@@ -256,7 +256,8 @@ void TFRMMain::FillPileGroupGrids() {
     axial->SetRowCount(2 + n);
     axial->SetFixedRows(n > 0 ? 2 : 1);
     for (int k = 0; k < n; ++k)
-        axial->SetCells(0, k + 2, Q(AxialPileGridRow(fAxialPileDesign->Lengths[static_cast<std::size_t>(k)])[0]));
+        axial->SetCells(0, k + 2,
+                        Q(AxialPileGridRow(fAxialPileDesign->Lengths[static_cast<std::size_t>(k)], UnitSystem)[0]));
     WithdrawStaleGroupResults();
     if (GroupAxialDone) {
         for (std::size_t k = 0; k < fAxialPileGroup->Lengths.size(); ++k) {
@@ -307,26 +308,10 @@ void TFRMMain::RunAxialPileGroupAnalysis() {
     const std::shared_ptr<const TAxialPileDesignResult> single = fAxialPileDesign;
     const TAxialPileGroupInput in = CurrentAxialPileGroupInput();
     CheckAxialPileGroupInput(in);
-    auto result = std::make_shared<TAxialPileGroupResult>(RunAxialPileGroup(*single, in));
+    auto result = std::make_shared<TAxialPileGroupResult>(RunAxialPileGroup(*single, in, CurrentSoilProfile()));
     TempPileGroupAxialPath = ProgramFilePath("TempPileGroupAxial");
     WriteResultFile(TempPileGroupAxialPath, AxialPileGroupFileText(*result));
-
-    GroupPileCount = result->PileCount;
-    GroupMomentOfInertiaX = result->InertiaX;
-    GroupMomentOfInertiaY = result->InertiaY;
-    GroupPolarMomentOfInertia = result->PolarInertia;
-    GroupTotalPileArea = result->TotalPileArea;
-    GroupPileSectionArea = result->PileSectionArea;
-    GroupEfficiencies.clear();
-    GroupSideResistances.clear();
-    GroupTipResistances.clear();
-    GroupAllowableLoads.clear();
-    for (const TAxialPileGroupLength& l : result->Lengths) {
-        GroupEfficiencies.push_back(l.Efficiency);
-        GroupSideResistances.push_back(l.SideResistance);
-        GroupTipResistances.push_back(l.TipResistance);
-        GroupAllowableLoads.push_back(l.AllowedLoad);
-    }
+    CommitAxialPileGroup(*result);
     auto basis = std::make_shared<TAxialGroupRunBasis>();
     basis->Soil = CurrentPileGroupSoil();
     basis->Pile = single->Input;

@@ -124,7 +124,7 @@ QString SectionText(double v) { return Fixed(v, 8, IsSI() ? 4 : 3); }
 // the section held now, for a shape whose section does not follow from them).
 bool PageSectionOfWidth(TPileSection& Section) {
     Section = {PilePerimeter, PileCrossSectionalArea, PileTipCrossSectionalArea};
-    return PileSectionOfWidth(PileShape, PileWidth, PileWallThickness, Section);
+    return PileSectionOfWidth(PileShape, PileWidth, PileWallThickness, UnitSystem, Section);
 }
 
 
@@ -625,8 +625,8 @@ void TFRMMain::DrawPileCrossSection() {
                     SelectedHPPile < static_cast<int>(HPPiles.size());
     if (hp) {
         const THPPile& s = HPPiles[static_cast<std::size_t>(SelectedHPPile)];
-        hpDepth = s.Depth * HPTableInchInLengthUnit();
-        hpFlange = s.FlangeWidth * HPTableInchInLengthUnit();
+        hpDepth = s.Depth * HPTableInchInLengthUnit(UnitSystem);
+        hpFlange = s.FlangeWidth * HPTableInchInLengthUnit(UnitSystem);
         w = std::max(hpDepth, hpFlange);
         if (!(w > 0.0)) return;
     }
@@ -642,7 +642,7 @@ void TFRMMain::DrawPileCrossSection() {
         case TPileShape::Cylindrical: DrawCircle(mi, 0.0, 0.0, h); break;
         case TPileShape::Square: mi.DrawRectangle(-h, -h, h, h); break;
         case TPileShape::Pipe: {
-            const double t = std::min(PileWallThicknessInLengthUnit(std::fabs(PileWallThickness)), h);
+            const double t = std::min(PileWallThicknessInLengthUnit(std::fabs(PileWallThickness), UnitSystem), h);
             DrawPipe(mi, -h, -h, h, h, t, kDrawingBackground);
             break;
         }
@@ -778,7 +778,7 @@ void TFRMMain::RGPileShapeClick() {
 namespace {
 // The H-pile section chosen in the list: its section values and width.
 void ApplyHPSection(int index) {
-    const THPPileSectionValues v = HPPileSectionValues(HPPiles[static_cast<std::size_t>(index)]);
+    const THPPileSectionValues v = HPPileSectionValues(HPPiles[static_cast<std::size_t>(index)], UnitSystem);
     PileCrossSectionalArea = v.Section.CrossSectionalArea;
     PileTipCrossSectionalArea = v.Section.TipCrossSectionalArea;
     PilePerimeter = v.Section.Perimeter;

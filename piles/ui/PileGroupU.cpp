@@ -438,7 +438,7 @@ void TFRMPileGroup::DrawPlan() {
     mi.DrawAxes(QStringLiteral("x"), QStringLiteral("y"), false, kBlack, kBlack);
     mi.SetBrushColor(kBlack);
     const double B = PileWidth;
-    const double t = PileWallThicknessInLengthUnit(std::fabs(PileWallThickness));
+    const double t = PileWallThicknessInLengthUnit(std::fabs(PileWallThickness), UnitSystem);
     for (int j = 0; j < G.Columns; ++j) {
         for (int i = 0; i < G.Rows; ++i) {
             const double px = PileCapXMin + PileGroupCentreX(G, j) - B / 2.0;

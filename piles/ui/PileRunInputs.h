@@ -22,10 +22,17 @@
 #include "piles/TransversePileCapacity.h"
 #include "piles/TransversePileDesignRun.h"
 
+// Which typed section values the pile page holds in force (UserPileArea,
+// UserPileTipArea, UserPilePerimeter).
+inline TUserPileSection CurrentUserPileSection() { return {UserPileArea, UserPileTipArea, UserPilePerimeter}; }
+
 // The input as the program state holds it now (pile page globals, DepthStep,
-// LoadSettlementPoints, SelectedHPPile).
+// LoadSettlementPoints, SelectedHPPile), on the program's soil profile and
+// H-pile table.
 inline TAxialPileDesignInput CurrentAxialPileDesignInput() {
     TAxialPileDesignInput In;
+    In.Profile = CurrentSoilProfile();
+    In.HPTable = HPPiles;
     In.PileType = PileType;
     In.PileMaterial = PileMaterial;
     In.PileShape = PileShape;

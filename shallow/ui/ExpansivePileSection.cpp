@@ -19,6 +19,7 @@ TExpansivePileSection CurrentExpansivePileSection() {
     s.PileMaterial = PileMaterial;
     s.PileShape = PileShape;
     s.HPIndex = SelectedHPPile;
-    s.UserSection = CurrentUserPileSection();
+    s.HPTable = HPPiles;
+    s.UserSection = {UserPileArea, UserPileTipArea, UserPilePerimeter};
     return s;
 }

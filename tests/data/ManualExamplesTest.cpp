@@ -185,7 +185,7 @@ TEST_F(ManualExample, AxialPile) {
     SetPileExampleProfile();
     const TAxialPileDesignResult R = RunAxialPileDesign(PileExampleInput());
     ASSERT_FALSE(R.Lengths.empty());
-    const std::array<std::string, 5> row = AxialPileGridRow(R.Lengths[0]);
+    const std::array<std::string, 5> row = AxialPileGridRow(R.Lengths[0], UnitSystem);
     Expect("pile-axial-length", row[0]);
     Expect("pile-axial-tip", row[1]);
     Expect("pile-axial-side", row[2]);
@@ -202,7 +202,7 @@ TEST_F(ManualExample, AxialPileGroup) {
     g.VerticalLoad = 300000.0;
     g.TransitionCoefficient = 2.0;
     g.MomentType = TGroupMomentType::ConstantEccentricity;
-    const TAxialPileGroupResult r = RunAxialPileGroup(single, g);
+    const TAxialPileGroupResult r = RunAxialPileGroup(single, g, CurrentSoilProfile());
     ASSERT_FALSE(r.Lengths.empty());
     Expect("group-axial-efficiency", FloatToTextFixed(r.Lengths[0].Efficiency, 6, 2));  // as the grid
     Expect("group-axial-allowed", FloatToTextFixed(r.Lengths[0].AllowedLoad, 6, 2));

@@ -292,7 +292,7 @@ std::vector<std::pair<const char*, std::function<void()>>> EveryRun() {
              RunExpansiveDesign(in);
          }},
         {"axial pile", [] { RunAxialPileDesign(CurrentAxialPileDesignInput()); }},
-        {"axial pile group", [] { RunAxialPileGroup(TAxialPileDesignResult{}, TAxialPileGroupInput{}); }},
+        {"axial pile group", [] { RunAxialPileGroup(TAxialPileDesignResult{}, TAxialPileGroupInput{}, CurrentSoilProfile()); }},
         {"helical pile",
          [] {
              THelicalPileDesignInput in;

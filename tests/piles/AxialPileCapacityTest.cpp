@@ -14,7 +14,9 @@
 
 #include "model/Globals.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 #include "piles/AxialPileCapacity.h"
+#include "piles/ui/PileRunInputs.h"
 #include "tests/piles/PileProfile.h"
 
 namespace {
@@ -50,21 +52,8 @@ struct TPileArgs {
 };
 
 TAxialPile Build(const TPileArgs& a) {
-    return TAxialPile(a.B, a.BTip, a.L, a.Top, a.Area, a.TipArea, a.Perimeter, a.Wall, a.PlugRatio, a.Modulus, a.Type,
-                      a.Material, a.Shape, a.HPIndex, a.Efficiency, a.User);
-}
-
-// HP12X53 of the AISC shapes database: A 15.5 in^2, d 11.8 in, bf 12.0 in, tw 0.435 in.
-void SetHP12X53() {
-    THPPile h;
-    h.USAName = "HP12X53";
-    h.MetricName = "HP310X79";
-    h.Area = 15.5;
-    h.Depth = 11.8;
-    h.FlangeWidth = 12.0;
-    h.WebThickness = 0.435;
-    HPPiles.assign(1, h);
-    HPPileCount = 1;
+    return TAxialPile(CurrentSoilProfile(), a.B, a.BTip, a.L, a.Top, a.Area, a.TipArea, a.Perimeter, a.Wall,
+                      a.PlugRatio, a.Modulus, a.Type, a.Material, a.Shape, HPPiles, a.HPIndex, a.Efficiency, a.User);
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ TEST(AxialPileDesignRun, DefaultRunUS) {
         }
     }
 
-    const std::array<std::string, 5> cells = AxialPileGridRow(longest);
+    const std::array<std::string, 5> cells = AxialPileGridRow(longest, UnitSystem);
     EXPECT_EQ((std::array<std::string, 5>{"20.00", "27.77", "22.87", "20.69", "PLUGGED"}), cells);
-    const TLoadSettlementPlot plot = AxialLoadSettlementPlot(R, 0);
+    const TLoadSettlementPlot plot = AxialLoadSettlementPlot(R, 0, UnitSystem);
     ASSERT_EQ(51u, plot.X.size());
     EXPECT_DOUBLE_EQ(longest.Settlements[50] * 12.0, plot.X[50]);
     EXPECT_DOUBLE_EQ(longest.Loads[50] / 1000.0, plot.Y[50]);
@@ -198,12 +198,7 @@ TEST(AxialPileDesignRun, PipeTipWidthAndSection) {
 // HP: the section and its plug ratio 0.5 come from the table.
 TEST(AxialPileDesignRun, HPPileRun) {
     SetSandProfile(0);
-    THPPile h;
-    h.Area = 15.5;
-    h.Depth = 11.8;
-    h.FlangeWidth = 12.0;
-    h.WebThickness = 0.435;
-    HPPiles.assign(1, h);
+    SetHP12X53();
     TAxialPileDesignInput In = CurrentAxialPileDesignInput();
     In.PileShape = TPileShape::HP;
     In.HPIndex = 0;
@@ -291,7 +286,7 @@ TEST(AxialPileDesignRun, RefusedInputs) {
          "THE PILE DESIGN CANNOT RUN: THE CONCRETE STRENGTH OF THE PILE MUST BE GREATER THAN ZERO"},
         {"not a number", [](TAxialPileDesignInput& In) { In.Width = std::numeric_limits<double>::quiet_NaN(); },
          "THE PILE DESIGN CANNOT RUN: AN INPUT IS NOT A NUMBER"},
-        {"no layers", [](TAxialPileDesignInput&) { LayerCount = 0; },
+        {"no layers", [](TAxialPileDesignInput& In) { In.Profile.LayerCount = 0; },
          "THE SOIL PROFILE CANNOT BE ANALYSED: THE PROFILE HAS NO LAYER"},
     };
     for (const Case& c : cases) {
@@ -540,8 +535,8 @@ TEST(AxialPileDesignRun, ResultFilesByteByByte) {
               "20.00;0.120000;2.5000;19.00;0.150000;0.0203\r\n",
               ReadBytes(folder.File("temppile2")));
 
-    // SI captions and a comma decimal separator.
-    UnitSystem = 1;
+    // SI captions (those of the run's unit system) and a comma decimal separator.
+    R.Input.Profile.UnitSystem = 1;
     DecimalSeparator = ',';
     const std::string si = AxialPileLoadSettlementFileText(R);
     const std::string si1 = AxialPileCapacityFileText(R);
@@ -579,4 +574,38 @@ TEST(AxialPileDesignRun, CrossSectionTexts) {
     t = PileCrossSectionTexts(RunAxialPileDesign(In));
     EXPECT_EQ("0.9425", t.Perimeter);
     EXPECT_EQ("0.0707", t.TipCrossSectionalArea);
+}
+
+// The run reads the soil, the unit system and the H-pile table of its input
+// only: with the program's own profile emptied, switched to SI and the
+// H-pile table cleared after the input was gathered, a round pile and an
+// H-pile give the numbers and the file texts of the run on the intact state.
+TEST(AxialPileDesignRun, ReadsOnlyItsInput) {
+    for (TPileShape shape : {TPileShape::Cylindrical, TPileShape::HP}) {
+        SetSandProfile(0);
+        SetHP12X53();
+        TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+        In.PileShape = shape;
+        In.HPIndex = 0;
+        const TAxialPileDesignResult expected = RunAxialPileDesign(In);
+
+        LayerCount = 0;
+        Layers.assign(1, TLayer{});
+        UnitSystem = 1;
+        HPPiles.clear();
+        const TAxialPileDesignResult R = RunAxialPileDesign(In);
+        ASSERT_EQ(expected.Lengths.size(), R.Lengths.size());
+        for (std::size_t k = 0; k < R.Lengths.size(); ++k) {
+            EXPECT_EQ(expected.Lengths[k].TipCapacity, R.Lengths[k].TipCapacity) << k;
+            EXPECT_EQ(expected.Lengths[k].SideCapacity, R.Lengths[k].SideCapacity) << k;
+            EXPECT_EQ(expected.Lengths[k].AllowedLoad, R.Lengths[k].AllowedLoad) << k;
+            EXPECT_EQ(expected.Lengths[k].Loads, R.Lengths[k].Loads) << k;
+            EXPECT_EQ(expected.Lengths[k].Settlements, R.Lengths[k].Settlements) << k;
+        }
+        EXPECT_EQ(expected.PileModulus, R.PileModulus);
+        EXPECT_EQ(AxialPileCapacityFileText(expected), AxialPileCapacityFileText(R));
+        EXPECT_EQ(AxialPileLoadSettlementFileText(expected), AxialPileLoadSettlementFileText(R));
+        EXPECT_EQ(PileCrossSectionTexts(expected).Perimeter, PileCrossSectionTexts(R).Perimeter);
+        EXPECT_NE(std::string::npos, AxialPileCapacityFileText(R).find("\r\nft. ; kips ; kips ; kips\r\n"));
+    }
 }

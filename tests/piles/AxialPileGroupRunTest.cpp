@@ -39,7 +39,7 @@ TAxialPileGroupInput ThreeByThree() {
 
 std::string RefusalOf(const TAxialPileDesignResult& Single, const TAxialPileGroupInput& G) {
     try {
-        RunAxialPileGroup(Single, G);
+        RunAxialPileGroup(Single, G, CurrentSoilProfile());
     } catch (const EProgramError& e) {
         return e.what();
     }
@@ -73,7 +73,7 @@ TEST(AxialPileGroup, BlockPierInSandAndClay) {
         else
             SetSandProfile(0);
         const TAxialPileDesignResult single = SinglePileRun();
-        const TAxialPileGroupResult R = RunAxialPileGroup(single, ThreeByThree());
+        const TAxialPileGroupResult R = RunAxialPileGroup(single, ThreeByThree(), CurrentSoilProfile());
         EXPECT_EQ(R.PileCount, 9);
         EXPECT_NEAR(R.BlockWidthX, 7.0, 1e-12);
         EXPECT_NEAR(R.BlockWidthY, 7.0, 1e-12);
@@ -99,10 +99,10 @@ TEST(AxialPileGroup, BlockPierInSandAndClay) {
 TEST(AxialPileGroup, EccentricLoadReduction) {
     SetSandProfile(0);
     const TAxialPileDesignResult single = SinglePileRun();
-    const TAxialPileGroupResult centred = RunAxialPileGroup(single, ThreeByThree());
+    const TAxialPileGroupResult centred = RunAxialPileGroup(single, ThreeByThree(), CurrentSoilProfile());
     TAxialPileGroupInput G = ThreeByThree();
     G.EccentricityY = -2.0;
-    const TAxialPileGroupResult R = RunAxialPileGroup(single, G);
+    const TAxialPileGroupResult R = RunAxialPileGroup(single, G, CurrentSoilProfile());
     EXPECT_NEAR(R.InertiaX, 54.0 * kPi / 4.0, 1e-12);
     for (std::size_t i = 0; i < R.Lengths.size(); ++i) {
         EXPECT_NEAR(R.Lengths[i].SideResistance, centred.Lengths[i].SideResistance / 2.0, 1e-9);
@@ -117,12 +117,12 @@ TEST(AxialPileGroup, EccentricLoadReduction) {
 TEST(AxialPileGroup, ConstantMomentMeetsItsClosedForm) {
     SetSandProfile(0);
     const TAxialPileDesignResult single = SinglePileRun();
-    const TAxialPileGroupResult centred = RunAxialPileGroup(single, ThreeByThree());
+    const TAxialPileGroupResult centred = RunAxialPileGroup(single, ThreeByThree(), CurrentSoilProfile());
     TAxialPileGroupInput G = ThreeByThree();
     G.MomentType = TGroupMomentType::ConstantMoment;
-    const TAxialPileGroupResult zero = RunAxialPileGroup(single, G);
+    const TAxialPileGroupResult zero = RunAxialPileGroup(single, G, CurrentSoilProfile());
     G.MomentX = 50.0;
-    const TAxialPileGroupResult R = RunAxialPileGroup(single, G);
+    const TAxialPileGroupResult R = RunAxialPileGroup(single, G, CurrentSoilProfile());
     for (std::size_t i = 0; i < R.Lengths.size(); ++i) {
         EXPECT_NEAR(zero.Lengths[i].AllowedLoad, centred.Lengths[i].AllowedLoad, 1e-9);
         const double Q0 = centred.Lengths[i].AllowedLoad / 9.0;
@@ -138,7 +138,7 @@ TEST(AxialPileGroup, SinglePileGetsAFiftyWidthBlockAndRefusals) {
     const TAxialPileDesignResult single = SinglePileRun();
     TAxialPileGroupInput G = ThreeByThree();
     G.Rows = G.Columns = 1;
-    const TAxialPileGroupResult R = RunAxialPileGroup(single, G);
+    const TAxialPileGroupResult R = RunAxialPileGroup(single, G, CurrentSoilProfile());
     EXPECT_NEAR(R.BlockWidthX, 50.0, 1e-12);
     EXPECT_NEAR(R.BlockWidthY, 50.0, 1e-12);
 
@@ -181,7 +181,7 @@ TEST(AxialPileGroup, LoadSettlementAndResultsFile) {
     TAxialPileGroupInput G = ThreeByThree();
     G.Rows = G.Columns = 2;
     G.SpacingX = G.SpacingY = 1000.0;
-    const TAxialPileGroupResult R = RunAxialPileGroup(single, G);
+    const TAxialPileGroupResult R = RunAxialPileGroup(single, G, CurrentSoilProfile());
     ASSERT_GT(R.Lengths[0].Efficiency, 0.9999);
     const TGroupLoadSettlement C = AxialPileGroupLoadSettlement(single, R, 0);
     ASSERT_EQ(C.Loads.size(), 11u);
@@ -207,4 +207,33 @@ TEST(AxialPileGroup, LoadSettlementAndResultsFile) {
     for (std::size_t p = deformation.find("\r\n"); p != std::string::npos; p = deformation.find("\r\n", p + 2)) ++lines;
     EXPECT_EQ(lines, 16u);
     EXPECT_THROW(AxialPileGroupLoadSettlementFileText(R, {curves[0]}), EProgramError);
+}
+
+// The group run and its curves read the soil of the profile they are given
+// (and the single pile's H-pile table), not the program's: with the
+// program's profile emptied and switched to SI after the runs' inputs were
+// gathered, the capacities, the curve and the file text are those of the
+// intact state.
+TEST(AxialPileGroup, ReadsOnlyItsInput) {
+    SetClayProfile();
+    const TAxialPileDesignResult single = SinglePileRun();
+    const TSoilProfile profile = CurrentSoilProfile();
+    const TAxialPileGroupResult expected = RunAxialPileGroup(single, ThreeByThree(), profile);
+    const TGroupLoadSettlement expectedCurve = AxialPileGroupLoadSettlement(single, expected, 1);
+
+    LayerCount = 0;
+    Layers.assign(1, TLayer{});
+    UnitSystem = 1;
+    HPPiles.clear();
+    const TAxialPileGroupResult R = RunAxialPileGroup(single, ThreeByThree(), profile);
+    ASSERT_EQ(expected.Lengths.size(), R.Lengths.size());
+    for (std::size_t k = 0; k < R.Lengths.size(); ++k) {
+        EXPECT_EQ(expected.Lengths[k].BlockSide, R.Lengths[k].BlockSide) << k;
+        EXPECT_EQ(expected.Lengths[k].AllowedLoad, R.Lengths[k].AllowedLoad) << k;
+    }
+    const TGroupLoadSettlement curve = AxialPileGroupLoadSettlement(single, R, 1);
+    EXPECT_EQ(expectedCurve.Loads, curve.Loads);
+    EXPECT_EQ(expectedCurve.Settlements, curve.Settlements);
+    EXPECT_EQ(AxialPileGroupFileText(expected), AxialPileGroupFileText(R));
+    EXPECT_NE(std::string::npos, AxialPileGroupFileText(R).find("\r\nft. ; kips ; kips ; kips\r\n"));
 }

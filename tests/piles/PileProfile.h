@@ -31,6 +31,20 @@ inline void SetPileProfile(uint8_t unitSystem, std::initializer_list<TPileTestLa
     DepthStep = unitSystem == 1 ? 0.3 : 1.0;
 }
 
+// HP12X53 of the AISC shapes database, the only entry of the H-pile table:
+// A 15.5 in^2, d 11.8 in, bf 12.0 in, tw 0.435 in.
+inline void SetHP12X53() {
+    THPPile h;
+    h.USAName = "HP12X53";
+    h.MetricName = "HP310X79";
+    h.Area = 15.5;
+    h.Depth = 11.8;
+    h.FlangeWidth = 12.0;
+    h.WebThickness = 0.435;
+    HPPiles.assign(1, h);
+    HPPileCount = 1;
+}
+
 // A deep sand of friction angle 30 degrees: 100 pcf or 16 kN/m^3.
 inline void SetSandProfile(uint8_t unitSystem) {
     SetPileProfile(unitSystem, {{TMaterial::Sand, 0.0, unitSystem == 1 ? 60.0 : 200.0,

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <numbers>
+#include <vector>
 
 #include "model/Globals.h"
-#include "model/ScopedValue.h"
 #include "piles/PileSection.h"
 
 namespace {
@@ -29,22 +29,19 @@ TEST(PileSection, SectionFollowsTheWidth) {
         {1, TPileShape::Pipe, 0.6, 12.0, 0.6 * kPi, kPi * 0.012 * (0.6 - 0.012), kPi * 0.09},
     };
     for (const Case& c : cases) {
-        UnitSystem = c.units;
         TPileSection s;
-        ASSERT_TRUE(PileSectionOfWidth(c.shape, c.B, c.wall, s));
+        ASSERT_TRUE(PileSectionOfWidth(c.shape, c.B, c.wall, c.units, s));
         EXPECT_NEAR(c.perimeter, s.Perimeter, 1e-12);
         EXPECT_NEAR(c.area, s.CrossSectionalArea, 1e-12);
         EXPECT_NEAR(c.tip, s.TipCrossSectionalArea, 1e-12);
     }
-    UnitSystem = 0;
 }
 
 // HP, Other and Helical keep the section they have.
 TEST(PileSection, OtherShapesKeepTheirSection) {
-    UnitSystem = 0;
     for (TPileShape shape : {TPileShape::HP, TPileShape::Other, TPileShape::Helical}) {
         TPileSection s{1.0, 2.0, 3.0};
-        EXPECT_FALSE(PileSectionOfWidth(shape, 1.0, 0.5, s));
+        EXPECT_FALSE(PileSectionOfWidth(shape, 1.0, 0.5, 0, s));
         EXPECT_EQ(1.0, s.Perimeter);
         EXPECT_EQ(2.0, s.CrossSectionalArea);
         EXPECT_EQ(3.0, s.TipCrossSectionalArea);
@@ -60,18 +57,15 @@ TEST(PileSection, HPSectionFromTheTable) {
     h.Depth = 11.8;
     h.FlangeWidth = 12.0;
     h.WebThickness = 0.435;
-    UnitSystem = 0;
-    THPPileSectionValues us = HPPileSectionValues(h);
+    THPPileSectionValues us = HPPileSectionValues(h, 0);
     EXPECT_NEAR(15.5 / 144.0, us.Section.CrossSectionalArea, 1e-12);
     EXPECT_NEAR(15.5 / 144.0, us.Section.TipCrossSectionalArea, 1e-12);
     EXPECT_NEAR(47.6 / 12.0, us.Section.Perimeter, 1e-12);
     EXPECT_NEAR(11.8 / 12.0, us.Width, 1e-12);
-    UnitSystem = 1;
-    THPPileSectionValues si = HPPileSectionValues(h);
+    THPPileSectionValues si = HPPileSectionValues(h, 1);
     EXPECT_NEAR(0.0099999800, si.Section.CrossSectionalArea, 1e-12);
     EXPECT_NEAR(1.20904, si.Section.Perimeter, 1e-12);
     EXPECT_NEAR(0.29972, si.Width, 1e-12);
-    UnitSystem = 0;
 }
 
 // The cross-section the lateral and the group analyses read: the shape's own
@@ -80,14 +74,13 @@ TEST(PileSection, HPSectionFromTheTable) {
 // index outside the table is refused with no table values left behind, also
 // when the record held those of an earlier H-pile.
 TEST(PileSection, CrossSectionReadsTheTableEntryOfAnHPile) {
-    const TScopedValue keepTable(HPPiles);
-    HPPiles.clear();
+    std::vector<THPPile> table;
     for (const auto& [area, ix, iy] : {std::array{15.5, 393.0, 127.0}, std::array{21.4, 729.0, 261.0}}) {
         THPPile h;
         h.Area = area;
         h.Ix = ix;
         h.Iy = iy;
-        HPPiles.push_back(h);
+        table.push_back(h);
     }
     struct Case {
         TPileShape shape;
@@ -107,7 +100,7 @@ TEST(PileSection, CrossSectionReadsTheTableEntryOfAnHPile) {
         s.HPArea = 99.0;  // what an earlier H-pile left
         s.HPIx = 99.0;
         s.HPIy = 99.0;
-        EXPECT_EQ(c.found, PileCrossSectionOf(c.shape, 1.25, 0.75, 0.5, c.index, s)) << c.index;
+        EXPECT_EQ(c.found, PileCrossSectionOf(c.shape, 1.25, 0.75, 0.5, c.index, table, s)) << c.index;
         EXPECT_EQ(c.shape, s.Shape);
         EXPECT_EQ(1.25, s.Width);
         EXPECT_EQ(0.75, s.Area);

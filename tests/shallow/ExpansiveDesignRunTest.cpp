@@ -10,6 +10,7 @@
 #include "model/GlobalsPages.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 #include "shallow/ExpansiveDesignRun.h"
 #include "shallow/SwellingU.h"
 #include "tests/common/TestProfile.h"
@@ -84,9 +85,9 @@ TExpansivePileSection RoundSteelPile() {
 
 TAxialPile PileOf(double length) {
     const TExpansivePileSection s = RoundSteelPile();
-    return TAxialPile(s.Width, s.TipWidth, length, s.TopDepth, s.CrossSectionalArea, s.TipCrossSectionalArea,
-                      s.Perimeter, s.WallThickness, s.PlugRatio, s.Modulus, s.PileType, s.PileMaterial, s.PileShape,
-                      s.HPIndex, 1.0, s.UserSection);
+    return TAxialPile(CurrentSoilProfile(), s.Width, s.TipWidth, length, s.TopDepth, s.CrossSectionalArea,
+                      s.TipCrossSectionalArea, s.Perimeter, s.WallThickness, s.PlugRatio, s.Modulus, s.PileType,
+                      s.PileMaterial, s.PileShape, s.HPTable, s.HPIndex, 1.0, s.UserSection);
 }
 
 }  // namespace

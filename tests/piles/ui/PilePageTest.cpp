@@ -782,7 +782,7 @@ TEST_F(PilePageTest, TheAxialRunUsesTheConcreteStrengthShown) {
     ASSERT_NE(w.PileAxialSettlementsArray, nullptr);
     TAxialPileDesignInput stiff = CurrentAxialPileDesignInput();
     stiff.PileConcreteStrength = 8000.0;
-    const TLoadSettlementPlot expected = AxialLoadSettlementPlot(RunAxialPileDesign(stiff), 0);
+    const TLoadSettlementPlot expected = AxialLoadSettlementPlot(RunAxialPileDesign(stiff), 0, UnitSystem);
     ASSERT_EQ(w.PileAxialSettlementsArray->Count(), static_cast<int>(expected.X.size()));
     for (int i = 0; i < w.PileAxialSettlementsArray->Count(); ++i)
         EXPECT_DOUBLE_EQ(w.PileAxialSettlementsArray->XValue(i), expected.X[static_cast<std::size_t>(i)]) << i;

@@ -5,6 +5,7 @@
 
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
+#include "model/SoilProfile.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
 #include "platform/RadioGroup.h"
@@ -241,10 +242,11 @@ TEST_F(ExpansivePageTest, AfterOnlyThePileDesignOpensOnThePiles) {
         const double Q = Num(axial.Cells(3, r)) * 0.2 * 1000.0;
         const double required = Num(Piles().Cells(pile::MinPileLength, r));
         EXPECT_GT(required, 10.0) << r;
-        const TAxialPile p(section.Width, section.TipWidth, length, section.TopDepth, section.CrossSectionalArea,
-                           section.TipCrossSectionalArea, section.Perimeter, section.WallThickness,
-                           section.PlugRatio, section.Modulus, section.PileType, section.PileMaterial,
-                           section.PileShape, section.HPIndex, 1.0, section.UserSection);
+        const TAxialPile p(CurrentSoilProfile(), section.Width, section.TipWidth, length, section.TopDepth,
+                           section.CrossSectionalArea, section.TipCrossSectionalArea, section.Perimeter,
+                           section.WallThickness, section.PlugRatio, section.Modulus, section.PileType,
+                           section.PileMaterial, section.PileShape, section.HPTable, section.HPIndex, 1.0,
+                           section.UserSection);
         // The margin changes sign across the two-decimal value shown.
         EXPECT_LT(PileUpliftMargin(p, section.TopDepth, 10.0, Q, required - 0.006), 0.0) << r;
         EXPECT_GT(PileUpliftMargin(p, section.TopDepth, 10.0, Q, required + 0.006), 0.0) << r;
