@@ -1001,9 +1001,9 @@ private:
     // Writes the document through a temporary file that replaces the target
     // only when complete; raises the program's error when it fails.
     void WriteDocumentFile(const std::string& FileName, bool WithSlopeSection);
-    // One pass of the reader over a decoded document: the first pass sets
-    // the number of layers and reads the slope section.
-    void ReadDocumentPass(const TProjectDocument& Document, bool FirstPass);
+    // The reader over a decoded document, in the document's unit system: the
+    // layers, the site switches, the typed strengths and the slope section.
+    void ReadDocumentSection(const TProjectDocument& Document);
     // The page inputs a read document starts from, in the document's units.
     void WriteDocumentPageDefaults();
     // The window caption with the document's file name (none: the program's name).

@@ -230,11 +230,17 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     BBTNClearSlopeGraphClick();
     LblFailureCircleXYR->clear();
 
-    // The first pass may switch the unit system to the document's (which
-    // converts the stored inputs); the second reads the document's values
-    // again over them, so that the model holds them as stored.
-    ReadDocumentPass(document, true);
-    ReadDocumentPass(document, false);
+    // The program takes the document's unit system (US customary when it has
+    // none) before anything of the document goes in: the inputs of the pages
+    // follow it as the unit switch makes them, and the document's values then
+    // go in as stored, with nothing converted after them.
+    const int units = document.Main.HasUnitSystem ? document.Main.UnitSystemValue : 0;
+    platform::SetItemIndex(*RGUnits, units, [this] { RGUnitsClick(); });
+    if (UnitSystem != units) {
+        UnitSystem = static_cast<std::uint8_t>(units);
+        SetLabels();
+    }
+    ReadDocumentSection(document);
 
     // Saved strength sources stand as they were saved.
     const bool sptOnly = CBSPT->isChecked() && !CBCPT->isChecked() && document.Main.GranularSource < 0;
@@ -297,7 +303,7 @@ void TFRMMain::ShowTypedStrengths(const TMainSection& s) {
     }
 }
 
-void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass) {
+void TFRMMain::ReadDocumentSection(const TProjectDocument& Document) {
     const TMainSection& s = Document.Main;
     platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
     PNLLayers->hide();
@@ -305,36 +311,41 @@ void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass
     SelectPileSubPage(PileSubPage::Axial);
 
     // The number of layers: a table of new layers for the document's.
-    if (FirstPass) {
-        LayerCount = 0;
-        Layers.assign(1, TLayer{});
-        EdtLayers->blockSignals(true);
-        EdtLayers->setText(QString::number(s.LayerCount));
-        EdtLayers->blockSignals(false);
-        EdtLayersChange();
-    }
+    LayerCount = 0;
+    Layers.assign(1, TLayer{});
+    EdtLayers->blockSignals(true);
+    EdtLayers->setText(QString::number(s.LayerCount));
+    EdtLayers->blockSignals(false);
+    EdtLayersChange();
 
+    // A document without a water table keeps no depth of the project before:
+    // the edit shows 0, as in a new program.
+    if (!s.WaterTableDefined) {
+        WaterTableDepth = 0;
+        EDTWaterTableDepth->blockSignals(true);
+        EDTWaterTableDepth->setText(QStringLiteral("0"));
+        EDTWaterTableDepth->blockSignals(false);
+    }
     ApplySiteSwitches(s, DocumentSwitchReading);
 
     // The drainage follows the material from the start, so that no
     // computation of the refill below takes a fine layer as drained.
     ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
 
-    // The unit system of the document (US customary when it has none).
-    const int units = s.HasUnitSystem ? s.UnitSystemValue : 0;
-    platform::SetItemIndex(*RGUnits, units, [this] { RGUnitsClick(); });
-    if (UnitSystem != units) {
-        UnitSystem = static_cast<std::uint8_t>(units);
-        SetLabels();
-    }
     if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
+    if (Document.HasSlopeSection) ReadSlopeData(Document);
 
-    // Strengths typed by hand: the strength sources become "Input Data".
-    if (s.StrengthsPresent) ApplySectionStrengthInput(s, true);
-    if (FirstPass && Document.HasSlopeSection) ReadSlopeData(Document);
-
-    // The layer grid, the strength grid and the strip from the layers.
+    // The layer grid, the strength grid and the strip from the layers, with
+    // every derived value from the document's layers and strength sources.
     RefillLayersFromModel();
+    // Strengths typed by hand: the strength sources become "Input Data" and
+    // the typed strengths replace the derived ones; the values they do not
+    // give (the void ratio, the dilatancy angle and a clay's drained friction
+    // angle) stay as the document's layers gave them.
+    if (s.StrengthsPresent) {
+        ApplySectionStrengthInput(s, true);
+        RefillLayersFromModel();
+    }
     {
         const TScopedValue quiet(EditHandlersActive, false);
         WriteDocumentPageDefaults();

@@ -95,6 +95,27 @@ TMainModel CaptureModel(const TFRMMain& w) {
     return m;
 }
 
+// Names each field of the model, beside the layers, in which two models differ.
+std::string ModelDifferences(const TMainModel& a, const TMainModel& b) {
+    std::string out;
+#define STRATAVON_MODEL_FIELD(f) \
+    if (!(a.f == b.f)) out += " " #f;
+    STRATAVON_MODEL_FIELD(LayerCount) STRATAVON_MODEL_FIELD(LayerGeometryDefined)
+    STRATAVON_MODEL_FIELD(WaterTableDefined) STRATAVON_MODEL_FIELD(WaterTableDepth) STRATAVON_MODEL_FIELD(UnitSystem)
+    STRATAVON_MODEL_FIELD(GranularSource) STRATAVON_MODEL_FIELD(FinesSource)
+    STRATAVON_MODEL_FIELD(GranularConservatism) STRATAVON_MODEL_FIELD(FinesConservatism)
+    STRATAVON_MODEL_FIELD(ManualStrengthInput) STRATAVON_MODEL_FIELD(CcEstimateMissing)
+    STRATAVON_MODEL_FIELD(FactorOfSafety) STRATAVON_MODEL_FIELD(CE) STRATAVON_MODEL_FIELD(CB) STRATAVON_MODEL_FIELD(CS)
+    STRATAVON_MODEL_FIELD(CR) STRATAVON_MODEL_FIELD(SPTDataType) STRATAVON_MODEL_FIELD(SPTFormOnCheck)
+    STRATAVON_MODEL_FIELD(ManualInputWarning) STRATAVON_MODEL_FIELD(EditHandlersActive)
+    STRATAVON_MODEL_FIELD(DataModified) STRATAVON_MODEL_FIELD(GridEditCol) STRATAVON_MODEL_FIELD(GridEditRow)
+    STRATAVON_MODEL_FIELD(SPTChecked) STRATAVON_MODEL_FIELD(CPTChecked) STRATAVON_MODEL_FIELD(WaterTableChecked)
+    STRATAVON_MODEL_FIELD(SPT) STRATAVON_MODEL_FIELD(GranularItem) STRATAVON_MODEL_FIELD(FinesItem)
+    STRATAVON_MODEL_FIELD(WaterTableText)
+#undef STRATAVON_MODEL_FIELD
+    return out;
+}
+
 // Names each field in which two layers differ.
 std::string LayerDifferences(const TLayer& a, const TLayer& b) {
     std::string out;
@@ -325,9 +346,13 @@ std::string LayerText(const TLayer& L) {
 // labels, page controls and grids that have a name, in their order in the
 // object tree.
 void PutWidgets(std::string& out, const QWidget& top) {
+    int index = 0;
     for (const QObject* o : top.findChildren<QObject*>()) {
-        const std::string name = o->objectName().toStdString();
-        if (name.empty() || name.rfind("qt_", 0) == 0) continue;
+        ++index;
+        std::string name = o->objectName().toStdString();
+        if (name.rfind("qt_", 0) == 0) continue;
+        // A control without a name by its place in the tree.
+        if (name.empty()) name = "#" + std::to_string(index);
         if (const auto* e = qobject_cast<const QLineEdit*>(o)) {
             out += name + " edit=" + e->text().toStdString() + (e->isEnabled() ? "" : " disabled") + '\n';
         } else if (const auto* b = qobject_cast<const QCheckBox*>(o)) {
@@ -769,6 +794,37 @@ TEST_F(DocumentCorpusTest, EveryDocumentReadsIntoTheModelAsStoredAndBackAgain) {
     const auto corpus = Corpus();
     ASSERT_GE(corpus.size(), 9u);
     for (const auto& [name, bytes] : corpus) CheckDocument(name, bytes);
+}
+
+// A document reads into the same model whichever unit system the program was
+// in before: nothing of the document is converted by the switch to its units.
+// (Typed strengths leave the void ratio, the dilatancy angle and a clay's
+// drained friction angle derived from the document's own layers: a US program
+// reading an SI document once derived them from layers converted as if they
+// were in feet.)
+TEST_F(DocumentCorpusTest, EveryDocumentReadsAlikeFromEitherUnitSystem) {
+    const auto corpus = Corpus();
+    for (const auto& [name, bytes] : corpus) {
+        SCOPED_TRACE(name);
+        const std::string path = Folder->File(name + ".zkd");
+        WriteBytes(path, bytes);
+        SiteWindows.clear();
+        Window.reset();
+        ResetState();
+        TFRMMain& us = OpenAll(0);
+        us.ReadDocumentFile(path);
+        const TMainModel fromUS = CaptureModel(us);
+        SiteWindows.clear();
+        Window.reset();
+        ResetState();
+        TFRMMain& si = OpenAll(1);
+        si.ReadDocumentFile(path);
+        const TMainModel fromSI = CaptureModel(si);
+        ASSERT_EQ(fromSI.Layers.size(), fromUS.Layers.size());
+        for (std::size_t i = 1; i < fromUS.Layers.size(); ++i)
+            EXPECT_EQ(LayerDifferences(fromSI.Layers[i], fromUS.Layers[i]), "") << "layer " << i;
+        EXPECT_EQ(ModelDifferences(fromSI, fromUS), "");
+    }
 }
 
 // The whole model and every named control after each document of the corpus
