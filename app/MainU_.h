@@ -183,8 +183,13 @@ public:
     // ruler, strength parameters and compatibility column (the recomputation
     // after an input, without the depth chaining).
     void RecomputeLayerTable();
+    // The thickness column, the profile's status and, when it is complete,
+    // the strip by thickness, from what the depths gave.
+    void ShowProfileThicknesses(const TProfileThicknesses& Profile);
     // Compatibility of the SPT, plasticity and liquidity data of every layer.
     void EvaluateCompatibility();
+    // The compatibility column from the verdict of every layer.
+    void ShowCompatibility(const std::vector<TLayerCompatibility>& Result);
     // Text that says why the profile is not complete (empty when it is).
     QString ProfileProblem() const { return fProfileProblem; }
 
@@ -205,12 +210,20 @@ public:
     void ReadDataTemp(int OldSize, int NewSize);
     // Writes row `Layer` + 1 of both grids and the layer's picture from Layers.
     void RefillLayerRow(int Layer);
+    // The cells of row `Layer` + 1 of both grids that show the layer's given
+    // values and drainage, its picture and its caption in the strip.
+    void ShowLayerRow(int Layer);
+    // Both grids with a row of empty cells per layer and their captions, the
+    // CPT column's buttons and the strip of `Count` layers.
+    void ShowLayerRows(int Count);
     // The layer grid, the strength grid and the strip from the layer table,
     // every layer's derived values recomputed once all have their drainage.
     void RefillLayersFromModel();
 
     // ======================= strength core (app/MainU_Strength.cpp) ========
     void PerformMaterialsStrengthCalculations();
+    // The strength grid's derived cells from a strength refresh.
+    void ShowStrengthRefresh(const TStrengthRefresh& Refresh);
     // Lists the layers whose chosen strength source has no data for them
     // under the strength grid, and marks a strength that was not found.
     void MarkStrengthSourceGaps();
@@ -481,6 +494,9 @@ public:
     // its close button, which stores the four factors and the SPT type.
     TSPTWindowSettings SPTWindowSettings() const;
     void SetSPTWindowSettings(const TSPTWindowSettings& Settings);
+    // The SPT window shows the settings, closed, with none of its handlers
+    // run (the SPT correction is the model's).
+    void ShowSPTWindowSettings(const TSPTWindowSettings& Settings);
     void CloseSPTWindowStoringFactors();
     // Opens the pick list of a layer grid column (4 materials, 5 USCS, 8 class).
     void OpenPickList(int Column);
@@ -1001,9 +1017,10 @@ private:
     // Writes the document through a temporary file that replaces the target
     // only when complete; raises the program's error when it fails.
     void WriteDocumentFile(const std::string& FileName, bool WithSlopeSection);
-    // The reader over a decoded document, in the document's unit system: the
-    // layers, the site switches, the typed strengths and the slope section.
-    void ReadDocumentSection(const TProjectDocument& Document);
+    // The Geotechnical Data and Strength Parameters pages, the strip and the
+    // SPT window from the model after a main section was applied: every
+    // control written once, no edit handler run.
+    void RefreshSiteDataPages(const TMainSection& Section, const TMainSectionDerived& Derived);
     // The page inputs a read document starts from, in the document's units.
     void WriteDocumentPageDefaults();
     // The window caption with the document's file name (none: the program's name).
@@ -1095,7 +1112,6 @@ private:
         // A stored water table is passed on to the wall pages.
         bool WallsToldOfWaterTable;
     };
-    static constexpr TSiteSwitchReading DocumentSwitchReading{false, true, true, true};
     static constexpr TSiteSwitchReading SnapshotSwitchReading{true, false, false, false};
     // "SPT Data Available" with the SPT window's settings, "CPT Avg Data
     // Available" with the strength sources, and the water table of a section

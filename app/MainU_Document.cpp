@@ -11,6 +11,7 @@
 #include "app/MainU_.h"
 
 #include "app/AnsiText.h"
+#include "app/GridColumns.h"
 #include "app/ProjectDocument.h"
 #include "app/UiText.h"
 #include "app/controls/LayerStrip.h"
@@ -218,6 +219,7 @@ void TFRMMain::ReadData1Click() {
 void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // The whole file is decoded and checked before anything changes.
     const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument), MaterialNameCount);
+    const TMainSection& s = document.Main;
 
     // The pages' results belong to the data read before: no rerun of them
     // happens while the document comes in.
@@ -234,20 +236,25 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // none) before anything of the document goes in: the inputs of the pages
     // follow it as the unit switch makes them, and the document's values then
     // go in as stored, with nothing converted after them.
-    const int units = document.Main.HasUnitSystem ? document.Main.UnitSystemValue : 0;
+    const int units = s.HasUnitSystem ? s.UnitSystemValue : 0;
     platform::SetItemIndex(*RGUnits, units, [this] { RGUnitsClick(); });
     if (UnitSystem != units) {
         UnitSystem = static_cast<std::uint8_t>(units);
         SetLabels();
     }
-    ReadDocumentSection(document);
 
-    // Saved strength sources stand as they were saved.
-    const bool sptOnly = CBSPT->isChecked() && !CBCPT->isChecked() && document.Main.GranularSource < 0;
-    if (sptOnly && RGGranularStrength->ItemIndex() != 2)
-        platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
-    if (sptOnly && RGFinesStrength->ItemIndex() != 4)
-        platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
+    // The document into the model, then the site-data pages from the model.
+    const TMainSectionDerived derived = ApplyMainSection(s);
+    RefreshSiteDataPages(s, derived);
+    if (document.HasSlopeSection) ReadSlopeData(document);
+    {
+        const TScopedValue quiet(EditHandlersActive, false);
+        WriteDocumentPageDefaults();
+    }
+    LayerLabelFontSize = 11;
+    GradeLabelFontSize = 11;
+    ZoomFontSize = 22;
+
     CurrentDataFile = FileName;
     LastDataFileName = FileName;
     ShowDocumentCaption(FileName);
@@ -257,6 +264,75 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     ClearPileGroupResults();
     if (LayerCount <= 10) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
     DataModified = false;
+}
+
+void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDerived& derived) {
+    const TScopedValue quiet(EditHandlersActive, false);
+    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
+    PNLLayers->hide();
+    SelectPage(pgGeotechnicalData);
+    SelectPileSubPage(PileSubPage::Axial);
+
+    // The number of layers, both grids with a row per layer and the strip.
+    const int n = LayerCount;
+    EdtLayers->blockSignals(true);
+    EdtLayers->setText(QString::number(n));
+    EdtLayers->blockSignals(false);
+    EdtLayersApply->setText(QString::number(n));
+    ShowLayerRows(n);
+    for (int i = 1; i <= n; ++i) ShowLayerRow(i);
+
+    // The derived values: the thicknesses, then the strength parameters in
+    // the order they were derived, with the typed strengths between them.
+    ShowProfileThicknesses(derived.Thicknesses);
+    if (!derived.Refreshes.empty()) ShowStrengthRefresh(derived.Refreshes.front());
+    if (s.StrengthsPresent) ShowTypedStrengths(s);
+    if (derived.Refreshes.size() > 1) ShowStrengthRefresh(derived.Refreshes.back());
+    if (!derived.Refreshes.empty()) {
+        MarkStrengthSourceGaps();
+        ShowCompatibility(derived.Compatibility);
+    }
+    // The layer grid's cell last edited is the thickness of the last layer,
+    // as after the recomputation of the layers.
+    fLayerCellBefore = {};
+    if (n >= 1) {
+        GridEditCol = layer_grid::Thickness;
+        GridEditRow = n + 1;
+        SGrdProperties->SetOption(TStringGrid::goEditing, true);
+        ForgetLayerCellBefore();
+    }
+    PNLLayers->setVisible(CBShowLayers->isChecked());
+
+    // "SPT Data Available" with the SPT window's settings (a decimal point in
+    // its factors); the window opens when the box is checked from now on.
+    CBSPT->blockSignals(true);
+    CBSPT->setChecked(s.SPTAvailable);
+    CBSPT->blockSignals(false);
+    if (s.SPTAvailable) {
+        SPTFormOnCheck = true;
+        TSPTWindowSettings spt = s.SPT;
+        for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
+        ShowSPTWindowSettings(spt);
+    }
+    // "CPT Avg Data Available" and the strength sources in force.
+    CBCPT->blockSignals(true);
+    CBCPT->setChecked(s.CPTAvailable);
+    CBCPT->blockSignals(false);
+    CBCPTFull->blockSignals(true);
+    CBCPTFull->setChecked(false);
+    CBCPTFull->blockSignals(false);
+    RGGranularStrength->SetItemIndex(GranularStrengthSource);
+    RGFinesStrength->SetItemIndex(FinesStrengthSource);
+    // The water table: the edit shows two decimals, the depth keeps the
+    // stored value; the walls take it as their upstream water.
+    CBWaterTable->blockSignals(true);
+    CBWaterTable->setChecked(WaterTableDefined);
+    CBWaterTable->blockSignals(false);
+    EDTWaterTableDepth->setEnabled(WaterTableDefined);
+    EDTWaterTableDepth->blockSignals(true);
+    EDTWaterTableDepth->setText(WaterTableDefined ? Fixed(WaterTableDepth, 15, 2) : QStringLiteral("0"));
+    EDTWaterTableDepth->blockSignals(false);
+    if (WaterTableDefined) WaterTableChangedForWalls();
 }
 
 void TFRMMain::ApplyStrengthSources(const TMainSection& s) {
@@ -301,58 +377,6 @@ void TFRMMain::ShowTypedStrengths(const TMainSection& s) {
         if (t.Cc > 0.0001) SGrdStrength->SetCells(9, row, fixed2(t.Cc));
         if (t.Cr > 0.0001) SGrdStrength->SetCells(10, row, fixed2(t.Cr));
     }
-}
-
-void TFRMMain::ReadDocumentSection(const TProjectDocument& Document) {
-    const TMainSection& s = Document.Main;
-    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
-    PNLLayers->hide();
-    SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(PileSubPage::Axial);
-
-    // The number of layers: a table of new layers for the document's.
-    LayerCount = 0;
-    Layers.assign(1, TLayer{});
-    EdtLayers->blockSignals(true);
-    EdtLayers->setText(QString::number(s.LayerCount));
-    EdtLayers->blockSignals(false);
-    EdtLayersChange();
-
-    // A document without a water table keeps no depth of the project before:
-    // the edit shows 0, as in a new program.
-    if (!s.WaterTableDefined) {
-        WaterTableDepth = 0;
-        EDTWaterTableDepth->blockSignals(true);
-        EDTWaterTableDepth->setText(QStringLiteral("0"));
-        EDTWaterTableDepth->blockSignals(false);
-    }
-    ApplySiteSwitches(s, DocumentSwitchReading);
-
-    // The drainage follows the material from the start, so that no
-    // computation of the refill below takes a fine layer as drained.
-    ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
-
-    if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
-    if (Document.HasSlopeSection) ReadSlopeData(Document);
-
-    // The layer grid, the strength grid and the strip from the layers, with
-    // every derived value from the document's layers and strength sources.
-    RefillLayersFromModel();
-    // Strengths typed by hand: the strength sources become "Input Data" and
-    // the typed strengths replace the derived ones; the values they do not
-    // give (the void ratio, the dilatancy angle and a clay's drained friction
-    // angle) stay as the document's layers gave them.
-    if (s.StrengthsPresent) {
-        ApplySectionStrengthInput(s, true);
-        RefillLayersFromModel();
-    }
-    {
-        const TScopedValue quiet(EditHandlersActive, false);
-        WriteDocumentPageDefaults();
-    }
-    LayerLabelFontSize = 11;
-    GradeLabelFontSize = 11;
-    ZoomFontSize = 22;
 }
 
 void TFRMMain::ApplySiteSwitches(const TMainSection& s, const TSiteSwitchReading& How) {
