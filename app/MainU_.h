@@ -524,9 +524,6 @@ public:
     // The question of Clear Data ("...BEFORE IT IS CLEARED?") when the data
     // were changed: false for Cancel and for a save that wrote nothing.
     bool AskToSaveBeforeClearing();
-    // The strength sources of a read section: the saved ones, else both
-    // "Use CPT data" with CPT averages and both "Use SPT data" without.
-    void ApplyStrengthSources(const TMainSection& s);
     // The site switches a main section stores: the SPT and CPT boxes, the SPT
     // window's settings and the items of the two strength groups.
     TMainSectionSwitches MainSectionSwitches() const;
@@ -1017,10 +1014,27 @@ private:
     // Writes the document through a temporary file that replaces the target
     // only when complete; raises the program's error when it fails.
     void WriteDocumentFile(const std::string& FileName, bool WithSlopeSection);
+    // What the refresh after a main section was applied does where the
+    // document read and the layer snapshot differ.
+    struct TSiteDataRefresh {
+        // The factor texts take a decimal point for a stored comma.
+        bool FactorTextsToDecimalPoint;
+        // SPT settings in the section: the SPT window opens when "SPT Data
+        // Available" is checked from then on.
+        bool SPTWindowOpensAfterSettings;
+        // A stored water table is passed on to the wall pages.
+        bool WallsToldOfWaterTable;
+        // The number-of-layers edits show the section's count (the snapshot
+        // is read while that edit is being typed into).
+        bool WritesLayerCount;
+    };
+    static constexpr TSiteDataRefresh DocumentRefresh{true, true, true, true};
+    static constexpr TSiteDataRefresh SnapshotRefresh{false, false, false, false};
     // The Geotechnical Data and Strength Parameters pages, the strip and the
     // SPT window from the model after a main section was applied: every
     // control written once, no edit handler run.
-    void RefreshSiteDataPages(const TMainSection& Section, const TMainSectionDerived& Derived);
+    void RefreshSiteDataPages(const TMainSection& Section, const TMainSectionDerived& Derived,
+                              const TSiteDataRefresh& How);
     // The page inputs a read document starts from, in the document's units.
     void WriteDocumentPageDefaults();
     // The window caption with the document's file name (none: the program's name).
@@ -1100,25 +1114,5 @@ private:
     void RecomputeLayersAtRow(int Row);
     // How a main section's site switches are applied where the document
     // read and the layer snapshot differ.
-    struct TSiteSwitchReading {
-        // The SPT window may open when "SPT Data Available" becomes checked
-        // (when SPTFormOnCheck allows it).
-        bool SPTWindowOpensOnSwitch;
-        // SPT settings in the section: the SPT window opens on the switch
-        // from then on.
-        bool SPTWindowOpensAfterSettings;
-        // The factor texts take a decimal point for a stored comma.
-        bool FactorTextsToDecimalPoint;
-        // A stored water table is passed on to the wall pages.
-        bool WallsToldOfWaterTable;
-    };
-    static constexpr TSiteSwitchReading SnapshotSwitchReading{true, false, false, false};
-    // "SPT Data Available" with the SPT window's settings, "CPT Avg Data
-    // Available" with the strength sources, and the water table of a section
-    // (app/MainU_Document.cpp).
-    void ApplySiteSwitches(const TMainSection& Section, const TSiteSwitchReading& How);
-    // Whether the strengths are typed by hand (both strength groups then on
-    // "Input Data") and the typed strengths a section holds, into the layers
-    // and the strength grid (app/MainU_Document.cpp).
-    void ApplySectionStrengthInput(const TMainSection& Section, bool Manual);
+
 };

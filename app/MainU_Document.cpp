@@ -243,9 +243,14 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
         SetLabels();
     }
 
-    // The document into the model, then the site-data pages from the model.
-    const TMainSectionDerived derived = ApplyMainSection(s);
-    RefreshSiteDataPages(s, derived);
+    // The document into the model, then the site-data pages from the model,
+    // the Geotechnical Data page shown.
+    const TMainSectionDerived derived = ApplyMainSection(s, TLayerTable::New);
+    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
+    PNLLayers->hide();
+    SelectPage(pgGeotechnicalData);
+    SelectPileSubPage(PileSubPage::Axial);
+    RefreshSiteDataPages(s, derived, DocumentRefresh);
     if (document.HasSlopeSection) ReadSlopeData(document);
     {
         const TScopedValue quiet(EditHandlersActive, false);
@@ -266,19 +271,17 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     DataModified = false;
 }
 
-void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDerived& derived) {
+void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDerived& derived,
+                                    const TSiteDataRefresh& How) {
     const TScopedValue quiet(EditHandlersActive, false);
-    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
-    PNLLayers->hide();
-    SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(PileSubPage::Axial);
-
     // The number of layers, both grids with a row per layer and the strip.
     const int n = LayerCount;
-    EdtLayers->blockSignals(true);
-    EdtLayers->setText(QString::number(n));
-    EdtLayers->blockSignals(false);
-    EdtLayersApply->setText(QString::number(n));
+    if (How.WritesLayerCount) {
+        EdtLayers->blockSignals(true);
+        EdtLayers->setText(QString::number(n));
+        EdtLayers->blockSignals(false);
+        EdtLayersApply->setText(QString::number(n));
+    }
     ShowLayerRows(n);
     for (int i = 1; i <= n; ++i) ShowLayerRow(i);
 
@@ -309,9 +312,10 @@ void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDer
     CBSPT->setChecked(s.SPTAvailable);
     CBSPT->blockSignals(false);
     if (s.SPTAvailable) {
-        SPTFormOnCheck = true;
+        if (How.SPTWindowOpensAfterSettings) SPTFormOnCheck = true;
         TSPTWindowSettings spt = s.SPT;
-        for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
+        if (How.FactorTextsToDecimalPoint)
+            for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
         ShowSPTWindowSettings(spt);
     }
     // "CPT Avg Data Available" and the strength sources in force.
@@ -332,37 +336,7 @@ void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDer
     EDTWaterTableDepth->blockSignals(true);
     EDTWaterTableDepth->setText(WaterTableDefined ? Fixed(WaterTableDepth, 15, 2) : QStringLiteral("0"));
     EDTWaterTableDepth->blockSignals(false);
-    if (WaterTableDefined) WaterTableChangedForWalls();
-}
-
-void TFRMMain::ApplyStrengthSources(const TMainSection& s) {
-    const int byFlag = s.CPTAvailable ? 1 : 0;
-    const int granular = s.GranularSource >= 0 ? s.GranularSource : byFlag;
-    const int fines = s.FinesSource >= 0 ? s.FinesSource : byFlag;
-    // Typed strengths hold for both groups; the strengths that follow in the
-    // section set them again.
-    if (granular == 2 || fines == 4) {
-        const TScopedValue noWarning(ManualInputWarning, false);
-        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
-        platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
-        return;
-    }
-    platform::SetItemIndex(*RGGranularStrength, granular, [this] { RGGranularStrengthClick(); });
-    platform::SetItemIndex(*RGFinesStrength, fines, [this] { RGFinesStrengthClick(); });
-}
-
-void TFRMMain::ApplySectionStrengthInput(const TMainSection& s, bool Manual) {
-    ManualStrengthInput = Manual;
-    if (Manual) {
-        // Typed strengths hold for both groups: both become "Input Data".
-        const TScopedValue noWarning(ManualInputWarning, false);
-        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
-        platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
-    }
-    if (s.StrengthsPresent) {
-        ApplyTypedStrengths(s);
-        ShowTypedStrengths(s);
-    }
+    if (WaterTableDefined && How.WallsToldOfWaterTable) WaterTableChangedForWalls();
 }
 
 void TFRMMain::ShowTypedStrengths(const TMainSection& s) {
@@ -376,36 +350,6 @@ void TFRMMain::ShowTypedStrengths(const TMainSection& s) {
         if (t.OCR >= 1) SGrdStrength->SetCells(8, row, fixed2(t.OCR));
         if (t.Cc > 0.0001) SGrdStrength->SetCells(9, row, fixed2(t.Cc));
         if (t.Cr > 0.0001) SGrdStrength->SetCells(10, row, fixed2(t.Cr));
-    }
-}
-
-void TFRMMain::ApplySiteSwitches(const TMainSection& s, const TSiteSwitchReading& How) {
-    // SPT settings, with the window's factors stored.
-    {
-        const TScopedValue window(SPTFormOnCheck, How.SPTWindowOpensOnSwitch && SPTFormOnCheck);
-        platform::SetChecked(*CBSPT, s.SPTAvailable, [this] { CBSPTClick(); });
-    }
-    if (s.SPTAvailable) {
-        if (How.SPTWindowOpensAfterSettings) SPTFormOnCheck = true;
-        TSPTWindowSettings spt = s.SPT;
-        if (How.FactorTextsToDecimalPoint)
-            for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
-        SetSPTWindowSettings(spt);
-        CloseSPTWindowStoringFactors();
-    }
-
-    // CPT averages and the strength sources: those saved with the section,
-    // else the ones the CPT flag gives.
-    platform::SetChecked(*CBCPT, s.CPTAvailable, [this] { CBCPTClick(); });
-    ApplyStrengthSources(s);
-
-    // Water table: the edit shows two decimals, the depth keeps the stored value.
-    WaterTableDefined = s.WaterTableDefined;
-    platform::SetChecked(*CBWaterTable, s.WaterTableDefined, [this] { CBWaterTableClick(); });
-    if (s.WaterTableDefined) {
-        platform::SetEditText(*EDTWaterTableDepth, Fixed(s.WaterTableDepth, 15, 2), [this] { EDTWaterTableDepthChange(); });
-        WaterTableDepth = s.WaterTableDepth;
-        if (How.WallsToldOfWaterTable) WaterTableChangedForWalls();
     }
 }
 

@@ -395,13 +395,8 @@ void TFRMMain::ReadDataTemp(int, int) {
     // Reading the snapshot back changes neither the caption, the data folder
     // nor whether the data were modified.
     const TScopedValue keepModified(DataModified);
-
-    ApplySiteSwitches(s, SnapshotSwitchReading);
-
-    ApplyMainSectionLayers(s, TLayerDrainage::Kept);
-    if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
-    // The manual-strength flag, and the strengths typed by hand.
-    if (s.HasValueAfterFS) ApplySectionStrengthInput(s, s.ValueAfterFS != 0);
-    RefillLayersFromModel();
+    // The section into the layers in memory, then the pages from the model.
+    const TMainSectionDerived derived = ApplyMainSection(s, TLayerTable::Kept);
+    RefreshSiteDataPages(s, derived, SnapshotRefresh);
     std::filesystem::remove(path, ec);
 }

@@ -169,26 +169,26 @@ void PutStrengthSources(const TSectionStrengthSources& Sources) {
 
 }  // namespace
 
-TMainSectionDerived ApplyMainSection(const TMainSection& s) {
+TMainSectionDerived ApplyMainSection(const TMainSection& s, TLayerTable Table) {
     // What can be refused, before anything changes.
     const TSPTCorrection spt = s.SPTAvailable ? SPTCorrectionOfSettings(s.SPT) : TSPTCorrection{};
-    const int n = s.LayerCount;
-    std::vector<TLayer> layers(static_cast<std::size_t>(n) + 1);
-    for (int i = 1; i <= n; ++i) {
-        TLayer& L = layers[static_cast<std::size_t>(i)];
-        L.Drained = true;
-        SetNewLayerDefaults(L);
-        if (static_cast<std::size_t>(i) <= s.LayerBlocks.size()) {
-            ApplyLayerBlock(s.LayerBlocks[static_cast<std::size_t>(i - 1)], L);
-            L.bLayerDefined = true;
-            L.Drained = IsGranular(L);
+    if (Table == TLayerTable::New) {
+        const int n = s.LayerCount;
+        std::vector<TLayer> layers(static_cast<std::size_t>(n) + 1);
+        for (int i = 1; i <= n; ++i) {
+            TLayer& L = layers[static_cast<std::size_t>(i)];
+            L.Drained = true;
+            SetNewLayerDefaults(L);
         }
+        LayerCount = n;
+        Layers = std::move(layers);
     }
-
-    LayerCount = n;
-    Layers = std::move(layers);
+    ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
     WaterTableDefined = s.WaterTableDefined;
-    WaterTableDepth = s.WaterTableDefined ? s.WaterTableDepth : 0;
+    if (s.WaterTableDefined)
+        WaterTableDepth = s.WaterTableDepth;
+    else if (Table == TLayerTable::New)
+        WaterTableDepth = 0;
     if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
     if (s.SPTAvailable) {
         SPTFactorCE = spt.CE;

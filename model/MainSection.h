@@ -165,4 +165,11 @@ struct TMainSectionDerived {
 // of layers with blow counts are by the SPT. Everything that can be refused
 // (an SPT factor text that is not a number) is refused before the model
 // changes.
-TMainSectionDerived ApplyMainSection(const TMainSection& Section);
+//
+// Table: TLayerTable::New for a document; TLayerTable::Kept for the layer
+// snapshot, whose section comes from the layers in memory: layers 1 ..
+// min(LayerCount, blocks) take the stored fields (each then defined and
+// drained when granular), every other value of the layers stays, and a
+// section without a water table leaves its depth as it was.
+enum class TLayerTable { New, Kept };
+TMainSectionDerived ApplyMainSection(const TMainSection& Section, TLayerTable Table);
