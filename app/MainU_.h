@@ -216,9 +216,6 @@ public:
     // Both grids with a row of empty cells per layer and their captions, the
     // CPT column's buttons and the strip of `Count` layers.
     void ShowLayerRows(int Count);
-    // The layer grid, the strength grid and the strip from the layer table,
-    // every layer's derived values recomputed once all have their drainage.
-    void RefillLayersFromModel();
 
     // ======================= strength core (app/MainU_Strength.cpp) ========
     void PerformMaterialsStrengthCalculations();
@@ -490,14 +487,11 @@ public:
     void CPTData();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();
-    // The SPT window's settings (fields 3..11 of the document) and the press of
-    // its close button, which stores the four factors and the SPT type.
+    // The SPT window's settings (fields 3..11 of the document).
     TSPTWindowSettings SPTWindowSettings() const;
-    void SetSPTWindowSettings(const TSPTWindowSettings& Settings);
     // The SPT window shows the settings, closed, with none of its handlers
     // run (the SPT correction is the model's).
     void ShowSPTWindowSettings(const TSPTWindowSettings& Settings);
-    void CloseSPTWindowStoringFactors();
     // Opens the pick list of a layer grid column (4 materials, 5 USCS, 8 class).
     void OpenPickList(int Column);
 
@@ -1024,9 +1018,11 @@ private:
         bool SPTWindowOpensAfterSettings;
         // A stored water table is passed on to the wall pages.
         bool WallsToldOfWaterTable;
-        // The number-of-layers edits show the section's count (the snapshot
-        // is read while that edit is being typed into).
-        bool WritesLayerCount;
+        // A whole document replaces the project: the number-of-layers edits
+        // show its count, and without a water table the depth edit shows 0.
+        // (The snapshot is read while the number of layers is being typed,
+        // and keeps a depth given before the water table was switched off.)
+        bool WholeDocument;
     };
     static constexpr TSiteDataRefresh DocumentRefresh{true, true, true, true};
     static constexpr TSiteDataRefresh SnapshotRefresh{false, false, false, false};

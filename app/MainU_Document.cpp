@@ -7,7 +7,10 @@
 // A document is read whole and decoded into a record of its own first
 // (app/ProjectDocument.h); only a document that passed every check reaches
 // the model, so a damaged or foreign file gives one message and changes
-// nothing: neither the model, nor the file name, nor the flags.
+// nothing: neither the model, nor the file name, nor the flags. The program
+// then takes the document's unit system, the model takes the document
+// (ApplyMainSection of model/MainSection.h), and the site-data pages are
+// written once from the model with no edit handler run.
 #include "app/MainU_.h"
 
 #include "app/AnsiText.h"
@@ -276,7 +279,7 @@ void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDer
     const TScopedValue quiet(EditHandlersActive, false);
     // The number of layers, both grids with a row per layer and the strip.
     const int n = LayerCount;
-    if (How.WritesLayerCount) {
+    if (How.WholeDocument) {
         EdtLayers->blockSignals(true);
         EdtLayers->setText(QString::number(n));
         EdtLayers->blockSignals(false);
@@ -333,9 +336,11 @@ void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDer
     CBWaterTable->setChecked(WaterTableDefined);
     CBWaterTable->blockSignals(false);
     EDTWaterTableDepth->setEnabled(WaterTableDefined);
-    EDTWaterTableDepth->blockSignals(true);
-    EDTWaterTableDepth->setText(WaterTableDefined ? Fixed(WaterTableDepth, 15, 2) : QStringLiteral("0"));
-    EDTWaterTableDepth->blockSignals(false);
+    if (WaterTableDefined || How.WholeDocument) {
+        EDTWaterTableDepth->blockSignals(true);
+        EDTWaterTableDepth->setText(WaterTableDefined ? Fixed(WaterTableDepth, 15, 2) : QStringLiteral("0"));
+        EDTWaterTableDepth->blockSignals(false);
+    }
     if (WaterTableDefined && How.WallsToldOfWaterTable) WaterTableChangedForWalls();
 }
 

@@ -366,13 +366,6 @@ void TFRMMain::ShowLayerRow(int i) {
     g->SetCells(12, row, L.LLAvailable ? fixed(L.LiquidLimit, 0) : QString());
 }
 
-void TFRMMain::RefillLayersFromModel() {
-    for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
-    // Every layer has its drainage now: the last recomputation sees them all.
-    if (LayerCount >= 1) RecomputeLayersAtRow(LayerCount + 1);
-    PNLLayers->setVisible(CBShowLayers->isChecked());
-}
-
 // ---------------------------------------------------------------------------
 // Layer snapshot
 // ---------------------------------------------------------------------------

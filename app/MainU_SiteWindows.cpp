@@ -188,23 +188,6 @@ TSPTWindowSettings TFRMMain::SPTWindowSettings() const {
     return s;
 }
 
-void TFRMMain::SetSPTWindowSettings(const TSPTWindowSettings& Settings) {
-    fSPTSettings = Settings;
-    TSPTForm* f = SPTForm;
-    if (!f) return;
-    // Each group runs its handler, then its box takes the stored text, so the
-    // stored texts win over the groups' values.
-    platform::SetItemIndex(*f->RGSPTType, Settings.SPTType, [f] { f->RGSPTTypeClick(); });
-    platform::SetItemIndex(*f->RGEquipmentForEnergy, Settings.EnergyEquipment, [f] { f->RGEquipmentForEnergyClick(); });
-    platform::SetEditText(*f->EdtCE, FromAnsi(Settings.CE), [f] { f->EdtCEChange(); });
-    platform::SetItemIndex(*f->RGBHDiameter, Settings.BoreholeDiameter, [f] { f->RGBHDiameterClick(); });
-    platform::SetEditText(*f->EDTCB, FromAnsi(Settings.CB), [f] { f->EDTCBChange(); });
-    platform::SetItemIndex(*f->RGSamplingMethod, Settings.SamplingMethod, [f] { f->RGSamplingMethodClick(); });
-    f->EDTCS->setText(FromAnsi(Settings.CS));
-    platform::SetItemIndex(*f->RGRodLength, Settings.RodLength, [f] { f->RGRodLengthClick(); });
-    f->EDTCR->setText(FromAnsi(Settings.CR));
-}
-
 void TFRMMain::ShowSPTWindowSettings(const TSPTWindowSettings& Settings) {
     fSPTSettings = Settings;
     TSPTForm* f = SPTForm;
@@ -223,10 +206,6 @@ void TFRMMain::ShowSPTWindowSettings(const TSPTWindowSettings& Settings) {
     // The factors are typed for uncorrected blow counts only.
     if (f->RGSPTType->ItemIndex() >= 0) f->PNLSPTFactors->setVisible(f->RGSPTType->ItemIndex() == 0);
     f->hide();
-}
-
-void TFRMMain::CloseSPTWindowStoringFactors() {
-    if (SPTForm) SPTForm->BBTNSPTCloseClick();
 }
 
 // ---------------------------------------------------------------------------

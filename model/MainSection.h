@@ -2,8 +2,9 @@
 // The main section of a project document (and of the layer snapshot) as a
 // record: the layers, the SPT and water-table settings, the strength choices
 // and the strengths typed by hand. One capture makes it from the program's
-// model, one apply puts a decoded one back (app/LayerSnapshot.h holds its
-// byte layout).
+// model (CaptureMainSection), one apply puts a decoded one back with the
+// derived values of the layers (ApplyMainSection); app/LayerSnapshot.h holds
+// its byte layout.
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/LayerThickness.h"
