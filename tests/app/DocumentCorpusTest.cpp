@@ -95,6 +95,21 @@ TMainModel CaptureModel(const TFRMMain& w) {
     return m;
 }
 
+// Every field of a layer, for the comparisons and the dump below.
+#define STRATAVON_EACH_LAYER_FIELD(X) \
+    X(bLayerDefined) X(StartDepth) X(EndDepth) X(AverageDepth) X(Length) X(MaterialID) X(SoilType) \
+    X(MaterialType) X(USCSAvailable) X(USCSClassification) X(DryUnitWeightAvailable) X(DryUnitWeight) \
+    X(DefaultDryUnitWeight) X(UnitWeight) X(TotalUnitWeight) X(bStiffnessAvailable) X(Stiffness) \
+    X(CPTTipAvailable) X(CPTTipWaterAvailable) X(CPTSideAvailable) X(TopOverburden) X(AverageOverburden) \
+    X(BottomOverburden) X(TotalTopOverburden) X(TotalAverageOverburden) X(TotalBottomOverburden) X(cohesion) \
+    X(FrictionAngle) X(ClayDrainedFrictionAngle) X(DilatationAngle) X(MaterialIndex) X(ClassificationIndex) \
+    X(Drained) X(OCR) X(Cc) X(Cr) X(eo) X(CompatibilityLevel) X(bAtterbergValid) X(SPTDataAvailable) X(SPTN) \
+    X(SPTBlowCount) X(SPTN_60) X(SPTN1_60) X(SPTTermCN) X(CPTTip) X(CPTTipWater) X(CPTSide) \
+    X(CPTSideWaterAvailable) X(CPTSideWater) X(WaterContentAvailable) X(WaterContent) X(PIAvailable) \
+    X(PlasticityIndex) X(PlasticLimit) X(LLAvailable) X(LiquidLimit) X(LiquidityIndex) X(ShrinkageLimit) \
+    X(ShrinkageIndex) X(SLAvailable) X(WaterContentRangeAvailable) X(WaterContentRange) X(ClayContent) \
+    X(ClayContentAvailable)
+
 // Names each field of the model, beside the layers, in which two models differ.
 std::string ModelDifferences(const TMainModel& a, const TMainModel& b) {
     std::string out;
@@ -119,71 +134,10 @@ std::string ModelDifferences(const TMainModel& a, const TMainModel& b) {
 // Names each field in which two layers differ.
 std::string LayerDifferences(const TLayer& a, const TLayer& b) {
     std::string out;
-    if (!(a.bLayerDefined == b.bLayerDefined)) out += " bLayerDefined";
-    if (!(a.MaterialID == b.MaterialID)) out += " MaterialID";
-    if (!(a.StartDepth == b.StartDepth)) out += " StartDepth";
-    if (!(a.EndDepth == b.EndDepth)) out += " EndDepth";
-    if (!(a.AverageDepth == b.AverageDepth)) out += " AverageDepth";
-    if (!(a.Length == b.Length)) out += " Length";
-    if (!(a.SoilType == b.SoilType)) out += " SoilType";
-    if (!(a.MaterialType == b.MaterialType)) out += " MaterialType";
-    if (!(a.USCSAvailable == b.USCSAvailable)) out += " USCSAvailable";
-    if (!(a.USCSClassification == b.USCSClassification)) out += " USCSClassification";
-    if (!(a.DryUnitWeightAvailable == b.DryUnitWeightAvailable)) out += " DryUnitWeightAvailable";
-    if (!(a.DryUnitWeight == b.DryUnitWeight)) out += " DryUnitWeight";
-    if (!(a.DefaultDryUnitWeight == b.DefaultDryUnitWeight)) out += " DefaultDryUnitWeight";
-    if (!(a.UnitWeight == b.UnitWeight)) out += " UnitWeight";
-    if (!(a.TotalUnitWeight == b.TotalUnitWeight)) out += " TotalUnitWeight";
-    if (!(a.bStiffnessAvailable == b.bStiffnessAvailable)) out += " bStiffnessAvailable";
-    if (!(a.Stiffness == b.Stiffness)) out += " Stiffness";
-    if (!(a.SPTDataAvailable == b.SPTDataAvailable)) out += " SPTDataAvailable";
-    if (!(a.SPTN == b.SPTN)) out += " SPTN";
-    if (!(a.SPTBlowCount == b.SPTBlowCount)) out += " SPTBlowCount";
-    if (!(a.SPTN_60 == b.SPTN_60)) out += " SPTN_60";
-    if (!(a.SPTN1_60 == b.SPTN1_60)) out += " SPTN1_60";
-    if (!(a.SPTTermCN == b.SPTTermCN)) out += " SPTTermCN";
-    if (!(a.CPTTipAvailable == b.CPTTipAvailable)) out += " CPTTipAvailable";
-    if (!(a.CPTTip == b.CPTTip)) out += " CPTTip";
-    if (!(a.CPTTipWaterAvailable == b.CPTTipWaterAvailable)) out += " CPTTipWaterAvailable";
-    if (!(a.CPTTipWater == b.CPTTipWater)) out += " CPTTipWater";
-    if (!(a.CPTSideAvailable == b.CPTSideAvailable)) out += " CPTSideAvailable";
-    if (!(a.CPTSide == b.CPTSide)) out += " CPTSide";
-    if (!(a.CPTSideWaterAvailable == b.CPTSideWaterAvailable)) out += " CPTSideWaterAvailable";
-    if (!(a.CPTSideWater == b.CPTSideWater)) out += " CPTSideWater";
-    if (!(a.WaterContentAvailable == b.WaterContentAvailable)) out += " WaterContentAvailable";
-    if (!(a.WaterContent == b.WaterContent)) out += " WaterContent";
-    if (!(a.PIAvailable == b.PIAvailable)) out += " PIAvailable";
-    if (!(a.PlasticityIndex == b.PlasticityIndex)) out += " PlasticityIndex";
-    if (!(a.PlasticLimit == b.PlasticLimit)) out += " PlasticLimit";
-    if (!(a.LLAvailable == b.LLAvailable)) out += " LLAvailable";
-    if (!(a.LiquidLimit == b.LiquidLimit)) out += " LiquidLimit";
-    if (!(a.LiquidityIndex == b.LiquidityIndex)) out += " LiquidityIndex";
-    if (!(a.ShrinkageLimit == b.ShrinkageLimit)) out += " ShrinkageLimit";
-    if (!(a.ShrinkageIndex == b.ShrinkageIndex)) out += " ShrinkageIndex";
-    if (!(a.SLAvailable == b.SLAvailable)) out += " SLAvailable";
-    if (!(a.WaterContentRangeAvailable == b.WaterContentRangeAvailable)) out += " WaterContentRangeAvailable";
-    if (!(a.WaterContentRange == b.WaterContentRange)) out += " WaterContentRange";
-    if (!(a.ClayContent == b.ClayContent)) out += " ClayContent";
-    if (!(a.ClayContentAvailable == b.ClayContentAvailable)) out += " ClayContentAvailable";
-    if (!(a.TopOverburden == b.TopOverburden)) out += " TopOverburden";
-    if (!(a.AverageOverburden == b.AverageOverburden)) out += " AverageOverburden";
-    if (!(a.BottomOverburden == b.BottomOverburden)) out += " BottomOverburden";
-    if (!(a.TotalTopOverburden == b.TotalTopOverburden)) out += " TotalTopOverburden";
-    if (!(a.TotalAverageOverburden == b.TotalAverageOverburden)) out += " TotalAverageOverburden";
-    if (!(a.TotalBottomOverburden == b.TotalBottomOverburden)) out += " TotalBottomOverburden";
-    if (!(a.cohesion == b.cohesion)) out += " cohesion";
-    if (!(a.FrictionAngle == b.FrictionAngle)) out += " FrictionAngle";
-    if (!(a.ClayDrainedFrictionAngle == b.ClayDrainedFrictionAngle)) out += " ClayDrainedFrictionAngle";
-    if (!(a.DilatationAngle == b.DilatationAngle)) out += " DilatationAngle";
-    if (!(a.MaterialIndex == b.MaterialIndex)) out += " MaterialIndex";
-    if (!(a.ClassificationIndex == b.ClassificationIndex)) out += " ClassificationIndex";
-    if (!(a.Drained == b.Drained)) out += " Drained";
-    if (!(a.OCR == b.OCR)) out += " OCR";
-    if (!(a.Cc == b.Cc)) out += " Cc";
-    if (!(a.Cr == b.Cr)) out += " Cr";
-    if (!(a.eo == b.eo)) out += " eo";
-    if (!(a.CompatibilityLevel == b.CompatibilityLevel)) out += " CompatibilityLevel";
-    if (!(a.bAtterbergValid == b.bAtterbergValid)) out += " bAtterbergValid";
+#define STRATAVON_LAYER_FIELD(f) \
+    if (!(a.f == b.f)) out += " " #f;
+    STRATAVON_EACH_LAYER_FIELD(STRATAVON_LAYER_FIELD)
+#undef STRATAVON_LAYER_FIELD
     return out;
 }
 TLayer Block(double start, double end, TMaterial material, const char* name, int index) {
@@ -313,31 +267,7 @@ void Put(std::string& out, const char* name, const T& v) {
 std::string LayerText(const TLayer& L) {
     std::string out;
 #define STRATAVON_LAYER_FIELD(f) Put(out, " " #f, L.f);
-    STRATAVON_LAYER_FIELD(bLayerDefined) STRATAVON_LAYER_FIELD(StartDepth) STRATAVON_LAYER_FIELD(EndDepth)
-    STRATAVON_LAYER_FIELD(AverageDepth) STRATAVON_LAYER_FIELD(Length) STRATAVON_LAYER_FIELD(MaterialID)
-    STRATAVON_LAYER_FIELD(SoilType) STRATAVON_LAYER_FIELD(MaterialType) STRATAVON_LAYER_FIELD(USCSAvailable)
-    STRATAVON_LAYER_FIELD(USCSClassification) STRATAVON_LAYER_FIELD(DryUnitWeightAvailable)
-    STRATAVON_LAYER_FIELD(DryUnitWeight) STRATAVON_LAYER_FIELD(DefaultDryUnitWeight) STRATAVON_LAYER_FIELD(UnitWeight)
-    STRATAVON_LAYER_FIELD(TotalUnitWeight) STRATAVON_LAYER_FIELD(bStiffnessAvailable) STRATAVON_LAYER_FIELD(Stiffness)
-    STRATAVON_LAYER_FIELD(CPTTipAvailable) STRATAVON_LAYER_FIELD(CPTTipWaterAvailable)
-    STRATAVON_LAYER_FIELD(CPTSideAvailable) STRATAVON_LAYER_FIELD(TopOverburden)
-    STRATAVON_LAYER_FIELD(AverageOverburden) STRATAVON_LAYER_FIELD(BottomOverburden)
-    STRATAVON_LAYER_FIELD(TotalTopOverburden) STRATAVON_LAYER_FIELD(TotalAverageOverburden)
-    STRATAVON_LAYER_FIELD(TotalBottomOverburden) STRATAVON_LAYER_FIELD(cohesion) STRATAVON_LAYER_FIELD(FrictionAngle)
-    STRATAVON_LAYER_FIELD(ClayDrainedFrictionAngle) STRATAVON_LAYER_FIELD(DilatationAngle)
-    STRATAVON_LAYER_FIELD(MaterialIndex) STRATAVON_LAYER_FIELD(ClassificationIndex) STRATAVON_LAYER_FIELD(Drained)
-    STRATAVON_LAYER_FIELD(OCR) STRATAVON_LAYER_FIELD(Cc) STRATAVON_LAYER_FIELD(Cr) STRATAVON_LAYER_FIELD(eo)
-    STRATAVON_LAYER_FIELD(CompatibilityLevel) STRATAVON_LAYER_FIELD(bAtterbergValid)
-    STRATAVON_LAYER_FIELD(SPTDataAvailable) STRATAVON_LAYER_FIELD(SPTN) STRATAVON_LAYER_FIELD(SPTBlowCount)
-    STRATAVON_LAYER_FIELD(SPTN_60) STRATAVON_LAYER_FIELD(SPTN1_60) STRATAVON_LAYER_FIELD(SPTTermCN)
-    STRATAVON_LAYER_FIELD(CPTTip) STRATAVON_LAYER_FIELD(CPTTipWater) STRATAVON_LAYER_FIELD(CPTSide)
-    STRATAVON_LAYER_FIELD(CPTSideWaterAvailable) STRATAVON_LAYER_FIELD(CPTSideWater)
-    STRATAVON_LAYER_FIELD(WaterContentAvailable) STRATAVON_LAYER_FIELD(WaterContent) STRATAVON_LAYER_FIELD(PIAvailable)
-    STRATAVON_LAYER_FIELD(PlasticityIndex) STRATAVON_LAYER_FIELD(PlasticLimit) STRATAVON_LAYER_FIELD(LLAvailable)
-    STRATAVON_LAYER_FIELD(LiquidLimit) STRATAVON_LAYER_FIELD(LiquidityIndex) STRATAVON_LAYER_FIELD(ShrinkageLimit)
-    STRATAVON_LAYER_FIELD(ShrinkageIndex) STRATAVON_LAYER_FIELD(SLAvailable)
-    STRATAVON_LAYER_FIELD(WaterContentRangeAvailable) STRATAVON_LAYER_FIELD(WaterContentRange)
-    STRATAVON_LAYER_FIELD(ClayContent) STRATAVON_LAYER_FIELD(ClayContentAvailable)
+    STRATAVON_EACH_LAYER_FIELD(STRATAVON_LAYER_FIELD)
 #undef STRATAVON_LAYER_FIELD
     return out;
 }
