@@ -586,11 +586,11 @@ protected:
     }
 
     // A new program with its site-data windows, as the start-up makes it.
-    TFRMMain& Reopen() {
+    TFRMMain& Reopen(int units = 0) {
         SiteWindows.clear();
         Window.reset();
         ResetState();
-        return OpenAll();
+        return OpenAll(units);
     }
 
     // The fuzzing seeds, the sections built here and a profile typed into
@@ -738,18 +738,13 @@ TEST_F(DocumentCorpusTest, EveryDocumentReadsAlikeFromEitherUnitSystem) {
         SCOPED_TRACE(name);
         const std::string path = Folder->File(name + ".zkd");
         WriteBytes(path, bytes);
-        SiteWindows.clear();
-        Window.reset();
-        ResetState();
-        TFRMMain& us = OpenAll(0);
-        us.ReadDocumentFile(path);
-        const TMainModel fromUS = CaptureModel(us);
-        SiteWindows.clear();
-        Window.reset();
-        ResetState();
-        TFRMMain& si = OpenAll(1);
-        si.ReadDocumentFile(path);
-        const TMainModel fromSI = CaptureModel(si);
+        auto readFrom = [&](int units) {
+            TFRMMain& w = Reopen(units);
+            w.ReadDocumentFile(path);
+            return CaptureModel(w);
+        };
+        const TMainModel fromUS = readFrom(0);
+        const TMainModel fromSI = readFrom(1);
         ASSERT_EQ(fromSI.Layers.size(), fromUS.Layers.size());
         for (std::size_t i = 1; i < fromUS.Layers.size(); ++i)
             EXPECT_EQ(LayerDifferences(fromSI.Layers[i], fromUS.Layers[i]), "") << "layer " << i;
