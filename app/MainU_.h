@@ -178,8 +178,13 @@ public:
     // ruler, strength parameters and compatibility column (the recomputation
     // after an input, without the depth chaining).
     void RecomputeLayerTable();
+    // The thickness column, the profile's status and, when it is complete,
+    // the strip by thickness, from what the depths gave.
+    void ShowProfileThicknesses(const TProfileThicknesses& Profile);
     // Compatibility of the SPT, plasticity and liquidity data of every layer.
     void EvaluateCompatibility();
+    // The compatibility column from the verdict of every layer.
+    void ShowCompatibility(const std::vector<TLayerCompatibility>& Result);
     // Text that says why the profile is not complete (empty when it is).
     QString ProfileProblem() const { return fProfileProblem; }
 
@@ -200,12 +205,17 @@ public:
     void ReadDataTemp(int OldSize, int NewSize);
     // Writes row `Layer` + 1 of both grids and the layer's picture from Layers.
     void RefillLayerRow(int Layer);
-    // The layer grid, the strength grid and the strip from the layer table,
-    // every layer's derived values recomputed once all have their drainage.
-    void RefillLayersFromModel();
+    // The cells of row `Layer` + 1 of both grids that show the layer's given
+    // values and drainage, its picture and its caption in the strip.
+    void ShowLayerRow(int Layer);
+    // Both grids with a row of empty cells per layer and their captions, the
+    // CPT column's buttons and the strip of `Count` layers.
+    void ShowLayerRows(int Count);
 
     // ======================= strength core (app/MainU_Strength.cpp) ========
     void PerformMaterialsStrengthCalculations();
+    // The strength grid's derived cells from a strength refresh.
+    void ShowStrengthRefresh(const TStrengthRefresh& Refresh);
     // Lists the layers whose chosen strength source has no data for them
     // under the strength grid, and marks a strength that was not found.
     void MarkStrengthSourceGaps();
@@ -473,11 +483,11 @@ public:
     void CPTData();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();
-    // The SPT window's settings (fields 3..11 of the document) and the press of
-    // its close button, which stores the four factors and the SPT type.
+    // The SPT window's settings (fields 3..11 of the document).
     TSPTWindowSettings SPTWindowSettings() const;
-    void SetSPTWindowSettings(const TSPTWindowSettings& Settings);
-    void CloseSPTWindowStoringFactors();
+    // The SPT window shows the settings, closed, with none of its handlers
+    // run (the SPT correction is the model's).
+    void ShowSPTWindowSettings(const TSPTWindowSettings& Settings);
     // Opens the pick list of a layer grid column (4 materials, 5 USCS, 8 class).
     void OpenPickList(int Column);
 
@@ -504,9 +514,6 @@ public:
     // The question of Clear Data ("...BEFORE IT IS CLEARED?") when the data
     // were changed: false for Cancel and for a save that wrote nothing.
     bool AskToSaveBeforeClearing();
-    // The strength sources of a read section: the saved ones, else both
-    // "Use CPT data" with CPT averages and both "Use SPT data" without.
-    void ApplyStrengthSources(const TMainSection& s);
     // The site switches a main section stores: the SPT and CPT boxes, the SPT
     // window's settings and the items of the two strength groups.
     TMainSectionSwitches MainSectionSwitches() const;
@@ -972,9 +979,29 @@ private:
     // Writes the document through a temporary file that replaces the target
     // only when complete; raises the program's error when it fails.
     void WriteDocumentFile(const std::string& FileName, bool WithSlopeSection);
-    // One pass of the reader over a decoded document: the first pass sets
-    // the number of layers and reads the slope section.
-    void ReadDocumentPass(const TProjectDocument& Document, bool FirstPass);
+    // What the refresh after a main section was applied does where the
+    // document read and the layer snapshot differ.
+    struct TSiteDataRefresh {
+        // The factor texts take a decimal point for a stored comma.
+        bool FactorTextsToDecimalPoint;
+        // SPT settings in the section: the SPT window opens when "SPT Data
+        // Available" is checked from then on.
+        bool SPTWindowOpensAfterSettings;
+        // A stored water table is passed on to the wall pages.
+        bool WallsToldOfWaterTable;
+        // A whole document replaces the project: the number-of-layers edits
+        // show its count, and without a water table the depth edit shows 0.
+        // (The snapshot is read while the number of layers is being typed,
+        // and keeps a depth given before the water table was switched off.)
+        bool WholeDocument;
+    };
+    static constexpr TSiteDataRefresh DocumentRefresh{true, true, true, true};
+    static constexpr TSiteDataRefresh SnapshotRefresh{false, false, false, false};
+    // The Geotechnical Data and Strength Parameters pages, the strip and the
+    // SPT window from the model after a main section was applied: every
+    // control written once, no edit handler run.
+    void RefreshSiteDataPages(const TMainSection& Section, const TMainSectionDerived& Derived,
+                              const TSiteDataRefresh& How);
     // The page inputs a read document starts from, in the document's units.
     void WriteDocumentPageDefaults();
     // The window caption with the document's file name (none: the program's name).
@@ -1054,26 +1081,5 @@ private:
     void RecomputeLayersAtRow(int Row);
     // How a main section's site switches are applied where the document
     // read and the layer snapshot differ.
-    struct TSiteSwitchReading {
-        // The SPT window may open when "SPT Data Available" becomes checked
-        // (when SPTFormOnCheck allows it).
-        bool SPTWindowOpensOnSwitch;
-        // SPT settings in the section: the SPT window opens on the switch
-        // from then on.
-        bool SPTWindowOpensAfterSettings;
-        // The factor texts take a decimal point for a stored comma.
-        bool FactorTextsToDecimalPoint;
-        // A stored water table is passed on to the wall pages.
-        bool WallsToldOfWaterTable;
-    };
-    static constexpr TSiteSwitchReading DocumentSwitchReading{false, true, true, true};
-    static constexpr TSiteSwitchReading SnapshotSwitchReading{true, false, false, false};
-    // "SPT Data Available" with the SPT window's settings, "CPT Avg Data
-    // Available" with the strength sources, and the water table of a section
-    // (app/MainU_Document.cpp).
-    void ApplySiteSwitches(const TMainSection& Section, const TSiteSwitchReading& How);
-    // Whether the strengths are typed by hand (both strength groups then on
-    // "Input Data") and the typed strengths a section holds, into the layers
-    // and the strength grid (app/MainU_Document.cpp).
-    void ApplySectionStrengthInput(const TMainSection& Section, bool Manual);
+
 };

@@ -7,10 +7,14 @@
 // A document is read whole and decoded into a record of its own first
 // (app/ProjectDocument.h); only a document that passed every check reaches
 // the model, so a damaged or foreign file gives one message and changes
-// nothing: neither the model, nor the file name, nor the flags.
+// nothing: neither the model, nor the file name, nor the flags. The program
+// then takes the document's unit system, the model takes the document
+// (ApplyMainSection of model/MainSection.h), and the site-data pages are
+// written once from the model with no edit handler run.
 #include "app/MainU_.h"
 
 #include "app/AnsiText.h"
+#include "app/GridColumns.h"
 #include "app/ProjectDocument.h"
 #include "app/UiText.h"
 #include "app/controls/LayerStrip.h"
@@ -218,6 +222,7 @@ void TFRMMain::ReadData1Click() {
 void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // The whole file is decoded and checked before anything changes.
     const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument), MaterialNameCount);
+    const TMainSection& s = document.Main;
 
     // The pages' results belong to the data read before: no rerun of them
     // happens while the document comes in.
@@ -230,18 +235,34 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     BBTNClearSlopeGraphClick();
     LblFailureCircleXYR->clear();
 
-    // The first pass may switch the unit system to the document's (which
-    // converts the stored inputs); the second reads the document's values
-    // again over them, so that the model holds them as stored.
-    ReadDocumentPass(document, true);
-    ReadDocumentPass(document, false);
+    // The program takes the document's unit system (US customary when it has
+    // none) before anything of the document goes in: the inputs of the pages
+    // follow it as the unit switch makes them, and the document's values then
+    // go in as stored, with nothing converted after them.
+    const int units = s.HasUnitSystem ? s.UnitSystemValue : 0;
+    platform::SetItemIndex(*RGUnits, units, [this] { RGUnitsClick(); });
+    if (UnitSystem != units) {
+        UnitSystem = static_cast<std::uint8_t>(units);
+        SetLabels();
+    }
 
-    // Saved strength sources stand as they were saved.
-    const bool sptOnly = CBSPT->isChecked() && !CBCPT->isChecked() && document.Main.GranularSource < 0;
-    if (sptOnly && RGGranularStrength->ItemIndex() != 2)
-        platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
-    if (sptOnly && RGFinesStrength->ItemIndex() != 4)
-        platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
+    // The document into the model, then the site-data pages from the model,
+    // the Geotechnical Data page shown.
+    const TMainSectionDerived derived = ApplyMainSection(s, TLayerTable::New);
+    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
+    PNLLayers->hide();
+    SelectPage(pgGeotechnicalData);
+    SelectPileSubPage(PileSubPage::Axial);
+    RefreshSiteDataPages(s, derived, DocumentRefresh);
+    if (document.HasSlopeSection) ReadSlopeData(document);
+    {
+        const TScopedValue quiet(EditHandlersActive, false);
+        WriteDocumentPageDefaults();
+    }
+    LayerLabelFontSize = 11;
+    GradeLabelFontSize = 11;
+    ZoomFontSize = 22;
+
     CurrentDataFile = FileName;
     LastDataFileName = FileName;
     ShowDocumentCaption(FileName);
@@ -253,34 +274,74 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     DataModified = false;
 }
 
-void TFRMMain::ApplyStrengthSources(const TMainSection& s) {
-    const int byFlag = s.CPTAvailable ? 1 : 0;
-    const int granular = s.GranularSource >= 0 ? s.GranularSource : byFlag;
-    const int fines = s.FinesSource >= 0 ? s.FinesSource : byFlag;
-    // Typed strengths hold for both groups; the strengths that follow in the
-    // section set them again.
-    if (granular == 2 || fines == 4) {
-        const TScopedValue noWarning(ManualInputWarning, false);
-        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
-        platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
-        return;
+void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDerived& derived,
+                                    const TSiteDataRefresh& How) {
+    const TScopedValue quiet(EditHandlersActive, false);
+    // The number of layers, both grids with a row per layer and the strip.
+    const int n = LayerCount;
+    if (How.WholeDocument) {
+        EdtLayers->blockSignals(true);
+        EdtLayers->setText(QString::number(n));
+        EdtLayers->blockSignals(false);
+        EdtLayersApply->setText(QString::number(n));
     }
-    platform::SetItemIndex(*RGGranularStrength, granular, [this] { RGGranularStrengthClick(); });
-    platform::SetItemIndex(*RGFinesStrength, fines, [this] { RGFinesStrengthClick(); });
-}
+    ShowLayerRows(n);
+    for (int i = 1; i <= n; ++i) ShowLayerRow(i);
 
-void TFRMMain::ApplySectionStrengthInput(const TMainSection& s, bool Manual) {
-    ManualStrengthInput = Manual;
-    if (Manual) {
-        // Typed strengths hold for both groups: both become "Input Data".
-        const TScopedValue noWarning(ManualInputWarning, false);
-        platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
-        platform::SetItemIndex(*RGFinesStrength, 4, [this] { RGFinesStrengthClick(); });
+    // The derived values: the thicknesses, then the strength parameters in
+    // the order they were derived, with the typed strengths between them.
+    ShowProfileThicknesses(derived.Thicknesses);
+    if (!derived.Refreshes.empty()) ShowStrengthRefresh(derived.Refreshes.front());
+    if (s.StrengthsPresent) ShowTypedStrengths(s);
+    if (derived.Refreshes.size() > 1) ShowStrengthRefresh(derived.Refreshes.back());
+    if (!derived.Refreshes.empty()) {
+        MarkStrengthSourceGaps();
+        ShowCompatibility(derived.Compatibility);
     }
-    if (s.StrengthsPresent) {
-        ApplyTypedStrengths(s);
-        ShowTypedStrengths(s);
+    // The layer grid's cell last edited is the thickness of the last layer,
+    // as after the recomputation of the layers.
+    fLayerCellBefore = {};
+    if (n >= 1) {
+        GridEditCol = layer_grid::Thickness;
+        GridEditRow = n + 1;
+        SGrdProperties->SetOption(TStringGrid::goEditing, true);
+        ForgetLayerCellBefore();
     }
+    PNLLayers->setVisible(CBShowLayers->isChecked());
+
+    // "SPT Data Available" with the SPT window's settings (a decimal point in
+    // its factors); the window opens when the box is checked from now on.
+    CBSPT->blockSignals(true);
+    CBSPT->setChecked(s.SPTAvailable);
+    CBSPT->blockSignals(false);
+    if (s.SPTAvailable) {
+        if (How.SPTWindowOpensAfterSettings) SPTFormOnCheck = true;
+        TSPTWindowSettings spt = s.SPT;
+        if (How.FactorTextsToDecimalPoint)
+            for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
+        ShowSPTWindowSettings(spt);
+    }
+    // "CPT Avg Data Available" and the strength sources in force.
+    CBCPT->blockSignals(true);
+    CBCPT->setChecked(s.CPTAvailable);
+    CBCPT->blockSignals(false);
+    CBCPTFull->blockSignals(true);
+    CBCPTFull->setChecked(false);
+    CBCPTFull->blockSignals(false);
+    RGGranularStrength->SetItemIndex(GranularStrengthSource);
+    RGFinesStrength->SetItemIndex(FinesStrengthSource);
+    // The water table: the edit shows two decimals, the depth keeps the
+    // stored value; the walls take it as their upstream water.
+    CBWaterTable->blockSignals(true);
+    CBWaterTable->setChecked(WaterTableDefined);
+    CBWaterTable->blockSignals(false);
+    EDTWaterTableDepth->setEnabled(WaterTableDefined);
+    if (WaterTableDefined || How.WholeDocument) {
+        EDTWaterTableDepth->blockSignals(true);
+        EDTWaterTableDepth->setText(WaterTableDefined ? Fixed(WaterTableDepth, 15, 2) : QStringLiteral("0"));
+        EDTWaterTableDepth->blockSignals(false);
+    }
+    if (WaterTableDefined && How.WallsToldOfWaterTable) WaterTableChangedForWalls();
 }
 
 void TFRMMain::ShowTypedStrengths(const TMainSection& s) {
@@ -294,83 +355,6 @@ void TFRMMain::ShowTypedStrengths(const TMainSection& s) {
         if (t.OCR >= 1) SGrdStrength->SetCells(8, row, fixed2(t.OCR));
         if (t.Cc > 0.0001) SGrdStrength->SetCells(9, row, fixed2(t.Cc));
         if (t.Cr > 0.0001) SGrdStrength->SetCells(10, row, fixed2(t.Cr));
-    }
-}
-
-void TFRMMain::ReadDocumentPass(const TProjectDocument& Document, bool FirstPass) {
-    const TMainSection& s = Document.Main;
-    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
-    PNLLayers->hide();
-    SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(PileSubPage::Axial);
-
-    // The number of layers: a table of new layers for the document's.
-    if (FirstPass) {
-        LayerCount = 0;
-        Layers.assign(1, TLayer{});
-        EdtLayers->blockSignals(true);
-        EdtLayers->setText(QString::number(s.LayerCount));
-        EdtLayers->blockSignals(false);
-        EdtLayersChange();
-    }
-
-    ApplySiteSwitches(s, DocumentSwitchReading);
-
-    // The drainage follows the material from the start, so that no
-    // computation of the refill below takes a fine layer as drained.
-    ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
-
-    // The unit system of the document (US customary when it has none).
-    const int units = s.HasUnitSystem ? s.UnitSystemValue : 0;
-    platform::SetItemIndex(*RGUnits, units, [this] { RGUnitsClick(); });
-    if (UnitSystem != units) {
-        UnitSystem = static_cast<std::uint8_t>(units);
-        SetLabels();
-    }
-    if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
-
-    // Strengths typed by hand: the strength sources become "Input Data".
-    if (s.StrengthsPresent) ApplySectionStrengthInput(s, true);
-    if (FirstPass && Document.HasSlopeSection) ReadSlopeData(Document);
-
-    // The layer grid, the strength grid and the strip from the layers.
-    RefillLayersFromModel();
-    {
-        const TScopedValue quiet(EditHandlersActive, false);
-        WriteDocumentPageDefaults();
-    }
-    LayerLabelFontSize = 11;
-    GradeLabelFontSize = 11;
-    ZoomFontSize = 22;
-}
-
-void TFRMMain::ApplySiteSwitches(const TMainSection& s, const TSiteSwitchReading& How) {
-    // SPT settings, with the window's factors stored.
-    {
-        const TScopedValue window(SPTFormOnCheck, How.SPTWindowOpensOnSwitch && SPTFormOnCheck);
-        platform::SetChecked(*CBSPT, s.SPTAvailable, [this] { CBSPTClick(); });
-    }
-    if (s.SPTAvailable) {
-        if (How.SPTWindowOpensAfterSettings) SPTFormOnCheck = true;
-        TSPTWindowSettings spt = s.SPT;
-        if (How.FactorTextsToDecimalPoint)
-            for (std::string* text : {&spt.CE, &spt.CB, &spt.CS, &spt.CR}) *text = NormalizeDecimalSeparator(*text);
-        SetSPTWindowSettings(spt);
-        CloseSPTWindowStoringFactors();
-    }
-
-    // CPT averages and the strength sources: those saved with the section,
-    // else the ones the CPT flag gives.
-    platform::SetChecked(*CBCPT, s.CPTAvailable, [this] { CBCPTClick(); });
-    ApplyStrengthSources(s);
-
-    // Water table: the edit shows two decimals, the depth keeps the stored value.
-    WaterTableDefined = s.WaterTableDefined;
-    platform::SetChecked(*CBWaterTable, s.WaterTableDefined, [this] { CBWaterTableClick(); });
-    if (s.WaterTableDefined) {
-        platform::SetEditText(*EDTWaterTableDepth, Fixed(s.WaterTableDepth, 15, 2), [this] { EDTWaterTableDepthChange(); });
-        WaterTableDepth = s.WaterTableDepth;
-        if (How.WallsToldOfWaterTable) WaterTableChangedForWalls();
     }
 }
 

@@ -294,8 +294,16 @@ void TFRMMain::DepthChaining(int layer) {
 }
 
 void TFRMMain::RecomputeLayerTable() {
-    TStringGrid* g = SGrdProperties;
     const TProfileThicknesses profile = RecomputeLayerThicknesses(Layers, LayerCount, UnitSystem);
+    ShowProfileThicknesses(profile);
+    if (profile.Complete()) {
+        PerformMaterialsStrengthCalculations();
+        EvaluateCompatibility();
+    }
+}
+
+void TFRMMain::ShowProfileThicknesses(const TProfileThicknesses& profile) {
+    TStringGrid* g = SGrdProperties;
     const int n = profile.LayerCount;
     for (int i = 1; i <= n; ++i) {
         const TLayer& L = Layers[static_cast<std::size_t>(i)];
@@ -308,8 +316,6 @@ void TFRMMain::RecomputeLayerTable() {
         window_look::SetStatusTone(*LBLProfileStatus, window_look::TStatusTone::Done);
         LBLProfileStatus->setText(QString::fromStdString(profile.Status));
         LayOutLayersByThickness();
-        PerformMaterialsStrengthCalculations();
-        EvaluateCompatibility();
     } else {
         LayerGeometryDefined = false;
         window_look::SetStatusTone(*LBLProfileStatus,
@@ -322,9 +328,10 @@ void TFRMMain::RecomputeLayerTable() {
 // Compatibility of the SPT, plasticity and liquidity data
 // ---------------------------------------------------------------------------
 
-void TFRMMain::EvaluateCompatibility() {
+void TFRMMain::EvaluateCompatibility() { ShowCompatibility(EvaluateLayerCompatibility(SGrdProperties->RowCount() - 2)); }
+
+void TFRMMain::ShowCompatibility(const std::vector<TLayerCompatibility>& result) {
     TStringGrid* g = SGrdProperties;
-    const std::vector<TLayerCompatibility> result = EvaluateLayerCompatibility(g->RowCount() - 2);
     for (std::size_t i = 1; i < result.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         if (result[i].Compared) {

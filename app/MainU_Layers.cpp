@@ -106,58 +106,12 @@ void TFRMMain::EdtLayersChange() {
     // The layer table keeps the layers that existed.
     Layers.resize(static_cast<std::size_t>(n) + 1);
 
-    // Both grids get a row per layer; the rows are emptied and the layer
-    // grid's first start depth is 0.
-    for (TStringGrid* g : {SGrdProperties, SGrdStrength}) {
-        g->SetRowCount(n + 2);
-        if (n >= 1) g->SetFixedRows(2);
-    }
-    for (int r = 2; r <= n + 1; ++r)
-        for (int c = 1; c <= 13; ++c) SGrdProperties->SetCells(c, r, "");
-    if (n >= 1) SGrdProperties->SetCells(1, 2, "0");
-    for (int r = 2; r <= n + 1; ++r)
-        for (int c = 1; c < SGrdStrength->ColCount(); ++c) SGrdStrength->SetCells(c, r, "");
-
-    // The CPT column opens the CPT values window of its layer.
-    for (int r = 2; r <= n + 1; ++r) SGrdProperties->SetCells(9, r, "CPT Data");
-
-    // The strip: a panel with its soil picture and caption per layer.
-    RebuildLayerStrip();
-
-    // The row captions of both grids, and every layer drained until its
-    // material is known.
-    for (int r = 2; r <= n + 1; ++r) {
-        SGrdProperties->SetCells(3, r, " ");
-        SGrdProperties->SetCells(0, r, LayerCaption(r - 1));
-        SGrdStrength->SetCells(0, r, LayerCaption(r - 1));
-        SGrdStrength->SetCells(1, r, "DRAINED");
-        Layers[static_cast<std::size_t>(r - 1)].Drained = true;
-    }
+    ShowLayerRows(n);
+    // Every layer drained until its material is known.
+    for (int i = 1; i <= n; ++i) Layers[static_cast<std::size_t>(i)].Drained = true;
 
     // The layers added.
-    for (int i = old + 1; i <= n; ++i) {
-        TLayer& L = Layers[static_cast<std::size_t>(i)];
-        L.SPTDataAvailable = false;
-        L.DryUnitWeightAvailable = false;
-        L.WaterContentAvailable = false;
-        L.CPTTipAvailable = false;
-        L.CPTSideAvailable = false;
-        L.bStiffnessAvailable = false;
-        L.CPTTipWater = 0;
-        L.CPTSideWater = 0;
-        L.USCSAvailable = true;
-        L.UnitWeight = 100;
-        L.cohesion = 0;
-        L.FrictionAngle = 1;
-        L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
-        L.bAtterbergValid = true;
-    }
-
-    // The grids follow the window's scale.
-    if (ElasticForm1) {
-        ElasticForm1->Rescale(SGrdProperties);
-        ElasticForm1->Rescale(SGrdStrength);
-    }
+    for (int i = old + 1; i <= n; ++i) SetNewLayerDefaults(Layers[static_cast<std::size_t>(i)]);
 
     // The layers that existed come back into both grids. A single layer
     // keeps its values in its row too, so that the grid and the layer table
@@ -183,6 +137,40 @@ void TFRMMain::EdtLayersChange() {
     RecomputeLayerTable();
 
     EdtLayersApply->setText(EdtLayers->text());
+}
+
+void TFRMMain::ShowLayerRows(int n) {
+    // Both grids get a row per layer; the rows are emptied and the layer
+    // grid's first start depth is 0.
+    for (TStringGrid* g : {SGrdProperties, SGrdStrength}) {
+        g->SetRowCount(n + 2);
+        if (n >= 1) g->SetFixedRows(2);
+    }
+    for (int r = 2; r <= n + 1; ++r)
+        for (int c = 1; c <= 13; ++c) SGrdProperties->SetCells(c, r, "");
+    if (n >= 1) SGrdProperties->SetCells(1, 2, "0");
+    for (int r = 2; r <= n + 1; ++r)
+        for (int c = 1; c < SGrdStrength->ColCount(); ++c) SGrdStrength->SetCells(c, r, "");
+
+    // The CPT column opens the CPT values window of its layer.
+    for (int r = 2; r <= n + 1; ++r) SGrdProperties->SetCells(9, r, "CPT Data");
+
+    // The strip: a panel with its soil picture and caption per layer.
+    RebuildLayerStrip();
+
+    // The row captions of both grids.
+    for (int r = 2; r <= n + 1; ++r) {
+        SGrdProperties->SetCells(3, r, " ");
+        SGrdProperties->SetCells(0, r, LayerCaption(r - 1));
+        SGrdStrength->SetCells(0, r, LayerCaption(r - 1));
+        SGrdStrength->SetCells(1, r, "DRAINED");
+    }
+
+    // The grids follow the window's scale.
+    if (ElasticForm1) {
+        ElasticForm1->Rescale(SGrdProperties);
+        ElasticForm1->Rescale(SGrdStrength);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -346,19 +334,22 @@ void TFRMMain::BBTNApplyChangeOfLayersNumberMouseMove() {
 
 void TFRMMain::RefillLayerRow(int i) {
     if (i < 1 || i > LayerCount || static_cast<std::size_t>(i) >= Layers.size()) return;
+    // The thicknesses and, once complete, the strength parameters.
+    RecomputeLayersAtRow(i + 1);
+    TLayer& L = Layers[static_cast<std::size_t>(i)];
+    L.Drained = IsGranular(L);
+    ShowLayerRow(i);
+}
+
+void TFRMMain::ShowLayerRow(int i) {
+    if (i < 1 || i > LayerCount || static_cast<std::size_t>(i) >= Layers.size()) return;
     TStringGrid* g = SGrdProperties;
     const int row = i + 1;
     auto fixed = [](double v, int decimals) { return QString::fromStdString(FloatToTextFixed(v, 15, decimals)); };
-    {
-        const TLayer& L = Layers[static_cast<std::size_t>(i)];
-        g->SetCells(1, row, fixed(L.StartDepth, 2));
-        g->SetCells(2, row, fixed(L.EndDepth, 2));
-    }
-    // The thicknesses and, once complete, the strength parameters.
-    RecomputeLayersAtRow(row);
-    TLayer& L = Layers[static_cast<std::size_t>(i)];
+    const TLayer& L = Layers[static_cast<std::size_t>(i)];
+    g->SetCells(1, row, fixed(L.StartDepth, 2));
+    g->SetCells(2, row, fixed(L.EndDepth, 2));
     g->SetCells(4, row, FromAnsi(L.SoilType.str()));
-    L.Drained = IsGranular(L);
     if (row < SGrdStrength->RowCount()) SGrdStrength->SetCells(1, row, L.Drained ? "DRAINED" : "UNDRAINED");
     const QString picture = SoilPatternNameOfMaterial(static_cast<int>(L.MaterialType));
     if (!picture.isEmpty() && static_cast<std::size_t>(i) < IMGLayerArray.size() && IMGLayerArray[static_cast<std::size_t>(i)])
@@ -373,13 +364,6 @@ void TFRMMain::RefillLayerRow(int i) {
     g->SetCells(10, row, L.WaterContentAvailable ? fixed(L.WaterContent, 1) : QString());
     g->SetCells(11, row, L.PIAvailable ? fixed(L.PlasticityIndex, 0) : QString());
     g->SetCells(12, row, L.LLAvailable ? fixed(L.LiquidLimit, 0) : QString());
-}
-
-void TFRMMain::RefillLayersFromModel() {
-    for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
-    // Every layer has its drainage now: the last recomputation sees them all.
-    if (LayerCount >= 1) RecomputeLayersAtRow(LayerCount + 1);
-    PNLLayers->setVisible(CBShowLayers->isChecked());
 }
 
 // ---------------------------------------------------------------------------
@@ -404,13 +388,8 @@ void TFRMMain::ReadDataTemp(int, int) {
     // Reading the snapshot back changes neither the caption, the data folder
     // nor whether the data were modified.
     const TScopedValue keepModified(DataModified);
-
-    ApplySiteSwitches(s, SnapshotSwitchReading);
-
-    ApplyMainSectionLayers(s, TLayerDrainage::Kept);
-    if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
-    // The manual-strength flag, and the strengths typed by hand.
-    if (s.HasValueAfterFS) ApplySectionStrengthInput(s, s.ValueAfterFS != 0);
-    RefillLayersFromModel();
+    // The section into the layers in memory, then the pages from the model.
+    const TMainSectionDerived derived = ApplyMainSection(s, TLayerTable::Kept);
+    RefreshSiteDataPages(s, derived, SnapshotRefresh);
     std::filesystem::remove(path, ec);
 }

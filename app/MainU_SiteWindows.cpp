@@ -20,10 +20,12 @@
 #include <QCursor>
 #include <QEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <utility>
 
 void CreateSiteDataWindows(TFRMMain& Main, std::vector<std::unique_ptr<QWidget>>& Windows) {
     auto materials = std::make_unique<TFRMMaterials>(Main);
@@ -186,25 +188,24 @@ TSPTWindowSettings TFRMMain::SPTWindowSettings() const {
     return s;
 }
 
-void TFRMMain::SetSPTWindowSettings(const TSPTWindowSettings& Settings) {
+void TFRMMain::ShowSPTWindowSettings(const TSPTWindowSettings& Settings) {
     fSPTSettings = Settings;
     TSPTForm* f = SPTForm;
     if (!f) return;
-    // Each group runs its handler, then its box takes the stored text, so the
-    // stored texts win over the groups' values.
-    platform::SetItemIndex(*f->RGSPTType, Settings.SPTType, [f] { f->RGSPTTypeClick(); });
-    platform::SetItemIndex(*f->RGEquipmentForEnergy, Settings.EnergyEquipment, [f] { f->RGEquipmentForEnergyClick(); });
-    platform::SetEditText(*f->EdtCE, FromAnsi(Settings.CE), [f] { f->EdtCEChange(); });
-    platform::SetItemIndex(*f->RGBHDiameter, Settings.BoreholeDiameter, [f] { f->RGBHDiameterClick(); });
-    platform::SetEditText(*f->EDTCB, FromAnsi(Settings.CB), [f] { f->EDTCBChange(); });
-    platform::SetItemIndex(*f->RGSamplingMethod, Settings.SamplingMethod, [f] { f->RGSamplingMethodClick(); });
-    f->EDTCS->setText(FromAnsi(Settings.CS));
-    platform::SetItemIndex(*f->RGRodLength, Settings.RodLength, [f] { f->RGRodLengthClick(); });
-    f->EDTCR->setText(FromAnsi(Settings.CR));
-}
-
-void TFRMMain::CloseSPTWindowStoringFactors() {
-    if (SPTForm) SPTForm->BBTNSPTCloseClick();
+    f->RGSPTType->SetItemIndex(Settings.SPTType);
+    f->RGEquipmentForEnergy->SetItemIndex(Settings.EnergyEquipment);
+    f->RGBHDiameter->SetItemIndex(Settings.BoreholeDiameter);
+    f->RGSamplingMethod->SetItemIndex(Settings.SamplingMethod);
+    f->RGRodLength->SetItemIndex(Settings.RodLength);
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+        {f->EdtCE, &Settings.CE}, {f->EDTCB, &Settings.CB}, {f->EDTCS, &Settings.CS}, {f->EDTCR, &Settings.CR}};
+    for (const auto& [box, text] : boxes) {
+        const QSignalBlocker block(box);
+        box->setText(FromAnsi(*text));
+    }
+    // The factors are typed for uncorrected blow counts only.
+    if (f->RGSPTType->ItemIndex() >= 0) f->PNLSPTFactors->setVisible(f->RGSPTType->ItemIndex() == 0);
+    f->hide();
 }
 
 // ---------------------------------------------------------------------------

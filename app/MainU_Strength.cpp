@@ -51,7 +51,11 @@ void TFRMMain::PerformMaterialsStrengthCalculations() {
         CBSPT->isChecked(), RGGranularStrength->ItemIndex() == 2, RGFinesStrength->ItemIndex() == 4);
     TStrengthRefresh refreshed = RefreshStrengthParameters(CurrentSoilProfile(), choices);
     CommitStrengthRefresh(refreshed);
+    ShowStrengthRefresh(refreshed);
+    MarkStrengthSourceGaps();
+}
 
+void TFRMMain::ShowStrengthRefresh(const TStrengthRefresh& refreshed) {
     TStringGrid* g = SGrdStrength;
     auto cell = [&](int c, int r, const QString& text) {
         if (r < g->RowCount() && c < g->ColCount()) g->SetCells(c, r, text);
@@ -75,7 +79,6 @@ void TFRMMain::PerformMaterialsStrengthCalculations() {
         if (s.NoCompressibility)
             for (int c : {8, 9, 10}) cell(c, row, QStringLiteral(" "));
     }
-    MarkStrengthSourceGaps();
 }
 
 void TFRMMain::MarkStrengthSourceGaps() {

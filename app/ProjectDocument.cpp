@@ -2,6 +2,7 @@
 
 #include "model/BinaryFile.h"
 #include "model/GlobalsPages.h"
+#include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
 #include "model/SoilProfileRules.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -200,6 +202,16 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
     if (d.Main.HasUnitSystem && d.Main.UnitSystemValue != 0 && d.Main.UnitSystemValue != 1)
         Refuse("UNKNOWN UNIT SYSTEM");
     if (d.Main.HasFactorOfSafety && !std::isfinite(d.Main.FactorOfSafety)) Refuse("THE FACTOR OF SAFETY IS NOT A NUMBER");
+    // The SPT correction is read from the texts of the four factors.
+    if (d.Main.SPTAvailable) {
+        const std::pair<const char*, const std::string*> factors[] = {
+            {"CE", &d.Main.SPT.CE}, {"CB", &d.Main.SPT.CB}, {"CS", &d.Main.SPT.CS}, {"CR", &d.Main.SPT.CR}};
+        for (const auto& [name, text] : factors) {
+            double value = 0;
+            if (!TryTextToFloat(NormalizeDecimalSeparator(*text), value))
+                Refuse(std::string("THE SPT FACTOR ") + name + " (" + *text + ") IS NOT A NUMBER");
+        }
+    }
     for (const TLayer& layer : d.Main.LayerBlocks)
         if (layer.MaterialIndex < 0 || layer.MaterialIndex > materialCount) Refuse("A LAYER HAS AN UNKNOWN MATERIAL");
     // Every layer value is one the pages accept, in the document's unit system.

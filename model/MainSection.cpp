@@ -1,6 +1,8 @@
 #include "model/MainSection.h"
 
 #include "model/GlobalsSoil.h"
+#include "model/NumberText.h"
+#include "model/SoilProfile.h"
 
 #include <algorithm>
 
@@ -95,4 +97,117 @@ void ApplyTypedStrengths(const TMainSection& Section) {
         L.Cc = t.Cc;
         L.Cr = t.Cr;
     }
+}
+
+void SetNewLayerDefaults(TLayer& L) {
+    L.SPTDataAvailable = false;
+    L.DryUnitWeightAvailable = false;
+    L.WaterContentAvailable = false;
+    L.CPTTipAvailable = false;
+    L.CPTSideAvailable = false;
+    L.bStiffnessAvailable = false;
+    L.CPTTipWater = 0;
+    L.CPTSideWater = 0;
+    L.USCSAvailable = true;
+    L.UnitWeight = 100;
+    L.cohesion = 0;
+    L.FrictionAngle = 1;
+    L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
+    L.bAtterbergValid = true;
+}
+
+TSectionStrengthSources SectionStrengthSources(const TMainSection& s, bool WithTypedStrengths) {
+    const int byFlag = s.CPTAvailable ? 1 : 0;
+    const int granular = s.GranularSource >= 0 ? s.GranularSource : byFlag;
+    const int fines = s.FinesSource >= 0 ? s.FinesSource : byFlag;
+    if (granular == 2 || fines == 4 || (WithTypedStrengths && s.StrengthsPresent)) return {2, 4, true};
+    TSectionStrengthSources sources;
+    sources.Granular = static_cast<uint8_t>(granular);
+    sources.Fines = static_cast<uint8_t>(fines == 1 && !s.CPTAvailable ? 0 : fines);
+    return sources;
+}
+
+TSPTCorrection SPTCorrectionOfSettings(const TSPTWindowSettings& Settings) {
+    TSPTCorrection c;
+    c.CE = StrToFloatEitherSeparator(Settings.CE);
+    c.CB = StrToFloatEitherSeparator(Settings.CB);
+    c.CS = StrToFloatEitherSeparator(Settings.CS);
+    c.CR = StrToFloatEitherSeparator(Settings.CR);
+    // The three types of SPT data.
+    c.DataType = Settings.SPTType >= 0 && Settings.SPTType <= 2 ? static_cast<uint8_t>(Settings.SPTType) : 0;
+    return c;
+}
+
+namespace {
+
+// The most refreshes of the strength parameters one application makes.
+constexpr int kMostStrengthRefreshes = 8;
+
+// The strength parameters of the program's layers by the sources in force. A
+// refresh reads values that the refresh before derived (the undrained
+// strength by the plasticity index takes the OCR the layer holds), so it is
+// repeated until it changes no layer: the layers then hold what every further
+// refresh gives them, as after the recomputations of typing them in.
+TStrengthRefresh RefreshProgramStrengths(bool SPTUnitWeights) {
+    const TStrengthChoices choices =
+        StrengthChoicesInForce(SPTUnitWeights, GranularStrengthSource == 2, FinesStrengthSource == 4);
+    TStrengthRefresh refreshed;
+    for (int pass = 1; pass <= kMostStrengthRefreshes; ++pass) {
+        refreshed = RefreshStrengthParameters(CurrentSoilProfile(), choices);
+        const bool settled = refreshed.Layers == Layers;
+        CommitStrengthRefresh(refreshed);
+        if (settled && pass > 1) break;
+    }
+    return refreshed;
+}
+
+void PutStrengthSources(const TSectionStrengthSources& Sources) {
+    GranularStrengthSource = Sources.Granular;
+    FinesStrengthSource = Sources.Fines;
+    ManualStrengthInput = Sources.Manual;
+}
+
+}  // namespace
+
+TMainSectionDerived ApplyMainSection(const TMainSection& s, TLayerTable Table) {
+    // What can be refused, before anything changes.
+    const TSPTCorrection spt = s.SPTAvailable ? SPTCorrectionOfSettings(s.SPT) : TSPTCorrection{};
+    if (Table == TLayerTable::New) {
+        const int n = s.LayerCount;
+        std::vector<TLayer> layers(static_cast<std::size_t>(n) + 1);
+        for (int i = 1; i <= n; ++i) {
+            TLayer& L = layers[static_cast<std::size_t>(i)];
+            L.Drained = true;
+            SetNewLayerDefaults(L);
+        }
+        LayerCount = n;
+        Layers = std::move(layers);
+    }
+    ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
+    WaterTableDefined = s.WaterTableDefined;
+    if (s.WaterTableDefined)
+        WaterTableDepth = s.WaterTableDepth;
+    else if (Table == TLayerTable::New)
+        WaterTableDepth = 0;
+    if (s.HasFactorOfSafety) ShallowFoundationFS = s.FactorOfSafety;
+    if (s.SPTAvailable) {
+        SPTFactorCE = spt.CE;
+        SPTFactorCB = spt.CB;
+        SPTFactorCS = spt.CS;
+        SPTFactorCR = spt.CR;
+        SPTDataType = spt.DataType;
+    }
+    PutStrengthSources(SectionStrengthSources(s, false));
+
+    TMainSectionDerived derived;
+    derived.Thicknesses = RecomputeLayerThicknesses(Layers, LayerCount, UnitSystem);
+    LayerGeometryDefined = derived.Thicknesses.Complete();
+    if (LayerGeometryDefined) derived.Refreshes.push_back(RefreshProgramStrengths(s.SPTAvailable));
+    if (s.StrengthsPresent) {
+        PutStrengthSources(SectionStrengthSources(s, true));
+        ApplyTypedStrengths(s);
+        if (LayerGeometryDefined) derived.Refreshes.push_back(RefreshProgramStrengths(s.SPTAvailable));
+    }
+    if (LayerGeometryDefined) derived.Compatibility = EvaluateLayerCompatibility(LayerCount);
+    return derived;
 }

@@ -2,9 +2,14 @@
 // The main section of a project document (and of the layer snapshot) as a
 // record: the layers, the SPT and water-table settings, the strength choices
 // and the strengths typed by hand. One capture makes it from the program's
-// model, one apply puts a decoded one back (app/LayerSnapshot.h holds its
-// byte layout).
+// model (CaptureMainSection), one apply puts a decoded one back with the
+// derived values of the layers (ApplyMainSection); app/LayerSnapshot.h holds
+// its byte layout.
 #include "model/Globals.h"
+#include "model/GlobalsSoil.h"
+#include "model/LayerThickness.h"
+#include "model/StrengthParameters.h"
+#include "model/StrengthRefresh.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -112,3 +117,60 @@ void ApplyMainSectionLayers(const TMainSection& Section, TLayerDrainage Drainage
 // Copies the section's typed strengths (cohesion, friction angle, OCR, Cc,
 // Cr) into layers 1 .. min(LayerCount, strengths) of `Layers`.
 void ApplyTypedStrengths(const TMainSection& Section);
+
+// The fields a layer of a new row of the layer grid starts with: no data
+// given, a USCS classification to come, a unit weight of 100, no cohesion, a
+// friction angle of 1, high compatibility and valid Atterberg limits (its
+// drainage is set by the caller).
+void SetNewLayerDefaults(TLayer& Layer);
+
+// The strength sources a read section puts in force: those stored with it,
+// else those its CPT flag gives ("Use CPT data" with CPT averages, "Use SPT
+// data" without); strengths typed by hand in either group, or stored with the
+// section, put both groups on "Input Data". An undrained source "Use CPT data"
+// without CPT averages is "Use SPT data".
+struct TSectionStrengthSources {
+    uint8_t Granular = 0;  // item of "Drained Strength"
+    uint8_t Fines = 0;     // item of "Undrained Strength"
+    bool Manual = false;   // both on "Input Data"
+};
+TSectionStrengthSources SectionStrengthSources(const TMainSection& Section, bool WithTypedStrengths);
+
+// The SPT correction of the SPT window's settings: the factors CE, CB, CS and
+// CR read from their texts (either decimal separator) and the type of the SPT
+// data (uncorrected N when the type is none of the three), as TSPTCorrection
+// of model/GlobalsSoil.h. Raises EProgramError for a factor text that is not
+// a number.
+TSPTCorrection SPTCorrectionOfSettings(const TSPTWindowSettings& Settings);
+
+// What the layers derived from a section that was applied, for the pages to
+// show: the thicknesses and the profile's status, the strength refreshes in
+// the order they were made (none while the profile is not complete) and the
+// compatibility of each layer.
+struct TMainSectionDerived {
+    TProfileThicknesses Thicknesses;
+    std::vector<TStrengthRefresh> Refreshes;
+    std::vector<TLayerCompatibility> Compatibility;
+};
+
+// A read main section into the model, replacing the layers: a new table of
+// the section's layers (each a new layer with the stored fields, defined and
+// drained when granular), the water table (no depth without one), the factor
+// of safety when the section has one, the SPT correction of its SPT settings,
+// the strength sources (SectionStrengthSources) with `ManualStrengthInput`
+// and the typed strengths. The layers are taken as given in the unit system
+// in force. The derived values follow: the thicknesses, and for a complete
+// profile the strength parameters by the section's sources (the typed
+// strengths then replace theirs, and the values they do not give stay as the
+// layers gave them) and the compatibility. SPTUnitWeights: the unit weights
+// of layers with blow counts are by the SPT. Everything that can be refused
+// (an SPT factor text that is not a number) is refused before the model
+// changes.
+//
+// Table: TLayerTable::New for a document; TLayerTable::Kept for the layer
+// snapshot, whose section comes from the layers in memory: layers 1 ..
+// min(LayerCount, blocks) take the stored fields (each then defined and
+// drained when granular), every other value of the layers stays, and a
+// section without a water table leaves its depth as it was.
+enum class TLayerTable { New, Kept };
+TMainSectionDerived ApplyMainSection(const TMainSection& Section, TLayerTable Table);

@@ -9,8 +9,18 @@
 #include "model/NumberText.h"
 #include "tests/app/SiteDataPageFixture.h"
 
-#include <QAction>
+#include "model/GlobalsConversion.h"
+#include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
 
+#include <QAction>
+#include <QComboBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <type_traits>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,74 +95,49 @@ TMainModel CaptureModel(const TFRMMain& w) {
     return m;
 }
 
+// Every field of a layer, for the comparisons and the dump below.
+#define STRATAVON_EACH_LAYER_FIELD(X) \
+    X(bLayerDefined) X(StartDepth) X(EndDepth) X(AverageDepth) X(Length) X(MaterialID) X(SoilType) \
+    X(MaterialType) X(USCSAvailable) X(USCSClassification) X(DryUnitWeightAvailable) X(DryUnitWeight) \
+    X(DefaultDryUnitWeight) X(UnitWeight) X(TotalUnitWeight) X(bStiffnessAvailable) X(Stiffness) \
+    X(CPTTipAvailable) X(CPTTipWaterAvailable) X(CPTSideAvailable) X(TopOverburden) X(AverageOverburden) \
+    X(BottomOverburden) X(TotalTopOverburden) X(TotalAverageOverburden) X(TotalBottomOverburden) X(cohesion) \
+    X(FrictionAngle) X(ClayDrainedFrictionAngle) X(DilatationAngle) X(MaterialIndex) X(ClassificationIndex) \
+    X(Drained) X(OCR) X(Cc) X(Cr) X(eo) X(CompatibilityLevel) X(bAtterbergValid) X(SPTDataAvailable) X(SPTN) \
+    X(SPTBlowCount) X(SPTN_60) X(SPTN1_60) X(SPTTermCN) X(CPTTip) X(CPTTipWater) X(CPTSide) \
+    X(CPTSideWaterAvailable) X(CPTSideWater) X(WaterContentAvailable) X(WaterContent) X(PIAvailable) \
+    X(PlasticityIndex) X(PlasticLimit) X(LLAvailable) X(LiquidLimit) X(LiquidityIndex) X(ShrinkageLimit) \
+    X(ShrinkageIndex) X(SLAvailable) X(WaterContentRangeAvailable) X(WaterContentRange) X(ClayContent) \
+    X(ClayContentAvailable)
+
+// Names each field of the model, beside the layers, in which two models differ.
+std::string ModelDifferences(const TMainModel& a, const TMainModel& b) {
+    std::string out;
+#define STRATAVON_MODEL_FIELD(f) \
+    if (!(a.f == b.f)) out += " " #f;
+    STRATAVON_MODEL_FIELD(LayerCount) STRATAVON_MODEL_FIELD(LayerGeometryDefined)
+    STRATAVON_MODEL_FIELD(WaterTableDefined) STRATAVON_MODEL_FIELD(WaterTableDepth) STRATAVON_MODEL_FIELD(UnitSystem)
+    STRATAVON_MODEL_FIELD(GranularSource) STRATAVON_MODEL_FIELD(FinesSource)
+    STRATAVON_MODEL_FIELD(GranularConservatism) STRATAVON_MODEL_FIELD(FinesConservatism)
+    STRATAVON_MODEL_FIELD(ManualStrengthInput) STRATAVON_MODEL_FIELD(CcEstimateMissing)
+    STRATAVON_MODEL_FIELD(FactorOfSafety) STRATAVON_MODEL_FIELD(CE) STRATAVON_MODEL_FIELD(CB) STRATAVON_MODEL_FIELD(CS)
+    STRATAVON_MODEL_FIELD(CR) STRATAVON_MODEL_FIELD(SPTDataType) STRATAVON_MODEL_FIELD(SPTFormOnCheck)
+    STRATAVON_MODEL_FIELD(ManualInputWarning) STRATAVON_MODEL_FIELD(EditHandlersActive)
+    STRATAVON_MODEL_FIELD(DataModified) STRATAVON_MODEL_FIELD(GridEditCol) STRATAVON_MODEL_FIELD(GridEditRow)
+    STRATAVON_MODEL_FIELD(SPTChecked) STRATAVON_MODEL_FIELD(CPTChecked) STRATAVON_MODEL_FIELD(WaterTableChecked)
+    STRATAVON_MODEL_FIELD(SPT) STRATAVON_MODEL_FIELD(GranularItem) STRATAVON_MODEL_FIELD(FinesItem)
+    STRATAVON_MODEL_FIELD(WaterTableText)
+#undef STRATAVON_MODEL_FIELD
+    return out;
+}
+
 // Names each field in which two layers differ.
 std::string LayerDifferences(const TLayer& a, const TLayer& b) {
     std::string out;
-    if (!(a.bLayerDefined == b.bLayerDefined)) out += " bLayerDefined";
-    if (!(a.MaterialID == b.MaterialID)) out += " MaterialID";
-    if (!(a.StartDepth == b.StartDepth)) out += " StartDepth";
-    if (!(a.EndDepth == b.EndDepth)) out += " EndDepth";
-    if (!(a.AverageDepth == b.AverageDepth)) out += " AverageDepth";
-    if (!(a.Length == b.Length)) out += " Length";
-    if (!(a.SoilType == b.SoilType)) out += " SoilType";
-    if (!(a.MaterialType == b.MaterialType)) out += " MaterialType";
-    if (!(a.USCSAvailable == b.USCSAvailable)) out += " USCSAvailable";
-    if (!(a.USCSClassification == b.USCSClassification)) out += " USCSClassification";
-    if (!(a.DryUnitWeightAvailable == b.DryUnitWeightAvailable)) out += " DryUnitWeightAvailable";
-    if (!(a.DryUnitWeight == b.DryUnitWeight)) out += " DryUnitWeight";
-    if (!(a.DefaultDryUnitWeight == b.DefaultDryUnitWeight)) out += " DefaultDryUnitWeight";
-    if (!(a.UnitWeight == b.UnitWeight)) out += " UnitWeight";
-    if (!(a.TotalUnitWeight == b.TotalUnitWeight)) out += " TotalUnitWeight";
-    if (!(a.bStiffnessAvailable == b.bStiffnessAvailable)) out += " bStiffnessAvailable";
-    if (!(a.Stiffness == b.Stiffness)) out += " Stiffness";
-    if (!(a.SPTDataAvailable == b.SPTDataAvailable)) out += " SPTDataAvailable";
-    if (!(a.SPTN == b.SPTN)) out += " SPTN";
-    if (!(a.SPTBlowCount == b.SPTBlowCount)) out += " SPTBlowCount";
-    if (!(a.SPTN_60 == b.SPTN_60)) out += " SPTN_60";
-    if (!(a.SPTN1_60 == b.SPTN1_60)) out += " SPTN1_60";
-    if (!(a.SPTTermCN == b.SPTTermCN)) out += " SPTTermCN";
-    if (!(a.CPTTipAvailable == b.CPTTipAvailable)) out += " CPTTipAvailable";
-    if (!(a.CPTTip == b.CPTTip)) out += " CPTTip";
-    if (!(a.CPTTipWaterAvailable == b.CPTTipWaterAvailable)) out += " CPTTipWaterAvailable";
-    if (!(a.CPTTipWater == b.CPTTipWater)) out += " CPTTipWater";
-    if (!(a.CPTSideAvailable == b.CPTSideAvailable)) out += " CPTSideAvailable";
-    if (!(a.CPTSide == b.CPTSide)) out += " CPTSide";
-    if (!(a.CPTSideWaterAvailable == b.CPTSideWaterAvailable)) out += " CPTSideWaterAvailable";
-    if (!(a.CPTSideWater == b.CPTSideWater)) out += " CPTSideWater";
-    if (!(a.WaterContentAvailable == b.WaterContentAvailable)) out += " WaterContentAvailable";
-    if (!(a.WaterContent == b.WaterContent)) out += " WaterContent";
-    if (!(a.PIAvailable == b.PIAvailable)) out += " PIAvailable";
-    if (!(a.PlasticityIndex == b.PlasticityIndex)) out += " PlasticityIndex";
-    if (!(a.PlasticLimit == b.PlasticLimit)) out += " PlasticLimit";
-    if (!(a.LLAvailable == b.LLAvailable)) out += " LLAvailable";
-    if (!(a.LiquidLimit == b.LiquidLimit)) out += " LiquidLimit";
-    if (!(a.LiquidityIndex == b.LiquidityIndex)) out += " LiquidityIndex";
-    if (!(a.ShrinkageLimit == b.ShrinkageLimit)) out += " ShrinkageLimit";
-    if (!(a.ShrinkageIndex == b.ShrinkageIndex)) out += " ShrinkageIndex";
-    if (!(a.SLAvailable == b.SLAvailable)) out += " SLAvailable";
-    if (!(a.WaterContentRangeAvailable == b.WaterContentRangeAvailable)) out += " WaterContentRangeAvailable";
-    if (!(a.WaterContentRange == b.WaterContentRange)) out += " WaterContentRange";
-    if (!(a.ClayContent == b.ClayContent)) out += " ClayContent";
-    if (!(a.ClayContentAvailable == b.ClayContentAvailable)) out += " ClayContentAvailable";
-    if (!(a.TopOverburden == b.TopOverburden)) out += " TopOverburden";
-    if (!(a.AverageOverburden == b.AverageOverburden)) out += " AverageOverburden";
-    if (!(a.BottomOverburden == b.BottomOverburden)) out += " BottomOverburden";
-    if (!(a.TotalTopOverburden == b.TotalTopOverburden)) out += " TotalTopOverburden";
-    if (!(a.TotalAverageOverburden == b.TotalAverageOverburden)) out += " TotalAverageOverburden";
-    if (!(a.TotalBottomOverburden == b.TotalBottomOverburden)) out += " TotalBottomOverburden";
-    if (!(a.cohesion == b.cohesion)) out += " cohesion";
-    if (!(a.FrictionAngle == b.FrictionAngle)) out += " FrictionAngle";
-    if (!(a.ClayDrainedFrictionAngle == b.ClayDrainedFrictionAngle)) out += " ClayDrainedFrictionAngle";
-    if (!(a.DilatationAngle == b.DilatationAngle)) out += " DilatationAngle";
-    if (!(a.MaterialIndex == b.MaterialIndex)) out += " MaterialIndex";
-    if (!(a.ClassificationIndex == b.ClassificationIndex)) out += " ClassificationIndex";
-    if (!(a.Drained == b.Drained)) out += " Drained";
-    if (!(a.OCR == b.OCR)) out += " OCR";
-    if (!(a.Cc == b.Cc)) out += " Cc";
-    if (!(a.Cr == b.Cr)) out += " Cr";
-    if (!(a.eo == b.eo)) out += " eo";
-    if (!(a.CompatibilityLevel == b.CompatibilityLevel)) out += " CompatibilityLevel";
-    if (!(a.bAtterbergValid == b.bAtterbergValid)) out += " bAtterbergValid";
+#define STRATAVON_LAYER_FIELD(f) \
+    if (!(a.f == b.f)) out += " " #f;
+    STRATAVON_EACH_LAYER_FIELD(STRATAVON_LAYER_FIELD)
+#undef STRATAVON_LAYER_FIELD
     return out;
 }
 TLayer Block(double start, double end, TMaterial material, const char* name, int index) {
@@ -251,6 +236,347 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> BuiltSections() {
     return out;
 }
 
+// ---------------------------------------------------------------------------
+// The whole model after a read, as text
+// ---------------------------------------------------------------------------
+
+// A value as text that tells every bit of a double apart.
+std::string ValueText(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%a", v);
+    return buffer;
+}
+template <class T>
+std::string ValueText(const T& v) {
+    if constexpr (std::is_enum_v<T>) {
+        return std::to_string(static_cast<long long>(v));
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return std::to_string(v);
+    } else {
+        return std::string(v.str());
+    }
+}
+template <class T>
+void Put(std::string& out, const char* name, const T& v) {
+    out += name;
+    out += '=';
+    out += ValueText(v);
+    out += '\n';
+}
+
+std::string LayerText(const TLayer& L) {
+    std::string out;
+#define STRATAVON_LAYER_FIELD(f) Put(out, " " #f, L.f);
+    STRATAVON_EACH_LAYER_FIELD(STRATAVON_LAYER_FIELD)
+#undef STRATAVON_LAYER_FIELD
+    return out;
+}
+
+// What a widget shows, for the dump: the edits, boxes, groups, lists,
+// labels, page controls and grids that have a name, in their order in the
+// object tree.
+void PutWidgets(std::string& out, const QWidget& top) {
+    int index = 0;
+    for (const QObject* o : top.findChildren<QObject*>()) {
+        ++index;
+        std::string name = o->objectName().toStdString();
+        if (name.rfind("qt_", 0) == 0) continue;
+        // A control without a name by its place in the tree.
+        if (name.empty()) name = "#" + std::to_string(index);
+        if (const auto* e = qobject_cast<const QLineEdit*>(o)) {
+            out += name + " edit=" + e->text().toStdString() + (e->isEnabled() ? "" : " disabled") + '\n';
+        } else if (const auto* b = qobject_cast<const QCheckBox*>(o)) {
+            out += name + " box=" + (b->isChecked() ? "1" : "0") + '\n';
+        } else if (const auto* g = qobject_cast<const platform::TRadioGroup*>(o)) {
+            out += name + " item=" + std::to_string(g->ItemIndex()) + '\n';
+        } else if (const auto* c = qobject_cast<const QComboBox*>(o)) {
+            out += name + " combo=" + std::to_string(c->currentIndex()) + "/" + std::to_string(c->count()) + '\n';
+        } else if (const auto* l = qobject_cast<const QLabel*>(o)) {
+            out += name + " label=" + l->text().toStdString() + '\n';
+        } else if (const auto* t = qobject_cast<const QTabWidget*>(o)) {
+            out += name + " page=" + std::to_string(t->currentIndex()) + '\n';
+        } else if (const auto* s = qobject_cast<const TStringGrid*>(o)) {
+            out += name + " grid " + std::to_string(s->ColCount()) + "x" + std::to_string(s->RowCount()) + '\n';
+            for (int r = 0; r < s->RowCount(); ++r) {
+                out += ' ';
+                for (int k = 0; k < s->ColCount(); ++k) out += s->Cells(k, r).toStdString() + '|';
+                out += '\n';
+            }
+        }
+    }
+}
+
+std::string ModelText(const TFRMMain& w) {
+    std::string out;
+        Put(out, "AcceptableSwell", AcceptableSwell);
+        Put(out, "ActiveDepth", ActiveDepth);
+        Put(out, "AnchorCount", AnchorCount);
+        Put(out, "AnchorDepth", AnchorDepth);
+        Put(out, "AnchorDiameter", AnchorDiameter);
+        Put(out, "AnchorDisplacement", AnchorDisplacement);
+        Put(out, "AnchorHorizontalSpacing", AnchorHorizontalSpacing);
+        Put(out, "AnchorLength", AnchorLength);
+        Put(out, "AnchorsFromList", AnchorsFromList);
+        Put(out, "AxialGridRow", AxialGridRow);
+        Put(out, "AxialLengthCount", AxialLengthCount);
+        Put(out, "AxialRunMaxPileDepth", AxialRunMaxPileDepth);
+        Put(out, "CPTAutoUnitSystem", CPTAutoUnitSystem);
+        Put(out, "CPTLayersStored", CPTLayersStored);
+        Put(out, "CPTSideUnits", CPTSideUnits);
+        Put(out, "CPTSideWaterUnits", CPTSideWaterUnits);
+        Put(out, "CPTTipUnits", CPTTipUnits);
+        Put(out, "CPTTipWaterUnits", CPTTipWaterUnits);
+        Put(out, "CantileverQ", CantileverQ);
+        Put(out, "CantileverWallVerified", CantileverWallVerified);
+        Put(out, "CcEstimateMissing", CcEstimateMissing);
+        Put(out, "CellSelectHandled", CellSelectHandled);
+        Put(out, "ConcreteCode", ConcreteCode);
+        Put(out, "ConeAreaRatio", ConeAreaRatio);
+        Put(out, "DataModified", DataModified);
+        Put(out, "DefiningPhreaticSurface", DefiningPhreaticSurface);
+        Put(out, "DepthStep", DepthStep);
+        Put(out, "DownstreamWaterDepth", DownstreamWaterDepth);
+        Put(out, "EditHandlersActive", EditHandlersActive);
+        Put(out, "ElementCount", ElementCount);
+        Put(out, "ExpansivePageIndex", ExpansivePageIndex);
+        Put(out, "ExpansiveXi", ExpansiveXi);
+        Put(out, "FailureDeflection", FailureDeflection);
+        Put(out, "FailureSurfaceCount", FailureSurfaceCount);
+        Put(out, "FailureSurfaceDefined", FailureSurfaceDefined);
+        Put(out, "FillCount", FillCount);
+        Put(out, "FinesConservatism", FinesConservatism);
+        Put(out, "FinesStrengthSource", FinesStrengthSource);
+        Put(out, "FirstRun", FirstRun);
+        Put(out, "FirstRunUnitChoice", FirstRunUnitChoice);
+        Put(out, "FirstShowPending", FirstShowPending);
+        Put(out, "FixedAnchorDisplacement", FixedAnchorDisplacement);
+        Put(out, "FixedAnchorMovement", FixedAnchorMovement);
+        Put(out, "FlexWallConverged", FlexWallConverged);
+        Put(out, "FlexWallEmbedmentDepth", FlexWallEmbedmentDepth);
+        Put(out, "FlexWallFSDone", FlexWallFSDone);
+        Put(out, "FlexWallFSMode", FlexWallFSMode);
+        Put(out, "FlexWallLength", FlexWallLength);
+        Put(out, "FlexWallMaxDeflection", FlexWallMaxDeflection);
+        Put(out, "FlexWallRetainedHeight", FlexWallRetainedHeight);
+        Put(out, "FlexWallSolved", FlexWallSolved);
+        Put(out, "FootingConcreteStrength", FootingConcreteStrength);
+        Put(out, "FootingDepth", FootingDepth);
+        Put(out, "FootingLBRatio", FootingLBRatio);
+        Put(out, "FootingLength", FootingLength);
+        Put(out, "FootingLoadsEdited", FootingLoadsEdited);
+        Put(out, "FootingMetricChoice", FootingMetricChoice);
+        Put(out, "FootingRebarYield", FootingRebarYield);
+        Put(out, "FootingWidth", FootingWidth);
+        Put(out, "FootingWidthStep", FootingWidthStep);
+        Put(out, "FoundationPageVisited", FoundationPageVisited);
+        Put(out, "FullOverburden", FullOverburden);
+        Put(out, "GranularConservatism", GranularConservatism);
+        Put(out, "GranularStrengthSource", GranularStrengthSource);
+        Put(out, "GravityBaseFriction", GravityBaseFriction);
+        Put(out, "GravityConcreteGamma", GravityConcreteGamma);
+        Put(out, "GravityDelta", GravityDelta);
+        Put(out, "GravityQ", GravityQ);
+        Put(out, "GravityWallVerified", GravityWallVerified);
+        Put(out, "GridEditCol", GridEditCol);
+        Put(out, "GridEditRow", GridEditRow);
+        Put(out, "GridPointedCol", GridPointedCol);
+        Put(out, "GridPointedRow", GridPointedRow);
+        Put(out, "GroupAxialDone", GroupAxialDone);
+        Put(out, "GroupEccentricityX", GroupEccentricityX);
+        Put(out, "GroupEccentricityY", GroupEccentricityY);
+        Put(out, "GroupHorizontalLoad", GroupHorizontalLoad);
+        Put(out, "GroupLateralDone", GroupLateralDone);
+        Put(out, "GroupLateralFailed", GroupLateralFailed);
+        Put(out, "GroupMomentOfInertiaX", GroupMomentOfInertiaX);
+        Put(out, "GroupMomentOfInertiaY", GroupMomentOfInertiaY);
+        Put(out, "GroupMomentType", GroupMomentType);
+        Put(out, "GroupMomentX", GroupMomentX);
+        Put(out, "GroupMomentY", GroupMomentY);
+        Put(out, "GroupPileCount", GroupPileCount);
+        Put(out, "GroupPileSectionArea", GroupPileSectionArea);
+        Put(out, "GroupPolarMomentOfInertia", GroupPolarMomentOfInertia);
+        Put(out, "GroupRowsAlongLoad", GroupRowsAlongLoad);
+        Put(out, "GroupSpacingRatio", GroupSpacingRatio);
+        Put(out, "GroupTotalPileArea", GroupTotalPileArea);
+        Put(out, "GroupTransitionCoefficient", GroupTransitionCoefficient);
+        Put(out, "GroupUsesEccentricity", GroupUsesEccentricity);
+        Put(out, "GroupVerticalLoad", GroupVerticalLoad);
+        Put(out, "HPPileCount", HPPileCount);
+        Put(out, "HelicalPageFirstShow", HelicalPageFirstShow);
+        Put(out, "HelixCompressionByPlates", HelixCompressionByPlates);
+        Put(out, "HelixCompressionCapacity", HelixCompressionCapacity);
+        Put(out, "HelixCompressionDone", HelixCompressionDone);
+        Put(out, "HelixCompressionLoad", HelixCompressionLoad);
+        Put(out, "HelixCompressionLoadGiven", HelixCompressionLoadGiven);
+        Put(out, "HelixDesignPending", HelixDesignPending);
+        Put(out, "HelixLoadsFactored", HelixLoadsFactored);
+        Put(out, "HelixPlateCount", HelixPlateCount);
+        Put(out, "HelixShaftArea", HelixShaftArea);
+        Put(out, "HelixShaftDiameter", HelixShaftDiameter);
+        Put(out, "HelixShaftLength", HelixShaftLength);
+        Put(out, "HelixShaftPerimeter", HelixShaftPerimeter);
+        Put(out, "HelixShaftThickness", HelixShaftThickness);
+        Put(out, "HelixSideFS", HelixSideFS);
+        Put(out, "HelixSteelYield", HelixSteelYield);
+        Put(out, "HelixStructuralCheck", HelixStructuralCheck);
+        Put(out, "HelixTensionByPlates", HelixTensionByPlates);
+        Put(out, "HelixTensionCapacity", HelixTensionCapacity);
+        Put(out, "HelixTensionDone", HelixTensionDone);
+        Put(out, "HelixTensionLoad", HelixTensionLoad);
+        Put(out, "HelixTensionLoadGiven", HelixTensionLoadGiven);
+        Put(out, "HelixTipFS", HelixTipFS);
+        Put(out, "LastHintCol", LastHintCol);
+        Put(out, "LateralTraceReady", LateralTraceReady);
+        Put(out, "LayerCount", LayerCount);
+        Put(out, "LayerGeometryDefined", LayerGeometryDefined);
+        Put(out, "LoadEccentricityB", LoadEccentricityB);
+        Put(out, "LoadEccentricityL", LoadEccentricityL);
+        Put(out, "LoadInclinationB", LoadInclinationB);
+        Put(out, "LoadInclinationL", LoadInclinationL);
+        Put(out, "LoadSettlementPoints", LoadSettlementPoints);
+        Put(out, "ManualInputWarning", ManualInputWarning);
+        Put(out, "ManualStrengthInput", ManualStrengthInput);
+        Put(out, "MaterialNameCount", MaterialNameCount);
+        Put(out, "MaterialPicked", MaterialPicked);
+        Put(out, "MaxAllowedSettlement", MaxAllowedSettlement);
+        Put(out, "MaxAnchorForce", MaxAnchorForce);
+        Put(out, "MaxFootingDepth", MaxFootingDepth);
+        Put(out, "MaxFootingWidth", MaxFootingWidth);
+        Put(out, "MaxPileDepth", MaxPileDepth);
+        Put(out, "MaxPileSettlement", MaxPileSettlement);
+        Put(out, "MaxSurfaceLoadIntensity", MaxSurfaceLoadIntensity);
+        Put(out, "MinAnchorAngle", MinAnchorAngle);
+        Put(out, "MinFootingDepth", MinFootingDepth);
+        Put(out, "MinFootingWidth", MinFootingWidth);
+        Put(out, "MinPileDepth", MinPileDepth);
+        Put(out, "MinimumReinforcementBasis", MinimumReinforcementBasis);
+        Put(out, "NumberOfHelixPlates", NumberOfHelixPlates);
+        Put(out, "OverburdenThickness", OverburdenThickness);
+        Put(out, "PhreaticPointCount", PhreaticPointCount);
+        Put(out, "PickListLeft", PickListLeft);
+        Put(out, "PickListTop", PickListTop);
+        Put(out, "PileCapDimensionsDefined", PileCapDimensionsDefined);
+        Put(out, "PileCapLength", PileCapLength);
+        Put(out, "PileCapWidth", PileCapWidth);
+        Put(out, "PileCapXMax", PileCapXMax);
+        Put(out, "PileCapXMin", PileCapXMin);
+        Put(out, "PileCapYMax", PileCapYMax);
+        Put(out, "PileCapYMin", PileCapYMin);
+        Put(out, "PileConcreteStrength", PileConcreteStrength);
+        Put(out, "PileCrossSectionalArea", PileCrossSectionalArea);
+        Put(out, "PileDepthsChanged", PileDepthsChanged);
+        Put(out, "PileGroupColumns", PileGroupColumns);
+        Put(out, "PileGroupRows", PileGroupRows);
+        Put(out, "PileLength", PileLength);
+        Put(out, "PileModulus", PileModulus);
+        Put(out, "PilePageVisited", PilePageVisited);
+        Put(out, "PilePerimeter", PilePerimeter);
+        Put(out, "PilePlugRatio", PilePlugRatio);
+        Put(out, "PileResultsPage", PileResultsPage);
+        Put(out, "PileSideFS", PileSideFS);
+        Put(out, "PileSpacingX", PileSpacingX);
+        Put(out, "PileSpacingY", PileSpacingY);
+        Put(out, "PileSteelStrength", PileSteelStrength);
+        Put(out, "PileSteelStress", PileSteelStress);
+        Put(out, "PileTimberStrength", PileTimberStrength);
+        Put(out, "PileTimberStress", PileTimberStress);
+        Put(out, "PileTipCrossSectionalArea", PileTipCrossSectionalArea);
+        Put(out, "PileTipFS", PileTipFS);
+        Put(out, "PileTipWidth", PileTipWidth);
+        Put(out, "PileTopDepth", PileTopDepth);
+        Put(out, "PileTopDisplacementFixed", PileTopDisplacementFixed);
+        Put(out, "PileTopFixedDisplacement", PileTopFixedDisplacement);
+        Put(out, "PileTopHLoad", PileTopHLoad);
+        Put(out, "PileTopMLoad", PileTopMLoad);
+        Put(out, "PileTopNLoad", PileTopNLoad);
+        Put(out, "PileTopRotationFixed", PileTopRotationFixed);
+        Put(out, "PileWallThickness", PileWallThickness);
+        Put(out, "PileWidth", PileWidth);
+        Put(out, "PileWidthChanged", PileWidthChanged);
+        Put(out, "PreviousPageIndex", PreviousPageIndex);
+        Put(out, "PropertiesGridRowHeight", PropertiesGridRowHeight);
+        Put(out, "QuasiStaticRatio", QuasiStaticRatio);
+        Put(out, "ResultRowCount", ResultRowCount);
+        Put(out, "ResultRowStride", ResultRowStride);
+        Put(out, "SPTDataType", SPTDataType);
+        Put(out, "SPTFactorCB", SPTFactorCB);
+        Put(out, "SPTFactorCE", SPTFactorCE);
+        Put(out, "SPTFactorCR", SPTFactorCR);
+        Put(out, "SPTFactorCS", SPTFactorCS);
+        Put(out, "SPTFormOnCheck", SPTFormOnCheck);
+        Put(out, "SelectedAnchorRow", SelectedAnchorRow);
+        Put(out, "SelectedFailureSurface", SelectedFailureSurface);
+        Put(out, "SelectedHPPile", SelectedHPPile);
+        Put(out, "SelectedLayer", SelectedLayer);
+        Put(out, "SelectedMaterialIndex", SelectedMaterialIndex);
+        Put(out, "SelectedPileLength", SelectedPileLength);
+        Put(out, "SelectedPileRow", SelectedPileRow);
+        Put(out, "SelectedSheetPile", SelectedSheetPile);
+        Put(out, "SelectedStiffness", SelectedStiffness);
+        Put(out, "SelectedUSCSIndex", SelectedUSCSIndex);
+        Put(out, "SettingsVersion", SettingsVersion);
+        Put(out, "SettlementsReliable", SettlementsReliable);
+        Put(out, "ShallowFoundationFS", ShallowFoundationFS);
+        Put(out, "ShallowPageVisited", ShallowPageVisited);
+        Put(out, "SheetPileCount", SheetPileCount);
+        Put(out, "ShowHintsExpansive", ShowHintsExpansive);
+        Put(out, "ShowHintsFlexibleWalls", ShowHintsFlexibleWalls);
+        Put(out, "ShowHintsGeotechnical", ShowHintsGeotechnical);
+        Put(out, "ShowHintsGravityWalls", ShowHintsGravityWalls);
+        Put(out, "ShowHintsHelical", ShowHintsHelical);
+        Put(out, "ShowHintsPiles", ShowHintsPiles);
+        Put(out, "ShowHintsShallow", ShowHintsShallow);
+        Put(out, "ShowHintsSlope", ShowHintsSlope);
+        Put(out, "ShowHintsStrength", ShowHintsStrength);
+        Put(out, "SlopeGridSpacing", SlopeGridSpacing);
+        Put(out, "SlopeGridSpacingStale", SlopeGridSpacingStale);
+        Put(out, "SlopeIsCut", SlopeIsCut);
+        Put(out, "SlopeIsFill", SlopeIsFill);
+        Put(out, "SlopeLineCount", SlopeLineCount);
+        Put(out, "SlopeLineInProgress", SlopeLineInProgress);
+        Put(out, "SlopeSeismicIncluded", SlopeSeismicIncluded);
+        Put(out, "SmallLengthDecimals", SmallLengthDecimals);
+        Put(out, "StiffnessPicked", StiffnessPicked);
+        Put(out, "StrengthCellSelectHandled", StrengthCellSelectHandled);
+        Put(out, "StrengthGridRowHeight", StrengthGridRowHeight);
+        Put(out, "StyleIndex", StyleIndex);
+        Put(out, "SurfaceLoadAngle", SurfaceLoadAngle);
+        Put(out, "SurfaceLoadCount", SurfaceLoadCount);
+        Put(out, "SurfacePressureCount", SurfacePressureCount);
+        Put(out, "TraceLastY", TraceLastY);
+        Put(out, "TrialRetainedHeight", TrialRetainedHeight);
+        Put(out, "USCSPicked", USCSPicked);
+        Put(out, "USCSSymbolCount", USCSSymbolCount);
+        Put(out, "UnitSystem", UnitSystem);
+        Put(out, "UpstreamWaterDepth", UpstreamWaterDepth);
+        Put(out, "UserPileArea", UserPileArea);
+        Put(out, "UserPilePerimeter", UserPilePerimeter);
+        Put(out, "UserPileTipArea", UserPileTipArea);
+        Put(out, "WallAllowableMoment", WallAllowableMoment);
+        Put(out, "WallConcreteStrength", WallConcreteStrength);
+        Put(out, "WallModulus", WallModulus);
+        Put(out, "WallMomentExceeded", WallMomentExceeded);
+        Put(out, "WallMomentOfInertia", WallMomentOfInertia);
+        Put(out, "WallSectionModulus", WallSectionModulus);
+        Put(out, "WallSteelStrength", WallSteelStrength);
+        Put(out, "WallStressFS", WallStressFS);
+        Put(out, "WallTimberStrength", WallTimberStrength);
+        Put(out, "WallTopDepth", WallTopDepth);
+        Put(out, "WaterContentRangePoints", WaterContentRangePoints);
+        Put(out, "WaterTableDefined", WaterTableDefined);
+        Put(out, "WaterTableDepth", WaterTableDepth);
+    out += "Layers " + std::to_string(Layers.size()) + '\n';
+    for (std::size_t i = 0; i < Layers.size(); ++i) out += "layer " + std::to_string(i) + '\n' + LayerText(Layers[i]);
+    out += "Fills " + std::to_string(Fills.size()) + '\n';
+    for (const TFill& f : Fills)
+        out += "fill " + std::string(f.SoilType.str()) + ' ' + ValueText(f.TotalUnitWeight) + ' ' +
+               ValueText(f.SaturatedUnitWeight) + ' ' + ValueText(f.cohesion) + ' ' + ValueText(f.FrictionAngle) + '\n';
+    out += "title=" + w.windowTitle().toStdString() + '\n';
+    PutWidgets(out, w);
+    if (SPTForm) PutWidgets(out, *SPTForm);
+    return out;
+}
+
 class DocumentCorpusTest : public SiteDataPageTest {
 protected:
     // "Save Geotechnical Data" into a new file, the dialog answered.
@@ -260,11 +586,31 @@ protected:
     }
 
     // A new program with its site-data windows, as the start-up makes it.
-    TFRMMain& Reopen() {
+    TFRMMain& Reopen(int units = 0) {
         SiteWindows.clear();
         Window.reset();
         ResetState();
-        return OpenAll();
+        return OpenAll(units);
+    }
+
+    // The fuzzing seeds, the sections built here and a profile typed into
+    // the window as the user types it, saved.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Corpus() {
+        namespace fs = std::filesystem;
+        std::vector<std::pair<std::string, std::vector<std::uint8_t>>> corpus;
+        std::vector<fs::path> seeds;
+        for (const fs::directory_entry& e :
+             fs::directory_iterator(fs::path(STRATAVON_SOURCE_DIR) / "tests/fuzz/corpus/project_document"))
+            seeds.push_back(e.path());
+        std::sort(seeds.begin(), seeds.end());
+        for (const fs::path& seed : seeds)
+            corpus.emplace_back("seed-" + seed.filename().string(), ReadWholeFile(seed.string()));
+        for (auto& built : BuiltSections()) corpus.push_back(std::move(built));
+        SandOverClay();
+        const std::string typed = Folder->File("typed.zkd");
+        Save(typed);
+        corpus.emplace_back("typed-sand-over-clay", ReadWholeFile(typed));
+        return corpus;
     }
 
     void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -375,19 +721,67 @@ protected:
 }  // namespace
 
 TEST_F(DocumentCorpusTest, EveryDocumentReadsIntoTheModelAsStoredAndBackAgain) {
-    namespace fs = std::filesystem;
-    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> corpus;
-    for (const fs::directory_entry& e :
-         fs::directory_iterator(fs::path(STRATAVON_SOURCE_DIR) / "tests/fuzz/corpus/project_document"))
-        corpus.emplace_back("seed-" + e.path().filename().string(), ReadWholeFile(e.path().string()));
-    ASSERT_GE(corpus.size(), 4u);
-    for (auto& built : BuiltSections()) corpus.push_back(std::move(built));
-
-    // A profile typed into the window as the user types it, saved.
-    SandOverClay();
-    const std::string typed = Folder->File("typed.zkd");
-    Save(typed);
-    corpus.emplace_back("typed-sand-over-clay", ReadWholeFile(typed));
-
+    const auto corpus = Corpus();
+    ASSERT_GE(corpus.size(), 9u);
     for (const auto& [name, bytes] : corpus) CheckDocument(name, bytes);
+}
+
+// A document reads into the same model whichever unit system the program was
+// in before: nothing of the document is converted by the switch to its units.
+// (Typed strengths leave the void ratio, the dilatancy angle and a clay's
+// drained friction angle derived from the document's own layers: a US program
+// reading an SI document once derived them from layers converted as if they
+// were in feet.)
+TEST_F(DocumentCorpusTest, EveryDocumentReadsAlikeFromEitherUnitSystem) {
+    const auto corpus = Corpus();
+    for (const auto& [name, bytes] : corpus) {
+        SCOPED_TRACE(name);
+        const std::string path = Folder->File(name + ".zkd");
+        WriteBytes(path, bytes);
+        auto readFrom = [&](int units) {
+            TFRMMain& w = Reopen(units);
+            w.ReadDocumentFile(path);
+            return CaptureModel(w);
+        };
+        const TMainModel fromUS = readFrom(0);
+        const TMainModel fromSI = readFrom(1);
+        ASSERT_EQ(fromSI.Layers.size(), fromUS.Layers.size());
+        for (std::size_t i = 1; i < fromUS.Layers.size(); ++i)
+            EXPECT_EQ(LayerDifferences(fromSI.Layers[i], fromUS.Layers[i]), "") << "layer " << i;
+        EXPECT_EQ(ModelDifferences(fromSI, fromUS), "");
+    }
+}
+
+// The whole model and every named control after each document of the corpus
+// is read, into a new program and into one program after another, with the
+// bytes each read saves again: written to the file that
+// STRATAVON_DOCUMENT_MODEL_DUMP names, to compare two builds of the reader.
+TEST_F(DocumentCorpusTest, ModelDumpOfEveryDocument) {
+    const char* target = std::getenv("STRATAVON_DOCUMENT_MODEL_DUMP");
+    if (!target || !*target) GTEST_SKIP() << "STRATAVON_DOCUMENT_MODEL_DUMP names no file";
+    const auto corpus = Corpus();
+    std::string out;
+    auto read = [&](TFRMMain& w, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const std::string path = Folder->File(name + ".zkd");
+        WriteBytes(path, bytes);
+        w.ReadDocumentFile(path);
+        out += "== " + name + '\n' + ModelText(w);
+        const std::string saved = Folder->File(name + "-saved.zkd");
+        Save(saved);
+        out += "saved";
+        for (std::uint8_t b : ReadWholeFile(saved)) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, " %02x", b);
+            out += hex;
+        }
+        out += '\n';
+    };
+    for (const auto& [name, bytes] : corpus) read(Reopen(), name, bytes);
+    TFRMMain& one = Reopen();
+    for (const auto& [name, bytes] : corpus) read(one, "after-" + name, bytes);
+    // The test folder's name differs from run to run.
+    const std::string folder = Folder->Folder();
+    for (std::size_t at = out.find(folder); at != std::string::npos; at = out.find(folder, at))
+        out.replace(at, folder.size(), "<folder>/");
+    std::ofstream(target, std::ios::binary) << out;
 }

@@ -439,3 +439,60 @@ TEST_F(MainSectionModelTest, TheDrainageIsKeptOrFollowsTheMaterial) {
         EXPECT_EQ(Layers[2].Drained, drained[1]);
     }
 }
+
+// A section applied to a new layer table: the layers hold the stored values
+// with every derived value settled (a further strength refresh changes none:
+// the undrained strength by the plasticity index takes the OCR a refresh
+// before derived, so one refresh alone leaves the clay without cohesion),
+// and the section captured from that model applies back to the same model.
+TEST_F(MainSectionModelTest, AnAppliedSectionSettlesAndCapturesBack) {
+    TMainSection s;
+    TLayer sand = PlainLayer(0, 10, "SAND", TMaterial::Sand, 4);
+    sand.SPTDataAvailable = true;
+    sand.SPTBlowCount = 20;
+    TLayer clay = PlainLayer(10, 20, "CLAY", TMaterial::Clay, 11);
+    clay.SPTDataAvailable = true;
+    clay.SPTBlowCount = 8;
+    clay.PIAvailable = true;
+    clay.PlasticityIndex = 25;
+    clay.LLAvailable = true;
+    clay.LiquidLimit = 50;
+    s.LayerCount = 2;
+    s.LayerBlocks = {sand, clay};
+    s.SPTAvailable = true;
+    SetStrengthSources(s, 0, 2);  // "Use SPT data" and "Use PI"
+    s.WaterTableDefined = true;
+    s.WaterTableDepth = 12.5;
+    s.HasUnitSystem = true;
+    s.HasFactorOfSafety = true;
+    s.FactorOfSafety = 3;
+    UnitSystem = 0;
+
+    const TMainSectionDerived derived = ApplyMainSection(s, TLayerTable::New);
+    ASSERT_EQ(LayerCount, 2);
+    ASSERT_EQ(Layers.size(), 3u);
+    EXPECT_TRUE(derived.Thicknesses.Complete());
+    EXPECT_TRUE(LayerGeometryDefined);
+    ASSERT_EQ(derived.Refreshes.size(), 1u);
+    EXPECT_TRUE(Layers[1].Drained);
+    EXPECT_FALSE(Layers[2].Drained);
+    EXPECT_EQ(GranularStrengthSource, 0);
+    EXPECT_EQ(FinesStrengthSource, 2);
+    EXPECT_FALSE(ManualStrengthInput);
+    EXPECT_EQ(WaterTableDepth, 12.5);
+    EXPECT_EQ(ShallowFoundationFS, 3);
+    EXPECT_GT(Layers[2].OCR, 0);
+    EXPECT_GT(Layers[2].cohesion, 0);
+    const TStrengthRefresh again =
+        RefreshStrengthParameters(CurrentSoilProfile(), StrengthChoicesInForce(true, false, false));
+    EXPECT_EQ(again.Layers, Layers);
+
+    TMainSectionSwitches switches;
+    switches.SPTAvailable = true;
+    switches.SPT = s.SPT;
+    switches.GranularSource = 0;
+    switches.FinesSource = 2;
+    const std::vector<TLayer> first = Layers;
+    ApplyMainSection(CaptureMainSection(switches), TLayerTable::New);
+    EXPECT_EQ(Layers, first);
+}

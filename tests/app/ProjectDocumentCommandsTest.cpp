@@ -333,6 +333,12 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
          "LAYER 1: THE DRY UNIT WEIGHT (1717.50) MUST BE GREATER THAN 0 AND AT MOST 30.00 kN/m^3"},
         {"water table", [](TProjectDocument& d) { d.Main.WaterTableDepth = -3; },
          "THE WATER TABLE DEPTH (-3.00) MUST BE BETWEEN 0.00 AND 3280.84 ft."},
+        {"SPT factor text",
+         [](TProjectDocument& d) {
+             d.Main.SPTAvailable = true;
+             d.Main.SPT.CB = "1.2x";
+         },
+         "THE SPT FACTOR CB (1.2x) IS NOT A NUMBER"},
     };
     const std::vector<TLayer> before = Layers;
     for (const auto& c : cases) {
