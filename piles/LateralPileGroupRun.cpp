@@ -83,7 +83,7 @@ TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In) {
         auto pile = std::make_unique<TTransversePile>(In.ElementCount, In.Material, In.Orientation, Length,
                                                       In.PileTopDepth, In.MaterialStrength, In.Modulus, Pf, axial,
                                                       0.0, 0.0, Deflection, 0.0, true, In.TopRotationFixed, converged,
-                                                      In.Section);
+                                                      In.Section, CurrentSoilProfile());
         const double shear = pile->VpTop();
         piles->emplace_back(Pf, std::move(pile));
         if (!converged) return std::nullopt;
@@ -193,7 +193,7 @@ TLateralPileGroupEvaluation EvaluateLateralPileGroup(const TLateralPileGroupInpu
         const double pf = Result.Multipliers[static_cast<std::size_t>(k)];
         const TTransversePile pile(NE, In.Material, In.Orientation, E.Length, In.PileTopDepth, In.MaterialStrength,
                                    In.Modulus, pf, Result.PileTopNLoad, 0.0, 0.0, E.Deflection, 0.0, true,
-                                   In.TopRotationFixed, converged, In.Section);
+                                   In.TopRotationFixed, converged, In.Section, CurrentSoilProfile());
         if (!converged) continue;
         TLateralGroupRowNodes r;
         r.Row = k;

@@ -123,7 +123,7 @@ bool SolveOnce(const TTransversePileDesignInput& In, const TEngineArguments& a, 
     bool converged = false;
     TTransversePile pile(In.ElementCount, In.Material, In.Direction, In.PileLength, a.TopDepth, a.Stress, a.Modulus,
                          kPMultiplierSingle, a.N, H, M, a.Deflection, 0.0, In.TopDisplacementFixed,
-                         In.TopRotationFixed, converged, In.Section);
+                         In.TopRotationFixed, converged, In.Section, CurrentSoilProfile());
     return converged;
 }
 
@@ -252,7 +252,7 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
     bool converged = false;
     TTransversePile pile(NE, Input.Material, Input.Direction, Input.PileLength, a.TopDepth, a.Stress, a.Modulus,
                          kPMultiplierSingle, a.N, a.H, a.M, a.Deflection, 0.0, Input.TopDisplacementFixed,
-                         Input.TopRotationFixed, converged, Input.Section);
+                         Input.TopRotationFixed, converged, Input.Section, CurrentSoilProfile());
     r.Iterations = pile.Iterations();
     if (!converged) {
         r.Outcome = TTransversePileOutcome::NotConverged;

@@ -93,6 +93,16 @@ inline THelicalPileDesignInput CurrentHelicalPileDesignInput() {
     return in;
 }
 
+// The section of the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
+// `PileWallThickness` and, for an H-pile, Ix and Iy of `HPPiles`[`SelectedHPPile`]
+// (EProgramError when no section of the table is selected).
+inline TTransversePileSection TransversePileSectionFromProgramState() {
+    TTransversePileSection s;
+    if (!CurrentPileCrossSection(s))
+        RaiseProgramError("THE LATERAL PILE ANALYSIS CANNOT RUN: NO H-PILE SECTION IS SELECTED");
+    return s;
+}
+
 // The group inputs from the program state, for the given lengths.
 inline TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<double>& Lengths) {
     TLateralPileGroupInput In;

@@ -196,7 +196,7 @@ std::optional<double> ColdResistance(const TLateralPileGroupInput& In, const TLa
         bool converged = false;
         const TTransversePile pile(In.ElementCount, In.Material, In.Orientation, Length, In.PileTopDepth,
                                    In.MaterialStrength, In.Modulus, pf, R.PileTopNLoad, 0.0, 0.0, y, 0.0, true,
-                                   In.TopRotationFixed, converged, In.Section);
+                                   In.TopRotationFixed, converged, In.Section, CurrentSoilProfile());
         if (!converged) return std::nullopt;
         sum += R.PilesPerRow * pile.VpTop();
     }
@@ -252,13 +252,13 @@ TEST(LateralPileGroup, WarmStartsAndRegulaFalsiKeepTheColdBalance) {
     bool converged = false;
     const TTransversePile cold(In.ElementCount, In.Material, In.Orientation, 20.0, In.PileTopDepth,
                                In.MaterialStrength, In.Modulus, 0.8, R.PileTopNLoad, 0.0, 0.0, y, 0.0, true,
-                               In.TopRotationFixed, converged, In.Section);
+                               In.TopRotationFixed, converged, In.Section, CurrentSoilProfile());
     ASSERT_TRUE(converged);
     EXPECT_NEAR(engine(20.0, 0.8, y).value(), cold.VpTop(), 1e-4 * std::fabs(cold.VpTop()));
     bool again = false;
     TTransversePile warm(In.ElementCount, In.Material, In.Orientation, 20.0, In.PileTopDepth, In.MaterialStrength,
                          In.Modulus, 0.8, R.PileTopNLoad, 0.0, 0.0, 0.1, 0.0, true, In.TopRotationFixed, again,
-                         In.Section);
+                         In.Section, CurrentSoilProfile());
     ASSERT_TRUE(warm.SolveAgain(20.0, 0.8, 0.5 * y));
     ASSERT_TRUE(warm.SolveAgain(20.0, 0.8, y));
     double largest = 0.0;

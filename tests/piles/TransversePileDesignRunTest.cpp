@@ -90,7 +90,7 @@ TTransversePile EngineOf(const TTransversePileDesignInput& in, double modulus, b
     return TTransversePile(in.ElementCount, in.Material, in.Direction, in.PileLength, std::max(in.PileTopDepth, 0.0),
                            0.0, modulus, 1.0, in.TopNLoad * ff, hFactor * in.TopHLoad * ff,
                            mFactor * in.TopMLoad * ff, 0.0, 0.0, in.TopDisplacementFixed, in.TopRotationFixed,
-                           converged, in.Section);
+                           converged, in.Section, CurrentSoilProfile());
 }
 
 }  // namespace
