@@ -51,6 +51,7 @@ TTransversePileDesignInput DefaultInput(uint8_t units, double length) {
     in.Section.Area = kPi * in.Section.Width * in.Section.Width / 4.0;
     in.SteelStrength = si ? 345.0 : 50000.0;
     in.TopHLoad = si ? 89.0 : 20.0;
+    in.Profile = CurrentSoilProfile();
     return in;
 }
 

@@ -163,7 +163,7 @@ inline TPileGroupSoil CurrentPileGroupSoil() {
 // the three strengths, `PileTopNLoad`, `PileTopHLoad`, `PileTopMLoad`,
 // `PileTopFixedDisplacement`, the top conditions, `GroupLoadOrientation`,
 // `ElementCount` and `ResultRowStride` (the diagram and the H-pile name are
-// the page's).
+// the page's), on the program's soil profile.
 inline TTransversePileDesignInput TransversePileInputFromProgramState() {
     if (UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
     TTransversePileDesignInput in;
@@ -184,5 +184,6 @@ inline TTransversePileDesignInput TransversePileInputFromProgramState() {
     in.Direction = GroupLoadOrientation;
     in.ElementCount = ElementCount;
     in.ResultRowStride = ResultRowStride;
+    in.Profile = CurrentSoilProfile();
     return in;
 }

@@ -218,6 +218,7 @@ TEST_F(ManualExample, LateralPile) {
     in.Section.Area = 3.14159265358979323846 / 4.0;
     in.SteelStrength = 50000.0;
     in.TopHLoad = 20.0;
+    in.Profile = CurrentSoilProfile();
     const TTransversePileDesignResult r = RunTransversePileDesign(in);
     ASSERT_EQ(r.Outcome, TTransversePileOutcome::Solved) << r.Message;
     Expect("pile-lateral-top-deflection", r.TableRows[0].Cells[4]);

@@ -56,6 +56,7 @@ TTransversePileDesignInput Defaults(uint8_t units) {
     in.Section.Area = kPi * in.Section.Width * in.Section.Width / 4.0;
     in.SteelStrength = si ? 345.0 : 50000.0;
     in.TopHLoad = si ? 60.0 : 20.0;
+    in.Profile = CurrentSoilProfile();
     return in;
 }
 
@@ -90,7 +91,7 @@ TTransversePile EngineOf(const TTransversePileDesignInput& in, double modulus, b
     return TTransversePile(in.ElementCount, in.Material, in.Direction, in.PileLength, std::max(in.PileTopDepth, 0.0),
                            0.0, modulus, 1.0, in.TopNLoad * ff, hFactor * in.TopHLoad * ff,
                            mFactor * in.TopMLoad * ff, 0.0, 0.0, in.TopDisplacementFixed, in.TopRotationFixed,
-                           converged, in.Section, CurrentSoilProfile());
+                           converged, in.Section, in.Profile);
 }
 
 }  // namespace
@@ -769,10 +770,13 @@ TEST_F(TransversePileDesignRunTest, InputFromTheProgramState) {
     EXPECT_EQ(in.ElementCount, 600);
     EXPECT_EQ(in.ResultRowStride, 20);
     EXPECT_EQ(in.Section.Width, PileWidth);
+    EXPECT_EQ(in.Profile.UnitSystem, 0);
+    EXPECT_EQ(in.Profile.LayerCount, LayerCount);
     UnitSystem = 1;
     PileTopHLoad = 90.0;
     PileTopFixedDisplacement = 0.012;
     const TTransversePileDesignInput si = TransversePileInputFromProgramState();
     EXPECT_EQ(si.TopHLoad, 90.0);
     EXPECT_DOUBLE_EQ(si.TopFixedDisplacement, 12.0);
+    EXPECT_EQ(si.Profile.UnitSystem, 1);
 }
