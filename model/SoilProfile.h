@@ -26,6 +26,8 @@ struct TSoilProfile {
     // The sources in force: the chosen ones, or input data for both when the
     // strengths are typed by hand.
     TStrengthSources SourcesInForce() const;
+
+    bool operator==(const TSoilProfile&) const = default;
 };
 
 // The program's profile as it stands: a copy of `Layers`, `LayerCount`, the

@@ -385,7 +385,8 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
     if (in.Section.Shape == TPileShape::HP)
         t.Row({"PILE SHAPE", shapeName, in.HPSectionName});
     else if (in.Section.Shape == TPileShape::Pipe)
-        t.Row({"PILE SHAPE", shapeName, FloatToTextFixed(in.Section.WallThickness, 10, 3), SmallLengthUnitLabel(units)});
+        t.Row({"PILE SHAPE", shapeName, FloatToTextFixed(in.Section.WallThickness, 10, 3),
+               SmallLengthUnitLabel(units)});
     else
         t.InputText("PILE SHAPE", shapeName);
     t.Input("MATERIAL STRENGTH", Result.MaterialStress / (si ? kKPaPerMPa : kPsfPerPsi), 10, 4, si ? "MPa" : "PSI");
@@ -395,8 +396,9 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
     t.EmptyLine();
     t.Line("DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA; SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; "
            "SOIL PRESSURE");
-    t.Row({LengthUnitLabel(units), LengthUnitLabel(units), LargeInertiaUnitLabel(units), DistributedLoadUnitLabel(units),
-           SmallLengthUnitLabel(units), ForceUnitLabel(units), MomentUnitLabel(units), si ? "kN/M" : "LBS/FT"});
+    t.Row({LengthUnitLabel(units), LengthUnitLabel(units), LargeInertiaUnitLabel(units),
+           DistributedLoadUnitLabel(units), SmallLengthUnitLabel(units), ForceUnitLabel(units), MomentUnitLabel(units),
+           si ? "kN/M" : "LBS/FT"});
     const int NE = in.ElementCount;
     for (int i = 1; i <= NE + 1; ++i)
         t.Row({FloatToTextFixed(Result.Depth[i], 10, 4), FloatToTextFixed(Result.Bp[i], 10, 6),

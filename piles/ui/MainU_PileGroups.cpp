@@ -214,7 +214,11 @@ bool TFRMMain::LateralGroupResultsMatch() const {
         for (const TAxialPileLength& l : fAxialPileDesign->Lengths) lengths.push_back(l.Length);
         bool same = false;
         try {
-            same = LateralGroupInputFromPage(lengths) == fLateralPileGroupBasis->Group;
+            // The soil is compared above, as the run's basis holds it; the
+            // rest of the profile (the strength choices) does not withdraw.
+            TLateralPileGroupInput page = LateralGroupInputFromPage(lengths);
+            page.Profile = fLateralPileGroupBasis->Group.Profile;
+            same = page == fLateralPileGroupBasis->Group;
         } catch (const EProgramError&) {
             same = false;  // the page no longer makes a group input (no H-pile section chosen)
         }
@@ -476,12 +480,7 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     GroupTopDeflections.clear();
     OfferPileSubPage(PileSubPage::LateralGroup, false);
 
-    GroupPileCount = in->Rows * in->Columns;
-    GroupRowsAlongLoad = result->RowsAlongLoad;
-    GroupSpacingRatio = result->SpacingRatio;
-    PileTopNLoad = result->PileTopNLoad;
-    GroupLateralFailed = result->FailedAtFirst;
-    GroupTopDeflections.assign(result->Lengths.size(), 0.0);
+    CommitLateralPileGroup(*in, *result);
     const int solved = static_cast<int>(result->Lengths.size());
     // The list shows the lengths solved, in the order of the axial list.
     if (solved > 0) {
@@ -495,7 +494,6 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
         const TLateralPileGroupLength& l = result->Lengths[static_cast<std::size_t>(k)];
         SGRDSelectPileGroup->SetCells(0, k + 2, SGRDPileAxialGroupBC->Cells(0, k + 2));
         SGRDSelectPileGroup->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthsPerLengthUnit(), 6, 4));
-        GroupTopDeflections[static_cast<std::size_t>(k)] = l.Deflection;
     }
     // The rows that can be shown.
     QStringList items{QStringLiteral("Front Columns")};

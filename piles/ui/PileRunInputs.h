@@ -103,7 +103,8 @@ inline TTransversePileSection TransversePileSectionFromProgramState() {
     return s;
 }
 
-// The group inputs from the program state, for the given lengths.
+// The group inputs from the program state, for the given lengths, on the
+// program's soil profile.
 inline TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<double>& Lengths) {
     TLateralPileGroupInput In;
     In.Lengths = Lengths;
@@ -131,6 +132,7 @@ inline TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<dou
     In.EccentricityY = GroupEccentricityY;
     In.MomentX = GroupMomentX;
     In.MomentY = GroupMomentY;
+    In.Profile = CurrentSoilProfile();
     return In;
 }
 

@@ -252,6 +252,7 @@ TEST_F(ManualExample, LateralPileGroup) {
     In.Section.Shape = TPileShape::Cylindrical;
     In.Section.Width = 1.0;
     In.Section.Area = 3.14159265358979323846 / 4.0;
+    In.Profile = CurrentSoilProfile();
     const TLateralPileGroupResult r = RunLateralPileGroup(In);
     ASSERT_TRUE(r.Message.empty()) << r.Message;
     ASSERT_EQ(r.Multipliers.size(), 3u);

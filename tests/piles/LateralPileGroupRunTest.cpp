@@ -47,6 +47,7 @@ TLateralPileGroupInput LinearGroup() {
     In.SpacingX = In.SpacingY = 3.0;
     In.HorizontalLoad = 20000.0;
     In.VerticalLoad = 90000.0;
+    In.Profile = CurrentSoilProfile();
     return In;
 }
 
@@ -196,7 +197,7 @@ std::optional<double> ColdResistance(const TLateralPileGroupInput& In, const TLa
         bool converged = false;
         const TTransversePile pile(In.ElementCount, In.Material, In.Orientation, Length, In.PileTopDepth,
                                    In.MaterialStrength, In.Modulus, pf, R.PileTopNLoad, 0.0, 0.0, y, 0.0, true,
-                                   In.TopRotationFixed, converged, In.Section, CurrentSoilProfile());
+                                   In.TopRotationFixed, converged, In.Section, In.Profile);
         if (!converged) return std::nullopt;
         sum += R.PilesPerRow * pile.VpTop();
     }
@@ -252,13 +253,13 @@ TEST(LateralPileGroup, WarmStartsAndRegulaFalsiKeepTheColdBalance) {
     bool converged = false;
     const TTransversePile cold(In.ElementCount, In.Material, In.Orientation, 20.0, In.PileTopDepth,
                                In.MaterialStrength, In.Modulus, 0.8, R.PileTopNLoad, 0.0, 0.0, y, 0.0, true,
-                               In.TopRotationFixed, converged, In.Section, CurrentSoilProfile());
+                               In.TopRotationFixed, converged, In.Section, In.Profile);
     ASSERT_TRUE(converged);
     EXPECT_NEAR(engine(20.0, 0.8, y).value(), cold.VpTop(), 1e-4 * std::fabs(cold.VpTop()));
     bool again = false;
     TTransversePile warm(In.ElementCount, In.Material, In.Orientation, 20.0, In.PileTopDepth, In.MaterialStrength,
                          In.Modulus, 0.8, R.PileTopNLoad, 0.0, 0.0, 0.1, 0.0, true, In.TopRotationFixed, again,
-                         In.Section, CurrentSoilProfile());
+                         In.Section, In.Profile);
     ASSERT_TRUE(warm.SolveAgain(20.0, 0.8, 0.5 * y));
     ASSERT_TRUE(warm.SolveAgain(20.0, 0.8, y));
     double largest = 0.0;
