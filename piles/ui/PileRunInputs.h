@@ -93,6 +93,14 @@ inline THelicalPileDesignInput CurrentHelicalPileDesignInput() {
     return in;
 }
 
+// The cross-section of the pile page: `PileShape`, `PileWidth`,
+// `PileCrossSectionalArea`, `PileWallThickness` and `HPPiles`[`SelectedHPPile`];
+// false for the shape HP without a section of the table.
+inline bool CurrentPileCrossSection(TPileCrossSection& Section) {
+    return PileCrossSectionOf(PileShape, PileWidth, PileCrossSectionalArea, PileWallThickness, SelectedHPPile, HPPiles,
+                              Section);
+}
+
 // The section of the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
 // `PileWallThickness` and, for an H-pile, Ix and Iy of `HPPiles`[`SelectedHPPile`]
 // (EProgramError when no section of the table is selected).
