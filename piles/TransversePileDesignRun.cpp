@@ -132,11 +132,7 @@ bool SolveOnce(const TTransversePileDesignInput& In, const TEngineArguments& a, 
 // title before the pile length, the bottom axis in US customary and SI units,
 // the read-out's caption and the chart's hint.
 struct TDiagramTexts {
-    const char* Title;
-    const char* AxisUS;
-    const char* AxisSI;
-    const char* Caption;
-    const char* Hint;
+    const char *Title, *AxisUS, *AxisSI, *Caption, *Hint;
 };
 constexpr TDiagramTexts kDiagramTexts[] = {
     {"PILE DEFLECTION", "PILE DEFLECTION (IN)", "PILE DEFLECTION (MM)", "PILE DEFLECTION ",

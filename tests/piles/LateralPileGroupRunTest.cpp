@@ -269,3 +269,26 @@ TEST(LateralPileGroup, WarmStartsAndRegulaFalsiKeepTheColdBalance) {
         EXPECT_NEAR(warm.Mp[i], cold.Mp[i], 1e-4 * largest) << i;
     }
 }
+
+// The group run, its evaluation and its file work on the profile of their
+// input: with the program's layers and unit system changed after the input
+// was gathered (a soft clay in SI units), they give the sand's answers, bit
+// for bit.
+TEST(LateralPileGroup, TheRunReadsTheProfileOfItsInput) {
+    SetSandProfile(0);
+    TLateralPileGroupInput In = LinearGroup();
+    In.Lengths = {20.0};
+    In.ElementCount = 100;
+    In.Modulus = 4.176e9;
+    In.Section.Shape = TPileShape::Cylindrical;
+    In.Section.Width = 1.0;
+    const TLateralPileGroupResult onSand = RunLateralPileGroup(In);
+    ASSERT_EQ(onSand.Lengths.size(), 1u) << onSand.Message;
+    const std::string fileOnSand = LateralPileGroupFileText(In, EvaluateLateralPileGroup(In, onSand, 0));
+
+    SetPileProfile(1, {{TMaterial::Clay, 0.0, 30.0, 16.0, 0.0, 10.0, false}});
+    const TLateralPileGroupResult R = RunLateralPileGroup(In);
+    ASSERT_EQ(R.Lengths.size(), 1u) << R.Message;
+    EXPECT_EQ(R.Lengths[0].Deflection, onSand.Lengths[0].Deflection);
+    EXPECT_EQ(LateralPileGroupFileText(In, EvaluateLateralPileGroup(In, R, 0)), fileOnSand);
+}
