@@ -51,6 +51,19 @@ TLateralPileGroupInput LinearGroup() {
     return In;
 }
 
+// The same group of 20 ft steel pipes, 1 ft wide with a 0.5 in. wall, on the
+// lateral pile engine (100 elements).
+TLateralPileGroupInput PipeGroup() {
+    TLateralPileGroupInput In = LinearGroup();
+    In.Lengths = {20.0};
+    In.ElementCount = 100;
+    In.Modulus = 4.176e9;
+    In.Section.Shape = TPileShape::Pipe;
+    In.Section.Width = 1.0;
+    In.Section.WallThickness = 0.5;
+    return In;
+}
+
 TEST(LateralPileGroup, BalancingDeflectionOfALinearRowSolver) {
     SetSandProfile(0);
     std::vector<double> trials;
@@ -151,13 +164,7 @@ TEST(LateralPileGroup, FailuresCutTheList) {
 // tighter spacing (lower multipliers) needs a larger deflection.
 TEST(LateralPileGroup, EngineRowsBalanceTheLoad) {
     SetSandProfile(0);
-    TLateralPileGroupInput In = LinearGroup();
-    In.Lengths = {20.0};
-    In.ElementCount = 100;
-    In.Modulus = 4.176e9;
-    In.Section.Shape = TPileShape::Pipe;
-    In.Section.Width = 1.0;
-    In.Section.WallThickness = 0.5;
+    TLateralPileGroupInput In = PipeGroup();
     const TLateralPileGroupResult close = RunLateralPileGroup(In);
     ASSERT_TRUE(close.Message.empty()) << close.Message;
     const TGroupRowSolver engine = EngineGroupRowSolver(In);
@@ -276,12 +283,7 @@ TEST(LateralPileGroup, WarmStartsAndRegulaFalsiKeepTheColdBalance) {
 // for bit.
 TEST(LateralPileGroup, TheRunReadsTheProfileOfItsInput) {
     SetSandProfile(0);
-    TLateralPileGroupInput In = LinearGroup();
-    In.Lengths = {20.0};
-    In.ElementCount = 100;
-    In.Modulus = 4.176e9;
-    In.Section.Shape = TPileShape::Cylindrical;
-    In.Section.Width = 1.0;
+    const TLateralPileGroupInput In = PipeGroup();
     const TLateralPileGroupResult onSand = RunLateralPileGroup(In);
     ASSERT_EQ(onSand.Lengths.size(), 1u) << onSand.Message;
     const std::string fileOnSand = LateralPileGroupFileText(In, EvaluateLateralPileGroup(In, onSand, 0));
