@@ -27,6 +27,7 @@ void SetBenchProfile(uint8_t units) {
     const bool si = units == 1;
     const double w = si ? 1.0 : benchprofile::kPcfPerKNm3;
     benchprofile::SetSandClaySandGeometry(units);
+    for (int i = 1; i <= 3; ++i) Layers[i].OCR = 1.0;
     Layers[1].MaterialType = TMaterial::Sand;
     Layers[1].Drained = true;
     Layers[1].UnitWeight = Layers[1].TotalUnitWeight = 19.0 * w;
@@ -34,10 +35,12 @@ void SetBenchProfile(uint8_t units) {
     Layers[2].MaterialType = TMaterial::Clay;
     Layers[2].Drained = false;
     Layers[2].UnitWeight = (18.0 * 0.4 + 8.19 * 0.6) * w;
+    Layers[2].TotalUnitWeight = 18.0 * w;
     Layers[2].cohesion = si ? 40.0 : 40.0 * benchprofile::kPsfPerKPa;
     Layers[3].MaterialType = TMaterial::Sand;
     Layers[3].Drained = true;
     Layers[3].UnitWeight = 10.19 * w;
+    Layers[3].TotalUnitWeight = 20.0 * w;
     Layers[3].FrictionAngle = 38.0;
     LayerGeometryDefined = true;
 }
@@ -51,6 +54,7 @@ TTransversePileDesignInput DefaultInput(uint8_t units, double length) {
     in.Section.Area = kPi * in.Section.Width * in.Section.Width / 4.0;
     in.SteelStrength = si ? 345.0 : 50000.0;
     in.TopHLoad = si ? 89.0 : 20.0;
+    in.Profile = CurrentSoilProfile();
     return in;
 }
 

@@ -49,9 +49,9 @@ double EccentricLoadDivisor(int PileCount, double EccentricityX, double Eccentri
            std::fabs(EccentricityX) * LeverTerm(HalfExtentX, Area, InertiaY);
 }
 
-void CheckAxialPileGroupInput(const TAxialPileGroupInput& In) {
+void CheckAxialPileGroupInput(const TAxialPileGroupInput& In, uint8_t Units) {
     CheckPileGroupCount(In.Rows, In.Columns);
-    CheckPileGroupSpacingsAndLoads(In.SpacingX, In.SpacingY, In.VerticalLoad, In.HorizontalLoad);
+    CheckPileGroupSpacingsAndLoads(In.SpacingX, In.SpacingY, In.VerticalLoad, In.HorizontalLoad, Units);
     if (In.VerticalLoad < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
     if (In.HorizontalLoad < 0.0) RaiseProgramError("GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
     for (double v : {In.EccentricityX, In.EccentricityY, In.MomentX, In.MomentY})
@@ -63,7 +63,7 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
                                         const TSoilProfile& Profile) {
     RequireSoundSoilProfile(Profile);
     if (Single.Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
-    CheckAxialPileGroupInput(In);
+    CheckAxialPileGroupInput(In, Profile.UnitSystem);
     const TAxialPileDesignInput& P = Single.Input;
     const double F = ForcePerForceUnit(Profile.UnitSystem);
     const int n = In.Rows * In.Columns;

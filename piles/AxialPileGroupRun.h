@@ -82,8 +82,9 @@ double PileGroupEfficiency(int PileCount, double SingleSide, double BlockSide, d
 double EccentricLoadDivisor(int PileCount, double EccentricityX, double EccentricityY, double HalfExtentX,
                             double HalfExtentY, double Area, double InertiaX, double InertiaY);
 
-// Checks the loads and the coefficient; refuses with the program's error.
-void CheckAxialPileGroupInput(const TAxialPileGroupInput& In);
+// Checks the loads and the coefficient; refuses with the program's error,
+// naming the units of the unit system Units (0 US customary, 1 SI).
+void CheckAxialPileGroupInput(const TAxialPileGroupInput& In, uint8_t Units);
 
 // The group capacities over the lengths of a finished single-pile run, in the
 // soil profile Profile.

@@ -30,10 +30,10 @@ constexpr double kKPaPerGPa = 1.0e6;
 
 
 
-std::string FailureMessage(double Length, double Load) {
-    return "THE PILE GROUP WITH PILE LENGTH " + FloatToTextFixed(Length, 6, 2) + LengthUnitLabel() +
-           " CANNOT DEVELOP A HORIZONTAL RESISTANCE OF " + FloatToTextFixed(Load / ForcePerForceUnit(), 6, 2) +
-           ForceUnitLabel();
+std::string FailureMessage(double Length, double Load, uint8_t Units) {
+    return "THE PILE GROUP WITH PILE LENGTH " + FloatToTextFixed(Length, 6, 2) + LengthUnitLabel(Units) +
+           " CANNOT DEVELOP A HORIZONTAL RESISTANCE OF " + FloatToTextFixed(Load / ForcePerForceUnit(Units), 6, 2) +
+           ForceUnitLabel(Units);
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ std::vector<double> GroupPMultipliers(int RowsAlongLoad, double SpacingRatio) {
 void CheckLateralPileGroupInput(const TLateralPileGroupInput& In) {
     if (In.Section.Shape == TPileShape::Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
     CheckPileGroupCount(In.Rows, In.Columns);
-    CheckPileGroupSpacingsAndLoads(In.SpacingX, In.SpacingY, In.VerticalLoad, In.HorizontalLoad);
+    CheckPileGroupSpacingsAndLoads(In.SpacingX, In.SpacingY, In.VerticalLoad, In.HorizontalLoad,
+                                   In.Profile.UnitSystem);
     if (In.VerticalLoad < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
     if (!(In.HorizontalLoad > 0.0)) RaiseProgramError("GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
     if (!(In.PileWidth > 0.0)) RaiseProgramError("THE PILE WIDTH MUST BE A POSITIVE NUMBER");
@@ -83,7 +84,7 @@ TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In) {
         auto pile = std::make_unique<TTransversePile>(In.ElementCount, In.Material, In.Orientation, Length,
                                                       In.PileTopDepth, In.MaterialStrength, In.Modulus, Pf, axial,
                                                       0.0, 0.0, Deflection, 0.0, true, In.TopRotationFixed, converged,
-                                                      In.Section);
+                                                      In.Section, In.Profile);
         const double shear = pile->VpTop();
         piles->emplace_back(Pf, std::move(pile));
         if (!converged) return std::nullopt;
@@ -92,7 +93,7 @@ TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In) {
 }
 
 TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, const TGroupRowSolver& Solver) {
-    if (!Solver) RequireSoundSoilProfile();
+    if (!Solver) RequireSoundSoilProfile(In.Profile);
     CheckLateralPileGroupInput(In);
     const TGroupRowSolver solve = Solver ? Solver : EngineGroupRowSolver(In);
     TLateralPileGroupResult R;
@@ -124,7 +125,7 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
         return sum;
     };
     auto fail = [&](double Length) {
-        R.Message = FailureMessage(Length, H);
+        R.Message = FailureMessage(Length, H, In.Profile.UnitSystem);
         R.FailedAtFirst = R.Lengths.empty();
         return R;
     };
@@ -178,6 +179,16 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
     return R;
 }
 
+void CommitLateralPileGroup(const TLateralPileGroupInput& In, const TLateralPileGroupResult& Result) {
+    GroupPileCount = In.Rows * In.Columns;
+    GroupRowsAlongLoad = Result.RowsAlongLoad;
+    GroupSpacingRatio = Result.SpacingRatio;
+    PileTopNLoad = Result.PileTopNLoad;
+    GroupLateralFailed = Result.FailedAtFirst;
+    GroupTopDeflections.assign(Result.Lengths.size(), 0.0);
+    for (std::size_t k = 0; k < Result.Lengths.size(); ++k) GroupTopDeflections[k] = Result.Lengths[k].Deflection;
+}
+
 TLateralPileGroupEvaluation EvaluateLateralPileGroup(const TLateralPileGroupInput& In,
                                                      const TLateralPileGroupResult& Result, std::size_t Index) {
     if (Index >= Result.Lengths.size()) RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
@@ -193,7 +204,7 @@ TLateralPileGroupEvaluation EvaluateLateralPileGroup(const TLateralPileGroupInpu
         const double pf = Result.Multipliers[static_cast<std::size_t>(k)];
         const TTransversePile pile(NE, In.Material, In.Orientation, E.Length, In.PileTopDepth, In.MaterialStrength,
                                    In.Modulus, pf, Result.PileTopNLoad, 0.0, 0.0, E.Deflection, 0.0, true,
-                                   In.TopRotationFixed, converged, In.Section);
+                                   In.TopRotationFixed, converged, In.Section, In.Profile);
         if (!converged) continue;
         TLateralGroupRowNodes r;
         r.Row = k;
@@ -214,12 +225,13 @@ TLateralPileGroupEvaluation EvaluateLateralPileGroup(const TLateralPileGroupInpu
 
 std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLateralPileGroupEvaluation& E) {
     if (E.Rows.empty()) RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
-    const bool si = UnitSystem == 1;
-    const double ff = ForcePerForceUnit();
-    const double slf = SmallLengthsPerLengthUnit();
+    const uint8_t system = In.Profile.UnitSystem;
+    const bool si = system == 1;
+    const double ff = ForcePerForceUnit(system);
+    const double slf = SmallLengthsPerLengthUnit(system);
     TResultText t;
     t.Begin("TRANSVERSELY LOADED PILE GROUP");
-    t.Input("LENGTH OF PILES", E.Length, 10, 2, LengthUnitLabel());
+    t.Input("LENGTH OF PILES", E.Length, 10, 2, LengthUnitLabel(system));
     static const char* const materials[] = {"STEEL", "CONCRETE", "TIMBER"};
     const int material = static_cast<int>(In.Material);
     t.InputText("PILE MATERIAL", material >= 0 && material <= 2 ? materials[material] : "");
@@ -230,27 +242,29 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
     if (In.Section.Shape == TPileShape::HP)
         t.Row({"PILE SHAPE", shapeName, In.HPSectionName});
     else if (In.Section.Shape == TPileShape::Pipe)
-        t.Row({"PILE SHAPE", shapeName, FloatToTextFixed(In.Section.WallThickness, 10, 3), SmallLengthUnitLabel()});
+        t.Row({"PILE SHAPE", shapeName, FloatToTextFixed(In.Section.WallThickness, 10, 3),
+               SmallLengthUnitLabel(system)});
     else
         t.InputText("PILE SHAPE", shapeName);
     t.Input("MATERIAL STRENGTH", In.MaterialStrength / (si ? kKPaPerMPa : kPsfPerPsi), 10, 4, si ? "MPa" : "PSI");
     t.Input("MODULUS OF ELASTICITY", In.Modulus / (si ? kKPaPerGPa : kPsfPerKsi), 15, 3, si ? "GPa" : "KSI");
     t.Input("TOP VERTICAL LOAD", In.VerticalLoad / ff, 10, 3);
-    t.Input("TOP HORIZONTAL LOAD", In.HorizontalLoad / ff, 10, 3, ForceUnitLabel());
+    t.Input("TOP HORIZONTAL LOAD", In.HorizontalLoad / ff, 10, 3, ForceUnitLabel(system));
     if (!In.UsesEccentricity) {
-        t.Input("TOP MOMENT ABOUT Y", In.MomentY, 10, 3, MomentUnitLabel());
-        t.Input("TOP MOMENT ABOUT X", In.MomentX, 10, 3, MomentUnitLabel());
+        t.Input("TOP MOMENT ABOUT Y", In.MomentY, 10, 3, MomentUnitLabel(system));
+        t.Input("TOP MOMENT ABOUT X", In.MomentX, 10, 3, MomentUnitLabel(system));
     } else {
-        t.Input("LOAD ECCENTRICITY IN X", In.EccentricityX, 10, 3, LengthUnitLabel());
-        t.Input("LOAD ECCENTRICITY IN Y", In.EccentricityY, 10, 3, LengthUnitLabel());
+        t.Input("LOAD ECCENTRICITY IN X", In.EccentricityX, 10, 3, LengthUnitLabel(system));
+        t.Input("LOAD ECCENTRICITY IN Y", In.EccentricityY, 10, 3, LengthUnitLabel(system));
     }
     t.EmptyLine();
     std::string heading = "DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA";
-    std::string units = LengthUnitLabel() + ";" + LengthUnitLabel() + ";" + LargeInertiaUnitLabel();
+    std::string units =
+        LengthUnitLabel(system) + ";" + LengthUnitLabel(system) + ";" + LargeInertiaUnitLabel(system);
     for (std::size_t k = 0; k < E.Rows.size(); ++k) {
         heading += ";SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL PRESSURE;";
-        units += ";" + DistributedLoadUnitLabel() + ";" + SmallLengthUnitLabel() + ";" + ForceUnitLabel() + ";" +
-                 MomentUnitLabel() + ";" + (si ? "kN/M" : "LBS/FT") + ";";
+        units += ";" + DistributedLoadUnitLabel(system) + ";" + SmallLengthUnitLabel(system) + ";" +
+                 ForceUnitLabel(system) + ";" + MomentUnitLabel(system) + ";" + (si ? "kN/M" : "LBS/FT") + ";";
     }
     t.Line(heading);
     t.Line(units);

@@ -16,8 +16,10 @@
 // the fourth row on) are solved once; the engine's row solver keeps one pile
 // per multiplier and starts each solution of a length from the last one.
 //
-// Nothing of the program state is written; the pile rows are solved through
-// a row solver, by default the lateral pile engine.
+// The run reads the soil profile and the unit system from its input's Profile
+// and nothing of the program state; the pile rows are solved through a row
+// solver, by default the lateral pile engine. CommitLateralPileGroup writes
+// what the program keeps of a run.
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@
 
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
+#include "model/SoilProfile.h"
 #include "piles/TransversePileCapacity.h"
 
 // Steps of the root finder for the balancing deflection.
@@ -64,6 +67,7 @@ struct TLateralPileGroupInput {
     double EccentricityY = 0.0;
     double MomentX = 0.0;  // kip-ft or kNm
     double MomentY = 0.0;
+    TSoilProfile Profile;  // the layers, the water table and the unit system of the run
 
     bool operator==(const TLateralPileGroupInput&) const = default;
 };
@@ -93,6 +97,12 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
 
 // The engine's row solver for the input's pile (it keeps its piles between calls).
 TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In);
+
+// Copies a run into the program state: `GroupPileCount`, `GroupRowsAlongLoad`,
+// `GroupSpacingRatio`, `PileTopNLoad` (one pile's axial load),
+// `GroupLateralFailed` and `GroupTopDeflections` (the deflections of the
+// solved lengths).
+void CommitLateralPileGroup(const TLateralPileGroupInput& In, const TLateralPileGroupResult& Result);
 
 // The nodes of one pile of a row at the common deflection (entries 1..NE + 1).
 struct TLateralGroupRowNodes {

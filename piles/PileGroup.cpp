@@ -120,18 +120,19 @@ void CheckPileGroupCount(long long Rows, long long Columns) {
     if (!m.empty()) RaiseProgramError(m);
 }
 
-void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double VerticalLoad, double HorizontalLoad) {
+void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double VerticalLoad, double HorizontalLoad,
+                                    uint8_t Units) {
     // A single line's spacing is 50 pile widths, beyond the largest cap for wide piles.
     const double largestSpacing = kSingleLineSpacingWidths * 30.0;
     for (double s : {SpacingX, SpacingY})
         if (!(s > 0.0) || !(s <= largestSpacing))
             RaiseProgramError("THE SPACINGS OF THE PILE GROUP MUST BE POSITIVE NUMBERS NOT ABOVE " +
-                              FloatToTextFixed(largestSpacing, 10, 0) + " " + LengthUnitLabel());
-    const double limit = MaxGroupLoad * ForcePerForceUnit();
+                              FloatToTextFixed(largestSpacing, 10, 0) + " " + LengthUnitLabel(Units));
+    const double limit = MaxGroupLoad * ForcePerForceUnit(Units);
     for (double f : {VerticalLoad, HorizontalLoad})
         if (!(std::fabs(f) <= limit))
             RaiseProgramError("THE LOADS OF THE PILE GROUP MUST NOT EXCEED " + FloatToTextFixed(MaxGroupLoad, 10, 0) +
-                              " " + ForceUnitLabel());
+                              " " + ForceUnitLabel(Units));
 }
 
 double PileGroupSingleArea(const TPileGroupSection& S) { return AreaOf(S, 10008, 10007, 10009); }
@@ -147,12 +148,12 @@ double GroupPileArea(const TPileGroupSection& S) {
 }
 
 TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const TPileGroupTexts& Texts,
-                                        double SinglePileWidth) {
+                                        double SinglePileWidth, uint8_t Units) {
     TPileGroupReading R;
     R.Geometry = Current;
     TPileGroupGeometry& G = R.Geometry;
 
-    const std::string unit = " " + LengthUnitLabel();
+    const std::string unit = " " + LengthUnitLabel(Units);
     // A positive real up to Limit into Target; false with the message when refused.
     auto positive = [&R, &unit](const std::optional<std::string>& Text, double& Target, const char* Message,
                                 const char* What) {
@@ -235,13 +236,13 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
     }
 
     R.GeometryPassed = true;
-    const std::string moment = " (" + MomentUnitLabel() + ")";
+    const std::string moment = " (" + MomentUnitLabel(Units) + ")";
     if (G.UsesEccentricity) {
         if (!real(Texts.EccentricityX, G.EccentricityX, "ECCENTRICITY IN X DIRECTION MUST BE A REAL NUMBER!",
-                  MaxGroupCapSize, "ECCENTRICITY IN X DIRECTION (" + LengthUnitLabel() + ")"))
+                  MaxGroupCapSize, "ECCENTRICITY IN X DIRECTION (" + LengthUnitLabel(Units) + ")"))
             return R;
         if (!real(Texts.EccentricityY, G.EccentricityY, "ECCENTRICITY IN Y DIRECTION MUST BE A REAL NUMBER!",
-                  MaxGroupCapSize, "ECCENTRICITY IN Y DIRECTION (" + LengthUnitLabel() + ")"))
+                  MaxGroupCapSize, "ECCENTRICITY IN Y DIRECTION (" + LengthUnitLabel(Units) + ")"))
             return R;
     } else {
         if (!real(Texts.MomentY, G.MomentY, "MOMENT ABOUT Y MUST BE A REAL NUMBER!", MaxGroupMoment,

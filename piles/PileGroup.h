@@ -31,8 +31,10 @@ std::string PileGroupCountMessage(long long Rows, long long Columns);
 // The largest group load, in kips or kN.
 inline constexpr double MaxGroupLoad = 1.0e7;
 // Refuses spacings that are not positive or exceed MaxGroupCapSize, and loads
-// (lb or kN) that are not numbers or exceed MaxGroupLoad.
-void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double VerticalLoad, double HorizontalLoad);
+// (lb or kN) that are not numbers or exceed MaxGroupLoad, in the unit system
+// Units (0 US customary, 1 SI).
+void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double VerticalLoad, double HorizontalLoad,
+                                    uint8_t Units);
 
 // The single pile (its cross-section: the area is that of the shape Other)
 // and the layout that the section properties need.
@@ -102,9 +104,10 @@ struct TPileGroupReading {
 // then eccentricities or moments). A value is stored only after it passes;
 // reading stops at the first refusal, keeping what was read before it. The
 // spacings follow from the cap (width / columns; 50 pile widths for a single
-// column) or the cap from the spacings.
+// column) or the cap from the spacings. The messages give the units of the
+// unit system Units (0 US customary, 1 SI).
 TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const TPileGroupTexts& Texts,
-                                        double SinglePileWidth);
+                                        double SinglePileWidth, uint8_t Units);
 
 // Pile centre of column j and row i (both from 0) of a cap with its lower-left corner at the origin.
 double PileGroupCentreX(const TPileGroupGeometry& G, int Column);

@@ -50,11 +50,6 @@ bool PileCrossSectionOf(TPileShape Shape, double Width, double Area, double Wall
     return true;
 }
 
-bool CurrentPileCrossSection(TPileCrossSection& Section) {
-    return PileCrossSectionOf(PileShape, PileWidth, PileCrossSectionalArea, PileWallThickness, SelectedHPPile, HPPiles,
-                              Section);
-}
-
 THPPileSectionValues HPPileSectionValues(const THPPile& Pile, uint8_t Units) {
     const double kh = HPTableInchInLengthUnit(Units);
     const double ka = kh * kh;

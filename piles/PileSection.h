@@ -56,6 +56,3 @@ struct TPileCrossSection {
 // the H-pile values left at 0, for the shape HP without a section of the table.
 bool PileCrossSectionOf(TPileShape Shape, double Width, double Area, double WallThickness, int HPIndex,
                         const std::vector<THPPile>& HPTable, TPileCrossSection& Section);
-// The same for the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
-// `PileWallThickness` and `SelectedHPPile`.
-bool CurrentPileCrossSection(TPileCrossSection& Section);

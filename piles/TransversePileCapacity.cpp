@@ -55,12 +55,6 @@ double Sign(double X) { return X > 0.0 ? 1.0 : (X < 0.0 ? -1.0 : 0.0); }
 
 }  // namespace
 
-TTransversePileSection TransversePileSectionFromProgramState() {
-    TTransversePileSection s;
-    if (!CurrentPileCrossSection(s)) Refuse("NO H-PILE SECTION IS SELECTED");
-    return s;
-}
-
 void TransversePileSectionInertia(const TTransversePileSection& Section, uint8_t Units, double& Ix, double& Iy) {
     const double B = Section.Width;
     Ix = 0.0;
@@ -98,17 +92,8 @@ TTransversePile::TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransv
                                  double myLength, double myDepthOfTop, double myMaterialStrength,
                                  double myMaterialModulus, double MyPf, double MyTopAxial, double myTopLoad,
                                  double mytopMoment, double myTopDeflection, double myTopRotation,
-                                 bool bFixedDisplacement, bool bFixedRotation, bool& Converged)
-    : TTransversePile(myNE, myPileMaterial, MyDirection, myLength, myDepthOfTop, myMaterialStrength,
-                      myMaterialModulus, MyPf, MyTopAxial, myTopLoad, mytopMoment, myTopDeflection, myTopRotation,
-                      bFixedDisplacement, bFixedRotation, Converged, TransversePileSectionFromProgramState()) {}
-
-TTransversePile::TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransverseDirection MyDirection,
-                                 double myLength, double myDepthOfTop, double myMaterialStrength,
-                                 double myMaterialModulus, double MyPf, double MyTopAxial, double myTopLoad,
-                                 double mytopMoment, double myTopDeflection, double myTopRotation,
                                  bool bFixedDisplacement, bool bFixedRotation, bool& Converged,
-                                 const TTransversePileSection& Section, TPYLaw Law)
+                                 const TTransversePileSection& Section, const TSoilProfile& Profile, TPYLaw Law)
     : fL(myLength),
       fEp(myMaterialModulus),
       fNE(myNE),
@@ -123,8 +108,9 @@ TTransversePile::TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransv
       fDepthOfTop(myDepthOfTop),
       fpf(MyPf),
       fDirection(MyDirection),
-      fUnits(UnitSystem),
+      fUnits(Profile.UnitSystem),
       fSection(Section),
+      fProfile(Profile),
       fLaw(std::move(Law)) {
     if (myPileMaterial == TPileMaterial::Concrete)
         fFcp = myMaterialStrength;
@@ -143,15 +129,15 @@ TTransversePile::TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransv
     if (!(Section.Width > 0.0)) Refuse("THE PILE WIDTH MUST BE GREATER THAN ZERO");
     if (myMaterialModulus < 0.0) Refuse("THE MODULUS OF THE PILE MATERIAL MUST NOT BE NEGATIVE");
     if (MyPf < 0.0) Refuse("THE P-MULTIPLIER MUST NOT BE NEGATIVE");
-    if (!fLaw && (LayerCount < 1 || static_cast<int>(Layers.size()) <= LayerCount))
+    if (!fLaw && (fProfile.LayerCount < 1 || static_cast<int>(fProfile.Layers.size()) <= fProfile.LayerCount))
         Refuse("NO SOIL LAYER IS DEFINED");
     Solve(Converged);
 }
 
 const TLayer& TTransversePile::LayerAt(double depth, int& Index) const {
-    Index = LayerIndexAtDepth(depth);
-    if (Index < 0 || Index >= static_cast<int>(Layers.size())) Refuse("NO SOIL LAYER IS DEFINED");
-    return Layers[static_cast<std::size_t>(Index)];
+    Index = LayerIndexAtDepth(fProfile, depth);
+    if (Index < 0 || Index >= static_cast<int>(fProfile.Layers.size())) Refuse("NO SOIL LAYER IS DEFINED");
+    return fProfile.Layers[static_cast<std::size_t>(Index)];
 }
 
 TTransversePile::TSoilPoint TTransversePile::SoilPointAt(double depth, double Width) const {
@@ -159,7 +145,7 @@ TTransversePile::TSoilPoint TTransversePile::SoilPointAt(double depth, double Wi
     int index = 0;
     const TLayer& layer = LayerAt(depth, index);
     const double x = depth - fDepthOfTop;
-    const double ds = EffectiveStressAtDepth(depth) - EffectiveStressAtDepth(fDepthOfTop);
+    const double ds = EffectiveStressAtDepth(fProfile, depth) - EffectiveStressAtDepth(fProfile, fDepthOfTop);
     TSoilPoint p;
     if (IsUndrainedCohesive(layer)) {
         const double c = layer.cohesion;
@@ -219,7 +205,7 @@ double TTransversePile::InitialStiffness(double depth) const {
     double k = 0.0;  // lb/in^3
     if (phi <= 29.0)
         k = 0.475 * std::pow(phi, 3) - 37.975 * phi * phi + 1012.0 * phi - 8985.8;
-    else if (WaterTableDefined && depth > WaterTableDepth)
+    else if (fProfile.WaterTableDefined && depth > fProfile.WaterTableDepth)
         k = -0.01006734 * std::pow(phi, 4) + 1.58257576 * std::pow(phi, 3) - 91.54523569 * phi * phi +
             2326.67070706 * phi - 21950.90909082;
     else

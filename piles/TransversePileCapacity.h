@@ -6,15 +6,13 @@
 // linear solutions with secant spring moduli; the constructor does the whole
 // computation and leaves the node results in public arrays.
 //
-// Units follow `UnitSystem` (read once, when the pile is built): lengths in ft
-// or m, forces in lb or kN, moments in lb-ft or kN-m, moduli in psf or kPa,
-// soil reactions per unit length in lb/ft or kN/m.
+// Units follow the unit system of the soil profile the pile is built on:
+// lengths in ft or m, forces in lb or kN, moments in lb-ft or kN-m, moduli in
+// psf or kPa, soil reactions per unit length in lb/ft or kN/m.
 //
-// Program state read: `UnitSystem`, the soil profile (`Layers`, `LayerCount`,
-// `WaterTableDefined`, `WaterTableDepth`) and, for the constructor without a
-// section, the section of the pile page (`PileShape`, `PileWidth`,
-// `PileCrossSectionalArea`, `PileWallThickness`, `HPPiles`[`SelectedHPPile`]).
-// Nothing is written.
+// The pile reads its layers and water table from the profile it is given (a
+// copy is kept) and its section from the section it is given; nothing of the
+// program state is read or written.
 //
 // Published sources of the p-y curves:
 //  - undrained cohesive layers: the soft-clay curves of Matlock (1970),
@@ -40,16 +38,12 @@
 
 #include "model/Globals.h"
 #include "model/MATHLIBf.h"
+#include "model/SoilProfile.h"
 #include "piles/PileSection.h"
 
 // The section of the pile for the lateral analysis (the area is kept, not
 // used by the solution; an H-pile's inertia comes from HPIx and HPIy).
 using TTransversePileSection = TPileCrossSection;
-
-// The section of the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
-// `PileWallThickness` and, for an H-pile, Ix and Iy of `HPPiles`[`SelectedHPPile`]
-// (EProgramError when no section of the table is selected).
-TTransversePileSection TransversePileSectionFromProgramState();
 
 // Moments of inertia (ft^4 or m^4) of a section about its two axes, for the
 // unit system Units: circle pi B^4/64, square B^4/12, pipe pi (B^4 - Di^4)/64,
@@ -65,18 +59,14 @@ using TPYLaw = std::function<double(double Depth, double Width, double Deflectio
 
 class TTransversePile {
 public:
-    // The solution for the section of the pile page.
-    TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransverseDirection MyDirection, double myLength,
-                    double myDepthOfTop, double myMaterialStrength, double myMaterialModulus, double MyPf,
-                    double MyTopAxial, double myTopLoad, double mytopMoment, double myTopDeflection,
-                    double myTopRotation, bool bFixedDisplacement, bool bFixedRotation, bool& Converged);
-    // The same for a given section, optionally with a reaction law of its own
-    // in place of the soil curves.
+    // The solution for a section on a soil profile, optionally with a
+    // reaction law of its own in place of the soil curves (the profile then
+    // gives the unit system only).
     TTransversePile(int myNE, TPileMaterial myPileMaterial, TTransverseDirection MyDirection, double myLength,
                     double myDepthOfTop, double myMaterialStrength, double myMaterialModulus, double MyPf,
                     double MyTopAxial, double myTopLoad, double mytopMoment, double myTopDeflection,
                     double myTopRotation, bool bFixedDisplacement, bool bFixedRotation, bool& Converged,
-                    const TTransversePileSection& Section, TPYLaw Law = {});
+                    const TTransversePileSection& Section, const TSoilProfile& Profile, TPYLaw Law = {});
 
     // Inputs as stored (VpTop: after the solution the shear at the top).
     double L() const { return fL; }
@@ -174,6 +164,7 @@ private:
     uint8_t fUnits = 0;
     int fIterations = 0;
     TTransversePileSection fSection;
+    TSoilProfile fProfile;
     TPYLaw fLaw;
     // Soil terms at the element centres and nodes, for the section arrays of
     // this pile (they do not change with the deflections).

@@ -28,14 +28,14 @@ constexpr double kReportedShare = 0.99;
 constexpr double kPMultiplierSingle = 1.0;
 
 
-void CheckUnits() {
-    if (UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+void CheckUnits(uint8_t Units) {
+    if (Units > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
 }
 
 // The modulus (psf or kPa) and the strength (psf or kPa) of the pile
 // material; a negative strength is refused with the material's message.
 void MaterialValues(const TTransversePileDesignInput& In, double& Modulus, double& Stress) {
-    const bool si = IsSI();
+    const bool si = IsSI(In.Profile.UnitSystem);
     double strength = 0.0;
     switch (In.Material) {
     case TPileMaterial::Steel:
@@ -75,7 +75,7 @@ void CheckRange(double Value, double Limit, const std::string& What, const std::
 void CheckInput(const TTransversePileDesignInput& In) {
     for (double v : {In.PileLength, In.PileTopDepth, In.TopNLoad, In.TopHLoad, In.TopMLoad, In.TopFixedDisplacement})
         if (!std::isfinite(v)) RaiseProgramError("THE LATERAL PILE ANALYSIS CANNOT RUN: AN INPUT IS NOT A NUMBER");
-    const bool si = IsSI();
+    const bool si = IsSI(In.Profile.UnitSystem);
     const std::string force = si ? "kN" : "kips";
     CheckRange(In.TopNLoad, kMaxTopLoad, "THE AXIAL LOAD AT THE PILE TOP", force);
     CheckRange(In.TopHLoad, kMaxTopLoad, "THE LATERAL LOAD AT THE PILE TOP", force);
@@ -107,15 +107,16 @@ struct TEngineArguments {
 };
 
 TEngineArguments EngineArguments(const TTransversePileDesignInput& In) {
-    CheckUnits();
+    const uint8_t units = In.Profile.UnitSystem;
+    CheckUnits(units);
     CheckInput(In);
     TEngineArguments a;
     a.TopDepth = std::max(In.PileTopDepth, 0.0);
     MaterialValues(In, a.Modulus, a.Stress);
-    a.N = In.TopNLoad * ForcePerForceUnit();
-    a.H = In.TopHLoad * ForcePerForceUnit();
-    a.M = In.TopMLoad * ForcePerForceUnit();
-    a.Deflection = In.TopFixedDisplacement / SmallLengthsPerLengthUnit();
+    a.N = In.TopNLoad * ForcePerForceUnit(units);
+    a.H = In.TopHLoad * ForcePerForceUnit(units);
+    a.M = In.TopMLoad * ForcePerForceUnit(units);
+    a.Deflection = In.TopFixedDisplacement / SmallLengthsPerLengthUnit(units);
     return a;
 }
 
@@ -123,51 +124,60 @@ bool SolveOnce(const TTransversePileDesignInput& In, const TEngineArguments& a, 
     bool converged = false;
     TTransversePile pile(In.ElementCount, In.Material, In.Direction, In.PileLength, a.TopDepth, a.Stress, a.Modulus,
                          kPMultiplierSingle, a.N, H, M, a.Deflection, 0.0, In.TopDisplacementFixed,
-                         In.TopRotationFixed, converged, In.Section);
+                         In.TopRotationFixed, converged, In.Section, In.Profile);
     return converged;
 }
 
+// The chart's texts of each diagram, in the order of TLateralDiagram: the
+// title before the pile length, the bottom axis in US customary and SI units,
+// the read-out's caption and the chart's hint.
+struct TDiagramTexts {
+    const char *Title, *AxisUS, *AxisSI, *Caption, *Hint;
+};
+constexpr TDiagramTexts kDiagramTexts[] = {
+    {"PILE DEFLECTION", "PILE DEFLECTION (IN)", "PILE DEFLECTION (MM)", "PILE DEFLECTION ",
+     "DEFLECTION DIAGRAM OF THE PILE"},
+    {"PILE SHEAR FORCE DIAGRAM", "SHEAR FORCE (KIPS)", "SHEAR FORCE (kN)", "SHEAR FORCE ",
+     "SHEAR FORCE DIAGRAM OF THE PILE"},
+    {"PILE BENDING MOMENT DIAGRAM", "BENDING MOMENT (K-FT)", "BENDING MOMENT (kNM)", "BENDING MOMENT ",
+     "BENDING MOMENT DIAGRAM OF THE PILE"},
+    {"PILE LATERAL PRESSURES", "LATERAL PRESSURE (LBS/FT)", "LATERAL PRESSURE(kN/M)", "LATERAL PRESURE ",
+     "LATERAL PRESSURE DIAGRAM OF THE PILE"},
+};
+
+// The unit of the plotted quantity of a diagram.
+std::string DiagramUnit(TLateralDiagram Diagram, uint8_t Units) {
+    switch (Diagram) {
+    case TLateralDiagram::Deflection: return SmallLengthUnitLabel(Units);
+    case TLateralDiagram::ShearForce: return ForceUnitLabel(Units);
+    case TLateralDiagram::BendingMoment: return MomentUnitLabel(Units);
+    case TLateralDiagram::Pressure: break;
+    }
+    return IsSI(Units) ? "kN/m" : "lbs/ft";
+}
+
 void ChartTexts(TTransversePileDesignResult& r) {
-    const bool si = IsSI();
-    const std::string length = FloatToTextFixed(r.PileLength, 8, 2) + " " + LengthUnitLabel();
-    switch (r.Input.Diagram) {
-    case TLateralDiagram::Deflection:
-        r.ChartTitle = "PILE DEFLECTION  -  PILE LENGTH = " + length;
-        r.BottomAxisTitle = si ? "PILE DEFLECTION (MM)" : "PILE DEFLECTION (IN)";
-        r.PlottedQuantityCaption = "PILE DEFLECTION ";
-        r.PlottedQuantityUnits = SmallLengthUnitLabel();
-        r.ChartHint = "DEFLECTION DIAGRAM OF THE PILE";
-        break;
-    case TLateralDiagram::ShearForce:
-        r.ChartTitle = "PILE SHEAR FORCE DIAGRAM  -  PILE LENGTH = " + length;
-        r.BottomAxisTitle = si ? "SHEAR FORCE (kN)" : "SHEAR FORCE (KIPS)";
-        r.PlottedQuantityCaption = "SHEAR FORCE ";
-        r.PlottedQuantityUnits = ForceUnitLabel();
-        r.ChartHint = "SHEAR FORCE DIAGRAM OF THE PILE";
-        break;
-    case TLateralDiagram::BendingMoment:
-        r.ChartTitle = "PILE BENDING MOMENT DIAGRAM  -  PILE LENGTH = " + length;
-        r.BottomAxisTitle = si ? "BENDING MOMENT (kNM)" : "BENDING MOMENT (K-FT)";
-        r.PlottedQuantityCaption = "BENDING MOMENT ";
-        r.PlottedQuantityUnits = MomentUnitLabel();
-        r.ChartHint = "BENDING MOMENT DIAGRAM OF THE PILE";
-        break;
-    case TLateralDiagram::Pressure:
-        r.ChartTitle = "PILE LATERAL PRESSURES  -  PILE LENGTH = " + length;
-        r.BottomAxisTitle = si ? "LATERAL PRESSURE(kN/M)" : "LATERAL PRESSURE (LBS/FT)";
-        r.PlottedQuantityCaption = "LATERAL PRESURE ";
-        r.PlottedQuantityUnits = si ? "kN/m" : "lbs/ft";
-        r.ChartHint = "LATERAL PRESSURE DIAGRAM OF THE PILE";
-        break;
+    const uint8_t units = r.Input.Profile.UnitSystem;
+    const bool si = IsSI(units);
+    const int diagram = static_cast<int>(r.Input.Diagram);
+    if (diagram >= 0 && diagram < static_cast<int>(std::size(kDiagramTexts))) {
+        const TDiagramTexts& d = kDiagramTexts[diagram];
+        const std::string length = FloatToTextFixed(r.PileLength, 8, 2) + " " + LengthUnitLabel(units);
+        r.ChartTitle = std::string(d.Title) + "  -  PILE LENGTH = " + length;
+        r.BottomAxisTitle = si ? d.AxisSI : d.AxisUS;
+        r.PlottedQuantityCaption = d.Caption;
+        r.PlottedQuantityUnits = DiagramUnit(r.Input.Diagram, units);
+        r.ChartHint = d.Hint;
     }
     r.LeftAxisTitle = si ? "PILE POINT DEPTH (M)" : "PILE POINT DEPTH (FT)";
 }
 
 double PlotValue(const TTransversePileDesignResult& r, int i) {
+    const uint8_t units = r.Input.Profile.UnitSystem;
     switch (r.Input.Diagram) {
-    case TLateralDiagram::Deflection: return r.Defl[i] * SmallLengthsPerLengthUnit();
-    case TLateralDiagram::ShearForce: return r.Vp[i] / ForcePerForceUnit();
-    case TLateralDiagram::BendingMoment: return r.Mp[i] / ForcePerForceUnit();
+    case TLateralDiagram::Deflection: return r.Defl[i] * SmallLengthsPerLengthUnit(units);
+    case TLateralDiagram::ShearForce: return r.Vp[i] / ForcePerForceUnit(units);
+    case TLateralDiagram::BendingMoment: return r.Mp[i] / ForcePerForceUnit(units);
     case TLateralDiagram::Pressure: break;
     }
     return r.pr[i];
@@ -233,7 +243,7 @@ TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& T
 }
 
 TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignInput& Input) {
-    RequireSoundSoilProfile();
+    RequireSoundSoilProfile(Input.Profile);
     const TEngineArguments a = EngineArguments(Input);
     TTransversePileDesignResult r;
     r.Input = Input;
@@ -252,7 +262,7 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
     bool converged = false;
     TTransversePile pile(NE, Input.Material, Input.Direction, Input.PileLength, a.TopDepth, a.Stress, a.Modulus,
                          kPMultiplierSingle, a.N, a.H, a.M, a.Deflection, 0.0, Input.TopDisplacementFixed,
-                         Input.TopRotationFixed, converged, Input.Section);
+                         Input.TopRotationFixed, converged, Input.Section, Input.Profile);
     r.Iterations = pile.Iterations();
     if (!converged) {
         r.Outcome = TTransversePileOutcome::NotConverged;
@@ -284,8 +294,8 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
     r.PlotValues.assign(nodes, 0.0);
     for (int i = 1; i <= NE + 1; ++i) r.PlotValues[i] = PlotValue(r, i);
 
-    const double ff = ForcePerForceUnit();
-    const double slf = SmallLengthsPerLengthUnit();
+    const double ff = ForcePerForceUnit(Input.Profile.UnitSystem);
+    const double slf = SmallLengthsPerLengthUnit(Input.Profile.UnitSystem);
     for (int i = 1; i <= NE + 1; ++i) {
         if (i % Input.ResultRowStride != 1) continue;
         TTransversePileTableRow row;
@@ -301,7 +311,7 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
 }
 
 TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDesignInput& Input) {
-    RequireSoundSoilProfile();
+    RequireSoundSoilProfile(Input.Profile);
     if (Input.TopDisplacementFixed) RaiseProgramError(kNotConvergedNoSearchMessage);
     const TEngineArguments a = EngineArguments(Input);
     TProportionalLoadSearchResult s;
@@ -318,7 +328,7 @@ TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDe
     s.Factor = lo;
     s.TopHLoad = kReportedShare * lo * a.H;
     s.TopMLoad = kReportedShare * lo * a.M;
-    const double ff = ForcePerForceUnit();
+    const double ff = ForcePerForceUnit(Input.Profile.UnitSystem);
     s.Message = "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " + FloatToTextFixed(s.TopHLoad / ff, 5, 0) +
                 "  AND  M = " + FloatToTextFixed(s.TopMLoad / ff, 5, 0);
     return s;
@@ -353,14 +363,15 @@ void CommitTransversePileDesign(const TTransversePileDesignResult& Result) {
 std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
     if (Result.Outcome != TTransversePileOutcome::Solved)
         RaiseProgramError("THERE ARE NO RESULTS OF A LATERALLY LOADED PILE TO WRITE");
-    CheckUnits();
-    const bool si = IsSI();
-    const double ff = ForcePerForceUnit();
-    const double slf = SmallLengthsPerLengthUnit();
     const TTransversePileDesignInput& in = Result.Input;
+    const uint8_t units = in.Profile.UnitSystem;
+    CheckUnits(units);
+    const bool si = IsSI(units);
+    const double ff = ForcePerForceUnit(units);
+    const double slf = SmallLengthsPerLengthUnit(units);
     TResultText t;
     t.Begin("TRANSVERSELY LOADED PILE");
-    t.Input("PILE LENGTH", Result.PileLength, 10, 2, LengthUnitLabel());
+    t.Input("PILE LENGTH", Result.PileLength, 10, 2, LengthUnitLabel(units));
     static const char* const materials[] = {"STEEL", "CONCRETE", "TIMBER"};
     t.InputText("PILE MATERIAL", materials[static_cast<int>(in.Material)]);
     t.InputText("PILE TYPE", in.PileType == TPileType::Driven ? "DRIVEN" : "DRILLED SHAFT");
@@ -370,18 +381,20 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
     if (in.Section.Shape == TPileShape::HP)
         t.Row({"PILE SHAPE", shapeName, in.HPSectionName});
     else if (in.Section.Shape == TPileShape::Pipe)
-        t.Row({"PILE SHAPE", shapeName, FloatToTextFixed(in.Section.WallThickness, 10, 3), SmallLengthUnitLabel()});
+        t.Row({"PILE SHAPE", shapeName, FloatToTextFixed(in.Section.WallThickness, 10, 3),
+               SmallLengthUnitLabel(units)});
     else
         t.InputText("PILE SHAPE", shapeName);
     t.Input("MATERIAL STRENGTH", Result.MaterialStress / (si ? kKPaPerMPa : kPsfPerPsi), 10, 4, si ? "MPa" : "PSI");
     t.Input("MODULUS OF ELASTICITY", Result.Modulus / (si ? kKPaPerGPa : kPsfPerKsi), 15, 3, si ? "GPa" : "KSI");
-    t.Input("TOP LOAD", Result.TopHLoad / ff, 10, 3, ForceUnitLabel());
-    t.Input("TOP MOMENT", Result.TopMLoad / ff, 10, 3, MomentUnitLabel());
+    t.Input("TOP LOAD", Result.TopHLoad / ff, 10, 3, ForceUnitLabel(units));
+    t.Input("TOP MOMENT", Result.TopMLoad / ff, 10, 3, MomentUnitLabel(units));
     t.EmptyLine();
     t.Line("DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA; SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; "
            "SOIL PRESSURE");
-    t.Row({LengthUnitLabel(), LengthUnitLabel(), LargeInertiaUnitLabel(), DistributedLoadUnitLabel(),
-           SmallLengthUnitLabel(), ForceUnitLabel(), MomentUnitLabel(), si ? "kN/M" : "LBS/FT"});
+    t.Row({LengthUnitLabel(units), LengthUnitLabel(units), LargeInertiaUnitLabel(units),
+           DistributedLoadUnitLabel(units), SmallLengthUnitLabel(units), ForceUnitLabel(units), MomentUnitLabel(units),
+           si ? "kN/M" : "LBS/FT"});
     const int NE = in.ElementCount;
     for (int i = 1; i <= NE + 1; ++i)
         t.Row({FloatToTextFixed(Result.Depth[i], 10, 4), FloatToTextFixed(Result.Bp[i], 10, 6),

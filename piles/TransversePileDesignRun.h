@@ -11,9 +11,9 @@
 // shows the result; CommitTransversePileDesign then copies into the program
 // state what the rest of the program reads. The run itself writes no global.
 //
-// Program state read: `UnitSystem` and the soil profile (`Layers`,
-// `LayerCount`, `WaterTableDefined`, `WaterTableDepth`). Lengths in ft or m,
-// forces in lb or kN, moments in lb-ft or kNm, as `UnitSystem` says.
+// The run reads the soil profile and the unit system from its input's Profile
+// and nothing of the program state. Lengths in ft or m, forces in lb or kN,
+// moments in lb-ft or kNm, as the profile's unit system says.
 //
 // Refused inputs raise EProgramError with the text the page shows (a negative
 // material strength: the material's message below); nothing is computed then.
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/SoilProfile.h"
 #include "piles/TransversePileCapacity.h"
 
 // Texts of the run and of the page's input checks.
@@ -78,6 +79,7 @@ struct TTransversePileDesignInput {
     TLateralDiagram Diagram = TLateralDiagram::Deflection;
     int ElementCount = 600;
     int ResultRowStride = 20;
+    TSoilProfile Profile;  // the layers, the water table and the unit system of the run
 };
 
 enum class TTransversePileOutcome : int32_t {

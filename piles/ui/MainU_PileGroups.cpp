@@ -214,7 +214,11 @@ bool TFRMMain::LateralGroupResultsMatch() const {
         for (const TAxialPileLength& l : fAxialPileDesign->Lengths) lengths.push_back(l.Length);
         bool same = false;
         try {
-            same = LateralGroupInputFromPage(lengths) == fLateralPileGroupBasis->Group;
+            // The soil is compared above, as the run's basis holds it; the
+            // rest of the profile (the strength choices) does not withdraw.
+            TLateralPileGroupInput page = LateralGroupInputFromPage(lengths);
+            page.Profile = fLateralPileGroupBasis->Group.Profile;
+            same = page == fLateralPileGroupBasis->Group;
         } catch (const EProgramError&) {
             same = false;  // the page no longer makes a group input (no H-pile section chosen)
         }
@@ -307,8 +311,9 @@ void TFRMMain::RunAxialPileGroupAnalysis() {
     if (!fAxialPileDesign) RaiseProgramError("THE AXIAL DESIGN OF THE SINGLE PILE HAS NOT RUN");
     const std::shared_ptr<const TAxialPileDesignResult> single = fAxialPileDesign;
     const TAxialPileGroupInput in = CurrentAxialPileGroupInput();
-    CheckAxialPileGroupInput(in);
-    auto result = std::make_shared<TAxialPileGroupResult>(RunAxialPileGroup(*single, in, CurrentSoilProfile()));
+    const TSoilProfile profile = CurrentSoilProfile();
+    CheckAxialPileGroupInput(in, profile.UnitSystem);
+    auto result = std::make_shared<TAxialPileGroupResult>(RunAxialPileGroup(*single, in, profile));
     TempPileGroupAxialPath = ProgramFilePath("TempPileGroupAxial");
     WriteResultFile(TempPileGroupAxialPath, AxialPileGroupFileText(*result));
     CommitAxialPileGroup(*result);
@@ -461,12 +466,7 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     GroupTopDeflections.clear();
     OfferPileSubPage(PileSubPage::LateralGroup, false);
 
-    GroupPileCount = in->Rows * in->Columns;
-    GroupRowsAlongLoad = result->RowsAlongLoad;
-    GroupSpacingRatio = result->SpacingRatio;
-    PileTopNLoad = result->PileTopNLoad;
-    GroupLateralFailed = result->FailedAtFirst;
-    GroupTopDeflections.assign(result->Lengths.size(), 0.0);
+    CommitLateralPileGroup(*in, *result);
     const int solved = static_cast<int>(result->Lengths.size());
     // The list shows the lengths solved, in the order of the axial list.
     if (solved > 0) {
@@ -480,7 +480,6 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
         const TLateralPileGroupLength& l = result->Lengths[static_cast<std::size_t>(k)];
         SGRDSelectPileGroup->SetCells(0, k + 2, SGRDPileAxialGroupBC->Cells(0, k + 2));
         SGRDSelectPileGroup->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthsPerLengthUnit(), 6, 4));
-        GroupTopDeflections[static_cast<std::size_t>(k)] = l.Deflection;
     }
     // The rows that can be shown.
     QStringList items{QStringLiteral("Front Columns")};

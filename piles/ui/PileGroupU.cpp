@@ -352,7 +352,7 @@ void TFRMPileGroup::ElasticForm1AfterResize() {
         texts.MomentX = text(EDTMomentX);
         texts.MomentY = text(EDTMomentY);
     }
-    const TPileGroupReading reading = ReadPileGroupGeometry(current, texts, PileWidth);
+    const TPileGroupReading reading = ReadPileGroupGeometry(current, texts, PileWidth, UnitSystem);
     const TPileGroupGeometry& G = reading.Geometry;
     PileGroupRows = G.Rows;
     PileGroupColumns = G.Columns;

@@ -100,7 +100,26 @@ inline THelicalPileDesignInput CurrentHelicalPileDesignInput() {
     return in;
 }
 
-// The group inputs from the program state, for the given lengths.
+// The cross-section of the pile page: `PileShape`, `PileWidth`,
+// `PileCrossSectionalArea`, `PileWallThickness` and `HPPiles`[`SelectedHPPile`];
+// false for the shape HP without a section of the table.
+inline bool CurrentPileCrossSection(TPileCrossSection& Section) {
+    return PileCrossSectionOf(PileShape, PileWidth, PileCrossSectionalArea, PileWallThickness, SelectedHPPile, HPPiles,
+                              Section);
+}
+
+// The section of the pile page: `PileShape`, `PileWidth`, `PileCrossSectionalArea`,
+// `PileWallThickness` and, for an H-pile, Ix and Iy of `HPPiles`[`SelectedHPPile`]
+// (EProgramError when no section of the table is selected).
+inline TTransversePileSection TransversePileSectionFromProgramState() {
+    TTransversePileSection s;
+    if (!CurrentPileCrossSection(s))
+        RaiseProgramError("THE LATERAL PILE ANALYSIS CANNOT RUN: NO H-PILE SECTION IS SELECTED");
+    return s;
+}
+
+// The group inputs from the program state, for the given lengths, on the
+// program's soil profile.
 inline TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<double>& Lengths) {
     TLateralPileGroupInput In;
     In.Lengths = Lengths;
@@ -128,6 +147,7 @@ inline TLateralPileGroupInput CurrentLateralPileGroupInput(const std::vector<dou
     In.EccentricityY = GroupEccentricityY;
     In.MomentX = GroupMomentX;
     In.MomentY = GroupMomentY;
+    In.Profile = CurrentSoilProfile();
     return In;
 }
 
@@ -160,7 +180,7 @@ inline TPileGroupSoil CurrentPileGroupSoil() {
 // the three strengths, `PileTopNLoad`, `PileTopHLoad`, `PileTopMLoad`,
 // `PileTopFixedDisplacement`, the top conditions, `GroupLoadOrientation`,
 // `ElementCount` and `ResultRowStride` (the diagram and the H-pile name are
-// the page's).
+// the page's), on the program's soil profile.
 inline TTransversePileDesignInput TransversePileInputFromProgramState() {
     if (UnitSystem > 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
     TTransversePileDesignInput in;
@@ -181,5 +201,6 @@ inline TTransversePileDesignInput TransversePileInputFromProgramState() {
     in.Direction = GroupLoadOrientation;
     in.ElementCount = ElementCount;
     in.ResultRowStride = ResultRowStride;
+    in.Profile = CurrentSoilProfile();
     return in;
 }

@@ -219,6 +219,7 @@ TEST_F(ManualExample, LateralPile) {
     in.Section.Area = 3.14159265358979323846 / 4.0;
     in.SteelStrength = 50000.0;
     in.TopHLoad = 20.0;
+    in.Profile = CurrentSoilProfile();
     const TTransversePileDesignResult r = RunTransversePileDesign(in);
     ASSERT_EQ(r.Outcome, TTransversePileOutcome::Solved) << r.Message;
     Expect("pile-lateral-top-deflection", r.TableRows[0].Cells[4]);
@@ -252,6 +253,7 @@ TEST_F(ManualExample, LateralPileGroup) {
     In.Section.Shape = TPileShape::Cylindrical;
     In.Section.Width = 1.0;
     In.Section.Area = 3.14159265358979323846 / 4.0;
+    In.Profile = CurrentSoilProfile();
     const TLateralPileGroupResult r = RunLateralPileGroup(In);
     ASSERT_TRUE(r.Message.empty()) << r.Message;
     ASSERT_EQ(r.Multipliers.size(), 3u);

@@ -95,7 +95,7 @@ void FuzzPileGroup(TTexts& t, unsigned switches) {
     for (auto* field : {&texts.Width, &texts.Length, &texts.Rows, &texts.Columns, &texts.XSpacing, &texts.YSpacing,
                         &texts.EccentricityX, &texts.EccentricityY, &texts.MomentX, &texts.MomentY})
         *field = t.Optional();
-    const TPileGroupReading r = ReadPileGroupGeometry(current, texts, 1.0);
+    const TPileGroupReading r = ReadPileGroupGeometry(current, texts, 1.0, UnitSystem);
     const TPileGroupGeometry& g = r.Geometry;
     AllFinite({g.CapWidth, g.CapLength, g.SpacingX, g.SpacingY, g.EccentricityX, g.EccentricityY, g.MomentX,
                g.MomentY});

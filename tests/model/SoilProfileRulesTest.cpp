@@ -299,7 +299,12 @@ std::vector<std::pair<const char*, std::function<void()>>> EveryRun() {
              in.Profile = CurrentSoilProfile();
              RunHelicalPileDesign(in);
          }},
-        {"lateral pile group", [] { RunLateralPileGroup(TLateralPileGroupInput{}); }},
+        {"lateral pile group",
+         [] {
+             TLateralPileGroupInput in;
+             in.Profile = CurrentSoilProfile();
+             RunLateralPileGroup(in);
+         }},
         {"lateral pile", [] { RunTransversePileDesign(TransversePileInputFromProgramState()); }},
         {"lateral pile load search", [] { SearchMaxProportionalLoads(TransversePileInputFromProgramState()); }},
         {"flexible wall",

@@ -47,6 +47,20 @@ TLateralPileGroupInput LinearGroup() {
     In.SpacingX = In.SpacingY = 3.0;
     In.HorizontalLoad = 20000.0;
     In.VerticalLoad = 90000.0;
+    In.Profile = CurrentSoilProfile();
+    return In;
+}
+
+// The same group of 20 ft steel pipes, 1 ft wide with a 0.5 in. wall, on the
+// lateral pile engine (100 elements).
+TLateralPileGroupInput PipeGroup() {
+    TLateralPileGroupInput In = LinearGroup();
+    In.Lengths = {20.0};
+    In.ElementCount = 100;
+    In.Modulus = 4.176e9;
+    In.Section.Shape = TPileShape::Pipe;
+    In.Section.Width = 1.0;
+    In.Section.WallThickness = 0.5;
     return In;
 }
 
@@ -150,13 +164,7 @@ TEST(LateralPileGroup, FailuresCutTheList) {
 // tighter spacing (lower multipliers) needs a larger deflection.
 TEST(LateralPileGroup, EngineRowsBalanceTheLoad) {
     SetSandProfile(0);
-    TLateralPileGroupInput In = LinearGroup();
-    In.Lengths = {20.0};
-    In.ElementCount = 100;
-    In.Modulus = 4.176e9;
-    In.Section.Shape = TPileShape::Pipe;
-    In.Section.Width = 1.0;
-    In.Section.WallThickness = 0.5;
+    TLateralPileGroupInput In = PipeGroup();
     const TLateralPileGroupResult close = RunLateralPileGroup(In);
     ASSERT_TRUE(close.Message.empty()) << close.Message;
     const TGroupRowSolver engine = EngineGroupRowSolver(In);
@@ -196,7 +204,7 @@ std::optional<double> ColdResistance(const TLateralPileGroupInput& In, const TLa
         bool converged = false;
         const TTransversePile pile(In.ElementCount, In.Material, In.Orientation, Length, In.PileTopDepth,
                                    In.MaterialStrength, In.Modulus, pf, R.PileTopNLoad, 0.0, 0.0, y, 0.0, true,
-                                   In.TopRotationFixed, converged, In.Section);
+                                   In.TopRotationFixed, converged, In.Section, In.Profile);
         if (!converged) return std::nullopt;
         sum += R.PilesPerRow * pile.VpTop();
     }
@@ -252,13 +260,13 @@ TEST(LateralPileGroup, WarmStartsAndRegulaFalsiKeepTheColdBalance) {
     bool converged = false;
     const TTransversePile cold(In.ElementCount, In.Material, In.Orientation, 20.0, In.PileTopDepth,
                                In.MaterialStrength, In.Modulus, 0.8, R.PileTopNLoad, 0.0, 0.0, y, 0.0, true,
-                               In.TopRotationFixed, converged, In.Section);
+                               In.TopRotationFixed, converged, In.Section, In.Profile);
     ASSERT_TRUE(converged);
     EXPECT_NEAR(engine(20.0, 0.8, y).value(), cold.VpTop(), 1e-4 * std::fabs(cold.VpTop()));
     bool again = false;
     TTransversePile warm(In.ElementCount, In.Material, In.Orientation, 20.0, In.PileTopDepth, In.MaterialStrength,
                          In.Modulus, 0.8, R.PileTopNLoad, 0.0, 0.0, 0.1, 0.0, true, In.TopRotationFixed, again,
-                         In.Section);
+                         In.Section, In.Profile);
     ASSERT_TRUE(warm.SolveAgain(20.0, 0.8, 0.5 * y));
     ASSERT_TRUE(warm.SolveAgain(20.0, 0.8, y));
     double largest = 0.0;
@@ -267,4 +275,22 @@ TEST(LateralPileGroup, WarmStartsAndRegulaFalsiKeepTheColdBalance) {
         EXPECT_NEAR(warm.Defl[i], cold.Defl[i], 1e-6) << i;
         EXPECT_NEAR(warm.Mp[i], cold.Mp[i], 1e-4 * largest) << i;
     }
+}
+
+// The group run, its evaluation and its file work on the profile of their
+// input: with the program's layers and unit system changed after the input
+// was gathered (a soft clay in SI units), they give the sand's answers, bit
+// for bit.
+TEST(LateralPileGroup, TheRunReadsTheProfileOfItsInput) {
+    SetSandProfile(0);
+    const TLateralPileGroupInput In = PipeGroup();
+    const TLateralPileGroupResult onSand = RunLateralPileGroup(In);
+    ASSERT_EQ(onSand.Lengths.size(), 1u) << onSand.Message;
+    const std::string fileOnSand = LateralPileGroupFileText(In, EvaluateLateralPileGroup(In, onSand, 0));
+
+    SetPileProfile(1, {{TMaterial::Clay, 0.0, 30.0, 16.0, 0.0, 10.0, false}});
+    const TLateralPileGroupResult R = RunLateralPileGroup(In);
+    ASSERT_EQ(R.Lengths.size(), 1u) << R.Message;
+    EXPECT_EQ(R.Lengths[0].Deflection, onSand.Lengths[0].Deflection);
+    EXPECT_EQ(LateralPileGroupFileText(In, EvaluateLateralPileGroup(In, R, 0)), fileOnSand);
 }

@@ -105,7 +105,7 @@ TEST(PileGroupSection, StatesOutsideValidUseRaiseTheirCodes) {
 
 // Three rows and columns on a 20 ft cap: spacing 20/3 ft, centres at 3.33, 10 and 16.67 ft.
 TEST(PileGroupGeometry, CapModeDerivesSpacings) {
-    const TPileGroupReading R = ReadPileGroupGeometry(TPileGroupGeometry{}, TPileGroupTexts{}, 1.0);
+    const TPileGroupReading R = ReadPileGroupGeometry(TPileGroupGeometry{}, TPileGroupTexts{}, 1.0, 0);
     ASSERT_TRUE(R.Valid());
     EXPECT_NEAR(R.Geometry.SpacingX, 20.0 / 3.0, 1e-12);
     EXPECT_NEAR(PileGroupCentreX(R.Geometry, 0), 10.0 / 3.0, 1e-12);
@@ -113,7 +113,7 @@ TEST(PileGroupGeometry, CapModeDerivesSpacings) {
 
     TPileGroupTexts one;
     one.Columns = "1";
-    const TPileGroupReading single = ReadPileGroupGeometry(TPileGroupGeometry{}, one, 1.2);
+    const TPileGroupReading single = ReadPileGroupGeometry(TPileGroupGeometry{}, one, 1.2, 0);
     EXPECT_NEAR(single.Geometry.SpacingX, 60.0, 1e-12);                  // 50 pile widths
     EXPECT_NEAR(PileGroupCentreX(single.Geometry, 0), 10.0, 1e-12);      // the cap's centre line
 }
@@ -126,7 +126,7 @@ TEST(PileGroupGeometry, SpacingModeDerivesTheCap) {
     T.Columns = "4";
     T.XSpacing = "5";
     T.YSpacing = "4";
-    const TPileGroupReading R = ReadPileGroupGeometry(G, T, 1.0);
+    const TPileGroupReading R = ReadPileGroupGeometry(G, T, 1.0, 0);
     ASSERT_TRUE(R.Valid());
     EXPECT_NEAR(R.Geometry.CapWidth, 20.0, 1e-12);
     EXPECT_NEAR(R.Geometry.CapLength, 12.0, 1e-12);
@@ -182,11 +182,39 @@ TEST(PileGroupGeometry, RefusalsKeepTheLastValidValue) {
         G.CapDimensions = c.capMode;
         G.UsesEccentricity = c.eccentricity;
         G.SpacingX = G.SpacingY = 7.0;
-        const TPileGroupReading R = ReadPileGroupGeometry(G, c.texts, 1.0);
+        const TPileGroupReading R = ReadPileGroupGeometry(G, c.texts, 1.0, 0);
         EXPECT_EQ(R.Message, c.message);
         EXPECT_EQ(R.Geometry.Rows, 3);
         EXPECT_EQ(R.Geometry.Columns, 3);
         EXPECT_EQ(R.Geometry.CapWidth, 20.0);
         EXPECT_EQ(R.Geometry.EccentricityX, 0.0);
     }
+}
+
+// The refusals name the units of the unit system handed in, whatever the
+// program's own: the largest cap of 1000 m, moments in kNm, the largest
+// spacing of 50 x 30 = 1500 m and the largest load of 1e7 kN.
+TEST(PileGroupReading, RefusalsNameTheUnitsOfTheGivenSystem) {
+    TPileGroupTexts width;
+    width.Width = "1e30";
+    EXPECT_EQ(ReadPileGroupGeometry(TPileGroupGeometry{}, width, 1.0, 1).Message, "CAP WIDTH MUST NOT EXCEED 1000 m");
+    TPileGroupGeometry moments;
+    moments.UsesEccentricity = false;
+    TPileGroupTexts moment;
+    moment.MomentX = "-1e200";
+    EXPECT_EQ(ReadPileGroupGeometry(moments, moment, 1.0, 1).Message,
+              "MOMENT ABOUT X (kNm) MUST LIE BETWEEN -1000000000 AND 1000000000");
+    auto refusal = [](double Spacing, double Load, uint8_t Units) {
+        try {
+            CheckPileGroupSpacingsAndLoads(Spacing, Spacing, 0.0, Load, Units);
+        } catch (const EProgramError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(refusal(0.0, 0.0, 1), "THE SPACINGS OF THE PILE GROUP MUST BE POSITIVE NUMBERS NOT ABOVE 1500 m");
+    EXPECT_EQ(refusal(3.0, 2.0e7, 1), "THE LOADS OF THE PILE GROUP MUST NOT EXCEED 10000000 kN");
+    // 1e7 kips are 1e10 lb: 2e7 lb passes in US customary units.
+    EXPECT_EQ(refusal(3.0, 2.0e7, 0), "");
+    EXPECT_EQ(refusal(0.0, 0.0, 0), "THE SPACINGS OF THE PILE GROUP MUST BE POSITIVE NUMBERS NOT ABOVE 1500 ft.");
 }

@@ -56,6 +56,7 @@ TTransversePileDesignInput Defaults(uint8_t units) {
     in.Section.Area = kPi * in.Section.Width * in.Section.Width / 4.0;
     in.SteelStrength = si ? 345.0 : 50000.0;
     in.TopHLoad = si ? 60.0 : 20.0;
+    in.Profile = CurrentSoilProfile();
     return in;
 }
 
@@ -90,7 +91,7 @@ TTransversePile EngineOf(const TTransversePileDesignInput& in, double modulus, b
     return TTransversePile(in.ElementCount, in.Material, in.Direction, in.PileLength, std::max(in.PileTopDepth, 0.0),
                            0.0, modulus, 1.0, in.TopNLoad * ff, hFactor * in.TopHLoad * ff,
                            mFactor * in.TopMLoad * ff, 0.0, 0.0, in.TopDisplacementFixed, in.TopRotationFixed,
-                           converged, in.Section);
+                           converged, in.Section, in.Profile);
 }
 
 }  // namespace
@@ -531,6 +532,37 @@ TEST_F(TransversePileDesignRunTest, DeflectionBeyondThePileLength) {
     EXPECT_TRUE(r.TableRows.empty());
 }
 
+// The run works on the profile of its input: with the program's layers, water
+// table and unit system changed after the input was gathered (a soft clay in
+// SI units), the run, its search, its file and its chart texts are those of
+// the sand the input carries, bit for bit.
+TEST_F(TransversePileDesignRunTest, TheRunReadsTheProfileOfItsInput) {
+    Sand(0);
+    TTransversePileDesignInput in = Defaults(0);
+    in.Diagram = TLateralDiagram::BendingMoment;
+    const TTransversePileDesignResult onSand = RunTransversePileDesign(in);
+    ASSERT_EQ(onSand.Outcome, TTransversePileOutcome::Solved);
+    TTransversePileDesignInput heavy = in;
+    heavy.TopHLoad = 200.0;
+    const TProportionalLoadSearchResult searchOnSand = SearchMaxProportionalLoads(heavy);
+
+    SetSoil(1, TMaterial::Clay, 16.0, 10.0, 0.0);
+    WaterTableDefined = true;
+    WaterTableDepth = 1.0;
+    const TTransversePileDesignResult r = RunTransversePileDesign(in);
+    ASSERT_EQ(r.Outcome, TTransversePileOutcome::Solved);
+    EXPECT_EQ(r.Defl, onSand.Defl);
+    EXPECT_EQ(r.Mp, onSand.Mp);
+    EXPECT_EQ(r.PlotValues, onSand.PlotValues);
+    EXPECT_EQ(r.ChartTitle, "PILE BENDING MOMENT DIAGRAM  -  PILE LENGTH = 10.00 ft.");
+    EXPECT_EQ(r.BottomAxisTitle, "BENDING MOMENT (K-FT)");
+    EXPECT_EQ(r.PlottedQuantityUnits, "k-ft");
+    EXPECT_EQ(TransversePileFileText(r), TransversePileFileText(onSand));
+    const TProportionalLoadSearchResult search = SearchMaxProportionalLoads(heavy);
+    EXPECT_EQ(search.Factor, searchOnSand.Factor);
+    EXPECT_EQ(search.Message, searchOnSand.Message);
+}
+
 TEST_F(TransversePileDesignRunTest, CommitCopiesTheRunIntoTheProgramState) {
     Sand(0);
     TTransversePileDesignInput in = Defaults(0);
@@ -769,10 +801,13 @@ TEST_F(TransversePileDesignRunTest, InputFromTheProgramState) {
     EXPECT_EQ(in.ElementCount, 600);
     EXPECT_EQ(in.ResultRowStride, 20);
     EXPECT_EQ(in.Section.Width, PileWidth);
+    EXPECT_EQ(in.Profile.UnitSystem, 0);
+    EXPECT_EQ(in.Profile.LayerCount, LayerCount);
     UnitSystem = 1;
     PileTopHLoad = 90.0;
     PileTopFixedDisplacement = 0.012;
     const TTransversePileDesignInput si = TransversePileInputFromProgramState();
     EXPECT_EQ(si.TopHLoad, 90.0);
     EXPECT_DOUBLE_EQ(si.TopFixedDisplacement, 12.0);
+    EXPECT_EQ(si.Profile.UnitSystem, 1);
 }

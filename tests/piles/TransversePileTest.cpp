@@ -8,7 +8,9 @@
 
 #include "model/Globals.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
 #include "piles/TransversePileCapacity.h"
+#include "piles/ui/PileRunInputs.h"
 
 namespace {
 
@@ -102,7 +104,7 @@ TEST_P(WinklerPileTest, MatchesTheClosedFormOfALongBeamOnAnElasticFoundation) {
     };
     bool converged = false;
     TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, L, 0.0, 50000.0 * 144, E, 1.0, 0.0, c.H,
-                         c.M, c.Deflection, c.Rotation, c.FixedDeflection, c.FixedRotation, converged, Circle(1.0),
+                         c.M, c.Deflection, c.Rotation, c.FixedDeflection, c.FixedRotation, converged, Circle(1.0), CurrentSoilProfile(),
                          Winkler(k));
     ASSERT_TRUE(converged);
     EXPECT_EQ(pile.Iterations(), 2);  // the second solution repeats the first
@@ -144,7 +146,7 @@ TEST(TransversePileTest, FixedHeadValuesByHand) {
     SetLayer(0, TMaterial::Sand, true, 100.0, 120.0, 0.0, 30.0);
     bool converged = false;
     TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, 60.0, 0.0, 0.0, 4.176e9, 1.0, 0.0,
-                         20000.0, 0.0, 0.0, 0.0, false, true, converged, Circle(1.0), Winkler(5.0e5));
+                         20000.0, 0.0, 0.0, 0.0, false, true, converged, Circle(1.0), CurrentSoilProfile(), Winkler(5.0e5));
     ASSERT_TRUE(converged);
     EXPECT_NEAR(pile.Defl[1], 0.00628575, 0.01 * 0.00628575);
     EXPECT_NEAR(pile.Rot[1], 0.0, 1e-12);
@@ -170,7 +172,7 @@ TEST(TransversePileTest, AxialCompressionSoftensTheBeamOnAnElasticFoundation) {
     const double A = H / (EI * b * (-a * c2 - b * c1) + P * c1);
     bool converged = false;
     TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, 60.0, 0.0, 0.0, 4.176e9, 1.0, P, H, 0.0,
-                         0.0, 0.0, false, false, converged, Circle(1.0), Winkler(k));
+                         0.0, 0.0, false, false, converged, Circle(1.0), CurrentSoilProfile(), Winkler(k));
     ASSERT_TRUE(converged);
     EXPECT_GT(A, 0.0125715);  // more than without the compression (2 H beta / k)
     EXPECT_NEAR(pile.Defl[1], A, 0.01 * A);
@@ -180,7 +182,7 @@ TEST(TransversePileTest, AxialCompressionSoftensTheBeamOnAnElasticFoundation) {
 }
 
 TEST(TransversePileTest, SectionOfThePilePage) {
-    // The constructor without a section takes that of the pile page: here an HP section of the table.
+    // The pile page's section as the page hands it to the engine: here an HP section of the table.
     SetLayer(0, TMaterial::Clay, false, 50.0, 110.0, 1000.0, 0.0);
     THPPile section;
     section.Ix = 904.0;
@@ -191,13 +193,12 @@ TEST(TransversePileTest, SectionOfThePilePage) {
     PileWidth = 14.0 / 12.0;
     bool converged = false;
     TTransversePile pile(100, TPileMaterial::Steel, TTransverseDirection::Y, 20.0, 0.0, 0.0, 4.176e9, 1.0, 0.0,
-                         1000.0, 0.0, 0.0, 0.0, false, false, converged);
+                         1000.0, 0.0, 0.0, 0.0, false, false, converged, TransversePileSectionFromProgramState(),
+                         CurrentSoilProfile());
     EXPECT_DOUBLE_EQ(pile.Iy[1], 326.0 / 20736.0);
     EXPECT_DOUBLE_EQ(pile.Bp[1], 14.0 / 12.0);
     SelectedHPPile = -1;  // none chosen: refused
-    EXPECT_THROW(TTransversePile(100, TPileMaterial::Steel, TTransverseDirection::Y, 20.0, 0.0, 0.0, 4.176e9, 1.0,
-                                 0.0, 1000.0, 0.0, 0.0, 0.0, false, false, converged),
-                 EProgramError);
+    EXPECT_THROW(TransversePileSectionFromProgramState(), EProgramError);
     SetGlobalsToLoadValues();
 }
 
@@ -213,7 +214,7 @@ TEST(TransversePileCurvesTest, SoftClayUSCustomary) {
     SetLayer(0, TMaterial::Clay, false, 50.0, 110.0, 500.0, 0.0);
     bool converged = false;
     TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, 20.0, 0.0, 0.0, 4.176e9, 1.0, 0.0, 0.0,
-                         0.0, 0.0, 0.0, false, false, converged, Circle(1.0));
+                         0.0, 0.0, 0.0, false, false, converged, Circle(1.0), CurrentSoilProfile());
     EXPECT_NEAR(pile.pult(5.0, 1.0), 3300.0, 1e-9);
     EXPECT_NEAR(pile.pult(40.0, 1.0), 4500.0, 1e-9);  // 9 c B governs deep down
     EXPECT_NEAR(pile.epsilon50(5.0), 0.0131149, 1e-7);
@@ -232,7 +233,7 @@ TEST(TransversePileCurvesTest, SoftClayUSCustomary) {
     EXPECT_DOUBLE_EQ(pile.TransversePressure(5.0, 1.0, 0.0), 0.0);
     // With a p-multiplier the plateau drops in proportion.
     TTransversePile group(600, TPileMaterial::Steel, TTransverseDirection::X, 20.0, 0.0, 0.0, 4.176e9, 0.4, 0.0, 0.0,
-                          0.0, 0.0, 0.0, false, false, converged, Circle(1.0));
+                          0.0, 0.0, 0.0, false, false, converged, Circle(1.0), CurrentSoilProfile());
     EXPECT_NEAR(group.pult(5.0, 1.0), 0.4 * 3300.0, 1e-9);
     SetGlobalsToLoadValues();
 }
@@ -245,7 +246,7 @@ TEST(TransversePileCurvesTest, SoftClaySI) {
     SetLayer(1, TMaterial::Clay, false, 15.0, 17.3, 24.0, 0.0);
     bool converged = false;
     TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, 6.0, 0.0, 0.0, 2.0e8, 1.0, 0.0, 0.0,
-                         0.0, 0.0, 0.0, false, false, converged, Circle(0.3));
+                         0.0, 0.0, 0.0, false, false, converged, Circle(0.3), CurrentSoilProfile());
     EXPECT_NEAR(pile.pult(1.5, 0.3), 47.385, 1e-9);
     EXPECT_NEAR(pile.epsilon50(1.5), 0.0130974, 1e-7);
     EXPECT_NEAR(pile.TransversePressure(1.5, 0.3, 0.00982301), 23.4142, 1e-3);
@@ -266,7 +267,7 @@ TEST(TransversePileCurvesTest, SandUSCustomary) {
     SetLayer(0, TMaterial::Sand, true, 50.0, 120.0, 0.0, 35.0);
     bool converged = false;
     TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, 30.0, 0.0, 0.0, 4.176e9, 1.0, 0.0, 0.0,
-                         0.0, 0.0, 0.0, false, false, converged, Circle(1.5));
+                         0.0, 0.0, 0.0, false, false, converged, Circle(1.5), CurrentSoilProfile());
     EXPECT_NEAR(pile.pult(10.0, 1.5), 42358.26, 0.01);
     EXPECT_NEAR(pile.InitialStiffness(10.0), 246631.66, 0.05);
     EXPECT_NEAR(pile.TransversePressure(10.0, 1.5, 0.001), 2462.881, 1e-3);
@@ -300,7 +301,7 @@ TEST(TransversePileCurvesTest, InitialStiffnessLimitsAndWaterTable) {
         WaterTableDepth = 1.0;
         bool converged = false;
         TTransversePile pile(100, TPileMaterial::Steel, TTransverseDirection::X, 10.0, 0.0, 0.0, 4.176e9, 1.0, 0.0,
-                             0.0, 0.0, 0.0, 0.0, false, false, converged, Circle(1.0));
+                             0.0, 0.0, 0.0, 0.0, false, false, converged, Circle(1.0), CurrentSoilProfile());
         EXPECT_NEAR(pile.InitialStiffness(5.0), c.expected, 1e-5 * c.expected) << "phi " << c.phi;
     }
     SetGlobalsToLoadValues();
@@ -314,7 +315,7 @@ TEST(TransversePileTest, NoLoadGivesAZeroSolutionAfterOneIteration) {
     SetLayer(0, TMaterial::Sand, true, 50.0, 120.0, 0.0, 35.0);
     bool converged = false;
     TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, 30.0, 0.0, 0.0, 4.176e9, 1.0, 0.0, 0.0,
-                         0.0, 0.0, 0.0, false, false, converged, Circle(1.5));
+                         0.0, 0.0, 0.0, false, false, converged, Circle(1.5), CurrentSoilProfile());
     EXPECT_TRUE(converged);
     EXPECT_EQ(pile.Iterations(), 1);
     for (int i = 1; i <= 601; ++i) {
@@ -341,9 +342,9 @@ TEST(TransversePileTest, SandPileEquilibriumAndDirection) {
     hp.HPIy = 326.0;
     bool convergedX = false, convergedY = false;
     TTransversePile x(600, TPileMaterial::Steel, TTransverseDirection::X, 50.0, 0.0, 0.0, 4.176e9, 1.0, 0.0, 30000.0,
-                      20000.0, 0.0, 0.0, false, false, convergedX, hp);
+                      20000.0, 0.0, 0.0, false, false, convergedX, hp, CurrentSoilProfile());
     TTransversePile y(600, TPileMaterial::Steel, TTransverseDirection::Y, 50.0, 0.0, 0.0, 4.176e9, 1.0, 0.0, 30000.0,
-                      20000.0, 0.0, 0.0, false, false, convergedY, hp);
+                      20000.0, 0.0, 0.0, false, false, convergedY, hp, CurrentSoilProfile());
     ASSERT_TRUE(convergedX);
     ASSERT_TRUE(convergedY);
     EXPECT_LT(x.Iterations(), 1000);
@@ -372,7 +373,7 @@ TEST(TransversePileTest, ALoadTooLargeFailsToConverge) {
     SetLayer(0, TMaterial::Clay, false, 50.0, 100.0, 200.0, 0.0);
     bool converged = true;
     TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, 10.0, 0.0, 0.0, 4.176e9, 1.0, 0.0,
-                         200000.0, 0.0, 0.0, 0.0, false, false, converged, Circle(1.0));
+                         200000.0, 0.0, 0.0, 0.0, false, false, converged, Circle(1.0), CurrentSoilProfile());
     EXPECT_FALSE(converged);
     EXPECT_GT(std::abs(pile.GenDeflNew[1]), 10.0);
     EXPECT_LT(pile.Iterations(), 1000);
@@ -386,7 +387,7 @@ TEST(TransversePileTest, SectionWithoutInertiaCarriesNoMoment) {
     s.Shape = TPileShape::Other;
     bool converged = false;
     TTransversePile pile(100, TPileMaterial::Steel, TTransverseDirection::X, 20.0, 0.0, 0.0, 4.176e9, 1.0, 0.0,
-                         1000.0, 500.0, 0.0, 0.0, false, false, converged, s);
+                         1000.0, 500.0, 0.0, 0.0, false, false, converged, s, CurrentSoilProfile());
     EXPECT_EQ(pile.Ix[1], 0.0);
     EXPECT_EQ(pile.Mp[1], 500.0);
     for (int i = 2; i <= 101; ++i) EXPECT_EQ(pile.Mp[i], 0.0);
@@ -461,7 +462,7 @@ TEST(TransversePileTest, AssembledBandMatrix) {
     s.Width = std::pow(12.0, 0.25);
     bool converged = false;
     TTransversePile pile(2, TPileMaterial::Steel, TTransverseDirection::X, 2.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0,
-                         0.0, 0.0, false, true, converged, s, Winkler(420.0));
+                         0.0, 0.0, false, true, converged, s, CurrentSoilProfile(), Winkler(420.0));
     const DArray G = {0.0, 0.01, 0.0, 0.01, 0.0, 0.01, 0.0};
     const std::vector<std::vector<double>> expected = {
         {168, 28, 42, -7}, {1e25, 7, -1}, {336, 0, 42, -7}, {16, 7, -1}, {168, -28}, {8}};
@@ -486,7 +487,7 @@ TEST(TransversePileTest, RefusedInputs) {
     auto build = [&](double cohesion, double width, double length, int elements) {
         SetLayer(0, TMaterial::Clay, false, 50.0, 110.0, cohesion, 0.0);
         TTransversePile pile(elements, TPileMaterial::Steel, TTransverseDirection::X, length, 0.0, 0.0, 4.176e9, 1.0,
-                             0.0, 1000.0, 0.0, 0.0, 0.0, false, false, converged, Circle(width));
+                             0.0, 1000.0, 0.0, 0.0, 0.0, false, false, converged, Circle(width), CurrentSoilProfile());
     };
     EXPECT_THROW(build(0.0, 1.0, 20.0, 600), EProgramError);   // undrained clay without cohesion
     EXPECT_THROW(build(500.0, 0.0, 20.0, 600), EProgramError); // no width
