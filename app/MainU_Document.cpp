@@ -272,6 +272,9 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     ClearPileGroupResults();
     if (LayerCount <= 10) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
     DataModified = false;
+    // The undrained strength the document asked for cannot be had: the user
+    // is told that the SPT data stand in for it.
+    if (derived.FinesByCPTWithoutData) platform::ShowErrorMessage(QStringLiteral("CPT data are not available"));
 }
 
 void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDerived& derived,

@@ -197,9 +197,11 @@ TMainSectionDerived ApplyMainSection(const TMainSection& s, TLayerTable Table) {
         SPTFactorCR = spt.CR;
         SPTDataType = spt.DataType;
     }
-    PutStrengthSources(SectionStrengthSources(s, false));
+    const TSectionStrengthSources sources = SectionStrengthSources(s, false);
+    PutStrengthSources(sources);
 
     TMainSectionDerived derived;
+    derived.FinesByCPTWithoutData = !sources.Manual && s.FinesSource == 1 && !s.CPTAvailable;
     derived.Thicknesses = RecomputeLayerThicknesses(Layers, LayerCount, UnitSystem);
     LayerGeometryDefined = derived.Thicknesses.Complete();
     if (LayerGeometryDefined) derived.Refreshes.push_back(RefreshProgramStrengths(s.SPTAvailable));

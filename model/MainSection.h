@@ -151,6 +151,9 @@ struct TMainSectionDerived {
     TProfileThicknesses Thicknesses;
     std::vector<TStrengthRefresh> Refreshes;
     std::vector<TLayerCompatibility> Compatibility;
+    // The section asked for the undrained strength "Use CPT data" without CPT
+    // averages, and "Use SPT data" was put in force instead.
+    bool FinesByCPTWithoutData = false;
 };
 
 // A read main section into the model, replacing the layers: a new table of

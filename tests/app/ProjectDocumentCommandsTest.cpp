@@ -373,6 +373,34 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
     EXPECT_EQ(CurrentDataFile, path);
 }
 
+// A document that asks for the undrained strength from CPT averages it does
+// not hold is read with the SPT data standing in, and the user is told so
+// once the document is in: the layers are read, and both the stored source
+// and its radio group say "Use SPT data".
+TEST_F(DocumentCommandsTest, ADocumentAskingForMissingCPTDataIsReadOnTheSPTData) {
+    Profile();
+    TFRMMain& w = *Window;
+    const std::string good = Path("good.zkd");
+    Save(good);
+    TProjectDocument d = DecodeProjectDocument(Bytes(good), MaterialNameCount);
+    d.Main.CPTAvailable = false;
+    SetStrengthSources(d.Main, 0, 1);
+    ASSERT_EQ(d.Main.FinesSource, 1);
+    d.Main.LayerBlocks[1].EndDepth = 30.0;
+    const std::string path = Path("cpt-asked.zkd");
+    WriteFile(path, EncodeProjectDocument(d));
+    script->Then(AnswerMessage(TModalResult::OK, kSelect))
+        .Then(AnswerFile(Q(path), kOpenTitle))
+        .Then(AnswerMessage(TModalResult::OK, QStringLiteral("CPT data are not available")));
+    w.ReadData1->trigger();
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(CurrentDataFile, path);
+    EXPECT_EQ(Layers[2].EndDepth, 30.0);
+    EXPECT_EQ(FinesStrengthSource, 0);
+    EXPECT_EQ(w.RGFinesStrength->ItemIndex(), 0);
+    EXPECT_FALSE(DataModified);
+}
+
 
 // The answers to the save dialog, the overwrite question and the question
 // before reading, and what each leaves behind. A save that wrote nothing
