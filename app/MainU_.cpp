@@ -66,7 +66,9 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
 }
 
 TFRMMain::TFRMMain(QWidget* parent)
-    : QMainWindow(parent), TExpansivePage(static_cast<TPageServices&>(*this)) {
+    : QMainWindow(parent),
+      TExpansivePage(static_cast<TPageServices&>(*this)),
+      THelicalPage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
     BuildMenus();
@@ -692,4 +694,18 @@ void TFRMMain::ElasticForm1AfterResize() {
     FlexWallAfterResize();
     // The layer strip keeps its layout at the new size.
     StripResized();
+}
+
+// ---------------------------------------------------------------------------
+// Services of the Helical Piles page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::SelectFirstPileShape() {
+    platform::SetItemIndex(*RGPileShape, static_cast<int>(TPileShape::Cylindrical), [this] { RGPileShapeClick(); });
+}
+
+int TFRMMain::ShowPageTab(QWidget& Sheet) {
+    const int page = PageControl1->indexOf(&Sheet);
+    PageControl1->setTabVisible(page, true);
+    return page;
 }

@@ -120,7 +120,7 @@ class TFRMMain : public QMainWindow,
                  public TPilePageControls,
                  public TLateralPileControls,
                  public TPileGroupControls,
-                 public THelicalPageControls,
+                 public THelicalPage,
                  public TFlexibleWallsPageControls,
                  public TSlopePageControls,
                  public TGravityWallsPageControls {
@@ -213,7 +213,7 @@ public:
     void ShowLayerRows(int Count);
 
     // ======================= strength core (app/MainU_Strength.cpp) ========
-    void PerformMaterialsStrengthCalculations();
+    void PerformMaterialsStrengthCalculations() override;
     // The strength grid's derived cells from a strength refresh.
     void ShowStrengthRefresh(const TStrengthRefresh& Refresh);
     // Lists the layers whose chosen strength source has no data for them
@@ -252,7 +252,7 @@ public:
     void PageControl1MouseMove();
     // The help context of a page (Gravity Walls by its sub-page; -1 when
     // neither sub-page is shown).
-    int PageHelpContext(int Page) const;
+    int PageHelpContext(int Page) const override;
 
     // ======================= Shallow Bearing Capacity ======================
     // (shallow/ui/MainU_Shallow.cpp)
@@ -638,7 +638,6 @@ public:
     QWidget* TSPileBearingCapacity = nullptr;
     QWidget* TSFlexibleWalls = nullptr;
     QWidget* TSSlopeStability = nullptr;
-    QWidget* TSHelicalPiles = nullptr;
     QWidget* TSGravityCantileverWalls = nullptr;
 
     // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
@@ -824,60 +823,6 @@ private:
     std::uint32_t fRandomLineColor = 0;
 
 public:
-    // ======================= Helical Piles page (piles/ui/MainU_Helical.cpp) =====
-    // Selects the Helical Piles page (found by its object) and enters it: the
-    // first show writes the page's defaults; the help context becomes 180.
-    void ShowHelicalPilesPage();
-    // "UPDATE DESIGN": reads the inputs with their messages, runs the design
-    // of the chosen load type and shows its capacities and steel checks.
-    void BBTNPileAxialHelixDesignClick();
-    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input of the page runs the helical design.
-    void HelicalInputKeyPress(int Key);
-    // The page's show event: the defaults of the unit system, once.
-    void TSHelicalPilesShow();
-    void TSHelicalPilesExit();
-    // Rebuilds the helix grid for the typed plate count (typed plates are lost).
-    void EdtNumberOfHelixPlatesChange();
-    // Empties the results of the grids and the labels (the shaft row stays).
-    void ClearHelixResults();
-    // Change handlers of the inputs: each clears the results (while EditHandlersActive).
-    void EdtHelixShaftLengthChange();
-    void EdtHelixShaftDiameterChange();
-    void EdtHelixShaftThicknessChange();
-    void EdtSteelYieldHelixChange();
-    void EDTFSHelixChange();
-    void EDTFSHelixSideChange();
-    void EdtShaftFrictionFractionChange();
-    void EdtAppliedCompressionLoadHelixChange();
-    void EdtAppliedTensionLoadHelixChange();
-    void CBLoadsAreFactoredClick();
-    // Shows the picture of each direction of the chosen load type.
-    void RGHelicalTypeOfLoadClick();
-    // Hints of the inputs show while "SHOW HINTS" is checked.
-    void EdtNumberOfHelixPlatesMouseMove();
-    void EdtShaftFrictionFractionMouseMove();
-    void EdtAppliedCompressionLoadHelixMouseMove();
-    void EdtAppliedTensionLoadHelixMouseMove();
-    // Helix grid: editing only in the diameter and depth columns of the helix
-    // rows; arrow keys move between columns; the hint of the column pointed at.
-    void SGRHelixDataSelectCell(int ACol, int ARow, bool& CanSelect);
-    void SGRHelixDataKeyDown(int& Key, Qt::KeyboardModifiers Shift);
-    void SGRHelixDataKeyUp(int& Key, Qt::KeyboardModifiers Shift);
-    void SGRHelixDataMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    // After a unit switch that converted the helical inputs: writes them back
-    // into the edits and the helix grid and clears the results.
-    void WriteHelicalInputsToEdits();
-
-private:
-    void ConnectHelicalPage();
-    // Heights of the helix grid's panel and of the thickness grid for their rows.
-    void FitHelicalInputs();
-    void FitHelixGridPanel();
-    void FitHelixSteelCheckPanel();
-    void SetShaftUtilizationText(const QString& Text, bool Failure);
-    int fHelixKeyDownCol = -1;  // the helix grid's column when the last key went down
-
-public:
 
     // ======================= Gravity Walls page (walls/ui/MainU_GravityWalls.cpp)
     // The solution method: the seismic edits and the wall friction angle.
@@ -938,6 +883,8 @@ public:
     const TStringGrid& ShallowBearingCapacityGrid() const override;
     int FootingShapeIndex() const override;
     const TStringGrid& AxialPileCapacityGrid() const override;
+    void SelectFirstPileShape() override;
+    int ShowPageTab(QWidget& Sheet) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -968,7 +915,6 @@ private:
     void BuildPilePage();
     void BuildFlexibleWallsPage();
     void BuildSlopePage();
-    void BuildHelicalPage();
     void BuildGravityWallsPage();
     void ConnectUserActions();
     void ConnectMenus();

@@ -100,6 +100,17 @@ public:
     virtual void CBUseAnchorsClick() = 0;
     virtual void CBUseBracesClick() = 0;
 
+    // ---- Helical Piles page --------------------------------------------------
+    // The strength parameters of the layers from their chosen sources.
+    virtual void PerformMaterialsStrengthCalculations() = 0;
+    // The Pile Bearing Capacity page's shape set back to its first one
+    // (cylindrical), its handler running.
+    virtual void SelectFirstPileShape() = 0;
+    // Shows the tab of a sheet of the page control; returns its page index.
+    virtual int ShowPageTab(QWidget& Sheet) = 0;
+    // The help context of a page (a TMainPage index; -1 for none).
+    virtual int PageHelpContext(int Page) const = 0;
+
 protected:
     ~TPageServices() = default;
 };

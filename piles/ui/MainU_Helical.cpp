@@ -2,9 +2,10 @@
 // inputs, the helix grid, "UPDATE DESIGN" with its messages, the capacities
 // per plate and in total, the steel checks and the two pictures of the load
 // directions. The design itself is piles/HelicalPileDesignRun.h.
-#include "app/MainU_.h"
+#include "piles/ui/HelicalPageControls.h"
 
 #include "app/InputText.h"
+#include "app/PageServices.h"
 #include "app/UiText.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
@@ -125,7 +126,7 @@ int GridHeightForRows(const TStringGrid* g) {
 // Construction of the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildHelicalPage() {
+void THelicalPage::BuildHelicalPage() {
     auto* page = new QHBoxLayout(TSHelicalPiles);
     page->setContentsMargins(4, 6, 4, 4);
     page->setSpacing(6);
@@ -314,9 +315,10 @@ void TFRMMain::BuildHelicalPage() {
     ConnectHelicalPage();
 }
 
-void TFRMMain::ConnectHelicalPage() {
+void THelicalPage::ConnectHelicalPage() {
     using namespace platform;
-    ConnectClick(*BBTNPileAxialHelixDesign, this, [this] { BBTNPileAxialHelixDesignClick(); });
+    QObject* window = &Services_.MainWindow();
+    ConnectClick(*BBTNPileAxialHelixDesign, window, [this] { BBTNPileAxialHelixDesignClick(); });
     const std::pair<QLineEdit*, THandler> change[] = {
         {EdtHelixShaftLength, [this] { EdtHelixShaftLengthChange(); }},
         {EdtHelixShaftDiameter, [this] { EdtHelixShaftDiameterChange(); }},
@@ -329,14 +331,15 @@ void TFRMMain::ConnectHelicalPage() {
         {EdtAppliedTensionLoadHelix, [this] { EdtAppliedTensionLoadHelixChange(); }},
         {EdtNumberOfHelixPlates, [this] { EdtNumberOfHelixPlatesChange(); }},
     };
-    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, this, handler);
+    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, window, handler);
     // Enter in an input runs the helical design (the plate count only rebuilds the grid).
     for (QLineEdit* e : {EdtAppliedCompressionLoadHelix, EdtAppliedTensionLoadHelix, EdtHelixShaftLength,
                          EdtHelixShaftDiameter, EdtHelixShaftThickness, EdtSteelYieldHelix, EDTFSHelix,
                          EDTFSHelixSide, EdtShaftFrictionFraction})
-        connect(e, &QLineEdit::returnPressed, this, Guarded([this] { HelicalInputKeyPress(Qt::Key_Return); }));
-    ConnectClick(*CBLoadsAreFactored, this, [this] { CBLoadsAreFactoredClick(); });
-    ConnectUserRadioClick(*RGHelicalTypeOfLoad, this, [this] { RGHelicalTypeOfLoadClick(); });
+        QObject::connect(e, &QLineEdit::returnPressed, window,
+                         Guarded([this] { HelicalInputKeyPress(Qt::Key_Return); }));
+    ConnectClick(*CBLoadsAreFactored, window, [this] { CBLoadsAreFactoredClick(); });
+    ConnectUserRadioClick(*RGHelicalTypeOfLoad, window, [this] { RGHelicalTypeOfLoadClick(); });
 
     SGRHelixData->OnSelectCell = [this](int c, int r, bool& can) { SGRHelixDataSelectCell(c, r, can); };
     SGRHelixData->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { SGRHelixDataKeyDown(key, shift); };
@@ -351,7 +354,7 @@ void TFRMMain::ConnectHelicalPage() {
         {EdtAppliedCompressionLoadHelix, [this] { EdtAppliedCompressionLoadHelixMouseMove(); }},
         {EdtAppliedTensionLoadHelix, [this] { EdtAppliedTensionLoadHelixMouseMove(); }},
     };
-    auto* filter = new platform::TEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(window, [this, moves](QObject* watched, QEvent* e) {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             const auto it = moves.find(watched);
             if (it != moves.end()) it->second();
@@ -375,17 +378,15 @@ void TFRMMain::ConnectHelicalPage() {
 // Entering the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::ShowHelicalPilesPage() {
-    const int page = PageControl1->indexOf(TSHelicalPiles);
-    PageControl1->setTabVisible(page, true);
-    SelectPage(page);
-    HelpContext = PageHelpContext(pgHelicalPiles);
+void THelicalPage::ShowHelicalPilesPage() {
+    Services_.SelectPage(Services_.ShowPageTab(*TSHelicalPiles));
+    Services_.SetHelpContext(Services_.PageHelpContext(pgHelicalPiles));
     // The show event has run when the window is on the screen; a hidden
     // window gets its defaults here.
     TSHelicalPilesShow();
 }
 
-void TFRMMain::TSHelicalPilesShow() {
+void THelicalPage::TSHelicalPilesShow() {
     if (!HelicalPageFirstShow) return;
     const THelicalPileEditTexts defaults = HelicalPileFirstShowTexts(UnitSystem);
     EdtAppliedCompressionLoadHelix->setText(Q(defaults.CompressionLoad));
@@ -404,12 +405,12 @@ void TFRMMain::TSHelicalPilesShow() {
     g->SetCells(helix_grid::Helix, helix_grid::ShaftRow, kShaftTitle);
     for (int i = 1; i <= NumberOfHelixPlates; ++i)
         g->SetCells(helix_grid::Helix, i + helix_grid::ShaftRow, QString::number(i));
-    const bool hints = CBShowHints->isChecked();
+    const bool hints = Services_.HintsShown();
     for (QWidget* w : {static_cast<QWidget*>(EdtAppliedCompressionLoadHelix),
                        static_cast<QWidget*>(EdtAppliedTensionLoadHelix), static_cast<QWidget*>(CBLoadsAreFactored)})
         ShowControlHint(w, hints);
     // The pile page shows its first shape again when the user goes back to it.
-    platform::SetItemIndex(*RGPileShape, static_cast<int>(TPileShape::Cylindrical), [this] { RGPileShapeClick(); });
+    Services_.SelectFirstPileShape();
     EdtNumberOfHelixPlatesChange();
     g->SetFixedRows(helix_grid::FixedRowCount);
     bool can = true;
@@ -418,13 +419,13 @@ void TFRMMain::TSHelicalPilesShow() {
     LBLHelicalTension->setText(QString());
 }
 
-void TFRMMain::TSHelicalPilesExit() {}
+void THelicalPage::TSHelicalPilesExit() {}
 
 // ---------------------------------------------------------------------------
 // The helix grid
 // ---------------------------------------------------------------------------
 
-void TFRMMain::EdtNumberOfHelixPlatesChange() {
+void THelicalPage::EdtNumberOfHelixPlatesChange() {
     const int n = ReadNumberOfHelixPlates(S(EdtNumberOfHelixPlates->text()));
     NumberOfHelixPlates = n;
     if (n > MaxHelixPlates) return;
@@ -440,7 +441,7 @@ void TFRMMain::EdtNumberOfHelixPlatesChange() {
     FitHelixGridPanel();
 }
 
-void TFRMMain::FitHelixGridPanel() {
+void THelicalPage::FitHelixGridPanel() {
     if (!Panel68 || !SGRHelixData) return;
     TStringGrid* g = SGRHelixData;
     // Rows follow the font as in every grid of the window.
@@ -467,7 +468,7 @@ void TFRMMain::FitHelixGridPanel() {
     g->setFixedWidth(width + g->verticalScrollBar()->sizeHint().width());
 }
 
-void TFRMMain::FitHelicalInputs() {
+void THelicalPage::FitHelicalInputs() {
     // The edits hold their numbers, and the column its inputs, at the font in use.
     QWidget* inputs = TSHelicalPiles->findChild<QWidget*>(QStringLiteral("PNLHelicalInputs"));
     if (!inputs) return;
@@ -485,7 +486,7 @@ void TFRMMain::FitHelicalInputs() {
     }
 }
 
-void TFRMMain::FitHelixSteelCheckPanel() {
+void THelicalPage::FitHelixSteelCheckPanel() {
     TStringGrid* g = SGRHelixMinThickness;
     g->SetDefaultRowHeight(QFontMetrics(g->font()).height() + kRowPadding);
     const QFontMetrics m(g->font());
@@ -500,16 +501,16 @@ void TFRMMain::FitHelixSteelCheckPanel() {
     g->setFixedWidth(width);
 }
 
-void TFRMMain::SGRHelixDataSelectCell(int ACol, int ARow, bool&) {
+void THelicalPage::SGRHelixDataSelectCell(int ACol, int ARow, bool&) {
     const int rows = SGRHelixData->RowCount();
     const bool editable = (ACol == helix_grid::Diameter || ACol == helix_grid::Depth) && ARow != helix_grid::ShaftRow &&
                           ARow < rows - 2;
     SGRHelixData->SetOption(TStringGrid::goEditing, editable);
 }
 
-void TFRMMain::SGRHelixDataKeyDown(int&, Qt::KeyboardModifiers) { fHelixKeyDownCol = SGRHelixData->Col(); }
+void THelicalPage::SGRHelixDataKeyDown(int&, Qt::KeyboardModifiers) { fHelixKeyDownCol = SGRHelixData->Col(); }
 
-void TFRMMain::SGRHelixDataKeyUp(int& Key, Qt::KeyboardModifiers) {
+void THelicalPage::SGRHelixDataKeyUp(int& Key, Qt::KeyboardModifiers) {
     TStringGrid* g = SGRHelixData;
     // An arrow key that the cell's text used (the caret moved inside it)
     // still moves to the next column; one that moved the cell is done.
@@ -524,7 +525,7 @@ void TFRMMain::SGRHelixDataKeyUp(int& Key, Qt::KeyboardModifiers) {
     if (g->Col() <= helix_grid::Depth) ClearHelixResults();
 }
 
-void TFRMMain::SGRHelixDataMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void THelicalPage::SGRHelixDataMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     TStringGrid* g = SGRHelixData;
     int c = -1, r = -1;
     g->MouseToCell(X, Y, c, r);
@@ -541,7 +542,7 @@ void TFRMMain::SGRHelixDataMouseMove(Qt::KeyboardModifiers, int X, int Y) {
             hint = QString::fromLatin1(r == helix_grid::CompressionRow(n) ? kCompressionSideHint : kTensionSideHint);
     }
     g->SetHint(hint);
-    g->SetShowHint(c == LastHintCol && CBShowHints->isChecked());
+    g->SetShowHint(c == LastHintCol && Services_.HintsShown());
     LastHintCol = c;
 }
 
@@ -549,7 +550,7 @@ void TFRMMain::SGRHelixDataMouseMove(Qt::KeyboardModifiers, int X, int Y) {
 // Inputs that clear the results
 // ---------------------------------------------------------------------------
 
-void TFRMMain::ClearHelixResults() {
+void THelicalPage::ClearHelixResults() {
     TStringGrid* g = SGRHelixData;
     for (int r = helix_grid::FirstHelixRow; r <= HelixPlateCount + helix_grid::ShaftRow; ++r)
         for (int c : {helix_grid::PlateBearing, helix_grid::IntervalSide}) g->SetCells(c, r, "");
@@ -562,42 +563,42 @@ void TFRMMain::ClearHelixResults() {
         SGRHelixMinThickness->SetCells(helix_thickness_grid::MinThickness, r, "");
 }
 
-void TFRMMain::EdtHelixShaftLengthChange() {
+void THelicalPage::EdtHelixShaftLengthChange() {
     if (EditHandlersActive) ClearHelixResults();
 }
-void TFRMMain::EdtHelixShaftDiameterChange() { EdtHelixShaftLengthChange(); }
-void TFRMMain::EdtHelixShaftThicknessChange() { EdtHelixShaftLengthChange(); }
-void TFRMMain::EdtSteelYieldHelixChange() { EdtHelixShaftLengthChange(); }
-void TFRMMain::EDTFSHelixChange() { EdtHelixShaftLengthChange(); }
-void TFRMMain::EDTFSHelixSideChange() { EdtHelixShaftLengthChange(); }
-void TFRMMain::EdtShaftFrictionFractionChange() { EdtHelixShaftLengthChange(); }
-void TFRMMain::EdtAppliedCompressionLoadHelixChange() { EdtHelixShaftLengthChange(); }
-void TFRMMain::EdtAppliedTensionLoadHelixChange() { EdtHelixShaftLengthChange(); }
-void TFRMMain::CBLoadsAreFactoredClick() { ClearHelixResults(); }
+void THelicalPage::EdtHelixShaftDiameterChange() { EdtHelixShaftLengthChange(); }
+void THelicalPage::EdtHelixShaftThicknessChange() { EdtHelixShaftLengthChange(); }
+void THelicalPage::EdtSteelYieldHelixChange() { EdtHelixShaftLengthChange(); }
+void THelicalPage::EDTFSHelixChange() { EdtHelixShaftLengthChange(); }
+void THelicalPage::EDTFSHelixSideChange() { EdtHelixShaftLengthChange(); }
+void THelicalPage::EdtShaftFrictionFractionChange() { EdtHelixShaftLengthChange(); }
+void THelicalPage::EdtAppliedCompressionLoadHelixChange() { EdtHelixShaftLengthChange(); }
+void THelicalPage::EdtAppliedTensionLoadHelixChange() { EdtHelixShaftLengthChange(); }
+void THelicalPage::CBLoadsAreFactoredClick() { ClearHelixResults(); }
 
-void TFRMMain::RGHelicalTypeOfLoadClick() {
+void THelicalPage::RGHelicalTypeOfLoadClick() {
     const auto type = static_cast<THelicalLoadType>(std::clamp(RGHelicalTypeOfLoad->ItemIndex(), 0, 2));
     ImHelCompression->setVisible(type != THelicalLoadType::Tension);
     ImHelTension->setVisible(type != THelicalLoadType::Compression);
     ClearHelixResults();
 }
 
-void TFRMMain::EdtNumberOfHelixPlatesMouseMove() { ShowControlHint(EdtNumberOfHelixPlates, CBShowHints->isChecked()); }
-void TFRMMain::EdtShaftFrictionFractionMouseMove() {
-    ShowControlHint(EdtShaftFrictionFraction, CBShowHints->isChecked());
+void THelicalPage::EdtNumberOfHelixPlatesMouseMove() { ShowControlHint(EdtNumberOfHelixPlates, Services_.HintsShown()); }
+void THelicalPage::EdtShaftFrictionFractionMouseMove() {
+    ShowControlHint(EdtShaftFrictionFraction, Services_.HintsShown());
 }
-void TFRMMain::EdtAppliedCompressionLoadHelixMouseMove() {
-    ShowControlHint(EdtAppliedCompressionLoadHelix, CBShowHints->isChecked());
+void THelicalPage::EdtAppliedCompressionLoadHelixMouseMove() {
+    ShowControlHint(EdtAppliedCompressionLoadHelix, Services_.HintsShown());
 }
-void TFRMMain::EdtAppliedTensionLoadHelixMouseMove() {
-    ShowControlHint(EdtAppliedTensionLoadHelix, CBShowHints->isChecked());
+void THelicalPage::EdtAppliedTensionLoadHelixMouseMove() {
+    ShowControlHint(EdtAppliedTensionLoadHelix, Services_.HintsShown());
 }
 
-void TFRMMain::HelicalInputKeyPress(int Key) {
+void THelicalPage::HelicalInputKeyPress(int Key) {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) BBTNPileAxialHelixDesignClick();
 }
 
-void TFRMMain::SetShaftUtilizationText(const QString& Text, bool Failure) {
+void THelicalPage::SetShaftUtilizationText(const QString& Text, bool Failure) {
     LBLShaftUtilization->setText(Text);
     QPalette p = LBLShaftUtilization->parentWidget()->palette();
     if (Failure) {
@@ -612,10 +613,10 @@ void TFRMMain::SetShaftUtilizationText(const QString& Text, bool Failure) {
 // The design run
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BBTNPileAxialHelixDesignClick() {
+void THelicalPage::BBTNPileAxialHelixDesignClick() {
     PNLHelixSteelCheck->hide();
     BBTNPileAxialHelixDesign->setStyleSheet(QString::fromLatin1(kGreenCaption));
-    PerformMaterialsStrengthCalculations();
+    Services_.PerformMaterialsStrengthCalculations();
 
     // The texts of the controls; the helix rows are the grid's rows between
     // the shaft row and the two total rows.
@@ -703,7 +704,7 @@ void TFRMMain::BBTNPileAxialHelixDesignClick() {
 // After a unit switch
 // ---------------------------------------------------------------------------
 
-void TFRMMain::WriteHelicalInputsToEdits() {
+void THelicalPage::WriteHelicalInputsToEdits() {
     auto write = [](QLineEdit* e, double v, int precision, int digits, const platform::THandler& onChange) {
         platform::SetEditText(*e, Fixed(v, precision, digits), onChange);
     };
