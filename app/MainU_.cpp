@@ -66,7 +66,9 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
 }
 
 TFRMMain::TFRMMain(QWidget* parent)
-    : QMainWindow(parent), TExpansivePage(static_cast<TPageServices&>(*this)) {
+    : QMainWindow(parent),
+      TExpansivePage(static_cast<TPageServices&>(*this)),
+      TGravityWallsPage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
     BuildMenus();
@@ -693,3 +695,9 @@ void TFRMMain::ElasticForm1AfterResize() {
     // The layer strip keeps its layout at the new size.
     StripResized();
 }
+
+// ---------------------------------------------------------------------------
+// Services of the Gravity and Cantilever Walls page
+// ---------------------------------------------------------------------------
+
+const QWidget* TFRMMain::ShownPage() const { return PageControl1->currentWidget(); }

@@ -123,7 +123,7 @@ class TFRMMain : public QMainWindow,
                  public THelicalPageControls,
                  public TFlexibleWallsPageControls,
                  public TSlopePageControls,
-                 public TGravityWallsPageControls {
+                 public TGravityWallsPage {
 public:
     explicit TFRMMain(QWidget* parent = nullptr);
     ~TFRMMain() override;
@@ -639,7 +639,6 @@ public:
     QWidget* TSFlexibleWalls = nullptr;
     QWidget* TSSlopeStability = nullptr;
     QWidget* TSHelicalPiles = nullptr;
-    QWidget* TSGravityCantileverWalls = nullptr;
 
     // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
     // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
@@ -879,39 +878,6 @@ private:
 
 public:
 
-    // ======================= Gravity Walls page (walls/ui/MainU_GravityWalls.cpp)
-    // The solution method: the seismic edits and the wall friction angle.
-    void RGGWSolutionMethodClick();
-    // Beta and phi2 of backfill 2 refill the wall friction angle.
-    void EdtBackfill2BetaChange();
-    void EDTBF2phiChange();
-    // Existing soil typed, or taken from the layer table over one base width
-    // below the base of the wall shown.
-    void CBDrilledDataClick();
-    void RGDrillingStartClick();
-    // "Long Wall and Surface Load": both lengths into the screen 1000; typing
-    // either length unchecks it.
-    void CBLongGravityWallClick();
-    void EdtGravityLoadWidthChange();
-    void EdtGravityWallWidthChange();
-    // The sub-page switch: the evaluation button and the help context.
-    void PageControl5Change(QObject* Sender);
-    // The dimension edits placed over the pictures.
-    void TSGravityWallShow();
-    void TSGravityCantileverWallsShow();
-    // "EVALUATE STABILITY" of each sub-page.
-    void BBTNGravityWallVerifyDataClick();
-    void BBTNCantileverWallVerifyDataClick();
-    // Entering the page: the sub-page's button and help context, and the unit
-    // defaults of the sub-page shown while its wall has not been checked.
-    void GravityWallsPageEntry();
-    // After a change of units: the edits rewritten from the converted
-    // variables and the check of the sub-page shown run again, its errors
-    // discarded.
-    void GravityWallsUnitsChanged();
-
-    // ======================= end of the Gravity Walls page
-
     // Scaling of the window's fonts with its size; runs the after-resize rules.
     TElasticForm* ElasticForm1 = nullptr;
 
@@ -938,6 +904,7 @@ public:
     const TStringGrid& ShallowBearingCapacityGrid() const override;
     int FootingShapeIndex() const override;
     const TStringGrid& AxialPileCapacityGrid() const override;
+    const QWidget* ShownPage() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -969,7 +936,6 @@ private:
     void BuildFlexibleWallsPage();
     void BuildSlopePage();
     void BuildHelicalPage();
-    void BuildGravityWallsPage();
     void ConnectUserActions();
     void ConnectMenus();
     // --- project document (app/MainU_Document.cpp)

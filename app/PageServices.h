@@ -100,6 +100,10 @@ public:
     virtual void CBUseAnchorsClick() = 0;
     virtual void CBUseBracesClick() = 0;
 
+    // ---- Gravity and Cantilever Walls page ----
+    // The sheet of the page the main page control shows.
+    virtual const QWidget* ShownPage() const = 0;
+
 protected:
     ~TPageServices() = default;
 };
