@@ -68,7 +68,8 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
 TFRMMain::TFRMMain(QWidget* parent)
     : QMainWindow(parent),
       TExpansivePage(static_cast<TPageServices&>(*this)),
-      THelicalPage(static_cast<TPageServices&>(*this)) {
+      THelicalPage(static_cast<TPageServices&>(*this)),
+      TGravityWallsPage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
     BuildMenus();
@@ -709,3 +710,9 @@ int TFRMMain::ShowPageTab(QWidget& Sheet) {
     PageControl1->setTabVisible(page, true);
     return page;
 }
+
+// ---------------------------------------------------------------------------
+// Services of the Gravity and Cantilever Walls page
+// ---------------------------------------------------------------------------
+
+const QWidget* TFRMMain::ShownPage() const { return PageControl1->currentWidget(); }

@@ -123,7 +123,7 @@ class TFRMMain : public QMainWindow,
                  public THelicalPage,
                  public TFlexibleWallsPageControls,
                  public TSlopePageControls,
-                 public TGravityWallsPageControls {
+                 public TGravityWallsPage {
 public:
     explicit TFRMMain(QWidget* parent = nullptr);
     ~TFRMMain() override;
@@ -638,7 +638,6 @@ public:
     QWidget* TSPileBearingCapacity = nullptr;
     QWidget* TSFlexibleWalls = nullptr;
     QWidget* TSSlopeStability = nullptr;
-    QWidget* TSGravityCantileverWalls = nullptr;
 
     // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
     // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
@@ -824,39 +823,6 @@ private:
 
 public:
 
-    // ======================= Gravity Walls page (walls/ui/MainU_GravityWalls.cpp)
-    // The solution method: the seismic edits and the wall friction angle.
-    void RGGWSolutionMethodClick();
-    // Beta and phi2 of backfill 2 refill the wall friction angle.
-    void EdtBackfill2BetaChange();
-    void EDTBF2phiChange();
-    // Existing soil typed, or taken from the layer table over one base width
-    // below the base of the wall shown.
-    void CBDrilledDataClick();
-    void RGDrillingStartClick();
-    // "Long Wall and Surface Load": both lengths into the screen 1000; typing
-    // either length unchecks it.
-    void CBLongGravityWallClick();
-    void EdtGravityLoadWidthChange();
-    void EdtGravityWallWidthChange();
-    // The sub-page switch: the evaluation button and the help context.
-    void PageControl5Change(QObject* Sender);
-    // The dimension edits placed over the pictures.
-    void TSGravityWallShow();
-    void TSGravityCantileverWallsShow();
-    // "EVALUATE STABILITY" of each sub-page.
-    void BBTNGravityWallVerifyDataClick();
-    void BBTNCantileverWallVerifyDataClick();
-    // Entering the page: the sub-page's button and help context, and the unit
-    // defaults of the sub-page shown while its wall has not been checked.
-    void GravityWallsPageEntry();
-    // After a change of units: the edits rewritten from the converted
-    // variables and the check of the sub-page shown run again, its errors
-    // discarded.
-    void GravityWallsUnitsChanged();
-
-    // ======================= end of the Gravity Walls page
-
     // Scaling of the window's fonts with its size; runs the after-resize rules.
     TElasticForm* ElasticForm1 = nullptr;
 
@@ -885,6 +851,7 @@ public:
     const TStringGrid& AxialPileCapacityGrid() const override;
     void SelectFirstPileShape() override;
     int ShowPageTab(QWidget& Sheet) override;
+    const QWidget* ShownPage() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -915,7 +882,6 @@ private:
     void BuildPilePage();
     void BuildFlexibleWallsPage();
     void BuildSlopePage();
-    void BuildGravityWallsPage();
     void ConnectUserActions();
     void ConnectMenus();
     // --- project document (app/MainU_Document.cpp)

@@ -110,6 +110,9 @@ public:
     virtual int ShowPageTab(QWidget& Sheet) = 0;
     // The help context of a page (a TMainPage index; -1 for none).
     virtual int PageHelpContext(int Page) const = 0;
+    // ---- Gravity and Cantilever Walls page ----
+    // The sheet of the page the main page control shows.
+    virtual const QWidget* ShownPage() const = 0;
 
 protected:
     ~TPageServices() = default;

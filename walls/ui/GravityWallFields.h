@@ -4,6 +4,6 @@
 #include "walls/WallCheckCommon.h"
 
 class QLineEdit;
-class TFRMMain;
+struct TGravityWallsPageControls;
 
-QLineEdit* GravityWallsFieldEdit(const TFRMMain& Window, TWallField Field);
+QLineEdit* GravityWallsFieldEdit(const TGravityWallsPageControls& Page, TWallField Field);

@@ -1,13 +1,19 @@
 #pragma once
-// The controls of the Gravity Walls page, both sub-pages (walls/ui/MainU_GravityWalls.cpp).
-// The main window derives from this record, so every name stays a member
-// of the window.
+// The Gravity Walls page, both sub-pages (walls/ui/MainU_GravityWalls.cpp):
+// its controls, and its construction and handlers, which reach the window
+// and the other pages only through the page services.
+// The main window derives from the page, so every name stays a member of
+// the window.
 
 #include "platform/ControlTypes.h"
 
+class QObject;
+class TPageServices;
 class TWallSketch;
 
 struct TGravityWallsPageControls {
+    // TSGravityCantileverWalls: the page's sheet of the main page control (made by the frame)
+    QWidget *TSGravityCantileverWalls = nullptr;
     QTabWidget *PageControl5 = nullptr;
     QWidget *TSGravityWall = nullptr, *TSCantileverWall = nullptr;
     // Image2: the gravity wall with its dimension edits
@@ -42,4 +48,50 @@ struct TGravityWallsPageControls {
     // Label182: overturning moment
     // Label184: resisting moment
     QLabel *Label142 = nullptr, *Label174 = nullptr, *Label175 = nullptr, *Label143 = nullptr, *Label161 = nullptr, *Label168 = nullptr, *Label154 = nullptr, *Label150 = nullptr, *Label159 = nullptr, *Label166 = nullptr, *Label152 = nullptr, *LblGWEarthPressure = nullptr, *Label179 = nullptr, *Label186 = nullptr, *Label182 = nullptr, *Label184 = nullptr, *LBLGWSettlementUnits = nullptr, *LBLGWInclinationUnits = nullptr;
+};
+
+class TGravityWallsPage : public TGravityWallsPageControls {
+public:
+    // Services: the main window (it outlives the page it derives from).
+    explicit TGravityWallsPage(TPageServices& Services) : Services_(Services) {}
+
+    // The solution method: the seismic edits and the wall friction angle.
+    void RGGWSolutionMethodClick();
+    // Beta and phi2 of backfill 2 refill the wall friction angle.
+    void EdtBackfill2BetaChange();
+    void EDTBF2phiChange();
+    // Existing soil typed, or taken from the layer table over one base width
+    // below the base of the wall shown.
+    void CBDrilledDataClick();
+    void RGDrillingStartClick();
+    // "Long Wall and Surface Load": both lengths into the screen 1000; typing
+    // either length unchecks it.
+    void CBLongGravityWallClick();
+    void EdtGravityLoadWidthChange();
+    void EdtGravityWallWidthChange();
+    // The sub-page switch: the evaluation button and the help context.
+    void PageControl5Change(QObject* Sender);
+    // The dimension edits placed over the pictures.
+    void TSGravityWallShow();
+    void TSGravityCantileverWallsShow();
+    // "EVALUATE STABILITY" of each sub-page.
+    void BBTNGravityWallVerifyDataClick();
+    void BBTNCantileverWallVerifyDataClick();
+    // Entering the page: the sub-page's button and help context, and the unit
+    // defaults of the sub-page shown while its wall has not been checked.
+    void GravityWallsPageEntry();
+    // After a change of units: the edits rewritten from the converted
+    // variables and the check of the sub-page shown run again, its errors
+    // discarded.
+    void GravityWallsUnitsChanged();
+
+protected:
+    // The page's controls on TSGravityCantileverWalls, connected to their handlers.
+    void BuildGravityWallsPage();
+
+private:
+    // Whether the page is the one the main page control shows.
+    bool GravityWallsShown() const;
+
+    TPageServices& Services_;
 };

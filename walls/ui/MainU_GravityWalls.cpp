@@ -3,8 +3,9 @@
 // checks share (solution method, seismic coefficients, wall friction,
 // materials, existing soil, lengths into the screen, design outcome), their
 // handlers, and the two stability checks "EVALUATE STABILITY".
-#include "app/MainU_.h"
+#include "walls/ui/GravityWallsPageControls.h"
 
+#include "app/PageServices.h"
 #include "app/UiText.h"
 #include "model/FieldReading.h"
 #include "model/Globals.h"
@@ -102,46 +103,46 @@ QLineEdit* SketchEdit(TWallSketch* picture, const char* name, const QString& tex
 // Reading the edits
 // ---------------------------------------------------------------------------
 
-bool CantileverShown(const TFRMMain& w) { return w.PageControl5->currentWidget() == w.TSCantileverWall; }
+bool CantileverShown(const TGravityWallsPage& w) { return w.PageControl5->currentWidget() == w.TSCantileverWall; }
 
-bool GravityWallsShown(const TFRMMain& w) { return w.PageControl1->currentWidget() == w.TSGravityCantileverWalls; }
-
-TWallSolutionMethod ChosenMethod(const TFRMMain& w) {
+TWallSolutionMethod ChosenMethod(const TGravityWallsPage& w) {
     return static_cast<TWallSolutionMethod>(std::clamp(w.RGGWSolutionMethod->ItemIndex(), 0, 4));
 }
 
 // The edit of each field the page reads.
 using F = TWallField;
-constexpr TFieldTable<TWallField, QLineEdit* TFRMMain::*> kWallFieldEdits({
-    {F::GravityWallH0, &TFRMMain::EdtBackfill1H0}, {F::GravityWallH1, &TFRMMain::EdtConcrH1},
-    {F::GravityWallH2, &TFRMMain::EdtBackfill2H2}, {F::GravityWallH3, &TFRMMain::EdtSoilHeightH3},
-    {F::GravityWallL1, &TFRMMain::EdtConcrL1}, {F::GravityWallL2, &TFRMMain::EdtBackfill2L2},
-    {F::GravityWallT1, &TFRMMain::EdtConcrT1}, {F::GravityWallAlpha, &TFRMMain::EdtConcrAlpha},
-    {F::GravityWallBeta, &TFRMMain::EdtBackfill2Beta}, {F::GravityWallGamma, &TFRMMain::EdtCutoffGamma},
-    {F::GravityWallLX1, &TFRMMain::EdtGravityOffsetLX1}, {F::GravityWallLX2, &TFRMMain::EdtGravityLengthLX2},
-    {F::GravityWallQ, &TFRMMain::EdtGravityPressureQ}, {F::CantileverWallH0, &TFRMMain::EDTCWH0},
-    {F::CantileverWallHT, &TFRMMain::EDTCWHT}, {F::CantileverWallHK, &TFRMMain::EDTCWHK},
-    {F::CantileverWallH1, &TFRMMain::EDTCWH1}, {F::CantileverWallH2, &TFRMMain::EDTCWH2},
-    {F::CantileverWallH3, &TFRMMain::EDTCWH3}, {F::CantileverWallBB, &TFRMMain::EDTCWBB},
-    {F::CantileverWallBO, &TFRMMain::EDTCWBO}, {F::CantileverWallLK, &TFRMMain::EDTCWLK},
-    {F::CantileverWallL1, &TFRMMain::EDTCWL1}, {F::CantileverWallL2, &TFRMMain::EDTCWL2},
-    {F::CantileverWallBT, &TFRMMain::EDTCWBT}, {F::CantileverWallBeta, &TFRMMain::EDTCWBeta},
-    {F::CantileverWallGamma, &TFRMMain::EDTCWGamma}, {F::CantileverWallLX1, &TFRMMain::EdtCWLX1},
-    {F::CantileverWallLX2, &TFRMMain::EdtCWLX2}, {F::CantileverWallQ, &TFRMMain::EdtCWq},
-    {F::ConcreteGamma, &TFRMMain::EDTGWConcreteGamma}, {F::Backfill1Gamma, &TFRMMain::EDTBF1Gamma},
-    {F::Backfill1C, &TFRMMain::EDTBF1c}, {F::Backfill1Phi, &TFRMMain::EDTBF1phi},
-    {F::Backfill2Gamma, &TFRMMain::EDTBF2gamma}, {F::Backfill2C, &TFRMMain::EDTBF2c},
-    {F::Backfill2Phi, &TFRMMain::EDTBF2phi}, {F::Delta, &TFRMMain::EDTGWDelta},
-    {F::ExistingGamma, &TFRMMain::EdtExistingUnitWeight}, {F::ExistingC, &TFRMMain::EdtExistingCohesion},
-    {F::ExistingPhi, &TFRMMain::EdtExistingFrictionAngle}, {F::BaseFriction, &TFRMMain::EdtGWBaseFrictionCoefficient},
-    {F::Kh, &TFRMMain::EDTGWKh}, {F::Kv, &TFRMMain::EDTGWKv},
-    {F::LoadWidth, &TFRMMain::EdtGravityLoadWidth}, {F::WallWidth, &TFRMMain::EdtGravityWallWidth},
+using C = TGravityWallsPageControls;
+constexpr TFieldTable<TWallField, QLineEdit* C::*> kWallFieldEdits({
+    {F::GravityWallH0, &C::EdtBackfill1H0}, {F::GravityWallH1, &C::EdtConcrH1},
+    {F::GravityWallH2, &C::EdtBackfill2H2}, {F::GravityWallH3, &C::EdtSoilHeightH3},
+    {F::GravityWallL1, &C::EdtConcrL1}, {F::GravityWallL2, &C::EdtBackfill2L2},
+    {F::GravityWallT1, &C::EdtConcrT1}, {F::GravityWallAlpha, &C::EdtConcrAlpha},
+    {F::GravityWallBeta, &C::EdtBackfill2Beta}, {F::GravityWallGamma, &C::EdtCutoffGamma},
+    {F::GravityWallLX1, &C::EdtGravityOffsetLX1}, {F::GravityWallLX2, &C::EdtGravityLengthLX2},
+    {F::GravityWallQ, &C::EdtGravityPressureQ}, {F::CantileverWallH0, &C::EDTCWH0},
+    {F::CantileverWallHT, &C::EDTCWHT}, {F::CantileverWallHK, &C::EDTCWHK},
+    {F::CantileverWallH1, &C::EDTCWH1}, {F::CantileverWallH2, &C::EDTCWH2},
+    {F::CantileverWallH3, &C::EDTCWH3}, {F::CantileverWallBB, &C::EDTCWBB},
+    {F::CantileverWallBO, &C::EDTCWBO}, {F::CantileverWallLK, &C::EDTCWLK},
+    {F::CantileverWallL1, &C::EDTCWL1}, {F::CantileverWallL2, &C::EDTCWL2},
+    {F::CantileverWallBT, &C::EDTCWBT}, {F::CantileverWallBeta, &C::EDTCWBeta},
+    {F::CantileverWallGamma, &C::EDTCWGamma}, {F::CantileverWallLX1, &C::EdtCWLX1},
+    {F::CantileverWallLX2, &C::EdtCWLX2}, {F::CantileverWallQ, &C::EdtCWq},
+    {F::ConcreteGamma, &C::EDTGWConcreteGamma}, {F::Backfill1Gamma, &C::EDTBF1Gamma},
+    {F::Backfill1C, &C::EDTBF1c}, {F::Backfill1Phi, &C::EDTBF1phi},
+    {F::Backfill2Gamma, &C::EDTBF2gamma}, {F::Backfill2C, &C::EDTBF2c},
+    {F::Backfill2Phi, &C::EDTBF2phi}, {F::Delta, &C::EDTGWDelta},
+    {F::ExistingGamma, &C::EdtExistingUnitWeight}, {F::ExistingC, &C::EdtExistingCohesion},
+    {F::ExistingPhi, &C::EdtExistingFrictionAngle}, {F::BaseFriction, &C::EdtGWBaseFrictionCoefficient},
+    {F::Kh, &C::EDTGWKh}, {F::Kv, &C::EDTGWKv},
+    {F::LoadWidth, &C::EdtGravityLoadWidth}, {F::WallWidth, &C::EdtGravityWallWidth},
 });
 
 // Reads one field: a text that is no number shows the field's message in an
 // error box and the check ends (false); the text the reading writes back
 // goes into the edit.
-bool ReadField(TFRMMain& w, TWallField Field, double& Value, const std::optional<TFieldReplacement>& Negative = {}) {
+bool ReadField(TGravityWallsPage& w, TWallField Field, double& Value,
+               const std::optional<TFieldReplacement>& Negative = {}) {
     QLineEdit* e = GravityWallsFieldEdit(w, Field);
     const std::string text = NormalizeDecimalSeparator(S(e->text()));
     const std::string message = WallNumberMessage(Field);
@@ -155,7 +156,7 @@ bool ReadField(TFRMMain& w, TWallField Field, double& Value, const std::optional
     return true;
 }
 
-bool ReadAll(TFRMMain& w, std::initializer_list<std::pair<TWallField, double*>> fields) {
+bool ReadAll(TGravityWallsPage& w, std::initializer_list<std::pair<TWallField, double*>> fields) {
     for (const auto& [field, value] : fields)
         if (!ReadField(w, field, *value)) return false;
     return true;
@@ -189,7 +190,7 @@ TWallVariables CantileverVariables() {
 // Concrete and the two backfills, as both checks read them after the
 // surcharge: backfill 1 only when it is not ignored.
 template <class TIn>
-bool ReadMaterialInputs(TFRMMain& w, TIn& In, const TWallVariables& v) {
+bool ReadMaterialInputs(TGravityWallsPage& w, TIn& In, const TWallVariables& v) {
     if (!ReadAll(w, {{F::ConcreteGamma, &In.ConcreteGamma}})) return false;
     In.IgnoreBackfill1 = w.CBIgnoreBackFill1->isChecked();
     In.Backfill1Gamma = v.Backfill1Gamma;
@@ -211,7 +212,7 @@ bool ReadMaterialInputs(TFRMMain& w, TIn& In, const TWallVariables& v) {
 // the base friction, the method with its seismic coefficients and the lengths
 // into the screen, the last inputs of both checks.
 template <class TIn>
-bool ReadBaseInputs(TFRMMain& w, TIn& In, const TWallVariables& v, bool typed) {
+bool ReadBaseInputs(TGravityWallsPage& w, TIn& In, const TWallVariables& v, bool typed) {
     In.ExistingGamma = v.ExistingGamma;
     In.ExistingC = v.ExistingC;
     In.ExistingPhi = v.ExistingPhi;
@@ -227,7 +228,7 @@ bool ReadBaseInputs(TFRMMain& w, TIn& In, const TWallVariables& v, bool typed) {
     return ReadAll(w, {{F::LoadWidth, &In.LoadWidth}, {F::WallWidth, &In.WallWidth}});
 }
 
-bool ReadGravityInputs(TFRMMain& w, TGravityWallInput& In) {
+bool ReadGravityInputs(TGravityWallsPage& w, TGravityWallInput& In) {
     if (!ReadField(w, F::GravityWallH0, In.H0, kNegativeShowsZero)) return false;
     if (!ReadAll(w, {{F::GravityWallH1, &In.H1}, {F::GravityWallH2, &In.H2}, {F::GravityWallH3, &In.H3},
                      {F::GravityWallL1, &In.L1}, {F::GravityWallL2, &In.L2}, {F::GravityWallT1, &In.T1},
@@ -240,7 +241,7 @@ bool ReadGravityInputs(TFRMMain& w, TGravityWallInput& In) {
     return ReadBaseInputs(w, In, v, !In.DrilledData);
 }
 
-bool ReadCantileverInputs(TFRMMain& w, TCantileverWallInput& In) {
+bool ReadCantileverInputs(TGravityWallsPage& w, TCantileverWallInput& In) {
     if (!ReadField(w, F::CantileverWallH0, In.H0, kNegativeShowsZero)) return false;
     if (!ReadField(w, F::CantileverWallHT, In.HT)) return false;
     if (!ReadField(w, F::CantileverWallHK, In.HK, kNegativeShowsZero)) return false;
@@ -299,29 +300,29 @@ constexpr const char* kOutcomeTextsProperty = "wallOutcomeTexts";
 // The unit system whose defaults a sub-page's edits hold.
 constexpr const char* kDefaultsUnitsProperty = "wallDefaultsUnits";
 
-std::vector<QLineEdit*> OutcomeEdits(TFRMMain& w) {
+std::vector<QLineEdit*> OutcomeEdits(TGravityWallsPage& w) {
     return {w.EdtGWActiveEarthPressure, w.EdtGWPassiveEarthPressure, w.EdtGWSlideResistance,
             w.EdtGWSlideFactorOfSafety, w.EdtGWOverturningMoment,    w.EdtGWResistingMoment,
             w.EdtGWOverturnFactorOfSafety, w.EdtGWBCFS,              w.EDTGWBaseSettlement,
             w.EDTGWBaseInclination};
 }
 
-QWidget* ShownSubPage(TFRMMain& w) { return CantileverShown(w) ? w.TSCantileverWall : w.TSGravityWall; }
+QWidget* ShownSubPage(TGravityWallsPage& w) { return CantileverShown(w) ? w.TSCantileverWall : w.TSGravityWall; }
 
-void KeepOutcome(TFRMMain& w) {
+void KeepOutcome(TGravityWallsPage& w) {
     QStringList texts;
     for (QLineEdit* e : OutcomeEdits(w)) texts << e->text();
     ShownSubPage(w)->setProperty(kOutcomeTextsProperty, texts);
 }
 
-void RestoreOutcome(TFRMMain& w) {
+void RestoreOutcome(TGravityWallsPage& w) {
     const QStringList texts = ShownSubPage(w)->property(kOutcomeTextsProperty).toStringList();
     const std::vector<QLineEdit*> edits = OutcomeEdits(w);
     for (std::size_t i = 0; i < edits.size(); ++i)
         edits[i]->setText(static_cast<int>(i) < texts.size() ? texts[static_cast<int>(i)] : QString());
 }
 
-void ShowOutcome(TFRMMain& w, const TWallOutcomeTexts& t) {
+void ShowOutcome(TGravityWallsPage& w, const TWallOutcomeTexts& t) {
     w.EdtGWActiveEarthPressure->setText(Q(t.ActiveEarthPressure));
     w.EdtGWPassiveEarthPressure->setText(Q(t.PassiveEarthPressure));
     w.EdtGWSlideResistance->setText(Q(t.SlideResistance));
@@ -337,7 +338,7 @@ void ShowOutcome(TFRMMain& w, const TWallOutcomeTexts& t) {
 }
 
 // The eight force, moment and factor-of-safety edits.
-void EmptyOutcome(TFRMMain& w) {
+void EmptyOutcome(TGravityWallsPage& w) {
     for (QLineEdit* e : {w.EdtGWActiveEarthPressure, w.EdtGWPassiveEarthPressure, w.EdtGWSlideResistance,
                          w.EdtGWSlideFactorOfSafety, w.EdtGWOverturningMoment, w.EdtGWResistingMoment,
                          w.EdtGWOverturnFactorOfSafety, w.EdtGWBCFS})
@@ -347,14 +348,14 @@ void EmptyOutcome(TFRMMain& w) {
 
 // A failed status: its error box (after SeismicNoRealSolution the outcome is
 // emptied first); true when the run was evaluated.
-bool ShowStatus(TFRMMain& w, TWallCheckStatus Status, const std::string& Message) {
+bool ShowStatus(TGravityWallsPage& w, TWallCheckStatus Status, const std::string& Message) {
     if (Status == TWallCheckStatus::Evaluated) return true;
     if (Status == TWallCheckStatus::SeismicNoRealSolution) EmptyOutcome(w);
     platform::ShowErrorMessage(Q(Message));
     return false;
 }
 
-void ShowExistingSoil(TFRMMain& w, const TExistingSoil& soil) {
+void ShowExistingSoil(TGravityWallsPage& w, const TExistingSoil& soil) {
     w.EdtExistingUnitWeight->setText(Fixed(soil.Gamma, kSoilPrecision, kSoilDigits));
     w.EdtExistingCohesion->setText(Fixed(soil.Cohesion, kSoilPrecision, kSoilDigits));
     w.EdtExistingFrictionAngle->setText(Fixed(soil.Phi, kSoilPrecision, kSoilDigits));
@@ -375,7 +376,7 @@ void Put(QLineEdit* e, const QString& text, const platform::THandler& onChange =
 
 // The panels both walls share, from a wall's defaults.
 template <class TIn>
-void PutSharedDefaults(TFRMMain& w, const TIn& d) {
+void PutSharedDefaults(TGravityWallsPage& w, const TIn& d) {
     Put(w.EDTGWConcreteGamma, Plain(d.ConcreteGamma));
     Put(w.EDTBF1Gamma, Plain(d.Backfill1Gamma));
     Put(w.EDTBF1c, Plain(d.Backfill1C));
@@ -396,14 +397,14 @@ void PutSharedDefaults(TFRMMain& w, const TIn& d) {
 
 // The choices of the page that the defaults leave as they are.
 template <class TIn>
-void TakeChoices(const TFRMMain& w, TIn& d) {
+void TakeChoices(const TGravityWallsPage& w, TIn& d) {
     d.Method = ChosenMethod(w);
     d.IgnoreBackfill1 = w.CBIgnoreBackFill1->isChecked();
     d.DrilledData = w.CBDrilledData->isChecked();
     d.DrillingFromTop = d.DrilledData && w.RGDrillingStart->ItemIndex() == 0;
 }
 
-void WriteGravityDefaults(TFRMMain& w) {
+void WriteGravityDefaults(TGravityWallsPage& w) {
     TGravityWallInput d = DefaultGravityWallInput(UnitSystem);
     Put(w.EdtBackfill1H0, Plain(d.H0));
     Put(w.EdtConcrH1, Plain(d.H1));
@@ -426,7 +427,7 @@ void WriteGravityDefaults(TFRMMain& w) {
     w.TSGravityWall->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
 }
 
-void WriteCantileverDefaults(TFRMMain& w) {
+void WriteCantileverDefaults(TGravityWallsPage& w) {
     TCantileverWallInput d = DefaultCantileverWallInput(UnitSystem);
     const double keyWidth = UnitSystem == 1 ? kKeyWidthSI : kKeyWidthUS;
     Put(w.EDTCWBB, Plain(d.BB));
@@ -461,7 +462,7 @@ void WriteCantileverDefaults(TFRMMain& w) {
 }
 
 // The small-length captions of the base settlement and inclination.
-void ShowGravityWallsSmallUnits(TFRMMain& w) {
+void ShowGravityWallsSmallUnits(TGravityWallsPage& w) {
     const QString small = Q(SmallLengthUnitLabel());
     w.LBLGWSettlementUnits->setText(small);
     w.LBLGWInclinationUnits->setText(small + QStringLiteral("/") + small);
@@ -471,20 +472,22 @@ void ShowGravityWallsSmallUnits(TFRMMain& w) {
 // so a refused check leaves none on the page; its error is shown and the
 // switch goes on.
 template <class F>
-void RunShowingErrors(TFRMMain& w, F check) {
+void RunShowingErrors(TGravityWallsPage& w, F check) {
     EmptyOutcome(w);
     platform::Guard(check);
 }
 
 }  // namespace
 
-QLineEdit* GravityWallsFieldEdit(const TFRMMain& Window, TWallField Field) { return Window.*kWallFieldEdits[Field]; }
+QLineEdit* GravityWallsFieldEdit(const TGravityWallsPageControls& Page, TWallField Field) {
+    return Page.*kWallFieldEdits[Field];
+}
 
 // ---------------------------------------------------------------------------
 // Construction of the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildGravityWallsPage() {
+void TGravityWallsPage::BuildGravityWallsPage() {
     const TGravityWallInput g = DefaultGravityWallInput(0);
     const TCantileverWallInput c = DefaultCantileverWallInput(0);
     auto* page = new QHBoxLayout(TSGravityCantileverWalls);
@@ -791,24 +794,25 @@ void TFRMMain::BuildGravityWallsPage() {
     Image3->OnResize = [this] { TSGravityCantileverWallsShow(); };
 
     using namespace platform;
-    ConnectUserRadioClick(*RGGWSolutionMethod, this, [this] { RGGWSolutionMethodClick(); });
-    ConnectUserEdit(*EdtBackfill2Beta, this, [this] { EdtBackfill2BetaChange(); });
-    ConnectUserEdit(*EDTBF2phi, this, [this] { EDTBF2phiChange(); });
-    ConnectClick(*CBDrilledData, this, [this] { CBDrilledDataClick(); });
-    ConnectUserRadioClick(*RGDrillingStart, this, [this] { RGDrillingStartClick(); });
-    ConnectClick(*CBLongGravityWall, this, [this] { CBLongGravityWallClick(); });
-    ConnectUserEdit(*EdtGravityLoadWidth, this, [this] { EdtGravityLoadWidthChange(); });
-    ConnectUserEdit(*EdtGravityWallWidth, this, [this] { EdtGravityWallWidthChange(); });
-    ConnectUserPageChange(*PageControl5, this, [this] { PageControl5Change(PageControl5); });
-    ConnectClick(*BBTNGravityWallVerifyData, this, [this] { BBTNGravityWallVerifyDataClick(); });
-    ConnectClick(*BBTNCantileverWallVerifyData, this, [this] { BBTNCantileverWallVerifyDataClick(); });
+    QObject* window = &Services_.MainWindow();
+    ConnectUserRadioClick(*RGGWSolutionMethod, window, [this] { RGGWSolutionMethodClick(); });
+    ConnectUserEdit(*EdtBackfill2Beta, window, [this] { EdtBackfill2BetaChange(); });
+    ConnectUserEdit(*EDTBF2phi, window, [this] { EDTBF2phiChange(); });
+    ConnectClick(*CBDrilledData, window, [this] { CBDrilledDataClick(); });
+    ConnectUserRadioClick(*RGDrillingStart, window, [this] { RGDrillingStartClick(); });
+    ConnectClick(*CBLongGravityWall, window, [this] { CBLongGravityWallClick(); });
+    ConnectUserEdit(*EdtGravityLoadWidth, window, [this] { EdtGravityLoadWidthChange(); });
+    ConnectUserEdit(*EdtGravityWallWidth, window, [this] { EdtGravityWallWidthChange(); });
+    ConnectUserPageChange(*PageControl5, window, [this] { PageControl5Change(PageControl5); });
+    ConnectClick(*BBTNGravityWallVerifyData, window, [this] { BBTNGravityWallVerifyDataClick(); });
+    ConnectClick(*BBTNCantileverWallVerifyData, window, [this] { BBTNCantileverWallVerifyDataClick(); });
 }
 
 // ---------------------------------------------------------------------------
 // Handlers of the inputs
 // ---------------------------------------------------------------------------
 
-void TFRMMain::RGGWSolutionMethodClick() {
+void TGravityWallsPage::RGGWSolutionMethodClick() {
     const TWallSolutionMethod method = ChosenMethod(*this);
     const bool wedge = method == TWallSolutionMethod::Coulomb || method == TWallSolutionMethod::MononobeOkabe;
     if (wedge) {
@@ -824,11 +828,11 @@ void TFRMMain::RGGWSolutionMethodClick() {
     }
 }
 
-void TFRMMain::EdtBackfill2BetaChange() { RGGWSolutionMethodClick(); }
+void TGravityWallsPage::EdtBackfill2BetaChange() { RGGWSolutionMethodClick(); }
 
-void TFRMMain::EDTBF2phiChange() { RGGWSolutionMethodClick(); }
+void TGravityWallsPage::EDTBF2phiChange() { RGGWSolutionMethodClick(); }
 
-void TFRMMain::CBDrilledDataClick() {
+void TGravityWallsPage::CBDrilledDataClick() {
     const bool drilled = CBDrilledData->isChecked();
     for (QLineEdit* e : {EdtExistingUnitWeight, EdtExistingCohesion, EdtExistingFrictionAngle}) e->setEnabled(!drilled);
     if (drilled) {
@@ -840,7 +844,7 @@ void TFRMMain::CBDrilledDataClick() {
     EDTGWBaseInclination->clear();
 }
 
-void TFRMMain::RGDrillingStartClick() {
+void TGravityWallsPage::RGDrillingStartClick() {
     const int item = RGDrillingStart->ItemIndex();
     if (item < 0) return;
     platform::SetChecked(*CBDrilledData, true, [this] { CBDrilledDataClick(); });
@@ -867,7 +871,7 @@ void TFRMMain::RGDrillingStartClick() {
     ShowExistingSoil(*this, soil);
 }
 
-void TFRMMain::CBLongGravityWallClick() {
+void TGravityWallsPage::CBLongGravityWallClick() {
     if (!CBLongGravityWall->isChecked()) return;
     // The box stays checked: the lengths are written without their change handlers.
     for (QLineEdit* e : {EdtGravityLoadWidth, EdtGravityWallWidth}) {
@@ -876,16 +880,16 @@ void TFRMMain::CBLongGravityWallClick() {
     }
 }
 
-void TFRMMain::EdtGravityLoadWidthChange() {
+void TGravityWallsPage::EdtGravityLoadWidthChange() {
     platform::SetChecked(*CBLongGravityWall, false, [this] { CBLongGravityWallClick(); });
 }
 
-void TFRMMain::EdtGravityWallWidthChange() { EdtGravityLoadWidthChange(); }
+void TGravityWallsPage::EdtGravityWallWidthChange() { EdtGravityLoadWidthChange(); }
 
-void TFRMMain::PageControl5Change(QObject*) {
+void TGravityWallsPage::PageControl5Change(QObject*) {
     // A sub-page whose wall has not been checked shows the defaults of the
     // unit system in force, however it is reached; each shows its own outcome.
-    if (GravityWallsShown(*this)) {
+    if (GravityWallsShown()) {
         const bool cantilever = CantileverShown(*this);
         QWidget* page = ShownSubPage(*this);
         const bool verified = cantilever ? CantileverWallVerified : GravityWallVerified;
@@ -902,18 +906,20 @@ void TFRMMain::PageControl5Change(QObject*) {
         BBTNCantileverWallVerifyData->show();
         // It takes the place of the gravity button at once.
         if (QLayout* l = BBTNCantileverWallVerifyData->parentWidget()->layout()) l->activate();
-        HelpContext = kCantileverHelpContext;
+        Services_.SetHelpContext(kCantileverHelpContext);
     } else {
         BBTNGravityWallVerifyData->show();
         BBTNCantileverWallVerifyData->hide();
         if (QLayout* l = BBTNGravityWallVerifyData->parentWidget()->layout()) l->activate();
-        HelpContext = kGravityHelpContext;
+        Services_.SetHelpContext(kGravityHelpContext);
     }
 }
 
-void TFRMMain::TSGravityWallShow() { Image2->PlaceFields(); }
+bool TGravityWallsPage::GravityWallsShown() const { return Services_.ShownPage() == TSGravityCantileverWalls; }
 
-void TFRMMain::TSGravityCantileverWallsShow() {
+void TGravityWallsPage::TSGravityWallShow() { Image2->PlaceFields(); }
+
+void TGravityWallsPage::TSGravityCantileverWallsShow() {
     Image2->PlaceFields();
     Image3->PlaceFields();
 }
@@ -922,8 +928,8 @@ void TFRMMain::TSGravityCantileverWallsShow() {
 // Entering the page and the change of units
 // ---------------------------------------------------------------------------
 
-void TFRMMain::GravityWallsPageEntry() {
-    PageControl5Change(this);
+void TGravityWallsPage::GravityWallsPageEntry() {
+    PageControl5Change(&Services_.MainWindow());
     const bool cantilever = CantileverShown(*this);
     if (!cantilever && !GravityWallVerified) WriteGravityDefaults(*this);
     if (cantilever && !CantileverWallVerified) WriteCantileverDefaults(*this);
@@ -931,7 +937,7 @@ void TFRMMain::GravityWallsPageEntry() {
     TSGravityCantileverWallsShow();
 }
 
-void TFRMMain::GravityWallsUnitsChanged() {
+void TGravityWallsPage::GravityWallsUnitsChanged() {
     auto put = [](QLineEdit* e, double v, const platform::THandler& onChange = {}) {
         Put(e, Fixed(v, kRefillPrecision, kRefillDigits), onChange);
     };
@@ -961,7 +967,7 @@ void TFRMMain::GravityWallsUnitsChanged() {
         page->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
         page->setProperty(kOutcomeTextsProperty, QStringList());
     }
-    const bool shown = GravityWallsShown(*this);
+    const bool shown = GravityWallsShown();
     if (shown && !CantileverShown(*this)) RunShowingErrors(*this, [this] { BBTNGravityWallVerifyDataClick(); });
     put(EDTCWBB, CantileverBB);
     put(EDTCWBO, CantileverBO);
@@ -986,7 +992,7 @@ void TFRMMain::GravityWallsUnitsChanged() {
 // The two checks
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BBTNGravityWallVerifyDataClick() {
+void TGravityWallsPage::BBTNGravityWallVerifyDataClick() {
     TGravityWallInput In;
     In.Profile = CurrentSoilProfile();
     In.BearingFactorOfSafety = ShallowFoundationFS;
@@ -997,7 +1003,7 @@ void TFRMMain::BBTNGravityWallVerifyDataClick() {
     ShowOutcome(*this, GravityWallOutcomeTexts(In, R));
 }
 
-void TFRMMain::BBTNCantileverWallVerifyDataClick() {
+void TGravityWallsPage::BBTNCantileverWallVerifyDataClick() {
     TCantileverWallInput In;
     In.Profile = CurrentSoilProfile();
     In.BearingFactorOfSafety = ShallowFoundationFS;
