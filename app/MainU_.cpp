@@ -66,7 +66,9 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
 }
 
 TFRMMain::TFRMMain(QWidget* parent)
-    : QMainWindow(parent), TExpansivePage(static_cast<TPageServices&>(*this)) {
+    : QMainWindow(parent),
+      TExpansivePage(static_cast<TPageServices&>(*this)),
+      TFlexibleWallsPage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
     BuildMenus();
@@ -693,3 +695,11 @@ void TFRMMain::ElasticForm1AfterResize() {
     // The layer strip keeps its layout at the new size.
     StripResized();
 }
+
+// ---------------------------------------------------------------------------
+// Services of the Flexible Walls page
+// ---------------------------------------------------------------------------
+
+QAction& TFRMMain::SolvedFlexibleWallSaveCommand() { return *SaveDataforSolvedFlexibleWall1; }
+
+int TFRMMain::CurrentPage() const { return PageControl1->currentIndex(); }
