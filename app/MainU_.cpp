@@ -69,6 +69,7 @@ TFRMMain::TFRMMain(QWidget* parent)
     : QMainWindow(parent),
       TExpansivePage(static_cast<TPageServices&>(*this)),
       THelicalPage(static_cast<TPageServices&>(*this)),
+      TFlexibleWallsPage(static_cast<TPageServices&>(*this)),
       TGravityWallsPage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
@@ -716,3 +717,11 @@ int TFRMMain::ShowPageTab(QWidget& Sheet) {
 // ---------------------------------------------------------------------------
 
 const QWidget* TFRMMain::ShownPage() const { return PageControl1->currentWidget(); }
+
+// ---------------------------------------------------------------------------
+// Services of the Flexible Walls page
+// ---------------------------------------------------------------------------
+
+QAction& TFRMMain::SolvedFlexibleWallSaveCommand() { return *SaveDataforSolvedFlexibleWall1; }
+
+int TFRMMain::CurrentPage() const { return PageControl1->currentIndex(); }

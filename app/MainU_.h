@@ -71,10 +71,6 @@ class QToolButton;
 class TWallSketch;
 struct TFootingDesignInput;
 struct TFootingDesignResult;
-struct TFlexWallDesignInput;
-struct TFlexWallDesignResult;
-struct TFlexWallSolvedWall;
-class TFRMListOfAnchors;
 struct TAxialPileDesignResult;
 struct TAxialPileGroupResult;
 struct TLateralPileGroupInput;
@@ -121,7 +117,7 @@ class TFRMMain : public QMainWindow,
                  public TLateralPileControls,
                  public TPileGroupControls,
                  public THelicalPage,
-                 public TFlexibleWallsPageControls,
+                 public TFlexibleWallsPage,
                  public TSlopePageControls,
                  public TGravityWallsPage {
 public:
@@ -636,67 +632,7 @@ public:
     QWidget* TSStrengthParameters = nullptr;
     QWidget* TSShallowBC = nullptr;
     QWidget* TSPileBearingCapacity = nullptr;
-    QWidget* TSFlexibleWalls = nullptr;
     QWidget* TSSlopeStability = nullptr;
-
-    // ======================= Flexible Walls (walls/ui/MainU_FlexibleWalls.cpp) =====
-    // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
-    void BBTNWallDesignClick(QObject* Sender) override;
-    // The factor-of-safety search ("EVALUATE FACTOR OF SAFETY") of the design shown.
-    void BBTNWallFSClick(QObject* Sender);
-    // The wall chart of the quantity checked; the result file "TempFile_FW"
-    // (during the factor-of-safety search only its factor line).
-    void PlotFlexWall() override;
-    void SaveFlexWallResultFile();
-    void SetFlexWallFileFactorOfSafety();
-    // The sheet-pile section: the section grid, WallMomentOfInertia and WallAllowableMoment.
-    void CBSheetPilesSelect(QObject* Sender);
-    void CBUseAnchorsClick() override;
-    void CBUseBracesClick() override;
-    void EDTNrOfFlexWallqsChange();
-    void EDTFlexWallRetainedHeightHChange();
-    void EdtMaxFlexWallDeflectionChange();
-    void EdtMaxFlexWallDeflectionABChange();
-    // Each hides the factor-of-safety panel (the design shown no longer fits the inputs).
-    void EDTDepthOfWallTopChange();
-    void EDTDownstreamWaterHwdChange();
-    void EDTUpstreamWaterHwuChange();
-    void EDTFlexWallEmbedmentDepthDChange();
-    void EDTFixedAnchorMovementChange();
-    void EDTHorizontalAnchorSpacingChange();
-    void EDTHorizontalAnchorSpacingABChange();
-    void EDTMaxAnchorForceChange();
-    void EDTMinAnchorAngleChange();
-    void RGPileWallSelectionClick();
-    void RBShowFlexWallDeflectionClick();
-    void RBShowFlexWallShearForceClick();
-    void RBShowFlexWallBendingMomentClick();
-    void RBShowFlexWallSoilPressureClick();
-    void SGRDFlexPilePropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
-    void TCWallBendingMouseMove(int X, int Y);
-    void TCWallBendingMouseLeave();
-    void TTmrFlashSheetPileWallTimer();
-    void BBTNShowCurrentAnchorsClick();
-    void BBTNFlexWallSaveClick();
-    void SaveDataforSolvedFlexibleWall1Click();
-    // Hints of the page's controls follow ShowHintsFlexibleWalls as the pointer moves over them.
-    void FlexWallControlMouseMove(QWidget* Control);
-    // Page entry: the load grid, the section grid's headings, the inputs from
-    // the program state and, without a section, the selector's flash.
-    void FlexibleWallsPageEntry();
-    // The unit switch: the anchor list closes first; after the conversion the
-    // inputs are rewritten and, with the page shown and a section chosen, the
-    // wall is designed again.
-    void FlexWallUnitSwitchStart();
-    // Converted: the stored inputs were rescaled (the anchor force is written only then).
-    void FlexWallUnitSwitchRefill(bool Converted = true);
-
-    void SetFlexWallEdit(QLineEdit* Edit, const QString& Text);
-    void ConnectFlexibleWallsPage();
-    void FillFlexWallAnchorList(bool ListMode);
-    void LayOutFlexWallSectionGrid();
-    void FlexWallAfterResize();
-    // ======================= end of Flexible Walls ==================================
 
     // ======================= Slope Stability ===============================
     // (slope/ui/MainU_Slope.cpp: the page, its inputs and the search;
@@ -829,9 +765,8 @@ public:
     // Run-time fields of the window.
     QString fdefaultStyleName;
     int FlashFootingTimer = 0;
-    int FlashSheetPileWallTimer = 0;
     // Scale factor of the window's fonts (the elastic form's resize factor).
-    double fResize() const;
+    double fResize() const override;
     // The help collection (program folder + "StratavonHelp.qhc").
     QString HelpFile;
     // Help context of the window (by the page shown).
@@ -852,6 +787,8 @@ public:
     void SelectFirstPileShape() override;
     int ShowPageTab(QWidget& Sheet) override;
     const QWidget* ShownPage() const override;
+    QAction& SolvedFlexibleWallSaveCommand() override;
+    int CurrentPage() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -880,7 +817,6 @@ private:
     // are narrower than their headings (after the resize rules).
     void FitShallowGridHeadings();
     void BuildPilePage();
-    void BuildFlexibleWallsPage();
     void BuildSlopePage();
     void ConnectUserActions();
     void ConnectMenus();

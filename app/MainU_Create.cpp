@@ -234,29 +234,7 @@ void TFRMMain::WriteDefaultInputs() {
     WriteLateralPileDefaults();
     WriteExpansivePageDefaults();
     SetPileGroupDefaults();
-    // Flexible Walls
-    WallTopDepth = 0;
-    FlexWallRetainedHeight = si ? 5 : 15;
-    FlexWallEmbedmentDepth = si ? 8 : 25;
-    UpstreamWaterDepth = si ? 30 : 100;
-    DownstreamWaterDepth = si ? 30 : 100;
-    WallSteelStrength = si ? 250 : 36000;
-    WallConcreteStrength = si ? 20 : 3000;
-    WallTimberStrength = si ? 7 : 1000;
-    MaxAnchorForce = si ? 45 : 10000;
-    MinAnchorAngle = 20;
-    AnchorHorizontalSpacing = si ? 3 : 10;
-    AnchorDiameter = si ? 25 : 1;
-    AnchorLength = si ? 12 : 40;
-    FlexWallMaxDeflection = si ? 25 : 1;
-    // Held in ft or m, shown in in or mm: 40 in or 1000 mm.
-    FailureDeflection = si ? 1000.0 / 1000.0 : 40.0 / 12.0;
-    put(EdtMaxFlexWallDeflectionAB, "1", "25", si);
-    put(EDTHorizontalAnchorSpacingAB, "10", "3", si);
-    // A brace movement of 0.5 in leaves the default 1 in deflection limit more
-    // than the 10 % margin the braced design needs.
-    put(EDTFixedAnchorMovement, "0.5", "12", si);
-    FixedAnchorMovement = si ? 12.0 / 1000.0 : 0.5 / 12.0;
+    WriteFlexibleWallsPageDefaults();
     // Slope Stability
     put(EDTMinSlopeDepth, "0.5", "0.15", si);
     put(EDTSlopeGridSpacing, "1", "0.5", si);

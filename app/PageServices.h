@@ -5,6 +5,7 @@
 // include this header instead of app/MainU_.h.
 #include <string>
 
+class QAction;
 class QFont;
 class QLineEdit;
 class QObject;
@@ -92,13 +93,12 @@ public:
     virtual void SaveCurrentTranvsersePileGroup1Click() = 0;
 
     // ---- Flexible Walls page -------------------------------------------------
-    // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
-    virtual void BBTNWallDesignClick(QObject* Sender) = 0;
-    // The wall chart of the quantity checked.
-    virtual void PlotFlexWall() = 0;
-    // The handlers of the anchor and brace choices of the page.
-    virtual void CBUseAnchorsClick() = 0;
-    virtual void CBUseBracesClick() = 0;
+    // The File menu's "Save Data for Solved Flexible Wall".
+    virtual QAction& SolvedFlexibleWallSaveCommand() = 0;
+    // The page of the page control shown (a TMainPage index).
+    virtual int CurrentPage() const = 0;
+    // The scale factor of the window's fonts.
+    virtual double fResize() const = 0;
 
     // ---- Helical Piles page --------------------------------------------------
     // The strength parameters of the layers from their chosen sources.

@@ -1,8 +1,10 @@
 #pragma once
-// The controls of the Flexible Walls page and the state of its last design
-// (walls/ui/MainU_FlexibleWalls.cpp).
-// The main window derives from this record, so every name stays a member
-// of the window.
+// The Flexible Walls page (walls/ui/MainU_FlexibleWalls.cpp): its controls and
+// the state of its last design, and its construction and handlers, which
+// reach the window and the other pages only through the page services.
+// The main window derives from the page, so every name stays a member of
+// the window.
+#include <QtCore/qnamespace.h>
 #include <QString>
 #include <vector>
 #include <memory>
@@ -11,12 +13,18 @@
 
 #include "platform/ControlTypes.h"
 
+class QObject;
+class QPainter;
+class QRect;
 class TFRMListOfAnchors;
+class TPageServices;
 struct TFlexWallDesignInput;
 struct TFlexWallDesignResult;
 struct TFlexWallSolvedWall;
 
 struct TFlexibleWallsPageControls {
+    // TSFlexibleWalls: the page's sheet of the main page control (made by the frame)
+    QWidget *TSFlexibleWalls = nullptr;
     QLineEdit *EDTFlexWallRetainedHeightH = nullptr, *EDTFlexWallEmbedmentDepthD = nullptr, *EDTUpstreamWaterHwu = nullptr, *EDTDownstreamWaterHwd = nullptr, *EDTDepthOfWallTop = nullptr, *EDTNrOfFlexWallqs = nullptr, *EdtWallFY = nullptr, *EDTWallFcp = nullptr, *EDTWallFp = nullptr, *EDTFlexWallStressFS = nullptr, *EDTFlexWallPassiveFS = nullptr, *EDTFlexWallAnchorFS = nullptr, *EDTFlexWallActiveLF = nullptr, *EDTFlexWallDistributedLF = nullptr, *EDTFlexWallWaterLF = nullptr, *EDTFlexWallLinearLF = nullptr, *EDTMaxAnchorForce = nullptr, *EDTMinAnchorAngle = nullptr, *EDTHorizontalAnchorSpacing = nullptr, *EdtMaxFlexWallDeflection = nullptr, *EDTAnchorDiameter = nullptr, *EDTAnchorLength = nullptr, *EDTHorizontalAnchorSpacingAB = nullptr, *EdtMaxFlexWallDeflectionAB = nullptr, *EDTFixedAnchorMovement = nullptr, *EDTFailureDeflection = nullptr;
     TStringGrid *sGRDFlexWallqs = nullptr, *SGRDFlexPileProperties = nullptr;
     QComboBox *CBSheetPiles = nullptr;
@@ -39,6 +47,8 @@ struct TFlexibleWallsPageControls {
     // diameter, brace movement); LBL101 to LBL103: strengths (timber, concrete, steel).
     QLabel *LBL53 = nullptr, *LBL54 = nullptr, *LBL55 = nullptr, *LBL56 = nullptr, *LBL57 = nullptr, *LBL58 = nullptr, *LBL60 = nullptr, *Lbl66 = nullptr, *LBL63 = nullptr, *LBL61 = nullptr, *LBL65 = nullptr, *LBL64 = nullptr, *LBL62 = nullptr, *LBL70 = nullptr, *LBL101 = nullptr, *LBL102 = nullptr, *LBL103 = nullptr, *LBLUpstreamWater = nullptr, *LBLUpstreamWaterSubscript = nullptr, *LBLDownstreamWater = nullptr, *LBLDownstreamWaterSubscript = nullptr;
     QTimer *TTmrFlashSheetPileWall = nullptr;
+    // The time in ms the section selector has flashed.
+    int FlashSheetPileWallTimer = 0;
     // The anchor list window: made by the first design that lists anchors,
     // kept until the window closes (closing it only hides it).
     TFRMListOfAnchors *FRMListOfAnchors = nullptr;
@@ -49,4 +59,78 @@ struct TFlexibleWallsPageControls {
     QString fFlexWallFSText;  // the factor of safety of the last search, as shown
     // The change handler of each of the page's edits, run when code writes the edit.
     std::vector<std::pair<QLineEdit*, std::function<void()>>> fFlexWallEditHandlers;
+};
+
+class TFlexibleWallsPage : public TFlexibleWallsPageControls {
+public:
+    // Services: the main window (it outlives the page it derives from).
+    explicit TFlexibleWallsPage(TPageServices& Services) : Services_(Services) {}
+
+    // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
+    void BBTNWallDesignClick(QObject* Sender);
+    // The factor-of-safety search ("EVALUATE FACTOR OF SAFETY") of the design shown.
+    void BBTNWallFSClick(QObject* Sender);
+    // The wall chart of the quantity checked; the result file "TempFile_FW"
+    // (during the factor-of-safety search only its factor line).
+    void PlotFlexWall();
+    void SaveFlexWallResultFile();
+    void SetFlexWallFileFactorOfSafety();
+    // The sheet-pile section: the section grid, WallMomentOfInertia and WallAllowableMoment.
+    void CBSheetPilesSelect(QObject* Sender);
+    void CBUseAnchorsClick();
+    void CBUseBracesClick();
+    void EDTNrOfFlexWallqsChange();
+    void EDTFlexWallRetainedHeightHChange();
+    void EdtMaxFlexWallDeflectionChange();
+    void EdtMaxFlexWallDeflectionABChange();
+    // Each hides the factor-of-safety panel (the design shown no longer fits the inputs).
+    void EDTDepthOfWallTopChange();
+    void EDTDownstreamWaterHwdChange();
+    void EDTUpstreamWaterHwuChange();
+    void EDTFlexWallEmbedmentDepthDChange();
+    void EDTFixedAnchorMovementChange();
+    void EDTHorizontalAnchorSpacingChange();
+    void EDTHorizontalAnchorSpacingABChange();
+    void EDTMaxAnchorForceChange();
+    void EDTMinAnchorAngleChange();
+    void RGPileWallSelectionClick();
+    void RBShowFlexWallDeflectionClick();
+    void RBShowFlexWallShearForceClick();
+    void RBShowFlexWallBendingMomentClick();
+    void RBShowFlexWallSoilPressureClick();
+    void SGRDFlexPilePropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+    void TCWallBendingMouseMove(int X, int Y);
+    void TCWallBendingMouseLeave();
+    void TTmrFlashSheetPileWallTimer();
+    void BBTNShowCurrentAnchorsClick();
+    void BBTNFlexWallSaveClick();
+    void SaveDataforSolvedFlexibleWall1Click();
+    // Hints of the page's controls follow ShowHintsFlexibleWalls as the pointer moves over them.
+    void FlexWallControlMouseMove(QWidget* Control);
+    // Page entry: the load grid, the section grid's headings, the inputs from
+    // the program state and, without a section, the selector's flash.
+    void FlexibleWallsPageEntry();
+    // The unit switch: the anchor list closes first; after the conversion the
+    // inputs are rewritten and, with the page shown and a section chosen, the
+    // wall is designed again.
+    void FlexWallUnitSwitchStart();
+    // Converted: the stored inputs were rescaled (the anchor force is written only then).
+    void FlexWallUnitSwitchRefill(bool Converted = true);
+
+    void SetFlexWallEdit(QLineEdit* Edit, const QString& Text);
+    void ConnectFlexibleWallsPage();
+    void FillFlexWallAnchorList(bool ListMode);
+    void LayOutFlexWallSectionGrid();
+    void FlexWallAfterResize();
+
+protected:
+    // The page's controls on TSFlexibleWalls, connected to their handlers.
+    void BuildFlexibleWallsPage();
+    // The inputs the page starts with in the present unit system (creation):
+    // the wall, the water, the strengths and the anchors and braces, held
+    // and, for the braces, written into their edits.
+    void WriteFlexibleWallsPageDefaults();
+
+private:
+    TPageServices& Services_;
 };

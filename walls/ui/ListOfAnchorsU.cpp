@@ -45,8 +45,8 @@ QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, c
 
 }  // namespace
 
-TFRMListOfAnchors::TFRMListOfAnchors(const TFlexibleWallsPageControls& Page, TPageServices& Services)
-    : QDialog(&Services.MainWindow()), Page_(Page), Services_(Services) {
+TFRMListOfAnchors::TFRMListOfAnchors(TFlexibleWallsPage& Page, TPageServices& Services)
+    : QDialog(&Services.MainWindow()), Page_(Page) {
     setObjectName(QStringLiteral("FRMListOfAnchors"));
     setWindowTitle(QStringLiteral("Wall Anchors - LEAVE OPEN IF YOU WISH TO KEEP MANUALLY DEFINED ANCHORS"));
     // Only the system menu and the close button in the title bar.
@@ -132,9 +132,9 @@ void TFRMListOfAnchors::FormClose() {
 
 void TFRMListOfAnchors::RGFixationClick() {
     if (RGFixation->ItemIndex() == kFixAnchorDisplacement)
-        platform::SetChecked(*Page_.CBUseBraces, true, [this] { Services_.CBUseBracesClick(); });
+        platform::SetChecked(*Page_.CBUseBraces, true, [this] { Page_.CBUseBracesClick(); });
     else if (RGFixation->ItemIndex() == kFixAnchorLoads)
-        platform::SetChecked(*Page_.CBUseAnchors, true, [this] { Services_.CBUseAnchorsClick(); });
+        platform::SetChecked(*Page_.CBUseAnchors, true, [this] { Page_.CBUseAnchorsClick(); });
 }
 
 void TFRMListOfAnchors::SGRDAnchorsClick() { SelectedAnchorRow = SGRDAnchors->Row(); }
@@ -190,8 +190,8 @@ void TFRMListOfAnchors::BBTNDeleteAnchorClick() {
 
 void TFRMListOfAnchors::BBTNREEvaluateClick() {
     AnchorsFromList = true;
-    Services_.BBTNWallDesignClick(this);
-    Services_.PlotFlexWall();
+    Page_.BBTNWallDesignClick(this);
+    Page_.PlotFlexWall();
 }
 
 void TFRMListOfAnchors::LayOutRows() {

@@ -10,16 +10,16 @@ class QLabel;
 class QPushButton;
 class TPageServices;
 class TStringGrid;
-struct TFlexibleWallsPageControls;
+class TFlexibleWallsPage;
 namespace platform {
 class TRadioGroup;
 }
 
 class TFRMListOfAnchors : public QDialog {
 public:
-    // The list of the Flexible Walls page Page; Services is the main window,
-    // which owns the list.
-    TFRMListOfAnchors(const TFlexibleWallsPageControls& Page, TPageServices& Services);
+    // The list of the Flexible Walls page Page, whose handlers it runs;
+    // Services is the main window, which owns the list.
+    TFRMListOfAnchors(TFlexibleWallsPage& Page, TPageServices& Services);
 
     // Headings and unit row, the fixation choice from the main window's
     // anchor boxes; hides the main window's "Show Current Anchors".
@@ -61,6 +61,5 @@ protected:
     void reject() override;
 
 private:
-    const TFlexibleWallsPageControls& Page_;
-    TPageServices& Services_;
+    TFlexibleWallsPage& Page_;
 };

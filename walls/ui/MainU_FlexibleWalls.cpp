@@ -3,9 +3,10 @@
 // ("DESIGN WALL") with the anchor list, the factor-of-safety search, the wall
 // chart with its read-out, the result file "TempFile_FW", and the flash of the
 // section selector on entering the page without a section.
-#include "app/MainU_.h"
+#include "walls/ui/FlexibleWallsPageControls.h"
 
 #include "app/AnsiText.h"
+#include "app/PageServices.h"
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
@@ -187,22 +188,22 @@ using platform::NewGrid;
 
 // The edit of each field the reading writes back into.
 using FF = TFlexWallField;
-constexpr TFieldTable<TFlexWallField, QLineEdit* TFRMMain::*> kFlexWallFieldEdits({
-    {FF::DepthOfWallTop, &TFRMMain::EDTDepthOfWallTop},
-    {FF::RetainedHeight, &TFRMMain::EDTFlexWallRetainedHeightH},
-    {FF::EmbedmentDepth, &TFRMMain::EDTFlexWallEmbedmentDepthD},
-    {FF::UpstreamWater, &TFRMMain::EDTUpstreamWaterHwu},
-    {FF::DownstreamWater, &TFRMMain::EDTDownstreamWaterHwd},
-    {FF::StressFS, &TFRMMain::EDTFlexWallStressFS},
-    {FF::MaxDeflection, &TFRMMain::EdtMaxFlexWallDeflection},
-    {FF::AnchorForce, &TFRMMain::EDTMaxAnchorForce},
-    {FF::AnchorAngle, &TFRMMain::EDTMinAnchorAngle},
-    {FF::HorizontalSpacing, &TFRMMain::EDTHorizontalAnchorSpacing},
-    {FF::AnchorBarDiameter, &TFRMMain::EDTAnchorDiameter},
-    {FF::AnchorBarLength, &TFRMMain::EDTAnchorLength},
-    {FF::MaxDeflectionAB, &TFRMMain::EdtMaxFlexWallDeflectionAB},
-    {FF::HorizontalSpacingAB, &TFRMMain::EDTHorizontalAnchorSpacingAB},
-    {FF::BraceMovement, &TFRMMain::EDTFixedAnchorMovement},
+constexpr TFieldTable<TFlexWallField, QLineEdit* TFlexibleWallsPageControls::*> kFlexWallFieldEdits({
+    {FF::DepthOfWallTop, &TFlexibleWallsPageControls::EDTDepthOfWallTop},
+    {FF::RetainedHeight, &TFlexibleWallsPageControls::EDTFlexWallRetainedHeightH},
+    {FF::EmbedmentDepth, &TFlexibleWallsPageControls::EDTFlexWallEmbedmentDepthD},
+    {FF::UpstreamWater, &TFlexibleWallsPageControls::EDTUpstreamWaterHwu},
+    {FF::DownstreamWater, &TFlexibleWallsPageControls::EDTDownstreamWaterHwd},
+    {FF::StressFS, &TFlexibleWallsPageControls::EDTFlexWallStressFS},
+    {FF::MaxDeflection, &TFlexibleWallsPageControls::EdtMaxFlexWallDeflection},
+    {FF::AnchorForce, &TFlexibleWallsPageControls::EDTMaxAnchorForce},
+    {FF::AnchorAngle, &TFlexibleWallsPageControls::EDTMinAnchorAngle},
+    {FF::HorizontalSpacing, &TFlexibleWallsPageControls::EDTHorizontalAnchorSpacing},
+    {FF::AnchorBarDiameter, &TFlexibleWallsPageControls::EDTAnchorDiameter},
+    {FF::AnchorBarLength, &TFlexibleWallsPageControls::EDTAnchorLength},
+    {FF::MaxDeflectionAB, &TFlexibleWallsPageControls::EdtMaxFlexWallDeflectionAB},
+    {FF::HorizontalSpacingAB, &TFlexibleWallsPageControls::EDTHorizontalAnchorSpacingAB},
+    {FF::BraceMovement, &TFlexibleWallsPageControls::EDTFixedAnchorMovement},
 });
 
 int FontSize(double scale, double points) { return std::max(1, static_cast<int>(std::lround(scale * points))); }
@@ -213,7 +214,7 @@ int FontSize(double scale, double points) { return std::max(1, static_cast<int>(
 // Construction of the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildFlexibleWallsPage() {
+void TFlexibleWallsPage::BuildFlexibleWallsPage() {
     auto* page = new QHBoxLayout(TSFlexibleWalls);
     page->setContentsMargins(4, 6, 4, 4);
     page->setSpacing(6);
@@ -538,14 +539,15 @@ void TFRMMain::BuildFlexibleWallsPage() {
     Panel44->resize(220, 40);
     Panel44->hide();
 
-    TTmrFlashSheetPileWall = new QTimer(this);
+    TTmrFlashSheetPileWall = new QTimer(&Services_.MainWindow());
     TTmrFlashSheetPileWall->setInterval(kFlashInterval);
 
     ConnectFlexibleWallsPage();
 }
 
-void TFRMMain::ConnectFlexibleWallsPage() {
+void TFlexibleWallsPage::ConnectFlexibleWallsPage() {
     using namespace platform;
+    QObject* window = &Services_.MainWindow();
     fFlexWallEditHandlers = {
         {EDTFlexWallRetainedHeightH, [this] { EDTFlexWallRetainedHeightHChange(); }},
         {EDTFlexWallEmbedmentDepthD, [this] { EDTFlexWallEmbedmentDepthDChange(); }},
@@ -565,31 +567,34 @@ void TFRMMain::ConnectFlexibleWallsPage() {
         {EDTFixedAnchorMovement, [this] { EDTFixedAnchorMovementChange(); }},
     };
     for (const auto& [edit, handler] : fFlexWallEditHandlers)
-        if (edit != EDTNrOfFlexWallqs) ConnectUserEdit(*edit, this, handler);
+        if (edit != EDTNrOfFlexWallqs) ConnectUserEdit(*edit, window, handler);
     // The count of surface loads: a text that is no integer yet ("", "-")
     // waits while it is typed and is judged when the edit is left.
-    ConnectUserEdit(*EDTNrOfFlexWallqs, this, [this] {
+    ConnectUserEdit(*EDTNrOfFlexWallqs, window, [this] {
         bool integer = false;
         EDTNrOfFlexWallqs->text().trimmed().toInt(&integer);
         if (integer) EDTNrOfFlexWallqsChange();
     });
-    connect(EDTNrOfFlexWallqs, &QLineEdit::editingFinished, this, Guarded([this] { EDTNrOfFlexWallqsChange(); }));
+    QObject::connect(EDTNrOfFlexWallqs, &QLineEdit::editingFinished, window,
+                     Guarded([this] { EDTNrOfFlexWallqsChange(); }));
 
-    ConnectClick(*CBUseAnchors, this, [this] { CBUseAnchorsClick(); });
-    ConnectClick(*CBUseBraces, this, [this] { CBUseBracesClick(); });
-    ConnectClick(*BBTNWallDesign, this, [this] { BBTNWallDesignClick(BBTNWallDesign); });
-    ConnectClick(*BBTNWallFS, this, [this] { BBTNWallFSClick(BBTNWallFS); });
-    ConnectClick(*BBTNFlexWallSave, this, [this] { BBTNFlexWallSaveClick(); });
-    ConnectClick(*BBTNShowCurrentAnchors, this, [this] { BBTNShowCurrentAnchorsClick(); });
-    ConnectClick(*RBShowFlexWallDeflection, this, [this] { RBShowFlexWallDeflectionClick(); });
-    ConnectClick(*RBShowFlexWallShearForce, this, [this] { RBShowFlexWallShearForceClick(); });
-    ConnectClick(*RBShowFlexWallBendingMoment, this, [this] { RBShowFlexWallBendingMomentClick(); });
-    ConnectClick(*RBShowFlexWallSoilPressure, this, [this] { RBShowFlexWallSoilPressureClick(); });
-    ConnectUserSelect(*CBSheetPiles, this, [this] { CBSheetPilesSelect(CBSheetPiles); });
-    ConnectUserRadioClick(*RGPileWallSelection, this, [this] { RGPileWallSelectionClick(); });
-    connect(TTmrFlashSheetPileWall, &QTimer::timeout, this, Guarded([this] { TTmrFlashSheetPileWallTimer(); }));
-    SaveDataforSolvedFlexibleWall1->setEnabled(true);
-    connect(SaveDataforSolvedFlexibleWall1, &QAction::triggered, this,
+    ConnectClick(*CBUseAnchors, window, [this] { CBUseAnchorsClick(); });
+    ConnectClick(*CBUseBraces, window, [this] { CBUseBracesClick(); });
+    ConnectClick(*BBTNWallDesign, window, [this] { BBTNWallDesignClick(BBTNWallDesign); });
+    ConnectClick(*BBTNWallFS, window, [this] { BBTNWallFSClick(BBTNWallFS); });
+    ConnectClick(*BBTNFlexWallSave, window, [this] { BBTNFlexWallSaveClick(); });
+    ConnectClick(*BBTNShowCurrentAnchors, window, [this] { BBTNShowCurrentAnchorsClick(); });
+    ConnectClick(*RBShowFlexWallDeflection, window, [this] { RBShowFlexWallDeflectionClick(); });
+    ConnectClick(*RBShowFlexWallShearForce, window, [this] { RBShowFlexWallShearForceClick(); });
+    ConnectClick(*RBShowFlexWallBendingMoment, window, [this] { RBShowFlexWallBendingMomentClick(); });
+    ConnectClick(*RBShowFlexWallSoilPressure, window, [this] { RBShowFlexWallSoilPressureClick(); });
+    ConnectUserSelect(*CBSheetPiles, window, [this] { CBSheetPilesSelect(CBSheetPiles); });
+    ConnectUserRadioClick(*RGPileWallSelection, window, [this] { RGPileWallSelectionClick(); });
+    QObject::connect(TTmrFlashSheetPileWall, &QTimer::timeout, window,
+                     Guarded([this] { TTmrFlashSheetPileWallTimer(); }));
+    QAction& saveCommand = Services_.SolvedFlexibleWallSaveCommand();
+    saveCommand.setEnabled(true);
+    QObject::connect(&saveCommand, &QAction::triggered, window,
             Guarded([this] { SaveDataforSolvedFlexibleWall1Click(); }));
 
     SGRDFlexPileProperties->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect,
@@ -612,7 +617,7 @@ void TFRMMain::ConnectFlexibleWallsPage() {
                                     EdtMaxFlexWallDeflection,   EDTMinAnchorAngle,        EDTNrOfFlexWallqs,
                                     EDTUpstreamWaterHwu,        EdtWallFY,                BBTNWallDesign,
                                     BBTNWallFS,                 PNLSelectFlexWallGraph};
-    auto* filter = new platform::TEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(window, [this, hinted](QObject* watched, QEvent* e) {
         if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return;
         if (watched == Panel44 || watched == Label82 || watched == Label83) {
             Panel44->hide();
@@ -628,7 +633,7 @@ void TFRMMain::ConnectFlexibleWallsPage() {
     }
 }
 
-void TFRMMain::SetFlexWallEdit(QLineEdit* Edit, const QString& Text) {
+void TFlexibleWallsPage::SetFlexWallEdit(QLineEdit* Edit, const QString& Text) {
     for (const auto& [edit, handler] : fFlexWallEditHandlers)
         if (edit == Edit) {
             platform::SetEditText(*Edit, Text, handler);
@@ -641,7 +646,7 @@ void TFRMMain::SetFlexWallEdit(QLineEdit* Edit, const QString& Text) {
 // Hints
 // ---------------------------------------------------------------------------
 
-void TFRMMain::FlexWallControlMouseMove(QWidget* Control) {
+void TFlexibleWallsPage::FlexWallControlMouseMove(QWidget* Control) {
     if (auto* grid = qobject_cast<TStringGrid*>(Control))
         grid->SetShowHint(ShowHintsFlexibleWalls);
     else
@@ -652,7 +657,7 @@ void TFRMMain::FlexWallControlMouseMove(QWidget* Control) {
 // Page entry and the unit switch
 // ---------------------------------------------------------------------------
 
-void TFRMMain::FlexibleWallsPageEntry() {
+void TFlexibleWallsPage::FlexibleWallsPageEntry() {
     SetFlexWallEdit(EDTFlexWallStressFS, Q(NormalizeDecimalSeparator(S(EDTFlexWallStressFS->text()))));
     SetFlexWallEdit(EDTNrOfFlexWallqs, QString::number(SurfacePressureCount));
     TStringGrid* q = sGRDFlexWallqs;
@@ -694,11 +699,11 @@ void TFRMMain::FlexibleWallsPageEntry() {
     }
 }
 
-void TFRMMain::FlexWallUnitSwitchStart() {
+void TFlexibleWallsPage::FlexWallUnitSwitchStart() {
     if (FRMListOfAnchors && FRMListOfAnchors->isVisible()) FRMListOfAnchors->close();
 }
 
-void TFRMMain::FlexWallUnitSwitchRefill(bool Converted) {
+void TFlexibleWallsPage::FlexWallUnitSwitchRefill(bool Converted) {
     const double fF = FlexWallForceFactor(UnitSystem);
     const double fS = FlexWallSmallLengthFactor(UnitSystem);
     auto put = [this](QLineEdit* e, double v, int digits = 2) { SetFlexWallEdit(e, Fixed(v, 10, digits)); };
@@ -730,20 +735,49 @@ void TFRMMain::FlexWallUnitSwitchRefill(bool Converted) {
     // The wall shown is designed again; the earlier design in the old units
     // goes first, so a refused run leaves no result on the page. Its error is
     // shown and the switch goes on.
-    if (PageControl1->currentIndex() == pgFlexibleWalls && CBSheetPiles->currentIndex() >= 0) {
+    if (Services_.CurrentPage() == pgFlexibleWalls && CBSheetPiles->currentIndex() >= 0) {
         TCWallBending->RemoveAllSeries();
         FlexWallOutput = FlexWallLinesArrayX = FlexWallLinesArrayY = nullptr;
         FlexWallTransverseLinesArrayX = FlexWallTransverseLinesArrayY = nullptr;
         PNLEvaluateFS->hide();
-        platform::Guard([this] { BBTNWallDesignClick(this); });
+        platform::Guard([this] { BBTNWallDesignClick(&Services_.MainWindow()); });
     }
+}
+
+void TFlexibleWallsPage::WriteFlexibleWallsPageDefaults() {
+    const bool si = IsSI();
+    auto put = [](QLineEdit* e, const char* us, const char* metric, bool inSI) {
+        e->setText(ui_text::Normalized(inSI ? metric : us));
+    };
+    WallTopDepth = 0;
+    FlexWallRetainedHeight = si ? 5 : 15;
+    FlexWallEmbedmentDepth = si ? 8 : 25;
+    UpstreamWaterDepth = si ? 30 : 100;
+    DownstreamWaterDepth = si ? 30 : 100;
+    WallSteelStrength = si ? 250 : 36000;
+    WallConcreteStrength = si ? 20 : 3000;
+    WallTimberStrength = si ? 7 : 1000;
+    MaxAnchorForce = si ? 45 : 10000;
+    MinAnchorAngle = 20;
+    AnchorHorizontalSpacing = si ? 3 : 10;
+    AnchorDiameter = si ? 25 : 1;
+    AnchorLength = si ? 12 : 40;
+    FlexWallMaxDeflection = si ? 25 : 1;
+    // Held in ft or m, shown in in or mm: 40 in or 1000 mm.
+    FailureDeflection = si ? 1000.0 / 1000.0 : 40.0 / 12.0;
+    put(EdtMaxFlexWallDeflectionAB, "1", "25", si);
+    put(EDTHorizontalAnchorSpacingAB, "10", "3", si);
+    // A brace movement of 0.5 in leaves the default 1 in deflection limit more
+    // than the 10 % margin the braced design needs.
+    put(EDTFixedAnchorMovement, "0.5", "12", si);
+    FixedAnchorMovement = si ? 12.0 / 1000.0 : 0.5 / 12.0;
 }
 
 // ---------------------------------------------------------------------------
 // Small handlers of the inputs
 // ---------------------------------------------------------------------------
 
-void TFRMMain::CBSheetPilesSelect(QObject*) {
+void TFlexibleWallsPage::CBSheetPilesSelect(QObject*) {
     const int item = CBSheetPiles->currentIndex();
     if (item < 0) return;
     const int index = CBSheetPiles->itemData(item).toInt();
@@ -791,7 +825,7 @@ void TFRMMain::CBSheetPilesSelect(QObject*) {
     LayOutFlexWallSectionGrid();
 }
 
-void TFRMMain::FlexWallAfterResize() {
+void TFlexibleWallsPage::FlexWallAfterResize() {
     if (!TSFlexibleWalls || !EDTFlexWallRetainedHeightH) return;
     for (QLineEdit* e : TSFlexibleWalls->findChildren<QLineEdit*>())
         if (e->parentWidget() && !qobject_cast<TStringGrid*>(e->parentWidget()->parentWidget()))
@@ -804,7 +838,7 @@ void TFRMMain::FlexWallAfterResize() {
     LayOutFlexWallSectionGrid();
 }
 
-void TFRMMain::LayOutFlexWallSectionGrid() {
+void TFlexibleWallsPage::LayOutFlexWallSectionGrid() {
     // No column is narrower than its heading or its value.
     TStringGrid* g = SGRDFlexPileProperties;
     const QFontMetrics m(g->font());
@@ -816,7 +850,7 @@ void TFRMMain::LayOutFlexWallSectionGrid() {
     g->setMinimumWidth(total + 2 * g->frameWidth() + 2);
 }
 
-void TFRMMain::CBUseAnchorsClick() {
+void TFlexibleWallsPage::CBUseAnchorsClick() {
     const bool on = CBUseAnchors->isChecked();
     if (CBUseBraces->isChecked()) platform::SetChecked(*CBUseBraces, !on, [this] { CBUseBracesClick(); });
     for (QLineEdit* e : {EDTMaxAnchorForce, EDTMinAnchorAngle, EDTHorizontalAnchorSpacing, EdtMaxFlexWallDeflection})
@@ -825,7 +859,7 @@ void TFRMMain::CBUseAnchorsClick() {
     PNLEvaluateFS->hide();
 }
 
-void TFRMMain::CBUseBracesClick() {
+void TFlexibleWallsPage::CBUseBracesClick() {
     const bool on = CBUseBraces->isChecked();
     if (CBUseAnchors->isChecked()) platform::SetChecked(*CBUseAnchors, !on, [this] { CBUseAnchorsClick(); });
     for (QLineEdit* e : {EDTHorizontalAnchorSpacingAB, EDTFixedAnchorMovement, EdtMaxFlexWallDeflectionAB})
@@ -833,7 +867,7 @@ void TFRMMain::CBUseBracesClick() {
     FixedAnchorDisplacement = on;
 }
 
-void TFRMMain::EDTNrOfFlexWallqsChange() {
+void TFlexibleWallsPage::EDTNrOfFlexWallqsChange() {
     const QString text = EDTNrOfFlexWallqs->text().trimmed();
     bool ok = false;
     const int count = text.toInt(&ok);
@@ -854,44 +888,44 @@ void TFRMMain::EDTNrOfFlexWallqsChange() {
     PNLEvaluateFS->hide();
 }
 
-void TFRMMain::EDTFlexWallRetainedHeightHChange() {
+void TFlexibleWallsPage::EDTFlexWallRetainedHeightHChange() {
     PNLEvaluateFS->hide();
     double v = 0.0;
     CBUseAnchors->setEnabled(IsValidFloat(S(EDTFlexWallRetainedHeightH->text())) &&
                              TryTextToFloat(S(EDTFlexWallRetainedHeightH->text()), v) && v > 0.0);
 }
 
-void TFRMMain::EdtMaxFlexWallDeflectionChange() {
+void TFlexibleWallsPage::EdtMaxFlexWallDeflectionChange() {
     SetFlexWallEdit(EdtMaxFlexWallDeflectionAB, EdtMaxFlexWallDeflection->text());
     PNLEvaluateFS->hide();
 }
 
-void TFRMMain::EdtMaxFlexWallDeflectionABChange() {
+void TFlexibleWallsPage::EdtMaxFlexWallDeflectionABChange() {
     SetFlexWallEdit(EdtMaxFlexWallDeflection, EdtMaxFlexWallDeflectionAB->text());
 }
 
-void TFRMMain::EDTDepthOfWallTopChange() { PNLEvaluateFS->hide(); }
-void TFRMMain::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
-void TFRMMain::EDTUpstreamWaterHwuChange() { PNLEvaluateFS->hide(); }
-void TFRMMain::EDTFlexWallEmbedmentDepthDChange() { PNLEvaluateFS->hide(); }
-void TFRMMain::EDTFixedAnchorMovementChange() { PNLEvaluateFS->hide(); }
-void TFRMMain::EDTHorizontalAnchorSpacingChange() { PNLEvaluateFS->hide(); }
-void TFRMMain::EDTHorizontalAnchorSpacingABChange() { PNLEvaluateFS->hide(); }
-void TFRMMain::EDTMaxAnchorForceChange() { PNLEvaluateFS->hide(); }
-void TFRMMain::EDTMinAnchorAngleChange() { PNLEvaluateFS->hide(); }
+void TFlexibleWallsPage::EDTDepthOfWallTopChange() { PNLEvaluateFS->hide(); }
+void TFlexibleWallsPage::EDTDownstreamWaterHwdChange() { PNLEvaluateFS->hide(); }
+void TFlexibleWallsPage::EDTUpstreamWaterHwuChange() { PNLEvaluateFS->hide(); }
+void TFlexibleWallsPage::EDTFlexWallEmbedmentDepthDChange() { PNLEvaluateFS->hide(); }
+void TFlexibleWallsPage::EDTFixedAnchorMovementChange() { PNLEvaluateFS->hide(); }
+void TFlexibleWallsPage::EDTHorizontalAnchorSpacingChange() { PNLEvaluateFS->hide(); }
+void TFlexibleWallsPage::EDTHorizontalAnchorSpacingABChange() { PNLEvaluateFS->hide(); }
+void TFlexibleWallsPage::EDTMaxAnchorForceChange() { PNLEvaluateFS->hide(); }
+void TFlexibleWallsPage::EDTMinAnchorAngleChange() { PNLEvaluateFS->hide(); }
 
-void TFRMMain::RGPileWallSelectionClick() {
+void TFlexibleWallsPage::RGPileWallSelectionClick() {
     if (RGPileWallSelection->ItemIndex() != static_cast<int>(TPileMaterial::Steel)) return;
     PNLWallSteel->show();
     CBSheetPiles->setEnabled(true);
 }
 
-void TFRMMain::RBShowFlexWallDeflectionClick() { PlotFlexWall(); }
-void TFRMMain::RBShowFlexWallShearForceClick() { PlotFlexWall(); }
-void TFRMMain::RBShowFlexWallBendingMomentClick() { PlotFlexWall(); }
-void TFRMMain::RBShowFlexWallSoilPressureClick() { PlotFlexWall(); }
+void TFlexibleWallsPage::RBShowFlexWallDeflectionClick() { PlotFlexWall(); }
+void TFlexibleWallsPage::RBShowFlexWallShearForceClick() { PlotFlexWall(); }
+void TFlexibleWallsPage::RBShowFlexWallBendingMomentClick() { PlotFlexWall(); }
+void TFlexibleWallsPage::RBShowFlexWallSoilPressureClick() { PlotFlexWall(); }
 
-void TFRMMain::SGRDFlexPilePropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
+void TFlexibleWallsPage::SGRDFlexPilePropertiesDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
     if (ARow != section_grid::ValueRow) return;
     Canvas.fillRect(Rect, WallMomentExceeded ? QColor(Qt::yellow) : QColor(Qt::white));
     Canvas.setPen(WallMomentExceeded ? QColor(Qt::red) : QColor(Qt::black));
@@ -899,7 +933,7 @@ void TFRMMain::SGRDFlexPilePropertiesDrawCell(QPainter& Canvas, int ACol, int AR
                     SGRDFlexPileProperties->Cells(ACol, ARow));
 }
 
-void TFRMMain::TTmrFlashSheetPileWallTimer() {
+void TFlexibleWallsPage::TTmrFlashSheetPileWallTimer() {
     CBSheetPiles->setAutoFillBackground(true);
     CBSheetPiles->setStyleSheet(QStringLiteral("QComboBox { background-color: yellow; }"));
     FlashSheetPileWallTimer += TTmrFlashSheetPileWall->interval();
@@ -913,20 +947,20 @@ void TFRMMain::TTmrFlashSheetPileWallTimer() {
     }
 }
 
-void TFRMMain::BBTNShowCurrentAnchorsClick() {
+void TFlexibleWallsPage::BBTNShowCurrentAnchorsClick() {
     if (!FRMListOfAnchors) return;
     FRMListOfAnchors->show();
     FRMListOfAnchors->raise();
 }
 
-void TFRMMain::BBTNFlexWallSaveClick() { SaveDataForSolvedFlexibleWall(); }
-void TFRMMain::SaveDataforSolvedFlexibleWall1Click() { SaveDataForSolvedFlexibleWall(); }
+void TFlexibleWallsPage::BBTNFlexWallSaveClick() { SaveDataForSolvedFlexibleWall(); }
+void TFlexibleWallsPage::SaveDataforSolvedFlexibleWall1Click() { SaveDataForSolvedFlexibleWall(); }
 
 // ---------------------------------------------------------------------------
 // The design run
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BBTNWallDesignClick(QObject* Sender) {
+void TFlexibleWallsPage::BBTNWallDesignClick(QObject* Sender) {
     // The anchor list is read for this run only.
     const bool listRequested = AnchorsFromList;
     AnchorsFromList = false;
@@ -1070,8 +1104,8 @@ void TFRMMain::BBTNWallDesignClick(QObject* Sender) {
     }
 }
 
-void TFRMMain::FillFlexWallAnchorList(bool ListMode) {
-    if (!FRMListOfAnchors) FRMListOfAnchors = new TFRMListOfAnchors(*this, *this);
+void TFlexibleWallsPage::FillFlexWallAnchorList(bool ListMode) {
+    if (!FRMListOfAnchors) FRMListOfAnchors = new TFRMListOfAnchors(*this, Services_);
     TFRMListOfAnchors& w = *FRMListOfAnchors;
     w.show();
     w.raise();
@@ -1098,7 +1132,7 @@ void TFRMMain::FillFlexWallAnchorList(bool ListMode) {
 // The factor of safety
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BBTNWallFSClick(QObject*) {
+void TFlexibleWallsPage::BBTNWallFSClick(QObject*) {
     if (!fFlexWallDesign || !fFlexWallInput)
         RaiseProgramError("PLEASE DESIGN THE WALL BEFORE EVALUATING ITS FACTOR OF SAFETY");
     const TFailureDeflectionReading failure =
@@ -1133,7 +1167,7 @@ void TFRMMain::BBTNWallFSClick(QObject*) {
 // The chart
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PlotFlexWall() {
+void TFlexibleWallsPage::PlotFlexWall() {
     TLineChart* c = TCWallBending;
     c->RemoveAllSeries();
     FlexWallOutput = FlexWallLinesArrayX = FlexWallLinesArrayY = nullptr;
@@ -1142,7 +1176,7 @@ void TFRMMain::PlotFlexWall() {
     c->LeftAxis().SetInverted(true);
     c->SetBackgroundColor(kWhite);
     c->SetLegendVisible(false);
-    const double scale = fResize();
+    const double scale = Services_.fResize();
     c->SetTitleFont(FontSize(scale, kTitleFont), true);
     const bool drawn = FlexWallFSMode || FlexWallFSDone;
     if (!fFlexWallShown) {
@@ -1196,7 +1230,7 @@ void TFRMMain::PlotFlexWall() {
     PlottedQuantityUnits = plot.Units;
 }
 
-void TFRMMain::TCWallBendingMouseMove(int X, int Y) {
+void TFlexibleWallsPage::TCWallBendingMouseMove(int X, int Y) {
     if (!FlexWallSolved || !FlexWallLinesArrayX || !FlexWallLinesArrayY) return;
     if (TraceLastY == 0) TraceLastY = Y;
     if (std::abs(Y - TraceLastY) < kReadoutRowStep) return;
@@ -1254,7 +1288,7 @@ void TFRMMain::TCWallBendingMouseMove(int X, int Y) {
     FlexWallLinesArrayY->AddXY(v + b, d);
 }
 
-void TFRMMain::TCWallBendingMouseLeave() {
+void TFlexibleWallsPage::TCWallBendingMouseLeave() {
     TCWallBending->SetMousePointerHidden(false);
     if (!FlexWallSolved) return;
     if (FlexWallLinesArrayX) FlexWallLinesArrayX->Clear();
@@ -1267,7 +1301,7 @@ void TFRMMain::TCWallBendingMouseLeave() {
 // The result file
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SaveFlexWallResultFile() {
+void TFlexibleWallsPage::SaveFlexWallResultFile() {
     if (FlexWallFSMode) {
         SetFlexWallFileFactorOfSafety();
         return;
@@ -1277,7 +1311,7 @@ void TFRMMain::SaveFlexWallResultFile() {
     WriteResultFile(TempFileFWPath, FlexWallResultFileText(*fFlexWallDesign, UnitSystem));
 }
 
-void TFRMMain::SetFlexWallFileFactorOfSafety() {
+void TFlexibleWallsPage::SetFlexWallFileFactorOfSafety() {
     if (TempFileFWPath.empty()) return;
     ::SetFlexWallFileFactorOfSafety(TempFileFWPath, S(fFlexWallFSText));
 }
