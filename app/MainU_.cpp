@@ -66,7 +66,9 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
 }
 
 TFRMMain::TFRMMain(QWidget* parent)
-    : QMainWindow(parent), TExpansivePage(static_cast<TPageServices&>(*this)) {
+    : QMainWindow(parent),
+      TShallowPage(static_cast<TPageServices&>(*this)),
+      TExpansivePage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
     BuildMenus();
@@ -693,3 +695,15 @@ void TFRMMain::ElasticForm1AfterResize() {
     // The layer strip keeps its layout at the new size.
     StripResized();
 }
+
+// ---------------------------------------------------------------------------
+// Services of the Shallow Bearing Capacity page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BBTNFoundationDesignClick() { TShallowPage::BBTNFoundationDesignClick(); }
+
+QWidget& TFRMMain::MainPageControl() { return *PageControl1; }
+
+QAction& TFRMMain::SaveBearingCapacityCommand() { return *SaveBearingCapacityData1; }
+
+QAction& TFRMMain::SaveStructuralDesignCommand() { return *SaveStructuralDesignofFooting1; }

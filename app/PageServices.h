@@ -5,6 +5,7 @@
 // include this header instead of app/MainU_.h.
 #include <string>
 
+class QAction;
 class QFont;
 class QLineEdit;
 class QObject;
@@ -99,6 +100,18 @@ public:
     // The handlers of the anchor and brace choices of the page.
     virtual void CBUseAnchorsClick() = 0;
     virtual void CBUseBracesClick() = 0;
+
+    // ---- Shallow Bearing Capacity page ----------------------------------------
+    // The strengths of the layers' materials worked out again (before a design run).
+    virtual void PerformMaterialsStrengthCalculations() = 0;
+    // Scale factor of the window's fonts.
+    virtual double fResize() const = 0;
+    // The page control of the pages, and its handler of the pointer moving over it.
+    virtual QWidget& MainPageControl() = 0;
+    virtual void PageControl1MouseMove() = 0;
+    // The File menu's "Save Bearing Capacity Calcs" and "Save Structural Design of Footing".
+    virtual QAction& SaveBearingCapacityCommand() = 0;
+    virtual QAction& SaveStructuralDesignCommand() = 0;
 
 protected:
     ~TPageServices() = default;
