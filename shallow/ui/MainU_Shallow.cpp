@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -814,6 +815,21 @@ void TShallowPage::WriteShallowPageDefaults() {
     show(EDTMaxFootWidth, footing.MaxWidth);
     MaxFootingWidth = footing.MaxWidth;
     show(EDTMaxSettlement, footing.SettlementLimit);
+}
+
+void TShallowPage::WriteShallowGridHeadings() {
+    TStringGrid* g = SGrdShallowBC;
+    const char* const headings[] = {"EMBEDMENT",  "FOOT WIDTH", "ALL. PRESSURE", "SETTLEMENT",
+                                    "SLOPE IN B", "SLOPE IN L", "SAFETY FACT."};
+    for (int c = 0; c < std::min(g->ColCount(), static_cast<int>(std::size(headings))); ++c)
+        g->SetCells(c, 0, headings[c]);
+    auto round = [](double v) { return static_cast<int>(std::lround(v)); };
+    const int w = g->ClientWidth() / 5;
+    for (int c = 0; c < g->ColCount(); ++c) g->SetColWidths(c, w);
+    for (int c : {0, 1}) g->SetColWidths(c, round(0.95 * w));
+    g->SetColWidths(2, round(1.1 * w));
+    for (int c : {4, 5, 6}) g->SetColWidths(c, w - 10);
+    for (int c = 0; c < SGRDSettlements->ColCount(); ++c) SGRDSettlements->SetColWidths(c, g->ColWidths(c));
 }
 
 void TShallowPage::ApplyShallowChartFonts(TLineChart* Chart) {

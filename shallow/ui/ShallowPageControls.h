@@ -112,6 +112,9 @@ protected:
     // unit system, written into its edits and the stored ranges (creation and
     // the document reader).
     void WriteShallowPageDefaults();
+    // The headings of the bearing-capacity grid, and the column widths of
+    // both grids shared out over its width (creation).
+    void WriteShallowGridHeadings();
     // Widens the columns of the bearing-capacity and settlement grids that
     // are narrower than their headings (after the resize rules).
     void FitShallowGridHeadings();
