@@ -67,6 +67,7 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
 
 TFRMMain::TFRMMain(QWidget* parent)
     : QMainWindow(parent),
+      TShallowPage(static_cast<TPageServices&>(*this)),
       TExpansivePage(static_cast<TPageServices&>(*this)),
       THelicalPage(static_cast<TPageServices&>(*this)),
       TFlexibleWallsPage(static_cast<TPageServices&>(*this)),
@@ -725,3 +726,15 @@ const QWidget* TFRMMain::ShownPage() const { return PageControl1->currentWidget(
 QAction& TFRMMain::SolvedFlexibleWallSaveCommand() { return *SaveDataforSolvedFlexibleWall1; }
 
 int TFRMMain::CurrentPage() const { return PageControl1->currentIndex(); }
+
+// ---------------------------------------------------------------------------
+// Services of the Shallow Bearing Capacity page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::BBTNFoundationDesignClick() { TShallowPage::BBTNFoundationDesignClick(); }
+
+QWidget& TFRMMain::MainPageControl() { return *PageControl1; }
+
+QAction& TFRMMain::SaveBearingCapacityCommand() { return *SaveBearingCapacityData1; }
+
+QAction& TFRMMain::SaveStructuralDesignCommand() { return *SaveStructuralDesignofFooting1; }

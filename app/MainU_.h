@@ -69,8 +69,6 @@ class TFailureSurfaceGrid;
 class TSlopeLineObj;
 class QToolButton;
 class TWallSketch;
-struct TFootingDesignInput;
-struct TFootingDesignResult;
 struct TAxialPileDesignResult;
 struct TAxialPileGroupResult;
 struct TLateralPileGroupInput;
@@ -111,7 +109,7 @@ class TFRMMain : public QMainWindow,
                  public TPageServices,
                  public TGeotechnicalPageControls,
                  public TStrengthPageControls,
-                 public TShallowPageControls,
+                 public TShallowPage,
                  public TExpansivePage,
                  public TPilePageControls,
                  public TLateralPileControls,
@@ -245,74 +243,15 @@ public:
     void CBShowHintsClick();
     void ShowHints();
     void PageControl1Change(QObject* Sender);
-    void PageControl1MouseMove();
+    void PageControl1MouseMove() override;
     // The help context of a page (Gravity Walls by its sub-page; -1 when
     // neither sub-page is shown).
     int PageHelpContext(int Page) const override;
 
     // ======================= Shallow Bearing Capacity ======================
-    // (shallow/ui/MainU_Shallow.cpp)
-    // The design run over the embedment and width ranges.
+    // (shallow/ui/ShallowPageControls.h) The design run of the page, also a
+    // service of the pages.
     void BBTNFoundationDesignClick() override;
-    // Enter (Qt::Key_Return or Qt::Key_Enter) in the button or in an input of the page runs the design.
-    void BBTNFoundationDesignKeyPress(int Key);
-    void EDTMinDepthKeyPress(int Key);
-    void EDTMaxDepthKeyPress(int Key);
-    void EDTMinFootWidthKeyPress(int Key);
-    void EDTMaxFootWidthKeyPress(int Key);
-    void EDTLBRatioKeyPress(int Key);
-    void EDTLoadInclinationBKeyPress(int Key);
-    void EDTLoadInclinationLKeyPress(int Key);
-    void EDTLoadEccentricityBKeyPress(int Key);
-    void EDTLoadEccentricityLKeyPress(int Key);
-    void EDTFSKeyPress(int Key);
-    void EDTMaxSettlementKeyPress(int Key);
-    // Edits: show the update button (the range edits only while
-    // EditHandlersActive is set); the eccentricities also store their value.
-    void EDTMinDepthChange();
-    void EDTMaxDepthChange();
-    void EDTMinFootWidthChange();
-    void EDTMaxFootWidthChange();
-    void EDTFSChange();
-    void EDTLBRatioChange();
-    void EDTLoadInclinationBChange();
-    void EDTLoadInclinationLChange();
-    void EDTLoadEccentricityBChange();
-    void EDTLoadEccentricityLChange();
-    // Hints of the inputs follow ShowHintsShallow as the pointer moves over them.
-    void EDTMinDepthMouseMove();
-    void EDTMaxDepthMouseMove();
-    void EDTMinFootWidthMouseMove();
-    void EDTMaxFootWidthMouseMove();
-    void EDTLBRatioMouseMove();
-    void EDTLoadInclinationBMouseMove();
-    void EDTLoadInclinationLMouseMove();
-    void EDTLoadEccentricityBMouseMove();
-    void EDTLoadEccentricityLMouseMove();
-    void EDTFSMouseMove();
-    void CBBearingLoadMouseMove();
-    void CBFactorOfSafetyClick();
-    void CBMaxAllowedSettlementClick();
-    void CBMaxAllowedPressureClick();
-    void CBBearingLoadClick();
-    void CBOverburdenClick();
-    void RGFootingShapeClick();
-    // Opens the illustration of when the overburden acts.
-    void BitBtn1Click();
-    void BBTNSaveShallowBCClick();
-    void SaveBearingCapacityData1Click();
-    void SGrdShallowBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void SGRDSettlementsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    // A right click on a footing row of either grid fills SelectedFooting.
-    void SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                              int Y);
-    // The settlement grid and chart from the rows of the last run.
-    void EvaluateSettlements();
-    // Shows "UPDATE DESIGN" and moves the mouse pointer onto it.
-    void ShowFoundationDesignButton();
-    // Fills SelectedFooting from a data row (2, 3, ...) of the last run;
-    // false when the row holds no footing.
-    bool SelectFootingOfRow(int Row);
 
     // ======================= Pile Bearing Capacity ==========================
     // (piles/ui/MainU_Piles.cpp: the page, its section inputs and the save
@@ -470,8 +409,6 @@ public:
     void SwitchUnitSystem(int System, bool Convert, bool KeepLayers);
     // The steps of the pages, each in the page's own file.
     void GeotechnicalUnitSwitchRefill();  // layer grid, water table, hand-entered strengths
-    void ShallowUnitSwitchRefill();       // Shallow Bearing Capacity edits
-    void ShallowUnitSwitchRerun();        // its design run, the old results gone first
     void PileUnitSwitchRefillDimensions();  // depths, cross-section, settlement, H-pile list
     void PileUnitSwitchRefillLoads();     // strengths and pile-top loads (handlers running)
     void SlopeUnitSwitchRefill();
@@ -630,7 +567,6 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TSGeotechnicalData = nullptr;
     QWidget* TSStrengthParameters = nullptr;
-    QWidget* TSShallowBC = nullptr;
     QWidget* TSPileBearingCapacity = nullptr;
     QWidget* TSSlopeStability = nullptr;
 
@@ -789,6 +725,9 @@ public:
     const QWidget* ShownPage() const override;
     QAction& SolvedFlexibleWallSaveCommand() override;
     int CurrentPage() const override;
+    QWidget& MainPageControl() override;
+    QAction& SaveBearingCapacityCommand() override;
+    QAction& SaveStructuralDesignCommand() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -803,19 +742,6 @@ private:
     void BuildFrame();
     void BuildGeotechnicalPage();
     void BuildStrengthPage();
-    void BuildShallowPage();
-    void ConnectShallowPage();
-    // The inputs the Shallow Bearing Capacity page starts with in the present
-    // unit system, written into its edits and the stored ranges (creation and
-    // the document reader).
-    void WriteShallowPageDefaults();
-    // The run's inputs from the page's edits and check boxes, validated with
-    // the page's messages; false when the run must not go on.
-    bool ReadShallowInputs(TFootingDesignInput& Input);
-    void ApplyShallowChartFonts(TLineChart* Chart);
-    // Widens the columns of the bearing-capacity and settlement grids that
-    // are narrower than their headings (after the resize rules).
-    void FitShallowGridHeadings();
     void BuildPilePage();
     void BuildSlopePage();
     void ConnectUserActions();
@@ -916,11 +842,6 @@ private:
     } fLayerCellBefore;
     TSPTWindowSettings fSPTSettings;  // settings held until the SPT window exists
     QGridLayout* fStripLayout = nullptr;
-    // Shallow Bearing Capacity: the last complete run, and the column the
-    // pointer was last in on each grid.
-    std::shared_ptr<TFootingDesignResult> fFootingDesign;
-    int fShallowHintCol = -1;
-    int fSettlementHintCol = -1;
     bool fInPageEntry = false;
     // The layer grid (app/MainU_Geotechnical.cpp): forgets the cell remembered
     // before an edit and takes Tab out of the grid; recomputes the layers'

@@ -33,8 +33,6 @@
 
 namespace {
 
-int RoundInt(double v) { return static_cast<int>(std::lround(v)); }
-
 void Headings(TStringGrid* g, std::initializer_list<const char*> texts, int row = 0) {
     int c = 0;
     for (const char* t : texts) {
@@ -86,17 +84,7 @@ void TFRMMain::FormCreate() {
     SelectPileSubPage(PileSubPage::Axial);
 
     // Bearing-capacity and settlement grids.
-    Headings(SGrdShallowBC, {"EMBEDMENT", "FOOT WIDTH", "ALL. PRESSURE", "SETTLEMENT", "SLOPE IN B", "SLOPE IN L",
-                             "SAFETY FACT."});
-    {
-        const int w = SGrdShallowBC->ClientWidth() / 5;
-        for (int c = 0; c < SGrdShallowBC->ColCount(); ++c) SGrdShallowBC->SetColWidths(c, w);
-        for (int c : {0, 1}) SGrdShallowBC->SetColWidths(c, RoundInt(0.95 * w));
-        SGrdShallowBC->SetColWidths(2, RoundInt(1.1 * w));
-        for (int c : {4, 5, 6}) SGrdShallowBC->SetColWidths(c, w - 10);
-        for (int c = 0; c < SGRDSettlements->ColCount(); ++c)
-            SGRDSettlements->SetColWidths(c, SGrdShallowBC->ColWidths(c));
-    }
+    WriteShallowGridHeadings();
 
     // Pile grids.
     Headings(SGRDPileAxialBC, {"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD"});

@@ -114,6 +114,14 @@ public:
     // The sheet of the page the main page control shows.
     virtual const QWidget* ShownPage() const = 0;
 
+    // ---- Shallow Bearing Capacity page ----------------------------------------
+    // The page control of the pages, and its handler of the pointer moving over it.
+    virtual QWidget& MainPageControl() = 0;
+    virtual void PageControl1MouseMove() = 0;
+    // The File menu's "Save Bearing Capacity Calcs" and "Save Structural Design of Footing".
+    virtual QAction& SaveBearingCapacityCommand() = 0;
+    virtual QAction& SaveStructuralDesignCommand() = 0;
+
 protected:
     ~TPageServices() = default;
 };

@@ -1,12 +1,14 @@
 // The Shallow Bearing Capacity page of the main window: its inputs, the
 // footing design run with its grid, chart and result file, the settlement
 // table and chart, and the right click that selects a footing.
-#include "app/MainU_.h"
+#include "shallow/ui/ShallowPageControls.h"
 
 #include "app/GridColumns.h"
 #include "app/InputText.h"
+#include "app/PageServices.h"
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
+#include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
@@ -47,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -150,7 +153,7 @@ double StoredOr(const QLineEdit* e, double stored, bool& ok) {
 // Construction of the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildShallowPage() {
+void TShallowPage::BuildShallowPage() {
     // The unit-free defaults of the design input; the ranges and the
     // settlement limit are written by unit system with the other pages' inputs.
     const TFootingDesignInput defaults = DefaultFootingDesignInput(0);
@@ -354,9 +357,11 @@ void TFRMMain::BuildShallowPage() {
     ConnectShallowPage();
 }
 
-void TFRMMain::ConnectShallowPage() {
+void TShallowPage::ConnectShallowPage() {
     using namespace platform;
-    ConnectClick(*BBTNFoundationDesign, this, [this] { BBTNFoundationDesignClick(); });
+    QObject* window = &Services_.MainWindow();
+    QWidget* pages = &Services_.MainPageControl();
+    ConnectClick(*BBTNFoundationDesign, window, [this] { BBTNFoundationDesignClick(); });
     const std::pair<QLineEdit*, std::function<void(int)>> enter[] = {
         {EDTMinDepth, [this](int k) { EDTMinDepthKeyPress(k); }},
         {EDTMaxDepth, [this](int k) { EDTMaxDepthKeyPress(k); }},
@@ -373,7 +378,7 @@ void TFRMMain::ConnectShallowPage() {
         {EDTMaxAllowedPressure, [this](int k) { EDTMaxSettlementKeyPress(k); }},
     };
     for (const auto& [edit, handler] : enter)
-        connect(edit, &QLineEdit::returnPressed, this, Guarded([h = handler] { h(Qt::Key_Return); }));
+        QObject::connect(edit, &QLineEdit::returnPressed, window, Guarded([h = handler] { h(Qt::Key_Return); }));
     const std::pair<QLineEdit*, THandler> change[] = {
         {EDTMinDepth, [this] { EDTMinDepthChange(); }},
         {EDTMaxDepth, [this] { EDTMaxDepthChange(); }},
@@ -389,19 +394,21 @@ void TFRMMain::ConnectShallowPage() {
         {EDTLoadEccentricityB, [this] { EDTLoadEccentricityBChange(); }},
         {EDTLoadEccentricityL, [this] { EDTLoadEccentricityLChange(); }},
     };
-    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, this, handler);
+    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, window, handler);
 
-    ConnectClick(*CBFactorOfSafety, this, [this] { CBFactorOfSafetyClick(); });
-    ConnectClick(*CBMaxAllowedSettlement, this, [this] { CBMaxAllowedSettlementClick(); });
-    ConnectClick(*CBMaxAllowedPressure, this, [this] { CBMaxAllowedPressureClick(); });
-    ConnectClick(*CBBearingLoad, this, [this] { CBBearingLoadClick(); });
-    ConnectClick(*CBOverburden, this, [this] { CBOverburdenClick(); });
-    ConnectUserRadioClick(*RGFootingShape, this, [this] { RGFootingShapeClick(); });
-    ConnectClick(*BitBtn1, this, [this] { BitBtn1Click(); });
-    ConnectClick(*BBTNSaveShallowBC, this, [this] { BBTNSaveShallowBCClick(); });
-    SaveBearingCapacityData1->setEnabled(true);
-    connect(SaveBearingCapacityData1, &QAction::triggered, this, Guarded([this] { SaveBearingCapacityData1Click(); }));
-    connect(SaveStructuralDesignofFooting1, &QAction::triggered, this, Guarded([] { SaveSelectedStructuralDesign(); }));
+    ConnectClick(*CBFactorOfSafety, window, [this] { CBFactorOfSafetyClick(); });
+    ConnectClick(*CBMaxAllowedSettlement, window, [this] { CBMaxAllowedSettlementClick(); });
+    ConnectClick(*CBMaxAllowedPressure, window, [this] { CBMaxAllowedPressureClick(); });
+    ConnectClick(*CBBearingLoad, window, [this] { CBBearingLoadClick(); });
+    ConnectClick(*CBOverburden, window, [this] { CBOverburdenClick(); });
+    ConnectUserRadioClick(*RGFootingShape, window, [this] { RGFootingShapeClick(); });
+    ConnectClick(*BitBtn1, window, [this] { BitBtn1Click(); });
+    ConnectClick(*BBTNSaveShallowBC, window, [this] { BBTNSaveShallowBCClick(); });
+    QAction* saveCalcs = &Services_.SaveBearingCapacityCommand();
+    saveCalcs->setEnabled(true);
+    QObject::connect(saveCalcs, &QAction::triggered, window, Guarded([this] { SaveBearingCapacityData1Click(); }));
+    QObject::connect(&Services_.SaveStructuralDesignCommand(), &QAction::triggered, window,
+                     Guarded([] { SaveSelectedStructuralDesign(); }));
 
     for (TStringGrid* grid : {SGrdShallowBC, SGRDSettlements}) {
         grid->OnMouseUp = [this, grid](Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) {
@@ -427,9 +434,9 @@ void TFRMMain::ConnectShallowPage() {
         {EDTMaxSettlement, [this] { EDTFSMouseMove(); }},
         {EDTMaxAllowedPressure, [this] { EDTFSMouseMove(); }},
         {CBBearingLoad, [this] { CBBearingLoadMouseMove(); }},
-        {PageControl1, [this] { PageControl1MouseMove(); }},
+        {pages, [this] { Services_.PageControl1MouseMove(); }},
     };
-    auto* filter = new platform::TEventFilter(this, [this, moves](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(window, [this, moves](QObject* watched, QEvent* e) {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             const auto it = moves.find(watched);
             if (it != moves.end()) it->second();
@@ -438,7 +445,7 @@ void TFRMMain::ConnectShallowPage() {
             if (key == Qt::Key_Return || key == Qt::Key_Enter) BBTNFoundationDesignKeyPress(key);
         }
     });
-    PageControl1->setMouseTracking(true);
+    pages->setMouseTracking(true);
     for (const auto& entry : moves) entry.first->installEventFilter(filter);
     BBTNFoundationDesign->installEventFilter(filter);
 }
@@ -447,73 +454,73 @@ void TFRMMain::ConnectShallowPage() {
 // The update button
 // ---------------------------------------------------------------------------
 
-void TFRMMain::ShowFoundationDesignButton() {
+void TShallowPage::ShowFoundationDesignButton() {
     BBTNFoundationDesign->show();
     // The button's place is known once its layout has placed it.
     if (QLayout* l = Panel10->layout()) l->activate();
     platform::SetCursorPos(BBTNFoundationDesign->mapToGlobal(BBTNFoundationDesign->rect().center()));
 }
 
-void TFRMMain::BBTNFoundationDesignKeyPress(int Key) {
+void TShallowPage::BBTNFoundationDesignKeyPress(int Key) {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) BBTNFoundationDesignClick();
 }
-void TFRMMain::EDTMinDepthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTMaxDepthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTMinFootWidthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTMaxFootWidthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTLBRatioKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTLoadInclinationBKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTLoadInclinationLKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTLoadEccentricityBKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTLoadEccentricityLKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTFSKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
-void TFRMMain::EDTMaxSettlementKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTMinDepthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTMaxDepthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTMinFootWidthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTMaxFootWidthKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTLBRatioKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTLoadInclinationBKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTLoadInclinationLKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTLoadEccentricityBKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTLoadEccentricityLKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTFSKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
+void TShallowPage::EDTMaxSettlementKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
 
-void TFRMMain::EDTMinDepthChange() {
+void TShallowPage::EDTMinDepthChange() {
     if (EditHandlersActive) ShowFoundationDesignButton();
 }
-void TFRMMain::EDTMaxDepthChange() { EDTMinDepthChange(); }
-void TFRMMain::EDTMinFootWidthChange() { EDTMinDepthChange(); }
-void TFRMMain::EDTMaxFootWidthChange() { EDTMinDepthChange(); }
-void TFRMMain::EDTFSChange() { ShowFoundationDesignButton(); }
-void TFRMMain::EDTLBRatioChange() { ShowFoundationDesignButton(); }
-void TFRMMain::EDTLoadInclinationBChange() { ShowFoundationDesignButton(); }
-void TFRMMain::EDTLoadInclinationLChange() { ShowFoundationDesignButton(); }
+void TShallowPage::EDTMaxDepthChange() { EDTMinDepthChange(); }
+void TShallowPage::EDTMinFootWidthChange() { EDTMinDepthChange(); }
+void TShallowPage::EDTMaxFootWidthChange() { EDTMinDepthChange(); }
+void TShallowPage::EDTFSChange() { ShowFoundationDesignButton(); }
+void TShallowPage::EDTLBRatioChange() { ShowFoundationDesignButton(); }
+void TShallowPage::EDTLoadInclinationBChange() { ShowFoundationDesignButton(); }
+void TShallowPage::EDTLoadInclinationLChange() { ShowFoundationDesignButton(); }
 
-void TFRMMain::EDTLoadEccentricityBChange() {
+void TShallowPage::EDTLoadEccentricityBChange() {
     ShowFoundationDesignButton();
     double v = 0.0;
     if (TryTextToFloat(EDTLoadEccentricityB->text().toStdString(), v)) LoadEccentricityB = v;
 }
 
-void TFRMMain::EDTLoadEccentricityLChange() {
+void TShallowPage::EDTLoadEccentricityLChange() {
     ShowFoundationDesignButton();
     double v = 0.0;
     if (TryTextToFloat(EDTLoadEccentricityL->text().toStdString(), v)) LoadEccentricityL = v;
 }
 
-void TFRMMain::EDTMinDepthMouseMove() { ShowControlHint(EDTMinDepth, ShowHintsShallow); }
-void TFRMMain::EDTMaxDepthMouseMove() { ShowControlHint(EDTMaxDepth, ShowHintsShallow); }
-void TFRMMain::EDTMinFootWidthMouseMove() { ShowControlHint(EDTMinFootWidth, ShowHintsShallow); }
-void TFRMMain::EDTMaxFootWidthMouseMove() { ShowControlHint(EDTMaxFootWidth, ShowHintsShallow); }
-void TFRMMain::EDTLBRatioMouseMove() { ShowControlHint(EDTLBRatio, ShowHintsShallow); }
-void TFRMMain::EDTLoadInclinationBMouseMove() { ShowControlHint(EDTLoadInclinationB, ShowHintsShallow); }
-void TFRMMain::EDTLoadInclinationLMouseMove() { ShowControlHint(EDTLoadInclinationL, ShowHintsShallow); }
-void TFRMMain::EDTLoadEccentricityBMouseMove() { ShowControlHint(EDTLoadEccentricityB, ShowHintsShallow); }
-void TFRMMain::EDTLoadEccentricityLMouseMove() { ShowControlHint(EDTLoadEccentricityL, ShowHintsShallow); }
-void TFRMMain::EDTFSMouseMove() { ShowControlHint(EDTFS, ShowHintsShallow); }
-void TFRMMain::CBBearingLoadMouseMove() { ShowControlHint(CBBearingLoad, ShowHintsShallow); }
+void TShallowPage::EDTMinDepthMouseMove() { ShowControlHint(EDTMinDepth, ShowHintsShallow); }
+void TShallowPage::EDTMaxDepthMouseMove() { ShowControlHint(EDTMaxDepth, ShowHintsShallow); }
+void TShallowPage::EDTMinFootWidthMouseMove() { ShowControlHint(EDTMinFootWidth, ShowHintsShallow); }
+void TShallowPage::EDTMaxFootWidthMouseMove() { ShowControlHint(EDTMaxFootWidth, ShowHintsShallow); }
+void TShallowPage::EDTLBRatioMouseMove() { ShowControlHint(EDTLBRatio, ShowHintsShallow); }
+void TShallowPage::EDTLoadInclinationBMouseMove() { ShowControlHint(EDTLoadInclinationB, ShowHintsShallow); }
+void TShallowPage::EDTLoadInclinationLMouseMove() { ShowControlHint(EDTLoadInclinationL, ShowHintsShallow); }
+void TShallowPage::EDTLoadEccentricityBMouseMove() { ShowControlHint(EDTLoadEccentricityB, ShowHintsShallow); }
+void TShallowPage::EDTLoadEccentricityLMouseMove() { ShowControlHint(EDTLoadEccentricityL, ShowHintsShallow); }
+void TShallowPage::EDTFSMouseMove() { ShowControlHint(EDTFS, ShowHintsShallow); }
+void TShallowPage::CBBearingLoadMouseMove() { ShowControlHint(CBBearingLoad, ShowHintsShallow); }
 
 // ---------------------------------------------------------------------------
 // Mode check boxes and shape
 // ---------------------------------------------------------------------------
 
-void TFRMMain::CBFactorOfSafetyClick() {
+void TShallowPage::CBFactorOfSafetyClick() {
     platform::SetChecked(*CBMaxAllowedPressure, false, [this] { CBMaxAllowedPressureClick(); });
     ShowFoundationDesignButton();
 }
 
-void TFRMMain::CBMaxAllowedSettlementClick() {
+void TShallowPage::CBMaxAllowedSettlementClick() {
     if (CBMaxAllowedSettlement->isChecked()) {
         platform::SetChecked(*CBMaxAllowedPressure, false, [this] { CBMaxAllowedPressureClick(); });
         double v = 0.0;
@@ -525,7 +532,7 @@ void TFRMMain::CBMaxAllowedSettlementClick() {
     ShowFoundationDesignButton();
 }
 
-void TFRMMain::CBMaxAllowedPressureClick() {
+void TShallowPage::CBMaxAllowedPressureClick() {
     if (!CBMaxAllowedPressure->isChecked()) return;
     platform::SetChecked(*CBMaxAllowedSettlement, false, [this] { CBMaxAllowedSettlementClick(); });
     platform::SetChecked(*CBFactorOfSafety, false, [this] { CBFactorOfSafetyClick(); });
@@ -533,7 +540,7 @@ void TFRMMain::CBMaxAllowedPressureClick() {
     ShowFoundationDesignButton();
 }
 
-void TFRMMain::CBBearingLoadClick() {
+void TShallowPage::CBBearingLoadClick() {
     if (CBBearingLoad->isChecked()) {
         CBMaxAllowedPressure->setText(QStringLiteral("Max Allowed Load"));
         LblMaxAllowedPressure->setText(Q(ForceUnitLabel()));
@@ -552,13 +559,13 @@ void TFRMMain::CBBearingLoadClick() {
     }
 }
 
-void TFRMMain::CBOverburdenClick() {
+void TShallowPage::CBOverburdenClick() {
     FullOverburden = CBOverburden->isChecked();
     PNLOverburdenThickness->setVisible(!FullOverburden);
     BBTNFoundationDesignClick();
 }
 
-void TFRMMain::RGFootingShapeClick() {
+void TShallowPage::RGFootingShapeClick() {
     const bool rectangular = RGFootingShape->ItemIndex() == static_cast<int>(TFootingShape::RectangularFooting);
     EDTLBRatio->setEnabled(rectangular);
     SetInputColour(EDTLBRatio, rectangular);
@@ -567,19 +574,19 @@ void TFRMMain::RGFootingShapeClick() {
     BBTNFoundationDesignClick();
 }
 
-void TFRMMain::BitBtn1Click() {
-    TFRMOverburden w(this);
+void TShallowPage::BitBtn1Click() {
+    TFRMOverburden w(&Services_.MainWindow());
     platform::ExecModal(w);
 }
 
-void TFRMMain::BBTNSaveShallowBCClick() { SaveBearingCapacityData(); }
-void TFRMMain::SaveBearingCapacityData1Click() { SaveBearingCapacityData(); }
+void TShallowPage::BBTNSaveShallowBCClick() { SaveBearingCapacityData(); }
+void TShallowPage::SaveBearingCapacityData1Click() { SaveBearingCapacityData(); }
 
 // ---------------------------------------------------------------------------
 // The design run
 // ---------------------------------------------------------------------------
 
-bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
+bool TShallowPage::ReadShallowInputs(TFootingDesignInput& In) {
     // The values go into the run's record only: the program state keeps the
     // last run's inputs (the values written back on a parse failure) until a
     // run goes ahead.
@@ -793,7 +800,7 @@ bool TFRMMain::ReadShallowInputs(TFootingDesignInput& In) {
     return true;
 }
 
-void TFRMMain::WriteShallowPageDefaults() {
+void TShallowPage::WriteShallowPageDefaults() {
     // The edits show the design input the page starts with (the stored
     // maximum embedment in SI is 1.5 m while its edit shows the 1.6 m the
     // first run reads).
@@ -810,8 +817,23 @@ void TFRMMain::WriteShallowPageDefaults() {
     show(EDTMaxSettlement, footing.SettlementLimit);
 }
 
-void TFRMMain::ApplyShallowChartFonts(TLineChart* Chart) {
-    const double f = fResize();
+void TShallowPage::WriteShallowGridHeadings() {
+    TStringGrid* g = SGrdShallowBC;
+    const char* const headings[] = {"EMBEDMENT",  "FOOT WIDTH", "ALL. PRESSURE", "SETTLEMENT",
+                                    "SLOPE IN B", "SLOPE IN L", "SAFETY FACT."};
+    for (int c = 0; c < std::min(g->ColCount(), static_cast<int>(std::size(headings))); ++c)
+        g->SetCells(c, 0, headings[c]);
+    auto round = [](double v) { return static_cast<int>(std::lround(v)); };
+    const int w = g->ClientWidth() / 5;
+    for (int c = 0; c < g->ColCount(); ++c) g->SetColWidths(c, w);
+    for (int c : {0, 1}) g->SetColWidths(c, round(0.95 * w));
+    g->SetColWidths(2, round(1.1 * w));
+    for (int c : {4, 5, 6}) g->SetColWidths(c, w - 10);
+    for (int c = 0; c < SGRDSettlements->ColCount(); ++c) SGRDSettlements->SetColWidths(c, g->ColWidths(c));
+}
+
+void TShallowPage::ApplyShallowChartFonts(TLineChart* Chart) {
+    const double f = Services_.fResize();
     Chart->SetTitleFont(std::max(1, static_cast<int>(std::lround(12 * f))), true);
     for (TChartAxis* axis : {&Chart->BottomAxis(), &Chart->LeftAxis()}) {
         axis->SetTitleFont(std::max(1, static_cast<int>(std::lround(10 * f))), true);
@@ -819,9 +841,9 @@ void TFRMMain::ApplyShallowChartFonts(TLineChart* Chart) {
     }
 }
 
-void TFRMMain::BBTNFoundationDesignClick() {
+void TShallowPage::BBTNFoundationDesignClick() {
     const bool si = UnitSystem == 1;
-    PerformMaterialsStrengthCalculations();
+    Services_.PerformMaterialsStrengthCalculations();
     TFootingDesignInput input;
     if (!ReadShallowInputs(input)) return;
     input.Profile = CurrentSoilProfile();
@@ -911,7 +933,7 @@ void TFRMMain::BBTNFoundationDesignClick() {
 // Settlement table and chart
 // ---------------------------------------------------------------------------
 
-void TFRMMain::EvaluateSettlements() {
+void TShallowPage::EvaluateSettlements() {
     const bool si = UnitSystem == 1;
     // A copy of the bearing-capacity grid.
     TStringGrid* from = SGrdShallowBC;
@@ -971,7 +993,7 @@ void TFRMMain::EvaluateSettlements() {
     chart->LeftAxis().SetMinMax(0.0, 1.05 * largest);
 }
 
-void TFRMMain::FitShallowGridHeadings() {
+void TShallowPage::FitShallowGridHeadings() {
     // No column is narrower than its heading or its unit.
     for (TStringGrid* g : {SGrdShallowBC, SGRDSettlements}) {
         const QFontMetrics m(g->font());
@@ -986,34 +1008,34 @@ void TFRMMain::FitShallowGridHeadings() {
 // Hints of the grids and the right click
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SGrdShallowBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TShallowPage::SGrdShallowBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGrdShallowBC->MouseToCell(X, Y, c, r);
     if (c < 0 || c > 6 || c >= static_cast<int>(ShallowGridHints.size())) return;
     SGrdShallowBC->SetHint(Q(ShallowGridHints[static_cast<std::size_t>(c)]));
-    SGrdShallowBC->SetShowHint(CBShowHints->isChecked() && c == fShallowHintCol);
+    SGrdShallowBC->SetShowHint(Services_.HintsShown() && c == fShallowHintCol);
     fShallowHintCol = c;
 }
 
-void TFRMMain::SGRDSettlementsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TShallowPage::SGRDSettlementsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGRDSettlements->MouseToCell(X, Y, c, r);
     if (c < 0 || c > 6 || c >= static_cast<int>(ShallowGridHints.size())) return;
     SGRDSettlements->SetHint(Q(ShallowGridHints[static_cast<std::size_t>(c)]));
-    SGRDSettlements->SetShowHint(CBShowHints->isChecked() && c == fSettlementHintCol);
+    SGRDSettlements->SetShowHint(Services_.HintsShown() && c == fSettlementHintCol);
     fSettlementHintCol = c;
 }
 
-void TFRMMain::SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+void TShallowPage::SGrdShallowBCMouseUp(TStringGrid* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
                                     int Y) {
     if (Button != Qt::RightButton) return;
     int c = -1, r = -1;
     Sender->MouseToCell(X, Y, c, r);
     // The selected footing's structural design opens in its own window.
-    if (SelectFootingOfRow(r)) OpenFootingStructuralDesign(*this);
+    if (SelectFootingOfRow(r)) OpenFootingStructuralDesign(Services_);
 }
 
-bool TFRMMain::SelectFootingOfRow(int Row) {
+bool TShallowPage::SelectFootingOfRow(int Row) {
     if (UnitSystem > 1) RaiseProgramError("Error 10016 - Please Report this Error to Zelkor Engineering");
     if (!fFootingDesign) return false;
     const std::vector<const TFootingDesignRow*> rows = fFootingDesign->Rows();
@@ -1074,7 +1096,7 @@ bool TFRMMain::SelectFootingOfRow(int Row) {
 // Unit switch
 // ---------------------------------------------------------------------------
 
-void TFRMMain::ShallowUnitSwitchRefill() {
+void TShallowPage::ShallowUnitSwitchRefill() {
     const int digits = UnitSystem == 1 ? 3 : 2;
     auto put = [digits](QLineEdit* e, double v, const platform::THandler& onChange) {
         platform::SetEditText(*e, Fixed(v, 6, digits), onChange);
@@ -1091,7 +1113,7 @@ void TFRMMain::ShallowUnitSwitchRefill() {
         platform::SetEditText(*EDTMaxSettlement, Fixed(MaxAllowedSettlement, 6, 3), [this] { EDTFSChange(); });
 }
 
-void TFRMMain::ShallowUnitSwitchRerun() {
+void TShallowPage::ShallowUnitSwitchRerun() {
     // The footings of the old units go first: a refused run leaves the page
     // without a result rather than with numbers under the new captions.
     fFootingDesign.reset();
