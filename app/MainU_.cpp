@@ -66,7 +66,9 @@ int MeasureTextWidth(const QString& Text, const QFont& Font) {
 }
 
 TFRMMain::TFRMMain(QWidget* parent)
-    : QMainWindow(parent), TExpansivePage(static_cast<TPageServices&>(*this)) {
+    : QMainWindow(parent),
+      TExpansivePage(static_cast<TPageServices&>(*this)),
+      TLateralPilePage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
     BuildMenus();
@@ -693,3 +695,15 @@ void TFRMMain::ElasticForm1AfterResize() {
     // The layer strip keeps its layout at the new size.
     StripResized();
 }
+
+// ---------------------------------------------------------------------------
+// Services of the Lateral Pile page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::CBPileTopRotationFixedClick() { TLateralPilePage::CBPileTopRotationFixedClick(); }
+
+TPilePageControls& TFRMMain::PilePageControls() { return *this; }
+
+const TPileGroupControls& TFRMMain::PileGroupControls() const { return *this; }
+
+QAction& TFRMMain::SaveCurrentTransversePileCommand() { return *SaveCurrentTransversePile1; }
