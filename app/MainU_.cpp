@@ -69,6 +69,7 @@ TFRMMain::TFRMMain(QWidget* parent)
     : QMainWindow(parent),
       TShallowPage(static_cast<TPageServices&>(*this)),
       TExpansivePage(static_cast<TPageServices&>(*this)),
+      TLateralPilePage(static_cast<TPageServices&>(*this)),
       THelicalPage(static_cast<TPageServices&>(*this)),
       TFlexibleWallsPage(static_cast<TPageServices&>(*this)),
       TGravityWallsPage(static_cast<TPageServices&>(*this)) {
@@ -738,3 +739,15 @@ QWidget& TFRMMain::MainPageControl() { return *PageControl1; }
 QAction& TFRMMain::SaveBearingCapacityCommand() { return *SaveBearingCapacityData1; }
 
 QAction& TFRMMain::SaveStructuralDesignCommand() { return *SaveStructuralDesignofFooting1; }
+
+// ---------------------------------------------------------------------------
+// Services of the Lateral Pile page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::CBPileTopRotationFixedClick() { TLateralPilePage::CBPileTopRotationFixedClick(); }
+
+TPilePageControls& TFRMMain::PilePageControls() { return *this; }
+
+const TPileGroupControls& TFRMMain::PileGroupControls() const { return *this; }
+
+QAction& TFRMMain::SaveCurrentTransversePileCommand() { return *SaveCurrentTransversePile1; }

@@ -6,9 +6,13 @@
 // (the *PageControls.h headers) that the window derives from, declares its
 // handlers here under the page's heading and defines them in its own source
 // file (app/MainU_*.cpp for the frame and the site data pages, shallow/ui/,
-// piles/ui/, walls/ui/, slope/ui/ for the analyses). The Expansive Soil page
-// is a class of its own folder (shallow/ui/ExpansivePageControls.h) with its
-// controls and handlers, which the window derives from as from the records.
+// piles/ui/, walls/ui/, slope/ui/ for the analyses). The Shallow Bearing
+// Capacity, Expansive Soil, Helical Piles, Flexible Walls and Gravity and
+// Cantilever Walls pages and the lateral sub-page of the pile page are
+// classes of their own folders (their *PageControls.h or
+// LateralPileControls.h headers) with their controls and handlers, which the
+// window derives from as from the records; the pile page's axial and group
+// sub-pages and the slope page still declare their handlers here.
 // What a page or a dialog asks of the window or of another page goes through
 // the page services (app/PageServices.h), which the window implements.
 //
@@ -86,16 +90,6 @@ class QRadioButton;
 // of the page allows in both directions, at the picture's proportions.
 QRect SlopeGraphPrintRect(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight);
 
-// The result sub-pages of the pile page (the tabs of PageControl3), in tab order.
-enum class PileSubPage : int {
-    Axial = 0,         // "Axially Loaded Piles"
-    Lateral = 1,       // "Laterally Loaded Piles"
-    AxialGroup = 2,    // "Axially Loaded Pile Group"
-    LateralGroup = 3,  // "Laterally Loaded Pile Group"
-};
-// The tab index of a sub-page.
-inline constexpr int PileSubPageIndex(PileSubPage Page) { return static_cast<int>(Page); }
-
 // The largest number of layers of a profile.
 inline constexpr int MaxLayerCount = 200;
 
@@ -112,7 +106,7 @@ class TFRMMain : public QMainWindow,
                  public TShallowPage,
                  public TExpansivePage,
                  public TPilePageControls,
-                 public TLateralPileControls,
+                 public TLateralPilePage,
                  public TPileGroupControls,
                  public THelicalPage,
                  public TFlexibleWallsPage,
@@ -140,10 +134,10 @@ public:
     // Selects a page from code: the page-entry routine does not run.
     void SelectPage(int index) override;
     // Selects a pile result sub-page from code (no handler).
-    void SelectPileSubPage(PileSubPage page);
+    void SelectPileSubPage(PileSubPage page) override;
     // The pile result sub-page shown, and whether a sub-page's tab is offered
     // (piles/ui/MainU_Piles.cpp).
-    PileSubPage ShownPileSubPage() const;
+    PileSubPage ShownPileSubPage() const override;
     bool PileSubPageOffered(PileSubPage page) const;
     void OfferPileSubPage(PileSubPage page, bool offered);
 
@@ -263,7 +257,7 @@ public:
     void PlotAxialLoadSettlement(int Row);
     // The sub-page switch of PageControl3; Sender is null when code only
     // lays out the sub-page shown.
-    void PageControl3Change(QObject* Sender);
+    void PageControl3Change(QObject* Sender) override;
     void TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void TCAxialBearingCapacityMouseLeave();
     void TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
@@ -274,11 +268,11 @@ public:
     // The section values of the program state written into their edits.
     void ShowPileCrossSection();
     // Shows the run button of the sub-page on view.
-    void ShowPileRunButton();
+    void ShowPileRunButton() override;
     // Runs the design of the sub-page on view.
     void ExecutePileRunButton();
     // Moves the mouse pointer onto the run button.
-    void PointAtPileRunButton();
+    void PointAtPileRunButton() override;
     // Input handlers of the section, the lengths and the factors of safety.
     void EdtPileWidthChange();
     void EDTPileWallThicknessChange();
@@ -299,13 +293,13 @@ public:
     void EDTPileTipCrossSectionalAreaClick();
     void EDTMaxPileSettlementChange();
     // Enter (Qt::Key_Return or Qt::Key_Enter) in an input runs the design.
-    void PileInputKeyPress(int Key);
+    void PileInputKeyPress(int Key) override;
     void EDTFSPileKeyPress(int Key);
     // The hint of a pile input follows ShowHintsPiles as the pointer moves over it.
-    void PileInputMouseMove(QWidget* Control);
+    void PileInputMouseMove(QWidget* Control) override;
     // Group results that an input change made stale are withdrawn.
     void HideGroupTabs() override;
-    void ChangePageControlIndex();
+    void ChangePageControlIndex() override;
     // Entering the page (from the page navigation).
     void PilePageEntry();
     // "SAVE OUTCOME" and the File-menu commands of the pile result files.
@@ -317,36 +311,12 @@ public:
     void SaveAxialLoadDeformationofPileGroup1Click() override;
     void SaveCurrentTranvsersePileGroup1Click() override;
 
-    // The lateral single pile ("BENDING DESIGN"; piles/ui/MainU_PileLateral.cpp).
-    void BBTNTransversePileDesignClick();
-    void TCShearAndBendingMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void TCShearAndBendingMouseLeave();
-    void CBPileTopDisplacementFixedClick();
-    void CBPileTopRotationFixedClick() override;
-    void RGHorizontalLoadOrientationClick();
-    void RGShowDeflectionClick();
-    void RGShowShearForceClick();
-    void RGShowBendingMomentClick();
-    void RGShowPressureClick();
-    void SGRDSelectPileSelectCell(int ACol, int ARow, bool& CanSelect);
-    void SGRDSelectPileMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void EDTTopHLoadChange();
-    void EDTFcpChange();
-    void EDTTopMLoadChange();
-    void EDTTopNLoadChange();
-    void Panel26MouseMove();
-
 private:
     void ConnectPilePage();
-    void BuildTransversePileInputs(QWidget* Box);
-    void BuildShearAndBendingPanel();
-    void ConnectTransversePile();
-    // The diagram chosen by the four radio buttons.
-    int ShownLateralDiagram() const;
     void BuildPileInputs(QWidget* Column);
     void DrawPileCrossSection();
     void ApplyPileChartFonts(TLineChart* Chart, int TitleSize);
-    void PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise);
+    void PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise) override;
     // The last complete axial run (null after a refused one).
     std::shared_ptr<TAxialPileDesignResult> fAxialPileDesign;
     int fPileGridPressRow = -1;  // row of the last mouse press on the capacity grid
@@ -377,7 +347,7 @@ private:
 
 public:
     // "Define Pile Group": the single-pile design, then the group dialog.
-    void BBTNDefinePileGroupClick();
+    void BBTNDefinePileGroupClick() override;
     // The axial group's capacity chart and grid.
     void PlotAxialPileGroup() override;
     // The group curve of the grid's current row; of every row with its file.
@@ -385,7 +355,7 @@ public:
     void EvaluateALLAxialPileGroupSettlements();
     void SGRDPileAxialGroupBCClick();
     // The rows of one group length (index of the solved lengths) at its deflection.
-    void EvaluatePileGroupLateral(int GroupIndex);
+    void EvaluatePileGroupLateral(int GroupIndex) override;
     void RGSelectColumnRowClick();
     void SGRDSelectPileGroupSelectCell(int ACol, int ARow, bool& CanSelect);
     // Whether the group results belong to the lengths now in the grids.
@@ -728,6 +698,11 @@ public:
     QWidget& MainPageControl() override;
     QAction& SaveBearingCapacityCommand() override;
     QAction& SaveStructuralDesignCommand() override;
+    // Lateral Pile page (its "pile top rotation fixed" is the page's handler).
+    void CBPileTopRotationFixedClick() override;
+    TPilePageControls& PilePageControls() override;
+    const TPileGroupControls& PileGroupControls() const override;
+    QAction& SaveCurrentTransversePileCommand() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

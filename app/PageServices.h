@@ -12,7 +12,10 @@ class QObject;
 class QString;
 class QWidget;
 class TFRMSolverProgress;
+class TLineChart;
 class TStringGrid;
+struct TPileGroupControls;
+struct TPilePageControls;
 
 // Page indexes of PageControl1 (the order is used in code).
 enum TMainPage : int {
@@ -26,6 +29,16 @@ enum TMainPage : int {
     pgHelicalPiles = 7,
     pgGravityCantileverWalls = 8,
 };
+
+// The result sub-pages of the pile page (the tabs of PageControl3), in tab order.
+enum class PileSubPage : int {
+    Axial = 0,         // "Axially Loaded Piles"
+    Lateral = 1,       // "Laterally Loaded Piles"
+    AxialGroup = 2,    // "Axially Loaded Pile Group"
+    LateralGroup = 3,  // "Laterally Loaded Pile Group"
+};
+// The tab index of a sub-page.
+inline constexpr int PileSubPageIndex(PileSubPage Page) { return static_cast<int>(Page); }
 
 // Hints of single controls: the text a control shows as its hint, and whether
 // it shows it now.
@@ -57,6 +70,21 @@ public:
     // The edit of the water-table depth: a page entry that this edit calls
     // (its Sender) reruns the designs the page checks.
     virtual const QLineEdit* WaterTableDepthEdit() const = 0;
+    // Scale factor of the window's fonts.
+    virtual double fResize() const = 0;
+    // The page control of the pages, and its handler of the pointer moving over it.
+    virtual QWidget& MainPageControl() = 0;
+    virtual void PageControl1MouseMove() = 0;
+    // The page of the page control shown (a TMainPage index), and its sheet.
+    virtual int CurrentPage() const = 0;
+    virtual const QWidget* ShownPage() const = 0;
+    // Shows the tab of a sheet of the page control; returns its page index.
+    virtual int ShowPageTab(QWidget& Sheet) = 0;
+    // The help context of a page (a TMainPage index; -1 for none).
+    virtual int PageHelpContext(int Page) const = 0;
+    // The strength parameters of the layers worked out again from their
+    // chosen sources (before a design run).
+    virtual void PerformMaterialsStrengthCalculations() = 0;
 
     // ---- Shallow Bearing Capacity page ---------------------------------------
     // The design run over the embedment and width ranges.
@@ -65,6 +93,9 @@ public:
     virtual const TStringGrid& ShallowBearingCapacityGrid() const = 0;
     // The footing shape chosen (the item of its radio group; -1 for none).
     virtual int FootingShapeIndex() const = 0;
+    // The File menu's "Save Bearing Capacity Calcs" and "Save Structural Design of Footing".
+    virtual QAction& SaveBearingCapacityCommand() = 0;
+    virtual QAction& SaveStructuralDesignCommand() = 0;
 
     // ---- Pile Bearing Capacity page ------------------------------------------
     // The axial single-pile design run ("UPDATE DESIGN").
@@ -92,35 +123,46 @@ public:
     virtual void SaveAxialLoadDeformationofPileGroup1Click() = 0;
     virtual void SaveCurrentTranvsersePileGroup1Click() = 0;
 
+    // The pile shape set back to its first one (cylindrical), its handler
+    // running (the Helical Piles page hands its pile back this way).
+    virtual void SelectFirstPileShape() = 0;
+
     // ---- Flexible Walls page -------------------------------------------------
     // The File menu's "Save Data for Solved Flexible Wall".
     virtual QAction& SolvedFlexibleWallSaveCommand() = 0;
-    // The page of the page control shown (a TMainPage index).
-    virtual int CurrentPage() const = 0;
-    // The scale factor of the window's fonts.
-    virtual double fResize() const = 0;
 
-    // ---- Helical Piles page --------------------------------------------------
-    // The strength parameters of the layers from their chosen sources.
-    virtual void PerformMaterialsStrengthCalculations() = 0;
-    // The Pile Bearing Capacity page's shape set back to its first one
-    // (cylindrical), its handler running.
-    virtual void SelectFirstPileShape() = 0;
-    // Shows the tab of a sheet of the page control; returns its page index.
-    virtual int ShowPageTab(QWidget& Sheet) = 0;
-    // The help context of a page (a TMainPage index; -1 for none).
-    virtual int PageHelpContext(int Page) const = 0;
-    // ---- Gravity and Cantilever Walls page ----
-    // The sheet of the page the main page control shows.
-    virtual const QWidget* ShownPage() const = 0;
-
-    // ---- Shallow Bearing Capacity page ----------------------------------------
-    // The page control of the pages, and its handler of the pointer moving over it.
-    virtual QWidget& MainPageControl() = 0;
-    virtual void PageControl1MouseMove() = 0;
-    // The File menu's "Save Bearing Capacity Calcs" and "Save Structural Design of Footing".
-    virtual QAction& SaveBearingCapacityCommand() = 0;
-    virtual QAction& SaveStructuralDesignCommand() = 0;
+    // ---- Lateral Pile page ----------------------------------------------------
+    // The controls of the pile page that its lateral sub-page shares: the
+    // section inputs and strengths, the run buttons, the list of lengths and
+    // the result table, the panels of the sub-page's inputs and diagrams.
+    virtual TPilePageControls& PilePageControls() = 0;
+    // The lateral group's row choice and diagram series (its diagram is drawn
+    // on the lateral chart).
+    virtual const TPileGroupControls& PileGroupControls() const = 0;
+    // The File-menu command "Save Current Transverse Pile".
+    virtual QAction& SaveCurrentTransversePileCommand() = 0;
+    // The pile result sub-page shown; one selected from code (no handler).
+    virtual PileSubPage ShownPileSubPage() const = 0;
+    virtual void SelectPileSubPage(PileSubPage page) = 0;
+    // The sub-page switch of PageControl3; Sender is null when code only
+    // lays out the sub-page shown.
+    virtual void PageControl3Change(QObject* Sender) = 0;
+    // An input of the group runs changed: the group tabs are withdrawn, and a
+    // group sub-page shown gives way to its single pile's.
+    virtual void ChangePageControlIndex() = 0;
+    // The run button of the sub-page on view shown; the mouse pointer moved onto it.
+    virtual void ShowPileRunButton() = 0;
+    virtual void PointAtPileRunButton() = 0;
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in a pile input runs the design.
+    virtual void PileInputKeyPress(int Key) = 0;
+    // The hint of a pile input follows ShowHintsPiles as the pointer moves over it.
+    virtual void PileInputMouseMove(QWidget* Control) = 0;
+    // A read-out panel placed beside the pointer on a pile chart.
+    virtual void PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise) = 0;
+    // "Define Pile Group": the single-pile design, then the group dialog.
+    virtual void BBTNDefinePileGroupClick() = 0;
+    // The rows of one group length (index of the solved lengths) at its deflection.
+    virtual void EvaluatePileGroupLateral(int GroupIndex) = 0;
 
 protected:
     ~TPageServices() = default;

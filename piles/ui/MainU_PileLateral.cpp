@@ -3,8 +3,9 @@
 // of four depth diagrams, the table of every twentieth node and the result
 // file "temppile3", the search for the largest proportional loads of a pile
 // that fails, and the trace read-out of the diagram.
-#include "app/MainU_.h"
+#include "piles/ui/LateralPileControls.h"
 
+#include "app/PageServices.h"
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
 #include "model/Globals.h"
@@ -22,6 +23,8 @@
 #include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "piles/ui/PileGroupControls.h"
+#include "piles/ui/PilePageControls.h"
 #include "piles/ui/PileRunInputs.h"
 
 #include <QAction>
@@ -89,11 +92,15 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const ch
 
 }  // namespace
 
+// The pile page's controls that the sub-page shares, and the lateral group's.
+TPilePageControls& TLateralPilePage::Pile() const { return Services_.PilePageControls(); }
+const TPileGroupControls& TLateralPilePage::Group() const { return Services_.PileGroupControls(); }
+
 // ---------------------------------------------------------------------------
 // Construction
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildTransversePileInputs(QWidget* Box) {
+void TLateralPilePage::BuildTransversePileInputs(QWidget* Box) {
     auto* g = new QGridLayout(Box);
     g->setContentsMargins(6, 4, 6, 4);
     g->setHorizontalSpacing(6);
@@ -109,11 +116,11 @@ void TFRMMain::BuildTransversePileInputs(QWidget* Box) {
         g->addWidget(unit, r, 2);
     };
     row(0, "Pile Top Axial Compression, N", EDTTopNLoad, "EDTTopNLoad", "0",
-        "APPLIED VERTICAL LOAD.  POSITIVE IF DIRECTED DOWNWORD (COMPRESSIVE)", LBL50, "LBL50");
-    row(1, "Pile Top Horizontal Load, H", EDTTopHLoad, "EDTTopHLoad", "",
-        "APPLIED HORIZONTAL LOAD.  POSITIVE IF DIRECTED TO THE RIGHT", LBL48, "LBL48");
-    row(2, "Pile Top Bending Moment, M", EDTTopMLoad, "EDTTopMLoad", "",
-        "APPLIED BENDING MOMENT ON PILE AT GROUND LEVEL.  POSITIVE IF COUNTER CLOCKWISE", LBL49, "LBL49");
+        "APPLIED VERTICAL LOAD.  POSITIVE IF DIRECTED DOWNWORD (COMPRESSIVE)", Pile().LBL50, "LBL50");
+    row(1, "Pile Top Horizontal Load, H", Pile().EDTTopHLoad, "EDTTopHLoad", "",
+        "APPLIED HORIZONTAL LOAD.  POSITIVE IF DIRECTED TO THE RIGHT", Pile().LBL48, "LBL48");
+    row(2, "Pile Top Bending Moment, M", Pile().EDTTopMLoad, "EDTTopMLoad", "",
+        "APPLIED BENDING MOMENT ON PILE AT GROUND LEVEL.  POSITIVE IF COUNTER CLOCKWISE", Pile().LBL49, "LBL49");
     CBPileTopRotationFixed = new QCheckBox(QStringLiteral("Top of Pile Fixed to NO ROTATION"), Box);
     CBPileTopRotationFixed->setObjectName(QStringLiteral("CBPileTopRotationFixed"));
     SetControlHint(CBPileTopRotationFixed, QStringLiteral("THE TOP OF THE PILE DOES NOT ROTATE (FIXED HEAD)"));
@@ -125,9 +132,9 @@ void TFRMMain::BuildTransversePileInputs(QWidget* Box) {
     EDTPileFixedTopDisplacement = NewEdit(Box, "EDTPileFixedTopDisplacement", "0",
                                           "PRESCRIBED HORIZONTAL DISPLACEMENT OF THE TOP OF THE PILE");
     g->addWidget(EDTPileFixedTopDisplacement, 4, 1);
-    LBLFixedTopDisplacement = new QLabel(Box);
-    LBLFixedTopDisplacement->setObjectName(QStringLiteral("LBLFixedTopDisplacement"));
-    g->addWidget(LBLFixedTopDisplacement, 4, 2);
+    Pile().LBLFixedTopDisplacement = new QLabel(Box);
+    Pile().LBLFixedTopDisplacement->setObjectName(QStringLiteral("LBLFixedTopDisplacement"));
+    g->addWidget(Pile().LBLFixedTopDisplacement, 4, 2);
     RGHorizontalLoadOrientation = new platform::TRadioGroup(QStringLiteral("Load Orientation"), Box);
     RGHorizontalLoadOrientation->setObjectName(QStringLiteral("RGHorizontalLoadOrientation"));
     RGHorizontalLoadOrientation->SetItems({QStringLiteral("X Orientation"), QStringLiteral("Y Orientation")});
@@ -136,11 +143,11 @@ void TFRMMain::BuildTransversePileInputs(QWidget* Box) {
     g->addWidget(RGHorizontalLoadOrientation, 5, 0, 1, 3);
 }
 
-void TFRMMain::BuildShearAndBendingPanel() {
-    auto* l = new QVBoxLayout(PNLShearAndBending);
+void TLateralPilePage::BuildShearAndBendingPanel() {
+    auto* l = new QVBoxLayout(Pile().PNLShearAndBending);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(2);
-    PNLSelectPileGraph = new QFrame(PNLShearAndBending);
+    PNLSelectPileGraph = new QFrame(Pile().PNLShearAndBending);
     PNLSelectPileGraph->setObjectName(QStringLiteral("PNLSelectPileGraph"));
     auto* row = new QHBoxLayout(PNLSelectPileGraph);
     row->setContentsMargins(15, 2, 15, 2);
@@ -162,11 +169,11 @@ void TFRMMain::BuildShearAndBendingPanel() {
     // The inputs of the lateral design beside its diagram.
     auto* body = new QHBoxLayout;
     body->setSpacing(4);
-    PNLTransversePileInfo = new QGroupBox(QStringLiteral("TRANSVERSE LOADS"), PNLShearAndBending);
-    PNLTransversePileInfo->setObjectName(QStringLiteral("PNLTransversePileInfo"));
-    BuildTransversePileInputs(PNLTransversePileInfo);
-    body->addWidget(PNLTransversePileInfo, 0, Qt::AlignTop);
-    TCShearAndBending = new TLineChart(PNLShearAndBending);
+    Pile().PNLTransversePileInfo = new QGroupBox(QStringLiteral("TRANSVERSE LOADS"), Pile().PNLShearAndBending);
+    Pile().PNLTransversePileInfo->setObjectName(QStringLiteral("PNLTransversePileInfo"));
+    BuildTransversePileInputs(Pile().PNLTransversePileInfo);
+    body->addWidget(Pile().PNLTransversePileInfo, 0, Qt::AlignTop);
+    TCShearAndBending = new TLineChart(Pile().PNLShearAndBending);
     TCShearAndBending->setObjectName(QStringLiteral("TCShearAndBending"));
     TCShearAndBending->setMinimumSize(300, 240);
     TCShearAndBending->LeftAxis().SetInverted(true);
@@ -192,51 +199,59 @@ void TFRMMain::BuildShearAndBendingPanel() {
     Panel26->hide();
 }
 
-void TFRMMain::ConnectTransversePile() {
+void TLateralPilePage::ConnectTransversePile() {
     using namespace platform;
-    ConnectClick(*BBTNTransversePileDesign, this, [this] { BBTNTransversePileDesignClick(); });
-    ConnectClick(*CBPileTopDisplacementFixed, this, [this] { CBPileTopDisplacementFixedClick(); });
-    ConnectClick(*CBPileTopRotationFixed, this, [this] { CBPileTopRotationFixedClick(); });
-    ConnectUserRadioClick(*RGHorizontalLoadOrientation, this, [this] { RGHorizontalLoadOrientationClick(); });
-    ConnectClick(*RGShowDeflection, this, [this] { RGShowDeflectionClick(); });
-    ConnectClick(*RGShowShearForce, this, [this] { RGShowShearForceClick(); });
-    ConnectClick(*RGShowBendingMoment, this, [this] { RGShowBendingMomentClick(); });
-    ConnectClick(*RGShowPressure, this, [this] { RGShowPressureClick(); });
+    QObject* window = &Services_.MainWindow();
+    TPilePageControls& pile = Pile();
+    ConnectClick(*pile.BBTNTransversePileDesign, window, [this] { BBTNTransversePileDesignClick(); });
+    ConnectClick(*CBPileTopDisplacementFixed, window, [this] { CBPileTopDisplacementFixedClick(); });
+    ConnectClick(*CBPileTopRotationFixed, window, [this] { CBPileTopRotationFixedClick(); });
+    ConnectUserRadioClick(*RGHorizontalLoadOrientation, window, [this] { RGHorizontalLoadOrientationClick(); });
+    ConnectClick(*RGShowDeflection, window, [this] { RGShowDeflectionClick(); });
+    ConnectClick(*RGShowShearForce, window, [this] { RGShowShearForceClick(); });
+    ConnectClick(*RGShowBendingMoment, window, [this] { RGShowBendingMomentClick(); });
+    ConnectClick(*RGShowPressure, window, [this] { RGShowPressureClick(); });
     const std::pair<QLineEdit*, THandler> change[] = {
-        {EDTTopHLoad, [this] { EDTTopHLoadChange(); }},
-        {EDTFcp, [this] { EDTFcpChange(); }},
-        {EDTFY, [this] { EDTFcpChange(); }},
-        {EDTFp, [this] { EDTFcpChange(); }},
-        {EDTTopMLoad, [this] { EDTTopMLoadChange(); }},
+        {pile.EDTTopHLoad, [this] { EDTTopHLoadChange(); }},
+        {pile.EDTFcp, [this] { EDTFcpChange(); }},
+        {pile.EDTFY, [this] { EDTFcpChange(); }},
+        {pile.EDTFp, [this] { EDTFcpChange(); }},
+        {pile.EDTTopMLoad, [this] { EDTTopMLoadChange(); }},
         {EDTPileFixedTopDisplacement, [this] { EDTTopMLoadChange(); }},
         {EDTTopNLoad, [this] { EDTTopNLoadChange(); }},
     };
-    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, this, handler);
-    for (QLineEdit* e : {EDTFcp, EDTFY, EDTFp, EDTTopHLoad, EDTTopMLoad, EDTTopNLoad, EDTPileFixedTopDisplacement})
-        connect(e, &QLineEdit::returnPressed, this, Guarded([this] { PileInputKeyPress(Qt::Key_Return); }));
+    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, window, handler);
+    for (QLineEdit* e : {pile.EDTFcp, pile.EDTFY, pile.EDTFp, pile.EDTTopHLoad, pile.EDTTopMLoad, EDTTopNLoad,
+                         EDTPileFixedTopDisplacement})
+        QObject::connect(e, &QLineEdit::returnPressed, window,
+                         Guarded([this] { Services_.PileInputKeyPress(Qt::Key_Return); }));
 
-    SGRDSelectPile->OnSelectCell = [this](int c, int r, bool& can) { SGRDSelectPileSelectCell(c, r, can); };
-    SGRDSelectPile->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGRDSelectPileMouseMove(s, x, y); };
-    SGRDTransversePile->OnMouseMove = [this](Qt::KeyboardModifiers, int, int) {
-        ShowControlHint(SGRDTransversePile, ShowHintsPiles);
-        SGRDTransversePile->SetShowHint(ShowHintsPiles);
+    pile.SGRDSelectPile->OnSelectCell = [this](int c, int r, bool& can) { SGRDSelectPileSelectCell(c, r, can); };
+    pile.SGRDSelectPile->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
+        SGRDSelectPileMouseMove(s, x, y);
+    };
+    pile.SGRDTransversePile->OnMouseMove = [table = pile.SGRDTransversePile](Qt::KeyboardModifiers, int, int) {
+        ShowControlHint(table, ShowHintsPiles);
+        table->SetShowHint(ShowHintsPiles);
     };
     TCShearAndBending->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         TCShearAndBendingMouseMove(s, x, y);
     };
     TCShearAndBending->OnMouseLeave = [this] { TCShearAndBendingMouseLeave(); };
 
-    SaveCurrentTransversePile1->setEnabled(true);
-    connect(SaveCurrentTransversePile1, &QAction::triggered, this,
-            Guarded([this] { SaveCurrentTransversePile1Click(); }));
+    QAction& save = Services_.SaveCurrentTransversePileCommand();
+    save.setEnabled(true);
+    QObject::connect(&save, &QAction::triggered, window,
+                     Guarded([this] { Services_.SaveCurrentTransversePile1Click(); }));
 
     // Pointer moves over the inputs set their hints.
-    const std::vector<QWidget*> hinted = {EDTTopHLoad, EDTTopMLoad, EDTTopNLoad, EDTPileFixedTopDisplacement,
-                                          CBPileTopDisplacementFixed, CBPileTopRotationFixed};
-    auto* filter = new platform::TEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
+    const std::vector<QWidget*> hinted = {pile.EDTTopHLoad, pile.EDTTopMLoad, EDTTopNLoad,
+                                          EDTPileFixedTopDisplacement, CBPileTopDisplacementFixed,
+                                          CBPileTopRotationFixed};
+    auto* filter = new platform::TEventFilter(window, [this, hinted](QObject* watched, QEvent* e) {
         if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return;
         for (QWidget* w : hinted)
-            if (w == watched) PileInputMouseMove(w);
+            if (w == watched) Services_.PileInputMouseMove(w);
     });
     for (QWidget* w : hinted) {
         w->setMouseTracking(true);
@@ -250,14 +265,14 @@ void TFRMMain::ConnectTransversePile() {
 // The run
 // ---------------------------------------------------------------------------
 
-int TFRMMain::ShownLateralDiagram() const {
+int TLateralPilePage::ShownLateralDiagram() const {
     if (RGShowDeflection->isChecked()) return static_cast<int>(TLateralDiagram::Deflection);
     if (RGShowShearForce->isChecked()) return static_cast<int>(TLateralDiagram::ShearForce);
     if (RGShowBendingMoment->isChecked()) return static_cast<int>(TLateralDiagram::BendingMoment);
     return static_cast<int>(TLateralDiagram::Pressure);
 }
 
-void TFRMMain::BBTNTransversePileDesignClick() {
+void TLateralPilePage::BBTNTransversePileDesignClick() {
     // The result file of an earlier run goes first: a run that does not
     // solve leaves nothing to be saved as current.
     TempPile3Path = ProgramFilePath("temppile3");
@@ -266,41 +281,41 @@ void TFRMMain::BBTNTransversePileDesignClick() {
     // The pile length: after a change of the range of lengths the axial
     // design lists them again and the first one is analysed.
     if (PileDepthsChanged) {
-        BBTNPileAxialDesignClick();
-        SelectPileSubPage(PileSubPage::Lateral);
-        PageControl3Change(nullptr);
-        SelectedPileLength = TextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, 2)));
+        Services_.BBTNPileAxialDesignClick();
+        Services_.SelectPileSubPage(PileSubPage::Lateral);
+        Services_.PageControl3Change(nullptr);
+        SelectedPileLength = TextToFloat(NormalizeDecimalSeparator(Pile().SGRDSelectPile->CellsStd(0, 2)));
         SelectedPileRow = 2;
         PileDepthsChanged = false;
     }
     if (!(SelectedPileLength > 0.0))
-        SelectedPileLength = TextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, 2)));
+        SelectedPileLength = TextToFloat(NormalizeDecimalSeparator(Pile().SGRDSelectPile->CellsStd(0, 2)));
 
     // The inputs over the values held, with their messages.
     TTransversePileDesignInput input = TransversePileInputFromProgramState();
-    input.PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
-    input.Material = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
+    input.PileType = static_cast<TPileType>(std::clamp(Pile().RGPileType->ItemIndex(), 0, 1));
+    input.Material = static_cast<TPileMaterial>(std::clamp(Pile().RGPileMaterial->ItemIndex(), 0, 2));
     input.TopRotationFixed = CBPileTopRotationFixed->isChecked();
     input.TopDisplacementFixed = CBPileTopDisplacementFixed->isChecked();
     input.Direction = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
     input.Diagram = static_cast<TLateralDiagram>(ShownLateralDiagram());
-    input.HPSectionName = CBHPPiles->currentText().toStdString();
+    input.HPSectionName = Pile().CBHPPiles->currentText().toStdString();
     TTransversePileTexts texts;
-    texts.PileTopDepth = EdtDepthOfPileTop->text().toStdString();
-    texts.ConcreteStrength = EDTFcp->text().toStdString();
-    texts.SteelStrength = EDTFY->text().toStdString();
-    texts.TimberStrength = EDTFp->text().toStdString();
+    texts.PileTopDepth = Pile().EdtDepthOfPileTop->text().toStdString();
+    texts.ConcreteStrength = Pile().EDTFcp->text().toStdString();
+    texts.SteelStrength = Pile().EDTFY->text().toStdString();
+    texts.TimberStrength = Pile().EDTFp->text().toStdString();
     texts.TopNLoad = EDTTopNLoad->text().toStdString();
-    texts.TopHLoad = EDTTopHLoad->text().toStdString();
-    texts.TopMLoad = EDTTopMLoad->text().toStdString();
+    texts.TopHLoad = Pile().EDTTopHLoad->text().toStdString();
+    texts.TopMLoad = Pile().EDTTopMLoad->text().toStdString();
     texts.TopFixedDisplacement = EDTPileFixedTopDisplacement->text().toStdString();
     const TTransversePileTextReading reading = ReadTransversePileTexts(texts, input);
-    if (reading.PileTopDepthReset) EdtDepthOfPileTop->setText(QStringLiteral("0"));
+    if (reading.PileTopDepthReset) Pile().EdtDepthOfPileTop->setText(QStringLiteral("0"));
     if (reading.TopFixedDisplacementReset) EDTPileFixedTopDisplacement->setText(QStringLiteral("0"));
     for (const std::string& m : reading.Messages) platform::ShowErrorMessage(Q(m));
 
     // The table and the chart are emptied before the run.
-    TStringGrid* table = SGRDTransversePile;
+    TStringGrid* table = Pile().SGRDTransversePile;
     for (int r = 2; r < table->RowCount(); ++r) table->ClearRow(r);
     TLineChart* chart = TCShearAndBending;
     chart->RemoveAllSeries();
@@ -318,7 +333,7 @@ void TFRMMain::BBTNTransversePileDesignClick() {
     table->SetFixedRows(2);
 
     // The chart's frame, whatever the outcome.
-    const double f = fResize();
+    const double f = Services_.fResize();
     chart->LeftAxis().SetInverted(true);
     chart->SetBackgroundColor(kWhite);
     chart->SetLegendVisible(false);
@@ -380,23 +395,25 @@ void TFRMMain::BBTNTransversePileDesignClick() {
     }
 
     WriteTransversePileFile(TempPile3Path, run);
-    BBTNTransversePileDesign->hide();
+    Pile().BBTNTransversePileDesign->hide();
 }
 
 // ---------------------------------------------------------------------------
 // Trace read-out
 // ---------------------------------------------------------------------------
 
-void TFRMMain::TCShearAndBendingMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TLateralPilePage::TCShearAndBendingMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     if (!LateralTraceReady) return;
-    const PileSubPage page = ShownPileSubPage();
+    const PileSubPage page = Services_.ShownPileSubPage();
     // The single pile's diagram, or on the lateral group's tab the pile row chosen to trace.
     int traced = -1;
     if (page == PileSubPage::Lateral) {
-        if (!CBTraceAxialPileGraphs->isChecked() || !TransversePileOutPut) return;
+        if (!Pile().CBTraceAxialPileGraphs->isChecked() || !TransversePileOutPut) return;
     } else if (page == PileSubPage::LateralGroup) {
-        traced = std::clamp(RGSelectColumnRow->ItemIndex(), 0, 3);
-        if (!TransversePileGroupOutput[traced] || static_cast<int>(GroupLateralTraceDepths.size()) <= traced) return;
+        const TPileGroupControls& group = Group();
+        traced = std::clamp(group.RGSelectColumnRow->ItemIndex(), 0, 3);
+        if (!group.TransversePileGroupOutput[traced] || static_cast<int>(GroupLateralTraceDepths.size()) <= traced)
+            return;
     } else {
         return;
     }
@@ -426,7 +443,7 @@ void TFRMMain::TCShearAndBendingMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     chart->SetShowHint(false);
     Label44->setText(Q(PlottedQuantityCaption) + Fixed(v, 10, 2) + QStringLiteral(" ") + Q(PlottedQuantityUnits));
     Label45->setText(QStringLiteral("Depth = ") + Fixed(depth, 10, 2) + QStringLiteral(" ") + Q(LengthUnitLabel()));
-    PlacePileReadout(chart, Panel26, X, Y, true);
+    Services_.PlacePileReadout(chart, Panel26, X, Y, true);
     CrossPileTransverseLinesArrayX->Clear();
     CrossPileTransverseLinesArrayY->Clear();
     CrossPileTransverseLinesArrayX->AddXY(v, lmax);
@@ -435,7 +452,7 @@ void TFRMMain::TCShearAndBendingMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     CrossPileTransverseLinesArrayY->AddXY(v + std::min(0.02 * span, 0.8 * (bmax - x)), depth);
 }
 
-void TFRMMain::TCShearAndBendingMouseLeave() {
+void TLateralPilePage::TCShearAndBendingMouseLeave() {
     if (!LateralTraceReady) return;
     if (CrossPileTransverseLinesArrayX) CrossPileTransverseLinesArrayX->Clear();
     if (CrossPileTransverseLinesArrayY) CrossPileTransverseLinesArrayY->Clear();
@@ -443,75 +460,75 @@ void TFRMMain::TCShearAndBendingMouseLeave() {
     TCShearAndBending->SetShowHint(ShowHintsPiles);
 }
 
-void TFRMMain::Panel26MouseMove() { Panel26->hide(); }
+void TLateralPilePage::Panel26MouseMove() { Panel26->hide(); }
 
 // ---------------------------------------------------------------------------
 // Handlers of the inputs
 // ---------------------------------------------------------------------------
 
-void TFRMMain::CBPileTopDisplacementFixedClick() {
+void TLateralPilePage::CBPileTopDisplacementFixedClick() {
     PileTopDisplacementFixed = CBPileTopDisplacementFixed->isChecked();
-    HoldInput(EDTTopHLoad, PileTopDisplacementFixed);
-    BBTNPileAxialDesign->hide();
-    BBTNTransversePileDesign->show();
+    HoldInput(Pile().EDTTopHLoad, PileTopDisplacementFixed);
+    Pile().BBTNPileAxialDesign->hide();
+    Pile().BBTNTransversePileDesign->show();
 }
 
-void TFRMMain::CBPileTopRotationFixedClick() {
+void TLateralPilePage::CBPileTopRotationFixedClick() {
     PileTopRotationFixed = CBPileTopRotationFixed->isChecked();
-    HoldInput(EDTTopMLoad, PileTopRotationFixed);
+    HoldInput(Pile().EDTTopMLoad, PileTopRotationFixed);
     if (!EditHandlersActive) return;
-    ChangePageControlIndex();
-    if (ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
+    Services_.ChangePageControlIndex();
+    if (Services_.ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
 }
 
-void TFRMMain::RGHorizontalLoadOrientationClick() {
+void TLateralPilePage::RGHorizontalLoadOrientationClick() {
     GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
-    if (ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
-    if (ShownPileSubPage() == PileSubPage::LateralGroup) BBTNDefinePileGroupClick();
+    if (Services_.ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
+    if (Services_.ShownPileSubPage() == PileSubPage::LateralGroup) Services_.BBTNDefinePileGroupClick();
 }
 
-void TFRMMain::RGShowDeflectionClick() {
-    if (ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
-    if (ShownPileSubPage() == PileSubPage::LateralGroup && SGRDSelectPileGroup->Row() >= 2)
-        EvaluatePileGroupLateral(SGRDSelectPileGroup->Row() - 2);
+void TLateralPilePage::RGShowDeflectionClick() {
+    if (Services_.ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
+    if (Services_.ShownPileSubPage() == PileSubPage::LateralGroup && Pile().SGRDSelectPileGroup->Row() >= 2)
+        Services_.EvaluatePileGroupLateral(Pile().SGRDSelectPileGroup->Row() - 2);
 }
-void TFRMMain::RGShowShearForceClick() { RGShowDeflectionClick(); }
-void TFRMMain::RGShowBendingMomentClick() { RGShowDeflectionClick(); }
-void TFRMMain::RGShowPressureClick() { RGShowDeflectionClick(); }
+void TLateralPilePage::RGShowShearForceClick() { RGShowDeflectionClick(); }
+void TLateralPilePage::RGShowBendingMomentClick() { RGShowDeflectionClick(); }
+void TLateralPilePage::RGShowPressureClick() { RGShowDeflectionClick(); }
 
-void TFRMMain::SGRDSelectPileSelectCell(int, int ARow, bool&) {
+void TLateralPilePage::SGRDSelectPileSelectCell(int, int ARow, bool&) {
     SelectedPileRow = ARow;
     double length = 0.0;
-    if (TryTextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, ARow)), length))
+    if (TryTextToFloat(NormalizeDecimalSeparator(Pile().SGRDSelectPile->CellsStd(0, ARow)), length))
         SelectedPileLength = length;
-    if (ARow > 1 && ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
+    if (ARow > 1 && Services_.ShownPileSubPage() == PileSubPage::Lateral) BBTNTransversePileDesignClick();
 }
 
-void TFRMMain::SGRDSelectPileMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TLateralPilePage::SGRDSelectPileMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
-    SGRDSelectPile->MouseToCell(X, Y, c, r);
+    Pile().SGRDSelectPile->MouseToCell(X, Y, c, r);
     if (r < 2) return;
     SelectedPileRow = r;
-    SGRDSelectPile->SetShowHint(ShowHintsPiles);
+    Pile().SGRDSelectPile->SetShowHint(ShowHintsPiles);
 }
 
-void TFRMMain::EDTTopHLoadChange() {
+void TLateralPilePage::EDTTopHLoadChange() {
     if (!EditHandlersActive) return;
-    ShowPileRunButton();
-    PointAtPileRunButton();
+    Services_.ShowPileRunButton();
+    Services_.PointAtPileRunButton();
 }
 
-void TFRMMain::EDTFcpChange() {
+void TLateralPilePage::EDTFcpChange() {
     // A strength is an input of the group runs too: their results go.
-    if (EditHandlersActive) ChangePageControlIndex();
+    if (EditHandlersActive) Services_.ChangePageControlIndex();
     EDTTopHLoadChange();
 }
 
-void TFRMMain::EDTTopMLoadChange() {
+void TLateralPilePage::EDTTopMLoadChange() {
     if (!EditHandlersActive) return;
-    BBTNPileAxialDesign->hide();
-    BBTNTransversePileDesign->show();
-    PointAtPileRunButton();
+    Pile().BBTNPileAxialDesign->hide();
+    Pile().BBTNTransversePileDesign->show();
+    Services_.PointAtPileRunButton();
 }
 
-void TFRMMain::EDTTopNLoadChange() { EDTTopMLoadChange(); }
+void TLateralPilePage::EDTTopNLoadChange() { EDTTopMLoadChange(); }
