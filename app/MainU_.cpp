@@ -715,12 +715,6 @@ int TFRMMain::ShowPageTab(QWidget& Sheet) {
 }
 
 // ---------------------------------------------------------------------------
-// Services of the Gravity and Cantilever Walls page
-// ---------------------------------------------------------------------------
-
-const QWidget* TFRMMain::ShownPage() const { return PageControl1->currentWidget(); }
-
-// ---------------------------------------------------------------------------
 // Services of the Flexible Walls page
 // ---------------------------------------------------------------------------
 

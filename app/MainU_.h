@@ -692,7 +692,6 @@ public:
     const TStringGrid& AxialPileCapacityGrid() const override;
     void SelectFirstPileShape() override;
     int ShowPageTab(QWidget& Sheet) override;
-    const QWidget* ShownPage() const override;
     QAction& SolvedFlexibleWallSaveCommand() override;
     int CurrentPage() const override;
     QWidget& MainPageControl() override;

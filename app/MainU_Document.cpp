@@ -274,7 +274,7 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     DataModified = false;
     // The undrained strength the document asked for cannot be had: the user
     // is told that the SPT data stand in for it.
-    if (derived.FinesByCPTWithoutData) platform::ShowErrorMessage(QStringLiteral("CPT data are not available"));
+    if (derived.FinesByCPTWithoutData) platform::ShowErrorMessage(QString::fromLatin1(kNoCPTDataMessage));
 }
 
 void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDerived& derived,

@@ -14,6 +14,7 @@
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
+#include "model/MainSection.h"
 #include "model/NumberText.h"
 #include "model/SoilProfileRules.h"
 #include "model/SoilProfile.h"
@@ -216,7 +217,7 @@ void TFRMMain::RGFinesStrengthClick() {
 
 void TFRMMain::RefuseFinesByCPTWithoutData() {
     if (FinesStrengthSource != 1 || CBCPT->isChecked()) return;
-    platform::ShowErrorMessage(QStringLiteral("CPT data are not available"));
+    platform::ShowErrorMessage(QString::fromLatin1(kNoCPTDataMessage));
     platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
 }
 

@@ -75,9 +75,8 @@ public:
     // The page control of the pages, and its handler of the pointer moving over it.
     virtual QWidget& MainPageControl() = 0;
     virtual void PageControl1MouseMove() = 0;
-    // The page of the page control shown (a TMainPage index), and its sheet.
+    // The page of the page control shown (a TMainPage index).
     virtual int CurrentPage() const = 0;
-    virtual const QWidget* ShownPage() const = 0;
     // Shows the tab of a sheet of the page control; returns its page index.
     virtual int ShowPageTab(QWidget& Sheet) = 0;
     // The help context of a page (a TMainPage index; -1 for none).

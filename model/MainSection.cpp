@@ -123,7 +123,8 @@ TSectionStrengthSources SectionStrengthSources(const TMainSection& s, bool WithT
     if (granular == 2 || fines == 4 || (WithTypedStrengths && s.StrengthsPresent)) return {2, 4, true};
     TSectionStrengthSources sources;
     sources.Granular = static_cast<uint8_t>(granular);
-    sources.Fines = static_cast<uint8_t>(fines == 1 && !s.CPTAvailable ? 0 : fines);
+    sources.FinesByCPTWithoutData = fines == 1 && !s.CPTAvailable;
+    sources.Fines = static_cast<uint8_t>(sources.FinesByCPTWithoutData ? 0 : fines);
     return sources;
 }
 
@@ -156,7 +157,7 @@ TStrengthRefresh RefreshProgramStrengths(bool SPTUnitWeights) {
         refreshed = RefreshStrengthParameters(CurrentSoilProfile(), choices);
         const bool settled = refreshed.Layers == Layers;
         CommitStrengthRefresh(refreshed);
-        if (settled && pass > 1) break;
+        if (settled) break;
     }
     return refreshed;
 }
@@ -201,7 +202,7 @@ TMainSectionDerived ApplyMainSection(const TMainSection& s, TLayerTable Table) {
     PutStrengthSources(sources);
 
     TMainSectionDerived derived;
-    derived.FinesByCPTWithoutData = !sources.Manual && s.FinesSource == 1 && !s.CPTAvailable;
+    derived.FinesByCPTWithoutData = sources.FinesByCPTWithoutData;
     derived.Thicknesses = RecomputeLayerThicknesses(Layers, LayerCount, UnitSystem);
     LayerGeometryDefined = derived.Thicknesses.Complete();
     if (LayerGeometryDefined) derived.Refreshes.push_back(RefreshProgramStrengths(s.SPTAvailable));

@@ -128,12 +128,15 @@ void SetNewLayerDefaults(TLayer& Layer);
 // else those its CPT flag gives ("Use CPT data" with CPT averages, "Use SPT
 // data" without); strengths typed by hand in either group, or stored with the
 // section, put both groups on "Input Data". An undrained source "Use CPT data"
-// without CPT averages is "Use SPT data".
+// without CPT averages is "Use SPT data" (FinesByCPTWithoutData, and the
+// user is told kNoCPTDataMessage).
 struct TSectionStrengthSources {
     uint8_t Granular = 0;  // item of "Drained Strength"
     uint8_t Fines = 0;     // item of "Undrained Strength"
     bool Manual = false;   // both on "Input Data"
+    bool FinesByCPTWithoutData = false;
 };
+inline constexpr const char* kNoCPTDataMessage = "CPT data are not available";
 TSectionStrengthSources SectionStrengthSources(const TMainSection& Section, bool WithTypedStrengths);
 
 // The SPT correction of the SPT window's settings: the factors CE, CB, CS and

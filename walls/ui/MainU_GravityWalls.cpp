@@ -915,7 +915,7 @@ void TGravityWallsPage::PageControl5Change(QObject*) {
     }
 }
 
-bool TGravityWallsPage::GravityWallsShown() const { return Services_.ShownPage() == TSGravityCantileverWalls; }
+bool TGravityWallsPage::GravityWallsShown() const { return Services_.CurrentPage() == pgGravityCantileverWalls; }
 
 void TGravityWallsPage::TSGravityWallShow() { Image2->PlaceFields(); }
 
