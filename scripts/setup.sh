@@ -71,7 +71,16 @@ case "$mode" in
           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
           -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF
     cmake --build "$sanitize" -j "$jobs"
-    (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900)
+    if ! (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900 \
+            --output-log "$sanitize/ctest-sanitize.log"); then
+      # LeakSanitizer's own stop-the-world tracer can crash as a process
+      # ends ("Tracer caught signal"), after every test in it has passed:
+      # that is no finding. The failed tests then run once more; any other
+      # failure fails again and stands.
+      grep -q "Tracer caught signal" "$sanitize/ctest-sanitize.log" || exit 1
+      echo "LeakSanitizer's tracer crashed at an exit: the failed tests run once more"
+      (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --rerun-failed --output-on-failure -j "$jobs" --timeout 900)
+    fi
 
     # Each libFuzzer target for a short bounded time, where clang exists.
     if command -v clang++ >/dev/null 2>&1; then
