@@ -70,6 +70,7 @@ TFRMMain::TFRMMain(QWidget* parent)
       TShallowPage(static_cast<TPageServices&>(*this)),
       TExpansivePage(static_cast<TPageServices&>(*this)),
       TLateralPilePage(static_cast<TPageServices&>(*this)),
+      TPileGroupsPage(static_cast<TPageServices&>(*this)),
       THelicalPage(static_cast<TPageServices&>(*this)),
       TFlexibleWallsPage(static_cast<TPageServices&>(*this)),
       TGravityWallsPage(static_cast<TPageServices&>(*this)) {
@@ -745,3 +746,41 @@ TPilePageControls& TFRMMain::PilePageControls() { return *this; }
 const TPileGroupControls& TFRMMain::PileGroupControls() const { return *this; }
 
 QAction& TFRMMain::SaveCurrentTransversePileCommand() { return *SaveCurrentTransversePile1; }
+
+// ---------------------------------------------------------------------------
+// Services of the Pile Groups page
+// ---------------------------------------------------------------------------
+
+void TFRMMain::RunAxialPileGroupAnalysis() { TPileGroupsPage::RunAxialPileGroupAnalysis(); }
+
+std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) {
+    return TPileGroupsPage::RunLateralPileGroupAnalysis(Progress);
+}
+
+void TFRMMain::PlotAxialPileGroup() { TPileGroupsPage::PlotAxialPileGroup(); }
+
+void TFRMMain::BBTNDefinePileGroupClick() { TPileGroupsPage::BBTNDefinePileGroupClick(); }
+
+void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) { TPileGroupsPage::EvaluatePileGroupLateral(GroupIndex); }
+
+void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() {
+    TPileGroupsPage::SaveAxialBearingCapacityofPileGroup1Click();
+}
+
+void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
+    TPileGroupsPage::SaveAxialLoadDeformationofPileGroup1Click();
+}
+
+void TFRMMain::SaveCurrentTranvsersePileGroup1Click() { TPileGroupsPage::SaveCurrentTranvsersePileGroup1Click(); }
+
+TLateralPileControls& TFRMMain::LateralPileControls() { return *this; }
+
+int TFRMMain::ShownLateralDiagram() const { return TLateralPilePage::ShownLateralDiagram(); }
+
+std::shared_ptr<const TAxialPileDesignResult> TFRMMain::AxialPileDesign() const { return fAxialPileDesign; }
+
+QAction& TFRMMain::SaveAxialBearingCapacityOfPileGroupCommand() { return *SaveAxialBearingCapacityofPileGroup1; }
+
+QAction& TFRMMain::SaveAxialLoadDeformationOfPileGroupCommand() { return *SaveAxialLoadDeformationofPileGroup1; }
+
+QAction& TFRMMain::SaveCurrentTransversePileGroupCommand() { return *SaveCurrentTranvsersePileGroup1; }

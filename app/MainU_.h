@@ -8,11 +8,11 @@
 // file (app/MainU_*.cpp for the frame and the site data pages, shallow/ui/,
 // piles/ui/, walls/ui/, slope/ui/ for the analyses). The Shallow Bearing
 // Capacity, Expansive Soil, Helical Piles, Flexible Walls and Gravity and
-// Cantilever Walls pages and the lateral sub-page of the pile page are
-// classes of their own folders (their *PageControls.h or
-// LateralPileControls.h headers) with their controls and handlers, which the
-// window derives from as from the records; the pile page's axial and group
-// sub-pages and the slope page still declare their handlers here.
+// Cantilever Walls pages and the lateral and group sub-pages of the pile
+// page are classes of their own folders (their *PageControls.h,
+// LateralPileControls.h or PileGroupControls.h headers) with their controls
+// and handlers, which the window derives from as from the records; the pile
+// page's axial sub-page and the slope page still declare their handlers here.
 // What a page or a dialog asks of the window or of another page goes through
 // the page services (app/PageServices.h), which the window implements.
 //
@@ -74,12 +74,6 @@ class TSlopeLineObj;
 class QToolButton;
 class TWallSketch;
 struct TAxialPileDesignResult;
-struct TAxialPileGroupResult;
-struct TLateralPileGroupInput;
-struct TLateralPileGroupResult;
-struct TAxialGroupRunBasis;
-struct TLateralGroupRunBasis;
-class TFRMPileGroup;
 class TFRMSolverProgress;
 class TMathImage;
 struct TProjectDocument;
@@ -107,7 +101,7 @@ class TFRMMain : public QMainWindow,
                  public TExpansivePage,
                  public TPilePageControls,
                  public TLateralPilePage,
-                 public TPileGroupControls,
+                 public TPileGroupsPage,
                  public THelicalPage,
                  public TFlexibleWallsPage,
                  public TSlopePageControls,
@@ -138,8 +132,8 @@ public:
     // The pile result sub-page shown, and whether a sub-page's tab is offered
     // (piles/ui/MainU_Piles.cpp).
     PileSubPage ShownPileSubPage() const override;
-    bool PileSubPageOffered(PileSubPage page) const;
-    void OfferPileSubPage(PileSubPage page, bool offered);
+    bool PileSubPageOffered(PileSubPage page) const override;
+    void OfferPileSubPage(PileSubPage page, bool offered) override;
 
     // ======================= site switches and layer grid ==================
     // (app/MainU_Geotechnical.cpp)
@@ -307,60 +301,16 @@ public:
     void SaveAxialPileBearingCapacityCalcs1Click() override;
     void SaveAxialPilesLoadDeformation1Click() override;
     void SaveCurrentTransversePile1Click() override;
-    void SaveAxialBearingCapacityofPileGroup1Click() override;
-    void SaveAxialLoadDeformationofPileGroup1Click() override;
-    void SaveCurrentTranvsersePileGroup1Click() override;
 
 private:
     void ConnectPilePage();
     void BuildPileInputs(QWidget* Column);
     void DrawPileCrossSection();
-    void ApplyPileChartFonts(TLineChart* Chart, int TitleSize);
+    void ApplyPileChartFonts(TLineChart* Chart, int TitleSize) override;
     void PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise) override;
     // The last complete axial run (null after a refused one).
     std::shared_ptr<TAxialPileDesignResult> fAxialPileDesign;
     int fPileGridPressRow = -1;  // row of the last mouse press on the capacity grid
-
-    // The pile groups (piles/ui/MainU_PileGroups.cpp): the dialog's runs
-    // leave their results here.
-    void BuildPileGroupTabs();
-    void ConnectPileGroups();
-    // The group curve of one data row (index from 0) in the load-settlement chart.
-    void PlotAxialGroupLoadSettlement(int Index);
-    // The group runs on the program state the dialog has set; the lateral run
-    // returns the message of a length it could not solve (empty when all were).
-    void RunAxialPileGroupAnalysis() override;
-    std::string RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) override;
-    std::shared_ptr<TAxialPileGroupResult> fAxialPileGroup;
-    std::shared_ptr<const TAxialPileDesignResult> fAxialPileGroupSingle;  // the single piles of that run
-    std::shared_ptr<TLateralPileGroupResult> fLateralPileGroup;
-    std::shared_ptr<TLateralPileGroupInput> fLateralPileGroupInput;
-    // What each group run was computed from; its results stand while the program state matches.
-    std::shared_ptr<const TAxialGroupRunBasis> fAxialPileGroupBasis;
-    std::shared_ptr<const TLateralGroupRunBasis> fLateralPileGroupBasis;
-    // The lateral group's input from the program state and the page, for the given lengths.
-    TLateralPileGroupInput LateralGroupInputFromPage(const std::vector<double>& Lengths) const;
-    // Group results whose inputs changed are withdrawn with their tabs.
-    void WithdrawStaleGroupResults();
-    // The group grids after an axial run: the lengths, and the results of the group runs that still stand.
-    void FillPileGroupGrids();
-
-public:
-    // "Define Pile Group": the single-pile design, then the group dialog.
-    void BBTNDefinePileGroupClick() override;
-    // The axial group's capacity chart and grid.
-    void PlotAxialPileGroup() override;
-    // The group curve of the grid's current row; of every row with its file.
-    void EvaluateAxialPileGroupSettlements();
-    void EvaluateALLAxialPileGroupSettlements();
-    void SGRDPileAxialGroupBCClick();
-    // The rows of one group length (index of the solved lengths) at its deflection.
-    void EvaluatePileGroupLateral(int GroupIndex) override;
-    void RGSelectColumnRowClick();
-    void SGRDSelectPileGroupSelectCell(int ACol, int ARow, bool& CanSelect);
-    // Whether the group results belong to the lengths now in the grids.
-    bool AxialGroupResultsMatch() const;
-    bool LateralGroupResultsMatch() const;
 
 public:
     // ======================= end of Pile Bearing Capacity ===================
@@ -382,7 +332,6 @@ public:
     void PileUnitSwitchRefillDimensions();  // depths, cross-section, settlement, H-pile list
     void PileUnitSwitchRefillLoads();     // strengths and pile-top loads (handlers running)
     void SlopeUnitSwitchRefill();
-    void CBPileGroupClick();
     void CPTData();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();
@@ -702,6 +651,21 @@ public:
     TPilePageControls& PilePageControls() override;
     const TPileGroupControls& PileGroupControls() const override;
     QAction& SaveCurrentTransversePileCommand() override;
+    // Pile Groups page (its runs, plots and save commands are the page's).
+    void RunAxialPileGroupAnalysis() override;
+    std::string RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) override;
+    void PlotAxialPileGroup() override;
+    void BBTNDefinePileGroupClick() override;
+    void EvaluatePileGroupLateral(int GroupIndex) override;
+    void SaveAxialBearingCapacityofPileGroup1Click() override;
+    void SaveAxialLoadDeformationofPileGroup1Click() override;
+    void SaveCurrentTranvsersePileGroup1Click() override;
+    TLateralPileControls& LateralPileControls() override;
+    int ShownLateralDiagram() const override;
+    std::shared_ptr<const TAxialPileDesignResult> AxialPileDesign() const override;
+    QAction& SaveAxialBearingCapacityOfPileGroupCommand() override;
+    QAction& SaveAxialLoadDeformationOfPileGroupCommand() override;
+    QAction& SaveCurrentTransversePileGroupCommand() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -3,6 +3,7 @@
 // without needing the window itself. A page source or dialog that needs no
 // more of the window than its page's control record and these services can
 // include this header instead of app/MainU_.h.
+#include <memory>
 #include <string>
 
 class QAction;
@@ -14,6 +15,8 @@ class QWidget;
 class TFRMSolverProgress;
 class TLineChart;
 class TStringGrid;
+struct TAxialPileDesignResult;
+struct TLateralPileControls;
 struct TPileGroupControls;
 struct TPilePageControls;
 
@@ -162,6 +165,28 @@ public:
     virtual void BBTNDefinePileGroupClick() = 0;
     // The rows of one group length (index of the solved lengths) at its deflection.
     virtual void EvaluatePileGroupLateral(int GroupIndex) = 0;
+
+    // ---- Pile Groups page -----------------------------------------------------
+    // The lateral single pile's controls: its top conditions (the group takes
+    // the rotation's), its depth chart with the series the group draws there,
+    // and what the group dialog reads of them.
+    virtual TLateralPileControls& LateralPileControls() = 0;
+    // The depth diagram chosen by the lateral single pile's radio buttons (a
+    // TLateralDiagram).
+    virtual int ShownLateralDiagram() const = 0;
+    // The last complete axial single-pile run (null after a refused one).
+    virtual std::shared_ptr<const TAxialPileDesignResult> AxialPileDesign() const = 0;
+    // Whether a pile result sub-page's tab is offered; its tab offered or withdrawn.
+    virtual bool PileSubPageOffered(PileSubPage page) const = 0;
+    virtual void OfferPileSubPage(PileSubPage page, bool offered) = 0;
+    // The fonts of a pile chart at the window's scale.
+    virtual void ApplyPileChartFonts(TLineChart* Chart, int TitleSize) = 0;
+    // The File-menu commands "Save Axial Bearing Capacity of PILE GROUP",
+    // "Save Axial Load-Deformation of PILE GROUP" and "Save Current
+    // Tranvserse PILE GROUP".
+    virtual QAction& SaveAxialBearingCapacityOfPileGroupCommand() = 0;
+    virtual QAction& SaveAxialLoadDeformationOfPileGroupCommand() = 0;
+    virtual QAction& SaveCurrentTransversePileGroupCommand() = 0;
 
 protected:
     ~TPageServices() = default;

@@ -4,8 +4,9 @@
 // "TempGroupAxialDeformation", and the lateral group's list of lengths,
 // diagrams of the leading rows, node table and result file
 // "TransversePileGroup".
-#include "app/MainU_.h"
+#include "piles/ui/PileGroupControls.h"
 
+#include "app/PageServices.h"
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
@@ -20,7 +21,9 @@
 #include "piles/LateralPileGroupRun.h"
 #include "piles/PileGroupRunInputs.h"
 #include "piles/TransversePileDesignRun.h"
+#include "piles/ui/LateralPileControls.h"
 #include "piles/ui/PileGroupU.h"
+#include "piles/ui/PilePageControls.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -81,21 +84,25 @@ void EmptyDataRows(TStringGrid* g) {
 
 }  // namespace
 
+// The pile page's controls that the group sub-pages share.
+TPilePageControls& TPileGroupsPage::Pile() const { return Services_.PilePageControls(); }
+
 // ---------------------------------------------------------------------------
 // Construction
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildPileGroupTabs() {
+void TPileGroupsPage::BuildPileGroupTabs() {
+    TPilePageControls& pile = Pile();
     // The lateral group's tab: the list of lengths with the length shown and
     // the choice of the pile row, beside the node table.
-    auto* tabLayout = static_cast<QBoxLayout*>(TSLateralPileGroup->layout());
-    tabLayout->setStretchFactor(SGRDSelectPileGroup, 0);
-    SGRDSelectPileGroup->setMinimumWidth(176);
-    SGRDSelectPileGroup->setMaximumWidth(176);
-    SGRDSelectPileGroup->SetDefaultColWidth(84);
+    auto* tabLayout = static_cast<QBoxLayout*>(pile.TSLateralPileGroup->layout());
+    tabLayout->setStretchFactor(pile.SGRDSelectPileGroup, 0);
+    pile.SGRDSelectPileGroup->setMinimumWidth(176);
+    pile.SGRDSelectPileGroup->setMaximumWidth(176);
+    pile.SGRDSelectPileGroup->SetDefaultColWidth(84);
     // Beside the diagrams, where the single pile shows its loads: the length
     // shown and the choice of the pile row.
-    PNLLateralGroupInfo = new QGroupBox(QStringLiteral("PILE GROUP"), PNLShearAndBending);
+    PNLLateralGroupInfo = new QGroupBox(QStringLiteral("PILE GROUP"), pile.PNLShearAndBending);
     PNLLateralGroupInfo->setObjectName(QStringLiteral("PNLLateralGroupInfo"));
     auto* info = new QVBoxLayout(PNLLateralGroupInfo);
     info->setContentsMargins(6, 4, 6, 4);
@@ -116,9 +123,9 @@ void TFRMMain::BuildPileGroupTabs() {
     RGSelectColumnRow->SetItems({QStringLiteral("Front Columns")});
     RGSelectColumnRow->SetItemIndex(0);
     info->addWidget(RGSelectColumnRow);
-    for (int i = 0; i < PNLShearAndBending->layout()->count(); ++i) {
-        auto* body = qobject_cast<QBoxLayout*>(PNLShearAndBending->layout()->itemAt(i)->layout());
-        if (body && body->indexOf(PNLTransversePileInfo) >= 0) {
+    for (int i = 0; i < pile.PNLShearAndBending->layout()->count(); ++i) {
+        auto* body = qobject_cast<QBoxLayout*>(pile.PNLShearAndBending->layout()->itemAt(i)->layout());
+        if (body && body->indexOf(pile.PNLTransversePileInfo) >= 0) {
             body->insertWidget(0, PNLLateralGroupInfo, 0, Qt::AlignTop);
             break;
         }
@@ -126,48 +133,55 @@ void TFRMMain::BuildPileGroupTabs() {
     PNLLateralGroupInfo->hide();
 }
 
-void TFRMMain::ConnectPileGroups() {
+void TPileGroupsPage::ConnectPileGroups() {
     using namespace platform;
-    ConnectClick(*CBPileGroup, this, [this] { CBPileGroupClick(); });
-    ConnectClick(*BBTNDefinePileGroup, this, [this] { BBTNDefinePileGroupClick(); });
-    ConnectUserRadioClick(*RGSelectColumnRow, this, [this] { RGSelectColumnRowClick(); });
-    SGRDPileAxialGroupBC->OnSelectCell = [this](int, int r, bool&) { AxialGridRow = r; };
-    SGRDPileAxialGroupBC->OnClick = [this] { SGRDPileAxialGroupBCClick(); };
-    SGRDSelectPileGroup->OnSelectCell = [this](int c, int r, bool& can) { SGRDSelectPileGroupSelectCell(c, r, can); };
-    SGRDSelectPileGroup->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) {
+    TPilePageControls& pile = Pile();
+    QObject* window = &Services_.MainWindow();
+    ConnectClick(*pile.CBPileGroup, window, [this] { CBPileGroupClick(); });
+    ConnectClick(*pile.BBTNDefinePileGroup, window, [this] { BBTNDefinePileGroupClick(); });
+    ConnectUserRadioClick(*RGSelectColumnRow, window, [this] { RGSelectColumnRowClick(); });
+    pile.SGRDPileAxialGroupBC->OnSelectCell = [](int, int r, bool&) { AxialGridRow = r; };
+    pile.SGRDPileAxialGroupBC->OnClick = [this] { SGRDPileAxialGroupBCClick(); };
+    pile.SGRDSelectPileGroup->OnSelectCell = [this](int c, int r, bool& can) {
+        SGRDSelectPileGroupSelectCell(c, r, can);
+    };
+    pile.SGRDSelectPileGroup->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) {
+        TStringGrid* list = Pile().SGRDSelectPileGroup;
         int c = -1, r = -1;
-        SGRDSelectPileGroup->MouseToCell(x, y, c, r);
+        list->MouseToCell(x, y, c, r);
         if (r < 2) return;
         SelectedPileRow = r;
-        SGRDSelectPileGroup->SetShowHint(ShowHintsPiles);
+        list->SetShowHint(ShowHintsPiles);
     };
-    for (QAction* a : {SaveAxialBearingCapacityofPileGroup1, SaveAxialLoadDeformationofPileGroup1,
-                       SaveCurrentTranvsersePileGroup1})
-        a->setEnabled(true);
-    connect(SaveAxialBearingCapacityofPileGroup1, &QAction::triggered, this,
-            Guarded([this] { SaveAxialBearingCapacityofPileGroup1Click(); }));
-    connect(SaveAxialLoadDeformationofPileGroup1, &QAction::triggered, this,
-            Guarded([this] { SaveAxialLoadDeformationofPileGroup1Click(); }));
-    connect(SaveCurrentTranvsersePileGroup1, &QAction::triggered, this,
-            Guarded([this] { SaveCurrentTranvsersePileGroup1Click(); }));
+    QAction& capacity = Services_.SaveAxialBearingCapacityOfPileGroupCommand();
+    QAction& settlement = Services_.SaveAxialLoadDeformationOfPileGroupCommand();
+    QAction& lateral = Services_.SaveCurrentTransversePileGroupCommand();
+    for (QAction* a : {&capacity, &settlement, &lateral}) a->setEnabled(true);
+    QObject::connect(&capacity, &QAction::triggered, window,
+                     Guarded([this] { SaveAxialBearingCapacityofPileGroup1Click(); }));
+    QObject::connect(&settlement, &QAction::triggered, window,
+                     Guarded([this] { SaveAxialLoadDeformationofPileGroup1Click(); }));
+    QObject::connect(&lateral, &QAction::triggered, window,
+                     Guarded([this] { SaveCurrentTranvsersePileGroup1Click(); }));
 }
 
 // ---------------------------------------------------------------------------
 // The check box and the dialog
 // ---------------------------------------------------------------------------
 
-void TFRMMain::CBPileGroupClick() {
+void TPileGroupsPage::CBPileGroupClick() {
+    TPilePageControls& pile = Pile();
     WithdrawStaleGroupResults();
-    const bool group = CBPileGroup->isChecked();
-    BBTNDefinePileGroup->setVisible(group);
-    OfferPileSubPage(PileSubPage::AxialGroup, group && GroupAxialDone);
-    OfferPileSubPage(PileSubPage::LateralGroup, group && GroupLateralDone);
+    const bool group = pile.CBPileGroup->isChecked();
+    pile.BBTNDefinePileGroup->setVisible(group);
+    Services_.OfferPileSubPage(PileSubPage::AxialGroup, group && GroupAxialDone);
+    Services_.OfferPileSubPage(PileSubPage::LateralGroup, group && GroupLateralDone);
 }
 
-void TFRMMain::BBTNDefinePileGroupClick() {
-    BBTNPileAxialDesignClick();
+void TPileGroupsPage::BBTNDefinePileGroupClick() {
+    Services_.BBTNPileAxialDesignClick();
     {
-        TFRMPileGroup dialog(*this, *this);
+        TFRMPileGroup dialog(Services_.LateralPileControls(), Services_);
         FRMPileGroup = &dialog;
         platform::ExecModal(dialog);
         dialog.hide();
@@ -176,42 +190,45 @@ void TFRMMain::BBTNDefinePileGroupClick() {
     // The results page the analysis asked for, when its tab is offered.
     const auto page = static_cast<PileSubPage>(std::clamp(PileResultsPage, PileSubPageIndex(PileSubPage::Axial),
                                                           PileSubPageIndex(PileSubPage::LateralGroup)));
-    if (PileSubPageOffered(page)) {
-        SelectPileSubPage(page);
-        PageControl3Change(PageControl3);
+    if (Services_.PileSubPageOffered(page)) {
+        Services_.SelectPileSubPage(page);
+        Services_.PageControl3Change(Pile().PageControl3);
     }
-    if (GroupLateralFailed) TCShearAndBending->RemoveAllSeries();
+    if (GroupLateralFailed) Services_.LateralPileControls().TCShearAndBending->RemoveAllSeries();
 }
 
 // ---------------------------------------------------------------------------
 // Whether the results belong to the grids
 // ---------------------------------------------------------------------------
 
-bool TFRMMain::AxialGroupResultsMatch() const {
+bool TPileGroupsPage::AxialGroupResultsMatch() const {
     if (!GroupAxialDone || !fAxialPileGroup || !fAxialPileGroupSingle || !fAxialPileGroupBasis) return false;
     // The soil, the single pile and the group the run used, all still in force.
-    if (!fAxialPileDesign || !(fAxialPileDesign->Input == fAxialPileGroupBasis->Pile)) return false;
+    const std::shared_ptr<const TAxialPileDesignResult> design = Services_.AxialPileDesign();
+    if (!design || !(design->Input == fAxialPileGroupBasis->Pile)) return false;
     if (!(CurrentPileGroupSoil() == fAxialPileGroupBasis->Soil)) return false;
     if (!(CurrentAxialPileGroupInput() == fAxialPileGroupBasis->Group)) return false;
     const auto& lengths = fAxialPileGroup->Lengths;
-    if (static_cast<int>(lengths.size()) != SGRDPileAxialGroupBC->RowCount() - 2) return false;
+    const TStringGrid* grid = Pile().SGRDPileAxialGroupBC;
+    if (static_cast<int>(lengths.size()) != grid->RowCount() - 2) return false;
     if (GroupAllowableLoads.size() != lengths.size()) return false;
     for (std::size_t k = 0; k < lengths.size(); ++k)
-        if (!(std::fabs(GridLength(SGRDPileAxialGroupBC, static_cast<int>(k) + 2) - lengths[k].Length) <
+        if (!(std::fabs(GridLength(grid, static_cast<int>(k) + 2) - lengths[k].Length) <
               kLengthTolerance))
             return false;
     return true;
 }
 
-bool TFRMMain::LateralGroupResultsMatch() const {
+bool TPileGroupsPage::LateralGroupResultsMatch() const {
     if (!GroupLateralDone || !fLateralPileGroup || !fLateralPileGroupInput || !fLateralPileGroup->Done() ||
         !fLateralPileGroupBasis)
         return false;
-    if (!fAxialPileDesign || !(fAxialPileDesign->Input == fLateralPileGroupBasis->Pile)) return false;
+    const std::shared_ptr<const TAxialPileDesignResult> design = Services_.AxialPileDesign();
+    if (!design || !(design->Input == fLateralPileGroupBasis->Pile)) return false;
     if (!(CurrentPileGroupSoil() == fLateralPileGroupBasis->Soil)) return false;
     {
         std::vector<double> lengths;
-        for (const TAxialPileLength& l : fAxialPileDesign->Lengths) lengths.push_back(l.Length);
+        for (const TAxialPileLength& l : design->Lengths) lengths.push_back(l.Length);
         bool same = false;
         try {
             // The soil is compared above, as the run's basis holds it; the
@@ -225,16 +242,17 @@ bool TFRMMain::LateralGroupResultsMatch() const {
         if (!same) return false;
     }
     const auto& lengths = fLateralPileGroup->Lengths;
-    if (static_cast<int>(lengths.size()) > SGRDPileAxialGroupBC->RowCount() - 2) return false;
+    const TStringGrid* grid = Pile().SGRDPileAxialGroupBC;
+    if (static_cast<int>(lengths.size()) > grid->RowCount() - 2) return false;
     if (GroupTopDeflections.size() < lengths.size()) return false;
     for (std::size_t k = 0; k < lengths.size(); ++k)
-        if (!(std::fabs(GridLength(SGRDPileAxialGroupBC, static_cast<int>(k) + 2) - lengths[k].Length) <
+        if (!(std::fabs(GridLength(grid, static_cast<int>(k) + 2) - lengths[k].Length) <
               kLengthTolerance))
             return false;
     return true;
 }
 
-void TFRMMain::WithdrawStaleGroupResults() {
+void TPileGroupsPage::WithdrawStaleGroupResults() {
     if (GroupAxialDone && !AxialGroupResultsMatch()) {
         GroupAxialDone = false;
         fAxialPileGroup.reset();
@@ -248,20 +266,22 @@ void TFRMMain::WithdrawStaleGroupResults() {
         fLateralPileGroupBasis.reset();
         GroupTopDeflections.clear();
     }
-    const bool group = CBPileGroup->isChecked();
-    OfferPileSubPage(PileSubPage::AxialGroup, group && GroupAxialDone);
-    OfferPileSubPage(PileSubPage::LateralGroup, group && GroupLateralDone);
+    const bool group = Pile().CBPileGroup->isChecked();
+    Services_.OfferPileSubPage(PileSubPage::AxialGroup, group && GroupAxialDone);
+    Services_.OfferPileSubPage(PileSubPage::LateralGroup, group && GroupLateralDone);
 }
 
-void TFRMMain::FillPileGroupGrids() {
-    const int n = fAxialPileDesign ? static_cast<int>(fAxialPileDesign->Lengths.size()) : 0;
-    TStringGrid* axial = SGRDPileAxialGroupBC;
+void TPileGroupsPage::FillPileGroupGrids() {
+    TPilePageControls& pile = Pile();
+    const std::shared_ptr<const TAxialPileDesignResult> design = Services_.AxialPileDesign();
+    const int n = design ? static_cast<int>(design->Lengths.size()) : 0;
+    TStringGrid* axial = pile.SGRDPileAxialGroupBC;
     EmptyDataRows(axial);
     axial->SetRowCount(2 + n);
     axial->SetFixedRows(n > 0 ? 2 : 1);
     for (int k = 0; k < n; ++k)
         axial->SetCells(0, k + 2,
-                        Q(AxialPileGridRow(fAxialPileDesign->Lengths[static_cast<std::size_t>(k)], UnitSystem)[0]));
+                        Q(AxialPileGridRow(design->Lengths[static_cast<std::size_t>(k)], UnitSystem)[0]));
     WithdrawStaleGroupResults();
     if (GroupAxialDone) {
         for (std::size_t k = 0; k < fAxialPileGroup->Lengths.size(); ++k) {
@@ -274,7 +294,7 @@ void TFRMMain::FillPileGroupGrids() {
         }
     }
     // The lateral group's list keeps its deflections while its results stand.
-    TStringGrid* list = SGRDSelectPileGroup;
+    TStringGrid* list = pile.SGRDSelectPileGroup;
     const int row = list->Row();
     EmptyDataRows(list);
     if (GroupLateralDone) {
@@ -294,11 +314,12 @@ void TFRMMain::FillPileGroupGrids() {
     }
 }
 
-TLateralPileGroupInput TFRMMain::LateralGroupInputFromPage(const std::vector<double>& Lengths) const {
+TLateralPileGroupInput TPileGroupsPage::LateralGroupInputFromPage(const std::vector<double>& Lengths) const {
     TLateralPileGroupInput in = CurrentLateralPileGroupInput(Lengths);
-    in.TopRotationFixed = CBPileTopRotationFixed->isChecked();
-    in.PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
-    in.HPSectionName = CBHPPiles->currentText().toStdString();
+    const TPilePageControls& pile = Pile();
+    in.TopRotationFixed = Services_.LateralPileControls().CBPileTopRotationFixed->isChecked();
+    in.PileType = static_cast<TPileType>(std::clamp(pile.RGPileType->ItemIndex(), 0, 1));
+    in.HPSectionName = pile.CBHPPiles->currentText().toStdString();
     in.ElementCount = kGroupElementCount;
     return in;
 }
@@ -307,9 +328,9 @@ TLateralPileGroupInput TFRMMain::LateralGroupInputFromPage(const std::vector<dou
 // The axial group
 // ---------------------------------------------------------------------------
 
-void TFRMMain::RunAxialPileGroupAnalysis() {
-    if (!fAxialPileDesign) RaiseProgramError("THE AXIAL DESIGN OF THE SINGLE PILE HAS NOT RUN");
-    const std::shared_ptr<const TAxialPileDesignResult> single = fAxialPileDesign;
+void TPileGroupsPage::RunAxialPileGroupAnalysis() {
+    const std::shared_ptr<const TAxialPileDesignResult> single = Services_.AxialPileDesign();
+    if (!single) RaiseProgramError("THE AXIAL DESIGN OF THE SINGLE PILE HAS NOT RUN");
     const TAxialPileGroupInput in = CurrentAxialPileGroupInput();
     const TSoilProfile profile = CurrentSoilProfile();
     CheckAxialPileGroupInput(in, profile.UnitSystem);
@@ -325,19 +346,20 @@ void TFRMMain::RunAxialPileGroupAnalysis() {
     fAxialPileGroupSingle = single;
     fAxialPileGroupBasis = basis;
     GroupAxialDone = true;
-    OfferPileSubPage(PileSubPage::AxialGroup, CBPileGroup->isChecked());
+    Services_.OfferPileSubPage(PileSubPage::AxialGroup, Pile().CBPileGroup->isChecked());
 }
 
-void TFRMMain::PlotAxialPileGroup() {
+void TPileGroupsPage::PlotAxialPileGroup() {
     if (!AxialGroupResultsMatch()) {
         WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
+    TPilePageControls& pile = Pile();
     const bool si = IsSI();
-    TLineChart* chart = TCAxialBearingCapacity;
+    TLineChart* chart = pile.TCAxialBearingCapacity;
     chart->RemoveAllSeries();
-    PileAxialLinesArray = CrossPileAxialLinesArrayX = CrossPileAxialLinesArrayY = nullptr;
+    pile.PileAxialLinesArray = pile.CrossPileAxialLinesArrayX = pile.CrossPileAxialLinesArrayY = nullptr;
     chart->SetBackgroundColor(kWhite);
     chart->SetLegendVisible(false);
     chart->SetTitle(QStringLiteral("PILE GROUP ALLOWED LOAD"));
@@ -347,50 +369,53 @@ void TFRMMain::PlotAxialPileGroup() {
     chart->BottomAxis().SetTitle(si ? QStringLiteral("PILE LENGTH L (m)") : QStringLiteral("PILE LENGTH L (FT)"));
     chart->LeftAxis().SetTitle(si ? QStringLiteral("ALLOWED GROUP LOAD (kN)")
                                   : QStringLiteral("ALLOWED GROUP LOAD (KIPS)"));
-    ApplyPileChartFonts(chart, kTitleFontSize);
+    Services_.ApplyPileChartFonts(chart, kTitleFontSize);
     chart->LeftAxis().SetAutomatic(true);
     chart->LeftAxis().SetIncrement(0.0);
-    PileAxialLinesArray = chart->AddSeries(QStringLiteral("Embedment= ") + Fixed(AxialRunMaxPileDepth, 4, 1) +
+    pile.PileAxialLinesArray = chart->AddSeries(QStringLiteral("Embedment= ") + Fixed(AxialRunMaxPileDepth, 4, 1) +
                                            (si ? QStringLiteral(" m") : QStringLiteral(" ft.")));
-    PileAxialLinesArray->SetPenWidth(2);
-    PileAxialLinesArray->SetColor(kCurveColour);
-    CrossPileAxialLinesArrayX = chart->AddSeries();
-    CrossPileAxialLinesArrayY = chart->AddSeries();
-    for (TLineSeries* s : {CrossPileAxialLinesArrayX, CrossPileAxialLinesArrayY}) s->SetColor(kBlack);
+    pile.PileAxialLinesArray->SetPenWidth(2);
+    pile.PileAxialLinesArray->SetColor(kCurveColour);
+    pile.CrossPileAxialLinesArrayX = chart->AddSeries();
+    pile.CrossPileAxialLinesArrayY = chart->AddSeries();
+    for (TLineSeries* s : {pile.CrossPileAxialLinesArrayX, pile.CrossPileAxialLinesArrayY}) s->SetColor(kBlack);
     for (std::size_t k = 0; k < fAxialPileGroup->Lengths.size(); ++k) {
         const TAxialPileGroupLength& l = fAxialPileGroup->Lengths[k];
         const int r = static_cast<int>(k) + 2;
-        PileAxialLinesArray->AddXY(l.Length, l.AllowedLoad);
-        SGRDPileAxialGroupBC->SetCells(1, r, Fixed(l.TipResistance, 6, 2));
-        SGRDPileAxialGroupBC->SetCells(2, r, Fixed(l.SideResistance, 6, 2));
-        SGRDPileAxialGroupBC->SetCells(3, r, Fixed(l.AllowedLoad, 6, 2));
-        SGRDPileAxialGroupBC->SetCells(4, r, Fixed(l.Efficiency, 6, 2));
+        pile.PileAxialLinesArray->AddXY(l.Length, l.AllowedLoad);
+        pile.SGRDPileAxialGroupBC->SetCells(1, r, Fixed(l.TipResistance, 6, 2));
+        pile.SGRDPileAxialGroupBC->SetCells(2, r, Fixed(l.SideResistance, 6, 2));
+        pile.SGRDPileAxialGroupBC->SetCells(3, r, Fixed(l.AllowedLoad, 6, 2));
+        pile.SGRDPileAxialGroupBC->SetCells(4, r, Fixed(l.Efficiency, 6, 2));
     }
 }
 
-void TFRMMain::PlotAxialGroupLoadSettlement(int Index) {
+void TPileGroupsPage::PlotAxialGroupLoadSettlement(int Index) {
+    TPilePageControls& pile = Pile();
     const bool si = IsSI();
     const TGroupLoadSettlement curve =
         AxialPileGroupLoadSettlement(*fAxialPileGroupSingle, *fAxialPileGroup, static_cast<std::size_t>(Index));
-    TLineChart* chart = TCAxialLoadDeformation;
+    TLineChart* chart = pile.TCAxialLoadDeformation;
     chart->RemoveAllSeries();
-    PileAxialSettlementsArray = nullptr;
-    CrossPileAxialSettlementsArrayX = chart->AddSeries();
-    CrossPileAxialSettlementsArrayY = chart->AddSeries();
-    for (TLineSeries* s : {CrossPileAxialSettlementsArrayX, CrossPileAxialSettlementsArrayY}) s->SetColor(kBlack);
+    pile.PileAxialSettlementsArray = nullptr;
+    pile.CrossPileAxialSettlementsArrayX = chart->AddSeries();
+    pile.CrossPileAxialSettlementsArrayY = chart->AddSeries();
+    for (TLineSeries* s : {pile.CrossPileAxialSettlementsArrayX, pile.CrossPileAxialSettlementsArrayY})
+        s->SetColor(kBlack);
     chart->SetBackgroundColor(kWhite);
     chart->SetLegendVisible(false);
     chart->SetHint(Q(PileCurveHint));
     chart->SetShowHint(ShowHintsPiles);
     chart->SetTitle(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF GROUP OF PILES OF LENGTH ") +
-                    SGRDPileAxialGroupBC->Cells(0, Index + 2) + (si ? QStringLiteral(" M") : QStringLiteral(" FT")));
+                    pile.SGRDPileAxialGroupBC->Cells(0, Index + 2) +
+                    (si ? QStringLiteral(" M") : QStringLiteral(" FT")));
     chart->BottomAxis().SetTitle(si ? QStringLiteral("GROUP SETTLEMENT (MM)") : QStringLiteral("GROUP SETTLEMENT (IN)"));
     chart->LeftAxis().SetTitle(si ? QStringLiteral("DEVELOPED GROUP LOAD (kN)")
                                   : QStringLiteral("DEVELOPED GROUP LOAD (KIPS)"));
-    ApplyPileChartFonts(chart, kTitleFontSize);
-    PileAxialSettlementsArray = chart->AddSeries(QStringLiteral("Group load-settlement"));
-    PileAxialSettlementsArray->SetPenWidth(2);
-    PileAxialSettlementsArray->SetColor(kCurveColour);
+    Services_.ApplyPileChartFonts(chart, kTitleFontSize);
+    pile.PileAxialSettlementsArray = chart->AddSeries(QStringLiteral("Group load-settlement"));
+    pile.PileAxialSettlementsArray->SetPenWidth(2);
+    pile.PileAxialSettlementsArray->SetColor(kCurveColour);
     const std::size_t n = std::min(curve.Loads.size(), curve.Settlements.size());
     LoadSettlementTraceX.assign(std::max(LoadSettlementTraceX.size(), n), 0.0);
     LoadSettlementTraceY.assign(LoadSettlementTraceX.size(), 0.0);
@@ -401,27 +426,28 @@ void TFRMMain::PlotAxialGroupLoadSettlement(int Index) {
         LoadSettlementTraceX[i] = x;
         LoadSettlementTraceY[i] = y;
         largest = std::max(largest, y);
-        PileAxialSettlementsArray->AddXY(x, y);
+        pile.PileAxialSettlementsArray->AddXY(x, y);
     }
     chart->LeftAxis().SetMinMax(0.0, LoadSettlementAxisMaximum(largest));
     chart->LeftAxis().SetIncrement(0.0);
 }
 
-void TFRMMain::EvaluateAxialPileGroupSettlements() {
+void TPileGroupsPage::EvaluateAxialPileGroupSettlements() {
     if (!AxialGroupResultsMatch()) RaiseProgramError(kRunGroupFirst);
-    int r = SGRDPileAxialGroupBC->Row();
-    if (r < 2 || r >= SGRDPileAxialGroupBC->RowCount()) r = 2;
+    const TStringGrid* grid = Pile().SGRDPileAxialGroupBC;
+    int r = grid->Row();
+    if (r < 2 || r >= grid->RowCount()) r = 2;
     PlotAxialGroupLoadSettlement(r - 2);
 }
 
-void TFRMMain::EvaluateALLAxialPileGroupSettlements() {
+void TPileGroupsPage::EvaluateALLAxialPileGroupSettlements() {
     if (!AxialGroupResultsMatch()) RaiseProgramError(kRunGroupFirst);
     const std::vector<TGroupLoadSettlement> curves = AxialPileGroupLoadSettlements(*fAxialPileGroupSingle, *fAxialPileGroup);
     TempGroupAxialDeformationPath = ProgramFilePath("TempGroupAxialDeformation");
     WriteResultFile(TempGroupAxialDeformationPath, AxialPileGroupLoadSettlementFileText(*fAxialPileGroup, curves));
 }
 
-void TFRMMain::SGRDPileAxialGroupBCClick() {
+void TPileGroupsPage::SGRDPileAxialGroupBCClick() {
     if (AxialGridRow < 2 || !AxialGroupResultsMatch()) return;
     if (AxialGridRow - 2 < static_cast<int>(fAxialPileGroup->Lengths.size())) PlotAxialGroupLoadSettlement(AxialGridRow - 2);
 }
@@ -430,15 +456,17 @@ void TFRMMain::SGRDPileAxialGroupBCClick() {
 // The lateral group
 // ---------------------------------------------------------------------------
 
-std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) {
-    if (!fAxialPileDesign) RaiseProgramError("THE AXIAL DESIGN OF THE SINGLE PILE HAS NOT RUN");
+std::string TPileGroupsPage::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) {
+    const std::shared_ptr<const TAxialPileDesignResult> design = Services_.AxialPileDesign();
+    if (!design) RaiseProgramError("THE AXIAL DESIGN OF THE SINGLE PILE HAS NOT RUN");
+    TPilePageControls& pile = Pile();
     std::vector<double> lengths;
-    for (const TAxialPileLength& l : fAxialPileDesign->Lengths) lengths.push_back(l.Length);
+    for (const TAxialPileLength& l : design->Lengths) lengths.push_back(l.Length);
     auto in = std::make_shared<TLateralPileGroupInput>(LateralGroupInputFromPage(lengths));
     ElementCount = kGroupElementCount;
     CheckLateralPileGroupInput(*in);
 
-    EmptyDataRows(SGRDSelectPileGroup);
+    EmptyDataRows(pile.SGRDSelectPileGroup);
     // The progress window follows the lengths as the solver reaches them.
     const TGroupRowSolver engine = EngineGroupRowSolver(*in);
     double current = std::nan("");
@@ -464,22 +492,22 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     fLateralPileGroupInput.reset();
     fLateralPileGroupBasis.reset();
     GroupTopDeflections.clear();
-    OfferPileSubPage(PileSubPage::LateralGroup, false);
+    Services_.OfferPileSubPage(PileSubPage::LateralGroup, false);
 
     CommitLateralPileGroup(*in, *result);
     const int solved = static_cast<int>(result->Lengths.size());
     // The list shows the lengths solved, in the order of the axial list.
     if (solved > 0) {
-        SGRDSelectPileGroup->SetRowCount(2 + solved);
-        SGRDSelectPileGroup->SetFixedRows(2);
+        pile.SGRDSelectPileGroup->SetRowCount(2 + solved);
+        pile.SGRDSelectPileGroup->SetFixedRows(2);
     } else {
-        SGRDSelectPileGroup->SetRowCount(2);
-        SGRDSelectPileGroup->SetFixedRows(1);
+        pile.SGRDSelectPileGroup->SetRowCount(2);
+        pile.SGRDSelectPileGroup->SetFixedRows(1);
     }
     for (int k = 0; k < solved; ++k) {
         const TLateralPileGroupLength& l = result->Lengths[static_cast<std::size_t>(k)];
-        SGRDSelectPileGroup->SetCells(0, k + 2, SGRDPileAxialGroupBC->Cells(0, k + 2));
-        SGRDSelectPileGroup->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthsPerLengthUnit(), 6, 4));
+        pile.SGRDSelectPileGroup->SetCells(0, k + 2, pile.SGRDPileAxialGroupBC->Cells(0, k + 2));
+        pile.SGRDSelectPileGroup->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthsPerLengthUnit(), 6, 4));
     }
     // The rows that can be shown.
     QStringList items{QStringLiteral("Front Columns")};
@@ -494,19 +522,19 @@ std::string TFRMMain::RunLateralPileGroupAnalysis(TFRMSolverProgress& Progress) 
     if (result->Done()) {
         auto basis = std::make_shared<TLateralGroupRunBasis>();
         basis->Soil = CurrentPileGroupSoil();
-        basis->Pile = fAxialPileDesign->Input;
+        basis->Pile = design->Input;
         basis->Group = *in;
         fLateralPileGroup = result;
         fLateralPileGroupInput = in;
         fLateralPileGroupBasis = basis;
         GroupLateralDone = true;
-        OfferPileSubPage(PileSubPage::LateralGroup, CBPileGroup->isChecked());
-        SGRDSelectPileGroup->SetCurrentCell(0, 2);
+        Services_.OfferPileSubPage(PileSubPage::LateralGroup, pile.CBPileGroup->isChecked());
+        pile.SGRDSelectPileGroup->SetCurrentCell(0, 2);
     }
     return result->Message;
 }
 
-void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
+void TPileGroupsPage::EvaluatePileGroupLateral(int GroupIndex) {
     PileResultsPage = 3;
     if (!LateralGroupResultsMatch() || GroupIndex < 0 ||
         GroupIndex >= static_cast<int>(fLateralPileGroup->Lengths.size())) {
@@ -514,6 +542,8 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
         return;
     }
+    TPilePageControls& pile = Pile();
+    TLateralPileControls& lateral = Services_.LateralPileControls();
     const bool si = IsSI();
     const TLateralPileGroupInput& in = *fLateralPileGroupInput;
     const TLateralPileGroupEvaluation E =
@@ -523,7 +553,7 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
     LBL51->setText(Q(LengthUnitLabel()));
 
     // The chart's frame: the depth axis over the evaluated length.
-    const TLateralDiagram diagram = static_cast<TLateralDiagram>(ShownLateralDiagram());
+    const TLateralDiagram diagram = static_cast<TLateralDiagram>(Services_.ShownLateralDiagram());
     const QString length = Fixed(E.Length, 8, 2) + QStringLiteral(" ") + Q(LengthUnitLabel());
     QString title, bottom, caption, units, hint;
     switch (diagram) {
@@ -556,9 +586,10 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
             hint = QStringLiteral("LATERAL PRESSURE DIAGRAM OF THE PILES");
             break;
     }
-    TLineChart* chart = TCShearAndBending;
+    TLineChart* chart = lateral.TCShearAndBending;
     chart->RemoveAllSeries();
-    TransversePileOutPut = CrossPileTransverseLinesArrayX = CrossPileTransverseLinesArrayY = nullptr;
+    lateral.TransversePileOutPut = lateral.CrossPileTransverseLinesArrayX = lateral.CrossPileTransverseLinesArrayY =
+        nullptr;
     for (TLineSeries*& s : TransversePileGroupOutput) s = nullptr;
     chart->LeftAxis().SetInverted(true);
     chart->SetBackgroundColor(kWhite);
@@ -567,7 +598,7 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
     chart->SetLegendVisible(true);
     chart->BottomAxis().SetTitle(bottom);
     chart->LeftAxis().SetTitle(si ? QStringLiteral("PILE POINT DEPTH (M)") : QStringLiteral("PILE POINT DEPTH (FT)"));
-    const double f = fResize();
+    const double f = Services_.fResize();
     chart->SetTitleFont(Scaled(kTitleFontSize, f), true);
     for (TChartAxis* axis : {&chart->BottomAxis(), &chart->LeftAxis()}) {
         axis->SetTitleFont(Scaled(kAxisFontSize, f), true);
@@ -581,7 +612,7 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
     PlottedQuantityUnits = units.toStdString();
 
     const int NE = in.ElementCount;
-    TStringGrid* table = SGRDLateralPileGroup;
+    TStringGrid* table = pile.SGRDLateralPileGroup;
     EmptyDataRows(table);
     table->SetRowCount(NE + 3);
     table->SetFixedRows(2);
@@ -623,10 +654,10 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
             }
         }
     }
-    CrossPileTransverseLinesArrayX = chart->AddSeries();
-    CrossPileTransverseLinesArrayY = chart->AddSeries();
+    lateral.CrossPileTransverseLinesArrayX = chart->AddSeries();
+    lateral.CrossPileTransverseLinesArrayY = chart->AddSeries();
     // The read-out's cross has no entry in the legend.
-    for (TLineSeries* s : {CrossPileTransverseLinesArrayX, CrossPileTransverseLinesArrayY}) {
+    for (TLineSeries* s : {lateral.CrossPileTransverseLinesArrayX, lateral.CrossPileTransverseLinesArrayY}) {
         s->SetColor(kBlack);
         for (QLegendMarker* m : chart->chart()->legend()->markers(s->QtSeries())) m->setVisible(false);
     }
@@ -635,24 +666,24 @@ void TFRMMain::EvaluatePileGroupLateral(int GroupIndex) {
     if (!E.Rows.empty()) WriteResultFile(TransversePileGroupPath, LateralPileGroupFileText(in, E));
 }
 
-void TFRMMain::RGSelectColumnRowClick() {
-    const int r = SGRDSelectPileGroup->Row();
+void TPileGroupsPage::RGSelectColumnRowClick() {
+    const int r = Pile().SGRDSelectPileGroup->Row();
     if (r >= 2) EvaluatePileGroupLateral(r - 2);
 }
 
-void TFRMMain::SGRDSelectPileGroupSelectCell(int, int ARow, bool&) {
+void TPileGroupsPage::SGRDSelectPileGroupSelectCell(int, int ARow, bool&) {
     if (ARow <= 1) return;
     SelectedPileRow = ARow;
-    const double length = GridLength(SGRDSelectPile, ARow);
+    const double length = GridLength(Pile().SGRDSelectPile, ARow);
     if (std::isfinite(length)) SelectedPileLength = length;
-    if (ShownPileSubPage() == PileSubPage::LateralGroup) EvaluatePileGroupLateral(ARow - 2);
+    if (Services_.ShownPileSubPage() == PileSubPage::LateralGroup) EvaluatePileGroupLateral(ARow - 2);
 }
 
 // ---------------------------------------------------------------------------
 // Save commands
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() {
+void TPileGroupsPage::SaveAxialBearingCapacityofPileGroup1Click() {
     if (!AxialGroupResultsMatch()) {
         WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
@@ -661,7 +692,7 @@ void TFRMMain::SaveAxialBearingCapacityofPileGroup1Click() {
     SaveAxialBearingCapacityOfPileGroup();
 }
 
-void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
+void TPileGroupsPage::SaveAxialLoadDeformationofPileGroup1Click() {
     if (!AxialGroupResultsMatch()) {
         WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
@@ -671,7 +702,7 @@ void TFRMMain::SaveAxialLoadDeformationofPileGroup1Click() {
     SaveAxialLoadDeformationOfPileGroup({});
 }
 
-void TFRMMain::SaveCurrentTranvsersePileGroup1Click() {
+void TPileGroupsPage::SaveCurrentTranvsersePileGroup1Click() {
     if (!LateralGroupResultsMatch()) {
         WithdrawStaleGroupResults();
         platform::ShowErrorMessage(QString::fromLatin1(kRunGroupFirst));
