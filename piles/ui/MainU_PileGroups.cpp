@@ -535,7 +535,7 @@ std::string TPileGroupsPage::RunLateralPileGroupAnalysis(TFRMSolverProgress& Pro
 }
 
 void TPileGroupsPage::EvaluatePileGroupLateral(int GroupIndex) {
-    PileResultsPage = 3;
+    PileResultsPage = PileSubPageIndex(PileSubPage::LateralGroup);
     if (!LateralGroupResultsMatch() || GroupIndex < 0 ||
         GroupIndex >= static_cast<int>(fLateralPileGroup->Lengths.size())) {
         WithdrawStaleGroupResults();
