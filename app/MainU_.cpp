@@ -72,6 +72,7 @@ TFRMMain::TFRMMain(QWidget* parent)
       TLateralPilePage(static_cast<TPageServices&>(*this)),
       THelicalPage(static_cast<TPageServices&>(*this)),
       TFlexibleWallsPage(static_cast<TPageServices&>(*this)),
+      TSlopePage(static_cast<TPageServices&>(*this)),
       TGravityWallsPage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
@@ -745,3 +746,16 @@ TPilePageControls& TFRMMain::PilePageControls() { return *this; }
 const TPileGroupControls& TFRMMain::PileGroupControls() const { return *this; }
 
 QAction& TFRMMain::SaveCurrentTransversePileCommand() { return *SaveCurrentTransversePile1; }
+
+// ---------------------------------------------------------------------------
+// Services of the Slope Stability page
+// ---------------------------------------------------------------------------
+
+QMenu& TFRMMain::SlopeStabilityOptionsMenu() { return *SlopeStabilityOptions1; }
+
+bool TFRMMain::SPTDataChecked() const { return CBSPT->isChecked(); }
+
+const TLayerLabel* TFRMMain::LayerStripLabel(int Layer) const {
+    if (Layer < 0 || std::size_t(Layer) >= LBLLayerArray.size()) return nullptr;
+    return LBLLayerArray[std::size_t(Layer)];
+}

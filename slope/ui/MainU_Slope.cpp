@@ -1,7 +1,9 @@
 // The Slope Stability page of the main window: its controls, the page entry,
 // the inputs and options of the page, and the critical-circle search
 // "Evaluate Factor of Safety" with its results grid.
-#include "app/MainU_.h"
+#include "slope/ui/SlopePageControls.h"
+
+#include "app/PageServices.h"
 
 #include "app/MaterialsListU.h"
 #include "app/UiText.h"
@@ -161,7 +163,7 @@ double SeismicValueOf(const QLineEdit& e, double stored, const char* message) {
 
 // The five seismic inputs checked in the page's order and, when all pass,
 // stored with the quasi-static coefficients.
-void StoreSeismicInputs(const TFRMMain& w) {
+void StoreSeismicInputs(const TSlopePageControls& w) {
     TSeismicInputs in;
     in.PGAh = SeismicValueOf(*w.EDTPGAh, PGAh, PGAhMessage);
     in.PGAv = SeismicValueOf(*w.EDTPGAv, PGAv, PGAvMessage);
@@ -188,7 +190,7 @@ void StoreSeismicInputs(const TFRMMain& w) {
 // Construction of the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildSlopePage() {
+void TSlopePage::BuildSlopePage() {
     auto* page = new QHBoxLayout(TSSlopeStability);
     page->setContentsMargins(4, 6, 4, 4);
     page->setSpacing(6);
@@ -553,7 +555,7 @@ void TFRMMain::BuildSlopePage() {
     page->addLayout(right, 1);
 
     // The method menu item of "Slope Stability Options".
-    QMenu* method = SlopeStabilityOptions1->addMenu(QStringLiteral("Method of Solution"));
+    QMenu* method = Services_.SlopeStabilityOptionsMenu().addMenu(QStringLiteral("Method of Solution"));
     ModifiedBishop1 = method->addAction(QStringLiteral("Modified Bishop"));
     ModifiedBishop1->setObjectName(QStringLiteral("ModifiedBishop1"));
     ModifiedBishop1->setCheckable(true);
@@ -562,8 +564,9 @@ void TFRMMain::BuildSlopePage() {
     ConnectSlopePage();
 }
 
-void TFRMMain::ConnectSlopePage() {
+void TSlopePage::ConnectSlopePage() {
     using namespace platform;
+    QObject* window = &Services_.MainWindow();
     MISlopeStability->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         MISlopeStabilityMouseDown(b, s, x, y);
     };
@@ -607,13 +610,13 @@ void TFRMMain::ConnectSlopePage() {
         {SBSlopeSeismicLoadsHelp, [this] { SBSlopeSeismicLoadsHelpClick(); }},
         {SBSlopeFillMaterialsHelp, [this] { SBSlopeFillMaterialsHelpClick(); }},
     };
-    for (const auto& [button, handler] : clicks) ConnectClick(*button, this, handler);
-    ConnectUserRadioClick(*RGCutOrFill, this, [this] { RGCutOrFillClick(); });
-    ConnectUserRadioClick(*RGLeftOrRight, this, [this] { RGLeftOrRightClick(); });
-    ConnectUserSelect(*CBSlopeStabilityMethod, this, [this] { CBSlopeStabilityMethodChange(); });
-    ConnectUserSelect(*CBCurrentSlope, this, [this] { CBCurrentSlopeChange(); });
-    ConnectUserSelect(*CBSlopeLoadOrientation, this, [this] { CBSlopeLoadOrientationClick(); });
-    ConnectUserPageChange(*PageControl4, this, [this] { PageControl4Change(); });
+    for (const auto& [button, handler] : clicks) ConnectClick(*button, window, handler);
+    ConnectUserRadioClick(*RGCutOrFill, window, [this] { RGCutOrFillClick(); });
+    ConnectUserRadioClick(*RGLeftOrRight, window, [this] { RGLeftOrRightClick(); });
+    ConnectUserSelect(*CBSlopeStabilityMethod, window, [this] { CBSlopeStabilityMethodChange(); });
+    ConnectUserSelect(*CBCurrentSlope, window, [this] { CBCurrentSlopeChange(); });
+    ConnectUserSelect(*CBSlopeLoadOrientation, window, [this] { CBSlopeLoadOrientationClick(); });
+    ConnectUserPageChange(*PageControl4, window, [this] { PageControl4Change(); });
     // A seismic value is checked when its edit is left or the search starts,
     // never on a partial text (".", "-", ".2" on the way to "0.25").
     const std::pair<QLineEdit*, THandler> seismicEdits[] = {
@@ -625,13 +628,13 @@ void TFRMMain::ConnectSlopePage() {
     };
     for (const auto& [edit, handler] : seismicEdits) {
         QLineEdit* e = edit;
-        ConnectUserEdit(*e, this, [e] { SetTyped(*e, true); });
-        connect(e, &QLineEdit::editingFinished, this, Guarded([e, h = handler] {
+        ConnectUserEdit(*e, window, [e] { SetTyped(*e, true); });
+        QObject::connect(e, &QLineEdit::editingFinished, window, Guarded([e, h = handler] {
                     if (Typed(*e)) h();
                 }));
     }
     // Left, the grid-spacing edit shows the spacing in use.
-    connect(EDTSlopeGridSpacing, &QLineEdit::editingFinished, this, Guarded([this] {
+    QObject::connect(EDTSlopeGridSpacing, &QLineEdit::editingFinished, window, Guarded([this] {
                 SlopeGridSpacingStale = true;
                 PlotSelectedFailureSurface();
                 const QString shown = Fixed(SlopeGridSpacing, 10, 2);
@@ -644,8 +647,8 @@ void TFRMMain::ConnectSlopePage() {
         {EDTMinSlopeDepth, [this] { EDTMinSlopeDepthChange(); }},
         {EDTSlopeGridSpacing, [this] { EDTSlopeGridSpacingChange(); }},
     };
-    for (const auto& [edit, handler] : edits) ConnectUserEdit(*edit, this, handler);
-    connect(ModifiedBishop1, &QAction::triggered, this, Guarded([this] { ModifiedBishop1Click(); }));
+    for (const auto& [edit, handler] : edits) ConnectUserEdit(*edit, window, handler);
+    QObject::connect(ModifiedBishop1, &QAction::triggered, window, Guarded([this] { ModifiedBishop1Click(); }));
 
     SGRDFailureSurfaces->OnSelectCell = [this](int c, int r) {
         bool can = true;
@@ -699,9 +702,9 @@ void TFRMMain::ConnectSlopePage() {
              EDTMinSlopeDepth, EDTSlopeGridSpacing, EDTSlopeXMin, EDTSlopeXMax, EDTSlopeYMin, EDTSlopeYMax,
              SBIncreaseLayerFont, SBDecreaseLayerFont, SBIncreaseGradeFont, SBDecreaseGradeFont, SBFSup, SBFSDown,
              RGCutOrFill, RGLeftOrRight})
-        moves[w] = [this, w] { ShowControlHint(w, CBShowHints->isChecked()); };
+        moves[w] = [this, w] { ShowControlHint(w, Services_.HintsShown()); };
     moves[BBTNClearSlopeGraph] = [this] { BBTNClearSlopeGraphMouseMove(); };
-    auto* filter = new platform::TEventFilter(this, [moves](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(window, [moves](QObject* watched, QEvent* e) {
         if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return;
         const auto it = moves.find(watched);
         if (it != moves.end()) it->second();
@@ -713,14 +716,14 @@ void TFRMMain::ConnectSlopePage() {
 // Page entry and unit captions
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SetSlopeLabels() {
+void TSlopePage::SetSlopeLabels() {
     const QString L = Q(LengthUnitLabel(UnitSystem));
     for (QLabel* l : {LBL100, LBL105, LBL106, LBL107, LBL108, LBLSlopeGridSpacingUnits, LBLSlopeMouseXUnits,
                       LBLSlopeMouseYUnits, LBLSlopeSurfaceYUnits})
         l->setText(L);
 }
 
-void TFRMMain::SlopePageEntered() {
+void TSlopePage::SlopePageEntered() {
     if (QLayout* l = TSSlopeStability->layout()) l->activate();
     if (!SlopePlotted) {
         // The window of a new model: the depth of the profile with a margin,
@@ -744,8 +747,8 @@ void TFRMMain::SlopePageEntered() {
         }
         SlopeApplyRangeLimits();
         PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), SlopeIsFill);
-        ShowControlHint(RGCutOrFill, CBShowHints->isChecked());
-        ShowControlHint(RGLeftOrRight, CBShowHints->isChecked());
+        ShowControlHint(RGCutOrFill, Services_.HintsShown());
+        ShowControlHint(RGLeftOrRight, Services_.HintsShown());
         SlopePlotted = true;
     } else {
         SlopeApplyRangeLimits();
@@ -778,7 +781,7 @@ void TFRMMain::SlopePageEntered() {
 // Drawing with the selected row
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PlotSelectedFailureSurface() {
+void TSlopePage::PlotSelectedFailureSurface() {
     if (!FailureSurfaces.empty() && SelectedFailureSurface >= 0 &&
         std::size_t(SelectedFailureSurface) < FailureSurfaces.size() && SelectedFailureSurface < FailureSurfaceCount)
         PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, &FailureSurfaces[std::size_t(SelectedFailureSurface)]);
@@ -786,12 +789,12 @@ void TFRMMain::PlotSelectedFailureSurface() {
         PlotSlopes();
 }
 
-void TFRMMain::RebuildFailureSurfaceOfRow(int Row) {
+void TSlopePage::RebuildFailureSurfaceOfRow(int Row) {
     if (Row < 0 || std::size_t(Row) >= FailureSurfaces.size() || !GroundSurfaceExists(ProgramSlopeEditModel())) return;
     CommitShownFailureSurface(FailureSurfaces[std::size_t(Row)], *SlopeLines[0]);
 }
 
-void TFRMMain::ShowSlopeSubPage(QWidget* Page) {
+void TSlopePage::ShowSlopeSubPage(QWidget* Page) {
     platform::SetPageIndex(*PageControl4, PageControl4->indexOf(Page));
     PageControl4Change();
 }
@@ -800,7 +803,7 @@ void TFRMMain::ShowSlopeSubPage(QWidget* Page) {
 // The search
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
+void TSlopePage::BBTNSlopeFactorOfSafetyClick() {
     if (fSlopeSearchRunning || SlopeLineCount < 1) return;
     if (SlopeIsFill) {
         bool ok = false;
@@ -816,16 +819,16 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
     SlopeLineInProgress = false;
     // The search runs on the strengths of the layers' data by the program's
     // choices; fines by the CPT need CPT data.
-    RefuseFinesByCPTWithoutData();
+    Services_.RefuseFinesByCPTWithoutData();
     if (LayerGeometryDefined) {
         const TSoilProfile profile = CurrentSoilProfile();
         CommitStrengthRefresh(RefreshStrengthParameters(
-            profile, StrengthChoicesOf(profile, CBSPT->isChecked(), GranularConservatism, FinesConservatism)));
+            profile, StrengthChoicesOf(profile, Services_.SPTDataChecked(), GranularConservatism, FinesConservatism)));
     }
     TSlopeSearchInput input = SlopeSearchInputOfGlobals(CBRefinedSearch->isChecked(), depthGiven, minDepth);
     std::unique_ptr<TFRMSlopeStabilityProgress> progress;
     if (input.Refined) {
-        progress = std::make_unique<TFRMSlopeStabilityProgress>(this);
+        progress = std::make_unique<TFRMSlopeStabilityProgress>(&Services_.MainWindow());
         progress->show();
         QApplication::processEvents();
         input.Progress = [&progress](int) {
@@ -863,7 +866,7 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
 // Inputs and options
 // ---------------------------------------------------------------------------
 
-void TFRMMain::RGCutOrFillClick() {
+void TSlopePage::RGCutOrFillClick() {
     BBTNClearSlopeGraphClick();
     SlopeIsCut = RGCutOrFill->ItemIndex() == 0;
     SlopeIsFill = !SlopeIsCut;
@@ -882,15 +885,15 @@ void TFRMMain::RGCutOrFillClick() {
     PlotSlopes();
 }
 
-void TFRMMain::RGLeftOrRightClick() { FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0; }
+void TSlopePage::RGLeftOrRightClick() { FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0; }
 
-void TFRMMain::CBSlopeStabilityMethodChange() {
+void TSlopePage::CBSlopeStabilityMethodChange() {
     SlopeStabilityMethod = static_cast<TSlopeStabilityMethod>(std::max(0, CBSlopeStabilityMethod->currentIndex()));
 }
 
-void TFRMMain::CBSlopeLoadOrientationClick() { LoadOrientationChosen = true; }
+void TSlopePage::CBSlopeLoadOrientationClick() { LoadOrientationChosen = true; }
 
-void TFRMMain::CBSlopeSeismicLoadsClick() {
+void TSlopePage::CBSlopeSeismicLoadsClick() {
     SlopeSeismicIncluded = CBSlopeSeismicLoads->isChecked();
     if (SlopeSeismicIncluded) StoreSeismicInputs(*this);
     LBLFailureSurfaces->setText(SlopeSeismicIncluded ? QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED")
@@ -899,19 +902,19 @@ void TFRMMain::CBSlopeSeismicLoadsClick() {
 
 // The seismic edits' handlers run when an edit is left after typing: the
 // value typed is checked and stored (the others keep their stored values).
-void TFRMMain::EDTPGAhChange() {
+void TSlopePage::EDTPGAhChange() {
     PGAh = SeismicInputValue(EDTPGAh->text().toStdString(), PGAhMessage);
     SetTyped(*EDTPGAh, false);
     SeismicKh = PGAh * QuasiStaticRatio;
 }
 
-void TFRMMain::EDTPGAvChange() {
+void TSlopePage::EDTPGAvChange() {
     PGAv = SeismicInputValue(EDTPGAv->text().toStdString(), PGAvMessage);
     SetTyped(*EDTPGAv, false);
     SeismicKv = PGAv * QuasiStaticRatio;
 }
 
-void TFRMMain::EDTQuasiStaticRatioChange() {
+void TSlopePage::EDTQuasiStaticRatioChange() {
     const double h = SeismicValueOf(*EDTPGAh, PGAh, PGAhMessage);
     const double v = SeismicValueOf(*EDTPGAv, PGAv, PGAvMessage);
     const double r = SeismicInputValue(EDTQuasiStaticRatio->text().toStdString(), QuasiStaticRatioMessage);
@@ -923,19 +926,19 @@ void TFRMMain::EDTQuasiStaticRatioChange() {
     SeismicKv = PGAv * QuasiStaticRatio;
 }
 
-void TFRMMain::EDTResidualFrictionRatioChange() {
+void TSlopePage::EDTResidualFrictionRatioChange() {
     if (!SlopeSeismicIncluded) return;
     ResidualFrictionRatio = SeismicInputValue(EDTResidualFrictionRatio->text().toStdString(), ResidualFrictionMessage);
     SetTyped(*EDTResidualFrictionRatio, false);
 }
 
-void TFRMMain::EDTResidualCohesionRatioChange() {
+void TSlopePage::EDTResidualCohesionRatioChange() {
     if (!SlopeSeismicIncluded) return;
     ResidualCohesionRatio = SeismicInputValue(EDTResidualCohesionRatio->text().toStdString(), ResidualCohesionMessage);
     SetTyped(*EDTResidualCohesionRatio, false);
 }
 
-void TFRMMain::EDTMinSlopeDepthChange() {
+void TSlopePage::EDTMinSlopeDepthChange() {
     double depth = 0.0;
     const bool given = MinimumDepthOf(*EDTMinSlopeDepth, depth);
     if (FailureSurfaces.empty() || FailureSurfaceCount <= 0) {
@@ -954,7 +957,7 @@ void TFRMMain::EDTMinSlopeDepthChange() {
     SGRDFailureSurfaces->SelectRow(SelectedFailureSurface + 2);
 }
 
-void TFRMMain::BitBtn4Click() {
+void TSlopePage::BitBtn4Click() {
     if (FailureSurfaces.empty()) return;
     SelectedFailureSurface = 0;
     RebuildFailureSurfaceOfRow(0);
@@ -963,7 +966,7 @@ void TFRMMain::BitBtn4Click() {
     SGRDFailureSurfaces->SelectRow(2);
 }
 
-void TFRMMain::SGRDFailureSurfacesSelectCell(int, int ARow, bool&) {
+void TSlopePage::SGRDFailureSurfacesSelectCell(int, int ARow, bool&) {
     SelectedFailureSurface = ARow - 2;
     if (ARow < 2 || FailureSurfaces.empty()) return;
     RebuildFailureSurfaceOfRow(SelectedFailureSurface);
@@ -971,29 +974,29 @@ void TFRMMain::SGRDFailureSurfacesSelectCell(int, int ARow, bool&) {
     PlotSelectedFailureSurface();
 }
 
-void TFRMMain::SGRDFailureSurfacesMouseMove() {
+void TSlopePage::SGRDFailureSurfacesMouseMove() {
     if (!SGRDFailureSurfaces->hasFocus()) SGRDFailureSurfaces->setFocus(Qt::MouseFocusReason);
 }
 
-void TFRMMain::SGRDFailureSurfacesMouseLeave() {
+void TSlopePage::SGRDFailureSurfacesMouseLeave() {
     if (SGRDFailureSurfaces->hasFocus()) MISlopeStability->setFocus(Qt::MouseFocusReason);
 }
 
-void TFRMMain::CBSlopeShowGridClick() {
+void TSlopePage::CBSlopeShowGridClick() {
     SlopePlotGridPoints(SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax, SlopeGridSpacing, SlopeGridSpacing,
                         CBSlopeShowGrid->isChecked() ? 0x000000 : 0xFFFFFF);
     PlotSelectedFailureSurface();
 }
 
-void TFRMMain::EDTSlopeGridSpacingChange() {
+void TSlopePage::EDTSlopeGridSpacingChange() {
     SlopeGridSpacingStale = true;
     if (CBSlopeShowGrid->isChecked()) PlotSelectedFailureSurface();
 }
 
-void TFRMMain::CBShowLayerLabelsClick() { PlotSelectedFailureSurface(); }
-void TFRMMain::CBShowGradeLabelsClick() { PlotSelectedFailureSurface(); }
+void TSlopePage::CBShowLayerLabelsClick() { PlotSelectedFailureSurface(); }
+void TSlopePage::CBShowGradeLabelsClick() { PlotSelectedFailureSurface(); }
 
-void TFRMMain::BBTNApplyLimitsInDrawingClick() {
+void TSlopePage::BBTNApplyLimitsInDrawingClick() {
     SlopeApplyRangeLimits();
     SlopeGridSpacingStale = true;
     if (CriticalCircle.size() >= 3 && !FailureSurfaces.empty())
@@ -1002,7 +1005,7 @@ void TFRMMain::BBTNApplyLimitsInDrawingClick() {
         PlotSlopes();
 }
 
-void TFRMMain::PageControl4Change() {
+void TSlopePage::PageControl4Change() {
     QWidget* sub = PageControl4->currentWidget();
     const QString L = Q(LengthUnitLabel(UnitSystem));
     const QString P = Q(PressureUnitLabel(UnitSystem));
@@ -1059,16 +1062,22 @@ void TFRMMain::PageControl4Change() {
     }
 }
 
-void TFRMMain::BBTNSlopeStabilityHelpClick() {
-    HelpContext = kSlopeHelpContext;
-    platform::ShowHelp(HelpFile, HelpContext);
+void TSlopePage::WriteSlopePageDefaults() {
+    const bool si = IsSI();
+    EDTMinSlopeDepth->setText(ui_text::Normalized(si ? "0.15" : "0.5"));
+    EDTSlopeGridSpacing->setText(ui_text::Normalized(si ? "0.5" : "1"));
+    LblFailureCircleXYR->setText(QString());
+}
+
+void TSlopePage::BBTNSlopeStabilityHelpClick() {
+    ShowSlopeHelp(kSlopeHelpContext);
 }
 
 // ---------------------------------------------------------------------------
 // Unit switch: the slope model back into the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SlopeUnitSwitchRefill() {
+void TSlopePage::SlopeUnitSwitchRefill() {
     if (SlopeLineCount <= 0) return;
     // The point table, at the rows the table keeps its points (row r, point
     // r - 1), under headers in the new length unit.
