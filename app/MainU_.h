@@ -425,9 +425,6 @@ public:
     void ClearDocument();
     // File > "Save Slope Data": the document with its slope section.
     void SaveSlopeData1Click();
-    // The slope model and the slope page's tables and edits from the slope
-    // section of a decoded document.
-    void ReadSlopeData(const TProjectDocument& Document);
     // File > "Save Slope Stability Graph": the slope drawing as JPEG (".jpg")
     // or PNG (".png").
     void SaveSlopeStabilityGraph1Click();

@@ -5,7 +5,9 @@
 
 #include "app/PageServices.h"
 
+#include "app/AnsiText.h"
 #include "app/MaterialsListU.h"
+#include "app/ProjectDocument.h"
 #include "app/UiText.h"
 #include "app/controls/LayerStrip.h"
 #include "model/Globals.h"
@@ -61,7 +63,9 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -741,10 +745,7 @@ void TSlopePage::SlopePageEntered() {
         SlopeXMin = -kWindowMarginShare * SlopeXRange;
         SlopeXMax = SlopeXMin + SlopeXRange;
         WriteSlopeLimitEdits();
-        if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
-            SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
-            slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
-        }
+        if (SlopeIsFill) RaiseDrawingTopToMiddle();
         SlopeApplyRangeLimits();
         PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), SlopeIsFill);
         ShowControlHint(RGCutOrFill, Services_.HintsShown());
@@ -876,13 +877,16 @@ void TSlopePage::RGCutOrFillClick() {
     PNLCurrentSlope->setVisible(SlopeIsFill);
     PNLDefineFill->setVisible(SlopeIsFill);
     SetFillTableRows(2);
-    if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
-        SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
-        slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
-        BBTNApplyLimitsInDrawingClick();
-    }
+    if (SlopeIsFill && RaiseDrawingTopToMiddle()) BBTNApplyLimitsInDrawingClick();
     EliminateFailureSurfaces();
     PlotSlopes();
+}
+
+bool TSlopePage::RaiseDrawingTopToMiddle() {
+    if (!(SlopeYMax < (SlopeYMax - SlopeYMin) / 2)) return false;
+    SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
+    slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
+    return true;
 }
 
 void TSlopePage::RGLeftOrRightClick() { FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0; }
@@ -896,6 +900,10 @@ void TSlopePage::CBSlopeLoadOrientationClick() { LoadOrientationChosen = true; }
 void TSlopePage::CBSlopeSeismicLoadsClick() {
     SlopeSeismicIncluded = CBSlopeSeismicLoads->isChecked();
     if (SlopeSeismicIncluded) StoreSeismicInputs(*this);
+    ShowFailureSurfacesCaption();
+}
+
+void TSlopePage::ShowFailureSurfacesCaption() {
     LBLFailureSurfaces->setText(SlopeSeismicIncluded ? QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED")
                                                      : QStringLiteral("FAILURE SURFACES"));
 }
@@ -1071,6 +1079,123 @@ void TSlopePage::WriteSlopePageDefaults() {
 
 void TSlopePage::BBTNSlopeStabilityHelpClick() {
     ShowSlopeHelp(kSlopeHelpContext);
+}
+
+// ---------------------------------------------------------------------------
+// The slope section of a document read
+// ---------------------------------------------------------------------------
+
+void TSlopePage::ReadSlopeData(const TSlopeDocSection& Section) {
+    // A fill read into the page of a cut changes the page to fill mode: the
+    // fill lies on the side the page shows unless the document names one, and
+    // the top of the drawing window is raised to its middle, as the choice of
+    // "Fill" does (before anything of the section is applied, so that limits
+    // the drawing refuses leave the model as the read found it).
+    if (Section.FillMode && RGCutOrFill->ItemIndex() != 1) {
+        FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0;
+        if (RaiseDrawingTopToMiddle()) {
+            SlopeApplyRangeLimits();
+            SlopeGridSpacingStale = true;
+        }
+    }
+    ApplySlopeSection(Section);
+    SlopeLineInProgress = false;
+    DefiningGroundSurface = false;
+    DefiningPhreaticSurface = false;
+    AddingSurfaceLoad = false;
+    // The point table shows the ground surface (in fill mode the line the
+    // first item of "Current Slope" names).
+    if (SlopeLineCount > 0) SelectedSlopeLine = SlopeIsCut ? 0 : 1;
+    RefreshSlopePage();
+}
+
+void TSlopePage::RefreshSlopePage() {
+    // Cut or fill and, in fill mode, the side of the fill, with the controls
+    // of fill mode.
+    {
+        const QSignalBlocker quiet(RGCutOrFill);
+        RGCutOrFill->SetItemIndex(SlopeIsFill ? 1 : 0);
+    }
+    if (SlopeIsFill) {
+        const QSignalBlocker quiet(RGLeftOrRight);
+        RGLeftOrRight->SetItemIndex(FillSlopeOnLeft ? 0 : 1);
+    }
+    RGLeftOrRight->setVisible(SlopeIsFill);
+    PNLCurrentSlope->setVisible(SlopeIsFill);
+    PNLDefineFill->setVisible(SlopeIsFill);
+    PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), SlopeIsFill);
+
+    // No load is being placed: the search, the load buttons and the load
+    // table take input; a phreatic surface is defined anew.
+    for (QWidget* w : std::initializer_list<QWidget*>{BBTNDeleteSlopeSurfaceLoad, BBTNSlopeFactorOfSafety,
+                                                      SGRSurfaceLoads, BBTNAddSlopeSurfaceLoad})
+        w->setEnabled(true);
+    BBTNAddPhreaticSurface->setText(QStringLiteral("Define the Phreatic Surface"));
+    MISlopeStability->setCursor(Qt::ArrowCursor);
+
+    // The lines: the ground surface and, in fill mode, one item per fill boundary.
+    {
+        const QSignalBlocker quiet(CBCurrentSlope);
+        CBCurrentSlope->clear();
+        if (SlopeLineCount > 0) {
+            CBCurrentSlope->addItem(QStringLiteral("GROUND SURFACE"));
+            if (SlopeIsFill)
+                for (int j = 1; j < SlopeLineCount; ++j)
+                    CBCurrentSlope->addItem(QStringLiteral("FILL # ") + QString::number(j));
+            platform::SetComboIndex(*CBCurrentSlope, 0);
+        }
+    }
+    // The points of the line shown.
+    if (SlopeLineCount > 0) {
+        ShowSlopeLineTable(SelectedSlopeLine);
+    } else {
+        sGRDSlopeCoordinates->SetRowCount(2);
+        sGRDSlopeCoordinates->ClearRow(1);
+    }
+    // The phreatic points, the surface loads and the fills, one row each
+    // below the two heading rows.
+    FillPhreaticTable();
+    FillSurfaceLoadTable();
+    SetFillTableRows(FillCount >= 2 ? FillCount + 1 : 2);
+    for (int j = 1; j < FillCount && static_cast<std::size_t>(j) < Fills.size(); ++j) {
+        const TFill& f = Fills[static_cast<std::size_t>(j)];
+        const int row = j + 1;
+        using namespace fill_grid;
+        SGFillMaterials->SetCells(MaterialId, row, QString::number(j));
+        SGFillMaterials->SetCells(MaterialType, row, FromAnsi(f.SoilType.str()));
+        SGFillMaterials->SetCells(UnitWeight, row, Fixed(f.TotalUnitWeight, 10, 2));
+        SGFillMaterials->SetCells(SaturatedUnitWeight, row, Fixed(f.SaturatedUnitWeight, 10, 2));
+        SGFillMaterials->SetCells(FailureCriterion, row, QString::fromLatin1(FillStrengthCriterion));
+        SGFillMaterials->SetCells(Cohesion, row, Fixed(f.cohesion, 10, 2));
+        SGFillMaterials->SetCells(FrictionAngle, row, Fixed(f.FrictionAngle, 10, 2));
+    }
+    if (FillCount >= 2) SGFillMaterials->setEnabled(true);
+    // No circle of a search stands.
+    SGRDFailureSurfaces->Clear();
+
+    // The seismic loads: the edits show the values in use with two decimals
+    // (the model keeps them as they are).
+    {
+        const QSignalBlocker quiet(CBSlopeSeismicLoads);
+        CBSlopeSeismicLoads->setChecked(SlopeSeismicIncluded);
+    }
+    ShowFailureSurfacesCaption();
+    if (SlopeSeismicIncluded) {
+        const std::pair<QLineEdit*, double> edits[] = {{EDTPGAh, PGAh},
+                                                       {EDTPGAv, PGAv},
+                                                       {EDTQuasiStaticRatio, QuasiStaticRatio},
+                                                       {EDTResidualFrictionRatio, ResidualFrictionRatio},
+                                                       {EDTResidualCohesionRatio, ResidualCohesionRatio}};
+        for (const auto& [edit, value] : edits) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(Fixed(value, 10, 2));
+        }
+    }
+
+    // The points sub-page, and the drawing.
+    platform::SetPageIndex(*PageControl4, PageControl4->indexOf(TSPointCoordinates));
+    lblSlopeActions->setText(SlopeActionCaption(saAddingPoints));
+    PlotSlopes();
 }
 
 // ---------------------------------------------------------------------------

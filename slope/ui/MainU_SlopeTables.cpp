@@ -118,19 +118,23 @@ void TSlopePage::RefreshSlopePointTable() {
 void TSlopePage::CBCurrentSlopeChange() {
     const int item = CBCurrentSlope->currentIndex();
     if (item < 0) return;
+    const int k = SlopeIsCut ? 0 : item + 1;
+    SelectedSlopeLine = k;
+    ShowSlopeLineTable(k);
+    PlotSlopes();
+}
+
+void TSlopePage::ShowSlopeLineTable(int Line) {
     TStringGrid& g = *sGRDSlopeCoordinates;
     for (int c = 0; c < g.ColCount(); ++c) g.ClearCol(c);
-    const int k = SlopeIsCut ? 0 : item + 1;
-    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), k);
+    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), Line);
     const QString unit = Q(LengthUnitLabel(UnitSystem));
     g.SetRowCount(std::max(2, (line ? line->SLPointsCounter() : 0) + 1));
     g.SetFixedRows(1);
     g.SetCells(0, 0, QStringLiteral("Point #"));
     g.SetCells(kPointX, 0, QStringLiteral("X (") + unit + QStringLiteral(")"));
     g.SetCells(kPointY, 0, QStringLiteral("Y (") + unit + QStringLiteral(")"));
-    SelectedSlopeLine = k;
     RefreshSlopePointTable();
-    PlotSlopes();
 }
 
 void TSlopePage::sGRDSlopeCoordinatesSelectCell(int ACol, int ARow, bool&) {

@@ -15,6 +15,7 @@ class QAction;
 class TFailureSurfaceGrid;
 class TPageServices;
 class TSlopeLineObj;
+struct TSlopeDocSection;
 
 struct TSlopePageControls {
     // TSSlopeStability: the page's sheet of the main page control (made by the frame)
@@ -97,6 +98,9 @@ public:
     // The unit switch: the slope model back into the page's tables, limits
     // and drawing in the new units.
     void SlopeUnitSwitchRefill();
+    // The slope section of a read document into the slope model, and the page
+    // from the model (the page was cleared before the document came in).
+    void ReadSlopeData(const TSlopeDocSection& Section);
     // The tables (slope/ui/MainU_SlopeTables.cpp).
     void CBCurrentSlopeChange();
     void sGRDSlopeCoordinatesSelectCell(int ACol, int ARow, bool& CanSelect);
@@ -144,13 +148,23 @@ protected:
     // into its edits (creation): the minimum failure depth and the grid
     // spacing; no circle caption.
     void WriteSlopePageDefaults();
+private:
+    // Every control of the page from the slope model after a read, written
+    // once with its signals blocked (no handler runs), then the drawing.
+    void RefreshSlopePage();
     // The phreatic and load tables from the slope model, and the fill table
     // with `Rows` rows (two: the headings alone).
     void FillPhreaticTable();
     void FillSurfaceLoadTable();
     void SetFillTableRows(int Rows);
-
-private:
+    // The point table shows the points of slope line `Line` under its headings.
+    void ShowSlopeLineTable(int Line);
+    // A top of the drawing window below its middle is raised to the middle
+    // (fill mode: the fill stands above the ground) and shown in its edit;
+    // true when it was.
+    bool RaiseDrawingTopToMiddle();
+    // The caption of the results sub-page: whether seismic loads are included.
+    void ShowFailureSurfacesCaption();
     void ConnectSlopePage();
     // The page's sub-page, shown from code with its change handler.
     void ShowSlopeSubPage(QWidget* Page);
