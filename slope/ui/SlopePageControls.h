@@ -148,6 +148,7 @@ protected:
     // into its edits (creation): the minimum failure depth and the grid
     // spacing; no circle caption.
     void WriteSlopePageDefaults();
+
 private:
     // Every control of the page from the slope model after a read, written
     // once with its signals blocked (no handler runs), then the drawing.
