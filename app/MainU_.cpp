@@ -73,6 +73,7 @@ TFRMMain::TFRMMain(QWidget* parent)
       TPileGroupsPage(static_cast<TPageServices&>(*this)),
       THelicalPage(static_cast<TPageServices&>(*this)),
       TFlexibleWallsPage(static_cast<TPageServices&>(*this)),
+      TSlopePage(static_cast<TPageServices&>(*this)),
       TGravityWallsPage(static_cast<TPageServices&>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
@@ -784,3 +785,16 @@ QAction& TFRMMain::SaveAxialBearingCapacityOfPileGroupCommand() { return *SaveAx
 QAction& TFRMMain::SaveAxialLoadDeformationOfPileGroupCommand() { return *SaveAxialLoadDeformationofPileGroup1; }
 
 QAction& TFRMMain::SaveCurrentTransversePileGroupCommand() { return *SaveCurrentTranvsersePileGroup1; }
+
+// ---------------------------------------------------------------------------
+// Services of the Slope Stability page
+// ---------------------------------------------------------------------------
+
+QMenu& TFRMMain::SlopeStabilityOptionsMenu() { return *SlopeStabilityOptions1; }
+
+bool TFRMMain::SPTDataChecked() const { return CBSPT->isChecked(); }
+
+const TLayerLabel* TFRMMain::LayerStripLabel(int Layer) const {
+    if (Layer < 0 || std::size_t(Layer) >= LBLLayerArray.size()) return nullptr;
+    return LBLLayerArray[std::size_t(Layer)];
+}

@@ -8,11 +8,11 @@
 // file (app/MainU_*.cpp for the frame and the site data pages, shallow/ui/,
 // piles/ui/, walls/ui/, slope/ui/ for the analyses). The Shallow Bearing
 // Capacity, Expansive Soil, Helical Piles, Flexible Walls and Gravity and
-// Cantilever Walls pages and the lateral and group sub-pages of the pile
-// page are classes of their own folders (their *PageControls.h,
-// LateralPileControls.h or PileGroupControls.h headers) with their controls
-// and handlers, which the window derives from as from the records; the pile
-// page's axial sub-page and the slope page still declare their handlers here.
+// Cantilever Walls pages, the Slope Stability page and the lateral and group
+// sub-pages of the pile page are classes of their own folders (their
+// *PageControls.h, LateralPileControls.h or PileGroupControls.h headers) with
+// their controls and handlers, which the window derives from as from the
+// records; the pile page's axial sub-page still declares its handlers here.
 // What a page or a dialog asks of the window or of another page goes through
 // the page services (app/PageServices.h), which the window implements.
 //
@@ -104,7 +104,7 @@ class TFRMMain : public QMainWindow,
                  public TPileGroupsPage,
                  public THelicalPage,
                  public TFlexibleWallsPage,
-                 public TSlopePageControls,
+                 public TSlopePage,
                  public TGravityWallsPage {
 public:
     explicit TFRMMain(QWidget* parent = nullptr);
@@ -207,7 +207,7 @@ public:
     void RGFinesStrengthClick();
     // Fines by the CPT ("Use CPT data") without CPT data ("CPT Data Available"
     // unchecked): the user is told, and the fines go back to the SPT.
-    void RefuseFinesByCPTWithoutData();
+    void RefuseFinesByCPTWithoutData() override;
 
     // ======================= Strength Parameters page (app/MainU_Strength.cpp)
     // The cell input of the strength grid for (GridEditCol, GridEditRow): a
@@ -331,7 +331,6 @@ public:
     void GeotechnicalUnitSwitchRefill();  // layer grid, water table, hand-entered strengths
     void PileUnitSwitchRefillDimensions();  // depths, cross-section, settlement, H-pile list
     void PileUnitSwitchRefillLoads();     // strengths and pile-top loads (handlers running)
-    void SlopeUnitSwitchRefill();
     void CPTData();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();
@@ -375,9 +374,6 @@ public:
     void ClearDocument();
     // File > "Save Slope Data": the document with its slope section.
     void SaveSlopeData1Click();
-    // The slope model and the slope page's tables and edits from the slope
-    // section of a decoded document.
-    void ReadSlopeData(const TProjectDocument& Document);
     // File > "Save Slope Stability Graph": the slope drawing as JPEG (".jpg")
     // or PNG (".png").
     void SaveSlopeStabilityGraph1Click();
@@ -487,132 +483,6 @@ public:
     QWidget* TSGeotechnicalData = nullptr;
     QWidget* TSStrengthParameters = nullptr;
     QWidget* TSPileBearingCapacity = nullptr;
-    QWidget* TSSlopeStability = nullptr;
-
-    // ======================= Slope Stability ===============================
-    // (slope/ui/MainU_Slope.cpp: the page, its inputs and the search;
-    //  slope/ui/MainU_SlopeDrawing.cpp: the drawing; slope/ui/MainU_SlopeEditor.cpp:
-    //  the mouse editor and its buttons; slope/ui/MainU_SlopeTables.cpp: the
-    //  point, phreatic, fill and load tables and the tool buttons)
-    // The drawing: the whole scene, with the circle of a results row (or none).
-    void PlotFailureSurface(int Index, TFailureSurfaceShape FailureSurfaceShape, const DArray* X);
-    void PlotSlopes();
-    // Reads, checks and applies the four view limits (and the aspect ratio).
-    void SlopeApplyRangeLimits();
-    void SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,
-                             double GridYSpacing, std::uint32_t GridPointsColor);
-    void SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t LineColor, int LineThickness);
-    // The mouse editor.
-    void MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void MISlopeStabilityMouseWheel(int Delta, Qt::KeyboardModifiers Shift, int X, int Y);
-    void MISlopeStabilityMouseLeave();
-    void MISlopeStabilityResize();
-    void BBTNDefineOriginalGroundClick();
-    void BBTNAddFillBoundaryClick();
-    void BBTNAddPhreaticSurfaceClick();
-    void BBTNAddSlopeSurfaceLoadClick();
-    void BBTNClearSlopeGraphClick();
-    void BBTNDeletePhreaticSurfaceClick();
-    void BBTNClearSlopeGraphMouseMove();
-    // The circle search "Evaluate Factor of Safety".
-    void BBTNSlopeFactorOfSafetyClick();
-    // Inputs and options of the page.
-    void RGCutOrFillClick();
-    void RGLeftOrRightClick();
-    void CBSlopeStabilityMethodChange();
-    void CBSlopeLoadOrientationClick();
-    void CBSlopeSeismicLoadsClick();
-    void EDTPGAhChange();
-    void EDTPGAvChange();
-    void EDTQuasiStaticRatioChange();
-    void EDTResidualFrictionRatioChange();
-    void EDTResidualCohesionRatioChange();
-    void EDTMinSlopeDepthChange();
-    void BitBtn4Click();
-    void SGRDFailureSurfacesSelectCell(int ACol, int ARow, bool& CanSelect);
-    void SGRDFailureSurfacesMouseMove();
-    void SGRDFailureSurfacesMouseLeave();
-    void CBSlopeShowGridClick();
-    void EDTSlopeGridSpacingChange();
-    void CBShowLayerLabelsClick();
-    void CBShowGradeLabelsClick();
-    void BBTNApplyLimitsInDrawingClick();
-    void PageControl4Change();
-    void BBTNSlopeStabilityHelpClick();
-    // Entering the page (from the page navigation).
-    void SlopePageEntered();
-    // The unit captions of the page (from SetLabels).
-    void SetSlopeLabels();
-    // The tables.
-    void CBCurrentSlopeChange();
-    void sGRDSlopeCoordinatesSelectCell(int ACol, int ARow, bool& CanSelect);
-    void sGRDSlopeCoordinatesKeyUp(int& Key, Qt::KeyboardModifiers Shift);
-    void sGRDSlopeCoordinatesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void BBTNInsertSlopePointClick();
-    void SGRSlopePhreaticCoordinatesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void SGRSlopePhreaticCoordinatesKeyUp(int& Key, Qt::KeyboardModifiers Shift);
-    void SGFillMaterialsClick();
-    void SGFillMaterialsSelectCell(int ACol, int ARow, bool& CanSelect);
-    void SGFillMaterialsMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void SGFillMaterialsKeyUp(int& Key, Qt::KeyboardModifiers Shift);
-    void SGFillMaterialsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void GridSlopeFillGeotechnicalData();
-    void SGRSurfaceLoadsKeyDown(int& Key, Qt::KeyboardModifiers Shift);
-    void SGRSurfaceLoadsKeyUp(int& Key, Qt::KeyboardModifiers Shift);
-    void SGRSurfaceLoadsMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void SGRSurfaceLoadsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void GridSlopeFillSurfaceLoadData();
-    void BBTNDeleteSlopeSurfaceLoadClick();
-    // Checks every fill of the fill table (raises the first fault).
-    void ValidateGridSlopeFillGeotechnicalData(bool& bSuccess);
-    void EliminateFailureSurfaces();
-    // Tool buttons and the method menu item.
-    void SBIncreaseLayerFontClick();
-    void SBDecreaseLayerFontClick();
-    void SBIncreaseGradeFontClick();
-    void SBDecreaseGradeFontClick();
-    void SBFSupClick();
-    void SBFSDownClick();
-    void SBSlopeCoordinatesHelpClick();
-    void SBCutOrFillClick();
-    void SBSlopePhreaticSurfaceHelpClick();
-    void SBSlopeSurfaceLoadsHelpClick();
-    void SBSlopeSeismicLoadsHelpClick();
-    void SBSlopeFillMaterialsHelpClick();
-    void ModifiedBishop1Click();
-    QAction* ModifiedBishop1 = nullptr;
-
-private:
-    void ConnectSlopePage();
-    // The page's sub-page, shown from code with its change handler.
-    void ShowSlopeSubPage(QWidget* Page);
-    // Draws with the selected results row (none before a first search).
-    void PlotSelectedFailureSurface();
-    // The failure surface of results row `Row`, rebuilt for drawing only.
-    void RebuildFailureSurfaceOfRow(int Row);
-    // The point table shows the points of line k with the editor's header.
-    void ResetSlopePointTable(const TSlopeLineObj& Line);
-    void AppendSlopePointRow(tD2Point P);
-    void FillPhreaticTable();
-    void FillSurfaceLoadTable();
-    void SetFillTableRows(int Rows);
-    void WriteSlopeLimitEdits();
-    void DrawDigitisedPoint(tD2Point P, std::uint32_t Color, bool LineTo);
-    std::uint32_t DigitisingColor(int Line) const;
-    // The orientation popup of the load table: the item chosen (0 .. 5).
-    int ChooseLoadOrientation(int X, int Y);
-    // Which line the point table shows (typing, insertion and deletion act on it).
-    int ShownSlopeLine() const;
-    void RefreshSlopePointTable();
-    // A cell of a slope table is left: a text that is no number is refused.
-    void SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow);
-    bool fSlopeSearchRunning = false;
-    std::uint32_t fRandomLineColor = 0;
-
-public:
 
     // Scaling of the window's fonts with its size; runs the after-resize rules.
     TElasticForm* ElasticForm1 = nullptr;
@@ -666,6 +536,10 @@ public:
     QAction& SaveAxialBearingCapacityOfPileGroupCommand() override;
     QAction& SaveAxialLoadDeformationOfPileGroupCommand() override;
     QAction& SaveCurrentTransversePileGroupCommand() override;
+    // Slope Stability page (its refusal of fines by the CPT is the strength handler's).
+    QMenu& SlopeStabilityOptionsMenu() override;
+    bool SPTDataChecked() const override;
+    const TLayerLabel* LayerStripLabel(int Layer) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -681,7 +555,6 @@ private:
     void BuildGeotechnicalPage();
     void BuildStrengthPage();
     void BuildPilePage();
-    void BuildSlopePage();
     void ConnectUserActions();
     void ConnectMenus();
     // --- project document (app/MainU_Document.cpp)

@@ -41,9 +41,6 @@ void Headings(TStringGrid* g, std::initializer_list<const char*> texts, int row 
     }
 }
 
-// The text of an edit default: a decimal point becomes the system's separator.
-QString Default(const char* text) { return QString::fromStdString(NormalizeDecimalSeparator(text)); }
-
 }  // namespace
 
 void TFRMMain::FormCreate() {
@@ -214,8 +211,6 @@ void TFRMMain::ReferenceFileFailed(int Which) {
 }
 
 void TFRMMain::WriteDefaultInputs() {
-    const bool si = UnitSystem == 1;
-    auto put = [](QLineEdit* e, const char* us, const char* metric, bool inSI) { e->setText(Default(inSI ? metric : us)); };
     WriteShallowPageDefaults();
     // Pile Bearing Capacity
     WriteAxialPileDefaults();
@@ -223,8 +218,5 @@ void TFRMMain::WriteDefaultInputs() {
     WriteExpansivePageDefaults();
     SetPileGroupDefaults();
     WriteFlexibleWallsPageDefaults();
-    // Slope Stability
-    put(EDTMinSlopeDepth, "0.5", "0.15", si);
-    put(EDTSlopeGridSpacing, "1", "0.5", si);
-    LblFailureCircleXYR->setText(QString());
+    WriteSlopePageDefaults();
 }

@@ -13,7 +13,6 @@
 // written once from the model with no edit handler run.
 #include "app/MainU_.h"
 
-#include "app/AnsiText.h"
 #include "app/GridColumns.h"
 #include "app/ProjectDocument.h"
 #include "app/UiText.h"
@@ -254,7 +253,7 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     SelectPage(pgGeotechnicalData);
     SelectPileSubPage(PileSubPage::Axial);
     RefreshSiteDataPages(s, derived, DocumentRefresh);
-    if (document.HasSlopeSection) ReadSlopeData(document);
+    if (document.HasSlopeSection) ReadSlopeData(document.Slope);
     {
         const TScopedValue quiet(EditHandlersActive, false);
         WriteDocumentPageDefaults();
@@ -365,71 +364,6 @@ void TFRMMain::WriteDocumentPageDefaults() {
     WriteShallowPageDefaults();
     WriteAxialPileDefaults();
     WriteExpansivePageDefaults();
-}
-
-void TFRMMain::ReadSlopeData(const TProjectDocument& Document) {
-    const TSlopeDocSection& Section = Document.Slope;
-    if (SlopeLineCount > 0) BBTNClearSlopeGraphClick();
-    const int mode = Section.FillMode ? 1 : 0;
-    platform::SetItemIndex(*RGCutOrFill, mode, [this] { RGCutOrFillClick(); });
-    if (Section.FillMode && Section.HasFillFace)
-        platform::SetItemIndex(*RGLeftOrRight, Section.FillOnLeft ? 0 : 1, [this] { RGLeftOrRightClick(); });
-    ApplySlopeSection(Section);
-    SlopeLineInProgress = false;
-    DefiningGroundSurface = false;
-    DefiningPhreaticSurface = false;
-    AddingSurfaceLoad = false;
-
-    // The lines: the ground surface and, in fill mode, one item per fill boundary.
-    CBCurrentSlope->clear();
-    if (SlopeLineCount > 0) {
-        CBCurrentSlope->addItem(QStringLiteral("GROUND SURFACE"));
-        if (SlopeIsFill)
-            for (int j = 1; j < SlopeLineCount; ++j) CBCurrentSlope->addItem(QStringLiteral("FILL # ") + QString::number(j));
-        platform::SetComboIndex(*CBCurrentSlope, 0);
-    }
-    // The phreatic points and the surface loads.
-    FillPhreaticTable();
-    FillSurfaceLoadTable();
-    // The fills, one row each below the two heading rows.
-    SetFillTableRows(FillCount >= 2 ? FillCount + 1 : 2);
-    for (int j = 1; j < FillCount && static_cast<std::size_t>(j) < Fills.size(); ++j) {
-        const TFill& f = Fills[static_cast<std::size_t>(j)];
-        const int row = j + 1;
-        using namespace fill_grid;
-        SGFillMaterials->SetCells(MaterialId, row, QString::number(j));
-        SGFillMaterials->SetCells(MaterialType, row, FromAnsi(f.SoilType.str()));
-        SGFillMaterials->SetCells(UnitWeight, row, Fixed(f.TotalUnitWeight, 10, 2));
-        SGFillMaterials->SetCells(SaturatedUnitWeight, row, Fixed(f.SaturatedUnitWeight, 10, 2));
-        SGFillMaterials->SetCells(FailureCriterion, row, QString::fromLatin1(FillStrengthCriterion));
-        SGFillMaterials->SetCells(Cohesion, row, Fixed(f.cohesion, 10, 2));
-        SGFillMaterials->SetCells(FrictionAngle, row, Fixed(f.FrictionAngle, 10, 2));
-    }
-    if (FillCount >= 2) SGFillMaterials->setEnabled(true);
-
-    // The seismic values as the document holds them: the edits show two
-    // decimals, the model keeps what was stored.
-    if (Section.SeismicIncluded) {
-        const std::pair<QLineEdit*, double> edits[] = {{EDTPGAh, Section.PGAh},
-                                                       {EDTPGAv, Section.PGAv},
-                                                       {EDTQuasiStaticRatio, Section.QuasiStaticRatio},
-                                                       {EDTResidualFrictionRatio, Section.ResidualFrictionRatio},
-                                                       {EDTResidualCohesionRatio, Section.ResidualCohesionRatio}};
-        for (const auto& [edit, value] : edits) {
-            edit->blockSignals(true);
-            edit->setText(Fixed(value, 10, 2));
-            edit->blockSignals(false);
-        }
-        CBSlopeSeismicLoads->blockSignals(true);
-        CBSlopeSeismicLoads->setChecked(true);
-        CBSlopeSeismicLoads->blockSignals(false);
-        LBLFailureSurfaces->setText(QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
-    }
-    // The point table of the line shown, and the drawing.
-    if (SlopeLineCount > 0)
-        CBCurrentSlopeChange();
-    else
-        PlotSlopes();
 }
 
 // ---------------------------------------------------------------------------

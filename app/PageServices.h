@@ -9,10 +9,12 @@
 class QAction;
 class QFont;
 class QLineEdit;
+class QMenu;
 class QObject;
 class QString;
 class QWidget;
 class TFRMSolverProgress;
+class TLayerLabel;
 class TLineChart;
 class TStringGrid;
 struct TAxialPileDesignResult;
@@ -187,6 +189,18 @@ public:
     virtual QAction& SaveAxialBearingCapacityOfPileGroupCommand() = 0;
     virtual QAction& SaveAxialLoadDeformationOfPileGroupCommand() = 0;
     virtual QAction& SaveCurrentTransversePileGroupCommand() = 0;
+
+    // ---- Slope Stability page ---------------------------------------------------
+    // The window's "Slope Stability Options" menu (the page adds its method item).
+    virtual QMenu& SlopeStabilityOptionsMenu() = 0;
+    // Whether "SPT Data Available" is checked (a strength choice of the search).
+    virtual bool SPTDataChecked() const = 0;
+    // Fines by the CPT ("Use CPT data") without CPT data: the user is told, and
+    // the fines go back to the SPT (before the search refreshes the strengths).
+    virtual void RefuseFinesByCPTWithoutData() = 0;
+    // The caption of layer `Layer` (1 .. LayerCount) in the layer strip; null
+    // when the strip has none.
+    virtual const TLayerLabel* LayerStripLabel(int Layer) const = 0;
 
 protected:
     ~TPageServices() = default;

@@ -1,9 +1,13 @@
 // The Slope Stability page of the main window: its controls, the page entry,
 // the inputs and options of the page, and the critical-circle search
 // "Evaluate Factor of Safety" with its results grid.
-#include "app/MainU_.h"
+#include "slope/ui/SlopePageControls.h"
 
+#include "app/PageServices.h"
+
+#include "app/AnsiText.h"
 #include "app/MaterialsListU.h"
+#include "app/ProjectDocument.h"
 #include "app/UiText.h"
 #include "app/controls/LayerStrip.h"
 #include "model/Globals.h"
@@ -59,7 +63,9 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -161,7 +167,7 @@ double SeismicValueOf(const QLineEdit& e, double stored, const char* message) {
 
 // The five seismic inputs checked in the page's order and, when all pass,
 // stored with the quasi-static coefficients.
-void StoreSeismicInputs(const TFRMMain& w) {
+void StoreSeismicInputs(const TSlopePageControls& w) {
     TSeismicInputs in;
     in.PGAh = SeismicValueOf(*w.EDTPGAh, PGAh, PGAhMessage);
     in.PGAv = SeismicValueOf(*w.EDTPGAv, PGAv, PGAvMessage);
@@ -188,7 +194,7 @@ void StoreSeismicInputs(const TFRMMain& w) {
 // Construction of the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildSlopePage() {
+void TSlopePage::BuildSlopePage() {
     auto* page = new QHBoxLayout(TSSlopeStability);
     page->setContentsMargins(4, 6, 4, 4);
     page->setSpacing(6);
@@ -553,7 +559,7 @@ void TFRMMain::BuildSlopePage() {
     page->addLayout(right, 1);
 
     // The method menu item of "Slope Stability Options".
-    QMenu* method = SlopeStabilityOptions1->addMenu(QStringLiteral("Method of Solution"));
+    QMenu* method = Services_.SlopeStabilityOptionsMenu().addMenu(QStringLiteral("Method of Solution"));
     ModifiedBishop1 = method->addAction(QStringLiteral("Modified Bishop"));
     ModifiedBishop1->setObjectName(QStringLiteral("ModifiedBishop1"));
     ModifiedBishop1->setCheckable(true);
@@ -562,8 +568,9 @@ void TFRMMain::BuildSlopePage() {
     ConnectSlopePage();
 }
 
-void TFRMMain::ConnectSlopePage() {
+void TSlopePage::ConnectSlopePage() {
     using namespace platform;
+    QObject* window = &Services_.MainWindow();
     MISlopeStability->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         MISlopeStabilityMouseDown(b, s, x, y);
     };
@@ -607,13 +614,13 @@ void TFRMMain::ConnectSlopePage() {
         {SBSlopeSeismicLoadsHelp, [this] { SBSlopeSeismicLoadsHelpClick(); }},
         {SBSlopeFillMaterialsHelp, [this] { SBSlopeFillMaterialsHelpClick(); }},
     };
-    for (const auto& [button, handler] : clicks) ConnectClick(*button, this, handler);
-    ConnectUserRadioClick(*RGCutOrFill, this, [this] { RGCutOrFillClick(); });
-    ConnectUserRadioClick(*RGLeftOrRight, this, [this] { RGLeftOrRightClick(); });
-    ConnectUserSelect(*CBSlopeStabilityMethod, this, [this] { CBSlopeStabilityMethodChange(); });
-    ConnectUserSelect(*CBCurrentSlope, this, [this] { CBCurrentSlopeChange(); });
-    ConnectUserSelect(*CBSlopeLoadOrientation, this, [this] { CBSlopeLoadOrientationClick(); });
-    ConnectUserPageChange(*PageControl4, this, [this] { PageControl4Change(); });
+    for (const auto& [button, handler] : clicks) ConnectClick(*button, window, handler);
+    ConnectUserRadioClick(*RGCutOrFill, window, [this] { RGCutOrFillClick(); });
+    ConnectUserRadioClick(*RGLeftOrRight, window, [this] { RGLeftOrRightClick(); });
+    ConnectUserSelect(*CBSlopeStabilityMethod, window, [this] { CBSlopeStabilityMethodChange(); });
+    ConnectUserSelect(*CBCurrentSlope, window, [this] { CBCurrentSlopeChange(); });
+    ConnectUserSelect(*CBSlopeLoadOrientation, window, [this] { CBSlopeLoadOrientationClick(); });
+    ConnectUserPageChange(*PageControl4, window, [this] { PageControl4Change(); });
     // A seismic value is checked when its edit is left or the search starts,
     // never on a partial text (".", "-", ".2" on the way to "0.25").
     const std::pair<QLineEdit*, THandler> seismicEdits[] = {
@@ -625,13 +632,13 @@ void TFRMMain::ConnectSlopePage() {
     };
     for (const auto& [edit, handler] : seismicEdits) {
         QLineEdit* e = edit;
-        ConnectUserEdit(*e, this, [e] { SetTyped(*e, true); });
-        connect(e, &QLineEdit::editingFinished, this, Guarded([e, h = handler] {
+        ConnectUserEdit(*e, window, [e] { SetTyped(*e, true); });
+        QObject::connect(e, &QLineEdit::editingFinished, window, Guarded([e, h = handler] {
                     if (Typed(*e)) h();
                 }));
     }
     // Left, the grid-spacing edit shows the spacing in use.
-    connect(EDTSlopeGridSpacing, &QLineEdit::editingFinished, this, Guarded([this] {
+    QObject::connect(EDTSlopeGridSpacing, &QLineEdit::editingFinished, window, Guarded([this] {
                 SlopeGridSpacingStale = true;
                 PlotSelectedFailureSurface();
                 const QString shown = Fixed(SlopeGridSpacing, 10, 2);
@@ -644,8 +651,8 @@ void TFRMMain::ConnectSlopePage() {
         {EDTMinSlopeDepth, [this] { EDTMinSlopeDepthChange(); }},
         {EDTSlopeGridSpacing, [this] { EDTSlopeGridSpacingChange(); }},
     };
-    for (const auto& [edit, handler] : edits) ConnectUserEdit(*edit, this, handler);
-    connect(ModifiedBishop1, &QAction::triggered, this, Guarded([this] { ModifiedBishop1Click(); }));
+    for (const auto& [edit, handler] : edits) ConnectUserEdit(*edit, window, handler);
+    QObject::connect(ModifiedBishop1, &QAction::triggered, window, Guarded([this] { ModifiedBishop1Click(); }));
 
     SGRDFailureSurfaces->OnSelectCell = [this](int c, int r) {
         bool can = true;
@@ -699,9 +706,9 @@ void TFRMMain::ConnectSlopePage() {
              EDTMinSlopeDepth, EDTSlopeGridSpacing, EDTSlopeXMin, EDTSlopeXMax, EDTSlopeYMin, EDTSlopeYMax,
              SBIncreaseLayerFont, SBDecreaseLayerFont, SBIncreaseGradeFont, SBDecreaseGradeFont, SBFSup, SBFSDown,
              RGCutOrFill, RGLeftOrRight})
-        moves[w] = [this, w] { ShowControlHint(w, CBShowHints->isChecked()); };
+        moves[w] = [this, w] { ShowControlHint(w, Services_.HintsShown()); };
     moves[BBTNClearSlopeGraph] = [this] { BBTNClearSlopeGraphMouseMove(); };
-    auto* filter = new platform::TEventFilter(this, [moves](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(window, [moves](QObject* watched, QEvent* e) {
         if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return;
         const auto it = moves.find(watched);
         if (it != moves.end()) it->second();
@@ -713,14 +720,14 @@ void TFRMMain::ConnectSlopePage() {
 // Page entry and unit captions
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SetSlopeLabels() {
+void TSlopePage::SetSlopeLabels() {
     const QString L = Q(LengthUnitLabel(UnitSystem));
     for (QLabel* l : {LBL100, LBL105, LBL106, LBL107, LBL108, LBLSlopeGridSpacingUnits, LBLSlopeMouseXUnits,
                       LBLSlopeMouseYUnits, LBLSlopeSurfaceYUnits})
         l->setText(L);
 }
 
-void TFRMMain::SlopePageEntered() {
+void TSlopePage::SlopePageEntered() {
     if (QLayout* l = TSSlopeStability->layout()) l->activate();
     if (!SlopePlotted) {
         // The window of a new model: the depth of the profile with a margin,
@@ -738,14 +745,11 @@ void TFRMMain::SlopePageEntered() {
         SlopeXMin = -kWindowMarginShare * SlopeXRange;
         SlopeXMax = SlopeXMin + SlopeXRange;
         WriteSlopeLimitEdits();
-        if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
-            SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
-            slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
-        }
+        if (SlopeIsFill) RaiseDrawingTopToMiddle();
         SlopeApplyRangeLimits();
         PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), SlopeIsFill);
-        ShowControlHint(RGCutOrFill, CBShowHints->isChecked());
-        ShowControlHint(RGLeftOrRight, CBShowHints->isChecked());
+        ShowControlHint(RGCutOrFill, Services_.HintsShown());
+        ShowControlHint(RGLeftOrRight, Services_.HintsShown());
         SlopePlotted = true;
     } else {
         SlopeApplyRangeLimits();
@@ -778,7 +782,7 @@ void TFRMMain::SlopePageEntered() {
 // Drawing with the selected row
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PlotSelectedFailureSurface() {
+void TSlopePage::PlotSelectedFailureSurface() {
     if (!FailureSurfaces.empty() && SelectedFailureSurface >= 0 &&
         std::size_t(SelectedFailureSurface) < FailureSurfaces.size() && SelectedFailureSurface < FailureSurfaceCount)
         PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, &FailureSurfaces[std::size_t(SelectedFailureSurface)]);
@@ -786,12 +790,12 @@ void TFRMMain::PlotSelectedFailureSurface() {
         PlotSlopes();
 }
 
-void TFRMMain::RebuildFailureSurfaceOfRow(int Row) {
+void TSlopePage::RebuildFailureSurfaceOfRow(int Row) {
     if (Row < 0 || std::size_t(Row) >= FailureSurfaces.size() || !GroundSurfaceExists(ProgramSlopeEditModel())) return;
     CommitShownFailureSurface(FailureSurfaces[std::size_t(Row)], *SlopeLines[0]);
 }
 
-void TFRMMain::ShowSlopeSubPage(QWidget* Page) {
+void TSlopePage::ShowSlopeSubPage(QWidget* Page) {
     platform::SetPageIndex(*PageControl4, PageControl4->indexOf(Page));
     PageControl4Change();
 }
@@ -800,7 +804,7 @@ void TFRMMain::ShowSlopeSubPage(QWidget* Page) {
 // The search
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
+void TSlopePage::BBTNSlopeFactorOfSafetyClick() {
     if (fSlopeSearchRunning || SlopeLineCount < 1) return;
     if (SlopeIsFill) {
         bool ok = false;
@@ -816,16 +820,16 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
     SlopeLineInProgress = false;
     // The search runs on the strengths of the layers' data by the program's
     // choices; fines by the CPT need CPT data.
-    RefuseFinesByCPTWithoutData();
+    Services_.RefuseFinesByCPTWithoutData();
     if (LayerGeometryDefined) {
         const TSoilProfile profile = CurrentSoilProfile();
         CommitStrengthRefresh(RefreshStrengthParameters(
-            profile, StrengthChoicesOf(profile, CBSPT->isChecked(), GranularConservatism, FinesConservatism)));
+            profile, StrengthChoicesOf(profile, Services_.SPTDataChecked(), GranularConservatism, FinesConservatism)));
     }
     TSlopeSearchInput input = SlopeSearchInputOfGlobals(CBRefinedSearch->isChecked(), depthGiven, minDepth);
     std::unique_ptr<TFRMSlopeStabilityProgress> progress;
     if (input.Refined) {
-        progress = std::make_unique<TFRMSlopeStabilityProgress>(this);
+        progress = std::make_unique<TFRMSlopeStabilityProgress>(&Services_.MainWindow());
         progress->show();
         QApplication::processEvents();
         input.Progress = [&progress](int) {
@@ -863,7 +867,7 @@ void TFRMMain::BBTNSlopeFactorOfSafetyClick() {
 // Inputs and options
 // ---------------------------------------------------------------------------
 
-void TFRMMain::RGCutOrFillClick() {
+void TSlopePage::RGCutOrFillClick() {
     BBTNClearSlopeGraphClick();
     SlopeIsCut = RGCutOrFill->ItemIndex() == 0;
     SlopeIsFill = !SlopeIsCut;
@@ -873,45 +877,52 @@ void TFRMMain::RGCutOrFillClick() {
     PNLCurrentSlope->setVisible(SlopeIsFill);
     PNLDefineFill->setVisible(SlopeIsFill);
     SetFillTableRows(2);
-    if (SlopeIsFill && SlopeYMax < (SlopeYMax - SlopeYMin) / 2) {
-        SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
-        slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
-        BBTNApplyLimitsInDrawingClick();
-    }
+    if (SlopeIsFill && RaiseDrawingTopToMiddle()) BBTNApplyLimitsInDrawingClick();
     EliminateFailureSurfaces();
     PlotSlopes();
 }
 
-void TFRMMain::RGLeftOrRightClick() { FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0; }
+bool TSlopePage::RaiseDrawingTopToMiddle() {
+    if (!(SlopeYMax < (SlopeYMax - SlopeYMin) / 2)) return false;
+    SlopeYMax = (SlopeYMax - SlopeYMin) / 2;
+    slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
+    return true;
+}
 
-void TFRMMain::CBSlopeStabilityMethodChange() {
+void TSlopePage::RGLeftOrRightClick() { FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0; }
+
+void TSlopePage::CBSlopeStabilityMethodChange() {
     SlopeStabilityMethod = static_cast<TSlopeStabilityMethod>(std::max(0, CBSlopeStabilityMethod->currentIndex()));
 }
 
-void TFRMMain::CBSlopeLoadOrientationClick() { LoadOrientationChosen = true; }
+void TSlopePage::CBSlopeLoadOrientationClick() { LoadOrientationChosen = true; }
 
-void TFRMMain::CBSlopeSeismicLoadsClick() {
+void TSlopePage::CBSlopeSeismicLoadsClick() {
     SlopeSeismicIncluded = CBSlopeSeismicLoads->isChecked();
     if (SlopeSeismicIncluded) StoreSeismicInputs(*this);
+    ShowFailureSurfacesCaption();
+}
+
+void TSlopePage::ShowFailureSurfacesCaption() {
     LBLFailureSurfaces->setText(SlopeSeismicIncluded ? QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED")
                                                      : QStringLiteral("FAILURE SURFACES"));
 }
 
 // The seismic edits' handlers run when an edit is left after typing: the
 // value typed is checked and stored (the others keep their stored values).
-void TFRMMain::EDTPGAhChange() {
+void TSlopePage::EDTPGAhChange() {
     PGAh = SeismicInputValue(EDTPGAh->text().toStdString(), PGAhMessage);
     SetTyped(*EDTPGAh, false);
     SeismicKh = PGAh * QuasiStaticRatio;
 }
 
-void TFRMMain::EDTPGAvChange() {
+void TSlopePage::EDTPGAvChange() {
     PGAv = SeismicInputValue(EDTPGAv->text().toStdString(), PGAvMessage);
     SetTyped(*EDTPGAv, false);
     SeismicKv = PGAv * QuasiStaticRatio;
 }
 
-void TFRMMain::EDTQuasiStaticRatioChange() {
+void TSlopePage::EDTQuasiStaticRatioChange() {
     const double h = SeismicValueOf(*EDTPGAh, PGAh, PGAhMessage);
     const double v = SeismicValueOf(*EDTPGAv, PGAv, PGAvMessage);
     const double r = SeismicInputValue(EDTQuasiStaticRatio->text().toStdString(), QuasiStaticRatioMessage);
@@ -923,19 +934,19 @@ void TFRMMain::EDTQuasiStaticRatioChange() {
     SeismicKv = PGAv * QuasiStaticRatio;
 }
 
-void TFRMMain::EDTResidualFrictionRatioChange() {
+void TSlopePage::EDTResidualFrictionRatioChange() {
     if (!SlopeSeismicIncluded) return;
     ResidualFrictionRatio = SeismicInputValue(EDTResidualFrictionRatio->text().toStdString(), ResidualFrictionMessage);
     SetTyped(*EDTResidualFrictionRatio, false);
 }
 
-void TFRMMain::EDTResidualCohesionRatioChange() {
+void TSlopePage::EDTResidualCohesionRatioChange() {
     if (!SlopeSeismicIncluded) return;
     ResidualCohesionRatio = SeismicInputValue(EDTResidualCohesionRatio->text().toStdString(), ResidualCohesionMessage);
     SetTyped(*EDTResidualCohesionRatio, false);
 }
 
-void TFRMMain::EDTMinSlopeDepthChange() {
+void TSlopePage::EDTMinSlopeDepthChange() {
     double depth = 0.0;
     const bool given = MinimumDepthOf(*EDTMinSlopeDepth, depth);
     if (FailureSurfaces.empty() || FailureSurfaceCount <= 0) {
@@ -954,7 +965,7 @@ void TFRMMain::EDTMinSlopeDepthChange() {
     SGRDFailureSurfaces->SelectRow(SelectedFailureSurface + 2);
 }
 
-void TFRMMain::BitBtn4Click() {
+void TSlopePage::BitBtn4Click() {
     if (FailureSurfaces.empty()) return;
     SelectedFailureSurface = 0;
     RebuildFailureSurfaceOfRow(0);
@@ -963,7 +974,7 @@ void TFRMMain::BitBtn4Click() {
     SGRDFailureSurfaces->SelectRow(2);
 }
 
-void TFRMMain::SGRDFailureSurfacesSelectCell(int, int ARow, bool&) {
+void TSlopePage::SGRDFailureSurfacesSelectCell(int, int ARow, bool&) {
     SelectedFailureSurface = ARow - 2;
     if (ARow < 2 || FailureSurfaces.empty()) return;
     RebuildFailureSurfaceOfRow(SelectedFailureSurface);
@@ -971,29 +982,29 @@ void TFRMMain::SGRDFailureSurfacesSelectCell(int, int ARow, bool&) {
     PlotSelectedFailureSurface();
 }
 
-void TFRMMain::SGRDFailureSurfacesMouseMove() {
+void TSlopePage::SGRDFailureSurfacesMouseMove() {
     if (!SGRDFailureSurfaces->hasFocus()) SGRDFailureSurfaces->setFocus(Qt::MouseFocusReason);
 }
 
-void TFRMMain::SGRDFailureSurfacesMouseLeave() {
+void TSlopePage::SGRDFailureSurfacesMouseLeave() {
     if (SGRDFailureSurfaces->hasFocus()) MISlopeStability->setFocus(Qt::MouseFocusReason);
 }
 
-void TFRMMain::CBSlopeShowGridClick() {
+void TSlopePage::CBSlopeShowGridClick() {
     SlopePlotGridPoints(SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax, SlopeGridSpacing, SlopeGridSpacing,
                         CBSlopeShowGrid->isChecked() ? 0x000000 : 0xFFFFFF);
     PlotSelectedFailureSurface();
 }
 
-void TFRMMain::EDTSlopeGridSpacingChange() {
+void TSlopePage::EDTSlopeGridSpacingChange() {
     SlopeGridSpacingStale = true;
     if (CBSlopeShowGrid->isChecked()) PlotSelectedFailureSurface();
 }
 
-void TFRMMain::CBShowLayerLabelsClick() { PlotSelectedFailureSurface(); }
-void TFRMMain::CBShowGradeLabelsClick() { PlotSelectedFailureSurface(); }
+void TSlopePage::CBShowLayerLabelsClick() { PlotSelectedFailureSurface(); }
+void TSlopePage::CBShowGradeLabelsClick() { PlotSelectedFailureSurface(); }
 
-void TFRMMain::BBTNApplyLimitsInDrawingClick() {
+void TSlopePage::BBTNApplyLimitsInDrawingClick() {
     SlopeApplyRangeLimits();
     SlopeGridSpacingStale = true;
     if (CriticalCircle.size() >= 3 && !FailureSurfaces.empty())
@@ -1002,7 +1013,7 @@ void TFRMMain::BBTNApplyLimitsInDrawingClick() {
         PlotSlopes();
 }
 
-void TFRMMain::PageControl4Change() {
+void TSlopePage::PageControl4Change() {
     QWidget* sub = PageControl4->currentWidget();
     const QString L = Q(LengthUnitLabel(UnitSystem));
     const QString P = Q(PressureUnitLabel(UnitSystem));
@@ -1059,16 +1070,139 @@ void TFRMMain::PageControl4Change() {
     }
 }
 
-void TFRMMain::BBTNSlopeStabilityHelpClick() {
-    HelpContext = kSlopeHelpContext;
-    platform::ShowHelp(HelpFile, HelpContext);
+void TSlopePage::WriteSlopePageDefaults() {
+    const bool si = IsSI();
+    EDTMinSlopeDepth->setText(ui_text::Normalized(si ? "0.15" : "0.5"));
+    EDTSlopeGridSpacing->setText(ui_text::Normalized(si ? "0.5" : "1"));
+    LblFailureCircleXYR->setText(QString());
+}
+
+void TSlopePage::BBTNSlopeStabilityHelpClick() {
+    ShowSlopeHelp(kSlopeHelpContext);
+}
+
+// ---------------------------------------------------------------------------
+// The slope section of a document read
+// ---------------------------------------------------------------------------
+
+void TSlopePage::ReadSlopeData(const TSlopeDocSection& Section) {
+    // A fill read into the page of a cut changes the page to fill mode: the
+    // fill lies on the side the page shows unless the document names one, and
+    // the top of the drawing window is raised to its middle, as the choice of
+    // "Fill" does (before anything of the section is applied, so that limits
+    // the drawing refuses leave the model as the read found it).
+    if (Section.FillMode && RGCutOrFill->ItemIndex() != 1) {
+        FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0;
+        if (RaiseDrawingTopToMiddle()) {
+            SlopeApplyRangeLimits();
+            SlopeGridSpacingStale = true;
+        }
+    }
+    ApplySlopeSection(Section);
+    SlopeLineInProgress = false;
+    DefiningGroundSurface = false;
+    DefiningPhreaticSurface = false;
+    AddingSurfaceLoad = false;
+    // The point table shows the ground surface (in fill mode the line the
+    // first item of "Current Slope" names).
+    if (SlopeLineCount > 0) SelectedSlopeLine = SlopeIsCut ? 0 : 1;
+    RefreshSlopePage();
+}
+
+void TSlopePage::RefreshSlopePage() {
+    // Cut or fill and, in fill mode, the side of the fill, with the controls
+    // of fill mode.
+    {
+        const QSignalBlocker quiet(RGCutOrFill);
+        RGCutOrFill->SetItemIndex(SlopeIsFill ? 1 : 0);
+    }
+    if (SlopeIsFill) {
+        const QSignalBlocker quiet(RGLeftOrRight);
+        RGLeftOrRight->SetItemIndex(FillSlopeOnLeft ? 0 : 1);
+    }
+    RGLeftOrRight->setVisible(SlopeIsFill);
+    PNLCurrentSlope->setVisible(SlopeIsFill);
+    PNLDefineFill->setVisible(SlopeIsFill);
+    PageControl4->setTabVisible(PageControl4->indexOf(TSFillMaterial), SlopeIsFill);
+
+    // No load is being placed: the search, the load buttons and the load
+    // table take input; a phreatic surface is defined anew.
+    for (QWidget* w : std::initializer_list<QWidget*>{BBTNDeleteSlopeSurfaceLoad, BBTNSlopeFactorOfSafety,
+                                                      SGRSurfaceLoads, BBTNAddSlopeSurfaceLoad})
+        w->setEnabled(true);
+    BBTNAddPhreaticSurface->setText(QStringLiteral("Define the Phreatic Surface"));
+    MISlopeStability->setCursor(Qt::ArrowCursor);
+
+    // The lines: the ground surface and, in fill mode, one item per fill boundary.
+    {
+        const QSignalBlocker quiet(CBCurrentSlope);
+        CBCurrentSlope->clear();
+        if (SlopeLineCount > 0) {
+            CBCurrentSlope->addItem(QStringLiteral("GROUND SURFACE"));
+            if (SlopeIsFill)
+                for (int j = 1; j < SlopeLineCount; ++j)
+                    CBCurrentSlope->addItem(QStringLiteral("FILL # ") + QString::number(j));
+            platform::SetComboIndex(*CBCurrentSlope, 0);
+        }
+    }
+    // The points of the line shown.
+    if (SlopeLineCount > 0) {
+        ShowSlopeLineTable(SelectedSlopeLine);
+    } else {
+        sGRDSlopeCoordinates->SetRowCount(2);
+        sGRDSlopeCoordinates->ClearRow(1);
+    }
+    // The phreatic points, the surface loads and the fills, one row each
+    // below the two heading rows.
+    FillPhreaticTable();
+    FillSurfaceLoadTable();
+    SetFillTableRows(FillCount >= 2 ? FillCount + 1 : 2);
+    for (int j = 1; j < FillCount && static_cast<std::size_t>(j) < Fills.size(); ++j) {
+        const TFill& f = Fills[static_cast<std::size_t>(j)];
+        const int row = j + 1;
+        using namespace fill_grid;
+        SGFillMaterials->SetCells(MaterialId, row, QString::number(j));
+        SGFillMaterials->SetCells(MaterialType, row, FromAnsi(f.SoilType.str()));
+        SGFillMaterials->SetCells(UnitWeight, row, Fixed(f.TotalUnitWeight, 10, 2));
+        SGFillMaterials->SetCells(SaturatedUnitWeight, row, Fixed(f.SaturatedUnitWeight, 10, 2));
+        SGFillMaterials->SetCells(FailureCriterion, row, QString::fromLatin1(FillStrengthCriterion));
+        SGFillMaterials->SetCells(Cohesion, row, Fixed(f.cohesion, 10, 2));
+        SGFillMaterials->SetCells(FrictionAngle, row, Fixed(f.FrictionAngle, 10, 2));
+    }
+    if (FillCount >= 2) SGFillMaterials->setEnabled(true);
+    // No circle of a search stands.
+    SGRDFailureSurfaces->Clear();
+
+    // The seismic loads: the edits show the values in use with two decimals
+    // (the model keeps them as they are).
+    {
+        const QSignalBlocker quiet(CBSlopeSeismicLoads);
+        CBSlopeSeismicLoads->setChecked(SlopeSeismicIncluded);
+    }
+    ShowFailureSurfacesCaption();
+    if (SlopeSeismicIncluded) {
+        const std::pair<QLineEdit*, double> edits[] = {{EDTPGAh, PGAh},
+                                                       {EDTPGAv, PGAv},
+                                                       {EDTQuasiStaticRatio, QuasiStaticRatio},
+                                                       {EDTResidualFrictionRatio, ResidualFrictionRatio},
+                                                       {EDTResidualCohesionRatio, ResidualCohesionRatio}};
+        for (const auto& [edit, value] : edits) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(Fixed(value, 10, 2));
+        }
+    }
+
+    // The points sub-page, and the drawing.
+    platform::SetPageIndex(*PageControl4, PageControl4->indexOf(TSPointCoordinates));
+    lblSlopeActions->setText(SlopeActionCaption(saAddingPoints));
+    PlotSlopes();
 }
 
 // ---------------------------------------------------------------------------
 // Unit switch: the slope model back into the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SlopeUnitSwitchRefill() {
+void TSlopePage::SlopeUnitSwitchRefill() {
     if (SlopeLineCount <= 0) return;
     // The point table, at the rows the table keeps its points (row r, point
     // r - 1), under headers in the new length unit.

@@ -2,7 +2,9 @@
 // limits, the grid of points, the layer boundaries and captions, the
 // phreatic surface, the surface-load diagrams, the slope lines with their
 // grade labels, and the failure circle shown with its factor of safety.
-#include "app/MainU_.h"
+#include "slope/ui/SlopePageControls.h"
+
+#include "app/PageServices.h"
 
 #include "app/UiText.h"
 #include "app/controls/LayerStrip.h"
@@ -59,16 +61,16 @@ const char* const kLimitMessages[4] = {"PLEASE PROVIDE A VALID NUMBER FOR THE MI
 
 }  // namespace
 
-void TFRMMain::PlotSlopes() { PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr); }
+void TSlopePage::PlotSlopes() { PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr); }
 
-void TFRMMain::WriteSlopeLimitEdits() {
+void TSlopePage::WriteSlopeLimitEdits() {
     slope_limits::Show(*EDTSlopeXMin, SlopeXMin);
     slope_limits::Show(*EDTSlopeXMax, SlopeXMax);
     slope_limits::Show(*EDTSlopeYMin, SlopeYMin);
     slope_limits::Show(*EDTSlopeYMax, SlopeYMax);
 }
 
-void TFRMMain::SlopeApplyRangeLimits() {
+void TSlopePage::SlopeApplyRangeLimits() {
     QLineEdit* edits[4] = {EDTSlopeXMin, EDTSlopeXMax, EDTSlopeYMin, EDTSlopeYMax};
     double* values[4] = {&SlopeXMin, &SlopeXMax, &SlopeYMin, &SlopeYMax};
     // A limit is read from its edit only when the user has changed the text
@@ -101,7 +103,7 @@ void TFRMMain::SlopeApplyRangeLimits() {
     if (xChanged) slope_limits::Show(*EDTSlopeXMax, SlopeXMax);
 }
 
-void TFRMMain::SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,
+void TSlopePage::SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,
                                    double GridYSpacing, std::uint32_t GridPointsColor) {
     if (!(GridXSpacing > 0.0) || !(GridYSpacing > 0.0)) return;
     // A grid denser than the most points drawn is drawn coarser: every n-th
@@ -139,7 +141,7 @@ void TFRMMain::SlopePlotGridPoints(double xMin, double xMax, double yMin, double
     MISlopeStability->SetPenWidth(width);
 }
 
-void TFRMMain::SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t LineColor, int LineThickness) {
+void TSlopePage::SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t LineColor, int LineThickness) {
     TMathImage& mi = *MISlopeStability;
     const std::uint32_t colour = mi.PenColor();
     const int width = mi.PenWidth();
@@ -161,7 +163,7 @@ void TFRMMain::SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t Li
         }
     }
     GradeLabelFontSize = ClampedLabelFontSize(GradeLabelFontSize);
-    mi.SetFontSize(RoundInt(GradeLabelFontSize * fResize()));
+    mi.SetFontSize(RoundInt(GradeLabelFontSize * Services_.fResize()));
     // The envelope of fill mode lies on the drawn lines, which carry the grades.
     if (CBShowGradeLabels->isChecked() && !(SlopeIsFill && PolyLine.SLIndex == 0)) {
         mi.SetFontColor(LineColor);
@@ -181,13 +183,13 @@ void TFRMMain::SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t Li
         }
         mi.SetFontColor(kBlack);
     }
-    mi.SetFontSize(RoundInt(kDrawingFontSize * fResize()));
+    mi.SetFontSize(RoundInt(kDrawingFontSize * Services_.fResize()));
     mi.SetPenColor(colour);
     mi.SetPenWidth(width);
     mi.SetFontOrientation(0);
 }
 
-void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape, const DArray* X) {
+void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape, const DArray* X) {
     if (FailureSurfaceShape != TFailureSurfaceShape::fsCircle) return;
     TMathImage& mi = *MISlopeStability;
     if (X && X->size() < 3) X = nullptr;
@@ -227,7 +229,7 @@ void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape,
     mi.SetBrushStyle(Qt::SolidPattern);
     mi.SetFontColor(kBlack);
     mi.SetFontOrientation(0);
-    mi.SetFontSize(RoundInt(kDrawingFontSize * fResize()));
+    mi.SetFontSize(RoundInt(kDrawingFontSize * Services_.fResize()));
     mi.DrawAxes(QStringLiteral("X"), QStringLiteral("Y"), true, kBlack, kRed);
     SlopePlotted = true;
 
@@ -252,7 +254,7 @@ void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape,
 
     // Layer boundaries and captions.
     LayerLabelFontSize = ClampedLabelFontSize(LayerLabelFontSize);
-    mi.SetFontSize(RoundInt(LayerLabelFontSize * fResize()));
+    mi.SetFontSize(RoundInt(LayerLabelFontSize * Services_.fResize()));
     const std::uint32_t penColour = mi.PenColor();
     mi.SetPenStyle(Qt::DashLine);
     mi.SetPenColor(kLayerLineColour);
@@ -264,10 +266,10 @@ void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape,
     }
     if (CBShowLayerLabels->isChecked()) {
         for (int i = 1; i <= LayerCount && std::size_t(i) < Layers.size(); ++i) {
-            if (std::size_t(i) >= LBLLayerArray.size() || !LBLLayerArray[std::size_t(i)]) continue;
+            const TLayerLabel* caption = Services_.LayerStripLabel(i);
+            if (!caption) continue;
             const TLayer& L = Layers[std::size_t(i)];
-            mi.DrawText(SlopeXMin + 0.5 * SlopeXRange, -(0.5 * L.StartDepth + 0.5 * L.EndDepth),
-                        LBLLayerArray[std::size_t(i)]->Caption());
+            mi.DrawText(SlopeXMin + 0.5 * SlopeXRange, -(0.5 * L.StartDepth + 0.5 * L.EndDepth), caption->Caption());
         }
     }
     mi.SetPenColor(penColour);
@@ -294,7 +296,7 @@ void TFRMMain::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape,
         mi.SetPenWidth(w);
         mi.SetPenStyle(s);
     }
-    mi.SetFontSize(RoundInt(kDrawingFontSize * fResize()));
+    mi.SetFontSize(RoundInt(kDrawingFontSize * Services_.fResize()));
 
     // Surface loads: the largest stands two grid spacings tall.
     if (SurfaceLoadCount > 0 && !SlopeSurfaceLoads.empty()) {

@@ -5,7 +5,9 @@
 // these modes or clear the model. The rules live in slope/SlopeEditing.h;
 // this file turns pointer positions into world points and keeps the tables,
 // the read-outs and the drawing.
-#include "app/MainU_.h"
+#include "slope/ui/SlopePageControls.h"
+
+#include "app/PageServices.h"
 
 #include "app/UiText.h"
 #include "model/Globals.h"
@@ -58,13 +60,13 @@ constexpr int kRandomColourTop = 239;
 // Helpers of the tables and the live drawing
 // ---------------------------------------------------------------------------
 
-std::uint32_t TFRMMain::DigitisingColor(int Line) const {
+std::uint32_t TSlopePage::DigitisingColor(int Line) const {
     if (SlopeIsCut) return kCutLineColour;
     if (Line >= 0 && Line < int(FillColors.size())) return FillColors[std::size_t(Line)];
     return fRandomLineColor;
 }
 
-void TFRMMain::DrawDigitisedPoint(tD2Point P, std::uint32_t Color, bool LineTo) {
+void TSlopePage::DrawDigitisedPoint(tD2Point P, std::uint32_t Color, bool LineTo) {
     TMathImage& mi = *MISlopeStability;
     mi.SetPenStyle(Qt::SolidLine);
     mi.SetPenColor(Color);
@@ -80,7 +82,7 @@ void TFRMMain::DrawDigitisedPoint(tD2Point P, std::uint32_t Color, bool LineTo) 
     mi.MoveToPoint(P.X, P.Y);
 }
 
-void TFRMMain::ResetSlopePointTable(const TSlopeLineObj& Line) {
+void TSlopePage::ResetSlopePointTable(const TSlopeLineObj& Line) {
     TStringGrid& g = *sGRDSlopeCoordinates;
     for (int c = 0; c < g.ColCount(); ++c) g.ClearCol(c);
     const QString unit = Q(LengthUnitLabel(UnitSystem));
@@ -97,7 +99,7 @@ void TFRMMain::ResetSlopePointTable(const TSlopeLineObj& Line) {
     }
 }
 
-void TFRMMain::AppendSlopePointRow(tD2Point P) {
+void TSlopePage::AppendSlopePointRow(tD2Point P) {
     TStringGrid& g = *sGRDSlopeCoordinates;
     const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), CurrentSlopeLine);
     const int row = line ? line->SLPointsCounter() : g.RowCount();
@@ -107,7 +109,7 @@ void TFRMMain::AppendSlopePointRow(tD2Point P) {
     g.SetCells(2, row, Q(FloatToTextGeneral(P.Y, 10, 2)));
 }
 
-void TFRMMain::FillPhreaticTable() {
+void TSlopePage::FillPhreaticTable() {
     TStringGrid& g = *SGRSlopePhreaticCoordinates;
     g.SetRowCount(std::max(3, PhreaticPointCount + 2));
     g.SetFixedRows(2);
@@ -122,7 +124,7 @@ void TFRMMain::FillPhreaticTable() {
 // Mouse
 // ---------------------------------------------------------------------------
 
-void TFRMMain::MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+void TSlopePage::MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     const bool left = Button == Qt::LeftButton;
     const bool ctrl = Shift.testFlag(Qt::ControlModifier);
     if (SlopeLineCount == 0 && ((left && ctrl) || Button == Qt::RightButton)) return;
@@ -175,7 +177,7 @@ void TFRMMain::MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardMod
     }
 }
 
-void TFRMMain::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+void TSlopePage::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
     TMathImage& mi = *MISlopeStability;
     const tD2Point world{mi.WorldX(X), mi.WorldY(Y)};
     const tD2Point shown = CBClosestGridPoint->isChecked() ? SnapToSlopeGrid(ProgramSlopeEditModel(), world) : world;
@@ -227,7 +229,7 @@ void TFRMMain::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int
     }
 }
 
-void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+void TSlopePage::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     const bool left = Button == Qt::LeftButton;
     const bool right = Button == Qt::RightButton;
     const bool ctrl = Shift.testFlag(Qt::ControlModifier);
@@ -418,7 +420,7 @@ void TFRMMain::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModif
     ResetSlopePointTable(*SlopeLineAt(ProgramSlopeEditModel(), CurrentSlopeLine));
 }
 
-void TFRMMain::MISlopeStabilityMouseWheel(int Delta, Qt::KeyboardModifiers, int, int) {
+void TSlopePage::MISlopeStabilityMouseWheel(int Delta, Qt::KeyboardModifiers, int, int) {
     if (SameFloat(SlopeXMin, 0.0) && SameFloat(SlopeXMax, 0.0)) return;
     SlopeZoomed = true;
     if (CBAllowFontResizing->isChecked()) {
@@ -438,14 +440,14 @@ void TFRMMain::MISlopeStabilityMouseWheel(int Delta, Qt::KeyboardModifiers, int,
     PlotSelectedFailureSurface();
 }
 
-void TFRMMain::MISlopeStabilityMouseLeave() {
+void TSlopePage::MISlopeStabilityMouseLeave() {
     SlopeZoomed = false;
     LBLSlopeMouseX->setText(QStringLiteral(" "));
     LBLSlopeMouseY->setText(QStringLiteral(" "));
     LBLSlopeSurfaceY->setText(QStringLiteral(" "));
 }
 
-void TFRMMain::MISlopeStabilityResize() {
+void TSlopePage::MISlopeStabilityResize() {
     if (SlopePlotted && !fSlopeSearchRunning) EDTMinSlopeDepthChange();
 }
 
@@ -453,7 +455,7 @@ void TFRMMain::MISlopeStabilityResize() {
 // Buttons
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BBTNDefineOriginalGroundClick() {
+void TSlopePage::BBTNDefineOriginalGroundClick() {
     if (SlopeLineCount >= 1) {
         const platform::TModalResult answer = platform::MessageDlg(
             QStringLiteral("WOULD YOU LIKE TO DELETE THE CURRENT SLOPE DEFINITION AND CREATE A NEW ONE?"),
@@ -473,7 +475,7 @@ void TFRMMain::BBTNDefineOriginalGroundClick() {
     platform::SetComboIndex(*CBCurrentSlope, 0);
 }
 
-void TFRMMain::BBTNAddFillBoundaryClick() {
+void TSlopePage::BBTNAddFillBoundaryClick() {
     if (SlopeLineCount < 1 || !GroundSurfaceDefined) RaiseProgramError(GroundFirstMessage);
     ++CurrentSlopeLine;
     DefiningGroundSurface = false;
@@ -481,14 +483,14 @@ void TFRMMain::BBTNAddFillBoundaryClick() {
     platform::SetComboIndex(*CBCurrentSlope, 0);
 }
 
-void TFRMMain::BBTNAddPhreaticSurfaceClick() {
+void TSlopePage::BBTNAddPhreaticSurfaceClick() {
     if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforePhreaticMessage);
     DefiningPhreaticSurface = true;
 }
 
-void TFRMMain::BBTNAddSlopeSurfaceLoadClick() {
+void TSlopePage::BBTNAddSlopeSurfaceLoadClick() {
     if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforeLoadMessage);
-    if (CBShowHints->isChecked())
+    if (Services_.HintsShown())
         platform::MessageDlg(QStringLiteral("MOVE YOUR MOUSE TO THE STARTING POINT OF THE SURFACE LOAD. CLICK AND DRAG "
                                             "TO THE ENDING POINT OF THE SURFACE LOAD"),
                              platform::TMsgDlgType::Information, platform::mbOK, platform::TModalResult::OK);
@@ -501,7 +503,7 @@ void TFRMMain::BBTNAddSlopeSurfaceLoadClick() {
     BBTNAddSlopeSurfaceLoad->setEnabled(false);
 }
 
-void TFRMMain::BBTNClearSlopeGraphClick() {
+void TSlopePage::BBTNClearSlopeGraphClick() {
     BBTNDeleteSlopeSurfaceLoad->setEnabled(true);
     BBTNSlopeFactorOfSafety->setEnabled(true);
     SGRSurfaceLoads->setEnabled(true);
@@ -527,7 +529,7 @@ void TFRMMain::BBTNClearSlopeGraphClick() {
     lblSlopeActions->setText(SlopeActionCaption(saAddingPoints));
 }
 
-void TFRMMain::BBTNDeletePhreaticSurfaceClick() {
+void TSlopePage::BBTNDeletePhreaticSurfaceClick() {
     if (PhreaticSpline) {
         DeletePhreaticSurface(ProgramSlopeEditModel());
         PlotSlopes();
@@ -538,4 +540,4 @@ void TFRMMain::BBTNDeletePhreaticSurfaceClick() {
     BBTNAddPhreaticSurface->setText(QStringLiteral("Define the Phreatic Surface"));
 }
 
-void TFRMMain::BBTNClearSlopeGraphMouseMove() { ShowControlHint(BBTNClearSlopeGraph, CBShowHints->isChecked()); }
+void TSlopePage::BBTNClearSlopeGraphMouseMove() { ShowControlHint(BBTNClearSlopeGraph, Services_.HintsShown()); }

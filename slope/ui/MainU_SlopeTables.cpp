@@ -3,7 +3,9 @@
 // surface loads), the point-insertion dialog, the check of the fills before
 // a search, and the page's tool buttons (label fonts, next higher and lower
 // factor of safety, help) with the method menu item.
-#include "app/MainU_.h"
+#include "slope/ui/SlopePageControls.h"
+
+#include "app/PageServices.h"
 
 #include "app/MaterialsListU.h"
 #include "app/UiText.h"
@@ -93,7 +95,7 @@ bool Pending(const QString& t) { return t.isEmpty() || t == QStringLiteral("-");
 // The point table
 // ---------------------------------------------------------------------------
 
-int TFRMMain::ShownSlopeLine() const {
+int TSlopePage::ShownSlopeLine() const {
     if (SlopeIsCut) return SlopeLineAt(ProgramSlopeEditModel(), 0) ? 0 : -1;
     if (SelectedSlopeLine >= 1 && SelectedSlopeLine <= SlopeLineCount &&
         SlopeLineAt(ProgramSlopeEditModel(), SelectedSlopeLine))
@@ -101,7 +103,7 @@ int TFRMMain::ShownSlopeLine() const {
     return -1;
 }
 
-void TFRMMain::RefreshSlopePointTable() {
+void TSlopePage::RefreshSlopePointTable() {
     const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), ShownSlopeLine());
     TStringGrid& g = *sGRDSlopeCoordinates;
     if (!line) return;
@@ -113,30 +115,34 @@ void TFRMMain::RefreshSlopePointTable() {
     }
 }
 
-void TFRMMain::CBCurrentSlopeChange() {
+void TSlopePage::CBCurrentSlopeChange() {
     const int item = CBCurrentSlope->currentIndex();
     if (item < 0) return;
+    const int k = SlopeIsCut ? 0 : item + 1;
+    SelectedSlopeLine = k;
+    ShowSlopeLineTable(k);
+    PlotSlopes();
+}
+
+void TSlopePage::ShowSlopeLineTable(int Line) {
     TStringGrid& g = *sGRDSlopeCoordinates;
     for (int c = 0; c < g.ColCount(); ++c) g.ClearCol(c);
-    const int k = SlopeIsCut ? 0 : item + 1;
-    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), k);
+    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), Line);
     const QString unit = Q(LengthUnitLabel(UnitSystem));
     g.SetRowCount(std::max(2, (line ? line->SLPointsCounter() : 0) + 1));
     g.SetFixedRows(1);
     g.SetCells(0, 0, QStringLiteral("Point #"));
     g.SetCells(kPointX, 0, QStringLiteral("X (") + unit + QStringLiteral(")"));
     g.SetCells(kPointY, 0, QStringLiteral("Y (") + unit + QStringLiteral(")"));
-    SelectedSlopeLine = k;
     RefreshSlopePointTable();
-    PlotSlopes();
 }
 
-void TFRMMain::sGRDSlopeCoordinatesSelectCell(int ACol, int ARow, bool&) {
+void TSlopePage::sGRDSlopeCoordinatesSelectCell(int ACol, int ARow, bool&) {
     CoordGridCol = ACol;
     CoordGridRow = ARow;
 }
 
-void TFRMMain::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
+void TSlopePage::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
     TStringGrid& g = *sGRDSlopeCoordinates;
     CoordGridCol = g.Col();
     CoordGridRow = g.Row();
@@ -158,7 +164,7 @@ void TFRMMain::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
     PlotSlopes();
 }
 
-void TFRMMain::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
+void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
     // Only the cells that hold numbers are judged.
     const bool numeric =
         (&Grid == sGRDSlopeCoordinates && (ACol == kPointX || ACol == kPointY) && ARow >= 1) ||
@@ -184,7 +190,7 @@ void TFRMMain::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
     TextToFloat(Std(t));  // raises the conversion error
 }
 
-void TFRMMain::sGRDSlopeCoordinatesMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TSlopePage::sGRDSlopeCoordinatesMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     TStringGrid& g = *sGRDSlopeCoordinates;
     int c = -1, r = -1;
     g.MouseToCell(X, Y, c, r);
@@ -196,10 +202,10 @@ void TFRMMain::sGRDSlopeCoordinatesMouseMove(Qt::KeyboardModifiers, int X, int Y
                    : QStringLiteral("Right-Click at this Row to Delete the Selected Point");
     }
     g.SetHint(hint);
-    g.SetShowHint(CBShowHints->isChecked());
+    g.SetShowHint(Services_.HintsShown());
 }
 
-void TFRMMain::sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+void TSlopePage::sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
     if (Button != Qt::RightButton) return;
     TStringGrid& g = *sGRDSlopeCoordinates;
     int c = -1, r = -1;
@@ -233,10 +239,10 @@ void TFRMMain::sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardM
     PlotSlopes();
 }
 
-void TFRMMain::BBTNInsertSlopePointClick() {
+void TSlopePage::BBTNInsertSlopePointClick() {
     HitPointIndex = std::max(0, sGRDSlopeCoordinates->Row());
     TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), ShownSlopeLine());
-    TFRMInsertSlopePoint dialog(HitPointIndex, this);
+    TFRMInsertSlopePoint dialog(HitPointIndex, &Services_.MainWindow());
     if (platform::ExecModal(dialog) != platform::TModalResult::OK || !line || line->SLPointsCounter() == 0) return;
     const int count = line->SLPointsCounter();
     if (dialog.RGInsertBeforeAfter->ItemIndex() == 0) {
@@ -261,7 +267,7 @@ void TFRMMain::BBTNInsertSlopePointClick() {
 // The phreatic table
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SGRSlopePhreaticCoordinatesMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TSlopePage::SGRSlopePhreaticCoordinatesMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGRSlopePhreaticCoordinates->MouseToCell(X, Y, c, r);
     if (c == kPhreaticX || c == kPhreaticY) {
@@ -270,7 +276,7 @@ void TFRMMain::SGRSlopePhreaticCoordinatesMouseMove(Qt::KeyboardModifiers, int X
     }
 }
 
-void TFRMMain::SGRSlopePhreaticCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
+void TSlopePage::SGRSlopePhreaticCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
     TStringGrid& g = *SGRSlopePhreaticCoordinates;
     const int c = g.Col();
     const int r = g.Row();
@@ -297,7 +303,7 @@ void TFRMMain::SGRSlopePhreaticCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
 // The fill table
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SetFillTableRows(int Rows) {
+void TSlopePage::SetFillTableRows(int Rows) {
     TStringGrid& g = *SGFillMaterials;
     for (int r = std::max(2, Rows); r < g.RowCount(); ++r) g.ClearRow(r);
     if (Rows <= 2) {
@@ -310,7 +316,7 @@ void TFRMMain::SetFillTableRows(int Rows) {
     g.SetFixedRows(2);
 }
 
-void TFRMMain::SGFillMaterialsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TSlopePage::SGFillMaterialsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     TStringGrid& g = *SGFillMaterials;
     int c = -1, r = -1;
     g.MouseToCell(X, Y, c, r);
@@ -319,11 +325,11 @@ void TFRMMain::SGFillMaterialsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     GridPointedCol = c;
     GridPointedRow = r;
     g.SetHint(QString::fromLatin1(kFillHints[c]));
-    g.SetShowHint(c == LastHintCol && CBShowHints->isChecked());
+    g.SetShowHint(c == LastHintCol && Services_.HintsShown());
     LastHintCol = c;
 }
 
-void TFRMMain::SGFillMaterialsClick() {
+void TSlopePage::SGFillMaterialsClick() {
     if (CellSelectHandled) {
         CellSelectHandled = false;
         return;
@@ -331,14 +337,14 @@ void TFRMMain::SGFillMaterialsClick() {
     GridSlopeFillGeotechnicalData();
 }
 
-void TFRMMain::SGFillMaterialsSelectCell(int ACol, int ARow, bool&) {
+void TSlopePage::SGFillMaterialsSelectCell(int ACol, int ARow, bool&) {
     GridEditCol = GridPointedCol = ACol;
     GridEditRow = GridPointedRow = ARow;
     GridSlopeFillGeotechnicalData();
     CellSelectHandled = true;
 }
 
-void TFRMMain::SGFillMaterialsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+void TSlopePage::SGFillMaterialsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGFillMaterials->MouseToCell(X, Y, c, r);
     if (c < 0 || r < 0) return;
@@ -347,14 +353,14 @@ void TFRMMain::SGFillMaterialsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, in
     GridSlopeFillGeotechnicalData();
 }
 
-void TFRMMain::SGFillMaterialsKeyUp(int&, Qt::KeyboardModifiers) {
+void TSlopePage::SGFillMaterialsKeyUp(int&, Qt::KeyboardModifiers) {
     GridPointedCol = SGFillMaterials->Col();
     GridPointedRow = SGFillMaterials->Row();
     GridSlopeFillGeotechnicalData();
     SGFillMaterials->viewport()->update();
 }
 
-void TFRMMain::GridSlopeFillGeotechnicalData() {
+void TSlopePage::GridSlopeFillGeotechnicalData() {
     GridEditCol = GridPointedCol;
     GridEditRow = GridPointedRow;
     if (GridEditRow < 2 || GridEditCol < 1) return;
@@ -384,7 +390,7 @@ void TFRMMain::GridSlopeFillGeotechnicalData() {
     FillCellInput(F, GridEditCol, Std(t));
 }
 
-void TFRMMain::ValidateGridSlopeFillGeotechnicalData(bool& bSuccess) {
+void TSlopePage::ValidateGridSlopeFillGeotechnicalData(bool& bSuccess) {
     bSuccess = false;
     ShowSlopeSubPage(TSFillMaterial);
     TStringGrid& g = *SGFillMaterials;
@@ -404,7 +410,7 @@ void TFRMMain::ValidateGridSlopeFillGeotechnicalData(bool& bSuccess) {
 // The load table
 // ---------------------------------------------------------------------------
 
-void TFRMMain::FillSurfaceLoadTable() {
+void TSlopePage::FillSurfaceLoadTable() {
     TStringGrid& g = *SGRSurfaceLoads;
     const int n = int(SlopeSurfaceLoads.size());
     g.SetRowCount(std::max(3, n + 2));
@@ -423,12 +429,12 @@ void TFRMMain::FillSurfaceLoadTable() {
     }
 }
 
-void TFRMMain::SGRSurfaceLoadsKeyDown(int&, Qt::KeyboardModifiers) {
+void TSlopePage::SGRSurfaceLoadsKeyDown(int&, Qt::KeyboardModifiers) {
     GridEditCol = SGRSurfaceLoads->Col();
     GridEditRow = SGRSurfaceLoads->Row();
 }
 
-void TFRMMain::SGRSurfaceLoadsKeyUp(int&, Qt::KeyboardModifiers) {
+void TSlopePage::SGRSurfaceLoadsKeyUp(int&, Qt::KeyboardModifiers) {
     GridPointedCol = SGRSurfaceLoads->Col();
     GridPointedRow = SGRSurfaceLoads->Row();
     // The orientation is chosen with the mouse only.
@@ -438,7 +444,7 @@ void TFRMMain::SGRSurfaceLoadsKeyUp(int&, Qt::KeyboardModifiers) {
     SGRSurfaceLoads->viewport()->update();
 }
 
-void TFRMMain::SGRSurfaceLoadsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TSlopePage::SGRSurfaceLoadsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     TStringGrid& g = *SGRSurfaceLoads;
     int c = -1, r = -1;
     g.MouseToCell(X, Y, c, r);
@@ -446,11 +452,11 @@ void TFRMMain::SGRSurfaceLoadsMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     GridPointedCol = c;
     GridPointedRow = r;
     if (std::size_t(c) < SurfaceLoadGridHints.size()) g.SetHint(Q(SurfaceLoadGridHints[std::size_t(c)]));
-    g.SetShowHint(c == LastHintCol && CBShowHints->isChecked());
+    g.SetShowHint(c == LastHintCol && Services_.HintsShown());
     LastHintCol = c;
 }
 
-void TFRMMain::SGRSurfaceLoadsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+void TSlopePage::SGRSurfaceLoadsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGRSurfaceLoads->MouseToCell(X, Y, c, r);
     if (c < 0 || c > load_grid::Angle || r < 0) return;
@@ -462,10 +468,10 @@ void TFRMMain::SGRSurfaceLoadsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, in
     if (c == load_grid::Orientation) GridSlopeFillSurfaceLoadData();
 }
 
-int TFRMMain::ChooseLoadOrientation(int X, int Y) {
+int TSlopePage::ChooseLoadOrientation(int X, int Y) {
     QStringList items;
     for (int i = 0; i < CBSlopeLoadOrientation->count(); ++i) items << CBSlopeLoadOrientation->itemText(i);
-    TFRMLoadOrientation chooser(items, this);
+    TFRMLoadOrientation chooser(items, &Services_.MainWindow());
     QPoint at = SGRSurfaceLoads->viewport()->mapToGlobal(QPoint(X, Y));
     if (QScreen* screen = QGuiApplication::screenAt(at)) {
         const int bottom = screen->geometry().bottom() - 10;
@@ -477,7 +483,7 @@ int TFRMMain::ChooseLoadOrientation(int X, int Y) {
     platform::ExecModal(chooser);
     SGRSurfaceLoads->setEnabled(true);
     // The table has the keyboard again.
-    activateWindow();
+    Services_.MainWindow().activateWindow();
     SGRSurfaceLoads->setFocus(Qt::PopupFocusReason);
     if (chooser.Chosen < 0 || chooser.Chosen >= CBSlopeLoadOrientation->count()) return -1;
     platform::SetComboIndex(*CBSlopeLoadOrientation, chooser.Chosen);
@@ -485,7 +491,7 @@ int TFRMMain::ChooseLoadOrientation(int X, int Y) {
     return chooser.Chosen;
 }
 
-void TFRMMain::GridSlopeFillSurfaceLoadData() {
+void TSlopePage::GridSlopeFillSurfaceLoadData() {
     GridEditCol = GridPointedCol;
     GridEditRow = GridPointedRow;
     if (GridEditRow < 2 || GridEditCol < 1) return;
@@ -559,7 +565,7 @@ void TFRMMain::GridSlopeFillSurfaceLoadData() {
     }
 }
 
-void TFRMMain::BBTNDeleteSlopeSurfaceLoadClick() {
+void TSlopePage::BBTNDeleteSlopeSurfaceLoadClick() {
     if (!SurfaceLoadRowSelected) {
         platform::ShowErrorMessage(QStringLiteral(
             "PLEASE SELECT THE SURFACE LOAD BY CLICKING ON ITS LINE BEFORE ATTEMPTING TO DELETE THE LOAD"));
@@ -579,7 +585,7 @@ void TFRMMain::BBTNDeleteSlopeSurfaceLoadClick() {
     PlotSlopes();
 }
 
-void TFRMMain::EliminateFailureSurfaces() {
+void TSlopePage::EliminateFailureSurfaces() {
     DiscardFailureSurfaces(ProgramSlopeEditModel());
     SGRDFailureSurfaces->Clear();
 }
@@ -588,31 +594,31 @@ void TFRMMain::EliminateFailureSurfaces() {
 // Tool buttons and the method
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SBIncreaseLayerFontClick() {
+void TSlopePage::SBIncreaseLayerFontClick() {
     ++LayerLabelFontSize;
     ZoomFontSize = 2 * LayerLabelFontSize;
     PlotSelectedFailureSurface();
 }
 
-void TFRMMain::SBDecreaseLayerFontClick() {
+void TSlopePage::SBDecreaseLayerFontClick() {
     --LayerLabelFontSize;
     ZoomFontSize = 2 * LayerLabelFontSize;
     PlotSelectedFailureSurface();
 }
 
-void TFRMMain::SBIncreaseGradeFontClick() {
+void TSlopePage::SBIncreaseGradeFontClick() {
     ++GradeLabelFontSize;
     ZoomFontSize = 2 * GradeLabelFontSize;
     PlotSelectedFailureSurface();
 }
 
-void TFRMMain::SBDecreaseGradeFontClick() {
+void TSlopePage::SBDecreaseGradeFontClick() {
     --GradeLabelFontSize;
     ZoomFontSize = 2 * GradeLabelFontSize;
     PlotSelectedFailureSurface();
 }
 
-void TFRMMain::SBFSupClick() {
+void TSlopePage::SBFSupClick() {
     if (FailureSurfaces.empty() || FailureSurfaceCount <= 0) return;
     // The last listed circle is the highest one shown.
     SelectedFailureSurface = std::min(SelectedFailureSurface + 1, FailureSurfaceCount - 1);
@@ -622,7 +628,7 @@ void TFRMMain::SBFSupClick() {
     SGRDFailureSurfaces->SelectRow(SelectedFailureSurface + 2);
 }
 
-void TFRMMain::SBFSDownClick() {
+void TSlopePage::SBFSDownClick() {
     if (FailureSurfaces.empty() || FailureSurfaceCount <= 0) return;
     SelectedFailureSurface = std::max(0, std::min(SelectedFailureSurface - 1, FailureSurfaceCount - 1));
     RebuildFailureSurfaceOfRow(SelectedFailureSurface);
@@ -631,29 +637,21 @@ void TFRMMain::SBFSDownClick() {
     SGRDFailureSurfaces->SelectRow(SelectedFailureSurface + 2);
 }
 
-void TFRMMain::SBSlopeCoordinatesHelpClick() {
-    HelpContext = SlopeIsCut ? kHelpCutCoordinates : kHelpFillCoordinates;
-    platform::ShowHelp(HelpFile, HelpContext);
-}
-void TFRMMain::SBCutOrFillClick() { SBSlopeCoordinatesHelpClick(); }
-void TFRMMain::SBSlopePhreaticSurfaceHelpClick() {
-    HelpContext = kHelpPhreatic;
-    platform::ShowHelp(HelpFile, HelpContext);
-}
-void TFRMMain::SBSlopeSurfaceLoadsHelpClick() {
-    HelpContext = kHelpLoads;
-    platform::ShowHelp(HelpFile, HelpContext);
-}
-void TFRMMain::SBSlopeSeismicLoadsHelpClick() {
-    HelpContext = kHelpSeismic;
-    platform::ShowHelp(HelpFile, HelpContext);
-}
-void TFRMMain::SBSlopeFillMaterialsHelpClick() {
-    HelpContext = kHelpFills;
-    platform::ShowHelp(HelpFile, HelpContext);
+void TSlopePage::ShowSlopeHelp(int Context) {
+    Services_.SetHelpContext(Context);
+    platform::ShowHelp(Services_.HelpCollection(), Context);
 }
 
-void TFRMMain::ModifiedBishop1Click() {
+void TSlopePage::SBSlopeCoordinatesHelpClick() {
+    ShowSlopeHelp(SlopeIsCut ? kHelpCutCoordinates : kHelpFillCoordinates);
+}
+void TSlopePage::SBCutOrFillClick() { SBSlopeCoordinatesHelpClick(); }
+void TSlopePage::SBSlopePhreaticSurfaceHelpClick() { ShowSlopeHelp(kHelpPhreatic); }
+void TSlopePage::SBSlopeSurfaceLoadsHelpClick() { ShowSlopeHelp(kHelpLoads); }
+void TSlopePage::SBSlopeSeismicLoadsHelpClick() { ShowSlopeHelp(kHelpSeismic); }
+void TSlopePage::SBSlopeFillMaterialsHelpClick() { ShowSlopeHelp(kHelpFills); }
+
+void TSlopePage::ModifiedBishop1Click() {
     SlopeStabilityMethod = TSlopeStabilityMethod::SSMSimplifiedBishop;
     platform::SetComboIndex(*CBSlopeStabilityMethod, 0);
     ModifiedBishop1->setChecked(true);

@@ -1,13 +1,25 @@
 #pragma once
-// The controls of the Slope Stability page (slope/ui/MainU_Slope*.cpp).
-// The main window derives from this record, so every name stays a member
-// of the window.
+// The Slope Stability page (slope/ui/MainU_Slope*.cpp): its controls, and its
+// construction and handlers, which reach the window and the other pages only
+// through the page services.
+// The main window derives from the page, so every name stays a member of
+// the window.
+#include <QtCore/qnamespace.h>
 
+#include <cstdint>
+
+#include "model/Globals.h"
 #include "platform/ControlTypes.h"
 
+class QAction;
 class TFailureSurfaceGrid;
+class TPageServices;
+class TSlopeLineObj;
+struct TSlopeDocSection;
 
 struct TSlopePageControls {
+    // TSSlopeStability: the page's sheet of the main page control (made by the frame)
+    QWidget *TSSlopeStability = nullptr;
     QLineEdit *EDTMinSlopeDepth = nullptr, *EDTSlopeGridSpacing = nullptr, *EDTSlopeXMin = nullptr, *EDTSlopeXMax = nullptr, *EDTSlopeYMin = nullptr, *EDTSlopeYMax = nullptr, *EDTPGAh = nullptr, *EDTPGAv = nullptr, *EDTQuasiStaticRatio = nullptr, *EDTResidualFrictionRatio = nullptr, *EDTResidualCohesionRatio = nullptr;
     // LBL100: unit of the minimum failure depth
     // LBL105 to LBL108: units of the four view limits
@@ -22,4 +34,162 @@ struct TSlopePageControls {
     QTabWidget *PageControl4 = nullptr;
     TStringGrid *sGRDSlopeCoordinates = nullptr, *SGRSlopePhreaticCoordinates = nullptr, *SGFillMaterials = nullptr, *SGRSurfaceLoads = nullptr;
     TFailureSurfaceGrid *SGRDFailureSurfaces = nullptr;
+    // ModifiedBishop1: the method item of the window's "Slope Stability Options" menu (made by the page)
+    QAction *ModifiedBishop1 = nullptr;
+};
+
+class TSlopePage : public TSlopePageControls {
+public:
+    // Services: the main window (it outlives the page it derives from).
+    explicit TSlopePage(TPageServices& Services) : Services_(Services) {}
+
+    // The drawing (slope/ui/MainU_SlopeDrawing.cpp): the whole scene, with the
+    // circle of a results row (or none).
+    void PlotFailureSurface(int Index, TFailureSurfaceShape FailureSurfaceShape, const DArray* X);
+    void PlotSlopes();
+    // Reads, checks and applies the four view limits (and the aspect ratio).
+    void SlopeApplyRangeLimits();
+    void SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,
+                             double GridYSpacing, std::uint32_t GridPointsColor);
+    void SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t LineColor, int LineThickness);
+    // The mouse editor (slope/ui/MainU_SlopeEditor.cpp).
+    void MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MISlopeStabilityMouseWheel(int Delta, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MISlopeStabilityMouseLeave();
+    void MISlopeStabilityResize();
+    void BBTNDefineOriginalGroundClick();
+    void BBTNAddFillBoundaryClick();
+    void BBTNAddPhreaticSurfaceClick();
+    void BBTNAddSlopeSurfaceLoadClick();
+    void BBTNClearSlopeGraphClick();
+    void BBTNDeletePhreaticSurfaceClick();
+    void BBTNClearSlopeGraphMouseMove();
+    // The circle search "Evaluate Factor of Safety" (slope/ui/MainU_Slope.cpp).
+    void BBTNSlopeFactorOfSafetyClick();
+    // Inputs and options of the page.
+    void RGCutOrFillClick();
+    void RGLeftOrRightClick();
+    void CBSlopeStabilityMethodChange();
+    void CBSlopeLoadOrientationClick();
+    void CBSlopeSeismicLoadsClick();
+    void EDTPGAhChange();
+    void EDTPGAvChange();
+    void EDTQuasiStaticRatioChange();
+    void EDTResidualFrictionRatioChange();
+    void EDTResidualCohesionRatioChange();
+    void EDTMinSlopeDepthChange();
+    void BitBtn4Click();
+    void SGRDFailureSurfacesSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRDFailureSurfacesMouseMove();
+    void SGRDFailureSurfacesMouseLeave();
+    void CBSlopeShowGridClick();
+    void EDTSlopeGridSpacingChange();
+    void CBShowLayerLabelsClick();
+    void CBShowGradeLabelsClick();
+    void BBTNApplyLimitsInDrawingClick();
+    void PageControl4Change();
+    void BBTNSlopeStabilityHelpClick();
+    // Entering the page (from the page navigation).
+    void SlopePageEntered();
+    // The unit captions of the page (from SetLabels).
+    void SetSlopeLabels();
+    // The unit switch: the slope model back into the page's tables, limits
+    // and drawing in the new units.
+    void SlopeUnitSwitchRefill();
+    // The slope section of a read document into the slope model, and the page
+    // from the model (the page was cleared before the document came in).
+    void ReadSlopeData(const TSlopeDocSection& Section);
+    // The tables (slope/ui/MainU_SlopeTables.cpp).
+    void CBCurrentSlopeChange();
+    void sGRDSlopeCoordinatesSelectCell(int ACol, int ARow, bool& CanSelect);
+    void sGRDSlopeCoordinatesKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void sGRDSlopeCoordinatesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void BBTNInsertSlopePointClick();
+    void SGRSlopePhreaticCoordinatesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRSlopePhreaticCoordinatesKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGFillMaterialsClick();
+    void SGFillMaterialsSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGFillMaterialsMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGFillMaterialsKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGFillMaterialsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void GridSlopeFillGeotechnicalData();
+    void SGRSurfaceLoadsKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRSurfaceLoadsKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    void SGRSurfaceLoadsMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void SGRSurfaceLoadsMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void GridSlopeFillSurfaceLoadData();
+    void BBTNDeleteSlopeSurfaceLoadClick();
+    // Checks every fill of the fill table (raises the first fault).
+    void ValidateGridSlopeFillGeotechnicalData(bool& bSuccess);
+    void EliminateFailureSurfaces();
+    // Tool buttons and the method menu item.
+    void SBIncreaseLayerFontClick();
+    void SBDecreaseLayerFontClick();
+    void SBIncreaseGradeFontClick();
+    void SBDecreaseGradeFontClick();
+    void SBFSupClick();
+    void SBFSDownClick();
+    void SBSlopeCoordinatesHelpClick();
+    void SBCutOrFillClick();
+    void SBSlopePhreaticSurfaceHelpClick();
+    void SBSlopeSurfaceLoadsHelpClick();
+    void SBSlopeSeismicLoadsHelpClick();
+    void SBSlopeFillMaterialsHelpClick();
+    void ModifiedBishop1Click();
+
+protected:
+    // The page's controls on TSSlopeStability, connected to their handlers,
+    // and the method item in the window's "Slope Stability Options" menu.
+    void BuildSlopePage();
+    // The inputs the page starts with in the present unit system, written
+    // into its edits (creation): the minimum failure depth and the grid
+    // spacing; no circle caption.
+    void WriteSlopePageDefaults();
+
+private:
+    // Every control of the page from the slope model after a read, written
+    // once with its signals blocked (no handler runs), then the drawing.
+    void RefreshSlopePage();
+    // The phreatic and load tables from the slope model, and the fill table
+    // with `Rows` rows (two: the headings alone).
+    void FillPhreaticTable();
+    void FillSurfaceLoadTable();
+    void SetFillTableRows(int Rows);
+    // The point table shows the points of slope line `Line` under its headings.
+    void ShowSlopeLineTable(int Line);
+    // A top of the drawing window below its middle is raised to the middle
+    // (fill mode: the fill stands above the ground) and shown in its edit;
+    // true when it was.
+    bool RaiseDrawingTopToMiddle();
+    // The caption of the results sub-page: whether seismic loads are included.
+    void ShowFailureSurfacesCaption();
+    void ConnectSlopePage();
+    // The page's sub-page, shown from code with its change handler.
+    void ShowSlopeSubPage(QWidget* Page);
+    // Draws with the selected results row (none before a first search).
+    void PlotSelectedFailureSurface();
+    // The failure surface of results row `Row`, rebuilt for drawing only.
+    void RebuildFailureSurfaceOfRow(int Row);
+    // The point table shows the points of line k with the editor's header.
+    void ResetSlopePointTable(const TSlopeLineObj& Line);
+    void AppendSlopePointRow(tD2Point P);
+    void WriteSlopeLimitEdits();
+    void DrawDigitisedPoint(tD2Point P, std::uint32_t Color, bool LineTo);
+    std::uint32_t DigitisingColor(int Line) const;
+    // The orientation popup of the load table: the item chosen (0 .. 5).
+    int ChooseLoadOrientation(int X, int Y);
+    // Which line the point table shows (typing, insertion and deletion act on it).
+    int ShownSlopeLine() const;
+    void RefreshSlopePointTable();
+    // A cell of a slope table is left: a text that is no number is refused.
+    void SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow);
+    // A page help button: the window's help context set and its topic shown.
+    void ShowSlopeHelp(int Context);
+
+    TPageServices& Services_;
+    bool fSlopeSearchRunning = false;
+    std::uint32_t fRandomLineColor = 0;
 };
