@@ -435,17 +435,11 @@ void TFRMMain::OfferStructuralDesignSave() {
     if (SaveStructuralDesignofFooting1) SaveStructuralDesignofFooting1->setEnabled(true);
 }
 
-bool TFRMMain::AxialPileDesignStands() const { return fAxialPileDesign != nullptr; }
-
 const QLineEdit* TFRMMain::WaterTableDepthEdit() const { return EDTWaterTableDepth; }
 
 const TStringGrid& TFRMMain::ShallowBearingCapacityGrid() const { return *SGrdShallowBC; }
 
 int TFRMMain::FootingShapeIndex() const { return RGFootingShape->ItemIndex(); }
-
-const TStringGrid& TFRMMain::AxialPileCapacityGrid() const { return *SGRDPileAxialBC; }
-
-void TFRMMain::SelectPileSubPage(PileSubPage page) { platform::SetPageIndex(*PageControl3, PileSubPageIndex(page)); }
 
 // ---------------------------------------------------------------------------
 // Show
@@ -704,10 +698,6 @@ void TFRMMain::ElasticForm1AfterResize() {
 // Services of the Helical Piles page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SelectFirstPileShape() {
-    platform::SetItemIndex(*RGPileShape, static_cast<int>(TPileShape::Cylindrical), [this] { RGPileShapeClick(); });
-}
-
 int TFRMMain::ShowPageTab(QWidget& Sheet) {
     const int page = PageControl1->indexOf(&Sheet);
     PageControl1->setTabVisible(page, true);
@@ -740,8 +730,34 @@ QAction& TFRMMain::SaveStructuralDesignCommand() { return *SaveStructuralDesigno
 
 void TFRMMain::CBPileTopRotationFixedClick() { TLateralPilePage::CBPileTopRotationFixedClick(); }
 
-TPilePageControls& TFRMMain::PilePageControls() { return *this; }
-
 const TPileGroupControls& TFRMMain::PileGroupControls() const { return *this; }
 
 QAction& TFRMMain::SaveCurrentTransversePileCommand() { return *SaveCurrentTransversePile1; }
+
+// ---------------------------------------------------------------------------
+// Services of the Pile page
+// ---------------------------------------------------------------------------
+
+QAction& TFRMMain::SaveAxialPileBearingCapacityCommand() { return *SaveAxialPileBearingCapacityCalcs1; }
+
+QAction& TFRMMain::SaveAxialPilesLoadDeformationCommand() { return *SaveAxialPilesLoadDeformation1; }
+
+void TFRMMain::BuildPileSubPages() {
+    BuildShearAndBendingPanel();
+    BuildPileGroupTabs();
+}
+
+void TFRMMain::ConnectPileSubPages() {
+    ConnectTransversePile();
+    ConnectPileGroups();
+}
+
+void TFRMMain::ShowHelicalPilesPage() { THelicalPage::ShowHelicalPilesPage(); }
+
+void TFRMMain::BBTNTransversePileDesignClick() { TLateralPilePage::BBTNTransversePileDesignClick(); }
+
+void TFRMMain::EDTFcpChange() { TLateralPilePage::EDTFcpChange(); }
+
+void TFRMMain::EDTTopHLoadChange() { TLateralPilePage::EDTTopHLoadChange(); }
+
+void TFRMMain::EDTTopMLoadChange() { TLateralPilePage::EDTTopMLoadChange(); }

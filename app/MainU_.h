@@ -7,14 +7,16 @@
 // handlers here under the page's heading and defines them in its own source
 // file (app/MainU_*.cpp for the frame and the site data pages, shallow/ui/,
 // piles/ui/, walls/ui/, slope/ui/ for the analyses). The Shallow Bearing
-// Capacity, Expansive Soil, Helical Piles, Flexible Walls and Gravity and
-// Cantilever Walls pages and the lateral sub-page of the pile page are
-// classes of their own folders (their *PageControls.h or
-// LateralPileControls.h headers) with their controls and handlers, which the
-// window derives from as from the records; the pile page's axial and group
-// sub-pages and the slope page still declare their handlers here.
+// Capacity, Expansive Soil, Pile Bearing Capacity (with its axial
+// sub-page), Helical Piles, Flexible Walls and Gravity and Cantilever Walls
+// pages and the lateral sub-page of the pile page are classes of their own
+// folders (their *PageControls.h or LateralPileControls.h headers) with their
+// controls and handlers, which the window derives from as from the records;
+// the pile page's group sub-pages and the slope page still declare their
+// handlers here.
 // What a page or a dialog asks of the window or of another page goes through
-// the page services (app/PageServices.h), which the window implements.
+// the page services (app/PageServices.h), which the window implements (the
+// pile page the services that are its own).
 //
 // Handlers are named after their control and event. A handler that code must
 // run ("the change runs its handler") is called directly, on the caller's
@@ -98,14 +100,17 @@ inline constexpr int MaxLayerCount = 200;
 // window derives from them all, so the controls and handlers stay members of
 // the window by their own names. The window offers the pages its services
 // (app/PageServices.h); the page services come first, as the page classes
-// are given them when they are made.
+// are given them when they are made. The interface is a virtual base shared
+// with the pile page, which implements the services that are its own; the
+// pile page comes right after it, so that it is made before the pages that
+// are given the interface.
 class TFRMMain : public QMainWindow,
-                 public TPageServices,
+                 public virtual TPageServices,
+                 public TPilePage,
                  public TGeotechnicalPageControls,
                  public TStrengthPageControls,
                  public TShallowPage,
                  public TExpansivePage,
-                 public TPilePageControls,
                  public TLateralPilePage,
                  public TPileGroupControls,
                  public THelicalPage,
@@ -133,13 +138,6 @@ public:
     void FormResize();
     // Selects a page from code: the page-entry routine does not run.
     void SelectPage(int index) override;
-    // Selects a pile result sub-page from code (no handler).
-    void SelectPileSubPage(PileSubPage page) override;
-    // The pile result sub-page shown, and whether a sub-page's tab is offered
-    // (piles/ui/MainU_Piles.cpp).
-    PileSubPage ShownPileSubPage() const override;
-    bool PileSubPageOffered(PileSubPage page) const;
-    void OfferPileSubPage(PileSubPage page, bool offered);
 
     // ======================= site switches and layer grid ==================
     // (app/MainU_Geotechnical.cpp)
@@ -248,79 +246,14 @@ public:
     void BBTNFoundationDesignClick() override;
 
     // ======================= Pile Bearing Capacity ==========================
-    // (piles/ui/MainU_Piles.cpp: the page, its section inputs and the save
-    // commands; piles/ui/MainU_PileAxial.cpp: the axial design run, its grid,
-    // charts and read-outs, and the sub-page switch)
-    // The axial single-pile design run ("UPDATE DESIGN").
-    void BBTNPileAxialDesignClick() override;
-    // The load-settlement curve of result row Row (0 = the longest pile).
-    void PlotAxialLoadSettlement(int Row);
-    // The sub-page switch of PageControl3; Sender is null when code only
-    // lays out the sub-page shown.
-    void PageControl3Change(QObject* Sender) override;
-    void TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void TCAxialBearingCapacityMouseLeave();
-    void TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void TCAxialLoadDeformationMouseLeave();
-    void SGRDPileAxialBCSelectCell(int ACol, int ARow, bool& CanSelect);
-    void SGRDPileAxialBCClick();
-    void SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    // The section values of the program state written into their edits.
-    void ShowPileCrossSection();
-    // Shows the run button of the sub-page on view.
-    void ShowPileRunButton() override;
-    // Runs the design of the sub-page on view.
-    void ExecutePileRunButton();
-    // Moves the mouse pointer onto the run button.
-    void PointAtPileRunButton() override;
-    // Input handlers of the section, the lengths and the factors of safety.
-    void EdtPileWidthChange();
-    void EDTPileWallThicknessChange();
-    void BBTNResetTipAreaClick();
-    void RGPileMaterialClick();
-    void RGPileShapeClick();
-    void RGPileTypeClick();
-    void CBHPPilesChange();
-    void CBHPPilesSelect();
-    void TSPileBearingCapacityEnter();
-    // The standard change: group results withdrawn, the run button shown and pointed at.
-    void PileInputChange();
-    void EDTMinPileDepthChange();
-    void EDTMaxPileDepthChange();
-    void EDTPilePerimeterChange();
-    void EDTPileCrossSectionalAreaChange();
-    void EDTPileTipCrossSectionalAreaChange();
-    void EDTPileTipCrossSectionalAreaClick();
-    void EDTMaxPileSettlementChange();
-    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input runs the design.
-    void PileInputKeyPress(int Key) override;
-    void EDTFSPileKeyPress(int Key);
-    // The hint of a pile input follows ShowHintsPiles as the pointer moves over it.
-    void PileInputMouseMove(QWidget* Control) override;
-    // Group results that an input change made stale are withdrawn.
-    void HideGroupTabs() override;
-    void ChangePageControlIndex() override;
-    // Entering the page (from the page navigation).
-    void PilePageEntry();
-    // "SAVE OUTCOME" and the File-menu commands of the pile result files.
-    void BBTNSavePileDataClick();
-    void SaveAxialPileBearingCapacityCalcs1Click() override;
-    void SaveAxialPilesLoadDeformation1Click() override;
-    void SaveCurrentTransversePile1Click() override;
+    // (piles/ui/PilePageControls.h: the page and its axial sub-page;
+    // piles/ui/MainU_PileGroups.cpp: the group sub-pages) The File-menu
+    // commands of the group result files.
     void SaveAxialBearingCapacityofPileGroup1Click() override;
     void SaveAxialLoadDeformationofPileGroup1Click() override;
     void SaveCurrentTranvsersePileGroup1Click() override;
 
 private:
-    void ConnectPilePage();
-    void BuildPileInputs(QWidget* Column);
-    void DrawPileCrossSection();
-    void ApplyPileChartFonts(TLineChart* Chart, int TitleSize);
-    void PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise) override;
-    // The last complete axial run (null after a refused one).
-    std::shared_ptr<TAxialPileDesignResult> fAxialPileDesign;
-    int fPileGridPressRow = -1;  // row of the last mouse press on the capacity grid
-
     // The pile groups (piles/ui/MainU_PileGroups.cpp): the dialog's runs
     // leave their results here.
     void BuildPileGroupTabs();
@@ -343,7 +276,7 @@ private:
     // Group results whose inputs changed are withdrawn with their tabs.
     void WithdrawStaleGroupResults();
     // The group grids after an axial run: the lengths, and the results of the group runs that still stand.
-    void FillPileGroupGrids();
+    void FillPileGroupGrids() override;
 
 public:
     // "Define Pile Group": the single-pile design, then the group dialog.
@@ -351,7 +284,7 @@ public:
     // The axial group's capacity chart and grid.
     void PlotAxialPileGroup() override;
     // The group curve of the grid's current row; of every row with its file.
-    void EvaluateAxialPileGroupSettlements();
+    void EvaluateAxialPileGroupSettlements() override;
     void EvaluateALLAxialPileGroupSettlements();
     void SGRDPileAxialGroupBCClick();
     // The rows of one group length (index of the solved lengths) at its deflection.
@@ -359,7 +292,7 @@ public:
     void RGSelectColumnRowClick();
     void SGRDSelectPileGroupSelectCell(int ACol, int ARow, bool& CanSelect);
     // Whether the group results belong to the lengths now in the grids.
-    bool AxialGroupResultsMatch() const;
+    bool AxialGroupResultsMatch() const override;
     bool LateralGroupResultsMatch() const;
 
 public:
@@ -379,10 +312,8 @@ public:
     void SwitchUnitSystem(int System, bool Convert, bool KeepLayers);
     // The steps of the pages, each in the page's own file.
     void GeotechnicalUnitSwitchRefill();  // layer grid, water table, hand-entered strengths
-    void PileUnitSwitchRefillDimensions();  // depths, cross-section, settlement, H-pile list
-    void PileUnitSwitchRefillLoads();     // strengths and pile-top loads (handlers running)
     void SlopeUnitSwitchRefill();
-    void CBPileGroupClick();
+    void CBPileGroupClick() override;
     void CPTData();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();
@@ -537,7 +468,6 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TSGeotechnicalData = nullptr;
     QWidget* TSStrengthParameters = nullptr;
-    QWidget* TSPileBearingCapacity = nullptr;
     QWidget* TSSlopeStability = nullptr;
 
     // ======================= Slope Stability ===============================
@@ -685,12 +615,9 @@ public:
     void SetHelpContext(int Context) override;
     bool HintsShown() const override;
     void OfferStructuralDesignSave() override;
-    bool AxialPileDesignStands() const override;
     const QLineEdit* WaterTableDepthEdit() const override;
     const TStringGrid& ShallowBearingCapacityGrid() const override;
     int FootingShapeIndex() const override;
-    const TStringGrid& AxialPileCapacityGrid() const override;
-    void SelectFirstPileShape() override;
     int ShowPageTab(QWidget& Sheet) override;
     QAction& SolvedFlexibleWallSaveCommand() override;
     int CurrentPage() const override;
@@ -699,9 +626,19 @@ public:
     QAction& SaveStructuralDesignCommand() override;
     // Lateral Pile page (its "pile top rotation fixed" is the page's handler).
     void CBPileTopRotationFixedClick() override;
-    TPilePageControls& PilePageControls() override;
     const TPileGroupControls& PileGroupControls() const override;
     QAction& SaveCurrentTransversePileCommand() override;
+    // Pile page (the Helical Piles page's and the lateral sub-page's handlers
+    // are theirs).
+    QAction& SaveAxialPileBearingCapacityCommand() override;
+    QAction& SaveAxialPilesLoadDeformationCommand() override;
+    void BuildPileSubPages() override;
+    void ConnectPileSubPages() override;
+    void ShowHelicalPilesPage() override;
+    void BBTNTransversePileDesignClick() override;
+    void EDTFcpChange() override;
+    void EDTTopHLoadChange() override;
+    void EDTTopMLoadChange() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -716,7 +653,6 @@ private:
     void BuildFrame();
     void BuildGeotechnicalPage();
     void BuildStrengthPage();
-    void BuildPilePage();
     void BuildSlopePage();
     void ConnectUserActions();
     void ConnectMenus();
@@ -755,13 +691,6 @@ private:
     // The window caption with the document's file name (none: the program's name).
     void ShowDocumentCaption(const std::string& FileName);
     void WriteDefaultInputs();
-    // The defaults of the pile pages in the current unit system, edits and
-    // values together (piles/ui/MainU_Piles.cpp): the axial inputs (creation
-    // and the document reader), the lateral strengths and top loads, and the
-    // group's cap and loads (creation).
-    void WriteAxialPileDefaults();
-    void WriteLateralPileDefaults();
-    void SetPileGroupDefaults();
     // The settings file read into the program state; the window's creation
     // reads it twice, before and after the pages are built, and both reads
     // are the same.
