@@ -437,17 +437,11 @@ void TFRMMain::OfferStructuralDesignSave() {
     if (SaveStructuralDesignofFooting1) SaveStructuralDesignofFooting1->setEnabled(true);
 }
 
-bool TFRMMain::AxialPileDesignStands() const { return fAxialPileDesign != nullptr; }
-
 const QLineEdit* TFRMMain::WaterTableDepthEdit() const { return EDTWaterTableDepth; }
 
 const TStringGrid& TFRMMain::ShallowBearingCapacityGrid() const { return *SGrdShallowBC; }
 
 int TFRMMain::FootingShapeIndex() const { return RGFootingShape->ItemIndex(); }
-
-const TStringGrid& TFRMMain::AxialPileCapacityGrid() const { return *SGRDPileAxialBC; }
-
-void TFRMMain::SelectPileSubPage(PileSubPage page) { platform::SetPageIndex(*PageControl3, PileSubPageIndex(page)); }
 
 // ---------------------------------------------------------------------------
 // Show
@@ -706,10 +700,6 @@ void TFRMMain::ElasticForm1AfterResize() {
 // Services of the Helical Piles page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SelectFirstPileShape() {
-    platform::SetItemIndex(*RGPileShape, static_cast<int>(TPileShape::Cylindrical), [this] { RGPileShapeClick(); });
-}
-
 int TFRMMain::ShowPageTab(QWidget& Sheet) {
     const int page = PageControl1->indexOf(&Sheet);
     PageControl1->setTabVisible(page, true);
@@ -741,8 +731,6 @@ QAction& TFRMMain::SaveStructuralDesignCommand() { return *SaveStructuralDesigno
 // ---------------------------------------------------------------------------
 
 void TFRMMain::CBPileTopRotationFixedClick() { TLateralPilePage::CBPileTopRotationFixedClick(); }
-
-TPilePageControls& TFRMMain::PilePageControls() { return *this; }
 
 const TPileGroupControls& TFRMMain::PileGroupControls() const { return *this; }
 
@@ -798,3 +786,43 @@ const TLayerLabel* TFRMMain::LayerStripLabel(int Layer) const {
     if (Layer < 0 || std::size_t(Layer) >= LBLLayerArray.size()) return nullptr;
     return LBLLayerArray[std::size_t(Layer)];
 }
+
+// ---------------------------------------------------------------------------
+// Services of the Pile page
+// ---------------------------------------------------------------------------
+
+QAction& TFRMMain::SaveAxialPileBearingCapacityCommand() { return *SaveAxialPileBearingCapacityCalcs1; }
+
+QAction& TFRMMain::SaveAxialPilesLoadDeformationCommand() { return *SaveAxialPilesLoadDeformation1; }
+
+void TFRMMain::BuildPileSubPages() {
+    BuildShearAndBendingPanel();
+    BuildPileGroupTabs();
+}
+
+void TFRMMain::ConnectPileSubPages() {
+    ConnectTransversePile();
+    ConnectPileGroups();
+}
+
+void TFRMMain::ShowHelicalPilesPage() { THelicalPage::ShowHelicalPilesPage(); }
+
+void TFRMMain::BBTNTransversePileDesignClick() { TLateralPilePage::BBTNTransversePileDesignClick(); }
+
+void TFRMMain::EDTFcpChange() { TLateralPilePage::EDTFcpChange(); }
+
+void TFRMMain::EDTTopHLoadChange() { TLateralPilePage::EDTTopHLoadChange(); }
+
+void TFRMMain::EDTTopMLoadChange() { TLateralPilePage::EDTTopMLoadChange(); }
+
+// ---------------------------------------------------------------------------
+// Services of the Pile page that the group sub-pages provide
+// ---------------------------------------------------------------------------
+
+void TFRMMain::CBPileGroupClick() { TPileGroupsPage::CBPileGroupClick(); }
+
+void TFRMMain::FillPileGroupGrids() { TPileGroupsPage::FillPileGroupGrids(); }
+
+bool TFRMMain::AxialGroupResultsMatch() const { return TPileGroupsPage::AxialGroupResultsMatch(); }
+
+void TFRMMain::EvaluateAxialPileGroupSettlements() { TPileGroupsPage::EvaluateAxialPileGroupSettlements(); }

@@ -7,14 +7,15 @@
 // handlers here under the page's heading and defines them in its own source
 // file (app/MainU_*.cpp for the frame and the site data pages, shallow/ui/,
 // piles/ui/, walls/ui/, slope/ui/ for the analyses). The Shallow Bearing
-// Capacity, Expansive Soil, Helical Piles, Flexible Walls and Gravity and
-// Cantilever Walls pages, the Slope Stability page and the lateral and group
-// sub-pages of the pile page are classes of their own folders (their
+// Capacity, Expansive Soil, Pile Bearing Capacity (with its axial, lateral
+// and group sub-pages), Helical Piles, Flexible Walls, Slope Stability and
+// Gravity and Cantilever Walls pages are classes of their own folders (their
 // *PageControls.h, LateralPileControls.h or PileGroupControls.h headers) with
 // their controls and handlers, which the window derives from as from the
-// records; the pile page's axial sub-page still declares its handlers here.
+// records.
 // What a page or a dialog asks of the window or of another page goes through
-// the page services (app/PageServices.h), which the window implements.
+// the page services (app/PageServices.h), which the window implements (the
+// pile page the services that are its own).
 //
 // Handlers are named after their control and event. A handler that code must
 // run ("the change runs its handler") is called directly, on the caller's
@@ -92,14 +93,17 @@ inline constexpr int MaxLayerCount = 200;
 // window derives from them all, so the controls and handlers stay members of
 // the window by their own names. The window offers the pages its services
 // (app/PageServices.h); the page services come first, as the page classes
-// are given them when they are made.
+// are given them when they are made. The interface is a virtual base shared
+// with the pile page, which implements the services that are its own; the
+// pile page comes right after it, so that it is made before the pages that
+// are given the interface.
 class TFRMMain : public QMainWindow,
-                 public TPageServices,
+                 public virtual TPageServices,
+                 public TPilePage,
                  public TGeotechnicalPageControls,
                  public TStrengthPageControls,
                  public TShallowPage,
                  public TExpansivePage,
-                 public TPilePageControls,
                  public TLateralPilePage,
                  public TPileGroupsPage,
                  public THelicalPage,
@@ -127,13 +131,6 @@ public:
     void FormResize();
     // Selects a page from code: the page-entry routine does not run.
     void SelectPage(int index) override;
-    // Selects a pile result sub-page from code (no handler).
-    void SelectPileSubPage(PileSubPage page) override;
-    // The pile result sub-page shown, and whether a sub-page's tab is offered
-    // (piles/ui/MainU_Piles.cpp).
-    PileSubPage ShownPileSubPage() const override;
-    bool PileSubPageOffered(PileSubPage page) const override;
-    void OfferPileSubPage(PileSubPage page, bool offered) override;
 
     // ======================= site switches and layer grid ==================
     // (app/MainU_Geotechnical.cpp)
@@ -242,75 +239,9 @@ public:
     void BBTNFoundationDesignClick() override;
 
     // ======================= Pile Bearing Capacity ==========================
-    // (piles/ui/MainU_Piles.cpp: the page, its section inputs and the save
-    // commands; piles/ui/MainU_PileAxial.cpp: the axial design run, its grid,
-    // charts and read-outs, and the sub-page switch)
-    // The axial single-pile design run ("UPDATE DESIGN").
-    void BBTNPileAxialDesignClick() override;
-    // The load-settlement curve of result row Row (0 = the longest pile).
-    void PlotAxialLoadSettlement(int Row);
-    // The sub-page switch of PageControl3; Sender is null when code only
-    // lays out the sub-page shown.
-    void PageControl3Change(QObject* Sender) override;
-    void TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void TCAxialBearingCapacityMouseLeave();
-    void TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void TCAxialLoadDeformationMouseLeave();
-    void SGRDPileAxialBCSelectCell(int ACol, int ARow, bool& CanSelect);
-    void SGRDPileAxialBCClick();
-    void SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    // The section values of the program state written into their edits.
-    void ShowPileCrossSection();
-    // Shows the run button of the sub-page on view.
-    void ShowPileRunButton() override;
-    // Runs the design of the sub-page on view.
-    void ExecutePileRunButton();
-    // Moves the mouse pointer onto the run button.
-    void PointAtPileRunButton() override;
-    // Input handlers of the section, the lengths and the factors of safety.
-    void EdtPileWidthChange();
-    void EDTPileWallThicknessChange();
-    void BBTNResetTipAreaClick();
-    void RGPileMaterialClick();
-    void RGPileShapeClick();
-    void RGPileTypeClick();
-    void CBHPPilesChange();
-    void CBHPPilesSelect();
-    void TSPileBearingCapacityEnter();
-    // The standard change: group results withdrawn, the run button shown and pointed at.
-    void PileInputChange();
-    void EDTMinPileDepthChange();
-    void EDTMaxPileDepthChange();
-    void EDTPilePerimeterChange();
-    void EDTPileCrossSectionalAreaChange();
-    void EDTPileTipCrossSectionalAreaChange();
-    void EDTPileTipCrossSectionalAreaClick();
-    void EDTMaxPileSettlementChange();
-    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input runs the design.
-    void PileInputKeyPress(int Key) override;
-    void EDTFSPileKeyPress(int Key);
-    // The hint of a pile input follows ShowHintsPiles as the pointer moves over it.
-    void PileInputMouseMove(QWidget* Control) override;
-    // Group results that an input change made stale are withdrawn.
-    void HideGroupTabs() override;
-    void ChangePageControlIndex() override;
-    // Entering the page (from the page navigation).
-    void PilePageEntry();
-    // "SAVE OUTCOME" and the File-menu commands of the pile result files.
-    void BBTNSavePileDataClick();
-    void SaveAxialPileBearingCapacityCalcs1Click() override;
-    void SaveAxialPilesLoadDeformation1Click() override;
-    void SaveCurrentTransversePile1Click() override;
-
-private:
-    void ConnectPilePage();
-    void BuildPileInputs(QWidget* Column);
-    void DrawPileCrossSection();
-    void ApplyPileChartFonts(TLineChart* Chart, int TitleSize) override;
-    void PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise) override;
-    // The last complete axial run (null after a refused one).
-    std::shared_ptr<TAxialPileDesignResult> fAxialPileDesign;
-    int fPileGridPressRow = -1;  // row of the last mouse press on the capacity grid
+    // (piles/ui/PilePageControls.h: the page and its axial sub-page;
+    // piles/ui/LateralPileControls.h: the lateral sub-page;
+    // piles/ui/PileGroupControls.h: the group sub-pages)
 
 public:
     // ======================= end of Pile Bearing Capacity ===================
@@ -329,8 +260,6 @@ public:
     void SwitchUnitSystem(int System, bool Convert, bool KeepLayers);
     // The steps of the pages, each in the page's own file.
     void GeotechnicalUnitSwitchRefill();  // layer grid, water table, hand-entered strengths
-    void PileUnitSwitchRefillDimensions();  // depths, cross-section, settlement, H-pile list
-    void PileUnitSwitchRefillLoads();     // strengths and pile-top loads (handlers running)
     void CPTData();
     // Shows the SPT window (modeless) for the settings of the blow counts.
     void ShowSPTWindow();
@@ -482,7 +411,6 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TSGeotechnicalData = nullptr;
     QWidget* TSStrengthParameters = nullptr;
-    QWidget* TSPileBearingCapacity = nullptr;
 
     // Scaling of the window's fonts with its size; runs the after-resize rules.
     TElasticForm* ElasticForm1 = nullptr;
@@ -504,12 +432,9 @@ public:
     void SetHelpContext(int Context) override;
     bool HintsShown() const override;
     void OfferStructuralDesignSave() override;
-    bool AxialPileDesignStands() const override;
     const QLineEdit* WaterTableDepthEdit() const override;
     const TStringGrid& ShallowBearingCapacityGrid() const override;
     int FootingShapeIndex() const override;
-    const TStringGrid& AxialPileCapacityGrid() const override;
-    void SelectFirstPileShape() override;
     int ShowPageTab(QWidget& Sheet) override;
     QAction& SolvedFlexibleWallSaveCommand() override;
     int CurrentPage() const override;
@@ -518,7 +443,6 @@ public:
     QAction& SaveStructuralDesignCommand() override;
     // Lateral Pile page (its "pile top rotation fixed" is the page's handler).
     void CBPileTopRotationFixedClick() override;
-    TPilePageControls& PilePageControls() override;
     const TPileGroupControls& PileGroupControls() const override;
     QAction& SaveCurrentTransversePileCommand() override;
     // Pile Groups page (its runs, plots and save commands are the page's).
@@ -540,6 +464,22 @@ public:
     QMenu& SlopeStabilityOptionsMenu() override;
     bool SPTDataChecked() const override;
     const TLayerLabel* LayerStripLabel(int Layer) const override;
+    // Pile page (the Helical Piles page's and the lateral sub-page's handlers
+    // are theirs).
+    QAction& SaveAxialPileBearingCapacityCommand() override;
+    QAction& SaveAxialPilesLoadDeformationCommand() override;
+    void BuildPileSubPages() override;
+    void ConnectPileSubPages() override;
+    void ShowHelicalPilesPage() override;
+    void BBTNTransversePileDesignClick() override;
+    void EDTFcpChange() override;
+    void EDTTopHLoadChange() override;
+    void EDTTopMLoadChange() override;
+    // Services of the Pile page that the group sub-pages provide.
+    void CBPileGroupClick() override;
+    void FillPileGroupGrids() override;
+    bool AxialGroupResultsMatch() const override;
+    void EvaluateAxialPileGroupSettlements() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -554,7 +494,6 @@ private:
     void BuildFrame();
     void BuildGeotechnicalPage();
     void BuildStrengthPage();
-    void BuildPilePage();
     void ConnectUserActions();
     void ConnectMenus();
     // --- project document (app/MainU_Document.cpp)
@@ -592,13 +531,6 @@ private:
     // The window caption with the document's file name (none: the program's name).
     void ShowDocumentCaption(const std::string& FileName);
     void WriteDefaultInputs();
-    // The defaults of the pile pages in the current unit system, edits and
-    // values together (piles/ui/MainU_Piles.cpp): the axial inputs (creation
-    // and the document reader), the lateral strengths and top loads, and the
-    // group's cap and loads (creation).
-    void WriteAxialPileDefaults();
-    void WriteLateralPileDefaults();
-    void SetPileGroupDefaults();
     // The settings file read into the program state; the window's creation
     // reads it twice, before and after the pages are built, and both reads
     // are the same.

@@ -55,7 +55,8 @@ int MeasureTextWidth(const QString& Text, const QFont& Font);
 
 // What a page or a dialog asks of the main window or of another page. The
 // main window implements it; a dialog is given it (with its page's control
-// record) instead of the window.
+// record) instead of the window. A page that implements services of its own
+// derives from it as a virtual base, which the window shares.
 class TPageServices {
 public:
     // ---- the window --------------------------------------------------------
@@ -201,6 +202,35 @@ public:
     // The caption of layer `Layer` (1 .. LayerCount) in the layer strip; null
     // when the strip has none.
     virtual const TLayerLabel* LayerStripLabel(int Layer) const = 0;
+
+    // ---- Pile page -------------------------------------------------------------
+    // What the pile page's frame and its axial sub-page ask of the window and
+    // of the other sub-pages.
+    // The File-menu commands "Save Axial Pile Bearing Capacity Calcs" and
+    // "Save Axial Piles Load-Deformation".
+    virtual QAction& SaveAxialPileBearingCapacityCommand() = 0;
+    virtual QAction& SaveAxialPilesLoadDeformationCommand() = 0;
+    // The lateral sub-page's inputs and diagrams on PNLShearAndBending and the
+    // group sub-pages' controls, built on the page's sheets; then connected.
+    virtual void BuildPileSubPages() = 0;
+    virtual void ConnectPileSubPages() = 0;
+    // The Helical Piles page selected and entered (the shape "Helical").
+    virtual void ShowHelicalPilesPage() = 0;
+    // The lateral single-pile run ("BENDING DESIGN") and the change handlers
+    // of the strengths and the pile-top loads.
+    virtual void BBTNTransversePileDesignClick() = 0;
+    virtual void EDTFcpChange() = 0;
+    virtual void EDTTopHLoadChange() = 0;
+    virtual void EDTTopMLoadChange() = 0;
+    // "Solve for Pile Group": the group tabs offered while their results stand.
+    virtual void CBPileGroupClick() = 0;
+    // The group grids after an axial run: the lengths, and the results of the
+    // group runs that still stand.
+    virtual void FillPileGroupGrids() = 0;
+    // Whether the axial group results belong to the lengths now in the grids.
+    virtual bool AxialGroupResultsMatch() const = 0;
+    // The axial group curve of the group grid's current row.
+    virtual void EvaluateAxialPileGroupSettlements() = 0;
 
 protected:
     ~TPageServices() = default;

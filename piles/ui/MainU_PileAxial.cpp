@@ -2,11 +2,12 @@
 // "UPDATE DESIGN" with its capacity grid, the capacity and load-settlement
 // charts and their read-outs, the result files "temppile" and "temppile2",
 // and the switch of the result sub-pages.
-#include "app/MainU_.h"
+#include "piles/ui/PilePageControls.h"
 
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
 #include "model/Globals.h"
+#include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
@@ -15,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/LineChart.h"
 #include "platform/StringGrid.h"
+#include "piles/ui/PileGroupControls.h"
 #include "piles/ui/PileRunInputs.h"
 
 #include <QCheckBox>
@@ -80,8 +82,8 @@ void EmptyDataRows(TStringGrid* g) {
 // The design run
 // ---------------------------------------------------------------------------
 
-void TFRMMain::ApplyPileChartFonts(TLineChart* Chart, int TitleSize) {
-    const double f = fResize();
+void TPilePage::ApplyPileChartFonts(TLineChart* Chart, int TitleSize) {
+    const double f = Services_.fResize();
     Chart->SetTitleFont(Scaled(TitleSize, f), true);
     for (TChartAxis* axis : {&Chart->BottomAxis(), &Chart->LeftAxis()}) {
         axis->SetTitleFont(Scaled(kAxisFontSize, f), true);
@@ -89,7 +91,7 @@ void TFRMMain::ApplyPileChartFonts(TLineChart* Chart, int TitleSize) {
     }
 }
 
-void TFRMMain::BBTNPileAxialDesignClick() {
+void TPilePage::BBTNPileAxialDesignClick() {
     const bool si = IsSI();
     // The result files of an earlier run go first: a run that fails leaves
     // nothing to be saved as current.
@@ -102,7 +104,7 @@ void TFRMMain::BBTNPileAxialDesignClick() {
     const bool helical = PileShape == TPileShape::Helical;
     if (!helical) {
         BBTNPileAxialDesign->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
-        PerformMaterialsStrengthCalculations();
+        Services_.PerformMaterialsStrengthCalculations();
     }
 
     // The inputs: each edit the user changed, over the values in use.
@@ -193,7 +195,7 @@ void TFRMMain::BBTNPileAxialDesignClick() {
     Panel19->hide();
     Panel22->hide();
     if (helical) {
-        FillPileGroupGrids();
+        Services_.FillPileGroupGrids();
         return;
     }
 
@@ -202,7 +204,7 @@ void TFRMMain::BBTNPileAxialDesignClick() {
     try {
         run = std::make_shared<TAxialPileDesignResult>(RunAxialPileDesign(reading.Input));
     } catch (...) {
-        FillPileGroupGrids();
+        Services_.FillPileGroupGrids();
         throw;
     }
     WriteAxialPileResultFiles(*run, TempPilePath, TempPile2Path);
@@ -242,14 +244,14 @@ void TFRMMain::BBTNPileAxialDesignClick() {
         SGRDPileAxialBC->SetCells(axial_grid::Plugged, r, cells[4]);
         SGRDSelectPile->SetCells(axial_grid::PileLength, r, cells[0]);
     }
-    FillPileGroupGrids();
+    Services_.FillPileGroupGrids();
     chart->LeftAxis().SetMinMax(0.0, run->CapacityAxisMaximum);
     chart->LeftAxis().SetIncrement(run->CapacityAxisIncrement);
     PlotAxialLoadSettlement(0);
 
     BBTNPileAxialDesign->hide();
     if (ShownPileSubPage() == PileSubPage::Axial) {
-        if (!EDTWaterTableDepth->hasFocus()) SGRDPileAxialBC->setFocus();
+        if (!Services_.WaterTableDepthEdit()->hasFocus()) SGRDPileAxialBC->setFocus();
         if (AxialGridRow > 1 && AxialGridRow < SGRDPileAxialBC->RowCount())
             SGRDPileAxialBC->SetCurrentCell(axial_grid::PileLength, AxialGridRow);
     } else {
@@ -266,7 +268,7 @@ void TFRMMain::BBTNPileAxialDesignClick() {
 // The load-settlement curve of one row
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PlotAxialLoadSettlement(int Row) {
+void TPilePage::PlotAxialLoadSettlement(int Row) {
     const bool si = IsSI();
     TLineChart* chart = TCAxialLoadDeformation;
     chart->RemoveAllSeries();
@@ -308,7 +310,7 @@ void TFRMMain::PlotAxialLoadSettlement(int Row) {
 // Read-outs of the two charts
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise) {
+void TPilePage::PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise) {
     Panel->adjustSize();
     const int w = Panel->width();
     const int h = Panel->height();
@@ -361,7 +363,7 @@ void ClearCross(TLineSeries* a, TLineSeries* b) {
 
 }  // namespace
 
-void TFRMMain::TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TPilePage::TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     if (!CBTraceAxialPileGraphs->isChecked()) return;
     if (!TraceMoved(Y)) return;
     TLineChart* chart = TCAxialBearingCapacity;
@@ -382,7 +384,7 @@ void TFRMMain::TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers, int X, int
         if (page == PileSubPage::Axial)
             g = InterpolateDescending(AxialTraceLengths, AxialTraceLoads, AxialLengthCount, x);
         if (page == PileSubPage::AxialGroup) {
-            if (!AxialGroupResultsMatch()) return leave();
+            if (!Services_.AxialGroupResultsMatch()) return leave();
             g = InterpolateDescending(AxialTraceLengths, GroupAllowableLoads,
                                       std::min(AxialLengthCount, static_cast<int>(GroupAllowableLoads.size())), x);
         }
@@ -400,14 +402,14 @@ void TFRMMain::TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers, int X, int
     }
 }
 
-void TFRMMain::TCAxialBearingCapacityMouseLeave() {
+void TPilePage::TCAxialBearingCapacityMouseLeave() {
     TCAxialBearingCapacity->SetMousePointerHidden(false);
     ClearCross(CrossPileAxialLinesArrayX, CrossPileAxialLinesArrayY);
     Panel19->hide();
     TCAxialBearingCapacity->SetShowHint(ShowHintsPiles);
 }
 
-void TFRMMain::TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TPilePage::TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     if (!CBTraceAxialPileGraphs->isChecked()) return;
     if (!TraceMoved(Y)) return;
     TLineChart* chart = TCAxialLoadDeformation;
@@ -433,7 +435,7 @@ void TFRMMain::TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers, int X, int
     chart->SetMousePointerHidden(true);
 }
 
-void TFRMMain::TCAxialLoadDeformationMouseLeave() {
+void TPilePage::TCAxialLoadDeformationMouseLeave() {
     TCAxialLoadDeformation->SetMousePointerHidden(false);
     ClearCross(CrossPileAxialSettlementsArrayX, CrossPileAxialSettlementsArrayY);
     Panel22->hide();
@@ -444,9 +446,9 @@ void TFRMMain::TCAxialLoadDeformationMouseLeave() {
 // The capacity grid
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SGRDPileAxialBCSelectCell(int, int ARow, bool&) { AxialGridRow = ARow; }
+void TPilePage::SGRDPileAxialBCSelectCell(int, int ARow, bool&) { AxialGridRow = ARow; }
 
-void TFRMMain::SGRDPileAxialBCClick() {
+void TPilePage::SGRDPileAxialBCClick() {
     // A press on a heading row selects nothing and plots nothing.
     const bool onHeading = fPileGridPressRow >= 0 && fPileGridPressRow < SGRDPileAxialBC->FixedRows();
     fPileGridPressRow = -1;
@@ -456,14 +458,14 @@ void TFRMMain::SGRDPileAxialBCClick() {
         PlotAxialLoadSettlement(AxialGridRow - 2);
 }
 
-void TFRMMain::SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TPilePage::SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int c = -1, r = -1;
     SGRDPileAxialBC->MouseToCell(X, Y, c, r);
     if (c < 0 || c > 13) return;
     GridPointedRow = r;
     GridPointedCol = c;
     SGRDPileAxialBC->SetHint(Q(PileCurveHint));
-    SGRDPileAxialBC->SetShowHint(CBShowHints->isChecked() && GridPointedCol == LastHintCol);
+    SGRDPileAxialBC->SetShowHint(Services_.HintsShown() && GridPointedCol == LastHintCol);
     LastHintCol = GridPointedCol;
 }
 
@@ -471,11 +473,12 @@ void TFRMMain::SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers, int X, int Y) {
 // The result sub-pages
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PageControl3Change(QObject* Sender) {
+void TPilePage::PageControl3Change(QObject* Sender) {
+    const TPileGroupControls& group = Services_.PileGroupControls();
     switch (ShownPileSubPage()) {
         case PileSubPage::Axial:
             PileResultsPage = PileSubPageIndex(PileSubPage::Axial);
-            PNLLateralGroupInfo->hide();
+            group.PNLLateralGroupInfo->hide();
             PNLShearAndBending->hide();
             PNLTransversePileInfo->hide();
             PNLAxialCharts->show();
@@ -485,25 +488,25 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             break;
         case PileSubPage::Lateral:
             PileResultsPage = PileSubPageIndex(PileSubPage::Lateral);
-            PNLLateralGroupInfo->hide();
+            group.PNLLateralGroupInfo->hide();
             PNLAxialCharts->hide();
             PNLShearAndBending->show();
             PNLTransversePileInfo->show();
             CBTraceAxialPileGraphs->hide();
             BBTNPileAxialDesign->hide();
-            if (Sender) BBTNTransversePileDesignClick();
+            if (Sender) Services_.BBTNTransversePileDesignClick();
             break;
         case PileSubPage::AxialGroup:
             PileResultsPage = PileSubPageIndex(PileSubPage::AxialGroup);
-            PNLLateralGroupInfo->hide();
+            group.PNLLateralGroupInfo->hide();
             PNLShearAndBending->hide();
             PNLTransversePileInfo->hide();
             PNLAxialCharts->show();
             CBTraceAxialPileGraphs->show();
             BBTNTransversePileDesign->hide();
             BBTNPileAxialDesign->hide();
-            PlotAxialPileGroup();
-            if (AxialGroupResultsMatch()) EvaluateAxialPileGroupSettlements();
+            Services_.PlotAxialPileGroup();
+            if (Services_.AxialGroupResultsMatch()) Services_.EvaluateAxialPileGroupSettlements();
             break;
         case PileSubPage::LateralGroup:
             PileResultsPage = PileSubPageIndex(PileSubPage::LateralGroup);
@@ -511,7 +514,7 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
             PNLShearAndBending->show();
             // The loads of the group are the dialog's, not the single pile's.
             PNLTransversePileInfo->hide();
-            PNLLateralGroupInfo->show();
+            group.PNLLateralGroupInfo->show();
             CBTraceAxialPileGraphs->hide();
             BBTNPileAxialDesign->hide();
             BBTNTransversePileDesign->hide();
@@ -522,7 +525,7 @@ void TFRMMain::PageControl3Change(QObject* Sender) {
                 double length = 0.0;
                 if (TryTextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, row)), length))
                     SelectedPileLength = length;
-                EvaluatePileGroupLateral(row - 2);
+                Services_.EvaluatePileGroupLateral(row - 2);
             }
             break;
         default: break;

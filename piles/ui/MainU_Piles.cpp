@@ -1,19 +1,21 @@
-// The Pile Bearing Capacity page of the main window: its construction, the
+// The Pile Bearing Capacity page: its construction, the sub-page tabs, the
 // section inputs (type, material, shape, width, H-pile and typed sections)
 // with their change, Enter and hint handlers, the entry into the page, the
 // withdrawal of stale group results and the save commands of the pile result
 // files.
-#include "app/MainU_.h"
+#include "piles/ui/PilePageControls.h"
 
 #include "app/AnsiText.h"
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
 #include "app/controls/MathImageDrawing.h"
 #include "model/Globals.h"
+#include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "piles/PileSection.h"
+#include "piles/ui/PileGroupControls.h"
 #include "piles/ui/SelectWhatToPrintU.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Cursor.h"
@@ -137,7 +139,7 @@ constexpr std::uint32_t kDrawingBackground = 0xFFFFFF;
 // Construction of the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::BuildPilePage() {
+void TPilePage::BuildPilePage() {
     auto* page = new QHBoxLayout(TSPileBearingCapacity);
     page->setContentsMargins(4, 6, 4, 4);
     page->setSpacing(6);
@@ -288,8 +290,7 @@ void TFRMMain::BuildPilePage() {
 
     PNLShearAndBending = new QWidget(TSPileBearingCapacity);
     PNLShearAndBending->setObjectName(QStringLiteral("PNLShearAndBending"));
-    BuildShearAndBendingPanel();
-    BuildPileGroupTabs();
+    Services_.BuildPileSubPages();
     PNLShearAndBending->hide();
     results->addWidget(PNLShearAndBending, 2);
     page->addLayout(results, 1);
@@ -297,7 +298,7 @@ void TFRMMain::BuildPilePage() {
     ConnectPilePage();
 }
 
-void TFRMMain::BuildPileInputs(QWidget* Column) {
+void TPilePage::BuildPileInputs(QWidget* Column) {
     auto* column = new QVBoxLayout(Column);
     column->setContentsMargins(0, 0, 4, 0);
     column->setSpacing(4);
@@ -422,19 +423,20 @@ void TFRMMain::BuildPileInputs(QWidget* Column) {
     column->addStretch(1);
 }
 
-void TFRMMain::ConnectPilePage() {
+void TPilePage::ConnectPilePage() {
     using namespace platform;
-    ConnectClick(*BBTNPileAxialDesign, this, [this] { BBTNPileAxialDesignClick(); });
-    ConnectClick(*BBTNResetTipArea, this, [this] { BBTNResetTipAreaClick(); });
-    ConnectClick(*BBTNSavePileData, this, [this] { BBTNSavePileDataClick(); });
-    ConnectUserRadioClick(*RGPileMaterial, this, [this] { RGPileMaterialClick(); });
-    ConnectUserRadioClick(*RGPileType, this, [this] { RGPileTypeClick(); });
-    ConnectUserRadioClick(*RGPileShape, this, [this] { RGPileShapeClick(); });
-    ConnectUserSelect(*CBHPPiles, this, [this] { CBHPPilesSelect(); });
+    QObject* window = &Services_.MainWindow();
+    ConnectClick(*BBTNPileAxialDesign, window, [this] { BBTNPileAxialDesignClick(); });
+    ConnectClick(*BBTNResetTipArea, window, [this] { BBTNResetTipAreaClick(); });
+    ConnectClick(*BBTNSavePileData, window, [this] { BBTNSavePileDataClick(); });
+    ConnectUserRadioClick(*RGPileMaterial, window, [this] { RGPileMaterialClick(); });
+    ConnectUserRadioClick(*RGPileType, window, [this] { RGPileTypeClick(); });
+    ConnectUserRadioClick(*RGPileShape, window, [this] { RGPileShapeClick(); });
+    ConnectUserSelect(*CBHPPiles, window, [this] { CBHPPilesSelect(); });
     // The user's typing in the combo's edit (filling the list from code
     // changes its text too, and must not choose a section).
-    connect(CBHPPiles->lineEdit(), &QLineEdit::textEdited, this, Guarded([this] { CBHPPilesChange(); }));
-    ConnectUserPageChange(*PageControl3, this, [this] { PageControl3Change(PageControl3); });
+    QObject::connect(CBHPPiles->lineEdit(), &QLineEdit::textEdited, window, Guarded([this] { CBHPPilesChange(); }));
+    ConnectUserPageChange(*PageControl3, window, [this] { PageControl3Change(PageControl3); });
 
     const std::pair<QLineEdit*, THandler> change[] = {
         {EdtDepthOfPileTop, [this] { PileInputChange(); }},
@@ -449,23 +451,24 @@ void TFRMMain::ConnectPilePage() {
         {EDTFSPileSide, [this] { PileInputChange(); }},
         {EDTMaxPileSettlement, [this] { EDTMaxPileSettlementChange(); }},
     };
-    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, this, handler);
+    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, window, handler);
     // Enter in an input runs the design of the sub-page shown; in the
     // factors of safety and the settlement limit, the axial design.
     for (QLineEdit* e : {EdtDepthOfPileTop, EDTMinPileDepth, EDTMaxPileDepth, EdtPileWidth, EDTPileWallThickness,
                          EDTPilePerimeter, EDTPileCrossSectionalArea, EDTPileTipCrossSectionalArea})
-        connect(e, &QLineEdit::returnPressed, this, Guarded([this] { PileInputKeyPress(Qt::Key_Return); }));
+        QObject::connect(e, &QLineEdit::returnPressed, window, Guarded([this] { PileInputKeyPress(Qt::Key_Return); }));
     for (QLineEdit* e : {EDTFSPileTip, EDTFSPileSide, EDTMaxPileSettlement})
-        connect(e, &QLineEdit::returnPressed, this, Guarded([this] { EDTFSPileKeyPress(Qt::Key_Return); }));
+        QObject::connect(e, &QLineEdit::returnPressed, window, Guarded([this] { EDTFSPileKeyPress(Qt::Key_Return); }));
 
-    ConnectTransversePile();
-    ConnectPileGroups();
-    SaveAxialPileBearingCapacityCalcs1->setEnabled(true);
-    SaveAxialPilesLoadDeformation1->setEnabled(true);
-    connect(SaveAxialPileBearingCapacityCalcs1, &QAction::triggered, this,
-            Guarded([this] { SaveAxialPileBearingCapacityCalcs1Click(); }));
-    connect(SaveAxialPilesLoadDeformation1, &QAction::triggered, this,
-            Guarded([this] { SaveAxialPilesLoadDeformation1Click(); }));
+    Services_.ConnectPileSubPages();
+    QAction& saveCapacities = Services_.SaveAxialPileBearingCapacityCommand();
+    QAction& saveLoadDeformation = Services_.SaveAxialPilesLoadDeformationCommand();
+    saveCapacities.setEnabled(true);
+    saveLoadDeformation.setEnabled(true);
+    QObject::connect(&saveCapacities, &QAction::triggered, window,
+                     Guarded([this] { SaveAxialPileBearingCapacityCalcs1Click(); }));
+    QObject::connect(&saveLoadDeformation, &QAction::triggered, window,
+                     Guarded([this] { SaveAxialPilesLoadDeformation1Click(); }));
 
     // The capacity grid and the charts.
     SGRDPileAxialBC->OnSelectCell = [this](int c, int r, bool& can) { SGRDPileAxialBCSelectCell(c, r, can); };
@@ -494,7 +497,7 @@ void TFRMMain::ConnectPilePage() {
                                     EDTPileTipCrossSectionalArea, EDTFSPileTip, EDTFSPileSide,
                                     EDTMaxPileSettlement, EDTFcp, EDTFY, EDTFp, CBHPPiles, BBTNPileAxialDesign,
                                     BBTNSavePileData};
-    auto* filter = new platform::TEventFilter(this, [this, hinted](QObject* watched, QEvent* e) {
+    auto* filter = new platform::TEventFilter(window, [this, hinted](QObject* watched, QEvent* e) {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
             for (QWidget* w : hinted)
                 if (w == watched) PileInputMouseMove(w);
@@ -540,7 +543,7 @@ void TFRMMain::ConnectPilePage() {
 // Run button and pointer
 // ---------------------------------------------------------------------------
 
-void TFRMMain::ShowPileRunButton() {
+void TPilePage::ShowPileRunButton() {
     if (ShownPileSubPage() == PileSubPage::Axial) {
         BBTNTransversePileDesign->hide();
         BBTNPileAxialDesign->show();
@@ -550,46 +553,46 @@ void TFRMMain::ShowPileRunButton() {
     }
 }
 
-void TFRMMain::PointAtPileRunButton() {
+void TPilePage::PointAtPileRunButton() {
     // Both run buttons share one place; it is known once the layout has placed it.
     if (QLayout* l = TSPileBearingCapacity->layout()) l->activate();
     platform::SetCursorPos(BBTNPileAxialDesign->mapToGlobal(BBTNPileAxialDesign->rect().center()));
 }
 
-void TFRMMain::ExecutePileRunButton() {
+void TPilePage::ExecutePileRunButton() {
     if (ShownPileSubPage() == PileSubPage::Axial)
         BBTNPileAxialDesignClick();
     else
-        BBTNTransversePileDesignClick();
+        Services_.BBTNTransversePileDesignClick();
 }
 
-void TFRMMain::PileInputKeyPress(int Key) {
+void TPilePage::PileInputKeyPress(int Key) {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) ExecutePileRunButton();
 }
 
-void TFRMMain::EDTFSPileKeyPress(int Key) {
+void TPilePage::EDTFSPileKeyPress(int Key) {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) BBTNPileAxialDesignClick();
 }
 
-void TFRMMain::PileInputMouseMove(QWidget* Control) { ShowControlHint(Control, ShowHintsPiles); }
+void TPilePage::PileInputMouseMove(QWidget* Control) { ShowControlHint(Control, ShowHintsPiles); }
 
 // ---------------------------------------------------------------------------
 // Group results withdrawn by an input change
 // ---------------------------------------------------------------------------
 
-void TFRMMain::HideGroupTabs() {
+void TPilePage::HideGroupTabs() {
     GroupAxialDone = false;
     GroupLateralDone = false;
-    CBPileGroupClick();
+    Services_.CBPileGroupClick();
 }
 
-void TFRMMain::ChangePageControlIndex() {
+void TPilePage::ChangePageControlIndex() {
     const PileSubPage shown = ShownPileSubPage();
     HideGroupTabs();
     if (shown == PileSubPage::LateralGroup) {
         // The single pile's sub-page with its own inputs beside the diagram.
         SelectPileSubPage(PileSubPage::Lateral);
-        PNLLateralGroupInfo->hide();
+        Services_.PileGroupControls().PNLLateralGroupInfo->hide();
         PNLTransversePileInfo->show();
     }
     if (shown == PileSubPage::AxialGroup) SelectPileSubPage(PileSubPage::Axial);
@@ -599,14 +602,14 @@ void TFRMMain::ChangePageControlIndex() {
 // Section inputs
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PileInputChange() {
+void TPilePage::PileInputChange() {
     if (!EditHandlersActive) return;
     ChangePageControlIndex();
     ShowPileRunButton();
     PointAtPileRunButton();
 }
 
-void TFRMMain::ShowPileCrossSection() {
+void TPilePage::ShowPileCrossSection() {
     EdtPileWidth->setText(SectionText(PileWidth));
     EDTPilePerimeter->setText(SectionText(PilePerimeter));
     EDTPileWallThickness->setText(SectionText(PileWallThickness));
@@ -615,7 +618,7 @@ void TFRMMain::ShowPileCrossSection() {
     DrawPileCrossSection();
 }
 
-void TFRMMain::DrawPileCrossSection() {
+void TPilePage::DrawPileCrossSection() {
     TMathImage& mi = *MIPileCrossSection;
     mi.SetBackgroundColor(kDrawingBackground);
     mi.Clear();
@@ -664,7 +667,7 @@ void TFRMMain::DrawPileCrossSection() {
     mi.SetBrushColor(kDrawingBackground);
 }
 
-void TFRMMain::EdtPileWidthChange() {
+void TPilePage::EdtPileWidthChange() {
     if (!EditHandlersActive) return;
     if (PileShape != TPileShape::Other) {
         UserPileArea = false;
@@ -700,7 +703,7 @@ void TFRMMain::EdtPileWidthChange() {
     DrawPileCrossSection();
 }
 
-void TFRMMain::EDTPileWallThicknessChange() {
+void TPilePage::EDTPileWallThicknessChange() {
     if (!EditHandlersActive) return;
     double v = 0.0;
     if (!TryTextToFloat(EDTPileWallThickness->text().toStdString(), v)) return;
@@ -709,12 +712,12 @@ void TFRMMain::EDTPileWallThicknessChange() {
     EdtPileWidthChange();
 }
 
-void TFRMMain::BBTNResetTipAreaClick() {
+void TPilePage::BBTNResetTipAreaClick() {
     EdtPileWidthChange();
     BBTNResetTipArea->setEnabled(false);
 }
 
-void TFRMMain::RGPileMaterialClick() {
+void TPilePage::RGPileMaterialClick() {
     PileMaterial = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
     PNLSteelStrength->setVisible(PileMaterial == TPileMaterial::Steel);
     PNLConcreteStrength->setVisible(PileMaterial == TPileMaterial::Concrete);
@@ -730,7 +733,7 @@ void TFRMMain::RGPileMaterialClick() {
     PointAtPileRunButton();
 }
 
-void TFRMMain::RGPileTypeClick() {
+void TPilePage::RGPileTypeClick() {
     PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
     if (PileType == TPileType::Drilled)
         platform::SetItemIndex(*RGPileMaterial, static_cast<int>(TPileMaterial::Concrete),
@@ -744,13 +747,13 @@ void TFRMMain::RGPileTypeClick() {
     PileInputChange();
 }
 
-void TFRMMain::RGPileShapeClick() {
+void TPilePage::RGPileShapeClick() {
     PileShape = static_cast<TPileShape>(std::clamp(RGPileShape->ItemIndex(), 0, 5));
     switch (PileShape) {
         case TPileShape::Helical:
             // A helical pile is designed on its own page.
             HelixDesignPending = true;
-            ShowHelicalPilesPage();
+            Services_.ShowHelicalPilesPage();
             return;
         case TPileShape::HP:
             platform::SetItemIndex(*RGPileMaterial, static_cast<int>(TPileMaterial::Steel),
@@ -786,7 +789,7 @@ void ApplyHPSection(int index) {
 }
 }  // namespace
 
-void TFRMMain::CBHPPilesSelect() {
+void TPilePage::CBHPPilesSelect() {
     const int index = CBHPPiles->currentIndex();
     SelectedHPPile = index;
     platform::SetItemIndex(*RGPileType, static_cast<int>(TPileType::Driven), [this] { RGPileTypeClick(); });
@@ -800,7 +803,7 @@ void TFRMMain::CBHPPilesSelect() {
     ShowPileCrossSection();
 }
 
-void TFRMMain::CBHPPilesChange() {
+void TPilePage::CBHPPilesChange() {
     const int index = CBHPPiles->currentIndex();
     if (index < 0 || index >= static_cast<int>(HPPiles.size())) return;
     SelectedHPPile = index;
@@ -815,16 +818,16 @@ void TFRMMain::CBHPPilesChange() {
     ChangePageControlIndex();
 }
 
-void TFRMMain::TSPileBearingCapacityEnter() { PageControl1->setTabVisible(pgPileBearingCapacity, true); }
+void TPilePage::TSPileBearingCapacityEnter() { Services_.ShowPageTab(*TSPileBearingCapacity); }
 
-void TFRMMain::EDTMinPileDepthChange() {
+void TPilePage::EDTMinPileDepthChange() {
     PileInputChange();
     if (EditHandlersActive) PileDepthsChanged = true;
 }
 
-void TFRMMain::EDTMaxPileDepthChange() { EDTMinPileDepthChange(); }
+void TPilePage::EDTMaxPileDepthChange() { EDTMinPileDepthChange(); }
 
-void TFRMMain::EDTPilePerimeterChange() {
+void TPilePage::EDTPilePerimeterChange() {
     if (PileShape == TPileShape::Other) {
         UserPileArea = true;
         UserPileTipArea = true;
@@ -833,9 +836,9 @@ void TFRMMain::EDTPilePerimeterChange() {
     PileInputChange();
 }
 
-void TFRMMain::EDTPileCrossSectionalAreaChange() { EDTPilePerimeterChange(); }
+void TPilePage::EDTPileCrossSectionalAreaChange() { EDTPilePerimeterChange(); }
 
-void TFRMMain::EDTPileTipCrossSectionalAreaChange() {
+void TPilePage::EDTPileTipCrossSectionalAreaChange() {
     if (!EditHandlersActive) return;
     // A tip area typed into the edit is the one in force, however the edit
     // was entered.
@@ -844,9 +847,9 @@ void TFRMMain::EDTPileTipCrossSectionalAreaChange() {
     BBTNResetTipArea->setEnabled(UserPileTipArea);
 }
 
-void TFRMMain::EDTPileTipCrossSectionalAreaClick() { UserPileTipArea = true; }
+void TPilePage::EDTPileTipCrossSectionalAreaClick() { UserPileTipArea = true; }
 
-void TFRMMain::EDTMaxPileSettlementChange() {
+void TPilePage::EDTMaxPileSettlementChange() {
     if (!EditHandlersActive) return;
     ShowPileRunButton();
     PointAtPileRunButton();
@@ -856,12 +859,12 @@ void TFRMMain::EDTMaxPileSettlementChange() {
 // Entering the page
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PilePageEntry() {
+void TPilePage::PilePageEntry() {
     PreviousPageIndex = 3;
     PilePageVisited = true;
     SelectPileSubPage(PileSubPage::Axial);
-    CBPileGroupClick();
-    PageControl3Change(PageControl1);
+    Services_.CBPileGroupClick();
+    PageControl3Change(&Services_.MainPageControl());
     PileMaterial = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
     PileType = static_cast<TPileType>(std::clamp(RGPileType->ItemIndex(), 0, 1));
     PileShape = static_cast<TPileShape>(std::clamp(RGPileShape->ItemIndex(), 0, 5));
@@ -885,7 +888,7 @@ void TFRMMain::PilePageEntry() {
     }
     EDTFSPileTip->setText(Fixed(PileTipFS, 3, 1));
     EDTFSPileSide->setText(Fixed(PileSideFS, 3, 1));
-    PerformMaterialsStrengthCalculations();
+    Services_.PerformMaterialsStrengthCalculations();
     BBTNPileAxialDesignClick();
     SGRDPileAxialBC->SetHint(QStringLiteral(
         "SETTLEMENTS ARE EVALUATED FOR THE ALLOWED CAPACITY.  SETTLEMENTS FOR SMALLER LOADS ARE PROPORTIONAL"));
@@ -907,7 +910,7 @@ void TFRMMain::PilePageEntry() {
 namespace {
 // One default of a pile page: an edit and its value, US customary and SI.
 struct TPileDefault {
-    QLineEdit* TFRMMain::*Edit;
+    QLineEdit* TPilePageControls::*Edit;
     double* Value;
     const char* UsText;
     double UsValue;
@@ -915,33 +918,33 @@ struct TPileDefault {
     double SiValue;
 };
 
-void PutDefaults(TFRMMain& Main, std::initializer_list<TPileDefault> Defaults) {
+void PutDefaults(TPilePageControls& Page, std::initializer_list<TPileDefault> Defaults) {
     const bool si = IsSI();
     for (const TPileDefault& d : Defaults) {
-        (Main.*d.Edit)->setText(Q(NormalizeDecimalSeparator(si ? d.SiText : d.UsText)));
+        (Page.*d.Edit)->setText(Q(NormalizeDecimalSeparator(si ? d.SiText : d.UsText)));
         *d.Value = si ? d.SiValue : d.UsValue;
     }
 }
 }  // namespace
 
-void TFRMMain::WriteAxialPileDefaults() {
-    PutDefaults(*this, {{&TFRMMain::EdtDepthOfPileTop, &PileTopDepth, "0", 0, "0", 0},
-                        {&TFRMMain::EDTMinPileDepth, &MinPileDepth, "25", 25, "8", 8},
-                        {&TFRMMain::EDTMaxPileDepth, &MaxPileDepth, "30", 30, "10", 10},
-                        {&TFRMMain::EdtPileWidth, &PileWidth, "1.5", 1.5, "0.45", 0.45},
-                        {&TFRMMain::EDTPileWallThickness, &PileWallThickness, "0.5", 0.5, "12", 12}});
+void TPilePage::WriteAxialPileDefaults() {
+    PutDefaults(*this, {{&TPilePageControls::EdtDepthOfPileTop, &PileTopDepth, "0", 0, "0", 0},
+                        {&TPilePageControls::EDTMinPileDepth, &MinPileDepth, "25", 25, "8", 8},
+                        {&TPilePageControls::EDTMaxPileDepth, &MaxPileDepth, "30", 30, "10", 10},
+                        {&TPilePageControls::EdtPileWidth, &PileWidth, "1.5", 1.5, "0.45", 0.45},
+                        {&TPilePageControls::EDTPileWallThickness, &PileWallThickness, "0.5", 0.5, "12", 12}});
 }
 
 // The top loads are held in lb and lb-ft (kN and kNm) and typed in kips.
-void TFRMMain::WriteLateralPileDefaults() {
-    PutDefaults(*this, {{&TFRMMain::EDTFcp, &PileConcreteStrength, "3000", 3000, "20", 20},
-                        {&TFRMMain::EDTFY, &PileSteelStrength, "50000", 50000, "350", 350},
-                        {&TFRMMain::EDTFp, &PileTimberStrength, "1000", 1000, "7", 7},
-                        {&TFRMMain::EDTTopHLoad, &PileTopHLoad, "20", 20000, "80", 80},
-                        {&TFRMMain::EDTTopMLoad, &PileTopMLoad, "0", 0, "0", 0}});
+void TPilePage::WriteLateralPileDefaults() {
+    PutDefaults(*this, {{&TPilePageControls::EDTFcp, &PileConcreteStrength, "3000", 3000, "20", 20},
+                        {&TPilePageControls::EDTFY, &PileSteelStrength, "50000", 50000, "350", 350},
+                        {&TPilePageControls::EDTFp, &PileTimberStrength, "1000", 1000, "7", 7},
+                        {&TPilePageControls::EDTTopHLoad, &PileTopHLoad, "20", 20000, "80", 80},
+                        {&TPilePageControls::EDTTopMLoad, &PileTopMLoad, "0", 0, "0", 0}});
 }
 
-void TFRMMain::SetPileGroupDefaults() {
+void TPilePage::SetPileGroupDefaults() {
     const bool si = IsSI();
     PileCapXMax = si ? 6 : 20;
     PileCapYMax = si ? 6 : 20;
@@ -951,28 +954,42 @@ void TFRMMain::SetPileGroupDefaults() {
     GroupVerticalLoad = si ? 900 : 200000;
 }
 
-PileSubPage TFRMMain::ShownPileSubPage() const { return static_cast<PileSubPage>(PageControl3->currentIndex()); }
+PileSubPage TPilePage::ShownPileSubPage() const { return static_cast<PileSubPage>(PageControl3->currentIndex()); }
 
-bool TFRMMain::PileSubPageOffered(PileSubPage page) const { return PageControl3->isTabVisible(PileSubPageIndex(page)); }
+void TPilePage::SelectPileSubPage(PileSubPage page) { platform::SetPageIndex(*PageControl3, PileSubPageIndex(page)); }
 
-void TFRMMain::OfferPileSubPage(PileSubPage page, bool offered) {
+bool TPilePage::PileSubPageOffered(PileSubPage page) const {
+    return PageControl3->isTabVisible(PileSubPageIndex(page));
+}
+
+void TPilePage::OfferPileSubPage(PileSubPage page, bool offered) {
     PageControl3->setTabVisible(PileSubPageIndex(page), offered);
 }
 
-void TFRMMain::BBTNSavePileDataClick() {
-    TfrmSavePileData w(*this);
+bool TPilePage::AxialPileDesignStands() const { return fAxialPileDesign != nullptr; }
+
+const TStringGrid& TPilePage::AxialPileCapacityGrid() const { return *SGRDPileAxialBC; }
+
+TPilePageControls& TPilePage::PilePageControls() { return *this; }
+
+void TPilePage::SelectFirstPileShape() {
+    platform::SetItemIndex(*RGPileShape, static_cast<int>(TPileShape::Cylindrical), [this] { RGPileShapeClick(); });
+}
+
+void TPilePage::BBTNSavePileDataClick() {
+    TfrmSavePileData w(Services_);
     platform::ExecModal(w);
 }
 
-void TFRMMain::SaveAxialPileBearingCapacityCalcs1Click() { SaveAxialPileBearingCapacityCalcs(); }
-void TFRMMain::SaveAxialPilesLoadDeformation1Click() { SaveAxialPilesLoadDeformation(); }
-void TFRMMain::SaveCurrentTransversePile1Click() { SaveCurrentTransversePile(); }
+void TPilePage::SaveAxialPileBearingCapacityCalcs1Click() { SaveAxialPileBearingCapacityCalcs(); }
+void TPilePage::SaveAxialPilesLoadDeformation1Click() { SaveAxialPilesLoadDeformation(); }
+void TPilePage::SaveCurrentTransversePile1Click() { SaveCurrentTransversePile(); }
 
 // ---------------------------------------------------------------------------
 // Unit switch
 // ---------------------------------------------------------------------------
 
-void TFRMMain::PileUnitSwitchRefillDimensions() {
+void TPilePage::PileUnitSwitchRefillDimensions() {
     const int digits = UnitSystem == 1 ? 3 : 2;
     auto put = [digits](QLineEdit* e, double v, const platform::THandler& onChange) {
         platform::SetEditText(*e, Fixed(v, 6, digits), onChange);
@@ -999,17 +1016,17 @@ void TFRMMain::PileUnitSwitchRefillDimensions() {
         platform::SetComboIndex(*CBHPPiles, SelectedHPPile);
 }
 
-void TFRMMain::PileUnitSwitchRefillLoads() {
+void TPilePage::PileUnitSwitchRefillLoads() {
     auto put = [](QLineEdit* e, double v, const platform::THandler& onChange) {
         platform::SetEditText(*e, Fixed(v, 8, 2), onChange);
     };
-    put(EDTFcp, PileConcreteStrength, [this] { EDTFcpChange(); });
-    put(EDTFY, PileSteelStrength, [this] { EDTFcpChange(); });
-    put(EDTFp, PileTimberStrength, [this] { EDTFcpChange(); });
+    put(EDTFcp, PileConcreteStrength, [this] { Services_.EDTFcpChange(); });
+    put(EDTFY, PileSteelStrength, [this] { Services_.EDTFcpChange(); });
+    put(EDTFp, PileTimberStrength, [this] { Services_.EDTFcpChange(); });
     PileDepthsChanged = true;
     // The pile-top loads are held in lb and lb-ft and shown in kips and
     // kip-ft; in SI both are kN and kNm.
     const double shown = ForcePerForceUnit();
-    put(EDTTopHLoad, PileTopHLoad / shown, [this] { EDTTopHLoadChange(); });
-    put(EDTTopMLoad, PileTopMLoad / shown, [this] { EDTTopMLoadChange(); });
+    put(EDTTopHLoad, PileTopHLoad / shown, [this] { Services_.EDTTopHLoadChange(); });
+    put(EDTTopMLoad, PileTopMLoad / shown, [this] { Services_.EDTTopMLoadChange(); });
 }

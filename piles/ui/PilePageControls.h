@@ -1,12 +1,23 @@
 #pragma once
-// The controls of the Pile Bearing Capacity page: the section and axial inputs
-// with their grids and charts (piles/ui/MainU_Piles.cpp, piles/ui/MainU_PileAxial.cpp).
-// The main window derives from this record, so every name stays a member
-// of the window.
+// The Pile Bearing Capacity page: its controls, and its construction and
+// handlers (piles/ui/MainU_Piles.cpp: the page, its sub-page tabs, its section
+// inputs and the save commands; piles/ui/MainU_PileAxial.cpp: the axial design
+// run, its grid, charts and read-outs, and the sub-page switch). The page
+// reaches the window and the other sub-pages only through the page services.
+// The main window derives from the page, so every name stays a member of
+// the window.
+#include <QtCore/qnamespace.h>
 
+#include <memory>
+
+#include "app/PageServices.h"
 #include "platform/ControlTypes.h"
 
+struct TAxialPileDesignResult;
+
 struct TPilePageControls {
+    // TSPileBearingCapacity: the page's sheet of the main page control (made by the frame)
+    QWidget *TSPileBearingCapacity = nullptr;
     // Panel18: the inputs of the page
     // PNLTransversePileInfo: the inputs of the lateral design
     // PNLAxialCharts: the two axial charts
@@ -34,4 +45,117 @@ struct TPilePageControls {
     QWidget *PNLSteelStrength = nullptr, *PNLTimberStrength = nullptr, *PNLConcreteStrength = nullptr, *TSAxialPile = nullptr, *TSTransversePile = nullptr, *TSAxialPileGroup = nullptr, *TSLateralPileGroup = nullptr;
     QTabWidget *PageControl3 = nullptr;
     TStringGrid *SGRDPileAxialBC = nullptr, *SGRDPileAxialGroupBC = nullptr, *SGRDSelectPile = nullptr, *SGRDSelectPileGroup = nullptr, *SGRDTransversePile = nullptr, *SGRDLateralPileGroup = nullptr;
+};
+
+// The page implements the services of the interface that are its own (its
+// sub-page switch, its run button, its inputs' Enter and hints, the axial
+// run and its save commands); the window implements the rest. The interface
+// is a virtual base, shared with the window.
+class TPilePage : public TPilePageControls, public virtual TPageServices {
+public:
+    // The services the page asks for are those of the object it is part of
+    // (the main window), reached through the interface.
+    TPilePage() : Services_(*this) {}
+
+    // ---- services of the interface that are the page's own ----------------
+    // The axial single-pile design run ("UPDATE DESIGN").
+    void BBTNPileAxialDesignClick() override;
+    bool AxialPileDesignStands() const override;
+    const TStringGrid& AxialPileCapacityGrid() const override;
+    // Group results that an input change made stale are withdrawn.
+    void HideGroupTabs() override;
+    // An input of the group runs changed: the group tabs are withdrawn, and a
+    // group sub-page shown gives way to its single pile's.
+    void ChangePageControlIndex() override;
+    // The File-menu commands of the single pile's result files.
+    void SaveAxialPileBearingCapacityCalcs1Click() override;
+    void SaveAxialPilesLoadDeformation1Click() override;
+    void SaveCurrentTransversePile1Click() override;
+    void SelectFirstPileShape() override;
+    TPilePageControls& PilePageControls() override;
+    // The pile result sub-page shown; one selected from code (no handler).
+    PileSubPage ShownPileSubPage() const override;
+    void SelectPileSubPage(PileSubPage page) override;
+    // The sub-page switch of PageControl3; Sender is null when code only
+    // lays out the sub-page shown.
+    void PageControl3Change(QObject* Sender) override;
+    // Shows the run button of the sub-page on view; moves the mouse pointer onto it.
+    void ShowPileRunButton() override;
+    void PointAtPileRunButton() override;
+    // Enter (Qt::Key_Return or Qt::Key_Enter) in an input runs the design.
+    void PileInputKeyPress(int Key) override;
+    // The hint of a pile input follows ShowHintsPiles as the pointer moves over it.
+    void PileInputMouseMove(QWidget* Control) override;
+    void PlacePileReadout(TLineChart* Chart, QWidget* Panel, int X, int Y, bool LowerRaise) override;
+
+    // ---- the page's handlers ---------------------------------------------------
+    // Whether a sub-page's tab is offered; offers or withdraws it.
+    bool PileSubPageOffered(PileSubPage page) const override;
+    void OfferPileSubPage(PileSubPage page, bool offered) override;
+    // The load-settlement curve of result row Row (0 = the longest pile).
+    void PlotAxialLoadSettlement(int Row);
+    void TCAxialBearingCapacityMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCAxialBearingCapacityMouseLeave();
+    void TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TCAxialLoadDeformationMouseLeave();
+    void SGRDPileAxialBCSelectCell(int ACol, int ARow, bool& CanSelect);
+    void SGRDPileAxialBCClick();
+    void SGRDPileAxialBCMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // The section values of the program state written into their edits.
+    void ShowPileCrossSection();
+    // Runs the design of the sub-page on view.
+    void ExecutePileRunButton();
+    // Input handlers of the section, the lengths and the factors of safety.
+    void EdtPileWidthChange();
+    void EDTPileWallThicknessChange();
+    void BBTNResetTipAreaClick();
+    void RGPileMaterialClick();
+    void RGPileShapeClick();
+    void RGPileTypeClick();
+    void CBHPPilesChange();
+    void CBHPPilesSelect();
+    void TSPileBearingCapacityEnter();
+    // The standard change: group results withdrawn, the run button shown and pointed at.
+    void PileInputChange();
+    void EDTMinPileDepthChange();
+    void EDTMaxPileDepthChange();
+    void EDTPilePerimeterChange();
+    void EDTPileCrossSectionalAreaChange();
+    void EDTPileTipCrossSectionalAreaChange();
+    void EDTPileTipCrossSectionalAreaClick();
+    void EDTMaxPileSettlementChange();
+    void EDTFSPileKeyPress(int Key);
+    // Entering the page (from the page navigation).
+    void PilePageEntry();
+    // "SAVE OUTCOME": the chooser of the pile result files.
+    void BBTNSavePileDataClick();
+    // The unit switch: depths, cross-section, settlement and the H-pile list
+    // (handlers idle); strengths and pile-top loads (handlers running).
+    void PileUnitSwitchRefillDimensions();
+    void PileUnitSwitchRefillLoads();
+
+protected:
+    // The page's controls on TSPileBearingCapacity, connected to their
+    // handlers (the lateral and group sub-pages build and connect theirs on
+    // the page's sheets in between).
+    void BuildPilePage();
+    // The defaults of the pile pages in the current unit system, edits and
+    // values together: the axial inputs (creation and the document reader),
+    // the lateral strengths and top loads, and the group's cap and loads
+    // (creation).
+    void WriteAxialPileDefaults();
+    void WriteLateralPileDefaults();
+    void SetPileGroupDefaults();
+    // Title and axis fonts of a pile chart at the window's scale.
+    void ApplyPileChartFonts(TLineChart* Chart, int TitleSize) override;
+    // The last complete axial run (null after a refused one).
+    std::shared_ptr<TAxialPileDesignResult> fAxialPileDesign;
+
+private:
+    void ConnectPilePage();
+    void BuildPileInputs(QWidget* Column);
+    void DrawPileCrossSection();
+    int fPileGridPressRow = -1;  // row of the last mouse press on the capacity grid
+
+    TPageServices& Services_;
 };
