@@ -349,9 +349,7 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "FirstRun", FirstRun);
         Put(out, "FirstRunUnitChoice", FirstRunUnitChoice);
         Put(out, "FirstShowPending", FirstShowPending);
-        Put(out, "FixedAnchorDisplacement", FixedAnchorDisplacement);
         Put(out, "FixedAnchorMovement", FixedAnchorMovement);
-        Put(out, "FlexWallConverged", FlexWallConverged);
         Put(out, "FlexWallEmbedmentDepth", FlexWallEmbedmentDepth);
         Put(out, "FlexWallFSDone", FlexWallFSDone);
         Put(out, "FlexWallFSMode", FlexWallFSMode);
@@ -372,9 +370,7 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "FullOverburden", FullOverburden);
         Put(out, "GranularConservatism", GranularConservatism);
         Put(out, "GranularStrengthSource", GranularStrengthSource);
-        Put(out, "GravityBaseFriction", GravityBaseFriction);
         Put(out, "GravityConcreteGamma", GravityConcreteGamma);
-        Put(out, "GravityDelta", GravityDelta);
         Put(out, "GravityQ", GravityQ);
         Put(out, "GravityWallVerified", GravityWallVerified);
         Put(out, "GridEditCol", GridEditCol);
@@ -552,12 +548,8 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "UserPileArea", UserPileArea);
         Put(out, "UserPilePerimeter", UserPilePerimeter);
         Put(out, "UserPileTipArea", UserPileTipArea);
-        Put(out, "WallAllowableMoment", WallAllowableMoment);
         Put(out, "WallConcreteStrength", WallConcreteStrength);
-        Put(out, "WallModulus", WallModulus);
         Put(out, "WallMomentExceeded", WallMomentExceeded);
-        Put(out, "WallMomentOfInertia", WallMomentOfInertia);
-        Put(out, "WallSectionModulus", WallSectionModulus);
         Put(out, "WallSteelStrength", WallSteelStrength);
         Put(out, "WallStressFS", WallStressFS);
         Put(out, "WallTimberStrength", WallTimberStrength);
