@@ -102,12 +102,6 @@ double HelixTensionLoad;
 bool HelixCompressionLoadGiven;
 bool HelixTensionLoadGiven;
 bool HelixLoadsFactored;
-double HelixCompressionCapacity;
-double HelixTensionCapacity;
-bool HelixCompressionByPlates;
-bool HelixTensionByPlates;
-bool HelixCompressionDone;
-bool HelixTensionDone;
 bool HelixDesignPending;
 bool HelicalPageFirstShow;
 
@@ -433,12 +427,6 @@ void SetGlobalsPagesToLoadValues() {
     HelixCompressionLoadGiven = true;
     HelixTensionLoadGiven = true;
     HelixLoadsFactored = false;
-    HelixCompressionCapacity = 0.0;
-    HelixTensionCapacity = 0.0;
-    HelixCompressionByPlates = true;
-    HelixTensionByPlates = true;
-    HelixCompressionDone = false;
-    HelixTensionDone = false;
     HelixDesignPending = true;
     HelicalPageFirstShow = true;
 

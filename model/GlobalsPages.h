@@ -103,12 +103,6 @@ extern double HelixTensionLoad;            // kips or kN
 extern bool HelixCompressionLoadGiven;     // True
 extern bool HelixTensionLoadGiven;         // True
 extern bool HelixLoadsFactored;            // CBLoadsAreFactored
-extern double HelixCompressionCapacity;    // kips or kN
-extern double HelixTensionCapacity;
-extern bool HelixCompressionByPlates;      // True
-extern bool HelixTensionByPlates;          // True
-extern bool HelixCompressionDone;
-extern bool HelixTensionDone;
 extern bool HelixDesignPending;            // the helical design has not run yet; True
 extern bool HelicalPageFirstShow;          // the Helical Piles page has not been shown yet; True
 

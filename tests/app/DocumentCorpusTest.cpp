@@ -399,9 +399,6 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "GroupVerticalLoad", GroupVerticalLoad);
         Put(out, "HPPileCount", HPPileCount);
         Put(out, "HelicalPageFirstShow", HelicalPageFirstShow);
-        Put(out, "HelixCompressionByPlates", HelixCompressionByPlates);
-        Put(out, "HelixCompressionCapacity", HelixCompressionCapacity);
-        Put(out, "HelixCompressionDone", HelixCompressionDone);
         Put(out, "HelixCompressionLoad", HelixCompressionLoad);
         Put(out, "HelixCompressionLoadGiven", HelixCompressionLoadGiven);
         Put(out, "HelixDesignPending", HelixDesignPending);
@@ -415,9 +412,6 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "HelixSideFS", HelixSideFS);
         Put(out, "HelixSteelYield", HelixSteelYield);
         Put(out, "HelixStructuralCheck", HelixStructuralCheck);
-        Put(out, "HelixTensionByPlates", HelixTensionByPlates);
-        Put(out, "HelixTensionCapacity", HelixTensionCapacity);
-        Put(out, "HelixTensionDone", HelixTensionDone);
         Put(out, "HelixTensionLoad", HelixTensionLoad);
         Put(out, "HelixTensionLoadGiven", HelixTensionLoadGiven);
         Put(out, "HelixTipFS", HelixTipFS);
