@@ -131,18 +131,7 @@ extern double GroupVerticalLoad;           // lb or kN; 200000
 extern double GroupHorizontalLoad;         // lb or kN; 20000
 extern TTransverseDirection GroupLoadOrientation;  // X
 extern double GroupTransitionCoefficient;  // 2.0
-extern int GroupPileCount;
-extern double GroupMomentOfInertiaX;
-extern double GroupMomentOfInertiaY;
-extern double GroupPolarMomentOfInertia;
-extern double GroupTotalPileArea;
-extern double GroupPileSectionArea;
-extern int GroupRowsAlongLoad;             // pile rows the horizontal load meets
-extern double GroupSpacingRatio;           // their s/D
-extern DArray GroupEfficiencies;           // per pile length
 extern DArray GroupAllowableLoads;
-extern DArray GroupSideResistances;
-extern DArray GroupTipResistances;
 extern DArray GroupTopDeflections;         // per pile length (ft or m)
 extern bool GroupAxialDone;
 extern bool GroupLateralDone;

@@ -383,17 +383,9 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "GroupHorizontalLoad", GroupHorizontalLoad);
         Put(out, "GroupLateralDone", GroupLateralDone);
         Put(out, "GroupLateralFailed", GroupLateralFailed);
-        Put(out, "GroupMomentOfInertiaX", GroupMomentOfInertiaX);
-        Put(out, "GroupMomentOfInertiaY", GroupMomentOfInertiaY);
         Put(out, "GroupMomentType", GroupMomentType);
         Put(out, "GroupMomentX", GroupMomentX);
         Put(out, "GroupMomentY", GroupMomentY);
-        Put(out, "GroupPileCount", GroupPileCount);
-        Put(out, "GroupPileSectionArea", GroupPileSectionArea);
-        Put(out, "GroupPolarMomentOfInertia", GroupPolarMomentOfInertia);
-        Put(out, "GroupRowsAlongLoad", GroupRowsAlongLoad);
-        Put(out, "GroupSpacingRatio", GroupSpacingRatio);
-        Put(out, "GroupTotalPileArea", GroupTotalPileArea);
         Put(out, "GroupTransitionCoefficient", GroupTransitionCoefficient);
         Put(out, "GroupUsesEccentricity", GroupUsesEccentricity);
         Put(out, "GroupVerticalLoad", GroupVerticalLoad);
