@@ -164,7 +164,6 @@ std::array<std::string, 32> StyleNames;
 int32_t StyleIndex;
 
 // Shallow foundations
-TFootingShape FootingShape;
 double MinFootingDepth;
 double MaxFootingDepth;
 double FootingDepth;
@@ -183,7 +182,6 @@ bool FullOverburden;
 bool SettlementsReliable;
 double FootingWidthStep;
 double DepthStep;
-int ResultRowCount;
 double MaxAllowedSettlement;
 TSelectedFooting SelectedFooting;
 
@@ -201,7 +199,6 @@ double AcceptableSwell;
 int WaterContentRangePoints;
 DArray WaterContentRangeValues;
 DArray WaterContentRangeDepths;
-double ExpansiveXi;
 std::vector<bool> ExpansiveShallowWarnings;
 std::vector<bool> ExpansivePileWarnings;
 
@@ -436,7 +433,6 @@ void SetGlobalsToLoadValues() {
     StyleIndex = 0;
 
     // Shallow foundations
-    FootingShape = TFootingShape::SquareFooting;
     MinFootingDepth = 0.0;
     MaxFootingDepth = 0.0;
     FootingDepth = 0.0;
@@ -455,7 +451,6 @@ void SetGlobalsToLoadValues() {
     SettlementsReliable = false;
     FootingWidthStep = 0.0;
     DepthStep = 0.0;
-    ResultRowCount = 0;
     MaxAllowedSettlement = 0.0;
     SelectedFooting = TSelectedFooting{};
 
@@ -471,7 +466,6 @@ void SetGlobalsToLoadValues() {
     ActiveDepth = 0.0;
     AcceptableSwell = 0.0;
     WaterContentRangePoints = 0;
-    ExpansiveXi = 0.0;
 
     // Section tables
     HPPileCount = 0;

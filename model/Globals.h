@@ -482,7 +482,6 @@ extern std::array<std::string, 32> StyleNames;         // indexed 0..31
 extern int32_t StyleIndex;            // 1..14, or 32 for the plain style
 
 // Shallow foundations
-extern TFootingShape FootingShape;
 extern double MinFootingDepth;
 extern double MaxFootingDepth;
 extern double FootingDepth;
@@ -501,7 +500,6 @@ extern bool FullOverburden;
 extern bool SettlementsReliable;
 extern double FootingWidthStep;
 extern double DepthStep;
-extern int ResultRowCount;
 extern double MaxAllowedSettlement;
 extern TSelectedFooting SelectedFooting;
 
@@ -519,7 +517,6 @@ extern double AcceptableSwell;
 extern int WaterContentRangePoints;
 extern DArray WaterContentRangeValues;
 extern DArray WaterContentRangeDepths;
-extern double ExpansiveXi;
 extern std::vector<bool> ExpansiveShallowWarnings;
 extern std::vector<bool> ExpansivePileWarnings;
 

@@ -56,7 +56,6 @@ double PileTimberStrength;
 double PileSteelStress;
 double PileTimberStress;
 double PileTopNLoad;
-TAxialPile* AxialPile;
 int LoadSettlementPoints;
 std::vector<std::vector<double>> LoadDeformationLoads;
 std::vector<std::vector<double>> LoadDeformationSettlements;
@@ -370,7 +369,6 @@ void SetGlobalsPagesToLoadValues() {
     PileSteelStress = 0.0;
     PileTimberStress = 0.0;
     PileTopNLoad = 0.0;
-    AxialPile = nullptr;
     LoadSettlementPoints = 50;
     LoadDeformationLoads.clear();
     LoadDeformationSettlements.clear();
@@ -656,7 +654,6 @@ void FinalizeGlobalsPages() {
     PhreaticSpline.reset();
     SlopeSurfaceLoads.clear();
     FailureMass = nullptr;
-    AxialPile = nullptr;
 
     LoadDeformationLoads.clear();
     LoadDeformationSettlements.clear();

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-class TAxialPile;  // the axial pile engine (piles/)
 
 // ---------------------------------------------------------------------------
 // Single piles, axial and lateral
@@ -54,7 +53,6 @@ extern double PileTimberStrength;          // EDTFp (psi or MPa)
 extern double PileSteelStress;             // strength x 144 (psf) or x 1000 (kPa); never converted
 extern double PileTimberStress;            // as PileSteelStress for timber
 extern double PileTopNLoad;                // axial compression on one pile (lb or kN)
-extern TAxialPile* AxialPile;              // engine of the length under evaluation; null between uses
 extern int LoadSettlementPoints;           // tip-settlement steps of a load-settlement curve; 50
 extern std::vector<std::vector<double>> LoadDeformationLoads;        // per pile length
 extern std::vector<std::vector<double>> LoadDeformationSettlements;  // per pile length

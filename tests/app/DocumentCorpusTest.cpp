@@ -339,7 +339,6 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "EditHandlersActive", EditHandlersActive);
         Put(out, "ElementCount", ElementCount);
         Put(out, "ExpansivePageIndex", ExpansivePageIndex);
-        Put(out, "ExpansiveXi", ExpansiveXi);
         Put(out, "FailureDeflection", FailureDeflection);
         Put(out, "FailureSurfaceCount", FailureSurfaceCount);
         Put(out, "FailureSurfaceDefined", FailureSurfaceDefined);
@@ -478,7 +477,6 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "PreviousPageIndex", PreviousPageIndex);
         Put(out, "PropertiesGridRowHeight", PropertiesGridRowHeight);
         Put(out, "QuasiStaticRatio", QuasiStaticRatio);
-        Put(out, "ResultRowCount", ResultRowCount);
         Put(out, "ResultRowStride", ResultRowStride);
         Put(out, "SPTDataType", SPTDataType);
         Put(out, "SPTFactorCB", SPTFactorCB);
