@@ -286,8 +286,6 @@ DArray CriticalCircle;
 tFSMatrix FailureSurfaces;
 int FailureSurfaceCount;
 int SelectedFailureSurface;
-int SearchCircleCount;
-int SearchCircleTotal;
 bool DefiningPhreaticSurface;
 std::unique_ptr<TSpline> PhreaticSpline;
 tD2PolyLine PhreaticPoints;
@@ -599,8 +597,6 @@ void SetGlobalsPagesToLoadValues() {
     FailureSurfaces.clear();
     FailureSurfaceCount = 0;
     SelectedFailureSurface = 0;
-    SearchCircleCount = 0;
-    SearchCircleTotal = 0;
     DefiningPhreaticSurface = false;
     PhreaticSpline.reset();
     PhreaticPoints.clear();

@@ -253,7 +253,6 @@ extern DArray CriticalCircle;              // factor of safety, centre X, centre
 extern tFSMatrix FailureSurfaces;          // rows of the same four values
 extern int FailureSurfaceCount;
 extern int SelectedFailureSurface;
-extern int SearchCircleCount, SearchCircleTotal;
 extern bool DefiningPhreaticSurface;
 extern std::unique_ptr<TSpline> PhreaticSpline;  // none when there is no phreatic surface
 extern tD2PolyLine PhreaticPoints;         // 1-based
