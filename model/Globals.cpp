@@ -65,7 +65,6 @@ double ConeAreaRatio;
 std::string ProgramFolder;
 std::string DataFolder;
 std::string CurrentDataFile;
-std::string LastDataFileName;
 std::string TempFootingBCPath;
 std::string TempFootingStructuralDesignPath;
 std::string TempPilePath;
@@ -298,7 +297,6 @@ void ReleaseArraysAndTexts() {
     ProgramFolder.clear();
     DataFolder.clear();
     CurrentDataFile.clear();
-    LastDataFileName.clear();
     TempFootingBCPath.clear();
     TempFootingStructuralDesignPath.clear();
     TempPilePath.clear();

@@ -383,7 +383,6 @@ extern double ConeAreaRatio;          // net area ratio a of the cone
 extern std::string ProgramFolder;     // folder of the program file, with a trailing '/'
 extern std::string DataFolder;        // whole; the settings file keeps at most 255 characters
 extern std::string CurrentDataFile;   // at most 255 characters; empty when none
-extern std::string LastDataFileName;
 extern std::string TempFootingBCPath;
 extern std::string TempFootingStructuralDesignPath;
 extern std::string TempPilePath;
