@@ -170,7 +170,6 @@ bool TFRMMain::SaveDocumentAs(bool WithSlopeSection) {
     // The slope model goes with every save that finds slope data in it.
     WriteDocumentFile(name, WithSlopeSection || SlopeModelHasData());
     CurrentDataFile = name;
-    LastDataFileName = name;
     ShowDocumentCaption(name);
     DataModified = false;
     return true;
@@ -184,7 +183,6 @@ bool TFRMMain::SaveCurrentFile() {
 }
 
 void TFRMMain::SaveSlopeData1Click() {
-    LastDataFileName.clear();
     // Every fill is stored with the Mohr-Coulomb strength.
     for (std::size_t j = 1; j < Fills.size(); ++j) Fills[j].StrengthMethod = 0;
     SaveDocumentAs(true);
@@ -263,7 +261,6 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     ZoomFontSize = 22;
 
     CurrentDataFile = FileName;
-    LastDataFileName = FileName;
     ShowDocumentCaption(FileName);
     FoundationPageVisited = false;
     ShallowPageVisited = false;

@@ -65,7 +65,6 @@ double ConeAreaRatio;
 std::string ProgramFolder;
 std::string DataFolder;
 std::string CurrentDataFile;
-std::string LastDataFileName;
 std::string TempFootingBCPath;
 std::string TempFootingStructuralDesignPath;
 std::string TempPilePath;
@@ -164,7 +163,6 @@ std::array<std::string, 32> StyleNames;
 int32_t StyleIndex;
 
 // Shallow foundations
-TFootingShape FootingShape;
 double MinFootingDepth;
 double MaxFootingDepth;
 double FootingDepth;
@@ -183,7 +181,6 @@ bool FullOverburden;
 bool SettlementsReliable;
 double FootingWidthStep;
 double DepthStep;
-int ResultRowCount;
 double MaxAllowedSettlement;
 TSelectedFooting SelectedFooting;
 
@@ -201,7 +198,6 @@ double AcceptableSwell;
 int WaterContentRangePoints;
 DArray WaterContentRangeValues;
 DArray WaterContentRangeDepths;
-double ExpansiveXi;
 std::vector<bool> ExpansiveShallowWarnings;
 std::vector<bool> ExpansivePileWarnings;
 
@@ -301,7 +297,6 @@ void ReleaseArraysAndTexts() {
     ProgramFolder.clear();
     DataFolder.clear();
     CurrentDataFile.clear();
-    LastDataFileName.clear();
     TempFootingBCPath.clear();
     TempFootingStructuralDesignPath.clear();
     TempPilePath.clear();
@@ -436,7 +431,6 @@ void SetGlobalsToLoadValues() {
     StyleIndex = 0;
 
     // Shallow foundations
-    FootingShape = TFootingShape::SquareFooting;
     MinFootingDepth = 0.0;
     MaxFootingDepth = 0.0;
     FootingDepth = 0.0;
@@ -455,7 +449,6 @@ void SetGlobalsToLoadValues() {
     SettlementsReliable = false;
     FootingWidthStep = 0.0;
     DepthStep = 0.0;
-    ResultRowCount = 0;
     MaxAllowedSettlement = 0.0;
     SelectedFooting = TSelectedFooting{};
 
@@ -471,7 +464,6 @@ void SetGlobalsToLoadValues() {
     ActiveDepth = 0.0;
     AcceptableSwell = 0.0;
     WaterContentRangePoints = 0;
-    ExpansiveXi = 0.0;
 
     // Section tables
     HPPileCount = 0;

@@ -383,7 +383,6 @@ extern double ConeAreaRatio;          // net area ratio a of the cone
 extern std::string ProgramFolder;     // folder of the program file, with a trailing '/'
 extern std::string DataFolder;        // whole; the settings file keeps at most 255 characters
 extern std::string CurrentDataFile;   // at most 255 characters; empty when none
-extern std::string LastDataFileName;
 extern std::string TempFootingBCPath;
 extern std::string TempFootingStructuralDesignPath;
 extern std::string TempPilePath;
@@ -482,7 +481,6 @@ extern std::array<std::string, 32> StyleNames;         // indexed 0..31
 extern int32_t StyleIndex;            // 1..14, or 32 for the plain style
 
 // Shallow foundations
-extern TFootingShape FootingShape;
 extern double MinFootingDepth;
 extern double MaxFootingDepth;
 extern double FootingDepth;
@@ -501,7 +499,6 @@ extern bool FullOverburden;
 extern bool SettlementsReliable;
 extern double FootingWidthStep;
 extern double DepthStep;
-extern int ResultRowCount;
 extern double MaxAllowedSettlement;
 extern TSelectedFooting SelectedFooting;
 
@@ -519,7 +516,6 @@ extern double AcceptableSwell;
 extern int WaterContentRangePoints;
 extern DArray WaterContentRangeValues;
 extern DArray WaterContentRangeDepths;
-extern double ExpansiveXi;
 extern std::vector<bool> ExpansiveShallowWarnings;
 extern std::vector<bool> ExpansivePileWarnings;
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-class TAxialPile;  // the axial pile engine (piles/)
 
 // ---------------------------------------------------------------------------
 // Single piles, axial and lateral
@@ -54,7 +53,6 @@ extern double PileTimberStrength;          // EDTFp (psi or MPa)
 extern double PileSteelStress;             // strength x 144 (psf) or x 1000 (kPa); never converted
 extern double PileTimberStress;            // as PileSteelStress for timber
 extern double PileTopNLoad;                // axial compression on one pile (lb or kN)
-extern TAxialPile* AxialPile;              // engine of the length under evaluation; null between uses
 extern int LoadSettlementPoints;           // tip-settlement steps of a load-settlement curve; 50
 extern std::vector<std::vector<double>> LoadDeformationLoads;        // per pile length
 extern std::vector<std::vector<double>> LoadDeformationSettlements;  // per pile length
@@ -103,12 +101,6 @@ extern double HelixTensionLoad;            // kips or kN
 extern bool HelixCompressionLoadGiven;     // True
 extern bool HelixTensionLoadGiven;         // True
 extern bool HelixLoadsFactored;            // CBLoadsAreFactored
-extern double HelixCompressionCapacity;    // kips or kN
-extern double HelixTensionCapacity;
-extern bool HelixCompressionByPlates;      // True
-extern bool HelixTensionByPlates;          // True
-extern bool HelixCompressionDone;
-extern bool HelixTensionDone;
 extern bool HelixDesignPending;            // the helical design has not run yet; True
 extern bool HelicalPageFirstShow;          // the Helical Piles page has not been shown yet; True
 
@@ -137,18 +129,7 @@ extern double GroupVerticalLoad;           // lb or kN; 200000
 extern double GroupHorizontalLoad;         // lb or kN; 20000
 extern TTransverseDirection GroupLoadOrientation;  // X
 extern double GroupTransitionCoefficient;  // 2.0
-extern int GroupPileCount;
-extern double GroupMomentOfInertiaX;
-extern double GroupMomentOfInertiaY;
-extern double GroupPolarMomentOfInertia;
-extern double GroupTotalPileArea;
-extern double GroupPileSectionArea;
-extern int GroupRowsAlongLoad;             // pile rows the horizontal load meets
-extern double GroupSpacingRatio;           // their s/D
-extern DArray GroupEfficiencies;           // per pile length
 extern DArray GroupAllowableLoads;
-extern DArray GroupSideResistances;
-extern DArray GroupTipResistances;
 extern DArray GroupTopDeflections;         // per pile length (ft or m)
 extern bool GroupAxialDone;
 extern bool GroupLateralDone;
@@ -175,21 +156,15 @@ extern double DownstreamWaterDepth;
 extern int SurfacePressureCount;
 extern std::vector<TSurfacePressure> SurfacePressures;  // from index 1
 extern std::vector<TLineLoad> LineLoads;   // declared and released; never filled
-extern TPileMaterial WallMaterial;         // Steel
-extern double WallModulus;                 // pressure unit
-extern double WallMomentOfInertia;         // of the chosen section, per unit wall length
-extern double WallSectionModulus;
 extern double WallConcreteStrength;        // psi or MPa
 extern double WallSteelStrength;
 extern double WallTimberStrength;
 extern double WallStressFS;                // 1.5
-extern double WallAllowableMoment;         // per unit wall length
 extern bool WallMomentExceeded;
 extern TFlexWallFS FlexWallFS;
 extern double FailureDeflection;           // ft or m (shown in in or mm)
 extern int AnchorCount;
 extern bool AnchorsFromList;
-extern bool FixedAnchorDisplacement;
 extern double FixedAnchorMovement;         // ft or m
 extern int SelectedAnchorRow;
 extern double MaxAnchorForce;              // lb or kN
@@ -202,13 +177,8 @@ extern double AnchorDisplacement;
 extern Array2D AnchorForceTable;           // row K-1: the K forces of the best arrangement of K anchors
 extern Array2D AnchorPositionTable;        // row K-1: their depths
 extern bool FlexWallSolved;
-extern bool FlexWallConverged;
 extern bool FlexWallFSMode;
 extern bool FlexWallFSDone;
-extern DArray WallDeflections;             // per node of the last wall
-extern DArray WallShears;
-extern DArray WallMoments;
-extern DArray WallPressures;
 extern DArray WallPlotValues;              // the diagram shown in the wall chart
 extern DArray WallPlotDepths;
 
@@ -218,7 +188,7 @@ extern DArray WallPlotDepths;
 
 extern double GravityH0, GravityH1, GravityH2, GravityH3;  // ft or m
 extern double GravityL1, GravityL2, GravityT1;             // ft or m
-extern double GravityAlpha, GravityBeta, GravityGamma;     // degrees
+extern double GravityBeta, GravityGamma;                   // degrees
 extern double GravityLX1, GravityLX2;                      // surcharge offset and length (ft or m)
 extern double GravityQ;                                    // surcharge pressure (psf or kPa)
 extern double GravityLoadWidth, GravityWallWidth;          // into the drawing plane (ft or m)
@@ -226,26 +196,23 @@ extern double GravityBackfill1C, GravityBackfill1Phi, GravityBackfill1Gamma;
 extern double GravityBackfill2C, GravityBackfill2Phi, GravityBackfill2Gamma;
 extern double GravityConcreteGamma;
 extern double GravityExistingGamma, GravityExistingC, GravityExistingPhi;
-extern double GravityBaseFriction;
 extern double GravityKh, GravityKv;
-extern double GravityDelta;
 extern bool GravityIgnoreBackfill1, GravityDrilledData, GravityDrillingFromTop, GravityDrillingFromBase;
 extern bool GravityMethodCoulomb, GravityMethodRankine, GravityMethodMononobeOkabe, GravityMethodPantelidis,
     GravityMethodMazindrani;
-extern double GravitySlideFS, GravityOverturnFS;           // results of the last check
 extern bool GravityWallVerified;
 
 extern double CantileverH0, CantileverHK, CantileverHT, CantileverH1, CantileverH2, CantileverH3;  // ft or m
 extern double CantileverBB, CantileverBO, CantileverLK, CantileverBK, CantileverL1, CantileverL2,
     CantileverBT;                                                                                  // ft or m
-extern double CantileverBeta, CantileverGamma, CantileverDelta;  // degrees
+extern double CantileverBeta, CantileverGamma;                   // degrees
 extern double CantileverLX1, CantileverLX2;                      // ft or m
 extern double CantileverQ;                                       // psf or kPa
 extern double CantileverKh, CantileverKv;
 extern double CantileverConcreteGamma, CantileverBackfill1Gamma, CantileverBackfill2Gamma,
     CantileverExistingGamma;
 extern double CantileverBackfill1C, CantileverBackfill1Phi, CantileverBackfill2C, CantileverBackfill2Phi;
-extern double CantileverExistingC, CantileverExistingPhi, CantileverBaseFriction;
+extern double CantileverExistingC, CantileverExistingPhi;
 extern double CantileverLoadWidth, CantileverWallWidth;
 extern bool CantileverIgnoreBackfill1, CantileverDrilledData, CantileverDrillingFromTop,
     CantileverDrillingFromBase;
@@ -286,7 +253,6 @@ extern DArray CriticalCircle;              // factor of safety, centre X, centre
 extern tFSMatrix FailureSurfaces;          // rows of the same four values
 extern int FailureSurfaceCount;
 extern int SelectedFailureSurface;
-extern int SearchCircleCount, SearchCircleTotal;
 extern bool DefiningPhreaticSurface;
 extern std::unique_ptr<TSpline> PhreaticSpline;  // none when there is no phreatic surface
 extern tD2PolyLine PhreaticPoints;         // 1-based

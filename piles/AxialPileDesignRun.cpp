@@ -338,9 +338,7 @@ void CommitAxialPileDesign(const TAxialPileDesignResult& R) {
     PilePlugRatio = R.PilePlugRatio;
     PileModulus = R.PileModulus;
     PileLength = R.NextPileLength;
-    AxialPile = nullptr;
     const int n = static_cast<int>(R.Lengths.size());
-    ResultRowCount = n;
     AxialLengthCount = n;
     AxialTraceLengths.assign(n, 0.0);
     AxialTraceLoads.assign(n, 0.0);

@@ -137,9 +137,9 @@ TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input);
 // PileWallThickness, PilePerimeter, PileCrossSectionalArea,
 // PileTipCrossSectionalArea, MaxPileSettlement) and the results
 // (AxialRunMaxPileDepth, PileTipWidth, PilePlugRatio, PileModulus, PileLength,
-// ResultRowCount, AxialLengthCount, AxialTraceLengths, AxialTraceLoads,
+// AxialLengthCount, AxialTraceLengths, AxialTraceLoads,
 // LoadDeformationLoads, LoadDeformationSettlements, the sizes of
-// LoadSettlementTraceX and LoadSettlementTraceY; AxialPile is null). A
+// LoadSettlementTraceX and LoadSettlementTraceY). A
 // Helical result changes nothing.
 void CommitAxialPileDesign(const TAxialPileDesignResult& Result);
 

@@ -157,24 +157,9 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
 }
 
 void CommitAxialPileGroup(const TAxialPileGroupResult& R) {
-    // The values of each length, the longest first.
-    GroupEfficiencies.clear();
-    GroupSideResistances.clear();
-    GroupTipResistances.clear();
+    // The allowed load of each length, the longest first.
     GroupAllowableLoads.clear();
-    for (const TAxialPileGroupLength& l : R.Lengths) {
-        GroupEfficiencies.push_back(l.Efficiency);
-        GroupSideResistances.push_back(l.SideResistance);
-        GroupTipResistances.push_back(l.TipResistance);
-        GroupAllowableLoads.push_back(l.AllowedLoad);
-    }
-    // The group's section.
-    GroupPileCount = R.PileCount;
-    GroupMomentOfInertiaX = R.InertiaX;
-    GroupMomentOfInertiaY = R.InertiaY;
-    GroupPolarMomentOfInertia = R.PolarInertia;
-    GroupTotalPileArea = R.TotalPileArea;
-    GroupPileSectionArea = R.PileSectionArea;
+    for (const TAxialPileGroupLength& l : R.Lengths) GroupAllowableLoads.push_back(l.AllowedLoad);
 }
 
 TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& Single,

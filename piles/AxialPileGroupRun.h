@@ -91,10 +91,8 @@ void CheckAxialPileGroupInput(const TAxialPileGroupInput& In, uint8_t Units);
 TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, const TAxialPileGroupInput& In,
                                         const TSoilProfile& Profile);
 
-// Copies a run into the program state: GroupPileCount, GroupMomentOfInertiaX,
-// GroupMomentOfInertiaY, GroupPolarMomentOfInertia, GroupTotalPileArea,
-// GroupPileSectionArea and, per length, GroupEfficiencies,
-// GroupSideResistances, GroupTipResistances and GroupAllowableLoads.
+// Copies a run into the program state: GroupAllowableLoads, the allowed load
+// of each length.
 void CommitAxialPileGroup(const TAxialPileGroupResult& Result);
 
 // The group load-settlement curve of one length (index into the results), in

@@ -440,18 +440,6 @@ void CommitHelicalPileDesign(const THelicalPileUpdate& Update) {
     HelixDiameters = in.Diameters;
     HelixDepths = in.Depths;
     HelixDesignPending = in.DesignPending;
-    if (!Update.Result) return;
-    const THelicalPileDesignResult& r = *Update.Result;
-    if (r.CompressionResult) {
-        HelixCompressionCapacity = r.CompressionResult->Capacity;
-        HelixCompressionByPlates = r.CompressionResult->ByPlates;
-    }
-    if (r.TensionResult) {
-        HelixTensionCapacity = r.TensionResult->Capacity;
-        HelixTensionByPlates = r.TensionResult->ByPlates;
-    }
-    HelixCompressionDone = r.CompressionDone;
-    HelixTensionDone = r.TensionDone;
 }
 
 // ---------------------------------------------------------------------------

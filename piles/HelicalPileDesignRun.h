@@ -200,9 +200,8 @@ THelicalPileUpdate UpdateHelicalPileDesign(const THelicalPileDesignInput& InUse,
 // HelixTensionLoad, HelixCompressionLoadGiven, HelixTensionLoadGiven,
 // HelixLoadsFactored, HelixStructuralCheck, HelixShaftLength,
 // HelixShaftDiameter, HelixShaftThickness, HelixPlateCount, HelixDiameters,
-// HelixDepths, HelixDesignPending) and, when the run went ahead, its results
-// (HelixCompressionCapacity, HelixTensionCapacity, HelixCompressionByPlates,
-// HelixTensionByPlates, HelixCompressionDone, HelixTensionDone).
+// HelixDepths, HelixDesignPending), the run's own when it went ahead. The
+// capacities stay in the update's result, which the page shows.
 void CommitHelicalPileDesign(const THelicalPileUpdate& Update);
 
 // --- texts of the page ------------------------------------------------------------

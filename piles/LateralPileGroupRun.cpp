@@ -179,10 +179,7 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
     return R;
 }
 
-void CommitLateralPileGroup(const TLateralPileGroupInput& In, const TLateralPileGroupResult& Result) {
-    GroupPileCount = In.Rows * In.Columns;
-    GroupRowsAlongLoad = Result.RowsAlongLoad;
-    GroupSpacingRatio = Result.SpacingRatio;
+void CommitLateralPileGroup(const TLateralPileGroupInput& /*Input*/, const TLateralPileGroupResult& Result) {
     PileTopNLoad = Result.PileTopNLoad;
     GroupLateralFailed = Result.FailedAtFirst;
     GroupTopDeflections.assign(Result.Lengths.size(), 0.0);

@@ -98,10 +98,9 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
 // The engine's row solver for the input's pile (it keeps its piles between calls).
 TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In);
 
-// Copies a run into the program state: `GroupPileCount`, `GroupRowsAlongLoad`,
-// `GroupSpacingRatio`, `PileTopNLoad` (one pile's axial load),
+// Copies a run into the program state: `PileTopNLoad` (one pile's axial load),
 // `GroupLateralFailed` and `GroupTopDeflections` (the deflections of the
-// solved lengths).
+// solved lengths). Nothing of the input is kept.
 void CommitLateralPileGroup(const TLateralPileGroupInput& In, const TLateralPileGroupResult& Result);
 
 // The nodes of one pile of a row at the common deflection (entries 1..NE + 1).

@@ -242,7 +242,6 @@ void CommitExpansiveDesign(const TExpansiveDesignResult& Result) {
     ActiveDepth = Result.Input.ActiveDepth;
     AcceptableSwell = Result.Input.AcceptableSwell;
     WaterContentRangePoints = Result.Input.WaterContentRangePoints;
-    FootingShape = Result.Input.Shape;
     auto store = [](std::vector<bool>& warnings, std::size_t i, bool fails) {
         if (warnings.size() <= i) warnings.resize(i + 1, false);
         warnings[i] = fails;
@@ -251,5 +250,4 @@ void CommitExpansiveDesign(const TExpansiveDesignResult& Result) {
         store(ExpansiveShallowWarnings, i, Result.Footings[i].Fails);
     for (std::size_t i = 0; i < Result.Piles.size(); ++i) store(ExpansivePileWarnings, i, Result.Piles[i].Fails);
     if (!Result.Input.Piles.empty() && Result.Input.CheckPiles) PileLength = Result.Input.Piles.back().Length;
-    AxialPile = nullptr;
 }

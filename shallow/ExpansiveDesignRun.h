@@ -212,8 +212,7 @@ struct TExpansiveDesignResult {
 TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input);
 
 // A run that went ahead into the program state: its inputs (ActiveDepth,
-// AcceptableSwell, WaterContentRangePoints, FootingShape), then entry i of
+// AcceptableSwell, WaterContentRangePoints), then entry i of
 // ExpansiveShallowWarnings and ExpansivePileWarnings for row i (the arrays
-// grow when they are shorter); PileLength the length of the last pile row;
-// AxialPile null.
+// grow when they are shorter); PileLength the length of the last pile row.
 void CommitExpansiveDesign(const TExpansiveDesignResult& Result);

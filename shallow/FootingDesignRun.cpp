@@ -256,7 +256,6 @@ TFootingDesignResult RunFootingDesign(const TFootingDesignInput& In) {
 }
 
 void CommitFootingDesignRun(const TFootingDesignInput& In, const TFootingDesignResult& R) {
-    FootingShape = In.Shape;
     MinFootingDepth = In.MinDepth;
     MaxFootingDepth = In.MaxDepth;
     MinFootingWidth = In.MinWidth;
@@ -276,7 +275,6 @@ void CommitFootingDesignRun(const TFootingDesignInput& In, const TFootingDesignR
             MaxAllowedPressure = In.AllowedPressure;
     }
     SettlementsReliable = R.SettlementsReliable;
-    ResultRowCount = R.RowCount;
     FootingDepth = R.LastDepth;
     FootingWidth = R.LastWidth;
     FootingLength = R.LastLength;

@@ -150,12 +150,12 @@ double TrialFootingCount(const TFootingDesignInput& Input);
 // settlement limit cannot be found. Writes nothing of the program state.
 TFootingDesignResult RunFootingDesign(const TFootingDesignInput& Input);
 
-// Keeps a run that went ahead in the program state: its inputs (FootingShape,
-// the ranges MinFootingDepth, MaxFootingDepth, MinFootingWidth and
-// MaxFootingWidth, FootingLBRatio, the load inclinations and eccentricities,
-// FullOverburden, MaxAllowedSettlement, ShallowFoundationFS the entered
-// factor, in pressure mode MaxAllowedLoad or MaxAllowedPressure), then of the
-// run `SettlementsReliable`, `ResultRowCount`, `FootingDepth`, `FootingWidth`,
+// Keeps a run that went ahead in the program state: its inputs (the ranges
+// MinFootingDepth, MaxFootingDepth, MinFootingWidth and MaxFootingWidth,
+// FootingLBRatio, the load inclinations and eccentricities, FullOverburden,
+// MaxAllowedSettlement, ShallowFoundationFS the entered factor, in pressure
+// mode MaxAllowedLoad or MaxAllowedPressure), then of the run
+// `SettlementsReliable`, `FootingDepth`, `FootingWidth`,
 // `FootingLength` and `OverburdenThickness` of the last footing handled and,
 // when one was evaluated in pressure mode, `MaxAllowedPressure` of the last.
 void CommitFootingDesignRun(const TFootingDesignInput& Input, const TFootingDesignResult& Result);

@@ -593,8 +593,6 @@ void CommitSlopeSearch(const TSlopeSearchResult& Result) {
     FailureSurfaces = Result.FailureSurfaces;
     FailureSurfaceCount = Result.FailureSurfaceCount;
     CriticalCircle = Result.CriticalCircle;
-    SearchCircleCount = Result.SearchCircleCount;
-    if (Result.Refined) SearchCircleTotal = Result.SearchCircleTotal;
     SlopeYMin = Result.YMin;
     SlopeYRange = Result.YRange;
     SelectedFailureSurface = Result.ShownRow;

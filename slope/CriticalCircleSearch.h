@@ -168,7 +168,7 @@ struct TSlopeSearchResult {
 TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input);
 
 // Copies a search into the program: FailureSurfaces, FailureSurfaceCount,
-// CriticalCircle, SearchCircleCount, SearchCircleTotal, the reordered lines
+// CriticalCircle, the reordered lines
 // (points and flags, into the existing line objects), SlopeYMin, SlopeYRange,
 // SelectedFailureSurface and, rebuilt, the circle shown in FailureSurface;
 // clears SlopeLineInProgress and DefiningPhreaticSurface. Nothing for a

@@ -384,15 +384,12 @@ void CommitCantileverWallCheck(const TCantileverWallInput& In, const TCantilever
     CantileverL2 = In.L2;
     CantileverBT = In.BT;
     if (!R.InputsRead) return;
-    CantileverDelta = R.Delta;
     CantileverExistingGamma = R.Existing.Gamma;
     CantileverExistingC = R.Existing.Cohesion;
     CantileverExistingPhi = R.Existing.Phi;
-    CantileverBaseFriction = R.Existing.BaseFriction;
     CantileverWallVerified = true;
     if (R.SettlementComputed && !R.SettlementReliable) SettlementsReliable = false;
     if (R.Status == TWallCheckStatus::CoulombNoSolution || R.Status == TWallCheckStatus::Stopped) return;
-    if (R.Status == TWallCheckStatus::Evaluated) GravityOverturnFS = R.OverturnFS;
     CantileverKh = R.Kh;
     CantileverKv = R.Kv;
 }

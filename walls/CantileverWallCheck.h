@@ -128,6 +128,5 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& Input);
 TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& Input, const TCantileverWallResult& Result);
 
 // Copies the inputs and the results of a run into the Cantilever* variables
-// (backfill 1 only when it is not ignored), GravityOverturnFS and
-// CantileverWallVerified.
+// (backfill 1 only when it is not ignored) and CantileverWallVerified.
 void CommitCantileverWallCheck(const TCantileverWallInput& Input, const TCantileverWallResult& Result);

@@ -753,10 +753,6 @@ void SetFlexWallFileFactorOfSafety(const std::string& Path, const std::string& F
 
 namespace {
 void CommitWallArrays(const TFlexWallSolvedWall& w) {
-    WallDeflections = w.Defl;
-    WallShears = w.Vp;
-    WallMoments = w.Mp;
-    WallPressures = w.Pr;
     WallMomentExceeded = w.MomentExceeded;
     const std::size_t size = static_cast<std::size_t>(w.NE) + 2;
     WallPlotValues.assign(size, 0.0);
@@ -793,7 +789,6 @@ void CommitFlexWallInputs(const TFlexWallDesignInput& In) {
     }
     if (In.UseAnchors || In.UseBraces) AnchorHorizontalSpacing = In.AnchorHorizontalSpacing;
     if (In.UseBraces) FixedAnchorMovement = In.FixedAnchorMovement;
-    FixedAnchorDisplacement = In.UseBraces && !In.UseAnchors;
 }
 
 void CommitFlexWallDesign(const TFlexWallDesignInput& In, const TFlexWallDesignResult& R) {
@@ -801,16 +796,10 @@ void CommitFlexWallDesign(const TFlexWallDesignInput& In, const TFlexWallDesignR
     PileSteelStress = R.PileSteelStress;
     FlexWallFS = R.Factors;
     ElementCount = FlexWallElementCount;
-    WallMaterial = TPileMaterial::Steel;
-    WallModulus = R.WallModulus;
-    WallMomentOfInertia = R.Section.MomentOfInertia;
-    WallSectionModulus = R.Section.SectionModulus;
-    WallAllowableMoment = R.Section.AllowableMoment;
     if (!R.AnchorForceTable.empty()) {
         AnchorForceTable = R.AnchorForceTable;
         AnchorPositionTable = R.AnchorPositionTable;
     }
-    FlexWallConverged = R.Converged;
     FlexWallSolved = R.Solved;
     FlexWallFSDone = false;
     AnchorsFromList = false;

@@ -299,15 +299,15 @@ void SetFlexWallFileFactorOfSafety(const std::string& Path, const std::string& F
 // ---------------------------------------------------------------------------
 
 // Copies a design run's inputs and results into the page state: the wall
-// inputs, ElementCount, WallModulus, PileSteelStress, the section results,
-// FlexWallFS, FlexWallSolved and FlexWallConverged, the diagram arrays,
-// WallMomentExceeded, AnchorCount and Anchors (of an accepted design),
-// the anchor-share tables; clears FlexWallFSDone and AnchorsFromList.
+// inputs, ElementCount, PileSteelStress, FlexWallFS and FlexWallSolved, the
+// chart's arrays sized to the wall, WallMomentExceeded, AnchorCount and
+// Anchors (of an accepted design), the anchor-share tables; clears
+// FlexWallFSDone and AnchorsFromList.
 void CommitFlexWallDesign(const TFlexWallDesignInput& Input, const TFlexWallDesignResult& Result);
 // Copies only the inputs of the page into the page state (the first part of
 // CommitFlexWallDesign): what a run read before a refused input stopped it.
 void CommitFlexWallInputs(const TFlexWallDesignInput& Input);
 // Copies a search's result: FailureDeflection, FlexWallFS.PassiveFS and
-// AnchorFS, the diagram arrays of its wall; sets FlexWallFSDone and clears
-// FlexWallFSMode.
+// AnchorFS, the chart's arrays and WallMomentExceeded of its wall; sets
+// FlexWallFSDone and clears FlexWallFSMode.
 void CommitFlexWallFactorOfSafety(const TFlexWallFSResult& Result);

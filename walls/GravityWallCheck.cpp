@@ -303,19 +303,12 @@ void CommitGravityWallCheck(const TGravityWallInput& In, const TGravityWallResul
     GravityL1 = In.L1;
     GravityL2 = In.L2;
     GravityT1 = In.T1;
-    GravityAlpha = In.Alpha;
-    GravityDelta = In.Delta;
     GravityExistingGamma = In.ExistingGamma;
     GravityExistingC = In.ExistingC;
     GravityExistingPhi = In.ExistingPhi;
-    GravityBaseFriction = In.BaseFriction;
     if (!R.InputsRead) return;
     GravityWallVerified = true;
     if (R.Status == TWallCheckStatus::CoulombNoSolution || R.Status == TWallCheckStatus::Stopped) return;
-    if (R.Status == TWallCheckStatus::Evaluated) {
-        GravitySlideFS = R.SlideFS;
-        GravityOverturnFS = R.OverturnFS;
-    }
     GravityKh = R.Kh;
     GravityKv = R.Kv;
 }

@@ -104,6 +104,6 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& Input);
 TWallOutcomeTexts GravityWallOutcomeTexts(const TGravityWallInput& Input, const TGravityWallResult& Result);
 
 // Copies the inputs and the results of a run into the Gravity* variables:
-// every input read, the method flags, GravitySlideFS, GravityOverturnFS,
+// the sizes, the surcharge, the soils and the method flags read,
 // GravityKh/GravityKv as the run left them, GravityWallVerified.
 void CommitGravityWallCheck(const TGravityWallInput& Input, const TGravityWallResult& Result);

@@ -22,9 +22,8 @@
 //
 // The layers, the unit system and the effective stresses come from the site's
 // soil profile; a solve works on copies of the layers' strength records and
-// writes no global state (the design run's commit copies the results of the
-// wall it keeps into `WallDeflections`, `WallShears`, `WallMoments`,
-// `WallPressures` and `WallMomentExceeded`).
+// writes no global state (the design run's commit copies `WallMomentExceeded`
+// of the wall it keeps).
 #include <string>
 #include <vector>
 

@@ -562,11 +562,6 @@ void TFRMPileGroup::ReadGroupLoads(bool ZeroHorizontalAllowed) {
     GroupMomentType = static_cast<uint8_t>(RGTypeOfMoment->ItemIndex() == 1 ? 1 : 0);
     GroupUsesEccentricity = GroupMomentType == 0;
     CheckPileGroupCount(PileGroupRows, PileGroupColumns);
-    GroupPileCount = PileGroupRows * PileGroupColumns;
-    GroupMomentOfInertiaX = GroupInertiaX();
-    GroupMomentOfInertiaY = GroupInertiaY();
-    GroupPolarMomentOfInertia = GroupPolarInertia();
-    GroupTotalPileArea = GroupPileArea();
 }
 
 void TFRMPileGroup::BBTNPileAxialDesignClick() {

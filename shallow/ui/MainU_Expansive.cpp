@@ -385,7 +385,8 @@ void TExpansivePage::ExpansivePageEntry(QObject* Sender) {
 
     // The inputs; a text that is not a number ends the entry here.
     ActiveDepth = StrToFloatEitherSeparator(S(EDTActiveDepth->text()));
-    ExpansiveXi = StrToFloatEitherSeparator(S(EDTXI->text()));
+    // XI takes part in no result, but a text that is no number ends the entry as well.
+    StrToFloatEitherSeparator(S(EDTXI->text()));
     WaterContentRangePoints = ReadWaterContentRangePoints(S(EDTWaterContentRangePoints->text()));
     AcceptableSwell = std::max(StrToFloatEitherSeparator(S(EDTAcceptableSwell->text())), MinAcceptableSwell);
 

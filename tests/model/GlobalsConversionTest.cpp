@@ -70,7 +70,7 @@ std::vector<Scalar> ConvertedScalars() {
 // Inputs that are never converted (unitless, or not stored inputs).
 std::vector<Scalar> UnconvertedScalars() {
     return {SCALAR(PileSteelStress, 1), SCALAR(PileTipFS, 1), SCALAR(GravityBackfill1Phi, 1),
-            SCALAR(GravityAlpha, 1), SCALAR(CantileverConcreteGamma, 1), SCALAR(CantileverExistingC, 1),
+            SCALAR(GravityBeta, 1), SCALAR(CantileverConcreteGamma, 1), SCALAR(CantileverExistingC, 1),
             SCALAR(SeismicKh, 1), SCALAR(PGAh, 1), SCALAR(PileCapXMin, 1), SCALAR(FootingConcreteStrength, 1)};
 }
 

@@ -100,7 +100,7 @@ TEST(GlobalsLoadValues, ResetRestoresTheLoadTimeState) {
     FootingConcreteStrength = 30;
     FootingRebarYield = 420;
     CPTTipWaterUnits = 4;
-    FootingShape = TFootingShape::LongFooting;
+    ConcreteCode = 2;
     LayerCount = 2;
     Layers.resize(3);
     Layers[1].StartDepth = 3;
@@ -133,7 +133,7 @@ TEST(GlobalsLoadValues, ResetRestoresTheLoadTimeState) {
     EXPECT_EQ(CPTTipWaterUnits, 2);
     EXPECT_EQ(CPTSideUnits, 0);
     EXPECT_EQ(CPTSideWaterUnits, 2);
-    EXPECT_EQ(FootingShape, TFootingShape::SquareFooting);
+    EXPECT_EQ(ConcreteCode, 0);
     EXPECT_EQ(LayerCount, 0);
     EXPECT_TRUE(Layers.empty());
     EXPECT_TRUE(HPPiles.empty());

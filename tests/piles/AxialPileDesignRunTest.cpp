@@ -331,12 +331,11 @@ TEST(AxialPileDesignRun, CommitFillsTheProgramState) {
     EXPECT_EQ(2.5, PileTipFS);
     EXPECT_EQ(20.0, AxialRunMaxPileDepth);
     EXPECT_EQ(11, AxialLengthCount);
-    EXPECT_EQ(11, ResultRowCount);
+    EXPECT_EQ(11u, R.Lengths.size());
     EXPECT_EQ(9.0, PileLength);
     EXPECT_EQ(1.0, PileTipWidth);
     EXPECT_EQ(1.0, PilePlugRatio);
     EXPECT_EQ(4.176e9, PileModulus);
-    EXPECT_EQ(nullptr, AxialPile);
     ASSERT_EQ(11u, AxialTraceLengths.size());
     EXPECT_EQ(20.0, AxialTraceLengths[0]);
     EXPECT_EQ(R.Lengths[0].AllowedLoad, AxialTraceLoads[0]);

@@ -442,8 +442,11 @@ TEST(HelicalPileDesignRun, PendingWarningStructuralSwitchAndCommit) {
     EXPECT_EQ(12.0, HelixDiameters[1]);
     EXPECT_EQ(20.0, HelixDepths[1]);
     EXPECT_EQ(2.0, HelixShaftDiameter);
-    EXPECT_TRUE(HelixCompressionDone);
-    EXPECT_NEAR(u.Result->CompressionResult->Capacity, HelixCompressionCapacity, 0.0);
+    ASSERT_TRUE(u.Result);
+    EXPECT_TRUE(u.Result->CompressionDone);
+    EXPECT_FALSE(u.Result->TensionDone);
+    ASSERT_TRUE(u.Result->CompressionResult);
+    EXPECT_GT(u.Result->CompressionResult->Capacity, 0.0);
     // Compression not given: the structural check of compression does not run,
     // but the tension load keeps the check switched on.
     EXPECT_TRUE(HelixStructuralCheck);
@@ -478,7 +481,6 @@ TEST(HelicalPileDesignRun, PendingWarningStructuralSwitchAndCommit) {
     EXPECT_FALSE(u.Result);
     CommitHelicalPileDesign(u);
     EXPECT_FALSE(HelixDesignPending);
-    EXPECT_FALSE(HelixCompressionDone);
 }
 
 // A plate without a load share is not sized and shows a dash; a shaft

@@ -354,11 +354,9 @@ TEST(ExpansiveDesignRun, CommitLeavesTheWarningsAndTheLastPileLength) {
     CommitExpansiveDesign(RunExpansiveDesign(in));
     EXPECT_EQ(ExpansivePileWarnings, (std::vector<bool>{true, false}));
     EXPECT_EQ(PileLength, 20.0);
-    EXPECT_EQ(AxialPile, nullptr);
     EXPECT_EQ(ActiveDepth, 10.0);
     EXPECT_EQ(AcceptableSwell, 20.0);
     EXPECT_EQ(WaterContentRangePoints, 7);
-    EXPECT_EQ(FootingShape, TFootingShape::LongFooting);
 }
 
 // ---------------------------------------------------------------------------

@@ -89,7 +89,6 @@ TEST_F(FootingDesignRunTest, DefaultRangesInBothUnitSystems) {
         const TFootingDesignResult r = RunAndCommit(in);
         ASSERT_EQ(r.Depths.size(), 3u);
         EXPECT_EQ(r.RowCount, 21);
-        EXPECT_EQ(ResultRowCount, 21);
         const double depths[2][3] = {{5.0, 4.0, 3.00001}, {1.6, 1.3, 1.00001}};
         for (int d = 0; d < 3; ++d) {
             EXPECT_NEAR(r.Depths[d].Df, depths[units][d], 1e-12);
@@ -316,7 +315,6 @@ TEST_P(TrialFootingBoundTest, RefusesRangesBeyondTenThousandFootings) {
     ShallowFoundationFS = 7.0;
     MinFootingWidth = MaxFootingWidth = 11.0;
     MaxAllowedSettlement = 0.5;
-    ResultRowCount = 5;
     try {
         RunAndCommit(in);
         ADD_FAILURE() << "the run went ahead";
@@ -329,7 +327,6 @@ TEST_P(TrialFootingBoundTest, RefusesRangesBeyondTenThousandFootings) {
     EXPECT_DOUBLE_EQ(MinFootingWidth, 11.0);
     EXPECT_DOUBLE_EQ(MaxFootingWidth, 11.0);
     EXPECT_DOUBLE_EQ(MaxAllowedSettlement, 0.5);
-    EXPECT_EQ(ResultRowCount, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -386,7 +383,6 @@ TEST_F(FootingDesignRunTest, ARunThatGoesAheadCommitsItsInputs) {
     in.OverburdenThickness = 2.0;
     ShallowFoundationFS = 7.0;
     const TFootingDesignResult r = RunAndCommit(in);
-    EXPECT_EQ(FootingShape, TFootingShape::RectangularFooting);
     EXPECT_DOUBLE_EQ(MinFootingDepth, 3.0);
     EXPECT_DOUBLE_EQ(MaxFootingDepth, 5.0);
     EXPECT_DOUBLE_EQ(MinFootingWidth, 3.0);
@@ -417,7 +413,6 @@ TEST_F(FootingDesignRunTest, TheRunWritesNothingAndItsCommitKeepsIt) {
     in.FactorOfSafety = 2.5;
     ShallowFoundationFS = 7.0;
     SettlementsReliable = true;
-    ResultRowCount = 5;
     FootingDepth = FootingWidth = FootingLength = OverburdenThickness = 99.0;
     MaxAllowedPressure = 99.0;
     MinFootingWidth = 11.0;
@@ -426,7 +421,6 @@ TEST_F(FootingDesignRunTest, TheRunWritesNothingAndItsCommitKeepsIt) {
     EXPECT_FALSE(r.SettlementsReliable);
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 7.0);
     EXPECT_TRUE(SettlementsReliable);
-    EXPECT_EQ(ResultRowCount, 5);
     for (double v : {FootingDepth, FootingWidth, FootingLength, OverburdenThickness, MaxAllowedPressure})
         EXPECT_DOUBLE_EQ(v, 99.0);
     EXPECT_DOUBLE_EQ(MinFootingWidth, 11.0);
@@ -435,7 +429,6 @@ TEST_F(FootingDesignRunTest, TheRunWritesNothingAndItsCommitKeepsIt) {
     CommitFootingDesignRun(in, r);
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
     EXPECT_FALSE(SettlementsReliable);
-    EXPECT_EQ(ResultRowCount, 21);
     EXPECT_DOUBLE_EQ(FootingDepth, 3.00001);
     EXPECT_DOUBLE_EQ(FootingWidth, 6.0);
     EXPECT_DOUBLE_EQ(FootingLength, 6.0);

@@ -95,8 +95,6 @@ TEST(CantileverWallCheck, CommitsResultsAndTexts) {
     CantileverKh = 0.4;
     CommitCantileverWallCheck(in, r);
     EXPECT_TRUE(CantileverWallVerified);
-    EXPECT_DOUBLE_EQ(GravityOverturnFS, r.OverturnFS);
-    EXPECT_EQ(CantileverDelta, 30.0);
     EXPECT_EQ(CantileverKh, 0.0);
     EXPECT_EQ(CantileverBB, 13.0);
 }

@@ -395,21 +395,21 @@ TEST_F(WallDesignUSTest, CommitCopiesTheDesignIntoThePageState) {
     in.UseAnchors = true;
     const TFlexWallDesignResult r = RunFlexWallDesign(in);
     EXPECT_EQ(Layers, before);
-    EXPECT_TRUE(WallDeflections.empty());
+    EXPECT_TRUE(WallPlotValues.empty());
     EXPECT_EQ(AnchorCount, 0);
     ASSERT_TRUE(r.Accepted);
     FlexWallFSDone = true;
     CommitFlexWallDesign(in, r);
     EXPECT_EQ(AnchorCount, static_cast<int>(r.Anchors.size()));
     EXPECT_EQ(Anchors.size(), r.Anchors.size());
-    EXPECT_EQ(WallDeflections.size(), 602u);
+    EXPECT_EQ(r.Wall.Defl.size(), 602u);
     EXPECT_EQ(WallPlotValues.size(), 602u);
     EXPECT_EQ(ElementCount, 600);
     EXPECT_TRUE(FlexWallSolved);
     EXPECT_FALSE(FlexWallFSDone);
     EXPECT_DOUBLE_EQ(FlexWallLength, 40.0);
     EXPECT_DOUBLE_EQ(PileSteelStress, 36000.0 * 144.0);
-    EXPECT_DOUBLE_EQ(WallAllowableMoment, 60.4);
+    EXPECT_DOUBLE_EQ(r.Section.AllowableMoment, 60.4);
     EXPECT_DOUBLE_EQ(MinAnchorAngle, 20.0);  // kept in degrees
 
     const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, r);

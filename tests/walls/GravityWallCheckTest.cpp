@@ -106,8 +106,6 @@ TEST(GravityWallCheck, OutcomeTextsAndCommittedState) {
     CommitGravityWallCheck(in, r);
     EXPECT_TRUE(GravityWallVerified);
     EXPECT_TRUE(GravityMethodCoulomb);
-    EXPECT_DOUBLE_EQ(GravitySlideFS, r.SlideFS);
-    EXPECT_DOUBLE_EQ(GravityOverturnFS, r.OverturnFS);
     EXPECT_EQ(GravityKh, 0.0);  // Coulomb resets the seismic coefficients
     EXPECT_EQ(GravityH1, 16.0);
 }

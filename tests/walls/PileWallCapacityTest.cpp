@@ -401,21 +401,16 @@ TEST_F(SolvedWallTest, MomentCheckAgainstTheAllowable) {
 }
 
 // A solve reads its site only and writes no global state: the page state's
-// water depths and allowable moment take no part, and the global result
-// arrays stay as they were (the design run's commit writes them).
+// water depths take no part, and the moment flag stays as it was (the design
+// run's commit writes it).
 TEST_F(SolvedWallTest, ASolveReadsItsSiteAndWritesNoGlobalState) {
     UpstreamWaterDepth = DownstreamWaterDepth = 0.0;
-    WallAllowableMoment = 1e-9;
-    WallDeflections.assign(3, 7.0);
-    WallMoments.clear();
     WallMomentExceeded = false;
     TAnchorArray none;
     const TSolved dry = SolveWall(DrySite(), 15.0, 25.0, kPZ27Ix, none, false);
     EXPECT_TRUE(dry.Converged);
     // The dry site allows any moment (1e30 k-ft).
     EXPECT_FALSE(dry.Wall.MomentExceeded);
-    EXPECT_EQ(WallDeflections, DArray(3, 7.0));
-    EXPECT_TRUE(WallMoments.empty());
     EXPECT_FALSE(WallMomentExceeded);
     EXPECT_DOUBLE_EQ(dry.Wall.FY(), 36000.0 * 144.0);
     // The site's own allowable moment decides.

@@ -75,7 +75,7 @@ public:
     void PlotFlexWall();
     void SaveFlexWallResultFile();
     void SetFlexWallFileFactorOfSafety();
-    // The sheet-pile section: the section grid, WallMomentOfInertia and WallAllowableMoment.
+    // The sheet-pile section: its Ix, Sx and allowed moment in the section grid.
     void CBSheetPilesSelect(QObject* Sender);
     void CBUseAnchorsClick();
     void CBUseBracesClick();

@@ -814,9 +814,6 @@ void TFlexibleWallsPage::CBSheetPilesSelect(QObject*) {
         entry.Sx = typed.Sx;
     }
     const TFlexWallSection s = FlexWallSectionProperties(entry, stress, WallStressFS, UnitSystem);
-    WallMomentOfInertia = s.MomentOfInertia;
-    WallSectionModulus = s.SectionModulus;
-    WallAllowableMoment = s.AllowableMoment;
     if (!userDefined) {
         g->SetCells(section_grid::Ix, section_grid::ValueRow, Q(s.IxText));
         g->SetCells(section_grid::Sx, section_grid::ValueRow, Q(s.SxText));
@@ -855,7 +852,6 @@ void TFlexibleWallsPage::CBUseAnchorsClick() {
     if (CBUseBraces->isChecked()) platform::SetChecked(*CBUseBraces, !on, [this] { CBUseBracesClick(); });
     for (QLineEdit* e : {EDTMaxAnchorForce, EDTMinAnchorAngle, EDTHorizontalAnchorSpacing, EdtMaxFlexWallDeflection})
         e->setEnabled(on);
-    FixedAnchorDisplacement = !on;
     PNLEvaluateFS->hide();
 }
 
@@ -864,7 +860,6 @@ void TFlexibleWallsPage::CBUseBracesClick() {
     if (CBUseAnchors->isChecked()) platform::SetChecked(*CBUseAnchors, !on, [this] { CBUseAnchorsClick(); });
     for (QLineEdit* e : {EDTHorizontalAnchorSpacingAB, EDTFixedAnchorMovement, EdtMaxFlexWallDeflectionAB})
         e->setEnabled(on);
-    FixedAnchorDisplacement = on;
 }
 
 void TFlexibleWallsPage::EDTNrOfFlexWallqsChange() {

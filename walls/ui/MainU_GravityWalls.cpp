@@ -422,7 +422,6 @@ void WriteGravityDefaults(TGravityWallsPage& w) {
     PutSharedDefaults(w, d);
     // The same values into the gravity wall's variables.
     TakeChoices(w, d);
-    d.Delta = kDefaultWallFriction;
     CommitGravityWallCheck(d, TGravityWallResult{});
     w.TSGravityWall->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
 }
@@ -453,11 +452,9 @@ void WriteCantileverDefaults(TGravityWallsPage& w) {
     TakeChoices(w, d);
     CommitCantileverWallCheck(d, TCantileverWallResult{});
     CantileverBK = keyWidth;
-    CantileverDelta = kDefaultWallFriction;
     CantileverExistingGamma = d.ExistingGamma;
     CantileverExistingC = d.ExistingC;
     CantileverExistingPhi = d.ExistingPhi;
-    CantileverBaseFriction = d.BaseFriction;
     w.TSCantileverWall->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
 }
 
@@ -861,12 +858,10 @@ void TGravityWallsPage::RGDrillingStartClick() {
         CantileverExistingGamma = soil.Gamma;
         CantileverExistingC = soil.Cohesion;
         CantileverExistingPhi = soil.Phi;
-        CantileverBaseFriction = soil.BaseFriction;
     } else {
         GravityExistingGamma = soil.Gamma;
         GravityExistingC = soil.Cohesion;
         GravityExistingPhi = soil.Phi;
-        GravityBaseFriction = soil.BaseFriction;
     }
     ShowExistingSoil(*this, soil);
 }

@@ -242,9 +242,6 @@ TEST_P(HelicalUnitsTest, TheDefaultsDesignAPileAgainstTheHandCalculation) {
     EXPECT_NEAR(Num(W().LBLHelicalCompression->text()), hand.Total, 0.006);
     EXPECT_EQ(W().LBLHelicalCompression->text(), HG().Cells(PlateBearing, CompressionRow(1)));
     EXPECT_TRUE(W().LBLHelicalTension->text().isEmpty());
-    EXPECT_TRUE(HelixCompressionDone);
-    EXPECT_FALSE(HelixTensionDone);
-    EXPECT_NEAR(HelixCompressionCapacity, hand.Total, 1e-6 * hand.Total + 0.02);
     EXPECT_FALSE(HelixDesignPending);
 
     // Steel checks: US u = 10000 / (36000 x pi x 0.5) = 0.1768, shown 0.265;
@@ -284,8 +281,6 @@ TEST_P(HelicalUnitsTest, BothDirectionsShowTheirTotalsAndTheLargerThickness) {
     EXPECT_EQ(HG().Cells(Helix, TensionRow(1)), "TENSION");
     EXPECT_NEAR(Num(W().LBLHelicalCompression->text()), hand.Total, 0.006);
     EXPECT_NEAR(Num(W().LBLHelicalTension->text()), hand.Total, 0.006);
-    EXPECT_TRUE(HelixCompressionDone);
-    EXPECT_TRUE(HelixTensionDone);
     EXPECT_TRUE(HelixLoadsFactored);
     ASSERT_TRUE(W().PNLHelixSteelCheck->isVisible());
     EXPECT_NEAR(Num(W().LBLShaftUtilization->text()), hand.ShaftUtilization, 0.0006);
@@ -336,7 +331,6 @@ TEST_P(HelicalRefusalTest, TheRunEndsWithItsMessage) {
     }
     EXPECT_TRUE(ResultsEmpty());
     EXPECT_FALSE(W().PNLHelixSteelCheck->isVisible());
-    EXPECT_FALSE(HelixCompressionDone);
     EXPECT_TRUE(HelixDesignPending);  // nothing of the run was committed
 }
 

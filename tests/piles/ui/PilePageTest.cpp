@@ -165,7 +165,6 @@ TEST_P(PileDefaultRunTest, EnteringThePageRunsTheDefaultDesign) {
     const int n = static_cast<int>(k.Lengths.size());
     ASSERT_EQ(BC().RowCount(), 2 + n);
     EXPECT_EQ(BC().FixedRows(), 2);
-    EXPECT_EQ(ResultRowCount, n);
     EXPECT_EQ(AxialLengthCount, n);
     const QString L = QString::fromLatin1(k.LengthUnit), F = QString::fromLatin1(k.ForceUnit);
     EXPECT_EQ(Row(0), (QStringList{"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD", ""}));

@@ -117,7 +117,7 @@ TEST_F(ExpansivePageTest, AfterTheShallowDesignChecksEveryFooting) {
     EXPECT_DOUBLE_EQ(ActiveDepth, 10.0);
     EXPECT_DOUBLE_EQ(AcceptableSwell, 1.2);
     EXPECT_EQ(WaterContentRangePoints, 5);
-    EXPECT_DOUBLE_EQ(ExpansiveXi, 0.5);
+    EXPECT_DOUBLE_EQ(Num(w.EDTXI->text()), 0.5);
 
     // The compressibility grid: one row per layer.
     TStringGrid& soil = *w.SGRDExpansiveSoilData;
@@ -253,7 +253,6 @@ TEST_F(ExpansivePageTest, AfterOnlyThePileDesignOpensOnThePiles) {
         EXPECT_EQ(ExpansivePileWarnings[static_cast<std::size_t>(r - 2)], required > length) << r;
     }
     EXPECT_DOUBLE_EQ(PileLength, Num(Piles().Cells(0, Piles().RowCount() - 1)));
-    EXPECT_EQ(AxialPile, nullptr);
 
     // A deep active zone leaves the piles too short: red rows.
     TypeAndRun(w.EDTActiveDepth, QStringLiteral("25"));

@@ -178,7 +178,6 @@ TEST_P(DefaultRangeTest, TheGridHasOneRowPerFootingInRunOrder) {
     // 3 depths x 7 widths, after the two header rows.
     ASSERT_EQ(BC().RowCount(), 2 + 21);
     EXPECT_EQ(BC().FixedRows(), 2);
-    EXPECT_EQ(ResultRowCount, 21);
     EXPECT_EQ(Row(0), (QStringList{"EMBEDMENT", "FOOT WIDTH", "MAX PRESSURE", "SETTLEMENT", "SLOPE IN B",
                                    "SLOPE IN L", "SAFETY FACT."}));
     const QString S = QString::fromLatin1(k.SmallUnit);

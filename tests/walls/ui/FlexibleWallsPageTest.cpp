@@ -257,9 +257,12 @@ TEST_F(FlexibleWallsPageTest, SectionChoiceShowsItsPropertiesAndAllowedMoment) {
         EXPECT_EQ(Cell(Section(), section_grid::Ix, 1).toStdString(), c.Ix);
         EXPECT_EQ(Cell(Section(), section_grid::Sx, 1).toStdString(), c.Sx);
         EXPECT_EQ(Cell(Section(), section_grid::AllowedMoment, 1).toStdString(), c.Moment);
-        EXPECT_NEAR(WallAllowableMoment, c.MomentValue, 1e-9 * c.MomentValue);
         EXPECT_TRUE(w.BBTNWallDesign->isVisible());
         EXPECT_FALSE(Section().HasOption(TStringGrid::goEditing));
+        // The design of the section checks its wall against that moment.
+        Design();
+        ASSERT_TRUE(w.fFlexWallDesign);
+        EXPECT_NEAR(w.fFlexWallDesign->Section.AllowableMoment, c.MomentValue, 1e-9 * c.MomentValue);
         Window.reset();
         script = std::make_unique<platform::TDialogScript>();
     }
@@ -284,7 +287,6 @@ TEST_F(FlexibleWallsPageTest, UserDefinedSectionAndTheFactorOfSafetyPanel) {
     EXPECT_TRUE(Section().HasOption(TStringGrid::goEditing));
     EXPECT_EQ(Cell(Section(), section_grid::Ix, 1), QStringLiteral("1000"));
     EXPECT_EQ(Cell(Section(), section_grid::Sx, 1), QStringLiteral("100"));
-    EXPECT_DOUBLE_EQ(WallMomentOfInertia, 1000.0 / 20736.0);
     // 100 in^3 x 36000 psi / 12 / 1000 / 1.5 = 200 k-ft.
     EXPECT_EQ(Cell(Section(), section_grid::AllowedMoment, 1), QStringLiteral("200.0"));
 
@@ -296,6 +298,14 @@ TEST_F(FlexibleWallsPageTest, UserDefinedSectionAndTheFactorOfSafetyPanel) {
     // The selector offers only sections with a name.
     for (int i = 0; i < w.CBSheetPiles->count(); ++i) EXPECT_FALSE(w.CBSheetPiles->itemText(i).isEmpty()) << i;
     EXPECT_EQ(w.CBSheetPiles->itemText(w.CBSheetPiles->count() - 1), QStringLiteral("CUSTOM"));
+
+    // The wall is designed with the typed section.
+    Section().SetCells(section_grid::Sx, 1, QStringLiteral("100"));
+    ChooseSection("CUSTOM");
+    Design();
+    ASSERT_TRUE(w.fFlexWallDesign);
+    EXPECT_EQ(w.fFlexWallDesign->Section.Name, "CUSTOM");
+    EXPECT_DOUBLE_EQ(w.fFlexWallDesign->Section.MomentOfInertia, 1000.0 / 20736.0);
 }
 
 // A section too weak for the wall's moment: the section grid's value row is
@@ -384,7 +394,8 @@ TEST_F(FlexibleWallsPageTest, DefaultDesignWithoutAnchors) {
         // The wall top moves towards the excavation; the chart shows it in in or mm.
         const double f = c.Units == 1 ? 1000.0 : 12.0;
         EXPECT_GT(w.FlexWallOutput->XValue(0), 0.0);
-        EXPECT_DOUBLE_EQ(w.FlexWallOutput->XValue(0), WallDeflections[1] * f);
+        ASSERT_TRUE(w.fFlexWallShown);
+        EXPECT_DOUBLE_EQ(w.FlexWallOutput->XValue(0), w.fFlexWallShown->Defl[1] * f);
 
         ASSERT_FALSE(TempFileFWPath.empty());
         const std::vector<std::string> lines = FileLines(TempFileFWPath);
@@ -467,9 +478,11 @@ TEST_F(FlexibleWallsPageTest, AnchorSearchListsItsAnchors) {
         // The largest deflection above the excavation meets the 1 in or 25 mm limit.
         const double f = units == 1 ? 1000.0 : 12.0;
         const double limit = units == 1 ? 25.0 : 1.0;
+        ASSERT_TRUE(w.fFlexWallShown);
+        const DArray& deflections = w.fFlexWallShown->Defl;
         for (int i = 1; i <= 601; ++i)
             if ((i - 1) * w.FlexWallOutput->YValue(600) / 600 <= FlexWallRetainedHeight) {
-                EXPECT_LT(WallDeflections[static_cast<std::size_t>(i)] * f, limit) << i;
+                EXPECT_LT(deflections[static_cast<std::size_t>(i)] * f, limit) << i;
             }
         // Closing the list only hides it and offers it again.
         List()->close();
@@ -611,7 +624,6 @@ TEST_F(FlexibleWallsPageTest, BracesExcludeAnchorsAndKeepTheirMargin) {
     EXPECT_FALSE(w.CBUseAnchors->isChecked());
     EXPECT_FALSE(w.EDTMaxAnchorForce->isEnabled());
     EXPECT_TRUE(w.EDTFixedAnchorMovement->isEnabled());
-    EXPECT_TRUE(FixedAnchorDisplacement);
     Click(w.CBUseBraces);
     EXPECT_FALSE(w.CBUseBraces->isChecked());
     EXPECT_FALSE(w.CBUseAnchors->isChecked());
@@ -707,7 +719,10 @@ TEST_F(FlexibleWallsPageTest, SurchargesFromTheLoadGrid) {
     ReadyPZ27(0);
     TFRMMain& w = W();
     Design();
-    const double plain = WallDeflections[1];
+    // The wall the chart shows: the top's deflection.
+    auto topDeflection = [&w] { return w.fFlexWallShown ? w.fFlexWallShown->Defl[1] : 0.0; };
+    const double plain = topDeflection();
+    ASSERT_GT(plain, 0.0);
     Type(w.EDTNrOfFlexWallqs, QStringLiteral("1"));
     TStringGrid& q = *w.sGRDFlexWallqs;
     ASSERT_EQ(q.RowCount(), 3);
@@ -719,11 +734,11 @@ TEST_F(FlexibleWallsPageTest, SurchargesFromTheLoadGrid) {
                                          QStringLiteral("Please provide a positive number for the magnitude of the "
                                                         "Surface pressure 1")));
     Design();
-    EXPECT_DOUBLE_EQ(WallDeflections[1], plain);
+    EXPECT_DOUBLE_EQ(topDeflection(), plain);
     q.SetCells(surcharge_grid::Magnitude, 2, QStringLiteral("500"));
     Design();
     EXPECT_EQ(SurfacePressureCount, 1);
-    EXPECT_GT(WallDeflections[1], plain);
+    EXPECT_GT(topDeflection(), plain);
 }
 
 // The count of surface loads sizes the load grid; a negative count becomes

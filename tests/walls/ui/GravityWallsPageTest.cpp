@@ -218,8 +218,6 @@ TEST_F(GravityWallsPageTest, DefaultGravityWallByCoulomb) {
     EXPECT_GT(Num(w.EdtGWBCFS->text()), 1.0);
     EXPECT_TRUE(GravityWallVerified);
     EXPECT_TRUE(GravityMethodCoulomb);
-    EXPECT_NEAR(GravitySlideFS, 2.0336, 1e-4);
-    EXPECT_NEAR(GravityOverturnFS, 4.6480, 1e-4);
     // The gravity check leaves the cantilever's settlement edits alone.
     EXPECT_TRUE(w.EDTGWBaseSettlement->text().isEmpty());
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
@@ -240,7 +238,6 @@ TEST_F(GravityWallsPageTest, DefaultCantileverWallByCoulomb) {
     EXPECT_GT(Num(w.EdtGWBCFS->text()), 1.0);
     // The wall friction edit holds the phi2 the check took.
     EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("30"));
-    EXPECT_EQ(CantileverDelta, 30.0);
     EXPECT_TRUE(CantileverWallVerified);
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }
