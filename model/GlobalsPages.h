@@ -27,7 +27,6 @@ extern TPileType PileType;                 // RGPileType; Driven
 extern TPileMaterial PileMaterial;         // RGPileMaterial; Steel
 extern TPileShape PileShape;               // RGPileShape; Cylindrical
 extern double PileWidth;                   // width or diameter B (ft or m); 1.0
-extern bool PileWidthChanged;              // the width was read again from EdtPileWidth; True
 extern double PileCrossSectionalArea;      // shaft area (ft^2 or m^2); pi/4
 extern double PileTipCrossSectionalArea;   // tip area (ft^2 or m^2); pi/4
 extern double PilePerimeter;               // shaft perimeter (ft or m); pi
@@ -37,7 +36,6 @@ extern double PileWallThickness;           // wall of a pipe pile (in or mm); 0.
 extern bool UserPileArea;                  // the typed shaft area is in force
 extern bool UserPileTipArea;               // the typed tip area is in force
 extern bool UserPilePerimeter;             // the typed perimeter is in force
-extern double PileLength;                  // length under evaluation (ft or m)
 extern double PileTopDepth;                // depth of the pile top (ft or m)
 extern double MinPileDepth;                // shortest pile of the axial table; 10
 extern double MaxPileDepth;                // longest pile of the axial table; 20
@@ -65,8 +63,7 @@ extern int AxialGridRow;                   // row selected in SGRDPileAxialBC
 extern int PileResultsPage;                // 0 axial, 1 lateral, 2 axial group, 3 lateral group
 extern int ElementCount;                   // beam elements of the lateral pile and wall models; 600
 extern int ResultRowStride;                // the lateral result grid shows every 20th element; 20
-extern int SelectedPileRow;                // row chosen in SGRDSelectPile or SGRDSelectPileGroup
-extern double SelectedPileLength;          // its pile length
+extern double SelectedPileLength;          // length chosen in SGRDSelectPile or SGRDSelectPileGroup
 extern double PileTopHLoad;                // horizontal load at the pile top (lb or kN)
 extern double PileTopMLoad;                // moment at the pile top (lb-ft or kNm)
 extern bool PileTopDisplacementFixed;      // the pile-top deflection is prescribed
@@ -259,7 +256,7 @@ extern tD2PolyLine PhreaticPoints;         // 1-based
 extern int PhreaticPointCount;
 extern TSlopeSurfaceLoadList SlopeSurfaceLoads;  // owns its loads; empty when there are none
 extern int SurfaceLoadCount;
-extern bool AddingSurfaceLoad, DraggingSurfaceLoad, LoadOrientationChosen;
+extern bool AddingSurfaceLoad, DraggingSurfaceLoad;
 extern double MaxSurfaceLoadIntensity;
 extern tD2Point SurfaceLoadStart, SurfaceLoadEnd;  // the surface load being entered or read
 extern double SurfaceLoadQStart, SurfaceLoadQEnd;

@@ -337,7 +337,6 @@ void CommitAxialPileDesign(const TAxialPileDesignResult& R) {
     PileTipWidth = R.PileTipWidth;
     PilePlugRatio = R.PilePlugRatio;
     PileModulus = R.PileModulus;
-    PileLength = R.NextPileLength;
     const int n = static_cast<int>(R.Lengths.size());
     AxialLengthCount = n;
     AxialTraceLengths.assign(n, 0.0);

@@ -136,7 +136,7 @@ TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input);
 // PileSideFS, PileTopDepth, MinPileDepth, MaxPileDepth, PileWidth,
 // PileWallThickness, PilePerimeter, PileCrossSectionalArea,
 // PileTipCrossSectionalArea, MaxPileSettlement) and the results
-// (AxialRunMaxPileDepth, PileTipWidth, PilePlugRatio, PileModulus, PileLength,
+// (AxialRunMaxPileDepth, PileTipWidth, PilePlugRatio, PileModulus,
 // AxialLengthCount, AxialTraceLengths, AxialTraceLoads,
 // LoadDeformationLoads, LoadDeformationSettlements, the sizes of
 // LoadSettlementTraceX and LoadSettlementTraceY). A

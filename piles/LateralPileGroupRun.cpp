@@ -179,7 +179,7 @@ TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, co
     return R;
 }
 
-void CommitLateralPileGroup(const TLateralPileGroupInput& /*Input*/, const TLateralPileGroupResult& Result) {
+void CommitLateralPileGroup(const TLateralPileGroupResult& Result) {
     PileTopNLoad = Result.PileTopNLoad;
     GroupLateralFailed = Result.FailedAtFirst;
     GroupTopDeflections.assign(Result.Lengths.size(), 0.0);

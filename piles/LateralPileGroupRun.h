@@ -100,8 +100,8 @@ TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In);
 
 // Copies a run into the program state: `PileTopNLoad` (one pile's axial load),
 // `GroupLateralFailed` and `GroupTopDeflections` (the deflections of the
-// solved lengths). Nothing of the input is kept.
-void CommitLateralPileGroup(const TLateralPileGroupInput& In, const TLateralPileGroupResult& Result);
+// solved lengths).
+void CommitLateralPileGroup(const TLateralPileGroupResult& Result);
 
 // The nodes of one pile of a row at the common deflection (entries 1..NE + 1).
 struct TLateralGroupRowNodes {

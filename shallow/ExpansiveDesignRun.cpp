@@ -249,5 +249,4 @@ void CommitExpansiveDesign(const TExpansiveDesignResult& Result) {
     for (std::size_t i = 0; i < Result.Footings.size(); ++i)
         store(ExpansiveShallowWarnings, i, Result.Footings[i].Fails);
     for (std::size_t i = 0; i < Result.Piles.size(); ++i) store(ExpansivePileWarnings, i, Result.Piles[i].Fails);
-    if (!Result.Input.Piles.empty() && Result.Input.CheckPiles) PileLength = Result.Input.Piles.back().Length;
 }

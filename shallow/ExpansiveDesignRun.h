@@ -214,5 +214,5 @@ TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input);
 // A run that went ahead into the program state: its inputs (ActiveDepth,
 // AcceptableSwell, WaterContentRangePoints), then entry i of
 // ExpansiveShallowWarnings and ExpansivePileWarnings for row i (the arrays
-// grow when they are shorter); PileLength the length of the last pile row.
+// grow when they are shorter).
 void CommitExpansiveDesign(const TExpansiveDesignResult& Result);

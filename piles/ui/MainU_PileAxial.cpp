@@ -521,7 +521,6 @@ void TPilePage::PageControl3Change(QObject* Sender) {
             if (SGRDSelectPileGroup->Row() > 1) {
                 const int row = SGRDSelectPileGroup->Row();
                 if (row < SGRDSelectPile->RowCount()) SGRDSelectPile->SetCurrentCell(0, row);
-                SelectedPileRow = row;
                 double length = 0.0;
                 if (TryTextToFloat(NormalizeDecimalSeparator(SGRDSelectPile->CellsStd(0, row)), length))
                     SelectedPileLength = length;

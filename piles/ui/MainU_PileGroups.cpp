@@ -150,7 +150,6 @@ void TPileGroupsPage::ConnectPileGroups() {
         int c = -1, r = -1;
         list->MouseToCell(x, y, c, r);
         if (r < 2) return;
-        SelectedPileRow = r;
         list->SetShowHint(ShowHintsPiles);
     };
     QAction& capacity = Services_.SaveAxialBearingCapacityOfPileGroupCommand();
@@ -494,7 +493,7 @@ std::string TPileGroupsPage::RunLateralPileGroupAnalysis(TFRMSolverProgress& Pro
     GroupTopDeflections.clear();
     Services_.OfferPileSubPage(PileSubPage::LateralGroup, false);
 
-    CommitLateralPileGroup(*in, *result);
+    CommitLateralPileGroup(*result);
     const int solved = static_cast<int>(result->Lengths.size());
     // The list shows the lengths solved, in the order of the axial list.
     if (solved > 0) {
@@ -673,7 +672,6 @@ void TPileGroupsPage::RGSelectColumnRowClick() {
 
 void TPileGroupsPage::SGRDSelectPileGroupSelectCell(int, int ARow, bool&) {
     if (ARow <= 1) return;
-    SelectedPileRow = ARow;
     const double length = GridLength(Pile().SGRDSelectPile, ARow);
     if (std::isfinite(length)) SelectedPileLength = length;
     if (Services_.ShownPileSubPage() == PileSubPage::LateralGroup) EvaluatePileGroupLateral(ARow - 2);

@@ -285,7 +285,6 @@ void TLateralPilePage::BBTNTransversePileDesignClick() {
         Services_.SelectPileSubPage(PileSubPage::Lateral);
         Services_.PageControl3Change(nullptr);
         SelectedPileLength = TextToFloat(NormalizeDecimalSeparator(Pile().SGRDSelectPile->CellsStd(0, 2)));
-        SelectedPileRow = 2;
         PileDepthsChanged = false;
     }
     if (!(SelectedPileLength > 0.0))
@@ -497,7 +496,6 @@ void TLateralPilePage::RGShowBendingMomentClick() { RGShowDeflectionClick(); }
 void TLateralPilePage::RGShowPressureClick() { RGShowDeflectionClick(); }
 
 void TLateralPilePage::SGRDSelectPileSelectCell(int, int ARow, bool&) {
-    SelectedPileRow = ARow;
     double length = 0.0;
     if (TryTextToFloat(NormalizeDecimalSeparator(Pile().SGRDSelectPile->CellsStd(0, ARow)), length))
         SelectedPileLength = length;
@@ -508,7 +506,6 @@ void TLateralPilePage::SGRDSelectPileMouseMove(Qt::KeyboardModifiers, int X, int
     int c = -1, r = -1;
     Pile().SGRDSelectPile->MouseToCell(X, Y, c, r);
     if (r < 2) return;
-    SelectedPileRow = r;
     Pile().SGRDSelectPile->SetShowHint(ShowHintsPiles);
 }
 

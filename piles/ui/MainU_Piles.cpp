@@ -688,7 +688,6 @@ void TPilePage::EdtPileWidthChange() {
         if (StripWhitespace(text).empty()) return;
         PileWidth = TextToFloat(text);
     }
-    PileWidthChanged = true;
     TPileSection s;
     if (!PageSectionOfWidth(s)) {
         DrawPileCrossSection();
@@ -873,7 +872,6 @@ void TPilePage::PilePageEntry() {
     EnableInput(EDTPileCrossSectionalArea, other);
     // The width as the user typed it; one the program wrote stands as held.
     if (EdtPileWidth->isModified()) PileWidth = TextToFloat(NormalizeDecimalSeparator(EdtPileWidth->text().toStdString()));
-    PileWidthChanged = true;
     TPileSection s;
     if (PageSectionOfWidth(s)) {
         const int digits = IsSI() ? 3 : 2;

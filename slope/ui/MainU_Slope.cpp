@@ -619,7 +619,6 @@ void TSlopePage::ConnectSlopePage() {
     ConnectUserRadioClick(*RGLeftOrRight, window, [this] { RGLeftOrRightClick(); });
     ConnectUserSelect(*CBSlopeStabilityMethod, window, [this] { CBSlopeStabilityMethodChange(); });
     ConnectUserSelect(*CBCurrentSlope, window, [this] { CBCurrentSlopeChange(); });
-    ConnectUserSelect(*CBSlopeLoadOrientation, window, [this] { CBSlopeLoadOrientationClick(); });
     ConnectUserPageChange(*PageControl4, window, [this] { PageControl4Change(); });
     // A seismic value is checked when its edit is left or the search starts,
     // never on a partial text (".", "-", ".2" on the way to "0.25").
@@ -895,7 +894,6 @@ void TSlopePage::CBSlopeStabilityMethodChange() {
     SlopeStabilityMethod = static_cast<TSlopeStabilityMethod>(std::max(0, CBSlopeStabilityMethod->currentIndex()));
 }
 
-void TSlopePage::CBSlopeLoadOrientationClick() { LoadOrientationChosen = true; }
 
 void TSlopePage::CBSlopeSeismicLoadsClick() {
     SlopeSeismicIncluded = CBSlopeSeismicLoads->isChecked();

@@ -479,7 +479,6 @@ int TSlopePage::ChooseLoadOrientation(int X, int Y) {
     }
     chooser.move(at);
     SGRSurfaceLoads->setEnabled(false);
-    LoadOrientationChosen = false;
     platform::ExecModal(chooser);
     SGRSurfaceLoads->setEnabled(true);
     // The table has the keyboard again.
@@ -487,7 +486,6 @@ int TSlopePage::ChooseLoadOrientation(int X, int Y) {
     SGRSurfaceLoads->setFocus(Qt::PopupFocusReason);
     if (chooser.Chosen < 0 || chooser.Chosen >= CBSlopeLoadOrientation->count()) return -1;
     platform::SetComboIndex(*CBSlopeLoadOrientation, chooser.Chosen);
-    CBSlopeLoadOrientationClick();
     return chooser.Chosen;
 }
 

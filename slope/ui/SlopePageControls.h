@@ -72,7 +72,6 @@ public:
     void RGCutOrFillClick();
     void RGLeftOrRightClick();
     void CBSlopeStabilityMethodChange();
-    void CBSlopeLoadOrientationClick();
     void CBSlopeSeismicLoadsClick();
     void EDTPGAhChange();
     void EDTPGAvChange();

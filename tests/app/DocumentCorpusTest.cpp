@@ -448,7 +448,6 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "PileDepthsChanged", PileDepthsChanged);
         Put(out, "PileGroupColumns", PileGroupColumns);
         Put(out, "PileGroupRows", PileGroupRows);
-        Put(out, "PileLength", PileLength);
         Put(out, "PileModulus", PileModulus);
         Put(out, "PilePageVisited", PilePageVisited);
         Put(out, "PilePerimeter", PilePerimeter);
@@ -473,7 +472,6 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "PileTopRotationFixed", PileTopRotationFixed);
         Put(out, "PileWallThickness", PileWallThickness);
         Put(out, "PileWidth", PileWidth);
-        Put(out, "PileWidthChanged", PileWidthChanged);
         Put(out, "PreviousPageIndex", PreviousPageIndex);
         Put(out, "PropertiesGridRowHeight", PropertiesGridRowHeight);
         Put(out, "QuasiStaticRatio", QuasiStaticRatio);
@@ -490,7 +488,6 @@ std::string ModelText(const TFRMMain& w) {
         Put(out, "SelectedLayer", SelectedLayer);
         Put(out, "SelectedMaterialIndex", SelectedMaterialIndex);
         Put(out, "SelectedPileLength", SelectedPileLength);
-        Put(out, "SelectedPileRow", SelectedPileRow);
         Put(out, "SelectedSheetPile", SelectedSheetPile);
         Put(out, "SelectedStiffness", SelectedStiffness);
         Put(out, "SelectedUSCSIndex", SelectedUSCSIndex);

@@ -332,7 +332,7 @@ TEST(AxialPileDesignRun, CommitFillsTheProgramState) {
     EXPECT_EQ(20.0, AxialRunMaxPileDepth);
     EXPECT_EQ(11, AxialLengthCount);
     EXPECT_EQ(11u, R.Lengths.size());
-    EXPECT_EQ(9.0, PileLength);
+    EXPECT_EQ(9.0, R.NextPileLength);
     EXPECT_EQ(1.0, PileTipWidth);
     EXPECT_EQ(1.0, PilePlugRatio);
     EXPECT_EQ(4.176e9, PileModulus);

@@ -338,7 +338,7 @@ TEST(ExpansiveDesignRun, RefusesRowsItCannotCheck) {
     EXPECT_THROW(RunExpansiveDesign(in), EProgramError);
 }
 
-TEST(ExpansiveDesignRun, CommitLeavesTheWarningsAndTheLastPileLength) {
+TEST(ExpansiveDesignRun, CommitLeavesTheWarningsAndTheInputs) {
     DeepDrainedClay();
     TExpansiveDesignInput in;
     in.Profile = CurrentSoilProfile();
@@ -347,13 +347,11 @@ TEST(ExpansiveDesignRun, CommitLeavesTheWarningsAndTheLastPileLength) {
     in.Pile = RoundSteelPile();
     in.Piles = {{12.0, 4.0}, {20.0, 4.0}};
     ExpansivePileWarnings.assign(1, false);
-    PileLength = 99.0;
     in.AcceptableSwell = 20.0;
     in.WaterContentRangePoints = 7;
     in.Shape = TFootingShape::LongFooting;
     CommitExpansiveDesign(RunExpansiveDesign(in));
     EXPECT_EQ(ExpansivePileWarnings, (std::vector<bool>{true, false}));
-    EXPECT_EQ(PileLength, 20.0);
     EXPECT_EQ(ActiveDepth, 10.0);
     EXPECT_EQ(AcceptableSwell, 20.0);
     EXPECT_EQ(WaterContentRangePoints, 7);

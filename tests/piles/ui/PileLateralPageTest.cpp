@@ -234,7 +234,7 @@ TEST_F(PileLateralPageTest, AFixedHeadDeflectsLessAndTakesAMoment) {
 TEST_F(PileLateralPageTest, PickingALengthAnalysesThatPile) {
     TFRMMain& w = OpenLateral();
     user_driver::ClickCell(*w.SGRDSelectPile, 0, 4);
-    EXPECT_EQ(SelectedPileRow, 4);
+    EXPECT_EQ(w.SGRDSelectPile->Row(), 4);
     EXPECT_DOUBLE_EQ(SelectedPileLength, 28.0);
     EXPECT_EQ(w.TCShearAndBending->Title(), QStringLiteral("PILE DEFLECTION  -  PILE LENGTH = 28.00 ft."));
     EXPECT_EQ(Table().Cells(0, 32), QStringLiteral("28.00"));

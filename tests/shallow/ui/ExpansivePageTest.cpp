@@ -252,7 +252,6 @@ TEST_F(ExpansivePageTest, AfterOnlyThePileDesignOpensOnThePiles) {
         EXPECT_GT(PileUpliftMargin(p, section.TopDepth, 10.0, Q, required + 0.006), 0.0) << r;
         EXPECT_EQ(ExpansivePileWarnings[static_cast<std::size_t>(r - 2)], required > length) << r;
     }
-    EXPECT_DOUBLE_EQ(PileLength, Num(Piles().Cells(0, Piles().RowCount() - 1)));
 
     // A deep active zone leaves the piles too short: red rows.
     TypeAndRun(w.EDTActiveDepth, QStringLiteral("25"));
