@@ -65,3 +65,26 @@ public:
 private:
     std::array<TControl, FieldCount<TField>> controls_{};
 };
+
+// The texts a page gathers of its fields, keyed by its field enum. An empty
+// entry is a field the user has not changed since the program last wrote it:
+// the reading keeps its value in use, so a value shown with few decimals is
+// never read back from its text.
+template <class TField>
+class TFieldTexts {
+public:
+    const std::optional<std::string>& operator[](TField Field) const { return texts_[static_cast<std::size_t>(Field)]; }
+    std::optional<std::string>& operator[](TField Field) { return texts_[static_cast<std::size_t>(Field)]; }
+    bool operator==(const TFieldTexts&) const = default;
+
+private:
+    std::array<std::optional<std::string>, FieldCount<TField>> texts_{};
+};
+
+// A text the page writes back into one of its fields after a reading.
+template <class TField>
+struct TFieldWrite {
+    TField Field;
+    std::string Text;
+    bool operator==(const TFieldWrite&) const = default;
+};
