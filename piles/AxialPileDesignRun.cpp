@@ -5,6 +5,7 @@
 #include "model/BinaryFile.h"
 #include <numbers>
 #include <system_error>
+#include <utility>
 
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
@@ -164,99 +165,96 @@ double TipWidthOf(const TAxialPileDesignInput& In) {
 }  // namespace
 
 TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& InUse,
-                                                 const TAxialPileEditTexts& Texts) {
+                                                 const TFieldTexts<TAxialPileField>& Texts) {
+    using F = TAxialPileField;
     TAxialPileInputReading R;
     R.Input = InUse;
     TAxialPileDesignInput& In = R.Input;
-    TAxialPileEditTexts& Back = R.WriteBack;
+    auto write = [&R](F Field, std::string Text) { R.WriteBack.push_back({Field, std::move(Text)}); };
 
     // False, with the message noted, for a text that is not a number; true
     // (Value set) for a number or for an edit left as the program wrote it.
-    auto read = [&R](const std::optional<std::string>& Text, double& Value, const char* Message) {
-        if (!Text) return true;
-        double v = 0.0;
-        if (TryTextToFloat(NormalizeDecimalSeparator(*Text), v)) {
-            Value = v;
+    auto read = [&R, &Texts](F Field, double& Value, const char* Message) {
+        const std::optional<std::string>& text = Texts[Field];
+        if (!text) return true;
+        const TFieldReading f = ReadNumberField(NormalizeDecimalSeparator(*text), Message);
+        if (f.Value) {
+            Value = *f.Value;
             return true;
         }
-        R.Messages.emplace_back(Message);
+        R.Messages.push_back(f.Message);
         return false;
     };
 
-    auto factorOfSafety = [&](const std::optional<std::string>& Text, double& Value, double Default,
-                              const char* DefaultText, std::optional<std::string>& WriteBack, const char* Message) {
-        if (!read(Text, Value, Message)) {
+    auto factorOfSafety = [&](F Field, double& Value, double Default, const char* DefaultText, const char* Message) {
+        if (!read(Field, Value, Message)) {
             Value = Default;
-            WriteBack = DefaultText;
+            write(Field, DefaultText);
         } else if (Value < kMinFactorOfSafety) {
             Value = 1.0;
-            WriteBack = "1";
+            write(Field, "1");
         }
     };
-    factorOfSafety(Texts.TipFS, In.PileTipFS, kDefaultTipFS, "3", Back.TipFS,
+    factorOfSafety(F::TipFS, In.PileTipFS, kDefaultTipFS, "3",
                    "Please provide a valid number for the factor of safety for the pile tip resistance");
-    factorOfSafety(Texts.SideFS, In.PileSideFS, kDefaultSideFS, "2", Back.SideFS,
+    factorOfSafety(F::SideFS, In.PileSideFS, kDefaultSideFS, "2",
                    "Please provide a valid number for the factor of safety for the pile side resistance");
 
-    if (!read(Texts.TopDepth, In.PileTopDepth, "Please provide a valid number for the depth of the top of the embedded pile") ||
+    if (!read(F::TopDepth, In.PileTopDepth, "Please provide a valid number for the depth of the top of the embedded pile") ||
         In.PileTopDepth < 0.0) {
         In.PileTopDepth = 0.0;
-        Back.TopDepth = "0";
+        write(F::TopDepth, "0");
     }
 
     const std::vector<TLayer>& layers = InUse.Profile.Layers;
     const bool profile = InUse.Profile.LayerCount >= 1 && static_cast<int>(layers.size()) > 1;
-    auto length = [&](const std::optional<std::string>& Text, double& Value, std::optional<std::string>& WriteBack,
-                      const char* Message) {
-        bool rewrite = !read(Text, Value, Message);
+    auto length = [&](F Field, double& Value, const char* Message) {
+        bool rewrite = !read(Field, Value, Message);
         if (profile && Value < layers[1].StartDepth) {
             Value = layers[1].StartDepth;
             rewrite = true;
         }
-        if (rewrite) WriteBack = FloatToTextFixed(Value, 3, 1);
+        if (rewrite) write(Field, FloatToTextFixed(Value, 3, 1));
     };
-    length(Texts.MinDepth, In.MinPileDepth, Back.MinDepth, "Please provide a valid number for Min Depth Of Pile Embedment");
-    length(Texts.MaxDepth, In.MaxPileDepth, Back.MaxDepth, "Please provide a valid number for Max Depth Of Pile Embedment");
+    length(F::MinDepth, In.MinPileDepth, "Please provide a valid number for Min Depth Of Pile Embedment");
+    length(F::MaxDepth, In.MaxPileDepth, "Please provide a valid number for Max Depth Of Pile Embedment");
 
-    auto atLeast = [&](const std::optional<std::string>& Text, double& Value, double Minimum, int Digits,
-                       std::optional<std::string>& WriteBack, const char* Message) {
-        bool rewrite = !read(Text, Value, Message);
+    auto atLeast = [&](F Field, double& Value, double Minimum, int Digits, const char* Message) {
+        bool rewrite = !read(Field, Value, Message);
         if (Value < Minimum) {
             Value = Minimum;
             rewrite = true;
         }
-        if (rewrite) WriteBack = FloatToTextFixed(Value, 3, Digits);
+        if (rewrite) write(Field, FloatToTextFixed(Value, 3, Digits));
     };
-    atLeast(Texts.Width, In.Width, kMinSize, 3, Back.Width, "Please provide a valid number for pile width");
-    atLeast(Texts.WallThickness, In.WallThickness, kMinSize, 2, Back.WallThickness,
-            "Please provide a valid number for pile wall thickness");
+    atLeast(F::Width, In.Width, kMinSize, 3, "Please provide a valid number for pile width");
+    atLeast(F::WallThickness, In.WallThickness, kMinSize, 2, "Please provide a valid number for pile wall thickness");
 
-    if (!read(Texts.Perimeter, In.Perimeter, "Please provide a valid number for the pile perimeter"))
-        Back.Perimeter = FloatToTextFixed(In.Perimeter, 3, 3);
+    if (!read(F::Perimeter, In.Perimeter, "Please provide a valid number for the pile perimeter"))
+        write(F::Perimeter, FloatToTextFixed(In.Perimeter, 3, 3));
     if (In.Perimeter < In.Width) In.Perimeter = In.Width;
 
-    auto area = [&](const std::optional<std::string>& Text, double& Value, std::optional<std::string>& WriteBack,
-                    const char* Message) {
-        if (!read(Text, Value, Message)) {
-            WriteBack = FloatToTextFixed(Value, 3, 3);
-        }
+    // An area below the limit is shown as the limit, also when its text was
+    // no number.
+    auto area = [&](F Field, double& Value, const char* Message) {
+        std::optional<std::string> back;
+        if (!read(Field, Value, Message)) back = FloatToTextFixed(Value, 3, 3);
         if (Value < kMinArea) {
             Value = kMinArea;
-            WriteBack = FloatToTextFixed(kMinArea, 3, 4);
+            back = FloatToTextFixed(kMinArea, 3, 4);
         }
+        if (back) write(Field, *back);
     };
-    area(Texts.CrossSectionalArea, In.CrossSectionalArea, Back.CrossSectionalArea,
-         "Please provide a valid number for pile cross-sectional area");
-    area(Texts.TipCrossSectionalArea, In.TipCrossSectionalArea, Back.TipCrossSectionalArea,
+    area(F::CrossSectionalArea, In.CrossSectionalArea, "Please provide a valid number for pile cross-sectional area");
+    area(F::TipCrossSectionalArea, In.TipCrossSectionalArea,
          "Please provide a valid number for pile tip cross-sectional area");
 
     // An empty edit keeps the value in use; a value that is not a number or
     // below the limit means no limit, without a message.
-    if (Texts.MaxSettlement && !Texts.MaxSettlement->empty()) {
-        double v = 0.0;
-        In.MaxPileSettlement =
-            TryTextToFloat(NormalizeDecimalSeparator(*Texts.MaxSettlement), v) && v >= kMinSize ? v
-                                                                                                 : kNoSettlementLimit;
+    const std::optional<std::string>& settlement = Texts[F::MaxSettlement];
+    if (settlement && !settlement->empty()) {
+        const TFieldReading f = ReadNumberField(NormalizeDecimalSeparator(*settlement), "");
+        In.MaxPileSettlement = f.Value && *f.Value >= kMinSize ? *f.Value : kNoSettlementLimit;
     }
     return R;
 }
@@ -356,15 +354,15 @@ void CommitAxialPileDesign(const TAxialPileDesignResult& R) {
     LoadSettlementTraceY.assign(entries, 0.0);
 }
 
-TAxialPileEditTexts PileCrossSectionTexts(const TAxialPileDesignResult& R) {
+TFieldTexts<TAxialPileField> PileCrossSectionTexts(const TAxialPileDesignResult& R) {
     const int digits = IsSI(R.Input.Profile.UnitSystem) ? 4 : 3;
     auto text = [digits](double v) { return FloatToTextFixed(v, 8, digits); };
-    TAxialPileEditTexts t;
-    t.Width = text(R.Input.Width);
-    t.Perimeter = text(R.Input.Perimeter);
-    t.WallThickness = text(R.Input.WallThickness);
-    t.CrossSectionalArea = text(R.Input.CrossSectionalArea);
-    t.TipCrossSectionalArea = text(R.Input.TipCrossSectionalArea);
+    TFieldTexts<TAxialPileField> t;
+    t[TAxialPileField::Width] = text(R.Input.Width);
+    t[TAxialPileField::Perimeter] = text(R.Input.Perimeter);
+    t[TAxialPileField::WallThickness] = text(R.Input.WallThickness);
+    t[TAxialPileField::CrossSectionalArea] = text(R.Input.CrossSectionalArea);
+    t[TAxialPileField::TipCrossSectionalArea] = text(R.Input.TipCrossSectionalArea);
     return t;
 }
 

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "piles/AxialPileCapacity.h"
 
@@ -65,35 +66,36 @@ struct TAxialPileDesignInput {
     bool operator==(const TAxialPileDesignInput&) const = default;
 };
 
-// Texts of the page's edits. An empty optional is an edit that the user has
-// not changed since the program last wrote it: its value in use stands, so
-// section values shown with few decimals are never read back.
-struct TAxialPileEditTexts {
-    std::optional<std::string> TipFS;          // EDTFSPileTip
-    std::optional<std::string> SideFS;         // EDTFSPileSide
-    std::optional<std::string> TopDepth;       // EdtDepthOfPileTop
-    std::optional<std::string> MinDepth;       // EDTMinPileDepth
-    std::optional<std::string> MaxDepth;       // EDTMaxPileDepth
-    std::optional<std::string> Width;          // EdtPileWidth
-    std::optional<std::string> WallThickness;  // EDTPileWallThickness
-    std::optional<std::string> Perimeter;      // EDTPilePerimeter
-    std::optional<std::string> CrossSectionalArea;     // EDTPileCrossSectionalArea
-    std::optional<std::string> TipCrossSectionalArea;  // EDTPileTipCrossSectionalArea
-    std::optional<std::string> MaxSettlement;  // EDTMaxPileSettlement
+// The page's edits the reading takes texts from.
+enum class TAxialPileField {
+    TipFS,                  // EDTFSPileTip
+    SideFS,                 // EDTFSPileSide
+    TopDepth,               // EdtDepthOfPileTop
+    MinDepth,               // EDTMinPileDepth
+    MaxDepth,               // EDTMaxPileDepth
+    Width,                  // EdtPileWidth
+    WallThickness,          // EDTPileWallThickness
+    Perimeter,              // EDTPilePerimeter
+    CrossSectionalArea,     // EDTPileCrossSectionalArea
+    TipCrossSectionalArea,  // EDTPileTipCrossSectionalArea
+    MaxSettlement,          // EDTMaxPileSettlement
+    Count
 };
 
 struct TAxialPileInputReading {
     TAxialPileDesignInput Input;        // the values in use with the texts read and clamped
     std::vector<std::string> Messages;  // in reading order; each shown in an error box with an OK button
-    TAxialPileEditTexts WriteBack;      // texts to write into the edits (empty: leave the edit)
+    std::vector<TFieldWrite<TAxialPileField>> WriteBack;  // texts to write into the edits, in order, one per edit at most
 };
 
-// Reads the edit texts over the values in use: each text passes
-// NormalizeDecimalSeparator; an unreadable text gives its message
-// ("Please provide a valid number for ...") and the default or the value in
-// use; values below their limits are raised to them.
+// Reads the edit texts over the values in use (an empty text is an edit the
+// user has not changed since the program last wrote it: its value in use
+// stands, so section values shown with few decimals are never read back):
+// each text passes NormalizeDecimalSeparator; an unreadable text gives its
+// message ("Please provide a valid number for ...") and the default or the
+// value in use; values below their limits are raised to them.
 TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& InUse,
-                                                 const TAxialPileEditTexts& Texts);
+                                                 const TFieldTexts<TAxialPileField>& Texts);
 
 // One evaluated pile length.
 struct TAxialPileLength {
@@ -145,8 +147,8 @@ void CommitAxialPileDesign(const TAxialPileDesignResult& Result);
 
 // Texts of ShowPileCrossSection for the section the run used: width,
 // perimeter, wall thickness and both areas at precision 8 with 4 decimals in
-// SI and 3 in US customary units (those of the run).
-TAxialPileEditTexts PileCrossSectionTexts(const TAxialPileDesignResult& Result);
+// SI and 3 in US customary units (those of the run); the other fields empty.
+TFieldTexts<TAxialPileField> PileCrossSectionTexts(const TAxialPileDesignResult& Result);
 
 // The cells of a row of the capacity grid in the unit system Units: length,
 // Q_tip, Q_side (kips or kN) and the allowed load with precision 6 and 2

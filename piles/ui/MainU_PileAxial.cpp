@@ -6,6 +6,7 @@
 
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -58,19 +59,25 @@ constexpr double kReadoutCapture = 0.10;
 
 int Scaled(double points, double factor) { return std::max(1, static_cast<int>(std::lround(points * factor))); }
 
-// The edit's text for the run when the user changed it since the program wrote it.
-std::optional<std::string> TypedText(const QLineEdit* e) {
-    if (!e->isModified()) return std::nullopt;
-    return e->text().toStdString();
-}
+// The edit of each field the axial reading takes a text from and writes back into.
+using AF = TAxialPileField;
+constexpr TFieldTable<TAxialPileField, QLineEdit* TPilePageControls::*> kAxialPileFieldEdits({
+    {AF::TipFS, &TPilePageControls::EDTFSPileTip},
+    {AF::SideFS, &TPilePageControls::EDTFSPileSide},
+    {AF::TopDepth, &TPilePageControls::EdtDepthOfPileTop},
+    {AF::MinDepth, &TPilePageControls::EDTMinPileDepth},
+    {AF::MaxDepth, &TPilePageControls::EDTMaxPileDepth},
+    {AF::Width, &TPilePageControls::EdtPileWidth},
+    {AF::WallThickness, &TPilePageControls::EDTPileWallThickness},
+    {AF::Perimeter, &TPilePageControls::EDTPilePerimeter},
+    {AF::CrossSectionalArea, &TPilePageControls::EDTPileCrossSectionalArea},
+    {AF::TipCrossSectionalArea, &TPilePageControls::EDTPileTipCrossSectionalArea},
+    {AF::MaxSettlement, &TPilePageControls::EDTMaxPileSettlement},
+});
 
-// A text of the run written back into its edit; it stands as typed input
-// until a run takes it into the program state.
-void WriteBack(QLineEdit* e, const std::optional<std::string>& text) {
-    if (!text) return;
-    e->setText(Q(*text));
-    e->setModified(true);
-}
+// The settlement limit is read from its edit's text at every run; every
+// other field only when the user changed it since the program wrote it.
+bool AlwaysRead(TAxialPileField Field) { return Field == AF::MaxSettlement; }
 
 void EmptyDataRows(TStringGrid* g) {
     for (int r = 2; r < g->RowCount(); ++r) g->ClearRow(r);
@@ -108,18 +115,12 @@ void TPilePage::BBTNPileAxialDesignClick() {
     }
 
     // The inputs: each edit the user changed, over the values in use.
-    TAxialPileEditTexts texts;
-    texts.TipFS = TypedText(EDTFSPileTip);
-    texts.SideFS = TypedText(EDTFSPileSide);
-    texts.TopDepth = TypedText(EdtDepthOfPileTop);
-    texts.MinDepth = TypedText(EDTMinPileDepth);
-    texts.MaxDepth = TypedText(EDTMaxPileDepth);
-    texts.Width = TypedText(EdtPileWidth);
-    texts.WallThickness = TypedText(EDTPileWallThickness);
-    texts.Perimeter = TypedText(EDTPilePerimeter);
-    texts.CrossSectionalArea = TypedText(EDTPileCrossSectionalArea);
-    texts.TipCrossSectionalArea = TypedText(EDTPileTipCrossSectionalArea);
-    texts.MaxSettlement = EDTMaxPileSettlement->text().toStdString();
+    TFieldTexts<TAxialPileField> texts;
+    for (std::size_t i = 0; i < FieldCount<TAxialPileField>; ++i) {
+        const auto field = static_cast<TAxialPileField>(i);
+        const QLineEdit* e = this->*kAxialPileFieldEdits[field];
+        if (AlwaysRead(field) || e->isModified()) texts[field] = e->text().toStdString();
+    }
     TAxialPileDesignInput inUse = CurrentAxialPileDesignInput();
     inUse.HPIndex = PileShape == TPileShape::HP ? CBHPPiles->currentIndex() : SelectedHPPile;
     // The strengths the page shows: each typed one that is a number not below
@@ -151,17 +152,13 @@ void TPilePage::BBTNPileAxialDesignClick() {
     const TAxialPileInputReading reading =
         helical ? TAxialPileInputReading{inUse, {}, {}} : ReadAxialPileDesignInputs(inUse, texts);
     for (const std::string& m : reading.Messages) platform::ShowErrorMessage(Q(m));
-    const TAxialPileEditTexts& back = reading.WriteBack;
-    WriteBack(EDTFSPileTip, back.TipFS);
-    WriteBack(EDTFSPileSide, back.SideFS);
-    WriteBack(EdtDepthOfPileTop, back.TopDepth);
-    WriteBack(EDTMinPileDepth, back.MinDepth);
-    WriteBack(EDTMaxPileDepth, back.MaxDepth);
-    WriteBack(EdtPileWidth, back.Width);
-    WriteBack(EDTPileWallThickness, back.WallThickness);
-    WriteBack(EDTPilePerimeter, back.Perimeter);
-    WriteBack(EDTPileCrossSectionalArea, back.CrossSectionalArea);
-    WriteBack(EDTPileTipCrossSectionalArea, back.TipCrossSectionalArea);
+    // A text written back stands as typed input until a run takes it into
+    // the program state.
+    for (const TFieldWrite<TAxialPileField>& w : reading.WriteBack) {
+        QLineEdit* e = this->*kAxialPileFieldEdits[w.Field];
+        e->setText(Q(w.Text));
+        e->setModified(true);
+    }
 
     // Grids and charts are emptied before the run, so a refused run shows
     // nothing of an earlier pile. A helical pile is designed on its own page:
@@ -215,10 +212,10 @@ void TPilePage::BBTNPileAxialDesignClick() {
     }
     fAxialPileDesign = run;
     ShowPileCrossSection();
-    for (QLineEdit* e : {EDTFSPileTip, EDTFSPileSide, EdtDepthOfPileTop, EDTMinPileDepth, EDTMaxPileDepth,
-                         EdtPileWidth, EDTPileWallThickness, EDTPilePerimeter, EDTPileCrossSectionalArea,
-                         EDTPileTipCrossSectionalArea})
-        e->setModified(false);
+    for (std::size_t i = 0; i < FieldCount<TAxialPileField>; ++i) {
+        const auto field = static_cast<TAxialPileField>(i);
+        if (!AlwaysRead(field)) (this->*kAxialPileFieldEdits[field])->setModified(false);
+    }
 
     // The capacity curve and the grids, longest pile first.
     PileAxialLinesArray = chart->AddSeries(QStringLiteral("Allowed load"));

@@ -69,11 +69,8 @@ private:
 };
 
 void FuzzAxialPile(TTexts& t) {
-    TAxialPileEditTexts texts;
-    for (auto* field : {&texts.TipFS, &texts.SideFS, &texts.TopDepth, &texts.MinDepth, &texts.MaxDepth, &texts.Width,
-                        &texts.WallThickness, &texts.Perimeter, &texts.CrossSectionalArea,
-                        &texts.TipCrossSectionalArea, &texts.MaxSettlement})
-        *field = t.Optional();
+    TFieldTexts<TAxialPileField> texts;
+    for (std::size_t i = 0; i < FieldCount<TAxialPileField>; ++i) texts[static_cast<TAxialPileField>(i)] = t.Optional();
     const TAxialPileInputReading r = ReadAxialPileDesignInputs(TAxialPileDesignInput{}, texts);
     const TAxialPileDesignInput& in = r.Input;
     AllFinite({in.Width, in.WallThickness, in.Perimeter, in.CrossSectionalArea, in.TipCrossSectionalArea,

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "model/Globals.h"
@@ -25,6 +26,20 @@
 #include "piles/ui/PileRunInputs.h"
 
 namespace {
+
+using F = TAxialPileField;
+
+// The text the reading writes back into Field (empty: none); a field is
+// written at most once.
+std::optional<std::string> Written(const TAxialPileInputReading& R, TAxialPileField Field) {
+    std::optional<std::string> text;
+    for (const TFieldWrite<TAxialPileField>& w : R.WriteBack) {
+        if (w.Field != Field) continue;
+        EXPECT_FALSE(text) << "written twice: " << static_cast<int>(Field);
+        text = w.Text;
+    }
+    return text;
+}
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kQLimitPsf = 35360.68637546794;
@@ -352,18 +367,18 @@ TEST(AxialPileDesignRun, ReadingTheEdits) {
     SetSandProfile(0);
     const TAxialPileDesignInput inUse = CurrentAxialPileDesignInput();
     {
-        TAxialPileEditTexts t;
-        t.TipFS = "x";
-        t.SideFS = "y";
-        t.TopDepth = "z";
-        t.MinDepth = "a";
-        t.MaxDepth = "b";
-        t.Width = "c";
-        t.WallThickness = "d";
-        t.Perimeter = "e";
-        t.CrossSectionalArea = "f";
-        t.TipCrossSectionalArea = "g";
-        t.MaxSettlement = "h";
+        TFieldTexts<TAxialPileField> t;
+        t[F::TipFS] = "x";
+        t[F::SideFS] = "y";
+        t[F::TopDepth] = "z";
+        t[F::MinDepth] = "a";
+        t[F::MaxDepth] = "b";
+        t[F::Width] = "c";
+        t[F::WallThickness] = "d";
+        t[F::Perimeter] = "e";
+        t[F::CrossSectionalArea] = "f";
+        t[F::TipCrossSectionalArea] = "g";
+        t[F::MaxSettlement] = "h";
         const TAxialPileInputReading r = ReadAxialPileDesignInputs(inUse, t);
         EXPECT_EQ((std::vector<std::string>{
                       "Please provide a valid number for the factor of safety for the pile tip resistance",
@@ -378,61 +393,73 @@ TEST(AxialPileDesignRun, ReadingTheEdits) {
                       "Please provide a valid number for pile tip cross-sectional area"}),
                   r.Messages);
         EXPECT_EQ(3.0, r.Input.PileTipFS);
-        EXPECT_EQ("3", r.WriteBack.TipFS);
+        EXPECT_EQ("3", Written(r, F::TipFS));
         EXPECT_EQ(2.0, r.Input.PileSideFS);
-        EXPECT_EQ("2", r.WriteBack.SideFS);
-        EXPECT_EQ("0", r.WriteBack.TopDepth);
-        EXPECT_EQ("10.0", r.WriteBack.MinDepth);
-        EXPECT_EQ("20.0", r.WriteBack.MaxDepth);
-        EXPECT_EQ("1.000", r.WriteBack.Width);
-        EXPECT_EQ("0.50", r.WriteBack.WallThickness);
-        EXPECT_EQ("3.142", r.WriteBack.Perimeter);
-        EXPECT_EQ("0.785", r.WriteBack.CrossSectionalArea);
-        EXPECT_EQ("0.785", r.WriteBack.TipCrossSectionalArea);
+        EXPECT_EQ("2", Written(r, F::SideFS));
+        EXPECT_EQ("0", Written(r, F::TopDepth));
+        EXPECT_EQ("10.0", Written(r, F::MinDepth));
+        EXPECT_EQ("20.0", Written(r, F::MaxDepth));
+        EXPECT_EQ("1.000", Written(r, F::Width));
+        EXPECT_EQ("0.50", Written(r, F::WallThickness));
+        EXPECT_EQ("3.142", Written(r, F::Perimeter));
+        EXPECT_EQ("0.785", Written(r, F::CrossSectionalArea));
+        EXPECT_EQ("0.785", Written(r, F::TipCrossSectionalArea));
         EXPECT_EQ(1.0e6, r.Input.MaxPileSettlement);  // no message for the settlement
+        // Written back in the order of reading, the settlement not at all.
+        EXPECT_EQ((std::vector<TFieldWrite<TAxialPileField>>{{F::TipFS, "3"},
+                                                             {F::SideFS, "2"},
+                                                             {F::TopDepth, "0"},
+                                                             {F::MinDepth, "10.0"},
+                                                             {F::MaxDepth, "20.0"},
+                                                             {F::Width, "1.000"},
+                                                             {F::WallThickness, "0.50"},
+                                                             {F::Perimeter, "3.142"},
+                                                             {F::CrossSectionalArea, "0.785"},
+                                                             {F::TipCrossSectionalArea, "0.785"}}),
+                  r.WriteBack);
     }
     {
-        TAxialPileEditTexts t;
-        t.TipFS = "0";
-        t.SideFS = "0.000001";
-        t.TopDepth = "-2";
-        t.Width = "0";
-        t.WallThickness = "0";
-        t.Perimeter = "0.5";
-        t.CrossSectionalArea = "0";
-        t.TipCrossSectionalArea = "0.00001";
-        t.MaxSettlement = "0.0001";
+        TFieldTexts<TAxialPileField> t;
+        t[F::TipFS] = "0";
+        t[F::SideFS] = "0.000001";
+        t[F::TopDepth] = "-2";
+        t[F::Width] = "0";
+        t[F::WallThickness] = "0";
+        t[F::Perimeter] = "0.5";
+        t[F::CrossSectionalArea] = "0";
+        t[F::TipCrossSectionalArea] = "0.00001";
+        t[F::MaxSettlement] = "0.0001";
         const TAxialPileInputReading r = ReadAxialPileDesignInputs(inUse, t);
         EXPECT_TRUE(r.Messages.empty());
         EXPECT_EQ(1.0, r.Input.PileTipFS);
-        EXPECT_EQ("1", r.WriteBack.TipFS);
+        EXPECT_EQ("1", Written(r, F::TipFS));
         EXPECT_EQ(1.0, r.Input.PileSideFS);
         EXPECT_EQ(0.0, r.Input.PileTopDepth);
-        EXPECT_EQ("0", r.WriteBack.TopDepth);
+        EXPECT_EQ("0", Written(r, F::TopDepth));
         EXPECT_EQ(0.001, r.Input.Width);
-        EXPECT_EQ("0.001", r.WriteBack.Width);
+        EXPECT_EQ("0.001", Written(r, F::Width));
         EXPECT_EQ(0.001, r.Input.WallThickness);
         EXPECT_EQ(0.5, r.Input.Perimeter);  // not below the width of 0.001
         EXPECT_EQ(0.0001, r.Input.CrossSectionalArea);
-        EXPECT_EQ("0.0001", r.WriteBack.CrossSectionalArea);
-        EXPECT_EQ("0.0001", r.WriteBack.TipCrossSectionalArea);
+        EXPECT_EQ("0.0001", Written(r, F::CrossSectionalArea));
+        EXPECT_EQ("0.0001", Written(r, F::TipCrossSectionalArea));
         EXPECT_EQ(1.0e6, r.Input.MaxPileSettlement);
     }
     {
         // A perimeter smaller than the width becomes the width; edits left
         // alone keep the values in use; an empty settlement edit keeps its value.
-        TAxialPileEditTexts t;
-        t.Width = "2";
-        t.Perimeter = "1.5";
-        t.MaxSettlement = "";
+        TFieldTexts<TAxialPileField> t;
+        t[F::Width] = "2";
+        t[F::Perimeter] = "1.5";
+        t[F::MaxSettlement] = "";
         TAxialPileDesignInput use = inUse;
         use.MaxPileSettlement = 2.0;
         const TAxialPileInputReading r = ReadAxialPileDesignInputs(use, t);
         EXPECT_EQ(2.0, r.Input.Perimeter);
         EXPECT_EQ(2.0, r.Input.MaxPileSettlement);
         EXPECT_EQ(use.PileTipFS, r.Input.PileTipFS);
-        EXPECT_FALSE(r.WriteBack.TipFS);
-        EXPECT_FALSE(r.WriteBack.Width);
+        EXPECT_FALSE(Written(r, F::TipFS));
+        EXPECT_FALSE(Written(r, F::Width));
     }
 }
 
@@ -441,17 +468,17 @@ TEST(AxialPileDesignRun, ReadingTheEdits) {
 TEST(AxialPileDesignRun, ReadingSeparatorsAndLengthLimits) {
     SetPileProfile(0, {{TMaterial::Sand, 2.0, 100.0, 100.0, 30.0, 0.0, true}});
     DecimalSeparator = ',';
-    TAxialPileEditTexts t;
-    t.TipFS = "2.5";
-    t.SideFS = "1,5";
-    t.MinDepth = "1";
+    TFieldTexts<TAxialPileField> t;
+    t[F::TipFS] = "2.5";
+    t[F::SideFS] = "1,5";
+    t[F::MinDepth] = "1";
     const TAxialPileInputReading r = ReadAxialPileDesignInputs(CurrentAxialPileDesignInput(), t);
     DecimalSeparator = '.';
     EXPECT_TRUE(r.Messages.empty());
     EXPECT_EQ(2.5, r.Input.PileTipFS);
     EXPECT_EQ(1.5, r.Input.PileSideFS);
     EXPECT_EQ(2.0, r.Input.MinPileDepth);
-    EXPECT_EQ("2,0", r.WriteBack.MinDepth);
+    EXPECT_EQ("2,0", Written(r, F::MinDepth));
 }
 
 // The capacity axis, including the minimum range for a tiny largest load.
@@ -561,18 +588,18 @@ TEST(AxialPileDesignRun, CrossSectionTexts) {
     SetSandProfile(0);
     TAxialPileDesignInput In = CurrentAxialPileDesignInput();
     In.MinPileDepth = In.MaxPileDepth = 10.0;
-    TAxialPileEditTexts t = PileCrossSectionTexts(RunAxialPileDesign(In));
-    EXPECT_EQ("1.000", t.Width);
-    EXPECT_EQ("3.142", t.Perimeter);
-    EXPECT_EQ("0.500", t.WallThickness);
-    EXPECT_EQ("0.785", t.CrossSectionalArea);
+    TFieldTexts<TAxialPileField> t = PileCrossSectionTexts(RunAxialPileDesign(In));
+    EXPECT_EQ("1.000", t[F::Width]);
+    EXPECT_EQ("3.142", t[F::Perimeter]);
+    EXPECT_EQ("0.500", t[F::WallThickness]);
+    EXPECT_EQ("0.785", t[F::CrossSectionalArea]);
     SetSandProfile(1);
     In = CurrentAxialPileDesignInput();
     In.Width = 0.3;
     In.MinPileDepth = In.MaxPileDepth = 3.0;
     t = PileCrossSectionTexts(RunAxialPileDesign(In));
-    EXPECT_EQ("0.9425", t.Perimeter);
-    EXPECT_EQ("0.0707", t.TipCrossSectionalArea);
+    EXPECT_EQ("0.9425", t[F::Perimeter]);
+    EXPECT_EQ("0.0707", t[F::TipCrossSectionalArea]);
 }
 
 // The run reads the soil, the unit system and the H-pile table of its input
@@ -604,7 +631,7 @@ TEST(AxialPileDesignRun, ReadsOnlyItsInput) {
         EXPECT_EQ(expected.PileModulus, R.PileModulus);
         EXPECT_EQ(AxialPileCapacityFileText(expected), AxialPileCapacityFileText(R));
         EXPECT_EQ(AxialPileLoadSettlementFileText(expected), AxialPileLoadSettlementFileText(R));
-        EXPECT_EQ(PileCrossSectionTexts(expected).Perimeter, PileCrossSectionTexts(R).Perimeter);
+        EXPECT_EQ(PileCrossSectionTexts(expected)[F::Perimeter], PileCrossSectionTexts(R)[F::Perimeter]);
         EXPECT_NE(std::string::npos, AxialPileCapacityFileText(R).find("\r\nft. ; kips ; kips ; kips\r\n"));
     }
 }
