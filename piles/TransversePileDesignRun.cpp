@@ -185,23 +185,28 @@ double PlotValue(const TTransversePileDesignResult& r, int i) {
 
 }  // namespace
 
-TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& Texts,
+TTransversePileTextReading ReadTransversePileTexts(const TFieldTexts<TTransversePileField>& Texts,
                                                    TTransversePileDesignInput& Input) {
+    using F = TTransversePileField;
     TTransversePileTextReading reading;
-    auto read = [](const std::string& text, double& value) {
-        double v = 0.0;
-        if (!TryTextToFloat(NormalizeDecimalSeparator(text), v)) return false;
-        value = v;
-        return true;
+    // The reading of Field: a number sets value; a field without a text
+    // reads as value.
+    auto read = [&Texts](F Field, double& value, const char* Message = "") {
+        const std::optional<std::string>& text = Texts[Field];
+        if (!text) return TFieldReading{value, {}, {}};
+        const TFieldReading f = ReadNumberField(NormalizeDecimalSeparator(*text), Message);
+        if (f.Value) value = *f.Value;
+        return f;
     };
+    auto reset = [&reading](F Field) { reading.WriteBack.push_back({Field, "0"}); };
 
-    double depth = 0.0;
-    if (!read(Texts.PileTopDepth, depth)) {
-        reading.Messages.emplace_back(kPileTopDepthMessage);
-        reading.PileTopDepthReset = true;
+    double depth = Input.PileTopDepth;
+    if (const TFieldReading f = read(F::TopDepth, depth, kPileTopDepthMessage); !f.Value) {
+        reading.Messages.push_back(f.Message);
+        reset(F::TopDepth);
         depth = 0.0;
     } else if (depth < 0.0) {
-        reading.PileTopDepthReset = true;
+        reset(F::TopDepth);
         depth = 0.0;
     }
     Input.PileTopDepth = depth;
@@ -210,33 +215,34 @@ TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& T
     // number; the chosen material's strength from its own text, and only when
     // it is not negative.
     double* held[3] = {&Input.ConcreteStrength, &Input.SteelStrength, &Input.TimberStrength};
-    const std::string* texts[3] = {&Texts.ConcreteStrength, &Texts.SteelStrength, &Texts.TimberStrength};
+    const F fields[3] = {F::ConcreteStrength, F::SteelStrength, F::TimberStrength};
     const char* messages[3] = {kConcreteStrengthMessage, kSteelStrengthMessage, kTimberStrengthMessage};
     const int chosen = Input.Material == TPileMaterial::Concrete ? 0 : (Input.Material == TPileMaterial::Steel ? 1 : 2);
     for (int m = 0; m < 3; ++m) {
-        double v = 0.0;
-        if (!read(*texts[m], v)) break;
+        double v = *held[m];
+        if (!read(fields[m], v).Value) break;
         if (m != chosen) *held[m] = v;
     }
-    double strength = 0.0;
-    if (read(*texts[chosen], strength) && strength >= 0.0)
+    double strength = *held[chosen];
+    if (read(fields[chosen], strength).Value && strength >= 0.0)
         *held[chosen] = strength;
     else
         reading.Messages.emplace_back(messages[chosen]);
 
-    auto load = [&](const std::string& text, double& value, const char* message) {
-        if (!read(text, value)) reading.Messages.emplace_back(message);
+    auto load = [&](F Field, double& value, const char* Message) {
+        if (const TFieldReading f = read(Field, value, Message); !f.Value) reading.Messages.push_back(f.Message);
     };
-    load(Texts.TopNLoad, Input.TopNLoad, kTopAxialLoadMessage);
-    load(Texts.TopHLoad, Input.TopHLoad, kTopLateralLoadMessage);
-    load(Texts.TopMLoad, Input.TopMLoad, kTopMomentMessage);
+    load(F::TopNLoad, Input.TopNLoad, kTopAxialLoadMessage);
+    load(F::TopHLoad, Input.TopHLoad, kTopLateralLoadMessage);
+    load(F::TopMLoad, Input.TopMLoad, kTopMomentMessage);
 
-    if (!read(Texts.TopFixedDisplacement, Input.TopFixedDisplacement)) {
+    if (const TFieldReading f = read(F::TopFixedDisplacement, Input.TopFixedDisplacement, kTopDisplacementMessage);
+        !f.Value) {
         if (Input.TopDisplacementFixed) {
-            reading.Messages.emplace_back(kTopDisplacementMessage);
+            reading.Messages.push_back(f.Message);
         } else {
             Input.TopFixedDisplacement = 0.0;
-            reading.TopFixedDisplacementReset = true;
+            reset(F::TopFixedDisplacement);
         }
     }
     return reading;

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/SoilProfile.h"
 #include "piles/TransversePileCapacity.h"
@@ -128,27 +129,30 @@ struct TTransversePileDesignResult {
     std::vector<TTransversePileTableRow> TableRows;
 };
 
-// The texts of the page's edits that the run reads.
-struct TTransversePileTexts {
-    std::string PileTopDepth;          // EdtDepthOfPileTop
-    std::string ConcreteStrength;      // EDTFcp
-    std::string SteelStrength;         // EDTFY
-    std::string TimberStrength;        // EDTFp
-    std::string TopNLoad;              // EDTTopNLoad
-    std::string TopHLoad;              // EDTTopHLoad
-    std::string TopMLoad;              // EDTTopMLoad
-    std::string TopFixedDisplacement;  // EDTPileFixedTopDisplacement
+// The page's edits the reading takes texts from.
+enum class TTransversePileField {
+    TopDepth,              // EdtDepthOfPileTop
+    ConcreteStrength,      // EDTFcp
+    SteelStrength,         // EDTFY
+    TimberStrength,        // EDTFp
+    TopNLoad,              // EDTTopNLoad
+    TopHLoad,              // EDTTopHLoad
+    TopMLoad,              // EDTTopMLoad
+    TopFixedDisplacement,  // EDTPileFixedTopDisplacement
+    Count
 };
 
 // What reading the texts asks of the page: the messages to show (error, OK)
-// in this order, after which the run goes on, and the edits to set to "0".
+// in this order, after which the run goes on, and the texts to write into
+// the edits, in order ("0" into an edit that is reset).
 struct TTransversePileTextReading {
     std::vector<std::string> Messages;
-    bool PileTopDepthReset = false;
-    bool TopFixedDisplacementReset = false;
+    std::vector<TFieldWrite<TTransversePileField>> WriteBack;
 };
 
-// Reads the texts into Input, which holds the values in use before:
+// Reads the texts into Input, which holds the values in use before (the
+// page gives the text of every edit; a field without one keeps its value in
+// use, as a text that reads as that value would):
 //   the depth of the pile top: not a number gives kPileTopDepthMessage and 0,
 //     a negative number 0 without a message (the edit is reset either way);
 //   the strengths in the order concrete, steel, timber: a text that is not a
@@ -161,7 +165,7 @@ struct TTransversePileTextReading {
 //   the prescribed deflection: not a number gives kTopDisplacementMessage
 //     when the deflection is prescribed (keeping the value), else 0 and the
 //     edit reset.
-TTransversePileTextReading ReadTransversePileTexts(const TTransversePileTexts& Texts,
+TTransversePileTextReading ReadTransversePileTexts(const TFieldTexts<TTransversePileField>& Texts,
                                                    TTransversePileDesignInput& Input);
 
 // The run. Raises EProgramError for a refused input (above) or when the

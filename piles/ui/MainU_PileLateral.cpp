@@ -8,6 +8,7 @@
 #include "app/PageServices.h"
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -89,6 +90,27 @@ using platform::TWaitCursor;
 QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, const char* hint) {
     return platform::NewEdit(parent, name, QString::fromLatin1(text), hint, SetControlHint);
 }
+
+// An edit the lateral reading takes a text from: one of the pile page's or
+// one of this page's own.
+struct TLateralPileEdit {
+    QLineEdit* TPilePageControls::*OnPilePage = nullptr;
+    QLineEdit* TLateralPileControls::*Own = nullptr;
+    constexpr bool operator!() const { return !OnPilePage && !Own; }
+};
+
+// The edit of each field the lateral reading takes a text from and writes back into.
+using TF = TTransversePileField;
+constexpr TFieldTable<TTransversePileField, TLateralPileEdit> kTransversePileFieldEdits({
+    {TF::TopDepth, {&TPilePageControls::EdtDepthOfPileTop, nullptr}},
+    {TF::ConcreteStrength, {&TPilePageControls::EDTFcp, nullptr}},
+    {TF::SteelStrength, {&TPilePageControls::EDTFY, nullptr}},
+    {TF::TimberStrength, {&TPilePageControls::EDTFp, nullptr}},
+    {TF::TopNLoad, {nullptr, &TLateralPileControls::EDTTopNLoad}},
+    {TF::TopHLoad, {&TPilePageControls::EDTTopHLoad, nullptr}},
+    {TF::TopMLoad, {&TPilePageControls::EDTTopMLoad, nullptr}},
+    {TF::TopFixedDisplacement, {nullptr, &TLateralPileControls::EDTPileFixedTopDisplacement}},
+});
 
 }  // namespace
 
@@ -299,18 +321,17 @@ void TLateralPilePage::BBTNTransversePileDesignClick() {
     input.Direction = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
     input.Diagram = static_cast<TLateralDiagram>(ShownLateralDiagram());
     input.HPSectionName = Pile().CBHPPiles->currentText().toStdString();
-    TTransversePileTexts texts;
-    texts.PileTopDepth = Pile().EdtDepthOfPileTop->text().toStdString();
-    texts.ConcreteStrength = Pile().EDTFcp->text().toStdString();
-    texts.SteelStrength = Pile().EDTFY->text().toStdString();
-    texts.TimberStrength = Pile().EDTFp->text().toStdString();
-    texts.TopNLoad = EDTTopNLoad->text().toStdString();
-    texts.TopHLoad = Pile().EDTTopHLoad->text().toStdString();
-    texts.TopMLoad = Pile().EDTTopMLoad->text().toStdString();
-    texts.TopFixedDisplacement = EDTPileFixedTopDisplacement->text().toStdString();
+    auto edit = [this](TTransversePileField Field) {
+        const TLateralPileEdit e = kTransversePileFieldEdits[Field];
+        return e.OnPilePage ? Pile().*e.OnPilePage : this->*e.Own;
+    };
+    TFieldTexts<TTransversePileField> texts;
+    for (std::size_t i = 0; i < FieldCount<TTransversePileField>; ++i) {
+        const auto field = static_cast<TTransversePileField>(i);
+        texts[field] = edit(field)->text().toStdString();
+    }
     const TTransversePileTextReading reading = ReadTransversePileTexts(texts, input);
-    if (reading.PileTopDepthReset) Pile().EdtDepthOfPileTop->setText(QStringLiteral("0"));
-    if (reading.TopFixedDisplacementReset) EDTPileFixedTopDisplacement->setText(QStringLiteral("0"));
+    for (const TFieldWrite<TTransversePileField>& w : reading.WriteBack) edit(w.Field)->setText(Q(w.Text));
     for (const std::string& m : reading.Messages) platform::ShowErrorMessage(Q(m));
 
     // The table and the chart are emptied before the run.

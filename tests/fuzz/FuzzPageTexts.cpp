@@ -104,10 +104,9 @@ void FuzzPileGroup(TTexts& t, unsigned switches) {
 }
 
 void FuzzTransversePile(TTexts& t, unsigned switches) {
-    TTransversePileTexts texts;
-    for (auto* field : {&texts.PileTopDepth, &texts.ConcreteStrength, &texts.SteelStrength, &texts.TimberStrength,
-                        &texts.TopNLoad, &texts.TopHLoad, &texts.TopMLoad, &texts.TopFixedDisplacement})
-        *field = t.Text();
+    TFieldTexts<TTransversePileField> texts;
+    for (std::size_t i = 0; i < FieldCount<TTransversePileField>; ++i)
+        texts[static_cast<TTransversePileField>(i)] = t.Text();
     TTransversePileDesignInput in;
     in.PileLength = 30.0;
     (void)switches;

@@ -624,16 +624,19 @@ TEST_F(TransversePileDesignRunTest, ResultFileOnlyAfterASolvedRun) {
 
 namespace {
 
-TTransversePileTexts DefaultTexts() {
-    TTransversePileTexts t;
-    t.PileTopDepth = "0";
-    t.ConcreteStrength = "3000";
-    t.SteelStrength = "50000";
-    t.TimberStrength = "1000";
-    t.TopNLoad = "0";
-    t.TopHLoad = "20";
-    t.TopMLoad = "0";
-    t.TopFixedDisplacement = "0";
+using TF = TTransversePileField;
+using TWrites = std::vector<TFieldWrite<TTransversePileField>>;
+
+TFieldTexts<TTransversePileField> DefaultTexts() {
+    TFieldTexts<TTransversePileField> t;
+    t[TF::TopDepth] = "0";
+    t[TF::ConcreteStrength] = "3000";
+    t[TF::SteelStrength] = "50000";
+    t[TF::TimberStrength] = "1000";
+    t[TF::TopNLoad] = "0";
+    t[TF::TopHLoad] = "20";
+    t[TF::TopMLoad] = "0";
+    t[TF::TopFixedDisplacement] = "0";
     return t;
 }
 
@@ -657,8 +660,7 @@ TEST_F(TransversePileDesignRunTest, ReadingTheDefaultTexts) {
     TTransversePileDesignInput in = HeldValues();
     const TTransversePileTextReading reading = ReadTransversePileTexts(DefaultTexts(), in);
     EXPECT_TRUE(reading.Messages.empty());
-    EXPECT_FALSE(reading.PileTopDepthReset);
-    EXPECT_FALSE(reading.TopFixedDisplacementReset);
+    EXPECT_TRUE(reading.WriteBack.empty());
     EXPECT_EQ(in.PileTopDepth, 0.0);
     EXPECT_EQ(in.ConcreteStrength, 3000.0);
     EXPECT_EQ(in.SteelStrength, 50000.0);
@@ -668,9 +670,9 @@ TEST_F(TransversePileDesignRunTest, ReadingTheDefaultTexts) {
     EXPECT_EQ(in.TopMLoad, 0.0);
     EXPECT_EQ(in.TopFixedDisplacement, 0.0);
     // Either decimal separator is read.
-    TTransversePileTexts t = DefaultTexts();
-    t.TopHLoad = "12,5";
-    t.PileTopDepth = "2.5";
+    TFieldTexts<TTransversePileField> t = DefaultTexts();
+    t[TF::TopHLoad] = "12,5";
+    t[TF::TopDepth] = "2.5";
     ReadTransversePileTexts(t, in);
     EXPECT_EQ(in.TopHLoad, 12.5);
     EXPECT_EQ(in.PileTopDepth, 2.5);
@@ -681,39 +683,39 @@ TEST_F(TransversePileDesignRunTest, ReadingRefusedTexts) {
         const char* name;
         TPileMaterial material;
         bool displacementFixed;
-        void (*edit)(TTransversePileTexts&);
+        void (*edit)(TFieldTexts<TTransversePileField>&);
         std::vector<std::string> messages;
         void (*check)(const TTransversePileDesignInput&, const TTransversePileTextReading&);
     };
     const TCase cases[] = {
-        {"DepthNotANumber", TPileMaterial::Steel, false, [](TTransversePileTexts& t) { t.PileTopDepth = "abc"; },
+        {"DepthNotANumber", TPileMaterial::Steel, false, [](TFieldTexts<TTransversePileField>& t) { t[TF::TopDepth] = "abc"; },
          {kPileTopDepthMessage},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading& r) {
              EXPECT_EQ(in.PileTopDepth, 0.0);
-             EXPECT_TRUE(r.PileTopDepthReset);
+             EXPECT_EQ(r.WriteBack, (TWrites{{TF::TopDepth, "0"}}));
          }},
-        {"NegativeDepth", TPileMaterial::Steel, false, [](TTransversePileTexts& t) { t.PileTopDepth = "-2"; }, {},
+        {"NegativeDepth", TPileMaterial::Steel, false, [](TFieldTexts<TTransversePileField>& t) { t[TF::TopDepth] = "-2"; }, {},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading& r) {
              EXPECT_EQ(in.PileTopDepth, 0.0);
-             EXPECT_TRUE(r.PileTopDepthReset);
+             EXPECT_EQ(r.WriteBack, (TWrites{{TF::TopDepth, "0"}}));
          }},
-        {"NegativeSteel", TPileMaterial::Steel, false, [](TTransversePileTexts& t) { t.SteelStrength = "-5"; },
+        {"NegativeSteel", TPileMaterial::Steel, false, [](TFieldTexts<TTransversePileField>& t) { t[TF::SteelStrength] = "-5"; },
          {kSteelStrengthMessage},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
              EXPECT_EQ(in.SteelStrength, 36000.0);  // the value held before
              EXPECT_EQ(in.TimberStrength, 1000.0);  // the following texts are read
          }},
-        {"SteelNotANumber", TPileMaterial::Steel, false, [](TTransversePileTexts& t) { t.SteelStrength = "x"; },
+        {"SteelNotANumber", TPileMaterial::Steel, false, [](TFieldTexts<TTransversePileField>& t) { t[TF::SteelStrength] = "x"; },
          {kSteelStrengthMessage},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
              EXPECT_EQ(in.SteelStrength, 36000.0);
              EXPECT_EQ(in.TimberStrength, 800.0);  // reading the strengths stopped at the steel
          }},
         {"ConcreteTextStopsTheOthers", TPileMaterial::Steel, false,
-         [](TTransversePileTexts& t) {
-             t.ConcreteStrength = "x";
-             t.SteelStrength = "40000";
-             t.TimberStrength = "900";
+         [](TFieldTexts<TTransversePileField>& t) {
+             t[TF::ConcreteStrength] = "x";
+             t[TF::SteelStrength] = "40000";
+             t[TF::TimberStrength] = "900";
          },
          {},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
@@ -722,20 +724,20 @@ TEST_F(TransversePileDesignRunTest, ReadingRefusedTexts) {
              EXPECT_EQ(in.TimberStrength, 800.0);
          }},
         {"NegativeConcrete", TPileMaterial::Concrete, false,
-         [](TTransversePileTexts& t) { t.ConcreteStrength = "-1"; }, {kConcreteStrengthMessage},
+         [](TFieldTexts<TTransversePileField>& t) { t[TF::ConcreteStrength] = "-1"; }, {kConcreteStrengthMessage},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
              EXPECT_EQ(in.ConcreteStrength, 4000.0);
          }},
-        {"NegativeTimber", TPileMaterial::Timber, false, [](TTransversePileTexts& t) { t.TimberStrength = "-1"; },
+        {"NegativeTimber", TPileMaterial::Timber, false, [](TFieldTexts<TTransversePileField>& t) { t[TF::TimberStrength] = "-1"; },
          {kTimberStrengthMessage},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
              EXPECT_EQ(in.TimberStrength, 800.0);
          }},
         {"Loads", TPileMaterial::Steel, false,
-         [](TTransversePileTexts& t) {
-             t.TopNLoad = "n";
-             t.TopHLoad = "h";
-             t.TopMLoad = "m";
+         [](TFieldTexts<TTransversePileField>& t) {
+             t[TF::TopNLoad] = "n";
+             t[TF::TopHLoad] = "h";
+             t[TF::TopMLoad] = "m";
          },
          {kTopAxialLoadMessage, kTopLateralLoadMessage, kTopMomentMessage},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading&) {
@@ -744,33 +746,56 @@ TEST_F(TransversePileDesignRunTest, ReadingRefusedTexts) {
              EXPECT_EQ(in.TopMLoad, 3.0);
          }},
         {"FreeDisplacementText", TPileMaterial::Steel, false,
-         [](TTransversePileTexts& t) { t.TopFixedDisplacement = ""; }, {},
+         [](TFieldTexts<TTransversePileField>& t) { t[TF::TopFixedDisplacement] = ""; }, {},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading& r) {
              EXPECT_EQ(in.TopFixedDisplacement, 0.0);
-             EXPECT_TRUE(r.TopFixedDisplacementReset);
+             EXPECT_EQ(r.WriteBack, (TWrites{{TF::TopFixedDisplacement, "0"}}));
          }},
         {"PrescribedDisplacementText", TPileMaterial::Steel, true,
-         [](TTransversePileTexts& t) { t.TopFixedDisplacement = "?"; }, {kTopDisplacementMessage},
+         [](TFieldTexts<TTransversePileField>& t) { t[TF::TopFixedDisplacement] = "?"; }, {kTopDisplacementMessage},
          [](const TTransversePileDesignInput& in, const TTransversePileTextReading& r) {
              EXPECT_EQ(in.TopFixedDisplacement, 0.25);
-             EXPECT_FALSE(r.TopFixedDisplacementReset);
+             EXPECT_TRUE(r.WriteBack.empty());
          }},
         {"MessagesInTheRunsOrder", TPileMaterial::Timber, true,
-         [](TTransversePileTexts& t) {
-             t.TopFixedDisplacement = "?";
-             t.TopMLoad = "m";
-             t.TimberStrength = "-3";
-             t.PileTopDepth = "d";
+         [](TFieldTexts<TTransversePileField>& t) {
+             t[TF::TopFixedDisplacement] = "?";
+             t[TF::TopMLoad] = "m";
+             t[TF::TimberStrength] = "-3";
+             t[TF::TopDepth] = "d";
          },
          {kPileTopDepthMessage, kTimberStrengthMessage, kTopMomentMessage, kTopDisplacementMessage},
          [](const TTransversePileDesignInput&, const TTransversePileTextReading&) {}},
+        {"BothResetInTheRunsOrder", TPileMaterial::Steel, false,
+         [](TFieldTexts<TTransversePileField>& t) {
+             t[TF::TopFixedDisplacement] = "?";
+             t[TF::TopDepth] = "-1";
+         },
+         {},
+         [](const TTransversePileDesignInput&, const TTransversePileTextReading& r) {
+             EXPECT_EQ(r.WriteBack, (TWrites{{TF::TopDepth, "0"}, {TF::TopFixedDisplacement, "0"}}));
+         }},
+        {"FieldsWithoutTextKeepTheirValues", TPileMaterial::Steel, false,
+         [](TFieldTexts<TTransversePileField>& t) { t = TFieldTexts<TTransversePileField>{}; }, {},
+         [](const TTransversePileDesignInput& in, const TTransversePileTextReading& r) {
+             const TTransversePileDesignInput held = HeldValues();
+             EXPECT_EQ(in.PileTopDepth, held.PileTopDepth);
+             EXPECT_EQ(in.ConcreteStrength, held.ConcreteStrength);
+             EXPECT_EQ(in.SteelStrength, held.SteelStrength);
+             EXPECT_EQ(in.TimberStrength, held.TimberStrength);
+             EXPECT_EQ(in.TopNLoad, held.TopNLoad);
+             EXPECT_EQ(in.TopHLoad, held.TopHLoad);
+             EXPECT_EQ(in.TopMLoad, held.TopMLoad);
+             EXPECT_EQ(in.TopFixedDisplacement, held.TopFixedDisplacement);
+             EXPECT_TRUE(r.WriteBack.empty());
+         }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         TTransversePileDesignInput in = HeldValues();
         in.Material = c.material;
         in.TopDisplacementFixed = c.displacementFixed;
-        TTransversePileTexts texts = DefaultTexts();
+        TFieldTexts<TTransversePileField> texts = DefaultTexts();
         c.edit(texts);
         const TTransversePileTextReading reading = ReadTransversePileTexts(texts, in);
         EXPECT_EQ(reading.Messages, c.messages);
