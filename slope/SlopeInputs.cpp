@@ -35,31 +35,47 @@ bool MaterialOfName(const std::string& Name, TMaterial& Material) {
 
 }  // namespace
 
-double SeismicInputMaximum(const char* Message) {
-    const std::string m = Message;
-    if (m == PGAhMessage || m == PGAvMessage) return MaximumPeakGroundAcceleration;
+const char* SeismicFieldMessage(TSeismicField Field) {
+    switch (Field) {
+        case TSeismicField::HorizontalPGA: return PGAhMessage;
+        case TSeismicField::VerticalPGA: return PGAvMessage;
+        case TSeismicField::QuasiStaticShare: return QuasiStaticRatioMessage;
+        case TSeismicField::ResidualFriction: return ResidualFrictionMessage;
+        case TSeismicField::ResidualCohesion:
+        case TSeismicField::Count: break;
+    }
+    return ResidualCohesionMessage;
+}
+
+double SeismicFieldMaximum(TSeismicField Field) {
+    if (Field == TSeismicField::HorizontalPGA || Field == TSeismicField::VerticalPGA) return MaximumPeakGroundAcceleration;
     return 1.0;  // a quasi-static share of the peak, a residual share of the peak strength
 }
 
-double SeismicInputValue(const std::string& Text, const char* Message) {
-    double v = 0.0;
-    if (!TryTextToFloat(Text, v) || v < 0.0) RaiseProgramError(Message);
-    const double most = SeismicInputMaximum(Message);
+double SeismicFieldValue(TSeismicField Field, const std::string& Text) {
+    const std::string message = SeismicFieldMessage(Field);
+    const TFieldReading r = ReadNumberField(Text, message);
+    if (!r.Value || *r.Value < 0.0) RaiseProgramError(message);
+    const double v = *r.Value;
+    const double most = SeismicFieldMaximum(Field);
     if (v > most) {
-        const std::string m = Message;
-        const std::string what = m.substr(0, m.find(" Must"));
+        const std::string what = message.substr(0, message.find(" Must"));
         RaiseProgramError(what + (most == 1.0 ? " Must Not Exceed 1" : " Must Not Exceed 5 g"));
     }
     return v;
 }
 
-TSeismicInputs ValidateSeismicInputs(const TSeismicTexts& Texts) {
+TSeismicInputs ValidateSeismicInputs(const TFieldTexts<TSeismicField>& Texts, const TSeismicInputs& Stored) {
+    auto value = [&Texts](TSeismicField Field, double stored) {
+        const std::optional<std::string>& text = Texts[Field];
+        return text ? SeismicFieldValue(Field, *text) : stored;
+    };
     TSeismicInputs in;
-    in.PGAh = SeismicInputValue(Texts.PGAh, PGAhMessage);
-    in.PGAv = SeismicInputValue(Texts.PGAv, PGAvMessage);
-    in.QuasiStaticRatio = SeismicInputValue(Texts.QuasiStaticRatio, QuasiStaticRatioMessage);
-    in.ResidualFrictionRatio = SeismicInputValue(Texts.ResidualFriction, ResidualFrictionMessage);
-    in.ResidualCohesionRatio = SeismicInputValue(Texts.ResidualCohesion, ResidualCohesionMessage);
+    in.PGAh = value(TSeismicField::HorizontalPGA, Stored.PGAh);
+    in.PGAv = value(TSeismicField::VerticalPGA, Stored.PGAv);
+    in.QuasiStaticRatio = value(TSeismicField::QuasiStaticShare, Stored.QuasiStaticRatio);
+    in.ResidualFrictionRatio = value(TSeismicField::ResidualFriction, Stored.ResidualFrictionRatio);
+    in.ResidualCohesionRatio = value(TSeismicField::ResidualCohesion, Stored.ResidualCohesionRatio);
     return in;
 }
 

@@ -5,6 +5,7 @@
 // of a surface load, and the point inserted into a slope line. Plain
 // functions; each raises EProgramError with the page's message for a
 // refused value and stores nothing then.
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/SlopeGeometry.h"
 
@@ -22,27 +23,31 @@ inline constexpr const char* ResidualCohesionMessage =
 // The largest peak ground acceleration accepted (g); the strongest motions
 // recorded stay below it.
 inline constexpr double MaximumPeakGroundAcceleration = 5.0;
-// The largest value of the input that Message names: 5 g for the peak
-// ground accelerations, 1 for the quasi-static and residual ratios.
-double SeismicInputMaximum(const char* Message);
-// A seismic value or ratio typed as Text: a number of at least 0 (0 is
-// accepted), else the message is raised; above its maximum it is refused
-// with "<input> Must Not Exceed 5 g" or "... Must Not Exceed 1".
-double SeismicInputValue(const std::string& Text, const char* Message);
 
-// The five seismic texts of the page and the values they give.
-struct TSeismicTexts {
-    std::string PGAh, PGAv, QuasiStaticRatio, ResidualFriction, ResidualCohesion;
-};
+// The seismic edits of the page, in the page's order.
+enum class TSeismicField { HorizontalPGA, VerticalPGA, QuasiStaticShare, ResidualFriction, ResidualCohesion, Count };
+// The message of a field whose text is no number or negative.
+const char* SeismicFieldMessage(TSeismicField Field);
+// The largest value of a field: 5 g for the peak ground accelerations, 1 for
+// the quasi-static and residual ratios.
+double SeismicFieldMaximum(TSeismicField Field);
+// A seismic value or ratio typed as Text: a number of at least 0 (0 is
+// accepted), else the field's message is raised; above its maximum it is
+// refused with "<input> Must Not Exceed 5 g" or "... Must Not Exceed 1".
+double SeismicFieldValue(TSeismicField Field, const std::string& Text);
+
 struct TSeismicInputs {
     double PGAh = 0.0, PGAv = 0.0, QuasiStaticRatio = 0.0;
     double ResidualFrictionRatio = 1.0, ResidualCohesionRatio = 1.0;
     double Kh() const { return PGAh * QuasiStaticRatio; }  // quasi-static coefficients
     double Kv() const { return PGAv * QuasiStaticRatio; }
 };
-// All five in the page's order (PGA horizontal, vertical, ratio, residual
-// friction, residual cohesion); the first refused one raises its message.
-TSeismicInputs ValidateSeismicInputs(const TSeismicTexts& Texts);
+// The five seismic values over Stored, read in the page's order (PGA
+// horizontal, vertical, ratio, residual friction, residual cohesion): a field
+// with a text gives its checked value, an empty one keeps its stored value
+// unchecked; the first refused text raises its message. Nothing is written
+// back into the fields.
+TSeismicInputs ValidateSeismicInputs(const TFieldTexts<TSeismicField>& Texts, const TSeismicInputs& Stored);
 
 // ---- fills ---------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "app/controls/LayerStrip.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
+#include "model/FieldReading.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
@@ -64,6 +65,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <map>
 #include <utility>
 
@@ -160,25 +162,49 @@ constexpr const char* kTypedProperty = "stratavonTyped";
 bool Typed(const QLineEdit& e) { return e.property(kTypedProperty).toBool(); }
 void SetTyped(QLineEdit& e, bool typed) { e.setProperty(kTypedProperty, typed); }
 
-// The value of a seismic edit: its typed number, checked, or the stored one.
-double SeismicValueOf(const QLineEdit& e, double stored, const char* message) {
-    return Typed(e) ? SeismicInputValue(e.text().toStdString(), message) : stored;
+// The edit of each seismic field: the page gathers their texts and clears
+// their typed marks through it.
+using SF = TSeismicField;
+constexpr TFieldTable<TSeismicField, QLineEdit* TSlopePageControls::*> kSeismicFieldEdits({
+    {SF::HorizontalPGA, &TSlopePageControls::EDTPGAh},
+    {SF::VerticalPGA, &TSlopePageControls::EDTPGAv},
+    {SF::QuasiStaticShare, &TSlopePageControls::EDTQuasiStaticRatio},
+    {SF::ResidualFriction, &TSlopePageControls::EDTResidualFrictionRatio},
+    {SF::ResidualCohesion, &TSlopePageControls::EDTResidualCohesionRatio},
+});
+
+// The seismic values in use.
+TSeismicInputs StoredSeismicInputs() {
+    return {PGAh, PGAv, QuasiStaticRatio, ResidualFrictionRatio, ResidualCohesionRatio};
+}
+
+// The texts of the seismic fields a reading takes: of each of TypedFields,
+// its text when its edit has been typed into since its value was stored (else
+// none, so the stored value stays); of Left, the field whose edit was just
+// left, its text as it stands.
+TFieldTexts<TSeismicField> SeismicTexts(const TSlopePageControls& w, std::initializer_list<TSeismicField> TypedFields,
+                                        std::optional<TSeismicField> Left = {}) {
+    TFieldTexts<TSeismicField> texts;
+    for (const TSeismicField f : TypedFields) {
+        const QLineEdit& e = *(w.*kSeismicFieldEdits[f]);
+        if (Typed(e)) texts[f] = e.text().toStdString();
+    }
+    if (Left) texts[*Left] = (w.*kSeismicFieldEdits[*Left])->text().toStdString();
+    return texts;
+}
+
+// The fields read: their edits hold the values stored.
+void ClearSeismicTyped(const TSlopePageControls& w, std::initializer_list<TSeismicField> Fields) {
+    for (const TSeismicField f : Fields) SetTyped(*(w.*kSeismicFieldEdits[f]), false);
 }
 
 // The five seismic inputs checked in the page's order and, when all pass,
 // stored with the quasi-static coefficients.
 void StoreSeismicInputs(const TSlopePageControls& w) {
-    TSeismicInputs in;
-    in.PGAh = SeismicValueOf(*w.EDTPGAh, PGAh, PGAhMessage);
-    in.PGAv = SeismicValueOf(*w.EDTPGAv, PGAv, PGAvMessage);
-    in.QuasiStaticRatio = SeismicValueOf(*w.EDTQuasiStaticRatio, QuasiStaticRatio, QuasiStaticRatioMessage);
-    in.ResidualFrictionRatio =
-        SeismicValueOf(*w.EDTResidualFrictionRatio, ResidualFrictionRatio, ResidualFrictionMessage);
-    in.ResidualCohesionRatio =
-        SeismicValueOf(*w.EDTResidualCohesionRatio, ResidualCohesionRatio, ResidualCohesionMessage);
-    for (QLineEdit* e : {w.EDTPGAh, w.EDTPGAv, w.EDTQuasiStaticRatio, w.EDTResidualFrictionRatio,
-                         w.EDTResidualCohesionRatio})
-        SetTyped(*e, false);
+    const std::initializer_list<TSeismicField> all = {SF::HorizontalPGA, SF::VerticalPGA, SF::QuasiStaticShare,
+                                                      SF::ResidualFriction, SF::ResidualCohesion};
+    const TSeismicInputs in = ValidateSeismicInputs(SeismicTexts(w, all), StoredSeismicInputs());
+    ClearSeismicTyped(w, all);
     PGAh = in.PGAh;
     PGAv = in.PGAv;
     QuasiStaticRatio = in.QuasiStaticRatio;
@@ -909,39 +935,42 @@ void TSlopePage::ShowFailureSurfacesCaption() {
 // The seismic edits' handlers run when an edit is left after typing: the
 // value typed is checked and stored (the others keep their stored values).
 void TSlopePage::EDTPGAhChange() {
-    PGAh = SeismicInputValue(EDTPGAh->text().toStdString(), PGAhMessage);
-    SetTyped(*EDTPGAh, false);
+    PGAh = ValidateSeismicInputs(SeismicTexts(*this, {}, SF::HorizontalPGA), StoredSeismicInputs()).PGAh;
+    ClearSeismicTyped(*this, {SF::HorizontalPGA});
     SeismicKh = PGAh * QuasiStaticRatio;
 }
 
 void TSlopePage::EDTPGAvChange() {
-    PGAv = SeismicInputValue(EDTPGAv->text().toStdString(), PGAvMessage);
-    SetTyped(*EDTPGAv, false);
+    PGAv = ValidateSeismicInputs(SeismicTexts(*this, {}, SF::VerticalPGA), StoredSeismicInputs()).PGAv;
+    ClearSeismicTyped(*this, {SF::VerticalPGA});
     SeismicKv = PGAv * QuasiStaticRatio;
 }
 
+// The ratio with the accelerations typed beside it.
 void TSlopePage::EDTQuasiStaticRatioChange() {
-    const double h = SeismicValueOf(*EDTPGAh, PGAh, PGAhMessage);
-    const double v = SeismicValueOf(*EDTPGAv, PGAv, PGAvMessage);
-    const double r = SeismicInputValue(EDTQuasiStaticRatio->text().toStdString(), QuasiStaticRatioMessage);
-    PGAh = h;
-    PGAv = v;
-    QuasiStaticRatio = r;
-    for (QLineEdit* e : {EDTPGAh, EDTPGAv, EDTQuasiStaticRatio}) SetTyped(*e, false);
+    const TFieldTexts<TSeismicField> texts =
+        SeismicTexts(*this, {SF::HorizontalPGA, SF::VerticalPGA}, SF::QuasiStaticShare);
+    const TSeismicInputs in = ValidateSeismicInputs(texts, StoredSeismicInputs());
+    PGAh = in.PGAh;
+    PGAv = in.PGAv;
+    QuasiStaticRatio = in.QuasiStaticRatio;
+    ClearSeismicTyped(*this, {SF::HorizontalPGA, SF::VerticalPGA, SF::QuasiStaticShare});
     SeismicKh = PGAh * QuasiStaticRatio;
     SeismicKv = PGAv * QuasiStaticRatio;
 }
 
 void TSlopePage::EDTResidualFrictionRatioChange() {
     if (!SlopeSeismicIncluded) return;
-    ResidualFrictionRatio = SeismicInputValue(EDTResidualFrictionRatio->text().toStdString(), ResidualFrictionMessage);
-    SetTyped(*EDTResidualFrictionRatio, false);
+    const TFieldTexts<TSeismicField> texts = SeismicTexts(*this, {}, SF::ResidualFriction);
+    ResidualFrictionRatio = ValidateSeismicInputs(texts, StoredSeismicInputs()).ResidualFrictionRatio;
+    ClearSeismicTyped(*this, {SF::ResidualFriction});
 }
 
 void TSlopePage::EDTResidualCohesionRatioChange() {
     if (!SlopeSeismicIncluded) return;
-    ResidualCohesionRatio = SeismicInputValue(EDTResidualCohesionRatio->text().toStdString(), ResidualCohesionMessage);
-    SetTyped(*EDTResidualCohesionRatio, false);
+    const TFieldTexts<TSeismicField> texts = SeismicTexts(*this, {}, SF::ResidualCohesion);
+    ResidualCohesionRatio = ValidateSeismicInputs(texts, StoredSeismicInputs()).ResidualCohesionRatio;
+    ClearSeismicTyped(*this, {SF::ResidualCohesion});
 }
 
 void TSlopePage::EDTMinSlopeDepthChange() {

@@ -201,12 +201,13 @@ void FuzzFlexibleWall(TTexts& t, std::uint8_t units, unsigned switches) {
 }
 
 void FuzzSlope(TTexts& t) {
-    TSeismicTexts seismic;
-    for (auto* field : {&seismic.PGAh, &seismic.PGAv, &seismic.QuasiStaticRatio, &seismic.ResidualFriction,
-                        &seismic.ResidualCohesion})
-        *field = t.Text();
+    TFieldTexts<TSeismicField> seismic;
+    for (const TSeismicField field : {TSeismicField::HorizontalPGA, TSeismicField::VerticalPGA,
+                                      TSeismicField::QuasiStaticShare, TSeismicField::ResidualFriction,
+                                      TSeismicField::ResidualCohesion})
+        seismic[field] = t.Text();
     try {
-        const TSeismicInputs in = ValidateSeismicInputs(seismic);
+        const TSeismicInputs in = ValidateSeismicInputs(seismic, TSeismicInputs{});
         for (const double v : {in.PGAh, in.PGAv, in.QuasiStaticRatio, in.ResidualFrictionRatio,
                                in.ResidualCohesionRatio, in.Kh(), in.Kv()}) {
             FUZZ_CHECK(Finite(v));

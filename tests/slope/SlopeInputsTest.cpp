@@ -19,8 +19,22 @@ std::string Refusal(const std::function<void()>& edit) {
     return {};
 }
 
-TSeismicTexts Seismic(const char* h, const char* v, const char* r, const char* f, const char* c) {
-    return {h, v, r, f, c};
+// Every seismic field typed.
+TFieldTexts<TSeismicField> Seismic(const char* h, const char* v, const char* r, const char* f, const char* c) {
+    TFieldTexts<TSeismicField> texts;
+    texts[TSeismicField::HorizontalPGA] = h;
+    texts[TSeismicField::VerticalPGA] = v;
+    texts[TSeismicField::QuasiStaticShare] = r;
+    texts[TSeismicField::ResidualFriction] = f;
+    texts[TSeismicField::ResidualCohesion] = c;
+    return texts;
+}
+
+// The values in use before a reading.
+const TSeismicInputs kStored{};
+
+TSeismicInputs ReadSeismic(const TFieldTexts<TSeismicField>& Texts) {
+    return ValidateSeismicInputs(Texts, kStored);
 }
 
 }  // namespace
@@ -28,15 +42,15 @@ TSeismicTexts Seismic(const char* h, const char* v, const char* r, const char* f
 TEST(SeismicInputs, EveryRefusedValueNamesItsInput) {
     DecimalSeparator = '.';
     // kh = 0.2 x 0.5, kv = 0.04 x 0.5.
-    const TSeismicInputs in = ValidateSeismicInputs(Seismic("0.2", "0.04", "0.5", "0.8", "0.6"));
+    const TSeismicInputs in = ReadSeismic(Seismic("0.2", "0.04", "0.5", "0.8", "0.6"));
     EXPECT_DOUBLE_EQ(in.Kh(), 0.1);
     EXPECT_DOUBLE_EQ(in.Kv(), 0.02);
     EXPECT_DOUBLE_EQ(in.ResidualFrictionRatio, 0.8);
     EXPECT_DOUBLE_EQ(in.ResidualCohesionRatio, 0.6);
     // Zero passes every test.
-    EXPECT_EQ(Refusal([] { ValidateSeismicInputs(Seismic("0", "0", "0", "0", "0")); }), "");
+    EXPECT_EQ(Refusal([] { ReadSeismic(Seismic("0", "0", "0", "0", "0")); }), "");
     struct Case {
-        TSeismicTexts texts;
+        TFieldTexts<TSeismicField> texts;
         const char* message;
     };
     const Case cases[] = {
@@ -57,9 +71,35 @@ TEST(SeismicInputs, EveryRefusedValueNamesItsInput) {
         {Seismic("0.1", "0", "0.5", "1", "1e300"), "Residual Strength (Cohesion) Ratio Must Not Exceed 1"},
     };
     // The largest values pass.
-    EXPECT_EQ(Refusal([] { ValidateSeismicInputs(Seismic("5", "5", "1", "1", "1")); }), "");
+    EXPECT_EQ(Refusal([] { ReadSeismic(Seismic("5", "5", "1", "1", "1")); }), "");
     for (const Case& c : cases)
-        EXPECT_EQ(Refusal([&] { ValidateSeismicInputs(c.texts); }), c.message) << c.texts.PGAh << c.texts.PGAv;
+        EXPECT_EQ(Refusal([&] { ReadSeismic(c.texts); }), c.message) << *c.texts[TSeismicField::HorizontalPGA] << *c.texts[TSeismicField::VerticalPGA];
+}
+
+TEST(SeismicInputs, AnUnchangedFieldKeepsItsStoredValue) {
+    DecimalSeparator = '.';
+    // PGA 0.3 g and 0.1 g, ratio 0.4, residual ratios 0.9 and 0.7.
+    const TSeismicInputs stored{0.3, 0.1, 0.4, 0.9, 0.7};
+    // Only the ratio typed: kh = 0.3 x 0.5 = 0.15, kv = 0.1 x 0.5 = 0.05.
+    TFieldTexts<TSeismicField> texts;
+    texts[TSeismicField::QuasiStaticShare] = "0.5";
+    const TSeismicInputs in = ValidateSeismicInputs(texts, stored);
+    EXPECT_DOUBLE_EQ(in.PGAh, 0.3);
+    EXPECT_DOUBLE_EQ(in.PGAv, 0.1);
+    EXPECT_DOUBLE_EQ(in.QuasiStaticRatio, 0.5);
+    EXPECT_DOUBLE_EQ(in.Kh(), 0.15);
+    EXPECT_DOUBLE_EQ(in.Kv(), 0.05);
+    EXPECT_DOUBLE_EQ(in.ResidualFrictionRatio, 0.9);
+    EXPECT_DOUBLE_EQ(in.ResidualCohesionRatio, 0.7);
+    // Nothing typed: the stored values as they are.
+    const TSeismicInputs same = ValidateSeismicInputs(TFieldTexts<TSeismicField>{}, stored);
+    EXPECT_EQ(same.PGAh, stored.PGAh);
+    EXPECT_EQ(same.QuasiStaticRatio, stored.QuasiStaticRatio);
+    EXPECT_EQ(same.ResidualCohesionRatio, stored.ResidualCohesionRatio);
+    // An edit emptied by the user is read (and refused), unlike one left unchanged.
+    TFieldTexts<TSeismicField> emptied;
+    emptied[TSeismicField::ResidualCohesion] = "";
+    EXPECT_EQ(Refusal([&] { ValidateSeismicInputs(emptied, stored); }), ResidualCohesionMessage);
 }
 
 TEST(FillInputs, TypedValuesAreStoredUnlessRefused) {
