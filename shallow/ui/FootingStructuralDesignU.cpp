@@ -89,6 +89,11 @@ constexpr TFieldEdits kFootingFieldEdits({
     {TFootingStructuralField::FootingL, &D::EDTFootingLength},
 });
 
+// The edit of a field of the window.
+QLineEdit& FieldEdit(const TFRMFootingStructuralDesign& Window, TFootingStructuralField Field) {
+    return *(Window.*kFootingFieldEdits[Field]);
+}
+
 const char* const kDimensionsMessage =
     "FOOTING DIMENSIONS CANNOT BE CHANGED HERE.  CLOSE THIS WINDOW AND SELECT A DIFFERENT FOOTING TO PRODUCE ITS "
     "RECOMMENDED DESIGN";
@@ -737,9 +742,8 @@ void TFRMFootingStructuralDesign::FormCreate() {
     p2 = {f.B, f.L, kStartBoxHeight};
     SetEdit(EDTColumnWidth, Fixed(f.ColumnWidthX, kColumnTextPrecision, 2));
     SetEdit(EDTColumnLength, Fixed(f.ColumnWidthY, kColumnTextPrecision, 2));
-    auto fieldText = [this](TFootingStructuralField Field) { return S((this->*kFootingFieldEdits[Field])->text()); };
-    const double c1 = StrToFloatEitherSeparator(fieldText(TFootingStructuralField::ColumnWidth));
-    const double c2 = StrToFloatEitherSeparator(fieldText(TFootingStructuralField::ColumnLength));
+    const double c1 = StrToFloatEitherSeparator(S(FieldEdit(*this, TFootingStructuralField::ColumnWidth).text()));
+    const double c2 = StrToFloatEitherSeparator(S(FieldEdit(*this, TFootingStructuralField::ColumnLength).text()));
 
     const double h =
         StartingFootingThickness(ConcreteCode, f, c1, c2, FootingConcreteStrength, FootingRebarYield, UnitSystem);
@@ -788,7 +792,7 @@ void TFRMFootingStructuralDesign::ShowDesignButton() {
 void TFRMFootingStructuralDesign::EdtFcpChange() {
     double v = 0.0;
     fConcreteStrengthTyped = true;
-    if (TryTextToFloat(S(EdtFcp->text()), v) && v > 0.0) {
+    if (TryTextToFloat(S(FieldEdit(*this, TFootingStructuralField::ConcreteStrength).text()), v) && v > 0.0) {
         FootingConcreteStrength = v;
         ForgetFootingStrengthConversion();
     }
@@ -797,7 +801,7 @@ void TFRMFootingStructuralDesign::EdtFcpChange() {
 void TFRMFootingStructuralDesign::EdtFyChange() {
     double v = 0.0;
     fYieldStrengthTyped = true;
-    if (TryTextToFloat(S(EdtFy->text()), v) && v > 0.0) {
+    if (TryTextToFloat(S(FieldEdit(*this, TFootingStructuralField::YieldStrength).text()), v) && v > 0.0) {
         FootingRebarYield = v;
         ForgetFootingStrengthConversion();
     }
@@ -809,7 +813,7 @@ void TFRMFootingStructuralDesign::EDTFootingThicknessChange() { ShowDesignButton
 void TFRMFootingStructuralDesign::CBMinFootThicknessClick() { ShowDesignButton(); }
 
 void TFRMFootingStructuralDesign::EDTColumnWidthChange() {
-    SetEdit(EDTColumnLength, EDTColumnWidth->text());
+    SetEdit(EDTColumnLength, FieldEdit(*this, TFootingStructuralField::ColumnWidth).text());
     ShowDesignButton();
 }
 
@@ -827,8 +831,8 @@ void TFRMFootingStructuralDesign::EDTFootingThicknessClick() {
 }
 
 void TFRMFootingStructuralDesign::FactoredLoadFromServiceLoads() {
-    const double D = NumberOrZero(*EDTFootingDeadLoad);
-    const double L = NumberOrZero(*EDTFootingLiveLoad);
+    const double D = NumberOrZero(FieldEdit(*this, TFootingStructuralField::DeadLoad));
+    const double L = NumberOrZero(FieldEdit(*this, TFootingStructuralField::LiveLoad));
     SetEdit(EDTFootingFactoredLoad, Fixed(FactoredFootingLoad(ConcreteCode, D, L), kTextPrecision, 2));
     FootingLoadsEdited = true;
 }
@@ -897,7 +901,7 @@ void TFRMFootingStructuralDesign::DesignFooting() {
     in.MinimumBasis = MinimumReinforcementBasis;
     for (std::size_t f = 0; f < FieldCount<TFootingStructuralField>; ++f) {
         const auto field = static_cast<TFootingStructuralField>(f);
-        in.Texts[field] = S((this->*kFootingFieldEdits[field])->text());
+        in.Texts[field] = S(FieldEdit(*this, field).text());
     }
     // The edits may show a converted strength's grade: until the user types,
     // the design uses the stored strength.
@@ -917,7 +921,7 @@ void TFRMFootingStructuralDesign::DesignFooting() {
     std::size_t next = 0;
     auto apply = [&](auto Until) {
         for (; next < r.Writes.size() && !Until(r.Writes[next].Field); ++next)
-            SetEdit(this->*kFootingFieldEdits[r.Writes[next].Field], Q(r.Writes[next].Text));
+            SetEdit(&FieldEdit(*this, r.Writes[next].Field), Q(r.Writes[next].Text));
     };
     apply([](TFootingStructuralField f) {
         return f != TFootingStructuralField::FootingB && f != TFootingStructuralField::FootingL;
