@@ -19,10 +19,6 @@ constexpr double kLongFootingLengthRatio = 20.0;
 // The largest share of the allowed pile load that acts as permanent load.
 constexpr double kMaxPermanentLoadPercent = 100.0;
 
-bool ReadReal(const std::string& Text, double& Value) {
-    return TryTextToFloat(NormalizeDecimalSeparator(Text), Value);
-}
-
 }  // namespace
 
 int ReadWaterContentRangePoints(const std::string& Text) {
@@ -39,41 +35,56 @@ int ReadWaterContentRangePoints(const std::string& Text) {
 }
 
 TExpansiveInputReading ReadExpansiveDesignInputs(const TExpansiveDesignInput& InUse,
-                                                 const TExpansiveEditTexts& Texts) {
+                                                 const TFieldTexts<TExpansiveField>& Texts) {
+    using F = TExpansiveField;
     TExpansiveInputReading R;
     R.Input = InUse;
     TExpansiveDesignInput& In = R.Input;
+    auto read = [&](F Field, const char* Message) {
+        return ReadNumberField(NormalizeDecimalSeparator(*Texts[Field]), Message);
+    };
+    // A text that is no number: its message, and the text its edit shows instead.
+    auto rewrite = [&](F Field, const TFieldReading& Reading, const std::string& Text) {
+        R.Messages.push_back(Reading.Message);
+        R.Writes.push_back({Field, Text});
+    };
 
-    double v = 0.0;
-    if (ReadReal(Texts.AcceptableSwell, v)) {
-        In.AcceptableSwell = std::max(v, MinAcceptableSwell);
-    } else {
-        R.Messages.emplace_back("Please provide a valid number for Acceptable Swell");
-        R.WriteBack.AcceptableSwell = FloatToTextFixed(In.AcceptableSwell, 3, 1);
+    if (Texts[F::Swell]) {
+        const TFieldReading f = read(F::Swell, "Please provide a valid number for Acceptable Swell");
+        if (f.Value)
+            In.AcceptableSwell = std::max(*f.Value, MinAcceptableSwell);
+        else
+            rewrite(F::Swell, f, FloatToTextFixed(In.AcceptableSwell, 3, 1));
     }
-    if (ReadReal(Texts.ActiveDepth, v)) {
-        In.ActiveDepth = std::max(v, 0.0);
-    } else {
-        R.Messages.emplace_back("Please provide a valid number for Active Depth");
-        R.WriteBack.ActiveDepth = FloatToTextFixed(In.ActiveDepth, 3, 1);
+    if (Texts[F::ActiveZoneDepth]) {
+        const TFieldReading f = read(F::ActiveZoneDepth, "Please provide a valid number for Active Depth");
+        if (f.Value)
+            In.ActiveDepth = std::max(*f.Value, 0.0);
+        else
+            rewrite(F::ActiveZoneDepth, f, FloatToTextFixed(In.ActiveDepth, 3, 1));
     }
-    try {
-        In.WaterContentRangePoints = ReadWaterContentRangePoints(Texts.WaterContentRangePoints);
-    } catch (const EProgramError& e) {
-        R.Error = e.what();
-        return R;
+    if (Texts[F::WaterContentPoints]) {
+        try {
+            In.WaterContentRangePoints = ReadWaterContentRangePoints(*Texts[F::WaterContentPoints]);
+        } catch (const EProgramError& e) {
+            R.Error = e.what();
+            return R;
+        }
     }
-    if (!ReadReal(Texts.PileCapacityAvailable, v)) {
-        R.Messages.emplace_back("Please provide a valid number for % of Pile Capacity Available");
-        R.WriteBack.PileCapacityAvailable = "0.0";
-        In.PermanentLoadShare = 0.0;
-    } else if (v > kMaxPermanentLoadPercent) {
-        // The permanent load cannot exceed the allowed load of the pile.
-        R.Messages.emplace_back("Please provide a % of Pile Capacity Available of at most 100");
-        R.WriteBack.PileCapacityAvailable = "0.0";
-        In.PermanentLoadShare = 0.0;
-    } else {
-        In.PermanentLoadShare = std::max(v, 0.0) / 100.0;
+    if (Texts[F::PileCapacityAvailable]) {
+        TFieldReading f =
+            read(F::PileCapacityAvailable, "Please provide a valid number for % of Pile Capacity Available");
+        if (f.Value && *f.Value > kMaxPermanentLoadPercent) {
+            // The permanent load cannot exceed the allowed load of the pile.
+            f.Value.reset();
+            f.Message = "Please provide a % of Pile Capacity Available of at most 100";
+        }
+        if (f.Value) {
+            In.PermanentLoadShare = std::max(*f.Value, 0.0) / 100.0;
+        } else {
+            rewrite(F::PileCapacityAvailable, f, "0.0");
+            In.PermanentLoadShare = 0.0;
+        }
     }
     return R;
 }

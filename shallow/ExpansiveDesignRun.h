@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/SoilProfile.h"
 #include "piles/AxialPileCapacity.h"
@@ -115,31 +116,29 @@ struct TExpansiveDesignInput {
     TExpansivePileSection Pile;
 };
 
-// Texts of the page's edits.
-struct TExpansiveEditTexts {
-    std::string AcceptableSwell;          // EDTAcceptableSwell
-    std::string ActiveDepth;              // EDTActiveDepth
-    std::string WaterContentRangePoints;  // EDTWaterContentRangePoints
-    std::string PileCapacityAvailable;    // EDTPileCapacityAvailable, per cent
-};
-
-struct TExpansiveWriteBack {
-    std::optional<std::string> AcceptableSwell;
-    std::optional<std::string> ActiveDepth;
-    std::optional<std::string> PileCapacityAvailable;
+// The edits of the page the reading reads.
+enum class TExpansiveField {
+    Swell,                  // EDTAcceptableSwell
+    ActiveZoneDepth,        // EDTActiveDepth
+    WaterContentPoints,     // EDTWaterContentRangePoints
+    PileCapacityAvailable,  // EDTPileCapacityAvailable, per cent
+    Count
 };
 
 struct TExpansiveInputReading {
     TExpansiveDesignInput Input;        // the values with the texts read and clamped
     std::vector<std::string> Messages;  // in reading order; each shown in an error box with an OK button
-    TExpansiveWriteBack WriteBack;      // texts to write into the edits (empty: leave the edit)
+    // Texts to write into the edits, in reading order; each goes with the
+    // message of the same place in Messages.
+    std::vector<TFieldWrite<TExpansiveField>> Writes;
     // Not empty: the error that ends the run after the messages above (the
     // reading stopped there).
     std::string Error;
 };
 
 // Reads the edit texts over the values in use (InUse: ActiveDepth and
-// AcceptableSwell of the program state):
+// AcceptableSwell of the program state); a field without a text keeps the
+// value of InUse:
 //  - an unreadable acceptable swell or active depth gives its message and
 //    keeps the value in use, written back with one decimal; an acceptable
 //    swell below MinAcceptableSwell is raised to it, a negative active depth
@@ -149,7 +148,7 @@ struct TExpansiveInputReading {
 //  - a water-content point count that is not an integer ends the reading
 //    with its Error (the run ends before any result changes).
 TExpansiveInputReading ReadExpansiveDesignInputs(const TExpansiveDesignInput& InUse,
-                                                 const TExpansiveEditTexts& Texts);
+                                                 const TFieldTexts<TExpansiveField>& Texts);
 
 // The water-content point count of its edit: an integer with optional blanks
 // and sign; anything else raises EProgramError naming the text.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/FieldReading.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
@@ -51,8 +52,37 @@ double NumberOrZero(const std::string& Text) {
     return value;
 }
 
-bool ReadNumber(const std::string& Text, double& Value) {
-    return TryTextToFloat(NormalizeDecimalSeparator(Text), Value);
+using SF = TFootingStructuralField;
+
+// The text of a field as the run reads it.
+std::string TextOf(const TFootingStructuralDesignInput& In, SF Field) { return In.Texts[Field].value_or(""); }
+
+// A field read as a number with either decimal separator.
+TFieldReading ReadField(const TFootingStructuralDesignInput& In, SF Field, const std::string& Message) {
+    return ReadNumberField(NormalizeDecimalSeparator(TextOf(In, Field)), Message);
+}
+
+// A field that must be a number: otherwise the number parser's error.
+double RequireNumberField(const TFootingStructuralDesignInput& In, SF Field) {
+    const std::string text = TextOf(In, Field);
+    const TFieldReading f = ReadField(In, Field, "'" + text + "' IS NOT A VALID FLOATING POINT VALUE");
+    if (!f.Value) RaiseProgramError(f.Message);
+    return *f.Value;
+}
+
+// A field that reads as 0 when its text is no number.
+double NumberFieldOrZero(const TFootingStructuralDesignInput& In, SF Field) {
+    return ReadField(In, Field, std::string()).Value.value_or(0.0);
+}
+
+// Writes Text into Field: in place of an earlier write of the field, else after the others.
+void WriteField(TFootingStructuralDesignResult& R, SF Field, const std::string& Text) {
+    for (TFootingStructuralWrite& w : R.Writes)
+        if (w.Field == Field) {
+            w.Text = Text;
+            return;
+        }
+    R.Writes.push_back({Field, Text});
 }
 
 void EmptyRow(std::array<std::string, RebarColCount>& Row) {
@@ -154,40 +184,43 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
     }
 
     if (!(F.B > 0.0) || !(F.L > 0.0)) RaiseProgramError("THE SELECTED FOOTING HAS NO SIZE");
-    R.WriteBack.FootingWidth = Fixed(F.B, 2);
-    R.WriteBack.FootingLength = longFooting ? std::string("LONG") : Fixed(F.L, 2);
+    WriteField(R, SF::FootingB, Fixed(F.B, 2));
+    WriteField(R, SF::FootingL, longFooting ? std::string("LONG") : Fixed(F.L, 2));
 
     // Factored load.
-    double Pu = 0.0;
-    if (!ReadNumber(In.FactoredLoad, Pu) || Pu < 0.0) {
-        R.WriteBack.FactoredLoad = Fixed(kResetLoadFactor * F.Load / U.LoadFactor, 2);
+    const TFieldReading load = ReadField(In, SF::FactoredLoad, kFactoredLoadMessage);
+    if (!load.Value || *load.Value < 0.0) {
+        WriteField(R, SF::FactoredLoad, Fixed(kResetLoadFactor * F.Load / U.LoadFactor, 2));
         R.Status = TFootingStructuralStatus::Refused;
         R.Message = kFactoredLoadMessage;
         return R;
     }
-    Pu *= U.LoadFactor;
+    const double Pu = *load.Value * U.LoadFactor;
     if (Pu < F.Load) {
         if (R.LoadsEdited) R.Warning = kFactoredBelowUnfactoredWarning;
         R.LoadsEdited = false;
     }
 
     // Starting thickness.
-    std::string thicknessText = In.Thickness;
+    std::string thicknessText = TextOf(In, SF::Thickness);
     if (In.UseMinimumThickness) {
         thicknessText = Fixed(U.MinThickness, 0);
-        R.WriteBack.Thickness = thicknessText;
+        WriteField(R, SF::Thickness, thicknessText);
     } else {
-        double typed = 0.0;
-        if (!ReadNumber(In.Thickness, typed)) {
-            R.WriteBack.Thickness = Fixed(U.MinThickness, 1);
+        const TFieldReading thickness =
+            ReadField(In, SF::Thickness,
+                      std::string(kThicknessMessagePrefix) + Fixed(U.MinThickness, 1) + " " +
+                          SmallLengthUnitLabel(System));
+        if (!thickness.Value) {
+            WriteField(R, SF::Thickness, Fixed(U.MinThickness, 1));
             R.Status = TFootingStructuralStatus::Refused;
-            R.Message = std::string(kThicknessMessagePrefix) + Fixed(U.MinThickness, 1) + " " +
-                        SmallLengthUnitLabel(System);
+            R.Message = thickness.Message;
             return R;
         }
+        const double typed = *thickness.Value;
         if (typed < U.MinThickness) {
             thicknessText = Fixed(U.MinThickness, 1);
-            R.WriteBack.Thickness = thicknessText;
+            WriteField(R, SF::Thickness, thicknessText);
         }
         // A footing thicker than it is wide is not designed (a failing size
         // is raised up to that width at most); the typed text stays.
@@ -206,8 +239,8 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
     R.YieldStrengthTyped = !In.StoredYieldStrength.has_value();
     R.ConcreteStrength = In.StoredConcreteStrength.value_or(0.0);
     R.YieldStrength = In.StoredYieldStrength.value_or(0.0);
-    if (R.ConcreteStrengthTyped) R.ConcreteStrength = StrToFloatEitherSeparator(In.ConcreteStrength);
-    if (R.YieldStrengthTyped) R.YieldStrength = StrToFloatEitherSeparator(In.YieldStrength);
+    if (R.ConcreteStrengthTyped) R.ConcreteStrength = RequireNumberField(In, SF::ConcreteStrength);
+    if (R.YieldStrengthTyped) R.YieldStrength = RequireNumberField(In, SF::YieldStrength);
     const TStrengthRange fcRange = ConcreteStrengthRange(In.Code, System);
     const TStrengthRange fyRange = YieldStrengthRange(In.Code, System);
     const char* refusedStrength = nullptr;
@@ -227,22 +260,19 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
     }
     const double fc = R.ConcreteStrength;
     const double fy = R.YieldStrength;
-    double c1 = StrToFloatEitherSeparator(In.ColumnWidth);
-    double c2 = StrToFloatEitherSeparator(In.ColumnLength);
+    double c1 = RequireNumberField(In, SF::ColumnWidth);
+    double c2 = RequireNumberField(In, SF::ColumnLength);
     if (!(c1 > 0.0)) RaiseProgramError(kColumnWidthMessage);
     if (!(c2 > 0.0)) RaiseProgramError(kColumnLengthMessage);
-    std::string columnWidthText = In.ColumnWidth;
-    std::string columnLengthText = In.ColumnLength;
     if (c1 > F.B * U.u) {
         c1 = F.B * U.u;
-        columnWidthText = columnLengthText = Fixed(c1, 1);  // the width edit copies itself into the length edit
-        R.WriteBack.ColumnWidth = columnWidthText;
-        R.WriteBack.ColumnLength = columnLengthText;
+        // The width edit copies itself into the length edit.
+        WriteField(R, SF::ColumnWidth, Fixed(c1, 1));
+        WriteField(R, SF::ColumnLength, Fixed(c1, 1));
     }
     if (c2 > F.L * U.u || longFooting) {
         c2 = F.L * U.u;
-        columnLengthText = Fixed(c2, 1);
-        R.WriteBack.ColumnLength = columnLengthText;
+        WriteField(R, SF::ColumnLength, Fixed(c2, 1));
     }
     R.c1 = c1;
     R.c2 = c2;
@@ -260,7 +290,7 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
     if (R.RequiredThickness > hUser) {
         h = R.RequiredThickness;
         thicknessText = Fixed(h, 0);
-        R.WriteBack.Thickness = thicknessText;
+        WriteField(R, SF::Thickness, thicknessText);
     }
     R.Thickness = h;
 
@@ -271,8 +301,8 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
     const bool xOnCover = R.MX >= R.MY;
 
     const double h0 = h;
-    const double D = NumberOrZero(In.DeadLoad);
-    const double Lv = NumberOrZero(In.LiveLoad);
+    const double D = NumberFieldOrZero(In, SF::DeadLoad);
+    const double Lv = NumberFieldOrZero(In, SF::LiveLoad);
     const double ratio = ServiceRatio(D, Lv, In.Code);
     const double quAll = Pu / (F.B * LX);
     for (int i = 0; i < RebarSizeCount; ++i) {
@@ -400,11 +430,7 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
     R.ValidDesign = chosen.HasDesign && chosen.XBars > 0 && chosen.YBars > 0;
     R.p1 = {0.0, 0.0, 0.0};
     R.p2 = {F.B, F.L, (R.ValidDesign ? chosen.Thickness : R.Thickness) * U.k};
-    TFootingStructuralDesignInput drawn = In;
-    drawn.ColumnWidth = columnWidthText;
-    drawn.ColumnLength = columnLengthText;
-    drawn.FactoredLoad = R.WriteBack.FactoredLoad.value_or(In.FactoredLoad);
-    const TFootingDrawingInput d = FootingDrawingInputOf(drawn, R, index);
+    const TFootingDrawingInput d = FootingDrawingInputOf(In, R, index);
     if (!R.ValidDesign)
         R.Drawing = NoValidFootingDesign(d);
     else
@@ -434,16 +460,23 @@ TFootingDrawingInput FootingDrawingInputOf(const TFootingStructuralDesignInput& 
     d.SpacingY = S.SpacingY;
     d.CoverX = S.CoverX;
     d.CoverY = S.CoverY;
-    d.ConcreteStrengthText = Input.ConcreteStrength;
-    d.YieldStrengthText = Input.YieldStrength;
-    d.FactoredLoadText = Input.FactoredLoad;
-    d.ColumnWidthText = Result.WriteBack.ColumnWidth.value_or(Input.ColumnWidth);
-    d.ColumnLengthText = Result.WriteBack.ColumnLength.value_or(Input.ColumnLength);
+    d.ConcreteStrengthText = TextOf(Input, SF::ConcreteStrength);
+    d.YieldStrengthText = TextOf(Input, SF::YieldStrength);
+    d.FactoredLoadText = TextOf(Input, SF::FactoredLoad);
+    d.ColumnWidthText = WrittenFootingText(Result, SF::ColumnWidth).value_or(TextOf(Input, SF::ColumnWidth));
+    d.ColumnLengthText = WrittenFootingText(Result, SF::ColumnLength).value_or(TextOf(Input, SF::ColumnLength));
     d.Df = Input.Footing.Df;
     d.ShowRebars = Input.ShowRebars;
     d.ShowAxes = Input.ShowAxes;
     d.SelectedRebarIndex = i + 1;
     return d;
+}
+
+std::optional<std::string> WrittenFootingText(const TFootingStructuralDesignResult& Result,
+                                              TFootingStructuralField Field) {
+    for (const TFootingStructuralWrite& w : Result.Writes)
+        if (w.Field == Field) return w.Text;
+    return std::nullopt;
 }
 
 void CommitFootingStructuralDesign(const TFootingStructuralDesignResult& Result, const std::string& Path) {

@@ -5,9 +5,10 @@
 //
 // A design has three steps, each a plain function:
 //  - RunFootingStructuralDesign takes the selected footing and the texts of
-//    the design window's inputs in one record and returns the bar table, the
-//    texts to write back into the edits, the per-size data and the drawing of
-//    the chosen size (bars, scene and file text). It reads no global and
+//    the design window's inputs (keyed by TFootingStructuralField) in one
+//    record and returns the bar table, the texts to write back into the
+//    edits, the per-size data and the drawing of the chosen size (bars,
+//    scene and file text). It reads no global and
 //    writes none. A refused input (the factored load, the thickness or a
 //    strength outside its range) is a status of the result with the message
 //    to show, never an exception;
@@ -26,7 +27,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "shallow/FootingReinforcement.h"
 
@@ -62,25 +65,36 @@ struct TRebarSize {
 };
 std::array<TRebarSize, RebarSizeCount> RebarSeries(uint8_t System, uint8_t MetricChoice);
 
+// The edits of the design window the run reads or writes back; the footing
+// width and length are only written (the run takes the footing's size from
+// the selected footing).
+enum class TFootingStructuralField {
+    ConcreteStrength,  // EdtFcp
+    YieldStrength,     // EdtFy
+    ColumnWidth,       // EDTColumnWidth (c1)
+    ColumnLength,      // EDTColumnLength (c2)
+    FactoredLoad,      // EDTFootingFactoredLoad, kips or kN
+    DeadLoad,          // EDTFootingDeadLoad
+    LiveLoad,          // EDTFootingLiveLoad
+    Thickness,         // EDTFootingThickness
+    FootingB,          // EDTFootingWidth: B, two decimals
+    FootingL,          // EDTFootingLength: L, two decimals, or "LONG"
+    Count
+};
+
 struct TFootingStructuralDesignInput {
     TSelectedFooting Footing;        // the row as the bearing-capacity run made it
     uint8_t System = 0;              // 0 US customary, 1 SI
     int Code = 0;                    // item index of the code list
     uint8_t MetricChoice = 0;        // SI bar series
     uint8_t MinimumBasis = 0;        // ACI minimum steel basis
-    // Texts of the window's edits, as typed.
-    std::string ConcreteStrength;    // EdtFcp
-    std::string YieldStrength;       // EdtFy
+    // Texts of the window's edits, as typed; a field without a text reads as
+    // an empty text. The strength texts also label the drawing's file.
+    TFieldTexts<TFootingStructuralField> Texts;
     // The stored strengths when the user has not typed one: the run uses
     // them, not the edit's text (which may show a rounded grade).
     std::optional<double> StoredConcreteStrength;
     std::optional<double> StoredYieldStrength;
-    std::string ColumnWidth;         // EDTColumnWidth (c1)
-    std::string ColumnLength;        // EDTColumnLength (c2)
-    std::string FactoredLoad;        // EDTFootingFactoredLoad, kips or kN
-    std::string DeadLoad;            // EDTFootingDeadLoad
-    std::string LiveLoad;            // EDTFootingLiveLoad
-    std::string Thickness;           // EDTFootingThickness
     bool UseMinimumThickness = true; // "Use Min Required"
     bool LoadsEdited = false;        // `FootingLoadsEdited`
     int SelectedRebarIndex = 1;      // the size shown before the run
@@ -90,18 +104,11 @@ struct TFootingStructuralDesignInput {
 
 enum class TFootingStructuralStatus {
     Designed,  // the table is filled and a bar size is chosen
-    Refused    // an input was refused: Message says which; the edit is reset (WriteBack)
+    Refused    // an input was refused: Message says which; the edit is reset (Writes)
 };
 
-// Texts to write into the window's edits; empty: leave the edit as it is.
-struct TFootingStructuralWriteBack {
-    std::optional<std::string> FactoredLoad;
-    std::optional<std::string> Thickness;
-    std::optional<std::string> ColumnWidth;
-    std::optional<std::string> ColumnLength;
-    std::optional<std::string> FootingWidth;   // B, two decimals
-    std::optional<std::string> FootingLength;  // L, two decimals, or "LONG"
-};
+// A text written back into one of the window's edits.
+using TFootingStructuralWrite = TFieldWrite<TFootingStructuralField>;
 
 // The design of one bar size.
 struct TRebarSizeDesign {
@@ -141,7 +148,10 @@ struct TFootingStructuralDesignResult {
     TFootingStructuralStatus Status = TFootingStructuralStatus::Designed;
     std::string Message;   // the refusal
     std::string Warning;   // shown with OK, the run goes on; empty when none
-    TFootingStructuralWriteBack WriteBack;
+    // Texts to write into the window's edits, in the order the run wrote
+    // them: each field at most once, at the place of its first write, with
+    // its last text. A field not written keeps its text.
+    std::vector<TFootingStructuralWrite> Writes;
     // The inputs as the run used them.
     int Code = 0;
     double ConcreteStrength = 0.0;
@@ -200,6 +210,10 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
 // check box changes: the window redraws with it).
 TFootingDrawingInput FootingDrawingInputOf(const TFootingStructuralDesignInput& Input,
                                            const TFootingStructuralDesignResult& Result, int RebarIndex);
+
+// The text the run wrote back into Field, if it wrote one.
+std::optional<std::string> WrittenFootingText(const TFootingStructuralDesignResult& Result,
+                                              TFootingStructuralField Field);
 
 // Copies a designed run into the program state (see the top of this header);
 // Path is the file the drawing is written to.

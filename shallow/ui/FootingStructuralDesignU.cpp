@@ -9,6 +9,7 @@
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
 #include "model/D3Scene.h"
+#include "model/FieldReading.h"
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
@@ -71,6 +72,27 @@ constexpr double kPlanYrotation = 0.0, kPlanZrotation = -90.0;
 constexpr int kInputsWidth = 580;
 // Starting height of the footing box before the first design (length units).
 constexpr double kStartBoxHeight = 12.0;
+
+// The edit of each field the design reads or writes back.
+using TFieldEdits = TFieldTable<TFootingStructuralField, QLineEdit* TFRMFootingStructuralDesign::*>;
+using D = TFRMFootingStructuralDesign;
+constexpr TFieldEdits kFootingFieldEdits({
+    {TFootingStructuralField::ConcreteStrength, &D::EdtFcp},
+    {TFootingStructuralField::YieldStrength, &D::EdtFy},
+    {TFootingStructuralField::ColumnWidth, &D::EDTColumnWidth},
+    {TFootingStructuralField::ColumnLength, &D::EDTColumnLength},
+    {TFootingStructuralField::FactoredLoad, &D::EDTFootingFactoredLoad},
+    {TFootingStructuralField::DeadLoad, &D::EDTFootingDeadLoad},
+    {TFootingStructuralField::LiveLoad, &D::EDTFootingLiveLoad},
+    {TFootingStructuralField::Thickness, &D::EDTFootingThickness},
+    {TFootingStructuralField::FootingB, &D::EDTFootingWidth},
+    {TFootingStructuralField::FootingL, &D::EDTFootingLength},
+});
+
+// The edit of a field of the window.
+QLineEdit& FieldEdit(const TFRMFootingStructuralDesign& Window, TFootingStructuralField Field) {
+    return *(Window.*kFootingFieldEdits[Field]);
+}
 
 const char* const kDimensionsMessage =
     "FOOTING DIMENSIONS CANNOT BE CHANGED HERE.  CLOSE THIS WINDOW AND SELECT A DIFFERENT FOOTING TO PRODUCE ITS "
@@ -720,8 +742,8 @@ void TFRMFootingStructuralDesign::FormCreate() {
     p2 = {f.B, f.L, kStartBoxHeight};
     SetEdit(EDTColumnWidth, Fixed(f.ColumnWidthX, kColumnTextPrecision, 2));
     SetEdit(EDTColumnLength, Fixed(f.ColumnWidthY, kColumnTextPrecision, 2));
-    const double c1 = StrToFloatEitherSeparator(S(EDTColumnWidth->text()));
-    const double c2 = StrToFloatEitherSeparator(S(EDTColumnLength->text()));
+    const double c1 = StrToFloatEitherSeparator(S(FieldEdit(*this, TFootingStructuralField::ColumnWidth).text()));
+    const double c2 = StrToFloatEitherSeparator(S(FieldEdit(*this, TFootingStructuralField::ColumnLength).text()));
 
     const double h =
         StartingFootingThickness(ConcreteCode, f, c1, c2, FootingConcreteStrength, FootingRebarYield, UnitSystem);
@@ -770,7 +792,7 @@ void TFRMFootingStructuralDesign::ShowDesignButton() {
 void TFRMFootingStructuralDesign::EdtFcpChange() {
     double v = 0.0;
     fConcreteStrengthTyped = true;
-    if (TryTextToFloat(S(EdtFcp->text()), v) && v > 0.0) {
+    if (TryTextToFloat(S(FieldEdit(*this, TFootingStructuralField::ConcreteStrength).text()), v) && v > 0.0) {
         FootingConcreteStrength = v;
         ForgetFootingStrengthConversion();
     }
@@ -779,7 +801,7 @@ void TFRMFootingStructuralDesign::EdtFcpChange() {
 void TFRMFootingStructuralDesign::EdtFyChange() {
     double v = 0.0;
     fYieldStrengthTyped = true;
-    if (TryTextToFloat(S(EdtFy->text()), v) && v > 0.0) {
+    if (TryTextToFloat(S(FieldEdit(*this, TFootingStructuralField::YieldStrength).text()), v) && v > 0.0) {
         FootingRebarYield = v;
         ForgetFootingStrengthConversion();
     }
@@ -791,7 +813,7 @@ void TFRMFootingStructuralDesign::EDTFootingThicknessChange() { ShowDesignButton
 void TFRMFootingStructuralDesign::CBMinFootThicknessClick() { ShowDesignButton(); }
 
 void TFRMFootingStructuralDesign::EDTColumnWidthChange() {
-    SetEdit(EDTColumnLength, EDTColumnWidth->text());
+    SetEdit(EDTColumnLength, FieldEdit(*this, TFootingStructuralField::ColumnWidth).text());
     ShowDesignButton();
 }
 
@@ -809,8 +831,8 @@ void TFRMFootingStructuralDesign::EDTFootingThicknessClick() {
 }
 
 void TFRMFootingStructuralDesign::FactoredLoadFromServiceLoads() {
-    const double D = NumberOrZero(*EDTFootingDeadLoad);
-    const double L = NumberOrZero(*EDTFootingLiveLoad);
+    const double D = NumberOrZero(FieldEdit(*this, TFootingStructuralField::DeadLoad));
+    const double L = NumberOrZero(FieldEdit(*this, TFootingStructuralField::LiveLoad));
     SetEdit(EDTFootingFactoredLoad, Fixed(FactoredFootingLoad(ConcreteCode, D, L), kTextPrecision, 2));
     FootingLoadsEdited = true;
 }
@@ -877,18 +899,14 @@ void TFRMFootingStructuralDesign::DesignFooting() {
     in.Code = std::max(0, CBConcreteCode->currentIndex());
     in.MetricChoice = FootingMetricChoice;
     in.MinimumBasis = MinimumReinforcementBasis;
-    in.ConcreteStrength = S(EdtFcp->text());
-    in.YieldStrength = S(EdtFy->text());
+    for (std::size_t f = 0; f < FieldCount<TFootingStructuralField>; ++f) {
+        const auto field = static_cast<TFootingStructuralField>(f);
+        in.Texts[field] = S(FieldEdit(*this, field).text());
+    }
     // The edits may show a converted strength's grade: until the user types,
     // the design uses the stored strength.
     if (!fConcreteStrengthTyped) in.StoredConcreteStrength = FootingConcreteStrength;
     if (!fYieldStrengthTyped) in.StoredYieldStrength = FootingRebarYield;
-    in.ColumnWidth = S(EDTColumnWidth->text());
-    in.ColumnLength = S(EDTColumnLength->text());
-    in.FactoredLoad = S(EDTFootingFactoredLoad->text());
-    in.DeadLoad = S(EDTFootingDeadLoad->text());
-    in.LiveLoad = S(EDTFootingLiveLoad->text());
-    in.Thickness = S(EDTFootingThickness->text());
     in.UseMinimumThickness = CBMinFootThickness->isChecked();
     in.LoadsEdited = FootingLoadsEdited;
     in.SelectedRebarIndex = SelectedRebarIndex;
@@ -896,24 +914,30 @@ void TFRMFootingStructuralDesign::DesignFooting() {
     in.ShowAxes = CBShowAxes->isChecked();
     const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
 
-    // The edits the run corrects, each through its change handler.
-    const TFootingStructuralWriteBack& wb = r.WriteBack;
-    if (wb.FootingWidth) SetEdit(EDTFootingWidth, Q(*wb.FootingWidth));
-    if (wb.FootingLength) SetEdit(EDTFootingLength, Q(*wb.FootingLength));
+    // The edits the run corrects, each through its change handler, in the
+    // order the run wrote them: the footing's size, then the factored load
+    // and the thickness of a refusal, or after the warning the thickness and
+    // the column sides of a design.
+    std::size_t next = 0;
+    auto apply = [&](auto Until) {
+        for (; next < r.Writes.size() && !Until(r.Writes[next].Field); ++next)
+            SetEdit(&FieldEdit(*this, r.Writes[next].Field), Q(r.Writes[next].Text));
+    };
+    apply([](TFootingStructuralField f) {
+        return f != TFootingStructuralField::FootingB && f != TFootingStructuralField::FootingL;
+    });
     if (IsLongFooting()) LblFootLength->clear();
-    if (wb.FactoredLoad) SetEdit(EDTFootingFactoredLoad, Q(*wb.FactoredLoad));
     const std::string path = ProgramFolder + FootingStructuralDesignFileName;
+    auto none = [](TFootingStructuralField) { return false; };
     if (r.Status == TFootingStructuralStatus::Refused) {
-        if (wb.Thickness) SetEdit(EDTFootingThickness, Q(*wb.Thickness));
+        apply(none);
         CommitFootingStructuralDesign(r, path);
         platform::ShowErrorMessage(Q(r.Message));
         return;
     }
     if (!r.Warning.empty())
         platform::MessageDlg(Q(r.Warning), platform::TMsgDlgType::Warning, platform::mbOK);
-    if (wb.Thickness) SetEdit(EDTFootingThickness, Q(*wb.Thickness));
-    if (wb.ColumnWidth) SetEdit(EDTColumnWidth, Q(*wb.ColumnWidth));
-    if (wb.ColumnLength) SetEdit(EDTColumnLength, Q(*wb.ColumnLength));
+    apply(none);
     CommitFootingStructuralDesign(r, path);
 
     // The table and the per-size data.

@@ -6,6 +6,7 @@
 
 #include "app/PageServices.h"
 #include "app/UiText.h"
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -56,6 +57,15 @@ const char* const kShallowHint =
 const char* const kPilesHint =
     "INFORMATION ON THE DESIGN OF EACH CONSIDERED PILE - PLUS - MINIMUM REQUIRED PILE LENGTH TO RESIST UPLIFT DUE TO "
     "EXPANSIVE SOILS";
+// The edit of each field the design reads.
+using C = TExpansivePageControls;
+constexpr TFieldTable<TExpansiveField, QLineEdit* C::*> kExpansiveFieldEdits({
+    {TExpansiveField::Swell, &C::EDTAcceptableSwell},
+    {TExpansiveField::ActiveZoneDepth, &C::EDTActiveDepth},
+    {TExpansiveField::WaterContentPoints, &C::EDTWaterContentRangePoints},
+    {TExpansiveField::PileCapacityAvailable, &C::EDTPileCapacityAvailable},
+});
+
 // A row whose search found no answer shows this instead of a number.
 const char* const kNoSolution = "NO SOLUTION";
 // The heading of the bearing-capacity grid's column 2 when it holds loads.
@@ -384,11 +394,12 @@ void TExpansivePage::ExpansivePageEntry(QObject* Sender) {
     PreviousPageIndex = pgExpansive;
 
     // The inputs; a text that is not a number ends the entry here.
-    ActiveDepth = StrToFloatEitherSeparator(S(EDTActiveDepth->text()));
+    auto text = [this](TExpansiveField Field) { return S((this->*kExpansiveFieldEdits[Field])->text()); };
+    ActiveDepth = StrToFloatEitherSeparator(text(TExpansiveField::ActiveZoneDepth));
     // XI takes part in no result, but a text that is no number ends the entry as well.
     StrToFloatEitherSeparator(S(EDTXI->text()));
-    WaterContentRangePoints = ReadWaterContentRangePoints(S(EDTWaterContentRangePoints->text()));
-    AcceptableSwell = std::max(StrToFloatEitherSeparator(S(EDTAcceptableSwell->text())), MinAcceptableSwell);
+    WaterContentRangePoints = ReadWaterContentRangePoints(text(TExpansiveField::WaterContentPoints));
+    AcceptableSwell = std::max(StrToFloatEitherSeparator(text(TExpansiveField::Swell)), MinAcceptableSwell);
 
     // The compressibility of the layers.
     {
@@ -441,19 +452,19 @@ void TExpansivePage::BBTNExpansiveDesignClick() {
     inUse.AcceptableSwell = AcceptableSwell;
     inUse.ActiveDepth = ActiveDepth;
     inUse.WaterContentRangePoints = WaterContentRangePoints;
-    const TExpansiveInputReading reading =
-        ReadExpansiveDesignInputs(inUse, {S(EDTAcceptableSwell->text()), S(EDTActiveDepth->text()),
-                                          S(EDTWaterContentRangePoints->text()), S(EDTPileCapacityAvailable->text())});
-    std::size_t shown = 0;
-    auto show = [&](const std::optional<std::string>& back, QLineEdit* edit) {
-        if (shown < reading.Messages.size()) platform::ShowErrorMessage(Q(reading.Messages[shown++]));
-        if (back) edit->setText(Q(*back));
-    };
+    TFieldTexts<TExpansiveField> texts;
+    for (std::size_t f = 0; f < FieldCount<TExpansiveField>; ++f) {
+        const auto field = static_cast<TExpansiveField>(f);
+        texts[field] = S((this->*kExpansiveFieldEdits[field])->text());
+    }
+    const TExpansiveInputReading reading = ReadExpansiveDesignInputs(inUse, texts);
     // Each message with the rewriting of its edit, in reading order.
-    if (reading.WriteBack.AcceptableSwell) show(reading.WriteBack.AcceptableSwell, EDTAcceptableSwell);
-    if (reading.WriteBack.ActiveDepth) show(reading.WriteBack.ActiveDepth, EDTActiveDepth);
+    std::size_t shown = 0;
+    for (const TFieldWrite<TExpansiveField>& w : reading.Writes) {
+        if (shown < reading.Messages.size()) platform::ShowErrorMessage(Q(reading.Messages[shown++]));
+        (this->*kExpansiveFieldEdits[w.Field])->setText(Q(w.Text));
+    }
     if (!reading.Error.empty()) RaiseProgramError(reading.Error);
-    if (reading.WriteBack.PileCapacityAvailable) show(reading.WriteBack.PileCapacityAvailable, EDTPileCapacityAvailable);
 
     TExpansiveDesignInput in = reading.Input;
     ShowHintsExpansive = Services_.HintsShown();

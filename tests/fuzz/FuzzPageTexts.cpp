@@ -150,10 +150,8 @@ void FuzzHelicalPile(TTexts& t, std::uint8_t units, unsigned switches) {
 }
 
 void FuzzExpansive(TTexts& t) {
-    TExpansiveEditTexts texts;
-    for (auto* field :
-         {&texts.AcceptableSwell, &texts.ActiveDepth, &texts.WaterContentRangePoints, &texts.PileCapacityAvailable})
-        *field = t.Text();
+    TFieldTexts<TExpansiveField> texts;
+    for (std::size_t f = 0; f < FieldCount<TExpansiveField>; ++f) texts[static_cast<TExpansiveField>(f)] = t.Text();
     const TExpansiveInputReading r = ReadExpansiveDesignInputs(TExpansiveDesignInput{}, texts);
     if (!r.Error.empty()) return;
     const TExpansiveDesignInput& in = r.Input;

@@ -361,9 +361,23 @@ TEST(ExpansiveDesignRun, CommitLeavesTheWarningsAndTheInputs) {
 // Reading the edits
 // ---------------------------------------------------------------------------
 
+// The texts of the four edits, each as typed.
+struct EditTexts {
+    std::string Swell, Depth, Points, Share;
+};
+
+TFieldTexts<TExpansiveField> FieldTexts(const EditTexts& Edits) {
+    TFieldTexts<TExpansiveField> texts;
+    texts[TExpansiveField::Swell] = Edits.Swell;
+    texts[TExpansiveField::ActiveZoneDepth] = Edits.Depth;
+    texts[TExpansiveField::WaterContentPoints] = Edits.Points;
+    texts[TExpansiveField::PileCapacityAvailable] = Edits.Share;
+    return texts;
+}
+
 struct ReadingCase {
     const char* Name;
-    TExpansiveEditTexts Texts;
+    EditTexts Texts;
     double Swell;
     double Active;
     double Share;
@@ -381,14 +395,47 @@ TEST_P(ExpansiveReadingTest, ReadsOrRewritesEachEdit) {
     TExpansiveDesignInput inUse;
     inUse.AcceptableSwell = 0.75;
     inUse.ActiveDepth = 10.0;
-    const TExpansiveInputReading r = ReadExpansiveDesignInputs(inUse, c.Texts);
+    const TExpansiveInputReading r = ReadExpansiveDesignInputs(inUse, FieldTexts(c.Texts));
     EXPECT_DOUBLE_EQ(r.Input.AcceptableSwell, c.Swell);
     EXPECT_DOUBLE_EQ(r.Input.ActiveDepth, c.Active);
     EXPECT_DOUBLE_EQ(r.Input.PermanentLoadShare, c.Share);
     EXPECT_EQ(r.Messages, c.Messages);
-    EXPECT_EQ(r.WriteBack.AcceptableSwell, c.SwellBack);
-    EXPECT_EQ(r.WriteBack.ActiveDepth, c.ActiveBack);
-    EXPECT_EQ(r.WriteBack.PileCapacityAvailable, c.ShareBack);
+    // The texts written back, in the order of the edits.
+    std::vector<TFieldWrite<TExpansiveField>> writes;
+    if (c.SwellBack) writes.push_back({TExpansiveField::Swell, *c.SwellBack});
+    if (c.ActiveBack) writes.push_back({TExpansiveField::ActiveZoneDepth, *c.ActiveBack});
+    if (c.ShareBack) writes.push_back({TExpansiveField::PileCapacityAvailable, *c.ShareBack});
+    EXPECT_EQ(r.Writes, writes);
+}
+
+// A field the page gives no text for keeps the value in use, without a
+// message or a text written back.
+TEST(ExpansiveReading, AFieldWithoutTextKeepsTheValueInUse) {
+    DecimalSeparator = '.';
+    TExpansiveDesignInput inUse;
+    inUse.AcceptableSwell = 1.5;
+    inUse.ActiveDepth = 7.5;
+    inUse.WaterContentRangePoints = 9;
+    inUse.PermanentLoadShare = 0.35;
+    const TExpansiveInputReading none = ReadExpansiveDesignInputs(inUse, TFieldTexts<TExpansiveField>{});
+    EXPECT_EQ(none.Input.AcceptableSwell, 1.5);
+    EXPECT_EQ(none.Input.ActiveDepth, 7.5);
+    EXPECT_EQ(none.Input.WaterContentRangePoints, 9);
+    EXPECT_EQ(none.Input.PermanentLoadShare, 0.35);
+    EXPECT_TRUE(none.Messages.empty());
+    EXPECT_TRUE(none.Writes.empty());
+    EXPECT_TRUE(none.Error.empty());
+    // Only the fields given are read: the swell text "x" rewrites its edit
+    // alone, the pile share "50" gives 0.5.
+    TFieldTexts<TExpansiveField> some;
+    some[TExpansiveField::Swell] = "x";
+    some[TExpansiveField::PileCapacityAvailable] = "50";
+    const TExpansiveInputReading r = ReadExpansiveDesignInputs(inUse, some);
+    EXPECT_EQ(r.Input.AcceptableSwell, 1.5);
+    EXPECT_EQ(r.Input.ActiveDepth, 7.5);
+    EXPECT_EQ(r.Input.PermanentLoadShare, 0.5);
+    EXPECT_EQ(r.Messages, (std::vector<std::string>{"Please provide a valid number for Acceptable Swell"}));
+    EXPECT_EQ(r.Writes, (std::vector<TFieldWrite<TExpansiveField>>{{TExpansiveField::Swell, "1.5"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -430,9 +477,9 @@ TEST(ExpansiveReading, TheWaterContentPointsMustBeAnInteger) {
         EXPECT_THROW(ReadWaterContentRangePoints(text), EProgramError) << text;
     // The reading stops there, after the messages of the edits before it.
     TExpansiveDesignInput inUse;
-    const TExpansiveInputReading r = ReadExpansiveDesignInputs(inUse, {"x", "10", "5.5", "abc"});
+    const TExpansiveInputReading r = ReadExpansiveDesignInputs(inUse, FieldTexts({"x", "10", "5.5", "abc"}));
     EXPECT_EQ(r.Error, "'5.5' IS NOT A VALID INTEGER VALUE");
     EXPECT_EQ(r.Messages, (std::vector<std::string>{"Please provide a valid number for Acceptable Swell"}));
-    EXPECT_FALSE(r.WriteBack.PileCapacityAvailable);
-    EXPECT_TRUE(ReadExpansiveDesignInputs(inUse, {"0.75", "10", "5", "20"}).Error.empty());
+    EXPECT_EQ(r.Writes, (std::vector<TFieldWrite<TExpansiveField>>{{TExpansiveField::Swell, "0.8"}}));
+    EXPECT_TRUE(ReadExpansiveDesignInputs(inUse, FieldTexts({"0.75", "10", "5", "20"})).Error.empty());
 }

@@ -33,6 +33,7 @@ std::vector<std::string> Lines(const std::string& Bytes) {
 
 using footing_inputs::RectangularSI;
 using footing_inputs::SquareUS;
+using TField = TFootingStructuralField;
 
 class FootingStructuralDesignTest : public ::testing::Test {
 protected:
@@ -45,6 +46,30 @@ protected:
 
 }  // namespace
 
+// Each edit is written back once, at the place of its first write, with its
+// last text: the square footing starts from the minimum thickness, 8 in, and
+// the shear then needs 16 in (15.9 in, rounded up to the 0.5 in step: see the
+// hand check of the manual example), so the window's thickness edit shows 16
+// and is written once, after the footing's size.
+TEST_F(FootingStructuralDesignTest, EachEditIsWrittenBackOnceInTheOrderOfItsFirstWrite) {
+    const TFootingStructuralDesignResult r = RunFootingStructuralDesign(SquareUS());
+    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed) << r.Message;
+    EXPECT_EQ(r.Writes, (std::vector<TFootingStructuralWrite>{
+                            {TField::FootingB, "6.00"}, {TField::FootingL, "6.00"}, {TField::Thickness, "16"}}));
+    // A column wider than the footing (100 in on 72 in) is cut to its width;
+    // the width edit copies itself into the length edit, so the width is
+    // written before the length.
+    TFootingStructuralDesignInput in = SquareUS();
+    in.Texts[TField::ColumnWidth] = in.Texts[TField::ColumnLength] = "100";
+    const TFootingStructuralDesignResult wide = RunFootingStructuralDesign(in);
+    ASSERT_GE(wide.Writes.size(), 5u);
+    EXPECT_EQ(wide.Writes[0].Field, TField::FootingB);
+    EXPECT_EQ(wide.Writes[1].Field, TField::FootingL);
+    EXPECT_EQ(wide.Writes[2].Field, TField::Thickness);
+    EXPECT_EQ(wide.Writes[3], (TFootingStructuralWrite{TField::ColumnWidth, "72.0"}));
+    EXPECT_EQ(wide.Writes[4], (TFootingStructuralWrite{TField::ColumnLength, "72.0"}));
+}
+
 TEST_F(FootingStructuralDesignTest, SquareFootingEveryBarSizeDesigned) {
     const TFootingStructuralDesignResult r = RunFootingStructuralDesign(SquareUS());
     ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
@@ -52,7 +77,7 @@ TEST_F(FootingStructuralDesignTest, SquareFootingEveryBarSizeDesigned) {
     EXPECT_DOUBLE_EQ(r.Pu, 201600.0);
     EXPECT_DOUBLE_EQ(r.qu, 5600.0);
     EXPECT_GE(r.Thickness, 8.0);
-    EXPECT_EQ(r.WriteBack.Thickness, FloatToTextFixed(r.Thickness, 10, 0));
+    EXPECT_EQ(WrittenFootingText(r, TField::Thickness), FloatToTextFixed(r.Thickness, 10, 0));
     for (int i = 0; i < RebarSizeCount; ++i) {
         const TRebarSizeDesign& s = r.Sizes[i];
         ASSERT_TRUE(s.HasDesign) << i;
@@ -103,28 +128,28 @@ TEST_F(FootingStructuralDesignTest, LoadCombinationsAndTheStartingThickness) {
 
 TEST_F(FootingStructuralDesignTest, RefusedInputsResetTheirEdit) {
     TFootingStructuralDesignInput in = SquareUS();
-    in.FactoredLoad = "-1";
+    in.Texts[TField::FactoredLoad] = "-1";
     TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
     EXPECT_EQ(r.Status, TFootingStructuralStatus::Refused);
     EXPECT_EQ(r.Message, "FACTORED LOAD MUST BE A VALID POSITIVE READ NUMBER");
-    EXPECT_EQ(r.WriteBack.FactoredLoad, "201.60");  // 1.4 x 144000 / 1000
+    EXPECT_EQ(WrittenFootingText(r, TField::FactoredLoad), "201.60");  // 1.4 x 144000 / 1000
 
     in = SquareUS();
     in.UseMinimumThickness = false;
-    in.Thickness = "x";
+    in.Texts[TField::Thickness] = "x";
     r = RunFootingStructuralDesign(in);
     EXPECT_EQ(r.Status, TFootingStructuralStatus::Refused);
     EXPECT_EQ(r.Message, "FOOTING THICKNESS MUST BE A VALID POSITIVE NUMBER, NOT LESS THAN 8.0 in.");
-    EXPECT_EQ(r.WriteBack.Thickness, "8.0");
+    EXPECT_EQ(WrittenFootingText(r, TField::Thickness), "8.0");
 
     in = SquareUS();
-    in.ConcreteStrength = "abc";
+    in.Texts[TField::ConcreteStrength] = "abc";
     EXPECT_THROW(RunFootingStructuralDesign(in), EProgramError);
 }
 
 TEST_F(FootingStructuralDesignTest, FactoredBelowUnfactoredWarnsOnceAfterAnEdit) {
     TFootingStructuralDesignInput in = SquareUS();
-    in.FactoredLoad = "100";
+    in.Texts[TField::FactoredLoad] = "100";
     in.LoadsEdited = true;
     TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
     EXPECT_EQ(r.Status, TFootingStructuralStatus::Designed);
@@ -134,8 +159,8 @@ TEST_F(FootingStructuralDesignTest, FactoredBelowUnfactoredWarnsOnceAfterAnEdit)
     r = RunFootingStructuralDesign(in);
     EXPECT_EQ(r.Warning, "");
     // A factored load of 0 is accepted, and zero service loads use the code's split.
-    in.FactoredLoad = "0";
-    in.DeadLoad = in.LiveLoad = "0";
+    in.Texts[TField::FactoredLoad] = "0";
+    in.Texts[TField::DeadLoad] = in.Texts[TField::LiveLoad] = "0";
     r = RunFootingStructuralDesign(in);
     EXPECT_EQ(r.Status, TFootingStructuralStatus::Designed);
 }
@@ -143,11 +168,11 @@ TEST_F(FootingStructuralDesignTest, FactoredBelowUnfactoredWarnsOnceAfterAnEdit)
 TEST_F(FootingStructuralDesignTest, TypedThicknessBelowMinimumIsRaised) {
     TFootingStructuralDesignInput in = SquareUS();
     in.UseMinimumThickness = false;
-    in.FactoredLoad = "10";  // a light load: the shear needs less than the minimum
-    in.Thickness = "6";
+    in.Texts[TField::FactoredLoad] = "10";  // a light load: the shear needs less than the minimum
+    in.Texts[TField::Thickness] = "6";
     const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
     EXPECT_DOUBLE_EQ(r.Thickness, 8.0);
-    EXPECT_EQ(r.WriteBack.Thickness, "8.0");
+    EXPECT_EQ(WrittenFootingText(r, TField::Thickness), "8.0");
 }
 
 TEST_F(FootingStructuralDesignTest, EurocodeRectangularFootingBothSeries) {
@@ -186,8 +211,8 @@ TEST_F(FootingStructuralDesignTest, NoBarSizeWithADesignWritesNoValidDesign) {
     TFootingStructuralDesignInput in = SquareUS();
     in.Footing.B = in.Footing.L = 3.0;
     in.Footing.Load = 10.0e6;
-    in.FactoredLoad = "14000";
-    in.ConcreteStrength = "2500";
+    in.Texts[TField::FactoredLoad] = "14000";
+    in.Texts[TField::ConcreteStrength] = "2500";
     const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
     ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed) << r.Message;
     for (const TRebarSizeDesign& s : r.Sizes) EXPECT_FALSE(s.HasDesign);
@@ -378,9 +403,9 @@ TFootingStructuralDesignInput UsFooting(TFootingShape Shape, double B, double q)
     in.Footing.LBRatio = in.Footing.L / B;
     in.Footing.Pressure = q;
     in.Footing.Load = Shape == TFootingShape::LongFooting ? q * B : q * B * in.Footing.L;
-    in.FactoredLoad = FloatToTextFixed(1.4 * in.Footing.Load / 1000.0, 10, 2);
-    in.DeadLoad = in.LiveLoad = FloatToTextFixed(0.5 * in.Footing.Load / 1000.0, 10, 2);
-    in.ColumnWidth = in.ColumnLength = "12";
+    in.Texts[TField::FactoredLoad] = FloatToTextFixed(1.4 * in.Footing.Load / 1000.0, 10, 2);
+    in.Texts[TField::DeadLoad] = in.Texts[TField::LiveLoad] = FloatToTextFixed(0.5 * in.Footing.Load / 1000.0, 10, 2);
+    in.Texts[TField::ColumnWidth] = in.Texts[TField::ColumnLength] = "12";
     return in;
 }
 
@@ -409,15 +434,15 @@ TEST_F(FootingStructuralDesignTest, AFailingSizesRaisedThicknessStaysInItsRow) {
     EXPECT_GT(r.Sizes[0].Thickness, r.Thickness);  // #4 needed a thicker footing
     EXPECT_EQ(r.Table[0][RebarColThickness], FloatToTextFixed(r.Sizes[0].Thickness, 10, 0));
     EXPECT_EQ(r.Table[1][RebarColThickness], start);
-    EXPECT_EQ(r.WriteBack.Thickness, start);
+    EXPECT_EQ(WrittenFootingText(r, TField::Thickness), start);
 
-    in.Thickness = r.WriteBack.Thickness.value_or(in.Thickness);
+    in.Texts[TField::Thickness] = WrittenFootingText(r, TField::Thickness).value_or(*in.Texts[TField::Thickness]);
     in.UseMinimumThickness = false;
     in.SelectedRebarIndex = 4;
     const TFootingStructuralDesignResult again = RunFootingStructuralDesign(in);
     EXPECT_EQ(again.Thickness, r.Thickness);
     EXPECT_EQ(again.Table, r.Table);
-    EXPECT_FALSE(again.WriteBack.Thickness.has_value());
+    EXPECT_FALSE(WrittenFootingText(again, TField::Thickness).has_value());
 }
 
 // The result file of every designed size says what its table row says:
@@ -508,8 +533,8 @@ TEST_F(FootingStructuralDesignTest, ASpacingIsRoundedOnceInSmallUnits) {
 TEST_F(FootingStructuralDesignTest, TheStoredStrengthsAreDesignedWith) {
     TFootingStructuralDesignInput in = RectangularSI();
     const double fc = 4500.0 * 0.00689475729, fy = 60000.0 * 0.00689475729;
-    in.ConcreteStrength = "30";
-    in.YieldStrength = "410";
+    in.Texts[TField::ConcreteStrength] = "30";
+    in.Texts[TField::YieldStrength] = "410";
     in.StoredConcreteStrength = fc;
     in.StoredYieldStrength = fy;
     const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
@@ -549,8 +574,8 @@ TEST_F(FootingStructuralDesignTest, StrengthsOutsideTheirRangeAreRefused) {
     };
     for (const Case& c : cases) {
         TFootingStructuralDesignInput in = c.Si ? RectangularSI() : SquareUS();
-        in.ConcreteStrength = c.Fc;
-        in.YieldStrength = c.Fy;
+        in.Texts[TField::ConcreteStrength] = c.Fc;
+        in.Texts[TField::YieldStrength] = c.Fy;
         FootingConcreteStrength = 1.0;
         const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
         EXPECT_EQ(r.Status, TFootingStructuralStatus::Refused) << c.Fc << " " << c.Fy;
@@ -567,7 +592,7 @@ TEST_F(FootingStructuralDesignTest, StrengthsOutsideTheirRangeAreRefused) {
 TEST_F(FootingStructuralDesignTest, EveryShownSpacingIsPhysicallyPossible) {
     for (const char* fy : {"500", "550", "600"}) {
         TFootingStructuralDesignInput in = RectangularSI();
-        in.YieldStrength = fy;
+        in.Texts[TField::YieldStrength] = fy;
         const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
         ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed) << fy;
         for (int i = 0; i < RebarSizeCount; ++i) {
@@ -611,7 +636,7 @@ TEST_F(FootingStructuralDesignTest, AHugeBarCountIsBoundedBeforeConversion) {
 TEST_F(FootingStructuralDesignTest, TheFlexureMinimumDesignsInSI) {
     TFootingStructuralDesignInput in = RectangularSI();
     in.Code = 0;
-    in.YieldStrength = "420";
+    in.Texts[TField::YieldStrength] = "420";
     in.MinimumBasis = 1;
     const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
     ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed);
@@ -627,15 +652,15 @@ TEST_F(FootingStructuralDesignTest, ATypedThicknessBeyondTheWidthIsRefused) {
     TFootingStructuralDesignInput in = SquareUS();
     in.UseMinimumThickness = false;
     for (const char* t : {"1e300", "500", "72.5"}) {
-        in.Thickness = t;
+        in.Texts[TField::Thickness] = t;
         const TFootingStructuralDesignResult r = RunFootingStructuralDesign(in);
         EXPECT_EQ(r.Status, TFootingStructuralStatus::Refused) << t;
         EXPECT_EQ(r.Message,
                   "FOOTING THICKNESS MUST BE A VALID POSITIVE NUMBER, NOT LESS THAN 8.0 in. AND NOT MORE THAN THE "
                   "FOOTING WIDTH, 72.0 in.")
             << t;
-        EXPECT_FALSE(r.WriteBack.Thickness.has_value()) << t;
+        EXPECT_FALSE(WrittenFootingText(r, TField::Thickness).has_value()) << t;
     }
-    in.Thickness = "72";
+    in.Texts[TField::Thickness] = "72";
     EXPECT_EQ(RunFootingStructuralDesign(in).Status, TFootingStructuralStatus::Designed);
 }

@@ -21,12 +21,12 @@ inline TFootingStructuralDesignInput SquareUS() {
     in.Footing.ColumnWidthX = in.Footing.ColumnWidthY = 10.0;
     in.System = 0;
     in.Code = 0;
-    in.ConcreteStrength = "4000";
-    in.YieldStrength = "60000";
-    in.ColumnWidth = in.ColumnLength = "10.0";
-    in.FactoredLoad = "201.60";
-    in.DeadLoad = in.LiveLoad = "72.00";
-    in.Thickness = "8";
+    in.Texts[TFootingStructuralField::ConcreteStrength] = "4000";
+    in.Texts[TFootingStructuralField::YieldStrength] = "60000";
+    in.Texts[TFootingStructuralField::ColumnWidth] = in.Texts[TFootingStructuralField::ColumnLength] = "10.0";
+    in.Texts[TFootingStructuralField::FactoredLoad] = "201.60";
+    in.Texts[TFootingStructuralField::DeadLoad] = in.Texts[TFootingStructuralField::LiveLoad] = "72.00";
+    in.Texts[TFootingStructuralField::Thickness] = "8";
     return in;
 }
 
@@ -43,13 +43,13 @@ inline TFootingStructuralDesignInput RectangularSI() {
     in.Footing.ColumnWidthY = 600.0;
     in.System = 1;
     in.Code = EurocodeConcreteCode;
-    in.ConcreteStrength = "30";
-    in.YieldStrength = "500";
-    in.ColumnWidth = "300";
-    in.ColumnLength = "600";
-    in.FactoredLoad = "2850";
-    in.DeadLoad = in.LiveLoad = "1000";
-    in.Thickness = "200";
+    in.Texts[TFootingStructuralField::ConcreteStrength] = "30";
+    in.Texts[TFootingStructuralField::YieldStrength] = "500";
+    in.Texts[TFootingStructuralField::ColumnWidth] = "300";
+    in.Texts[TFootingStructuralField::ColumnLength] = "600";
+    in.Texts[TFootingStructuralField::FactoredLoad] = "2850";
+    in.Texts[TFootingStructuralField::DeadLoad] = in.Texts[TFootingStructuralField::LiveLoad] = "1000";
+    in.Texts[TFootingStructuralField::Thickness] = "200";
     return in;
 }
 
