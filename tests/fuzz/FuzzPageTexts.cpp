@@ -121,20 +121,19 @@ void FuzzTransversePile(TTexts& t, unsigned switches) {
 }
 
 void FuzzHelicalPile(TTexts& t, std::uint8_t units, unsigned switches) {
-    THelicalPileEditTexts texts = HelicalPileFirstShowTexts(units);
-    for (auto* field : {&texts.TipFS, &texts.SideFS, &texts.SteelYield, &texts.CompressionLoad, &texts.TensionLoad,
-                        &texts.ShaftLength, &texts.ShaftDiameter, &texts.ShaftThickness,
-                        &texts.ShaftFrictionFraction, &texts.NumberOfHelixPlates})
-        if (t.More()) *field = t.Text();
+    THelicalPileTexts texts = HelicalPileFirstShowTexts(units);
+    for (std::size_t i = 0; i < FieldCount<THelicalPileField>; ++i)
+        if (t.More()) texts[static_cast<THelicalPileField>(i)] = t.Text();
+    THelicalPileGridTexts grid;
     const std::size_t rows = t.Count(8);
     for (std::size_t i = 0; i < rows; ++i) {
-        texts.HelixNumbers.push_back(t.Text());
-        texts.Diameters.push_back(t.Text());
-        texts.Depths.push_back(t.Text());
+        grid.HelixNumbers.push_back(t.Text());
+        grid.Diameters.push_back(t.Text());
+        grid.Depths.push_back(t.Text());
     }
-    texts.LoadType = THelicalLoadType(switches % 3);
-    texts.LoadsFactored = (switches & 4) != 0;
-    const THelicalPileInputReading r = ReadHelicalPileDesignInputs(CurrentHelicalPileDesignInput(), texts);
+    grid.LoadType = THelicalLoadType(switches % 3);
+    grid.LoadsFactored = (switches & 4) != 0;
+    const THelicalPileInputReading r = ReadHelicalPileDesignInputs(CurrentHelicalPileDesignInput(), texts, grid);
     if (r.Ended) return;
     const THelicalPileDesignInput& in = r.Input;
     AllFinite({in.TipFS, in.SideFS, in.SteelYield, in.CompressionLoad, in.TensionLoad, in.ShaftLength,
