@@ -91,10 +91,8 @@ void FuzzPileGroup(TTexts& t, unsigned switches) {
     current.UsesEccentricity = (switches & 2) != 0;
     current.SpacingX = current.CapWidth / current.Columns;
     current.SpacingY = current.CapLength / current.Rows;
-    TPileGroupTexts texts;
-    for (auto* field : {&texts.Width, &texts.Length, &texts.Rows, &texts.Columns, &texts.XSpacing, &texts.YSpacing,
-                        &texts.EccentricityX, &texts.EccentricityY, &texts.MomentX, &texts.MomentY})
-        *field = t.Optional();
+    TFieldTexts<TPileGroupField> texts;
+    for (std::size_t i = 0; i < FieldCount<TPileGroupField>; ++i) texts[static_cast<TPileGroupField>(i)] = t.Optional();
     const TPileGroupReading r = ReadPileGroupGeometry(current, texts, 1.0, UnitSystem);
     const TPileGroupGeometry& g = r.Geometry;
     AllFinite({g.CapWidth, g.CapLength, g.SpacingX, g.SpacingY, g.EccentricityX, g.EccentricityY, g.MomentX,
