@@ -27,28 +27,34 @@ void SetBenchProfile(uint8_t units) {
     DecimalSeparator = '.';
 }
 
-THelicalPileEditTexts BenchTexts(uint8_t units, THelicalLoadType type) {
-    THelicalPileEditTexts t = HelicalPileFirstShowTexts(units);
+// The page's texts of the benchmark's pile: its edits and its helix grid.
+struct TBenchTexts {
+    THelicalPileTexts Edits;
+    THelicalPileGridTexts Grid;
+};
+
+TBenchTexts BenchTexts(uint8_t units, THelicalLoadType type) {
+    TBenchTexts t{HelicalPileFirstShowTexts(units), {}};
     const bool si = units == 1;
-    t.NumberOfHelixPlates = "3";
-    t.HelixNumbers = {"1", "2", "3"};
-    t.Diameters = si ? std::vector<std::string>{"250", "300", "350"} : std::vector<std::string>{"10", "12", "14"};
-    t.Depths = si ? std::vector<std::string>{"3", "4.5", "6"} : std::vector<std::string>{"10", "15", "20"};
-    t.LoadType = type;
+    t.Edits[THelicalPileField::PlateCount] = "3";
+    t.Grid.HelixNumbers = {"1", "2", "3"};
+    t.Grid.Diameters = si ? std::vector<std::string>{"250", "300", "350"} : std::vector<std::string>{"10", "12", "14"};
+    t.Grid.Depths = si ? std::vector<std::string>{"3", "4.5", "6"} : std::vector<std::string>{"10", "15", "20"};
+    t.Grid.LoadType = type;
     // Loads the pile carries in this profile, so that the structural check runs.
-    t.CompressionLoad = si ? "20" : "5";
-    t.TensionLoad = si ? "20" : "5";
+    t.Edits[THelicalPileField::CompressionLoad] = si ? "20" : "5";
+    t.Edits[THelicalPileField::TensionLoad] = si ? "20" : "5";
     return t;
 }
 
 void BM_HelicalPileDesign(benchmark::State& state) {
     const auto units = static_cast<uint8_t>(state.range(0));
     SetBenchProfile(units);
-    const THelicalPileEditTexts texts = BenchTexts(units, static_cast<THelicalLoadType>(state.range(1)));
+    const TBenchTexts texts = BenchTexts(units, static_cast<THelicalLoadType>(state.range(1)));
     const THelicalPileDesignInput inUse = CurrentHelicalPileDesignInput();
     bool checked = false;
     for (auto _ : state) {
-        THelicalPileUpdate u = UpdateHelicalPileDesign(inUse, texts);
+        THelicalPileUpdate u = UpdateHelicalPileDesign(inUse, texts.Edits, texts.Grid);
         checked = u.Result && u.Result->StructuralCheckRan;
         benchmark::DoNotOptimize(u);
     }

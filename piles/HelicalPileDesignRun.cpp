@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/FieldReading.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -50,8 +51,14 @@ const char* const kNegativeCompressionMessage = "PLEASE PROVIDE A POSITIVE NUMBE
 const char* const kOverloadMessage = "THE APPLIED LOAD IS LARGER THAN THE PILE CAPACITY - PLEASE REDESIGN";
 const char* const kOverloadTensionBothMessage = "THE APPLIED LOAD IS LARGER THEN THE PILE CAPACITY - PLEASE REDESIGN";
 
-bool ReadEditNumber(const std::string& Text, double& Value) {
-    return TryTextToFloat(NormalizeDecimalSeparator(Text), Value);
+using TField = THelicalPileField;
+
+// A number of an edit: its text with either decimal separator, or the value
+// in use when the page gives no text for it.
+TFieldReading ReadEdit(const THelicalPileTexts& Texts, TField Field, double InUse, const std::string& Message) {
+    const std::optional<std::string>& text = Texts[Field];
+    if (!text) return TFieldReading{InUse, {}, std::nullopt};
+    return ReadNumberField(NormalizeDecimalSeparator(*text), Message);
 }
 
 std::string Fixed(double Value, int Digits) { return FloatToTextFixed(Value, kShownPrecision, Digits); }
@@ -73,8 +80,8 @@ bool TryReadInteger(const std::string& Text, int& Value) {
     return true;
 }
 
-std::string HelixLabel(const THelicalPileEditTexts& Texts, int i) {
-    if (i - 1 < static_cast<int>(Texts.HelixNumbers.size())) return Texts.HelixNumbers[i - 1];
+std::string HelixLabel(const THelicalPileGridTexts& Grid, int i) {
+    if (i - 1 < static_cast<int>(Grid.HelixNumbers.size())) return Grid.HelixNumbers[i - 1];
     return std::to_string(i);
 }
 
@@ -146,32 +153,29 @@ std::optional<std::string> InputRefusal(const THelicalPileDesignInput& In) {
 // Inputs
 // ---------------------------------------------------------------------------
 
-THelicalPileEditTexts HelicalPileFirstShowTexts(uint8_t System) {
-    THelicalPileEditTexts t;
+THelicalPileTexts HelicalPileFirstShowTexts(uint8_t System) {
+    THelicalPileTexts t;
     const bool si = System == 1;
-    t.CompressionLoad = si ? "45" : "10";
-    t.TensionLoad = si ? "45" : "10";
-    t.ShaftLength = si ? "9" : "30";
-    t.ShaftDiameter = si ? "50" : "2";
-    t.ShaftThickness = si ? "25" : "1";
-    t.SteelYield = si ? "250" : "36000";
-    t.TipFS = "2";
-    t.SideFS = "2";
-    t.ShaftFrictionFraction = "1";
-    t.NumberOfHelixPlates = "1";
-    t.HelixNumbers = {"1"};
-    t.Diameters = {""};
-    t.Depths = {""};
+    t[TField::CompressionLoad] = si ? "45" : "10";
+    t[TField::TensionLoad] = si ? "45" : "10";
+    t[TField::ShaftLength] = si ? "9" : "30";
+    t[TField::ShaftDiameter] = si ? "50" : "2";
+    t[TField::ShaftThickness] = si ? "25" : "1";
+    t[TField::SteelYield] = si ? "250" : "36000";
+    t[TField::TipFS] = "2";
+    t[TField::SideFS] = "2";
+    t[TField::ShaftFrictionFraction] = "1";
+    t[TField::PlateCount] = "1";
     return t;
 }
 
 THelicalPileInputReading ReadHelicalPileDesignInputs(const THelicalPileDesignInput& InUse,
-                                                     const THelicalPileEditTexts& Texts) {
+                                                     const THelicalPileTexts& Texts, const THelicalPileGridTexts& Grid) {
     THelicalPileInputReading r;
     r.Input = InUse;
     THelicalPileDesignInput& in = r.Input;
-    THelicalPileWriteBack& wb = r.WriteBack;
-    in.LoadType = Texts.LoadType;
+    in.LoadType = Grid.LoadType;
+    const auto write = [&](TField field, const std::string& text) { r.Writes.push_back({field, text}); };
     const auto error = [&](const std::string& text) {
         r.Messages.push_back({THelicalMessageKind::Error, text});
     };
@@ -182,51 +186,67 @@ THelicalPileInputReading ReadHelicalPileDesignInputs(const THelicalPileDesignInp
     };
     double v = 0.0;
 
+    // A number of an edit: an unreadable text writes Unreadable back and
+    // ends the reading with the field's message.
+    const auto number = [&](TField field, double inUse, const std::string& message,
+                            const std::string& unreadable) -> std::optional<double> {
+        const TFieldReading f = ReadEdit(Texts, field, inUse, message);
+        if (!f.Value) {
+            write(field, unreadable);
+            end(f.Message);
+        }
+        return f.Value;
+    };
+    // A factor of safety: below 1e-5 it becomes 1.
+    const auto factor = [&](TField field, double& target, const std::string& message) {
+        std::optional<double> f = number(field, target, message, "2");
+        if (!f) return false;
+        if (*f < kSmallestFactorOfSafety) {
+            f = 1.0;
+            write(field, "1");
+        }
+        target = *f;
+        return true;
+    };
+    std::optional<double> f;
+
     // Factors of safety.
-    if (!ReadEditNumber(Texts.TipFS, v)) {
-        wb.TipFS = "2";
-        return end("Please provide a valid number for the factor of safety for the pile tip resistance");
-    }
-    if (v < kSmallestFactorOfSafety) {
-        v = 1.0;
-        wb.TipFS = "1";
-    }
-    in.TipFS = v;
-    if (!ReadEditNumber(Texts.SideFS, v)) {
-        wb.SideFS = "2";
-        return end("Please provide a valid number for the factor of safety for the pile side resistance");
-    }
-    if (v < kSmallestFactorOfSafety) {
-        v = 1.0;
-        wb.SideFS = "1";
-    }
-    in.SideFS = v;
+    if (!factor(TField::TipFS, in.TipFS, "Please provide a valid number for the factor of safety for the pile tip resistance"))
+        return r;
+    if (!factor(TField::SideFS, in.SideFS,
+                "Please provide a valid number for the factor of safety for the pile side resistance"))
+        return r;
 
     // Yield strength: the structural check needs a positive one.
-    if (!ReadEditNumber(Texts.SteelYield, v)) {
-        wb.SteelYield = IsSI(in.Profile.UnitSystem) ? "250" : "36000";
-        return end("Please provide a valid number for the Yield Strength of the Pile Strength");
-    }
+    f = number(TField::SteelYield, in.SteelYield,
+               "Please provide a valid number for the Yield Strength of the Pile Strength",
+               IsSI(in.Profile.UnitSystem) ? "250" : "36000");
+    if (!f) return r;
+    v = *f;
     in.SteelYield = v;
     in.StructuralCheck = v > 0.0;
 
     // Loads: an unreadable load is no load, and the run goes on.
-    if (ReadEditNumber(Texts.CompressionLoad, v)) {
+    f = ReadEdit(Texts, TField::CompressionLoad, in.CompressionLoad, "").Value;
+    if (f) {
+        v = *f;
         in.CompressionLoadGiven = true;
         if (v < 0.0) return end(kNegativeCompressionMessage);
         in.CompressionLoad = v;
     } else {
         in.CompressionLoadGiven = false;
         in.CompressionLoad = 0.0;
-        wb.CompressionLoad = "";
+        write(TField::CompressionLoad, "");
     }
-    if (ReadEditNumber(Texts.TensionLoad, v)) {
+    f = ReadEdit(Texts, TField::TensionLoad, in.TensionLoad, "").Value;
+    if (f) {
+        v = *f;
         in.TensionLoadGiven = true;
         in.TensionLoad = std::fabs(v);
     } else {
         in.TensionLoadGiven = false;
         in.TensionLoad = 0.0;
-        wb.TensionLoad = "";
+        write(TField::TensionLoad, "");
     }
     if (in.DesignPending) {
         const auto warn = [&](const char* text) {
@@ -244,64 +264,68 @@ THelicalPileInputReading ReadHelicalPileDesignInputs(const THelicalPileDesignInp
                  "No structural check will be performed for Tension");
     }
     in.StructuralCheck = in.StructuralCheck && (in.CompressionLoad > 0.0 || in.TensionLoad > 0.0);
-    in.LoadsFactored = Texts.LoadsFactored;
+    in.LoadsFactored = Grid.LoadsFactored;
 
     // Shaft.
-    if (!ReadEditNumber(Texts.ShaftLength, v)) {
-        wb.ShaftLength = "??";
-        return end(kShaftLengthMessage);
-    }
+    f = number(TField::ShaftLength, in.ShaftLength, kShaftLengthMessage, "??");
+    if (!f) return r;
+    v = *f;
     in.ShaftLength = v;
     const TSoilProfile& profile = in.Profile;
     if (profile.LayerCount >= 1 && static_cast<int>(profile.Layers.size()) > 1 && v < profile.Layers[1].StartDepth)
         error(kShaftLengthMessage);
 
-    if (!ReadEditNumber(Texts.ShaftDiameter, v)) {
-        wb.ShaftDiameter = Fixed(in.ShaftDiameter, kShaftDiameterDecimals);
-        return end("Please provide a valid number for the Helix Pile Shaft Diameter");
-    }
+    f = number(TField::ShaftDiameter, in.ShaftDiameter, "Please provide a valid number for the Helix Pile Shaft Diameter",
+               Fixed(in.ShaftDiameter, kShaftDiameterDecimals));
+    if (!f) return r;
+    v = *f;
     if (v < kSmallestShaftDimension) {
         v = kSmallestShaftDimension;
-        wb.ShaftDiameter = Fixed(v, kShaftDiameterDecimals);
+        write(TField::ShaftDiameter, Fixed(v, kShaftDiameterDecimals));
     }
     in.ShaftDiameter = v;
 
-    if (!ReadEditNumber(Texts.ShaftThickness, v)) {
-        wb.ShaftThickness = Fixed(in.ShaftThickness, kShaftThicknessDecimals);
-        return end("Please provide a valid number for the helix shaft wall thickness");
-    }
+    f = number(TField::ShaftThickness, in.ShaftThickness, "Please provide a valid number for the helix shaft wall thickness",
+               Fixed(in.ShaftThickness, kShaftThicknessDecimals));
+    if (!f) return r;
+    v = *f;
+    // The wall is clamped to at least the smallest dimension, then to at most
+    // half the diameter; the edit shows the final value once.
+    bool clamped = false;
     if (v < kSmallestShaftDimension) {
         v = kSmallestShaftDimension;
-        wb.ShaftThickness = Fixed(v, kShaftThicknessDecimals);
+        clamped = true;
     }
     if (v > in.ShaftDiameter / 2.0) {
         v = in.ShaftDiameter / 2.0;
-        wb.ShaftThickness = Fixed(v, kShaftThicknessDecimals);
+        clamped = true;
     }
+    if (clamped) write(TField::ShaftThickness, Fixed(v, kShaftThicknessDecimals));
     in.ShaftThickness = v;
 
-    if (!ReadEditNumber(Texts.ShaftFrictionFraction, v)) {
-        wb.ShaftFrictionFraction = "0";
-        return end("Please provide a valid number for the Allowed Fraction of Shaft Friction/Adhesion");
-    }
+    f = number(TField::ShaftFrictionFraction, in.ShaftFrictionFraction,
+               "Please provide a valid number for the Allowed Fraction of Shaft Friction/Adhesion", "0");
+    if (!f) return r;
+    v = *f;
     if (v < 0.0 || v > 1.0) return end(kFractionRangeMessage);
     in.ShaftFrictionFraction = v;
 
     // Plates.
-    int n = 0;
-    if (!TryReadInteger(Texts.NumberOfHelixPlates, n) || n < 1 || n > MaxHelixPlates ||
-        n != static_cast<int>(Texts.Diameters.size()) || n != static_cast<int>(Texts.Depths.size()))
+    int n = in.PlateCount;
+    const std::optional<std::string>& count = Texts[TField::PlateCount];
+    if ((count && !TryReadInteger(*count, n)) || n < 1 || n > MaxHelixPlates ||
+        n != static_cast<int>(Grid.Diameters.size()) || n != static_cast<int>(Grid.Depths.size()))
         return end(kPlateCountMessage);
     in.PlateCount = n;
     in.Diameters.resize(n + 1, 0.0);
     in.Depths.resize(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
-        if (!TryTextToFloat(Texts.Diameters[i - 1], v) || !(v > 0.0)) return end(DiameterMessage(HelixLabel(Texts, i)));
-        if (!(v > in.ShaftDiameter)) return end(NarrowPlateMessage(HelixLabel(Texts, i)));
+        if (!TryTextToFloat(Grid.Diameters[i - 1], v) || !(v > 0.0)) return end(DiameterMessage(HelixLabel(Grid, i)));
+        if (!(v > in.ShaftDiameter)) return end(NarrowPlateMessage(HelixLabel(Grid, i)));
         in.Diameters[i] = v;
     }
     for (int i = 1; i <= n; ++i) {
-        if (!TryTextToFloat(Texts.Depths[i - 1], v) || !(v > 0.0)) return end(DepthMessage(HelixLabel(Texts, i)));
+        if (!TryTextToFloat(Grid.Depths[i - 1], v) || !(v > 0.0)) return end(DepthMessage(HelixLabel(Grid, i)));
         in.Depths[i] = v;
     }
     if (const std::optional<std::string> refusal = PlateRefusal(in)) return end(*refusal);
@@ -408,9 +432,10 @@ THelicalPileDesignResult RunHelicalPileDesign(const THelicalPileDesignInput& Inp
     return r;
 }
 
-THelicalPileUpdate UpdateHelicalPileDesign(const THelicalPileDesignInput& InUse, const THelicalPileEditTexts& Texts) {
+THelicalPileUpdate UpdateHelicalPileDesign(const THelicalPileDesignInput& InUse, const THelicalPileTexts& Texts,
+                                           const THelicalPileGridTexts& Grid) {
     THelicalPileUpdate u;
-    u.Reading = ReadHelicalPileDesignInputs(InUse, Texts);
+    u.Reading = ReadHelicalPileDesignInputs(InUse, Texts, Grid);
     u.Messages = u.Reading.Messages;
     if (u.Reading.Ended) {
         u.Ended = true;

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/SoilProfile.h"
 
@@ -76,20 +77,29 @@ struct THelicalPileDesignInput {
     TSoilProfile Profile;               // the profile the pile is in, and its unit system
 };
 
-// The texts of the page's controls.
-struct THelicalPileEditTexts {
-    std::string TipFS;                  // EDTFSHelix
-    std::string SideFS;                 // EDTFSHelixSide
-    std::string SteelYield;             // EdtSteelYieldHelix
-    std::string CompressionLoad;        // EdtAppliedCompressionLoadHelix
-    std::string TensionLoad;            // EdtAppliedTensionLoadHelix
-    std::string ShaftLength;            // EdtHelixShaftLength
-    std::string ShaftDiameter;          // EdtHelixShaftDiameter
-    std::string ShaftThickness;         // EdtHelixShaftThickness
-    std::string ShaftFrictionFraction;  // EdtShaftFrictionFraction
-    std::string NumberOfHelixPlates;    // EdtNumberOfHelixPlates
-    // The helix rows of SGRHelixData (rows 3.. of the grid), one entry per
-    // row: column 0 (the helix number), column 1 and column 2.
+// The edits of the page that the reading takes; each gives its text, or
+// nothing when the user has not changed it since the program wrote it (the
+// value in use is then read as it stands).
+enum class THelicalPileField {
+    TipFS,                  // EDTFSHelix
+    SideFS,                 // EDTFSHelixSide
+    SteelYield,             // EdtSteelYieldHelix
+    CompressionLoad,        // EdtAppliedCompressionLoadHelix
+    TensionLoad,            // EdtAppliedTensionLoadHelix
+    ShaftLength,            // EdtHelixShaftLength
+    ShaftDiameter,          // EdtHelixShaftDiameter
+    ShaftThickness,         // EdtHelixShaftThickness
+    ShaftFrictionFraction,  // EdtShaftFrictionFraction
+    PlateCount,             // EdtNumberOfHelixPlates
+    Count
+};
+using THelicalPileTexts = TFieldTexts<THelicalPileField>;
+using THelicalPileWrite = TFieldWrite<THelicalPileField>;
+
+// The helix rows of SGRHelixData (rows 3.. of the grid), one entry per row:
+// column 0 (the helix number), column 1 and column 2; and the page's two
+// choices.
+struct THelicalPileGridTexts {
     std::vector<std::string> HelixNumbers;
     std::vector<std::string> Diameters;
     std::vector<std::string> Depths;
@@ -100,28 +110,15 @@ struct THelicalPileEditTexts {
 // The texts the page's first show writes, for the unit system: loads "10"
 // and "10", shaft "30", "2", "1", yield "36000" (US customary) or "45",
 // "45", "9", "50", "25", "250" (SI); factors of safety "2", fraction "1",
-// one plate; the helix rows empty.
-THelicalPileEditTexts HelicalPileFirstShowTexts(uint8_t System);
-
-// Texts to write into the edits (empty: leave the edit as it is).
-struct THelicalPileWriteBack {
-    std::optional<std::string> TipFS;
-    std::optional<std::string> SideFS;
-    std::optional<std::string> SteelYield;
-    std::optional<std::string> CompressionLoad;
-    std::optional<std::string> TensionLoad;
-    std::optional<std::string> ShaftLength;
-    std::optional<std::string> ShaftDiameter;
-    std::optional<std::string> ShaftThickness;
-    std::optional<std::string> ShaftFrictionFraction;
-};
+// one plate.
+THelicalPileTexts HelicalPileFirstShowTexts(uint8_t System);
 
 struct THelicalPileInputReading {
     // The values read and clamped; inputs after the one that ended the
     // reading keep their values in use.
     THelicalPileDesignInput Input;
     std::vector<THelicalMessage> Messages;  // in the order shown
-    THelicalPileWriteBack WriteBack;
+    std::vector<THelicalPileWrite> Writes;  // texts to write into the edits, in order
     bool Ended = false;                     // the last message ended the run
 };
 
@@ -130,14 +127,15 @@ struct THelicalPileInputReading {
 // loads (an unreadable load is no load and the run goes on), the warning on
 // missing loads while the design is pending, the shaft length, diameter and
 // wall (clamped), the friction fraction, the plate count and the plates.
-// Every edit text passes NormalizeDecimalSeparator; the grid cells are read
-// as they stand. Refused, with a message that ends the reading: an
+// Every edit text passes NormalizeDecimalSeparator; an edit without a text
+// gives the value in use (a load so given counts as given); the grid cells
+// are read as they stand. Refused, with a message that ends the reading: an
 // unreadable number, a negative compression load, a fraction outside 0..1,
 // a plate count below 1, above MaxHelixPlates or other than the grid's
 // helix rows, a plate not wider than the shaft, a plate depth of 0 or less,
 // depths that do not increase, a plate below the shaft.
 THelicalPileInputReading ReadHelicalPileDesignInputs(const THelicalPileDesignInput& InUse,
-                                                     const THelicalPileEditTexts& Texts);
+                                                     const THelicalPileTexts& Texts, const THelicalPileGridTexts& Grid);
 
 // One load direction of a run.
 struct THelicalDirectionResult {
@@ -193,7 +191,8 @@ struct THelicalPileUpdate {
     std::vector<THelicalMessage> Messages;  // of both steps, in the order shown
     bool Ended = false;
 };
-THelicalPileUpdate UpdateHelicalPileDesign(const THelicalPileDesignInput& InUse, const THelicalPileEditTexts& Texts);
+THelicalPileUpdate UpdateHelicalPileDesign(const THelicalPileDesignInput& InUse, const THelicalPileTexts& Texts,
+                                           const THelicalPileGridTexts& Grid);
 
 // Copies an update into the program state: the inputs as read
 // (HelixTipFS, HelixSideFS, HelixSteelYield, HelixCompressionLoad,

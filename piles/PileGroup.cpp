@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/FieldReading.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
@@ -87,12 +88,6 @@ double GroupInertia(const TPileGroupSection& S, bool AboutX) {
     return sum < kSinglePileSum ? own : sum;
 }
 
-// Reads a real; nullopt with the message when the text does not convert.
-std::optional<double> ReadReal(const std::string& Text) {
-    double v = 0.0;
-    if (!TryTextToFloat(Text, v)) return std::nullopt;
-    return v;
-}
 
 std::optional<int> ReadInteger(const std::string& Text) {
     int v = 0;
@@ -147,7 +142,7 @@ double GroupPileArea(const TPileGroupSection& S) {
     return S.Rows * S.Columns * PileGroupSingleArea(S);
 }
 
-TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const TPileGroupTexts& Texts,
+TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const TFieldTexts<TPileGroupField>& Texts,
                                         double SinglePileWidth, uint8_t Units) {
     TPileGroupReading R;
     R.Geometry = Current;
@@ -155,10 +150,11 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
 
     const std::string unit = " " + LengthUnitLabel(Units);
     // A positive real up to Limit into Target; false with the message when refused.
-    auto positive = [&R, &unit](const std::optional<std::string>& Text, double& Target, const char* Message,
-                                const char* What) {
+    auto positive = [&R, &unit, &Texts](TPileGroupField Field, double& Target, const char* Message,
+                                        const char* What) {
+        const std::optional<std::string>& Text = Texts[Field];
         if (!Given(Text)) return true;
-        const std::optional<double> v = ReadReal(*Text);
+        const std::optional<double> v = ReadNumberField(*Text, Message).Value;
         if (!v || *v <= 0.0) {
             R.Message = Message;
             return false;
@@ -171,8 +167,8 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
         return true;
     };
     // A count whose group, with the other count in force, stays within MaxGroupPiles.
-    auto count = [&R](const std::optional<std::string>& Text, int& Target, const char* Message, int Other,
-                      bool IsRows) {
+    auto count = [&R, &Texts](TPileGroupField Field, int& Target, const char* Message, int Other, bool IsRows) {
+        const std::optional<std::string>& Text = Texts[Field];
         if (!Given(Text)) return true;
         const std::optional<int> v = ReadInteger(*Text);
         if (!v || *v < 1) {
@@ -188,14 +184,16 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
         Target = *v;
         return true;
     };
-    auto real = [&R](const std::optional<std::string>& Text, double& Target, const char* Message, double Limit,
-                     const std::string& What) {
+    auto real = [&R, &Texts](TPileGroupField Field, double& Target, const char* Message, double Limit,
+                             const std::string& What) {
+        const std::optional<std::string>& Text = Texts[Field];
         if (!Given(Text)) return true;
-        const std::optional<double> v = ReadReal(*Text);
-        if (!v) {
-            R.Message = Message;
+        const TFieldReading f = ReadNumberField(*Text, Message);
+        if (!f.Value) {
+            R.Message = f.Message;
             return false;
         }
+        const std::optional<double> v = f.Value;
         if (!(std::fabs(*v) <= Limit)) {
             R.Message = What + " MUST LIE BETWEEN -" + FloatToTextFixed(Limit, 10, 0) + " AND " +
                         FloatToTextFixed(Limit, 10, 0);
@@ -206,18 +204,18 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
     };
 
     if (G.CapDimensions) {
-        if (!positive(Texts.Width, G.CapWidth, "CAP WIDTH MUST BE A POSITIVE NUMBER!", "CAP WIDTH")) return R;
-        if (!positive(Texts.Length, G.CapLength, "CAP LENGTH MUST BE A POSITIVE NUMBER!", "CAP LENGTH")) return R;
+        if (!positive(TPileGroupField::Width, G.CapWidth, "CAP WIDTH MUST BE A POSITIVE NUMBER!", "CAP WIDTH")) return R;
+        if (!positive(TPileGroupField::Length, G.CapLength, "CAP LENGTH MUST BE A POSITIVE NUMBER!", "CAP LENGTH")) return R;
     } else {
-        if (!positive(Texts.XSpacing, G.SpacingX, "SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!",
+        if (!positive(TPileGroupField::XSpacing, G.SpacingX, "SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!",
                       "SPACING OF PILES IN THE X DIRECTION"))
             return R;
-        if (!positive(Texts.YSpacing, G.SpacingY, "SPACING OF PILES IN THE Y DIRECTION MUST BE A POSITIVE NUMBER!",
+        if (!positive(TPileGroupField::YSpacing, G.SpacingY, "SPACING OF PILES IN THE Y DIRECTION MUST BE A POSITIVE NUMBER!",
                       "SPACING OF PILES IN THE Y DIRECTION"))
             return R;
     }
-    if (!count(Texts.Rows, G.Rows, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER", G.Columns, true)) return R;
-    if (!count(Texts.Columns, G.Columns, "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER", G.Rows, false)) return R;
+    if (!count(TPileGroupField::Rows, G.Rows, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER", G.Columns, true)) return R;
+    if (!count(TPileGroupField::Columns, G.Columns, "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER", G.Rows, false)) return R;
 
     if (G.CapDimensions) {
         G.SpacingX = G.Columns >= 2 ? G.CapWidth / G.Columns : kSingleLineSpacingWidths * SinglePileWidth;
@@ -238,17 +236,17 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
     R.GeometryPassed = true;
     const std::string moment = " (" + MomentUnitLabel(Units) + ")";
     if (G.UsesEccentricity) {
-        if (!real(Texts.EccentricityX, G.EccentricityX, "ECCENTRICITY IN X DIRECTION MUST BE A REAL NUMBER!",
+        if (!real(TPileGroupField::EccentricityX, G.EccentricityX, "ECCENTRICITY IN X DIRECTION MUST BE A REAL NUMBER!",
                   MaxGroupCapSize, "ECCENTRICITY IN X DIRECTION (" + LengthUnitLabel(Units) + ")"))
             return R;
-        if (!real(Texts.EccentricityY, G.EccentricityY, "ECCENTRICITY IN Y DIRECTION MUST BE A REAL NUMBER!",
+        if (!real(TPileGroupField::EccentricityY, G.EccentricityY, "ECCENTRICITY IN Y DIRECTION MUST BE A REAL NUMBER!",
                   MaxGroupCapSize, "ECCENTRICITY IN Y DIRECTION (" + LengthUnitLabel(Units) + ")"))
             return R;
     } else {
-        if (!real(Texts.MomentY, G.MomentY, "MOMENT ABOUT Y MUST BE A REAL NUMBER!", MaxGroupMoment,
+        if (!real(TPileGroupField::MomentY, G.MomentY, "MOMENT ABOUT Y MUST BE A REAL NUMBER!", MaxGroupMoment,
                   "MOMENT ABOUT Y" + moment))
             return R;
-        if (!real(Texts.MomentX, G.MomentX, "MOMENT ABOUT X MUST BE A REAL NUMBER!", MaxGroupMoment,
+        if (!real(TPileGroupField::MomentX, G.MomentX, "MOMENT ABOUT X MUST BE A REAL NUMBER!", MaxGroupMoment,
                   "MOMENT ABOUT X" + moment))
             return R;
     }

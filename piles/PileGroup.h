@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "piles/PileSection.h"
 
@@ -79,20 +80,21 @@ struct TPileGroupGeometry {
     double MomentY = 0.0;
 };
 
-// The texts of the dialog's edits; an empty or absent text keeps the stored value.
-struct TPileGroupTexts {
-    std::optional<std::string> Width;
-    std::optional<std::string> Length;
-    std::optional<std::string> Rows;
-    std::optional<std::string> Columns;
-    std::optional<std::string> XSpacing;
-    std::optional<std::string> YSpacing;
-    std::optional<std::string> EccentricityX;
-    std::optional<std::string> EccentricityY;
-    std::optional<std::string> MomentX;
-    std::optional<std::string> MomentY;
+// The edits of the dialog that the reading takes; an empty or absent text
+// keeps the stored value.
+enum class TPileGroupField {
+    Width,          // EDTWidth
+    Length,         // EDTLength
+    Rows,           // EDTPileRows
+    Columns,        // EDTPileColumns
+    XSpacing,       // EDTXSpacing
+    YSpacing,       // EDTYSpacing
+    EccentricityX,  // EDTEccentricityX
+    EccentricityY,  // EDTEccentricityY
+    MomentX,        // EDTMomentX
+    MomentY,        // EDTMomentY
+    Count
 };
-
 struct TPileGroupReading {
     TPileGroupGeometry Geometry;  // the values that passed their tests
     std::string Message;          // the first refusal; empty when every input passed
@@ -102,11 +104,13 @@ struct TPileGroupReading {
 
 // Reads the edits in the dialog's order (cap size or spacings, rows, columns,
 // then eccentricities or moments). A value is stored only after it passes;
-// reading stops at the first refusal, keeping what was read before it. The
+// reading stops at the first refusal, keeping what was read before it. Only
+// the edits of the cap or the spacings and of the eccentricities or the
+// moments in force are read. The
 // spacings follow from the cap (width / columns; 50 pile widths for a single
 // column) or the cap from the spacings. The messages give the units of the
 // unit system Units (0 US customary, 1 SI).
-TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const TPileGroupTexts& Texts,
+TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const TFieldTexts<TPileGroupField>& Texts,
                                         double SinglePileWidth, uint8_t Units);
 
 // Pile centre of column j and row i (both from 0) of a cap with its lower-left corner at the origin.

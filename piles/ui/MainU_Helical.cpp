@@ -9,6 +9,7 @@
 #include "app/UiText.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
+#include "model/FieldReading.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "piles/HelicalPileDesignRun.h"
@@ -99,10 +100,45 @@ TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows, int 
                              platform::kGridLines | TStringGrid::goRangeSelect);
 }
 
-// Writes a text into an edit as code does: its change handler runs when the text changes.
-void WriteEdit(QLineEdit* e, const std::optional<std::string>& text, const platform::THandler& onChange) {
-    if (text) platform::SetEditText(*e, Q(*text), onChange);
+// The edit of each field of the reading: the page gathers its texts and
+// writes the reading's texts back through this table.
+using HF = THelicalPileField;
+using C = THelicalPageControls;
+constexpr TFieldTable<THelicalPileField, QLineEdit* C::*> kHelicalFieldEdits({
+    {HF::TipFS, &C::EDTFSHelix},
+    {HF::SideFS, &C::EDTFSHelixSide},
+    {HF::SteelYield, &C::EdtSteelYieldHelix},
+    {HF::CompressionLoad, &C::EdtAppliedCompressionLoadHelix},
+    {HF::TensionLoad, &C::EdtAppliedTensionLoadHelix},
+    {HF::ShaftLength, &C::EdtHelixShaftLength},
+    {HF::ShaftDiameter, &C::EdtHelixShaftDiameter},
+    {HF::ShaftThickness, &C::EdtHelixShaftThickness},
+    {HF::ShaftFrictionFraction, &C::EdtShaftFrictionFraction},
+    {HF::PlateCount, &C::EdtNumberOfHelixPlates},
+});
+
+// A stored value as the page writes it into its field: the precision and
+// decimals of FloatToTextFixed.
+struct TStoredText {
+    double Value;
+    int Precision;
+    int Digits;
+};
+// The stored value a field shows; none for the fields the page writes no
+// stored value into.
+std::optional<TStoredText> StoredTextOf(HF Field) {
+    switch (Field) {
+        case HF::SteelYield: return TStoredText{HelixSteelYield, 10, 0};
+        case HF::CompressionLoad: return TStoredText{HelixCompressionLoad, 10, 1};
+        case HF::TensionLoad: return TStoredText{HelixTensionLoad, 10, 1};
+        case HF::ShaftLength: return TStoredText{HelixShaftLength, 10, 1};
+        case HF::ShaftDiameter: return TStoredText{HelixShaftDiameter, 10, 2};
+        case HF::ShaftThickness: return TStoredText{HelixShaftThickness, 10, 2};
+        default: return std::nullopt;
+    }
 }
+
+HF FieldAt(std::size_t Index) { return static_cast<HF>(Index); }
 
 void ShowMessages(const std::vector<THelicalMessage>& messages) {
     for (const THelicalMessage& m : messages) {
@@ -388,13 +424,13 @@ void THelicalPage::ShowHelicalPilesPage() {
 
 void THelicalPage::TSHelicalPilesShow() {
     if (!HelicalPageFirstShow) return;
-    const THelicalPileEditTexts defaults = HelicalPileFirstShowTexts(UnitSystem);
-    EdtAppliedCompressionLoadHelix->setText(Q(defaults.CompressionLoad));
-    EdtAppliedTensionLoadHelix->setText(Q(defaults.TensionLoad));
-    EdtHelixShaftLength->setText(Q(defaults.ShaftLength));
-    EdtHelixShaftDiameter->setText(Q(defaults.ShaftDiameter));
-    EdtHelixShaftThickness->setText(Q(defaults.ShaftThickness));
-    EdtSteelYieldHelix->setText(Q(defaults.SteelYield));
+    const THelicalPileTexts defaults = HelicalPileFirstShowTexts(UnitSystem);
+    EdtAppliedCompressionLoadHelix->setText(Q(*defaults[HF::CompressionLoad]));
+    EdtAppliedTensionLoadHelix->setText(Q(*defaults[HF::TensionLoad]));
+    EdtHelixShaftLength->setText(Q(*defaults[HF::ShaftLength]));
+    EdtHelixShaftDiameter->setText(Q(*defaults[HF::ShaftDiameter]));
+    EdtHelixShaftThickness->setText(Q(*defaults[HF::ShaftThickness]));
+    EdtSteelYieldHelix->setText(Q(*defaults[HF::SteelYield]));
     HelicalPageFirstShow = false;
 
     TStringGrid* g = SGRHelixData;
@@ -618,53 +654,41 @@ void THelicalPage::BBTNPileAxialHelixDesignClick() {
     BBTNPileAxialHelixDesign->setStyleSheet(QString::fromLatin1(kGreenCaption));
     Services_.PerformMaterialsStrengthCalculations();
 
-    // The texts of the controls; the helix rows are the grid's rows between
-    // the shaft row and the two total rows.
-    THelicalPileEditTexts texts;
-    texts.TipFS = S(EDTFSHelix->text());
-    texts.SideFS = S(EDTFSHelixSide->text());
-    // A value the page shows as the program wrote it (after a unit switch,
-    // for example) is read as the stored value, not as its rounded text.
-    auto stored = [](const QLineEdit* e, double v, int precision, int digits) {
-        return S(StoredOrTyped(e->text(), v, precision, digits));
-    };
-    texts.SteelYield = stored(EdtSteelYieldHelix, HelixSteelYield, 10, 0);
-    texts.CompressionLoad = stored(EdtAppliedCompressionLoadHelix, HelixCompressionLoad, 10, 1);
-    texts.TensionLoad = stored(EdtAppliedTensionLoadHelix, HelixTensionLoad, 10, 1);
-    texts.ShaftLength = stored(EdtHelixShaftLength, HelixShaftLength, 10, 1);
-    texts.ShaftDiameter = stored(EdtHelixShaftDiameter, HelixShaftDiameter, 10, 2);
-    texts.ShaftThickness = stored(EdtHelixShaftThickness, HelixShaftThickness, 10, 2);
-    texts.ShaftFrictionFraction = S(EdtShaftFrictionFraction->text());
-    texts.NumberOfHelixPlates = S(EdtNumberOfHelixPlates->text());
+    // The texts of the edits: one that shows its stored value as the program
+    // wrote it (after a unit switch, for example) gives no text, so that the
+    // stored value is read, not its rounded text.
+    THelicalPileTexts texts;
+    for (std::size_t i = 0; i < FieldCount<HF>; ++i) {
+        const QString text = (this->*kHelicalFieldEdits[FieldAt(i)])->text();
+        const std::optional<TStoredText> stored = StoredTextOf(FieldAt(i));
+        if (!stored || !ShowsStoredValue(text, stored->Value, stored->Precision, stored->Digits))
+            texts[FieldAt(i)] = S(text);
+    }
+    // The helix rows are the grid's rows between the shaft row and the two total rows.
+    THelicalPileGridTexts grid;
     TStringGrid* g = SGRHelixData;
     for (int r = helix_grid::FirstHelixRow; r < g->RowCount() - 2; ++r) {
-        texts.HelixNumbers.push_back(g->CellsStd(helix_grid::Helix, r));
+        grid.HelixNumbers.push_back(g->CellsStd(helix_grid::Helix, r));
         const int plate = r - helix_grid::ShaftRow;
         const bool known = plate <= HelixPlateCount && plate < static_cast<int>(HelixDiameters.size()) &&
                            plate < static_cast<int>(HelixDepths.size());
         const QString diameter = g->Cells(helix_grid::Diameter, r);
         const QString depth = g->Cells(helix_grid::Depth, r);
-        texts.Diameters.push_back(
+        grid.Diameters.push_back(
             known ? S(StoredOrTyped(diameter, HelixDiameters[static_cast<std::size_t>(plate)], 8, 1)) : S(diameter));
-        texts.Depths.push_back(
+        grid.Depths.push_back(
             known ? S(StoredOrTyped(depth, HelixDepths[static_cast<std::size_t>(plate)], 8, 1)) : S(depth));
     }
-    texts.LoadType = static_cast<THelicalLoadType>(std::clamp(RGHelicalTypeOfLoad->ItemIndex(), 0, 2));
-    texts.LoadsFactored = CBLoadsAreFactored->isChecked();
+    grid.LoadType = static_cast<THelicalLoadType>(std::clamp(RGHelicalTypeOfLoad->ItemIndex(), 0, 2));
+    grid.LoadsFactored = CBLoadsAreFactored->isChecked();
 
-    const THelicalPileUpdate update = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+    const THelicalPileUpdate update = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts, grid);
 
-    // The values written back into the edits, then the reading's messages in their order.
-    const THelicalPileWriteBack& wb = update.Reading.WriteBack;
-    WriteEdit(EDTFSHelix, wb.TipFS, [this] { EDTFSHelixChange(); });
-    WriteEdit(EDTFSHelixSide, wb.SideFS, [this] { EDTFSHelixSideChange(); });
-    WriteEdit(EdtSteelYieldHelix, wb.SteelYield, [this] { EdtSteelYieldHelixChange(); });
-    WriteEdit(EdtAppliedCompressionLoadHelix, wb.CompressionLoad, [this] { EdtAppliedCompressionLoadHelixChange(); });
-    WriteEdit(EdtAppliedTensionLoadHelix, wb.TensionLoad, [this] { EdtAppliedTensionLoadHelixChange(); });
-    WriteEdit(EdtHelixShaftLength, wb.ShaftLength, [this] { EdtHelixShaftLengthChange(); });
-    WriteEdit(EdtHelixShaftDiameter, wb.ShaftDiameter, [this] { EdtHelixShaftDiameterChange(); });
-    WriteEdit(EdtHelixShaftThickness, wb.ShaftThickness, [this] { EdtHelixShaftThicknessChange(); });
-    WriteEdit(EdtShaftFrictionFraction, wb.ShaftFrictionFraction, [this] { EdtShaftFrictionFractionChange(); });
+    // The texts written back into the edits (the change handler of each of
+    // them clears the results as the shaft length's does), then the reading's
+    // messages in their order.
+    for (const THelicalPileWrite& w : update.Reading.Writes)
+        platform::SetEditText(*(this->*kHelicalFieldEdits[w.Field]), Q(w.Text), [this] { EdtHelixShaftLengthChange(); });
     ShowMessages(update.Reading.Messages);
     if (update.Reading.Ended || !update.Result) return;
 
@@ -705,16 +729,13 @@ void THelicalPage::BBTNPileAxialHelixDesignClick() {
 // ---------------------------------------------------------------------------
 
 void THelicalPage::WriteHelicalInputsToEdits() {
-    auto write = [](QLineEdit* e, double v, int precision, int digits, const platform::THandler& onChange) {
-        platform::SetEditText(*e, Fixed(v, precision, digits), onChange);
-    };
-    write(EdtSteelYieldHelix, HelixSteelYield, 10, 0, [this] { EdtSteelYieldHelixChange(); });
-    write(EdtAppliedCompressionLoadHelix, HelixCompressionLoad, 10, 1,
-          [this] { EdtAppliedCompressionLoadHelixChange(); });
-    write(EdtAppliedTensionLoadHelix, HelixTensionLoad, 10, 1, [this] { EdtAppliedTensionLoadHelixChange(); });
-    write(EdtHelixShaftLength, HelixShaftLength, 10, 1, [this] { EdtHelixShaftLengthChange(); });
-    write(EdtHelixShaftDiameter, HelixShaftDiameter, 10, 2, [this] { EdtHelixShaftDiameterChange(); });
-    write(EdtHelixShaftThickness, HelixShaftThickness, 10, 2, [this] { EdtHelixShaftThicknessChange(); });
+    // Each field with a stored value shows it as the program writes it (the
+    // change handler of each clears the results as the shaft length's does).
+    for (std::size_t i = 0; i < FieldCount<HF>; ++i)
+        if (const std::optional<TStoredText> stored = StoredTextOf(FieldAt(i)))
+            platform::SetEditText(*(this->*kHelicalFieldEdits[FieldAt(i)]),
+                                  Fixed(stored->Value, stored->Precision, stored->Digits),
+                                  [this] { EdtHelixShaftLengthChange(); });
     TStringGrid* g = SGRHelixData;
     for (int i = 1; i <= HelixPlateCount && i < static_cast<int>(HelixDiameters.size()) &&
                     i < static_cast<int>(HelixDepths.size());

@@ -4,6 +4,7 @@
 #include "app/PageServices.h"
 #include "app/UiText.h"
 #include "app/controls/MathImageDrawing.h"
+#include "model/FieldReading.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
@@ -51,6 +52,21 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr double kDrawingMargin = 0.1;
 
 const char* const kHelicalGroupMessage = "PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES";
+
+// The edit of each field of the geometry reading.
+using GF = TPileGroupField;
+constexpr TFieldTable<TPileGroupField, QLineEdit* TFRMPileGroup::*> kPileGroupFieldEdits({
+    {GF::Width, &TFRMPileGroup::EDTWidth},
+    {GF::Length, &TFRMPileGroup::EDTLength},
+    {GF::Rows, &TFRMPileGroup::EDTPileRows},
+    {GF::Columns, &TFRMPileGroup::EDTPileColumns},
+    {GF::XSpacing, &TFRMPileGroup::EDTXSpacing},
+    {GF::YSpacing, &TFRMPileGroup::EDTYSpacing},
+    {GF::EccentricityX, &TFRMPileGroup::EDTEccentricityX},
+    {GF::EccentricityY, &TFRMPileGroup::EDTEccentricityY},
+    {GF::MomentX, &TFRMPileGroup::EDTMomentX},
+    {GF::MomentY, &TFRMPileGroup::EDTMomentY},
+});
 
 double ForceDivisor() {
     if (UnitSystem == 0) return kPoundsPerKip;
@@ -334,23 +350,12 @@ void TFRMPileGroup::ElasticForm1AfterResize() {
     current.EccentricityY = GroupEccentricityY;
     current.MomentX = GroupMomentX;
     current.MomentY = GroupMomentY;
-    auto text = [](const QLineEdit* e) { return std::optional<std::string>(e->text().trimmed().toStdString()); };
-    TPileGroupTexts texts;
-    texts.Rows = text(EDTPileRows);
-    texts.Columns = text(EDTPileColumns);
-    if (current.CapDimensions) {
-        texts.Width = text(EDTWidth);
-        texts.Length = text(EDTLength);
-    } else {
-        texts.XSpacing = text(EDTXSpacing);
-        texts.YSpacing = text(EDTYSpacing);
-    }
-    if (current.UsesEccentricity) {
-        texts.EccentricityX = text(EDTEccentricityX);
-        texts.EccentricityY = text(EDTEccentricityY);
-    } else {
-        texts.MomentX = text(EDTMomentX);
-        texts.MomentY = text(EDTMomentY);
+    // Every edit's text, trimmed; the reading takes those of the cap or the
+    // spacings and of the eccentricities or the moments in force.
+    TFieldTexts<TPileGroupField> texts;
+    for (std::size_t i = 0; i < FieldCount<TPileGroupField>; ++i) {
+        const auto field = static_cast<TPileGroupField>(i);
+        texts[field] = (this->*kPileGroupFieldEdits[field])->text().trimmed().toStdString();
     }
     const TPileGroupReading reading = ReadPileGroupGeometry(current, texts, PileWidth, UnitSystem);
     const TPileGroupGeometry& G = reading.Geometry;

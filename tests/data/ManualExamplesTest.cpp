@@ -270,16 +270,17 @@ TEST_F(ManualExample, LateralPileGroup) {
 // (6624 + 10599 + 864) / 2000 = 9.04 kips allowed by individual bearing.
 TEST_F(ManualExample, HelicalPile) {
     SetPileProfile(0, {{TMaterial::Clay, 0.0, 100.0, 120.0, 0.0, 1000.0, false}});
-    THelicalPileEditTexts t = HelicalPileFirstShowTexts(0);
-    t.NumberOfHelixPlates = "2";
-    t.HelixNumbers = {"1", "2"};
-    t.Diameters = {"12", "15"};
-    t.Depths = {"3", "8"};
-    t.ShaftDiameter = "3";
-    t.CompressionLoad = "5";
-    t.TensionLoad = "5";
-    t.LoadType = THelicalLoadType::Compression;
-    const THelicalPileUpdate u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), t);
+    THelicalPileTexts t = HelicalPileFirstShowTexts(0);
+    t[THelicalPileField::PlateCount] = "2";
+    t[THelicalPileField::ShaftDiameter] = "3";
+    t[THelicalPileField::CompressionLoad] = "5";
+    t[THelicalPileField::TensionLoad] = "5";
+    THelicalPileGridTexts grid;
+    grid.HelixNumbers = {"1", "2"};
+    grid.Diameters = {"12", "15"};
+    grid.Depths = {"3", "8"};
+    grid.LoadType = THelicalLoadType::Compression;
+    const THelicalPileUpdate u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), t, grid);
     ASSERT_TRUE(u.Result && !u.Ended);
     const std::vector<THelicalGridCell> g = HelicalGridResultCells(*u.Result);
     auto cell = [&](int col, int row) {

@@ -88,10 +88,8 @@ void FuzzPileGroup(TTexts& t, unsigned switches) {
     current.UsesEccentricity = (switches & 2) != 0;
     current.SpacingX = current.CapWidth / current.Columns;
     current.SpacingY = current.CapLength / current.Rows;
-    TPileGroupTexts texts;
-    for (auto* field : {&texts.Width, &texts.Length, &texts.Rows, &texts.Columns, &texts.XSpacing, &texts.YSpacing,
-                        &texts.EccentricityX, &texts.EccentricityY, &texts.MomentX, &texts.MomentY})
-        *field = t.Optional();
+    TFieldTexts<TPileGroupField> texts;
+    for (std::size_t i = 0; i < FieldCount<TPileGroupField>; ++i) texts[static_cast<TPileGroupField>(i)] = t.Optional();
     const TPileGroupReading r = ReadPileGroupGeometry(current, texts, 1.0, UnitSystem);
     const TPileGroupGeometry& g = r.Geometry;
     AllFinite({g.CapWidth, g.CapLength, g.SpacingX, g.SpacingY, g.EccentricityX, g.EccentricityY, g.MomentX,
@@ -117,20 +115,19 @@ void FuzzTransversePile(TTexts& t, unsigned switches) {
 }
 
 void FuzzHelicalPile(TTexts& t, std::uint8_t units, unsigned switches) {
-    THelicalPileEditTexts texts = HelicalPileFirstShowTexts(units);
-    for (auto* field : {&texts.TipFS, &texts.SideFS, &texts.SteelYield, &texts.CompressionLoad, &texts.TensionLoad,
-                        &texts.ShaftLength, &texts.ShaftDiameter, &texts.ShaftThickness,
-                        &texts.ShaftFrictionFraction, &texts.NumberOfHelixPlates})
-        if (t.More()) *field = t.Text();
+    THelicalPileTexts texts = HelicalPileFirstShowTexts(units);
+    for (std::size_t i = 0; i < FieldCount<THelicalPileField>; ++i)
+        if (t.More()) texts[static_cast<THelicalPileField>(i)] = t.Text();
+    THelicalPileGridTexts grid;
     const std::size_t rows = t.Count(8);
     for (std::size_t i = 0; i < rows; ++i) {
-        texts.HelixNumbers.push_back(t.Text());
-        texts.Diameters.push_back(t.Text());
-        texts.Depths.push_back(t.Text());
+        grid.HelixNumbers.push_back(t.Text());
+        grid.Diameters.push_back(t.Text());
+        grid.Depths.push_back(t.Text());
     }
-    texts.LoadType = THelicalLoadType(switches % 3);
-    texts.LoadsFactored = (switches & 4) != 0;
-    const THelicalPileInputReading r = ReadHelicalPileDesignInputs(CurrentHelicalPileDesignInput(), texts);
+    grid.LoadType = THelicalLoadType(switches % 3);
+    grid.LoadsFactored = (switches & 4) != 0;
+    const THelicalPileInputReading r = ReadHelicalPileDesignInputs(CurrentHelicalPileDesignInput(), texts, grid);
     if (r.Ended) return;
     const THelicalPileDesignInput& in = r.Input;
     AllFinite({in.TipFS, in.SideFS, in.SteelYield, in.CompressionLoad, in.TensionLoad, in.ShaftLength,

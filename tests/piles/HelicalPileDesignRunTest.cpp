@@ -24,19 +24,31 @@ const double kNc0 = std::pow(10.0, 0.95406699);  // Nc* at phi = 0
 
 using Kind = THelicalMessageKind;
 
+using F = THelicalPileField;
+
+// The page's texts: its edits by field and its helix grid.
+struct TPageTexts {
+    THelicalPileTexts Edits;
+    THelicalPileGridTexts Grid;
+};
+
 // The first-show texts with the given plates (diameter, depth texts).
-THelicalPileEditTexts TextsWithPlates(uint8_t units, std::vector<std::pair<std::string, std::string>> plates) {
-    THelicalPileEditTexts t = HelicalPileFirstShowTexts(units);
-    t.NumberOfHelixPlates = std::to_string(plates.size());
-    t.HelixNumbers.clear();
-    t.Diameters.clear();
-    t.Depths.clear();
+TPageTexts TextsWithPlates(uint8_t units, std::vector<std::pair<std::string, std::string>> plates) {
+    TPageTexts t{HelicalPileFirstShowTexts(units), {}};
+    t.Edits[F::PlateCount] = std::to_string(plates.size());
     for (std::size_t i = 0; i < plates.size(); ++i) {
-        t.HelixNumbers.push_back(std::to_string(i + 1));
-        t.Diameters.push_back(plates[i].first);
-        t.Depths.push_back(plates[i].second);
+        t.Grid.HelixNumbers.push_back(std::to_string(i + 1));
+        t.Grid.Diameters.push_back(plates[i].first);
+        t.Grid.Depths.push_back(plates[i].second);
     }
     return t;
+}
+
+THelicalPileInputReading Read(const THelicalPileDesignInput& InUse, const TPageTexts& Texts) {
+    return ReadHelicalPileDesignInputs(InUse, Texts.Edits, Texts.Grid);
+}
+THelicalPileUpdate Update(const THelicalPileDesignInput& InUse, const TPageTexts& Texts) {
+    return UpdateHelicalPileDesign(InUse, Texts.Edits, Texts.Grid);
 }
 
 std::string CellAt(const std::vector<THelicalGridCell>& cells, int col, int row) {
@@ -85,7 +97,7 @@ TEST(HelicalPileDesignRun, FirstShowInputsWithOnePlateInBothUnitSystems) {
         const double total = (b + shaft) / (k.w * 2.0);
 
         const THelicalPileUpdate u =
-            UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), TextsWithPlates(k.units, {{k.diameter, k.depth}}));
+            Update(CurrentHelicalPileDesignInput(), TextsWithPlates(k.units, {{k.diameter, k.depth}}));
         ASSERT_FALSE(u.Ended);
         EXPECT_TRUE(u.Messages.empty());
         ASSERT_TRUE(u.Result && u.Result->CompressionResult);
@@ -136,7 +148,7 @@ TEST(HelicalPileDesignRun, RunsOnTheProfileOfItsInput) {
     for (const Case& k : {Case{0, "12", "20", 12.341}, Case{1, "300", "6", 55.54}}) {
         SCOPED_TRACE(int(k.units));
         SetRunClay(k.units);
-        const THelicalPileInputReading reading = ReadHelicalPileDesignInputs(
+        const THelicalPileInputReading reading = Read(
             CurrentHelicalPileDesignInput(), TextsWithPlates(k.units, {{k.diameter, k.depth}}));
         ASSERT_FALSE(reading.Ended);
         const THelicalPileDesignResult here = RunHelicalPileDesign(reading.Input);
@@ -170,12 +182,12 @@ TEST(HelicalPileDesignRun, GridOfEachLoadType) {
     const double cone = kPi * 5.25 * 120.0;
     const auto fixed2 = [](double v) { return FloatToTextFixed(v, 15, 2); };
 
-    THelicalPileEditTexts texts = TextsWithPlates(0, {{"12", "3"}, {"15", "8"}});
-    texts.ShaftDiameter = "3";
-    texts.CompressionLoad = "5";
-    texts.TensionLoad = "5";
-    texts.LoadType = THelicalLoadType::Compression;
-    THelicalPileUpdate u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+    TPageTexts texts = TextsWithPlates(0, {{"12", "3"}, {"15", "8"}});
+    texts.Edits[F::ShaftDiameter] = "3";
+    texts.Edits[F::CompressionLoad] = "5";
+    texts.Edits[F::TensionLoad] = "5";
+    texts.Grid.LoadType = THelicalLoadType::Compression;
+    THelicalPileUpdate u = Update(CurrentHelicalPileDesignInput(), texts);
     ASSERT_TRUE(u.Result && !u.Ended);
     EXPECT_TRUE(u.Messages.empty());  // 5 ft apart: no spacing warning (3 x 12 in. = 3 ft)
     std::vector<THelicalGridCell> g = HelicalGridResultCells(*u.Result);
@@ -195,8 +207,8 @@ TEST(HelicalPileDesignRun, GridOfEachLoadType) {
     EXPECT_TRUE(u.Result->CompressionDone);
     EXPECT_FALSE(u.Result->TensionDone);
 
-    texts.LoadType = THelicalLoadType::Tension;
-    u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+    texts.Grid.LoadType = THelicalLoadType::Tension;
+    u = Update(CurrentHelicalPileDesignInput(), texts);
     ASSERT_TRUE(u.Result && !u.Ended);
     g = HelicalGridResultCells(*u.Result);
     EXPECT_EQ(fixed2(cone / 2000.0), CellAt(g, 3, 3));
@@ -207,8 +219,8 @@ TEST(HelicalPileDesignRun, GridOfEachLoadType) {
     EXPECT_FALSE(u.Result->CompressionDone);
 
     // Both: the totals only; the thickness of each plate is the larger of the two directions.
-    texts.LoadType = THelicalLoadType::Both;
-    u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+    texts.Grid.LoadType = THelicalLoadType::Both;
+    u = Update(CurrentHelicalPileDesignInput(), texts);
     ASSERT_TRUE(u.Result && !u.Ended);
     g = HelicalGridResultCells(*u.Result);
     EXPECT_EQ(6u, g.size());
@@ -230,8 +242,8 @@ TEST(HelicalPileDesignRun, GridOfEachLoadType) {
 // tension gives the message of that mode. No steel-check panel is shown.
 TEST(HelicalPileDesignRun, AppliedLoadAboveTheCapacity) {
     SetPileProfile(0, {{TMaterial::Clay, 0.0, 100.0, 120.0, 0.0, 1000.0, false}});
-    THelicalPileEditTexts texts = TextsWithPlates(0, {{"12", "3"}, {"15", "8"}});
-    texts.ShaftDiameter = "3";
+    TPageTexts texts = TextsWithPlates(0, {{"12", "3"}, {"15", "8"}});
+    texts.Edits[F::ShaftDiameter] = "3";
     struct Case {
         THelicalLoadType type;
         const char* compression;
@@ -245,10 +257,10 @@ TEST(HelicalPileDesignRun, AppliedLoadAboveTheCapacity) {
                           Case{THelicalLoadType::Tension, "1", "7", kThan, true},
                           Case{THelicalLoadType::Both, "10", "1", kThan, false},
                           Case{THelicalLoadType::Both, "5", "7", kThen, true}}) {
-        texts.LoadType = k.type;
-        texts.CompressionLoad = k.compression;
-        texts.TensionLoad = k.tension;
-        const THelicalPileUpdate u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+        texts.Grid.LoadType = k.type;
+        texts.Edits[F::CompressionLoad] = k.compression;
+        texts.Edits[F::TensionLoad] = k.tension;
+        const THelicalPileUpdate u = Update(CurrentHelicalPileDesignInput(), texts);
         EXPECT_TRUE(u.Ended);
         ASSERT_EQ(1u, u.Messages.size());
         EXPECT_EQ((THelicalMessage{Kind::Error, k.message}), u.Messages[0]);
@@ -263,78 +275,78 @@ TEST(HelicalPileDesignRun, AppliedLoadAboveTheCapacity) {
 TEST(HelicalPileDesignRun, ReadingMessagesInOrder) {
     struct Case {
         const char* name;
-        void (*edit)(THelicalPileEditTexts&);
+        void (*edit)(TPageTexts&);
         std::vector<THelicalMessage> messages;
         bool ended;
     };
     const auto E = [](const char* t) { return THelicalMessage{Kind::Error, t}; };
     const auto W = [](const char* t) { return THelicalMessage{Kind::Warning, t}; };
     const std::vector<Case> cases = {
-        {"tip FS", [](THelicalPileEditTexts& t) { t.TipFS = "abc"; },
+        {"tip FS", [](TPageTexts& t) { t.Edits[F::TipFS] = "abc"; },
          {E("Please provide a valid number for the factor of safety for the pile tip resistance")}, true},
-        {"side FS", [](THelicalPileEditTexts& t) { t.SideFS = "x"; },
+        {"side FS", [](TPageTexts& t) { t.Edits[F::SideFS] = "x"; },
          {E("Please provide a valid number for the factor of safety for the pile side resistance")}, true},
-        {"yield", [](THelicalPileEditTexts& t) { t.SteelYield = ""; },
+        {"yield", [](TPageTexts& t) { t.Edits[F::SteelYield] = ""; },
          {E("Please provide a valid number for the Yield Strength of the Pile Strength")}, true},
-        {"negative compression", [](THelicalPileEditTexts& t) { t.CompressionLoad = "-5"; },
+        {"negative compression", [](TPageTexts& t) { t.Edits[F::CompressionLoad] = "-5"; },
          {E("PLEASE PROVIDE A POSITIVE NUMBER FOR THE COMRRESSION LOAD")}, true},
-        {"no loads", [](THelicalPileEditTexts& t) { t.CompressionLoad = "a"; t.TensionLoad = "b"; },
+        {"no loads", [](TPageTexts& t) { t.Edits[F::CompressionLoad] = "a"; t.Edits[F::TensionLoad] = "b"; },
          {W("You have not provided a valid positive magnitude for the Applied Compression and Tension Loads. No "
             "structural check will be performed for Tension")},
          false},
-        {"no compression load", [](THelicalPileEditTexts& t) { t.CompressionLoad = "abc"; },
+        {"no compression load", [](TPageTexts& t) { t.Edits[F::CompressionLoad] = "abc"; },
          {W("You have not provided a valid positive magnitude for the Applied Compression Load. No structural "
             "check will be performed for Compression")},
          false},
-        {"no tension load in Both", [](THelicalPileEditTexts& t) { t.TensionLoad = "?"; t.LoadType = THelicalLoadType::Both; },
+        {"no tension load in Both", [](TPageTexts& t) { t.Edits[F::TensionLoad] = "?"; t.Grid.LoadType = THelicalLoadType::Both; },
          {W("You have not provided a valid positive magnitude for the Applied Tension Load. No structural check "
             "will be performed for Tension")},
          false},
-        {"no tension load in Compression", [](THelicalPileEditTexts& t) { t.TensionLoad = "?"; }, {}, false},
-        {"shaft length", [](THelicalPileEditTexts& t) { t.ShaftLength = "long"; },
+        {"no tension load in Compression", [](TPageTexts& t) { t.Edits[F::TensionLoad] = "?"; }, {}, false},
+        {"shaft length", [](TPageTexts& t) { t.Edits[F::ShaftLength] = "long"; },
          {E("Please provide a meaningful and positive number for the Helical Pile Shaft length")}, true},
-        {"negative shaft length", [](THelicalPileEditTexts& t) { t.ShaftLength = "-1"; },
+        {"negative shaft length", [](TPageTexts& t) { t.Edits[F::ShaftLength] = "-1"; },
          {E("Please provide a meaningful and positive number for the Helical Pile Shaft length"),
           E("PLATE 1 IS DEEPER THAN THE SHAFT DEPTH. THIS IS NOT ACCEPTABLE")},
          true},
-        {"shaft diameter", [](THelicalPileEditTexts& t) { t.ShaftDiameter = "x"; },
+        {"shaft diameter", [](TPageTexts& t) { t.Edits[F::ShaftDiameter] = "x"; },
          {E("Please provide a valid number for the Helix Pile Shaft Diameter")}, true},
-        {"shaft wall", [](THelicalPileEditTexts& t) { t.ShaftThickness = "x"; },
+        {"shaft wall", [](TPageTexts& t) { t.Edits[F::ShaftThickness] = "x"; },
          {E("Please provide a valid number for the helix shaft wall thickness")}, true},
-        {"fraction", [](THelicalPileEditTexts& t) { t.ShaftFrictionFraction = "x"; },
+        {"fraction", [](TPageTexts& t) { t.Edits[F::ShaftFrictionFraction] = "x"; },
          {E("Please provide a valid number for the Allowed Fraction of Shaft Friction/Adhesion")}, true},
-        {"fraction above 1", [](THelicalPileEditTexts& t) { t.ShaftFrictionFraction = "1.2"; },
+        {"fraction above 1", [](TPageTexts& t) { t.Edits[F::ShaftFrictionFraction] = "1.2"; },
          {E("THE ALLOWED FRACTION OF SHAFT FRICTION/ADHESION MUST BE BETWEEN 0 AND 1")}, true},
-        {"plate count 0", [](THelicalPileEditTexts& t) { t.NumberOfHelixPlates = "0"; },
+        {"plate count 0", [](TPageTexts& t) { t.Edits[F::PlateCount] = "0"; },
          {E("Please provide a Positive Integer for the number of helix Plates")}, true},
-        {"plate count 1.5", [](THelicalPileEditTexts& t) { t.NumberOfHelixPlates = "1.5"; },
+        {"plate count 1.5", [](TPageTexts& t) { t.Edits[F::PlateCount] = "1.5"; },
          {E("Please provide a Positive Integer for the number of helix Plates")}, true},
-        {"plate count other than the rows", [](THelicalPileEditTexts& t) { t.NumberOfHelixPlates = "2"; },
+        {"plate count other than the rows", [](TPageTexts& t) { t.Edits[F::PlateCount] = "2"; },
          {E("Please provide a Positive Integer for the number of helix Plates")}, true},
-        {"plate count 101", [](THelicalPileEditTexts& t) {
-             t.NumberOfHelixPlates = "101";
-             t.Diameters.assign(101, "12");
-             t.Depths.assign(101, "20");
+        {"plate count 101", [](TPageTexts& t) {
+             t.Edits[F::PlateCount] = "101";
+             t.Grid.Diameters.assign(101, "12");
+             t.Grid.Depths.assign(101, "20");
          },
          {E("Please provide a Positive Integer for the number of helix Plates")}, true},
-        {"empty diameter", [](THelicalPileEditTexts& t) { t.Diameters[0] = ""; },
+        {"empty diameter", [](TPageTexts& t) { t.Grid.Diameters[0] = ""; },
          {E("Please provide a Positive Real Number for the Helix Plate diameter for helix number 1")}, true},
-        {"plate as narrow as the shaft", [](THelicalPileEditTexts& t) { t.Diameters[0] = "2"; },
+        {"plate as narrow as the shaft", [](TPageTexts& t) { t.Grid.Diameters[0] = "2"; },
          {E("Please provide a Helix Plate diameter larger than the Shaft Diameter for helix number 1")}, true},
-        {"grid cell with a comma", [](THelicalPileEditTexts& t) { t.Diameters[0] = "12,5"; },
+        {"grid cell with a comma", [](TPageTexts& t) { t.Grid.Diameters[0] = "12,5"; },
          {E("Please provide a Positive Real Number for the Helix Plate diameter for helix number 1")}, true},
-        {"depth 0", [](THelicalPileEditTexts& t) { t.Depths[0] = "0"; },
+        {"depth 0", [](TPageTexts& t) { t.Grid.Depths[0] = "0"; },
          {E("Please provide a Positive Real Number for the Helix Plate depth for helix number 1")}, true},
-        {"below the shaft", [](THelicalPileEditTexts& t) { t.Depths[0] = "30.5"; },
+        {"below the shaft", [](TPageTexts& t) { t.Grid.Depths[0] = "30.5"; },
          {E("PLATE 1 IS DEEPER THAN THE SHAFT DEPTH. THIS IS NOT ACCEPTABLE")}, true},
-        {"at the shaft's end", [](THelicalPileEditTexts& t) { t.Depths[0] = "30"; }, {}, false},
+        {"at the shaft's end", [](TPageTexts& t) { t.Grid.Depths[0] = "30"; }, {}, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         SetRunClay(0);
-        THelicalPileEditTexts texts = TextsWithPlates(0, {{"12", "20"}});
+        TPageTexts texts = TextsWithPlates(0, {{"12", "20"}});
         k.edit(texts);
-        const THelicalPileInputReading r = ReadHelicalPileDesignInputs(CurrentHelicalPileDesignInput(), texts);
+        const THelicalPileInputReading r = Read(CurrentHelicalPileDesignInput(), texts);
         EXPECT_EQ(k.messages, r.Messages);
         EXPECT_EQ(k.ended, r.Ended);
     }
@@ -358,7 +370,7 @@ TEST(HelicalPileDesignRun, PlateOrderAndSpacing) {
                                 "ACCEPTED, BUT CONSIDER SPACING THEM MORE APART"}},
                false}}) {
         SCOPED_TRACE(k.depth2);
-        const THelicalPileInputReading r = ReadHelicalPileDesignInputs(
+        const THelicalPileInputReading r = Read(
             CurrentHelicalPileDesignInput(), TextsWithPlates(0, {{"10", "10"}, {"12", k.depth2}}));
         EXPECT_EQ(k.messages, r.Messages);
         EXPECT_EQ(k.ended, r.Ended);
@@ -368,27 +380,26 @@ TEST(HelicalPileDesignRun, PlateOrderAndSpacing) {
 // Clamps and texts written back; edits take either decimal separator.
 TEST(HelicalPileDesignRun, ClampsAndWriteBacks) {
     SetRunClay(0);
-    THelicalPileEditTexts texts = TextsWithPlates(0, {{"12", "20"}});
-    texts.TipFS = "0";
-    texts.SideFS = "1,5";
-    texts.ShaftDiameter = "2.5";
-    texts.ShaftThickness = "4";
-    texts.TensionLoad = "-3";
-    texts.CompressionLoad = "abc";
-    texts.LoadType = THelicalLoadType::Tension;
-    THelicalPileInputReading r = ReadHelicalPileDesignInputs(CurrentHelicalPileDesignInput(), texts);
+    TPageTexts texts = TextsWithPlates(0, {{"12", "20"}});
+    texts.Edits[F::TipFS] = "0";
+    texts.Edits[F::SideFS] = "1,5";
+    texts.Edits[F::ShaftDiameter] = "2.5";
+    texts.Edits[F::ShaftThickness] = "4";
+    texts.Edits[F::TensionLoad] = "-3";
+    texts.Edits[F::CompressionLoad] = "abc";
+    texts.Grid.LoadType = THelicalLoadType::Tension;
+    THelicalPileInputReading r = Read(CurrentHelicalPileDesignInput(), texts);
     EXPECT_FALSE(r.Ended);
     EXPECT_TRUE(r.Messages.empty());
     EXPECT_EQ(1.0, r.Input.TipFS);
-    EXPECT_EQ("1", r.WriteBack.TipFS);
-    EXPECT_EQ(1.5, r.Input.SideFS);
-    EXPECT_FALSE(r.WriteBack.SideFS);
+    EXPECT_EQ(1.5, r.Input.SideFS);  // the side factor keeps its edit's text
     EXPECT_EQ(1.25, r.Input.ShaftThickness);  // half the diameter: a solid shaft
-    EXPECT_EQ("1.25", r.WriteBack.ShaftThickness);
     EXPECT_EQ(3.0, r.Input.TensionLoad);
     EXPECT_EQ(0.0, r.Input.CompressionLoad);
     EXPECT_FALSE(r.Input.CompressionLoadGiven);
-    EXPECT_EQ("", r.WriteBack.CompressionLoad);
+    // The texts written back, in the order the edits are read.
+    EXPECT_EQ((std::vector<THelicalPileWrite>{{F::TipFS, "1"}, {F::CompressionLoad, ""}, {F::ShaftThickness, "1.25"}}),
+              r.Writes);
     EXPECT_TRUE(r.Input.StructuralCheck);
     EXPECT_FALSE(r.Input.DesignPending);
     // With a positive tension load and type Tension the design goes on.
@@ -396,33 +407,37 @@ TEST(HelicalPileDesignRun, ClampsAndWriteBacks) {
     EXPECT_TRUE(run.TensionResult && run.TensionResult->StructuralCheckRan);
 
     texts = TextsWithPlates(0, {{"12", "20"}});
-    texts.ShaftDiameter = "0";
-    texts.ShaftThickness = "0";
-    r = ReadHelicalPileDesignInputs(CurrentHelicalPileDesignInput(), texts);
+    texts.Edits[F::ShaftDiameter] = "0";
+    texts.Edits[F::ShaftThickness] = "0";
+    r = Read(CurrentHelicalPileDesignInput(), texts);
     EXPECT_EQ(0.001, r.Input.ShaftDiameter);
-    EXPECT_EQ("0.001", r.WriteBack.ShaftDiameter);
     EXPECT_EQ(0.0005, r.Input.ShaftThickness);
-    EXPECT_EQ("0.00", r.WriteBack.ShaftThickness);
+    // The wall, clamped twice (up to 0.001, then down to half the diameter), is written once.
+    EXPECT_EQ((std::vector<THelicalPileWrite>{{F::ShaftDiameter, "0.001"}, {F::ShaftThickness, "0.00"}}), r.Writes);
 
     // Unreadable texts: the default or the value in use goes back into the edit.
     THelicalPileDesignInput inUse = CurrentHelicalPileDesignInput();
     inUse.ShaftDiameter = 3.25;
     inUse.ShaftThickness = 0.375;
-    const auto writeBackOf = [&](void (*edit)(THelicalPileEditTexts&)) {
-        THelicalPileEditTexts t = TextsWithPlates(0, {{"12", "20"}});
-        edit(t);
-        return ReadHelicalPileDesignInputs(inUse, t).WriteBack;
+    // An unreadable field ends the reading: its write is the only one.
+    const auto writeBackOf = [&](F field) {
+        TPageTexts t = TextsWithPlates(0, {{"12", "20"}});
+        t.Edits[field] = "x";
+        const std::vector<THelicalPileWrite> writes = Read(inUse, t).Writes;
+        EXPECT_EQ(1u, writes.size());
+        EXPECT_EQ(field, writes.empty() ? F::Count : writes[0].Field);
+        return writes.empty() ? std::string("<none>") : writes[0].Text;
     };
-    EXPECT_EQ("2", writeBackOf([](THelicalPileEditTexts& t) { t.TipFS = "x"; }).TipFS);
-    EXPECT_EQ("2", writeBackOf([](THelicalPileEditTexts& t) { t.SideFS = "x"; }).SideFS);
-    EXPECT_EQ("36000", writeBackOf([](THelicalPileEditTexts& t) { t.SteelYield = "x"; }).SteelYield);
-    EXPECT_EQ("??", writeBackOf([](THelicalPileEditTexts& t) { t.ShaftLength = "x"; }).ShaftLength);
-    EXPECT_EQ("3.250", writeBackOf([](THelicalPileEditTexts& t) { t.ShaftDiameter = "x"; }).ShaftDiameter);
-    EXPECT_EQ("0.38", writeBackOf([](THelicalPileEditTexts& t) { t.ShaftThickness = "x"; }).ShaftThickness);
-    EXPECT_EQ("0", writeBackOf([](THelicalPileEditTexts& t) { t.ShaftFrictionFraction = "x"; }).ShaftFrictionFraction);
+    EXPECT_EQ("2", writeBackOf(F::TipFS));
+    EXPECT_EQ("2", writeBackOf(F::SideFS));
+    EXPECT_EQ("36000", writeBackOf(F::SteelYield));
+    EXPECT_EQ("??", writeBackOf(F::ShaftLength));
+    EXPECT_EQ("3.250", writeBackOf(F::ShaftDiameter));
+    EXPECT_EQ("0.38", writeBackOf(F::ShaftThickness));
+    EXPECT_EQ("0", writeBackOf(F::ShaftFrictionFraction));
     UnitSystem = 1;
     inUse.Profile = CurrentSoilProfile();
-    EXPECT_EQ("250", writeBackOf([](THelicalPileEditTexts& t) { t.SteelYield = "x"; }).SteelYield);
+    EXPECT_EQ("250", writeBackOf(F::SteelYield));
 }
 
 // The pending warning is given once: after a run it is no longer pending.
@@ -430,9 +445,9 @@ TEST(HelicalPileDesignRun, ClampsAndWriteBacks) {
 // Both mode skips that direction's check.
 TEST(HelicalPileDesignRun, PendingWarningStructuralSwitchAndCommit) {
     SetRunClay(0);
-    THelicalPileEditTexts texts = TextsWithPlates(0, {{"12", "20"}});
-    texts.CompressionLoad = "";
-    THelicalPileUpdate u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+    TPageTexts texts = TextsWithPlates(0, {{"12", "20"}});
+    texts.Edits[F::CompressionLoad] = "";
+    THelicalPileUpdate u = Update(CurrentHelicalPileDesignInput(), texts);
     ASSERT_EQ(1u, u.Messages.size());
     EXPECT_EQ(Kind::Warning, u.Messages[0].Kind);
     CommitHelicalPileDesign(u);
@@ -451,21 +466,21 @@ TEST(HelicalPileDesignRun, PendingWarningStructuralSwitchAndCommit) {
     // but the tension load keeps the check switched on.
     EXPECT_TRUE(HelixStructuralCheck);
     EXPECT_FALSE(u.Result->CompressionResult->StructuralCheckRan);
-    u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+    u = Update(CurrentHelicalPileDesignInput(), texts);
     EXPECT_TRUE(u.Messages.empty());
 
     texts = TextsWithPlates(0, {{"12", "20"}});
-    texts.SteelYield = "0";
-    u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+    texts.Edits[F::SteelYield] = "0";
+    u = Update(CurrentHelicalPileDesignInput(), texts);
     EXPECT_FALSE(u.Result->Input.StructuralCheck);
     EXPECT_FALSE(u.Result->StructuralCheckRan);
     EXPECT_FALSE(u.Result->ShowSteelCheck);
     EXPECT_FALSE(u.Result->ShownShaftUtilization);
 
     texts = TextsWithPlates(0, {{"12", "20"}});
-    texts.LoadType = THelicalLoadType::Both;
-    texts.CompressionLoad = "0";
-    u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+    texts.Grid.LoadType = THelicalLoadType::Both;
+    texts.Edits[F::CompressionLoad] = "0";
+    u = Update(CurrentHelicalPileDesignInput(), texts);
     ASSERT_TRUE(u.Result && !u.Ended);
     EXPECT_FALSE(u.Result->CompressionResult->StructuralCheckRan);
     EXPECT_TRUE(u.Result->TensionResult->StructuralCheckRan);
@@ -474,9 +489,9 @@ TEST(HelicalPileDesignRun, PendingWarningStructuralSwitchAndCommit) {
     // An ended reading commits what it read: the pending flag cleared by the warning stays cleared.
     SetRunClay(0);
     texts = TextsWithPlates(0, {{"12", "20"}});
-    texts.CompressionLoad = "";
-    texts.ShaftLength = "x";
-    u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), texts);
+    texts.Edits[F::CompressionLoad] = "";
+    texts.Edits[F::ShaftLength] = "x";
+    u = Update(CurrentHelicalPileDesignInput(), texts);
     EXPECT_TRUE(u.Ended);
     EXPECT_FALSE(u.Result);
     CommitHelicalPileDesign(u);
@@ -514,8 +529,8 @@ TEST(HelicalPileDesignRun, PageTexts) {
 // A record that did not pass the reading is refused by the run.
 TEST(HelicalPileDesignRun, RunRefusesUnreadInputs) {
     SetRunClay(0);
-    THelicalPileEditTexts texts = TextsWithPlates(0, {{"12", "20"}});
-    const THelicalPileDesignInput good = ReadHelicalPileDesignInputs(CurrentHelicalPileDesignInput(), texts).Input;
+    TPageTexts texts = TextsWithPlates(0, {{"12", "20"}});
+    const THelicalPileDesignInput good = Read(CurrentHelicalPileDesignInput(), texts).Input;
     const auto refusal = [](const THelicalPileDesignInput& in) -> std::string {
         try {
             RunHelicalPileDesign(in);
@@ -537,4 +552,42 @@ TEST(HelicalPileDesignRun, RunRefusesUnreadInputs) {
     bad = good;
     bad.ShaftFrictionFraction = 2.0;
     EXPECT_EQ("THE ALLOWED FRACTION OF SHAFT FRICTION/ADHESION MUST BE BETWEEN 0 AND 1", refusal(bad));
+}
+
+// An edit the page gives no text for is read as the value in use, bit for bit
+// and with the same rules as a typed number: a wall thicker than half the
+// diameter is still clamped, and a load so read counts as given.
+TEST(HelicalPileDesignRun, FieldsWithoutTextReadTheValuesInUse) {
+    SetRunClay(0);
+    THelicalPileDesignInput inUse = CurrentHelicalPileDesignInput();
+    inUse.SteelYield = 50000.0 / 3.0;
+    inUse.CompressionLoad = 0.1 + 0.2;  // 0.30000000000000004, shown as "0.3"
+    inUse.CompressionLoadGiven = false;
+    inUse.TensionLoad = 7.25;
+    inUse.ShaftLength = 29.999999999999996;
+    inUse.ShaftDiameter = 2.0 / 3.0;
+    inUse.ShaftThickness = 0.5;  // above half the diameter (1/3)
+    inUse.PlateCount = 1;
+    TPageTexts t = TextsWithPlates(0, {{"12", "20"}});
+    for (F field : {F::SteelYield, F::CompressionLoad, F::TensionLoad, F::ShaftLength, F::ShaftDiameter,
+                    F::ShaftThickness, F::PlateCount})
+        t.Edits[field].reset();
+    const THelicalPileInputReading r = Read(inUse, t);
+    ASSERT_FALSE(r.Ended);
+    EXPECT_TRUE(r.Messages.empty());
+    EXPECT_EQ(50000.0 / 3.0, r.Input.SteelYield);
+    EXPECT_EQ(0.1 + 0.2, r.Input.CompressionLoad);
+    EXPECT_TRUE(r.Input.CompressionLoadGiven);
+    EXPECT_EQ(7.25, r.Input.TensionLoad);
+    EXPECT_EQ(29.999999999999996, r.Input.ShaftLength);
+    EXPECT_EQ(2.0 / 3.0, r.Input.ShaftDiameter);
+    EXPECT_EQ(1.0 / 3.0, r.Input.ShaftThickness);
+    EXPECT_EQ(1, r.Input.PlateCount);
+    // 1/3 with 2 decimals.
+    EXPECT_EQ((std::vector<THelicalPileWrite>{{F::ShaftThickness, "0.33"}}), r.Writes);
+
+    // A plate count in use other than the grid's rows is refused as a typed one.
+    inUse.PlateCount = 2;
+    EXPECT_EQ((std::vector<THelicalMessage>{{Kind::Error, "Please provide a Positive Integer for the number of helix Plates"}}),
+              Read(inUse, t).Messages);
 }

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+using GF = TPileGroupField;
+using TGroupTexts = TFieldTexts<TPileGroupField>;
+
 TPileGroupSection SquareGroup(int rows, int columns, double sx, double sy, bool fixed) {
     TPileGroupSection S;
     S.Shape = TPileShape::Square;
@@ -105,14 +108,14 @@ TEST(PileGroupSection, StatesOutsideValidUseRaiseTheirCodes) {
 
 // Three rows and columns on a 20 ft cap: spacing 20/3 ft, centres at 3.33, 10 and 16.67 ft.
 TEST(PileGroupGeometry, CapModeDerivesSpacings) {
-    const TPileGroupReading R = ReadPileGroupGeometry(TPileGroupGeometry{}, TPileGroupTexts{}, 1.0, 0);
+    const TPileGroupReading R = ReadPileGroupGeometry(TPileGroupGeometry{}, TGroupTexts{}, 1.0, 0);
     ASSERT_TRUE(R.Valid());
     EXPECT_NEAR(R.Geometry.SpacingX, 20.0 / 3.0, 1e-12);
     EXPECT_NEAR(PileGroupCentreX(R.Geometry, 0), 10.0 / 3.0, 1e-12);
     EXPECT_NEAR(PileGroupCentreY(R.Geometry, 2), 50.0 / 3.0, 1e-12);
 
-    TPileGroupTexts one;
-    one.Columns = "1";
+    TGroupTexts one;
+    one[GF::Columns] = "1";
     const TPileGroupReading single = ReadPileGroupGeometry(TPileGroupGeometry{}, one, 1.2, 0);
     EXPECT_NEAR(single.Geometry.SpacingX, 60.0, 1e-12);                  // 50 pile widths
     EXPECT_NEAR(PileGroupCentreX(single.Geometry, 0), 10.0, 1e-12);      // the cap's centre line
@@ -122,10 +125,10 @@ TEST(PileGroupGeometry, CapModeDerivesSpacings) {
 TEST(PileGroupGeometry, SpacingModeDerivesTheCap) {
     TPileGroupGeometry G;
     G.CapDimensions = false;
-    TPileGroupTexts T;
-    T.Columns = "4";
-    T.XSpacing = "5";
-    T.YSpacing = "4";
+    TGroupTexts T;
+    T[GF::Columns] = "4";
+    T[GF::XSpacing] = "5";
+    T[GF::YSpacing] = "4";
     const TPileGroupReading R = ReadPileGroupGeometry(G, T, 1.0, 0);
     ASSERT_TRUE(R.Valid());
     EXPECT_NEAR(R.Geometry.CapWidth, 20.0, 1e-12);
@@ -136,46 +139,49 @@ TEST(PileGroupGeometry, SpacingModeDerivesTheCap) {
 // Each refused input gives its message and leaves the last valid value.
 TEST(PileGroupGeometry, RefusalsKeepTheLastValidValue) {
     struct Case {
-        TPileGroupTexts texts;
+        TGroupTexts texts;
         bool capMode;
         bool eccentricity;
         const char* message;
     };
-    auto T = [](auto member, const char* text) {
-        TPileGroupTexts t;
-        t.*member = text;
+    auto T = [](GF field, const char* text) {
+        TGroupTexts t;
+        t[field] = text;
         return t;
     };
     const Case cases[] = {
-        {T(&TPileGroupTexts::Rows, "0"), true, true, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER"},
-        {T(&TPileGroupTexts::Rows, "2.5"), true, true, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER"},
-        {T(&TPileGroupTexts::Columns, "-1"), true, true, "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER"},
-        {T(&TPileGroupTexts::Width, "0"), true, true, "CAP WIDTH MUST BE A POSITIVE NUMBER!"},
-        {T(&TPileGroupTexts::Length, "x"), true, true, "CAP LENGTH MUST BE A POSITIVE NUMBER!"},
-        {T(&TPileGroupTexts::XSpacing, "-3"), false, true,
+        {T(GF::Rows, "0"), true, true, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER"},
+        {T(GF::Rows, "2.5"), true, true, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER"},
+        {T(GF::Columns, "-1"), true, true, "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER"},
+        {T(GF::Width, "0"), true, true, "CAP WIDTH MUST BE A POSITIVE NUMBER!"},
+        {T(GF::Length, "x"), true, true, "CAP LENGTH MUST BE A POSITIVE NUMBER!"},
+        {T(GF::XSpacing, "-3"), false, true,
          "SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!"},
-        {T(&TPileGroupTexts::YSpacing, "0"), false, true,
+        {T(GF::YSpacing, "0"), false, true,
          "SPACING OF PILES IN THE Y DIRECTION MUST BE A POSITIVE NUMBER!"},
-        {T(&TPileGroupTexts::EccentricityX, "a"), true, true, "ECCENTRICITY IN X DIRECTION MUST BE A REAL NUMBER!"},
-        {T(&TPileGroupTexts::EccentricityY, "b"), true, true, "ECCENTRICITY IN Y DIRECTION MUST BE A REAL NUMBER!"},
-        {T(&TPileGroupTexts::MomentX, "c"), true, false, "MOMENT ABOUT X MUST BE A REAL NUMBER!"},
-        {T(&TPileGroupTexts::MomentY, "d"), true, false, "MOMENT ABOUT Y MUST BE A REAL NUMBER!"},
-        {T(&TPileGroupTexts::EccentricityX, "a"), true, false, ""},  // not read with moments
+        {T(GF::EccentricityX, "a"), true, true, "ECCENTRICITY IN X DIRECTION MUST BE A REAL NUMBER!"},
+        {T(GF::EccentricityY, "b"), true, true, "ECCENTRICITY IN Y DIRECTION MUST BE A REAL NUMBER!"},
+        {T(GF::MomentX, "c"), true, false, "MOMENT ABOUT X MUST BE A REAL NUMBER!"},
+        {T(GF::MomentY, "d"), true, false, "MOMENT ABOUT Y MUST BE A REAL NUMBER!"},
+        {T(GF::EccentricityX, "a"), true, false, ""},  // not read with moments
+        // The dialog gives every edit's text: those of the other mode are not read.
+        {T(GF::XSpacing, "-3"), true, true, ""},
+        {T(GF::MomentY, "d"), true, true, ""},
         // Counts and sizes have bounds: rows x columns within 10000 piles,
         // without an int overflow, and nothing that becomes infinite.
-        {T(&TPileGroupTexts::Rows, "100000"), true, true, "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)"},
-        {T(&TPileGroupTexts::Columns, "3334"), true, true,
+        {T(GF::Rows, "100000"), true, true, "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)"},
+        {T(GF::Columns, "3334"), true, true,
          "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)"},  // 3 x 3334 = 10002
-        {T(&TPileGroupTexts::Columns, "2147483647"), true, true,
+        {T(GF::Columns, "2147483647"), true, true,
          "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)"},
-        {T(&TPileGroupTexts::Width, "1e30"), true, true, "CAP WIDTH MUST NOT EXCEED 1000 ft."},
-        {T(&TPileGroupTexts::Length, "1e309"), true, true, "CAP LENGTH MUST BE A POSITIVE NUMBER!"},
-        {T(&TPileGroupTexts::XSpacing, "1e300"), false, true, "SPACING OF PILES IN THE X DIRECTION MUST NOT EXCEED 1000 ft."},
-        {T(&TPileGroupTexts::XSpacing, "400"), false, true,
+        {T(GF::Width, "1e30"), true, true, "CAP WIDTH MUST NOT EXCEED 1000 ft."},
+        {T(GF::Length, "1e309"), true, true, "CAP LENGTH MUST BE A POSITIVE NUMBER!"},
+        {T(GF::XSpacing, "1e300"), false, true, "SPACING OF PILES IN THE X DIRECTION MUST NOT EXCEED 1000 ft."},
+        {T(GF::XSpacing, "400"), false, true,
          "THE CAP THAT THE SPACINGS MAKE MUST NOT EXCEED 1000 ft. ON A SIDE"},  // 3 x 400 = 1200
-        {T(&TPileGroupTexts::EccentricityY, "1e300"), true, true,
+        {T(GF::EccentricityY, "1e300"), true, true,
          "ECCENTRICITY IN Y DIRECTION (ft.) MUST LIE BETWEEN -1000 AND 1000"},
-        {T(&TPileGroupTexts::MomentX, "-1e200"), true, false, "MOMENT ABOUT X (k-ft) MUST LIE BETWEEN -1000000000 AND 1000000000"},
+        {T(GF::MomentX, "-1e200"), true, false, "MOMENT ABOUT X (k-ft) MUST LIE BETWEEN -1000000000 AND 1000000000"},
     };
     for (const Case& c : cases) {
         TPileGroupGeometry G;
@@ -195,13 +201,13 @@ TEST(PileGroupGeometry, RefusalsKeepTheLastValidValue) {
 // program's own: the largest cap of 1000 m, moments in kNm, the largest
 // spacing of 50 x 30 = 1500 m and the largest load of 1e7 kN.
 TEST(PileGroupReading, RefusalsNameTheUnitsOfTheGivenSystem) {
-    TPileGroupTexts width;
-    width.Width = "1e30";
+    TGroupTexts width;
+    width[GF::Width] = "1e30";
     EXPECT_EQ(ReadPileGroupGeometry(TPileGroupGeometry{}, width, 1.0, 1).Message, "CAP WIDTH MUST NOT EXCEED 1000 m");
     TPileGroupGeometry moments;
     moments.UsesEccentricity = false;
-    TPileGroupTexts moment;
-    moment.MomentX = "-1e200";
+    TGroupTexts moment;
+    moment[GF::MomentX] = "-1e200";
     EXPECT_EQ(ReadPileGroupGeometry(moments, moment, 1.0, 1).Message,
               "MOMENT ABOUT X (kNm) MUST LIE BETWEEN -1000000000 AND 1000000000");
     auto refusal = [](double Spacing, double Load, uint8_t Units) {
