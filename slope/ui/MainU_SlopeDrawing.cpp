@@ -74,15 +74,17 @@ void TSlopePage::SlopeApplyRangeLimits() {
     QLineEdit* edits[4] = {EDTSlopeXMin, EDTSlopeXMax, EDTSlopeYMin, EDTSlopeYMax};
     double* values[4] = {&SlopeXMin, &SlopeXMax, &SlopeYMin, &SlopeYMax};
     // A limit is read from its edit only when the user has changed the text
-    // shown there; otherwise the stored limit stands.
+    // shown there; otherwise the stored limit stands. The four are stored
+    // together once all are read and in order, so a refused set leaves the
+    // drawing window as it was.
+    double limits[4] = {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax};
     for (int i = 0; i < 4; ++i) {
         if (!slope_limits::Changed(*edits[i])) continue;
-        double v = 0.0;
-        if (!TryTextToFloat(edits[i]->text().toStdString(), v)) RaiseProgramError(kLimitMessages[i]);
-        *values[i] = v;
+        if (!TryTextToFloat(edits[i]->text().toStdString(), limits[i])) RaiseProgramError(kLimitMessages[i]);
     }
-    if (SlopeXMin >= SlopeXMax) RaiseProgramError("THE VALUE OF XMAX MUST BE GREATER THAN THE VALUE OF XMIN");
-    if (SlopeYMin >= SlopeYMax) RaiseProgramError("THE VALUE OF YMAX MUST BE GREATER THAN THE VALUE OF YMIN");
+    if (limits[0] >= limits[1]) RaiseProgramError("THE VALUE OF XMAX MUST BE GREATER THAN THE VALUE OF XMIN");
+    if (limits[2] >= limits[3]) RaiseProgramError("THE VALUE OF YMAX MUST BE GREATER THAN THE VALUE OF YMIN");
+    for (int i = 0; i < 4; ++i) *values[i] = limits[i];
     SlopeXRange = SlopeXMax - SlopeXMin;
     SlopeYRange = SlopeYMax - SlopeYMin;
     if (!CBMaintainAspectRatio->isChecked()) return;

@@ -51,6 +51,9 @@ TEST_F(SlopePageTest, ViewLimitsAreCheckedWhenApplied) {
         {"10", "10", "-10", "0", "THE VALUE OF XMAX MUST BE GREATER THAN THE VALUE OF XMIN"},
         {"0", "10", "0", "-10", "THE VALUE OF YMAX MUST BE GREATER THAN THE VALUE OF YMIN"},
     };
+    // A refused set of limits leaves every stored limit as it was, also the
+    // ones read before the refusal.
+    const double before[4] = {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax};
     for (const Case& c : cases) {
         w.EDTSlopeXMin->setText(c.xMin);
         w.EDTSlopeXMax->setText(c.xMax);
@@ -58,6 +61,10 @@ TEST_F(SlopePageTest, ViewLimitsAreCheckedWhenApplied) {
         w.EDTSlopeYMax->setText(c.yMax);
         script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
         w.BBTNApplyLimitsInDrawing->click();
+        EXPECT_EQ(SlopeXMin, before[0]) << c.message;
+        EXPECT_EQ(SlopeXMax, before[1]) << c.message;
+        EXPECT_EQ(SlopeYMin, before[2]) << c.message;
+        EXPECT_EQ(SlopeYMax, before[3]) << c.message;
     }
     // Good limits are drawn as typed.
     w.EDTSlopeXMin->setText("-10");
