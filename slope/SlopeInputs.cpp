@@ -4,6 +4,7 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "slope/CriticalCircleSearch.h"
 
 #include <cmath>
 
@@ -77,6 +78,43 @@ TSeismicInputs ValidateSeismicInputs(const TFieldTexts<TSeismicField>& Texts, co
     in.ResidualFrictionRatio = value(TSeismicField::ResidualFriction, Stored.ResidualFrictionRatio);
     in.ResidualCohesionRatio = value(TSeismicField::ResidualCohesion, Stored.ResidualCohesionRatio);
     return in;
+}
+
+const char* SlopeLimitMessage(TSlopeField Field) {
+    switch (Field) {
+        case TSlopeField::XMin: return "PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM X VALUE";
+        case TSlopeField::XMax: return "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM X VALUE";
+        case TSlopeField::YMin: return "PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM Y VALUE";
+        case TSlopeField::YMax: return "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM Y VALUE";
+        default: break;
+    }
+    RaiseProgramError(kUnmappedFieldMessage);
+}
+
+TSlopeWindow ReadSlopeLimits(const TFieldTexts<TSlopeField>& Texts, const TSlopeWindow& Stored) {
+    auto limit = [&Texts](TSlopeField Field, double stored) {
+        const std::optional<std::string>& text = Texts[Field];
+        if (!text) return stored;
+        const TFieldReading r = ReadNumberField(*text, SlopeLimitMessage(Field));
+        if (!r.Value) RaiseProgramError(r.Message);
+        return *r.Value;
+    };
+    TSlopeWindow w;
+    w.XMin = limit(TSlopeField::XMin, Stored.XMin);
+    w.XMax = limit(TSlopeField::XMax, Stored.XMax);
+    w.YMin = limit(TSlopeField::YMin, Stored.YMin);
+    w.YMax = limit(TSlopeField::YMax, Stored.YMax);
+    if (w.XMin >= w.XMax) RaiseProgramError(XLimitsOrderMessage);
+    if (w.YMin >= w.YMax) RaiseProgramError(YLimitsOrderMessage);
+    return w;
+}
+
+std::optional<double> ReadMinimumFailureDepth(const TFieldTexts<TSlopeField>& Texts) {
+    const std::optional<std::string>& text = Texts[TSlopeField::MinimumDepth];
+    if (!text) return std::nullopt;
+    const double depth = TextToFloat(*text);
+    if (depth < 0.0) RaiseProgramError(MinimumDepthMessage);
+    return depth;
 }
 
 void FillCellInput(TFill& Fill, int Column, const std::string& Text) {

@@ -8,7 +8,9 @@
 #include "model/FieldReading.h"
 #include "model/Globals.h"
 #include "model/SlopeGeometry.h"
+#include "slope/SlopeView.h"
 
+#include <optional>
 #include <string>
 
 inline constexpr const char* PGAhMessage = "Horizontal Peak Ground Acceleration Must be a Positive Real Number";
@@ -48,6 +50,30 @@ struct TSeismicInputs {
 // unchecked; the first refused text raises its message. Nothing is written
 // back into the fields.
 TSeismicInputs ValidateSeismicInputs(const TFieldTexts<TSeismicField>& Texts, const TSeismicInputs& Stored);
+
+// ---- the drawing and the shown failure surface ----------------------------------
+
+// The page's other typed numbers: the least depth of the failure surface
+// shown and the four limits of the drawing window.
+enum class TSlopeField { MinimumDepth, XMin, XMax, YMin, YMax, Count };
+
+// The message of a drawing limit whose text is no number.
+const char* SlopeLimitMessage(TSlopeField Field);
+inline constexpr const char* XLimitsOrderMessage = "THE VALUE OF XMAX MUST BE GREATER THAN THE VALUE OF XMIN";
+inline constexpr const char* YLimitsOrderMessage = "THE VALUE OF YMAX MUST BE GREATER THAN THE VALUE OF YMIN";
+
+// The four drawing limits over Stored, read in the order x min, x max,
+// y min, y max: a field with a text gives its number, an empty one keeps its
+// stored limit; the first text that is no number raises its limit's message,
+// then a window whose minimum is not below its maximum raises the X message
+// before the Y one. The limits are returned only when all four are read and
+// in order, so a refused set changes nothing.
+TSlopeWindow ReadSlopeLimits(const TFieldTexts<TSlopeField>& Texts, const TSlopeWindow& Stored);
+
+// The least depth of the failure surface shown: none when the field has no
+// text; a text that is no number raises the conversion error, a negative
+// depth MinimumDepthMessage.
+std::optional<double> ReadMinimumFailureDepth(const TFieldTexts<TSlopeField>& Texts);
 
 // ---- fills ---------------------------------------------------------------------
 

@@ -34,6 +34,7 @@
 #include "slope/CriticalCircleSearch.h"
 #include "slope/SlopeEditing.h"
 #include "slope/SlopeInputs.h"
+#include "slope/ui/SlopeFieldEdits.h"
 #include "slope/ui/SlopeLimitEdit.h"
 #include "slope/ui/SlopeSearchInput.h"
 #include "slope/SlopeView.h"
@@ -145,15 +146,6 @@ void DrawCentredCell(QPainter& canvas, const QRect& rect, const QString& text, s
     canvas.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
-// The minimum failure depth as the edit holds it ("" means not given).
-bool MinimumDepthOf(const QLineEdit& edit, double& depth) {
-    const std::string text = edit.text().toStdString();
-    if (edit.text().trimmed().isEmpty()) return false;
-    depth = TextToFloat(text);
-    if (depth < 0.0) RaiseProgramError(MinimumDepthMessage);
-    return true;
-}
-
 // An edit the user has typed into since its value was last stored. Code
 // that sets an edit's text (a document read, a unit switch, the starting
 // values) leaves the mark clear, so the stored value stays as it is and is
@@ -162,16 +154,7 @@ constexpr const char* kTypedProperty = "stratavonTyped";
 bool Typed(const QLineEdit& e) { return e.property(kTypedProperty).toBool(); }
 void SetTyped(QLineEdit& e, bool typed) { e.setProperty(kTypedProperty, typed); }
 
-// The edit of each seismic field: the page gathers their texts and clears
-// their typed marks through it.
 using SF = TSeismicField;
-constexpr TFieldTable<TSeismicField, QLineEdit* TSlopePageControls::*> kSeismicFieldEdits({
-    {SF::HorizontalPGA, &TSlopePageControls::EDTPGAh},
-    {SF::VerticalPGA, &TSlopePageControls::EDTPGAv},
-    {SF::QuasiStaticShare, &TSlopePageControls::EDTQuasiStaticRatio},
-    {SF::ResidualFriction, &TSlopePageControls::EDTResidualFrictionRatio},
-    {SF::ResidualCohesion, &TSlopePageControls::EDTResidualCohesionRatio},
-});
 
 // The seismic values in use.
 TSeismicInputs StoredSeismicInputs() {
@@ -837,8 +820,7 @@ void TSlopePage::BBTNSlopeFactorOfSafetyClick() {
         if (!ok) return;
     }
     if (SlopeSeismicIncluded) CBSlopeSeismicLoadsClick();
-    double minDepth = 0.0;
-    const bool depthGiven = MinimumDepthOf(*EDTMinSlopeDepth, minDepth);
+    const std::optional<double> minDepth = ReadMinimumFailureDepth(SlopeFieldTexts(*this));
 
     const TScopedValue running(fSlopeSearchRunning, true);
     const platform::TWaitCursor waitCursor;
@@ -851,7 +833,7 @@ void TSlopePage::BBTNSlopeFactorOfSafetyClick() {
         CommitStrengthRefresh(RefreshStrengthParameters(
             profile, StrengthChoicesOf(profile, Services_.SPTDataChecked(), GranularConservatism, FinesConservatism)));
     }
-    TSlopeSearchInput input = SlopeSearchInputOfGlobals(CBRefinedSearch->isChecked(), depthGiven, minDepth);
+    TSlopeSearchInput input = SlopeSearchInputOfGlobals(CBRefinedSearch->isChecked(), minDepth.has_value(), minDepth.value_or(0.0));
     std::unique_ptr<TFRMSlopeStabilityProgress> progress;
     if (input.Refined) {
         progress = std::make_unique<TFRMSlopeStabilityProgress>(&Services_.MainWindow());
@@ -974,8 +956,7 @@ void TSlopePage::EDTResidualCohesionRatioChange() {
 }
 
 void TSlopePage::EDTMinSlopeDepthChange() {
-    double depth = 0.0;
-    const bool given = MinimumDepthOf(*EDTMinSlopeDepth, depth);
+    const std::optional<double> depth = ReadMinimumFailureDepth(SlopeFieldTexts(*this));
     if (FailureSurfaces.empty() || FailureSurfaceCount <= 0) {
         PlotSlopes();
         return;
@@ -986,7 +967,8 @@ void TSlopePage::EDTMinSlopeDepthChange() {
         PlotSlopes();
         return;
     }
-    SelectedFailureSurface = SelectShownFailureSurface(FailureSurfaces, FailureSurfaceCount, *line, given, depth);
+    SelectedFailureSurface = SelectShownFailureSurface(FailureSurfaces, FailureSurfaceCount, *line, depth.has_value(),
+                                                       depth.value_or(0.0));
     RebuildFailureSurfaceOfRow(SelectedFailureSurface);
     PlotSelectedFailureSurface();
     SGRDFailureSurfaces->SelectRow(SelectedFailureSurface + 2);

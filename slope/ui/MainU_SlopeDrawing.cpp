@@ -17,6 +17,7 @@
 #include "model/SlopeGeometry.h"
 #include "platform/MathImage.h"
 #include "slope/SlopeView.h"
+#include "slope/ui/SlopeFieldEdits.h"
 #include "slope/ui/SlopeLimitEdit.h"
 
 #include <QCheckBox>
@@ -53,12 +54,6 @@ constexpr int kCentreTextOffset = 5;
 
 int RoundInt(double v) { return static_cast<int>(std::lround(v)); }
 
-// The limit edits' messages, in the order the edits are read.
-const char* const kLimitMessages[4] = {"PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM X VALUE",
-                                       "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM X VALUE",
-                                       "PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM Y VALUE",
-                                       "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM Y VALUE"};
-
 }  // namespace
 
 void TSlopePage::PlotSlopes() { PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr); }
@@ -71,20 +66,16 @@ void TSlopePage::WriteSlopeLimitEdits() {
 }
 
 void TSlopePage::SlopeApplyRangeLimits() {
-    QLineEdit* edits[4] = {EDTSlopeXMin, EDTSlopeXMax, EDTSlopeYMin, EDTSlopeYMax};
-    double* values[4] = {&SlopeXMin, &SlopeXMax, &SlopeYMin, &SlopeYMax};
     // A limit is read from its edit only when the user has changed the text
     // shown there; otherwise the stored limit stands. The four are stored
     // together once all are read and in order, so a refused set leaves the
     // drawing window as it was.
-    double limits[4] = {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax};
-    for (int i = 0; i < 4; ++i) {
-        if (!slope_limits::Changed(*edits[i])) continue;
-        if (!TryTextToFloat(edits[i]->text().toStdString(), limits[i])) RaiseProgramError(kLimitMessages[i]);
-    }
-    if (limits[0] >= limits[1]) RaiseProgramError("THE VALUE OF XMAX MUST BE GREATER THAN THE VALUE OF XMIN");
-    if (limits[2] >= limits[3]) RaiseProgramError("THE VALUE OF YMAX MUST BE GREATER THAN THE VALUE OF YMIN");
-    for (int i = 0; i < 4; ++i) *values[i] = limits[i];
+    const TSlopeWindow limits =
+        ReadSlopeLimits(SlopeFieldTexts(*this), {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax});
+    SlopeXMin = limits.XMin;
+    SlopeXMax = limits.XMax;
+    SlopeYMin = limits.YMin;
+    SlopeYMax = limits.YMax;
     SlopeXRange = SlopeXMax - SlopeXMin;
     SlopeYRange = SlopeYMax - SlopeYMin;
     if (!CBMaintainAspectRatio->isChecked()) return;

@@ -4,8 +4,10 @@
 
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "slope/CriticalCircleSearch.h"
 
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,4 +193,79 @@ TEST(SlopePoints, InsertionPoint) {
     EXPECT_DOUBLE_EQ(before1.X, 10);
     EXPECT_DOUBLE_EQ(before1.Y, -5);
     EXPECT_THROW(InsertionPoint(line, 3), EProgramError);
+}
+
+namespace {
+
+// The drawing limits typed (nullptr: the edit left as code showed it).
+TFieldTexts<TSlopeField> Limits(const char* xMin, const char* xMax, const char* yMin, const char* yMax) {
+    TFieldTexts<TSlopeField> texts;
+    const std::pair<TSlopeField, const char*> typed[] = {
+        {TSlopeField::XMin, xMin}, {TSlopeField::XMax, xMax}, {TSlopeField::YMin, yMin}, {TSlopeField::YMax, yMax}};
+    for (const auto& [field, text] : typed)
+        if (text) texts[field] = text;
+    return texts;
+}
+
+}  // namespace
+
+TEST(SlopeLimits, TypedLimitsReplaceTheStoredOnesOnlyWhenAllAreSound) {
+    DecimalSeparator = '.';
+    // The window in use: x -10 .. 40, y -20 .. 5.
+    const TSlopeWindow stored{-10.0, 40.0, -20.0, 5.0};
+    // Only x max and y min typed: the others stay as stored.
+    const TSlopeWindow w = ReadSlopeLimits(Limits(nullptr, "60.25", "-30", nullptr), stored);
+    EXPECT_EQ(w.XMin, -10.0);
+    EXPECT_EQ(w.XMax, 60.25);
+    EXPECT_EQ(w.YMin, -30.0);
+    EXPECT_EQ(w.YMax, 5.0);
+    // Nothing typed: the stored window bit for bit (not its rounded text).
+    const TSlopeWindow fine{-10.123456789, 40.987654321, -20.5, 5.000001};
+    const TSlopeWindow same = ReadSlopeLimits(Limits(nullptr, nullptr, nullptr, nullptr), fine);
+    EXPECT_EQ(same.XMin, fine.XMin);
+    EXPECT_EQ(same.XMax, fine.XMax);
+    EXPECT_EQ(same.YMin, fine.YMin);
+    EXPECT_EQ(same.YMax, fine.YMax);
+
+    struct Case {
+        TFieldTexts<TSlopeField> texts;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Limits("a", nullptr, nullptr, nullptr), "PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM X VALUE"},
+        {Limits(nullptr, "", nullptr, nullptr), "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM X VALUE"},
+        {Limits(nullptr, nullptr, "-", nullptr), "PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM Y VALUE"},
+        {Limits(nullptr, nullptr, nullptr, "5,5"), "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM Y VALUE"},
+        // The first limit in the reading order names the fault.
+        {Limits("a", "b", "c", "d"), "PLEASE PROVIDE A VALID NUMBER FOR THE MINIMUM X VALUE"},
+        {Limits(nullptr, "b", "c", nullptr), "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM X VALUE"},
+        // A number that is no limit is refused before the order is checked.
+        {Limits("50", nullptr, nullptr, "x"), "PLEASE PROVIDE A VALID NUMBER FOR THE MAXIMUM Y VALUE"},
+        // Limits out of order, equal limits included; X before Y.
+        {Limits("50", nullptr, nullptr, nullptr), XLimitsOrderMessage},
+        {Limits(nullptr, "-10", nullptr, nullptr), XLimitsOrderMessage},
+        {Limits(nullptr, nullptr, "5", nullptr), YLimitsOrderMessage},
+        {Limits("41", nullptr, "6", nullptr), XLimitsOrderMessage},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Refusal([&] { ReadSlopeLimits(c.texts, stored); }), c.message);
+}
+
+TEST(SlopeMinimumDepth, GivenOnlyWithATextAndNeverNegative) {
+    DecimalSeparator = '.';
+    TFieldTexts<TSlopeField> texts;
+    EXPECT_FALSE(ReadMinimumFailureDepth(texts).has_value());
+    texts[TSlopeField::MinimumDepth] = "0.15";
+    EXPECT_EQ(ReadMinimumFailureDepth(texts), 0.15);
+    texts[TSlopeField::MinimumDepth] = "0";
+    EXPECT_EQ(ReadMinimumFailureDepth(texts), 0.0);
+    texts[TSlopeField::MinimumDepth] = "-0.5";
+    EXPECT_EQ(Refusal([&] { ReadMinimumFailureDepth(texts); }), MinimumDepthMessage);
+    // A text that is no number raises the conversion error.
+    texts[TSlopeField::MinimumDepth] = "deep";
+    const std::string refusal = Refusal([&] { ReadMinimumFailureDepth(texts); });
+    EXPECT_NE(refusal, "");
+    EXPECT_NE(refusal, MinimumDepthMessage);
+    // The limits do not take part in the depth.
+    TFieldTexts<TSlopeField> limitsOnly = Limits("x", "y", "z", "w");
+    EXPECT_FALSE(ReadMinimumFailureDepth(limitsOnly).has_value());
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The edits of the slope page's typed numbers, by field: the page gathers
+// their texts through these tables and nowhere else.
+#include "model/FieldReading.h"
+#include "slope/SlopeInputs.h"
+#include "slope/ui/SlopeLimitEdit.h"
+#include "slope/ui/SlopePageControls.h"
+
+#include <QLineEdit>
+
+// The edit of each seismic field: the page gathers their texts and clears
+// their typed marks through it.
+inline constexpr TFieldTable<TSeismicField, QLineEdit* TSlopePageControls::*> kSeismicFieldEdits({
+    {TSeismicField::HorizontalPGA, &TSlopePageControls::EDTPGAh},
+    {TSeismicField::VerticalPGA, &TSlopePageControls::EDTPGAv},
+    {TSeismicField::QuasiStaticShare, &TSlopePageControls::EDTQuasiStaticRatio},
+    {TSeismicField::ResidualFriction, &TSlopePageControls::EDTResidualFrictionRatio},
+    {TSeismicField::ResidualCohesion, &TSlopePageControls::EDTResidualCohesionRatio},
+});
+
+// The edit of each of the page's other fields.
+inline constexpr TFieldTable<TSlopeField, QLineEdit* TSlopePageControls::*> kSlopeFieldEdits({
+    {TSlopeField::MinimumDepth, &TSlopePageControls::EDTMinSlopeDepth},
+    {TSlopeField::XMin, &TSlopePageControls::EDTSlopeXMin},
+    {TSlopeField::XMax, &TSlopePageControls::EDTSlopeXMax},
+    {TSlopeField::YMin, &TSlopePageControls::EDTSlopeYMin},
+    {TSlopeField::YMax, &TSlopePageControls::EDTSlopeYMax},
+});
+
+// The texts of the page's other fields: the minimum depth's text unless it
+// is blank (no depth given); a drawing limit's text only when it differs
+// from the text code last showed there, so a stored limit is never re-read
+// from its rounded text.
+inline TFieldTexts<TSlopeField> SlopeFieldTexts(const TSlopePageControls& w) {
+    TFieldTexts<TSlopeField> texts;
+    for (std::size_t i = 0; i < FieldCount<TSlopeField>; ++i) {
+        const auto f = static_cast<TSlopeField>(i);
+        const QLineEdit& e = *(w.*kSlopeFieldEdits[f]);
+        const bool given = f == TSlopeField::MinimumDepth ? !e.text().trimmed().isEmpty() : slope_limits::Changed(e);
+        if (given) texts[f] = e.text().toStdString();
+    }
+    return texts;
+}
