@@ -6,6 +6,7 @@
 #include "model/ProgramError.h"
 #include "slope/CriticalCircleSearch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,21 @@ constexpr double kVerticalDownDegrees = 0.0;
 constexpr double kVerticalUpDegrees = 180.0;
 constexpr double kHorizontalRightDegrees = 90.0;
 constexpr double kHorizontalLeftDegrees = 270.0;
+
+// On entering the page the grid spacing is at least this share of the
+// larger range.
+constexpr double kEntryGridShare = 0.01;
+constexpr double kEntryGridStep = 0.01;
+
+// The spacing Spacing as the grid field shows it, and that text written back.
+TGridSpacingReading ShownGridSpacing(double Spacing, std::optional<double>& Shown) {
+    TGridSpacingReading r;
+    const std::string text = FloatToTextFixed(Spacing, 10, 2);
+    double used = 0.0;
+    if (TryTextToFloat(text, used) && used > 0.0) Shown = used;
+    r.WriteBacks.push_back({TSlopeField::GridSpacing, text});
+    return r;
+}
 
 // The family of a material named Name by its last four letters.
 bool MaterialOfName(const std::string& Name, TMaterial& Material) {
@@ -115,6 +131,32 @@ std::optional<double> ReadMinimumFailureDepth(const TFieldTexts<TSlopeField>& Te
     const double depth = TextToFloat(*text);
     if (depth < 0.0) RaiseProgramError(MinimumDepthMessage);
     return depth;
+}
+
+TGridSpacingReading ReadEntryGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange) {
+    const std::optional<std::string>& text = Texts[TSlopeField::GridSpacing];
+    double typed = 0.0;
+    if (!text || !TryTextToFloat(*text, typed)) return {};
+    double spacing = typed;
+    const double least = std::max(XRange, YRange) * kEntryGridShare;
+    if (spacing < least) {
+        spacing = least;
+        if (spacing > kEntryGridStep) spacing = RoundToMultiple(spacing, kEntryGridStep);
+    }
+    std::optional<double> shown;
+    TGridSpacingReading r = ShownGridSpacing(spacing, shown);
+    r.Spacing = shown ? *shown : spacing;
+    return r;
+}
+
+TGridSpacingReading ReadDrawnGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange) {
+    const std::optional<std::string>& text = Texts[TSlopeField::GridSpacing];
+    double typed = 0.0;
+    if (!text || !TryTextToFloat(*text, typed)) return {};
+    std::optional<double> shown;
+    TGridSpacingReading r = ShownGridSpacing(DrawnGridSpacing(typed, XRange, YRange), shown);
+    r.Spacing = shown;
+    return r;
 }
 
 void FillCellInput(TFill& Fill, int Column, const std::string& Text) {

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 inline constexpr const char* PGAhMessage = "Horizontal Peak Ground Acceleration Must be a Positive Real Number";
 inline constexpr const char* PGAvMessage = "Vertical Peak Ground Acceleration Must be a Positive Real Number";
@@ -54,8 +55,9 @@ TSeismicInputs ValidateSeismicInputs(const TFieldTexts<TSeismicField>& Texts, co
 // ---- the drawing and the shown failure surface ----------------------------------
 
 // The page's other typed numbers: the least depth of the failure surface
-// shown and the four limits of the drawing window.
-enum class TSlopeField { MinimumDepth, XMin, XMax, YMin, YMax, Count };
+// shown, the spacing of the drawing's grid and the four limits of the
+// drawing window.
+enum class TSlopeField { MinimumDepth, GridSpacing, XMin, XMax, YMin, YMax, Count };
 
 // The message of a drawing limit whose text is no number.
 const char* SlopeLimitMessage(TSlopeField Field);
@@ -74,6 +76,23 @@ TSlopeWindow ReadSlopeLimits(const TFieldTexts<TSlopeField>& Texts, const TSlope
 // text; a text that is no number raises the conversion error, a negative
 // depth MinimumDepthMessage.
 std::optional<double> ReadMinimumFailureDepth(const TFieldTexts<TSlopeField>& Texts);
+
+// The grid spacing read from its field for a drawing window of the given
+// ranges: the spacing to use (empty: the spacing in use stays) and the text
+// written back into the field, the spacing used with two decimals. A text
+// that is no number gives neither.
+struct TGridSpacingReading {
+    std::optional<double> Spacing;
+    std::vector<TFieldWrite<TSlopeField>> WriteBacks;
+};
+// On entering the page: a spacing below 1/100 of the larger range is raised
+// to it (rounded to a multiple of 0.01 when above 0.01); the spacing used is
+// the one its text shows, or the unrounded one when that text shows no
+// positive number.
+TGridSpacingReading ReadEntryGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange);
+// On drawing: DrawnGridSpacing of the typed spacing as its text shows it;
+// no spacing when that text shows no positive number.
+TGridSpacingReading ReadDrawnGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange);
 
 // ---- fills ---------------------------------------------------------------------
 

@@ -81,9 +81,6 @@ constexpr int kSlopeHelpContext = 170;
 // The drawing window at the first entry: the profile's depth and a margin.
 constexpr double kProfileDepthShare = 1.1;
 constexpr double kWindowMarginShare = 0.05;
-// At the first entry the grid spacing is at least this share of the larger range.
-constexpr double kEntryGridShare = 0.01;
-constexpr double kEntryGridStep = 0.01;
 
 
 // The page's tables: editable, a range of cells can be selected, at least 90
@@ -763,21 +760,14 @@ void TSlopePage::SlopePageEntered() {
         SlopeApplyRangeLimits();
     }
     if (SlopeGridSpacingStale) {
-        double typed = 0.0;
-        if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed)) {
-            double spacing = typed;
-            const double least = std::max(SlopeXRange, SlopeYRange) * kEntryGridShare;
-            if (spacing < least) {
-                spacing = least;
-                if (spacing > kEntryGridStep) spacing = RoundToMultiple(spacing, kEntryGridStep);
-            }
-            // The spacing used (the editor's points snap to it) is the one
-            // the edit shows.
-            const QString shown = Fixed(spacing, 10, 2);
-            double used = 0.0;
-            SlopeGridSpacing = TryTextToFloat(shown.toStdString(), used) && used > 0.0 ? used : spacing;
-            const QSignalBlocker quiet(EDTSlopeGridSpacing);
-            EDTSlopeGridSpacing->setText(shown);
+        // The spacing used (the editor's points snap to it) is the one the
+        // edit shows.
+        const TGridSpacingReading r = ReadEntryGridSpacing(SlopeFieldTexts(*this), SlopeXRange, SlopeYRange);
+        if (r.Spacing) SlopeGridSpacing = *r.Spacing;
+        for (const TFieldWrite<TSlopeField>& w : r.WriteBacks) {
+            QLineEdit& e = SlopeFieldEdit(*this, w.Field);
+            const QSignalBlocker quiet(&e);
+            e.setText(Q(w.Text));
         }
         SlopeGridSpacingStale = false;
     }

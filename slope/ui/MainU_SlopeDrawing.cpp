@@ -228,16 +228,16 @@ void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShap
 
     // The grid spacing, read again after a change of the edit or of the window.
     if (SlopeGridSpacingStale) {
-        double typed = 0.0;
-        if (TryTextToFloat(EDTSlopeGridSpacing->text().toStdString(), typed)) {
-            // The spacing used is the one the edit shows (two decimals); while
-            // the user types into the edit it is shown when the edit is left.
-            const QString shown = Fixed(DrawnGridSpacing(typed, SlopeXRange, SlopeYRange), 10, 2);
-            double used = 0.0;
-            if (TryTextToFloat(shown.toStdString(), used) && used > 0.0) SlopeGridSpacing = used;
-            if (!EDTSlopeGridSpacing->hasFocus() && EDTSlopeGridSpacing->text() != shown) {
-                const QSignalBlocker quiet(EDTSlopeGridSpacing);
-                EDTSlopeGridSpacing->setText(shown);
+        // The spacing used is the one the edit shows (two decimals); while
+        // the user types into the edit it is shown when the edit is left.
+        const TGridSpacingReading r = ReadDrawnGridSpacing(SlopeFieldTexts(*this), SlopeXRange, SlopeYRange);
+        if (r.Spacing) SlopeGridSpacing = *r.Spacing;
+        for (const TFieldWrite<TSlopeField>& w : r.WriteBacks) {
+            QLineEdit& e = SlopeFieldEdit(*this, w.Field);
+            const QString shown = Q(w.Text);
+            if (!e.hasFocus() && e.text() != shown) {
+                const QSignalBlocker quiet(&e);
+                e.setText(shown);
             }
         }
         SlopeGridSpacingStale = false;

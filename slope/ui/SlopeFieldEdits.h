@@ -21,6 +21,7 @@ inline constexpr TFieldTable<TSeismicField, QLineEdit* TSlopePageControls::*> kS
 // The edit of each of the page's other fields.
 inline constexpr TFieldTable<TSlopeField, QLineEdit* TSlopePageControls::*> kSlopeFieldEdits({
     {TSlopeField::MinimumDepth, &TSlopePageControls::EDTMinSlopeDepth},
+    {TSlopeField::GridSpacing, &TSlopePageControls::EDTSlopeGridSpacing},
     {TSlopeField::XMin, &TSlopePageControls::EDTSlopeXMin},
     {TSlopeField::XMax, &TSlopePageControls::EDTSlopeXMax},
     {TSlopeField::YMin, &TSlopePageControls::EDTSlopeYMin},
@@ -28,16 +29,22 @@ inline constexpr TFieldTable<TSlopeField, QLineEdit* TSlopePageControls::*> kSlo
 });
 
 // The texts of the page's other fields: the minimum depth's text unless it
-// is blank (no depth given); a drawing limit's text only when it differs
-// from the text code last showed there, so a stored limit is never re-read
-// from its rounded text.
+// is blank (no depth given); the grid spacing's text as it stands (it is read
+// only when the spacing is marked stale); a drawing limit's text only when it
+// differs from the text code last showed there, so a stored limit is never
+// re-read from its rounded text.
 inline TFieldTexts<TSlopeField> SlopeFieldTexts(const TSlopePageControls& w) {
     TFieldTexts<TSlopeField> texts;
     for (std::size_t i = 0; i < FieldCount<TSlopeField>; ++i) {
         const auto f = static_cast<TSlopeField>(i);
         const QLineEdit& e = *(w.*kSlopeFieldEdits[f]);
-        const bool given = f == TSlopeField::MinimumDepth ? !e.text().trimmed().isEmpty() : slope_limits::Changed(e);
+        bool given = true;
+        if (f == TSlopeField::MinimumDepth) given = !e.text().trimmed().isEmpty();
+        else if (f != TSlopeField::GridSpacing) given = slope_limits::Changed(e);
         if (given) texts[f] = e.text().toStdString();
     }
     return texts;
 }
+
+// The edit of a field written back after a reading.
+inline QLineEdit& SlopeFieldEdit(const TSlopePageControls& w, TSlopeField Field) { return *(w.*kSlopeFieldEdits[Field]); }

@@ -7,7 +7,9 @@
 #include "slope/CriticalCircleSearch.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -268,4 +270,53 @@ TEST(SlopeMinimumDepth, GivenOnlyWithATextAndNeverNegative) {
     // The limits do not take part in the depth.
     TFieldTexts<TSlopeField> limitsOnly = Limits("x", "y", "z", "w");
     EXPECT_FALSE(ReadMinimumFailureDepth(limitsOnly).has_value());
+}
+
+namespace {
+
+TFieldTexts<TSlopeField> Spacing(const char* text) {
+    TFieldTexts<TSlopeField> texts;
+    if (text) texts[TSlopeField::GridSpacing] = text;
+    return texts;
+}
+
+}  // namespace
+
+TEST(SlopeGridSpacing, TheSpacingUsedIsTheOneWrittenBack) {
+    DecimalSeparator = '.';
+    struct Case {
+        const char* typed;
+        double xRange, yRange;
+        bool entry;                   // on entering the page, else on drawing
+        std::optional<double> spacing;
+        const char* shown;            // nullptr: nothing written back
+    };
+    const Case cases[] = {
+        // On entry at least 1/100 of the larger range: 50 x 0.01 = 0.5.
+        {"0.1", 50.0, 10.0, true, 0.5, "0.50"},
+        {"-1", 50.0, 10.0, true, 0.5, "0.50"},
+        {"2", 50.0, 10.0, true, 2.0, "2.00"},
+        // On drawing at least 1/100 of the smaller range: 10 x 0.01 = 0.1.
+        {"0.2", 50.0, 10.0, false, 0.2, "0.20"},
+        {"-1", 50.0, 10.0, false, 0.1, "0.10"},
+        // 0.004 is above the least spacing (0.002 / 0.001) but shows as 0.00:
+        // on entry the unrounded spacing is used, on drawing the one in use stays.
+        {"0.004", 0.2, 0.1, true, 0.004, "0.00"},
+        {"0.004", 0.2, 0.1, false, std::nullopt, "0.00"},
+        // No number, or no text: nothing read, nothing written.
+        {"abc", 50.0, 10.0, true, std::nullopt, nullptr},
+        {"", 50.0, 10.0, false, std::nullopt, nullptr},
+        {nullptr, 50.0, 10.0, true, std::nullopt, nullptr},
+        {nullptr, 50.0, 10.0, false, std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        const TFieldTexts<TSlopeField> texts = Spacing(c.typed);
+        const TGridSpacingReading r = c.entry ? ReadEntryGridSpacing(texts, c.xRange, c.yRange)
+                                              : ReadDrawnGridSpacing(texts, c.xRange, c.yRange);
+        const std::string name = std::string(c.typed ? c.typed : "(none)") + (c.entry ? " entry" : " drawing");
+        EXPECT_EQ(r.Spacing, c.spacing) << name;
+        std::vector<TFieldWrite<TSlopeField>> expected;
+        if (c.shown) expected.push_back({TSlopeField::GridSpacing, c.shown});
+        EXPECT_EQ(r.WriteBacks, expected) << name;
+    }
 }
