@@ -25,6 +25,7 @@
 #include "platform/LineChart.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "shallow/FootingDesignInputs.h"
 #include "shallow/FootingDesignRun.h"
 #include "shallow/ui/FootingStructuralDesignU.h"
 #include "shallow/ui/OverburdenU.h"
@@ -129,22 +130,59 @@ protected:
     }
 };
 
-double ParsedOr(const QLineEdit* e, bool& ok) {
-    double v = 0.0;
-    ok = TryTextToFloat(e->text().toStdString(), v);
-    return v;
+// The edit of each field the design reads.
+using C = TShallowPageControls;
+constexpr TFieldTable<TShallowField, QLineEdit* C::*> kShallowFieldEdits({
+    {TShallowField::FactorOfSafety, &C::EDTFS},
+    {TShallowField::MaxSettlement, &C::EDTMaxSettlement},
+    {TShallowField::AllowedPressure, &C::EDTMaxAllowedPressure},
+    {TShallowField::MinDepth, &C::EDTMinDepth},
+    {TShallowField::MaxDepth, &C::EDTMaxDepth},
+    {TShallowField::Overburden, &C::EDTOverburdenThickness},
+    {TShallowField::MinWidth, &C::EDTMinFootWidth},
+    {TShallowField::MaxWidth, &C::EDTMaxFootWidth},
+    {TShallowField::LBRatio, &C::EDTLBRatio},
+    {TShallowField::InclinationB, &C::EDTLoadInclinationB},
+    {TShallowField::InclinationL, &C::EDTLoadInclinationL},
+    {TShallowField::EccentricityB, &C::EDTLoadEccentricityB},
+    {TShallowField::EccentricityL, &C::EDTLoadEccentricityL},
+});
+
+// The text an edit of the design shows.
+std::string FieldText(const TShallowPageControls& Page, TShallowField Field) {
+    return (Page.*kShallowFieldEdits[Field])->text().toStdString();
 }
 
-// The value of an edit that shows a stored input: the stored value itself
-// while the edit still shows the text the program wrote for it (two or three
-// decimals, as a unit switch writes them), else the text as typed.
-double StoredOr(const QLineEdit* e, double stored, bool& ok) {
+// The text of an edit that shows a stored input: none while the edit still
+// shows the text the program wrote for it (two or three decimals, as a unit
+// switch writes them), so the stored value stays; else the text as typed.
+std::optional<std::string> StoredOrTypedText(const QLineEdit* e, double stored) {
     const QString text = e->text();
-    if (ShowsStoredValue(text, stored, 6, 2) || ShowsStoredValue(text, stored, 6, 3)) {
-        ok = true;
-        return stored;
+    if (ShowsStoredValue(text, stored, 6, 2) || ShowsStoredValue(text, stored, 6, 3)) return std::nullopt;
+    return text.toStdString();
+}
+
+// The texts of the edits the design reads, by field.
+TFieldTexts<TShallowField> ShallowFieldTexts(const TShallowPageControls& Page) {
+    // The edits that show a stored input, with that input.
+    const std::pair<TShallowField, double> storedFields[] = {
+        {TShallowField::MaxSettlement, MaxAllowedSettlement},
+        {TShallowField::MinDepth, MinFootingDepth},
+        {TShallowField::MaxDepth, MaxFootingDepth},
+        {TShallowField::Overburden, OverburdenThickness},
+        {TShallowField::MinWidth, MinFootingWidth},
+        {TShallowField::MaxWidth, MaxFootingWidth},
+        {TShallowField::EccentricityB, LoadEccentricityB},
+        {TShallowField::EccentricityL, LoadEccentricityL},
+    };
+    TFieldTexts<TShallowField> texts;
+    for (std::size_t i = 0; i < FieldCount<TShallowField>; ++i) {
+        const auto field = static_cast<TShallowField>(i);
+        texts[field] = FieldText(Page, field);
     }
-    return ParsedOr(e, ok);
+    for (const auto& [field, value] : storedFields)
+        texts[field] = StoredOrTypedText(Page.*kShallowFieldEdits[field], value);
+    return texts;
 }
 
 }  // namespace
@@ -490,13 +528,13 @@ void TShallowPage::EDTLoadInclinationLChange() { ShowFoundationDesignButton(); }
 void TShallowPage::EDTLoadEccentricityBChange() {
     ShowFoundationDesignButton();
     double v = 0.0;
-    if (TryTextToFloat(EDTLoadEccentricityB->text().toStdString(), v)) LoadEccentricityB = v;
+    if (TryTextToFloat(FieldText(*this, TShallowField::EccentricityB), v)) LoadEccentricityB = v;
 }
 
 void TShallowPage::EDTLoadEccentricityLChange() {
     ShowFoundationDesignButton();
     double v = 0.0;
-    if (TryTextToFloat(EDTLoadEccentricityL->text().toStdString(), v)) LoadEccentricityL = v;
+    if (TryTextToFloat(FieldText(*this, TShallowField::EccentricityL), v)) LoadEccentricityL = v;
 }
 
 void TShallowPage::EDTMinDepthMouseMove() { ShowControlHint(EDTMinDepth, ShowHintsShallow); }
@@ -524,7 +562,7 @@ void TShallowPage::CBMaxAllowedSettlementClick() {
     if (CBMaxAllowedSettlement->isChecked()) {
         platform::SetChecked(*CBMaxAllowedPressure, false, [this] { CBMaxAllowedPressureClick(); });
         double v = 0.0;
-        if (TryTextToFloat(EDTMaxSettlement->text().toStdString(), v))
+        if (TryTextToFloat(FieldText(*this, TShallowField::MaxSettlement), v))
             MaxAllowedSettlement = v;
         else
             platform::ShowErrorMessage(QStringLiteral("PREASE PROVIDE A VALID POSITIVE VALUE FOR MAXIMUM ALLOWED SETTLEMENT"));
@@ -590,211 +628,68 @@ bool TShallowPage::ReadShallowInputs(TFootingDesignInput& In) {
     // The values go into the run's record only: the program state keeps the
     // last run's inputs (the values written back on a parse failure) until a
     // run goes ahead.
-    auto put = [](QLineEdit* e, const QString& text) { e->setText(text); };
-    auto error = [](const char* text) { platform::ShowErrorMessage(QString::fromLatin1(text)); };
-    auto info = [](const QString& text) { platform::ShowInformationMessage(text); };
-    auto old = [](double v) { return Fixed(v, 3, 1); };
-    bool ok = false;
-    double v = 0.0;
+    TShallowInputsInUse inUse;
+    inUse.Units = UnitSystem;
+    inUse.ProfileTop = Layers.size() > 1 ? Layers[1].StartDepth : 0.0;
+    inUse.FactorOfSafety = ShallowFoundationFS;
+    inUse.FactorOfSafetyOn = CBFactorOfSafety->isChecked();
+    inUse.SettlementLimitOn = CBMaxAllowedSettlement->isChecked();
+    inUse.MaxSettlement = MaxAllowedSettlement;
+    inUse.PressureMode = CBMaxAllowedPressure->isChecked();
+    inUse.BearingLoad = CBBearingLoad->isChecked();
+    inUse.AllowedPressure = MaxAllowedPressure;
+    inUse.AllowedLoad = MaxAllowedLoad;
+    inUse.MinDepth = MinFootingDepth;
+    inUse.MaxDepth = MaxFootingDepth;
+    inUse.OverburdenShown = !PNLOverburdenThickness->isHidden();
+    inUse.Overburden = OverburdenThickness;
+    inUse.MinWidth = MinFootingWidth;
+    inUse.MaxWidth = MaxFootingWidth;
+    inUse.LBRatio = FootingLBRatio;
+    inUse.InclinationB = LoadInclinationB;
+    inUse.InclinationL = LoadInclinationL;
+    inUse.EccentricityB = LoadEccentricityB;
+    inUse.EccentricityL = LoadEccentricityL;
+    const TShallowInputReading reading = ::ReadShallowInputs(ShallowFieldTexts(*this), inUse);
 
+    // Each message after the write-backs that come before it, in reading order.
+    std::size_t written = 0;
+    auto writeUpTo = [&](std::size_t count) {
+        for (; written < count && written < reading.Writes.size(); ++written) {
+            const TFieldWrite<TShallowField>& w = reading.Writes[written];
+            (this->*kShallowFieldEdits[w.Field])->setText(Q(w.Text));
+        }
+    };
+    for (const TShallowInputMessage& m : reading.Messages) {
+        writeUpTo(m.WritesBefore);
+        if (m.Error)
+            platform::ShowErrorMessage(Q(m.Text));
+        else
+            platform::ShowInformationMessage(Q(m.Text));
+    }
+    writeUpTo(reading.Writes.size());
+    if (!reading.GoesAhead) return false;
+
+    const TFootingDesignInput& r = reading.Input;
     In.Shape = static_cast<TFootingShape>(std::clamp(RGFootingShape->ItemIndex(), 0, 2));
     In.FullOverburden = CBOverburden->isChecked();
-
-    // Factor of safety: validated whether or not its box is checked, since the
-    // run leaves its value in force at the end.
-    const bool fsOn = CBFactorOfSafety->isChecked();
-    const double fsOld = ShallowFoundationFS >= 1e-5 && std::isfinite(ShallowFoundationFS) ? ShallowFoundationFS : 1.0;
-    double fs = ParsedOr(EDTFS, ok);
-    if (!ok) {
-        error("Please provide a valid number for the factor of safety");
-        put(EDTFS, old(fsOld));
-        fs = fsOld;
-    } else if (fs < 1e-5) {
-        fs = 1.0;
-        put(EDTFS, QStringLiteral("1"));
-        info(QStringLiteral("A Factor of Safety of 0 or less is taken as 1"));
-    }
-    In.FactorOfSafety = fs;
-    In.FactorOfSafetyOn = fsOn;
-
-    // Settlement limit.
-    In.SettlementLimit = kNoSettlementLimit;
-    put(EDTMaxSettlement, Q(StripWhitespace(EDTMaxSettlement->text().toStdString())));
-    if (CBMaxAllowedSettlement->isChecked() && !EDTMaxSettlement->text().isEmpty()) {
-        v = StoredOr(EDTMaxSettlement, MaxAllowedSettlement, ok);
-        if (!ok) {
-            error("Please provide a valid number for Max Allowed Settlement");
-            put(EDTMaxSettlement, QString());
-        } else {
-            In.SettlementLimit = v;
-            if (v < 0.001) {
-                In.SettlementLimit = 0.001;
-                put(EDTMaxSettlement, Normalized("0.001"));
-                info(QStringLiteral("Max Allowed Settlements < 0.001 are taken as ") + Normalized("0.001"));
-            }
-        }
-    }
-
-    // Prescribed pressure or load: a text that is no number stops the run.
-    In.PressureMode = CBMaxAllowedPressure->isChecked();
-    In.BearingLoad = CBBearingLoad->isChecked();
-    In.AllowedPressure = MaxAllowedPressure;
-    In.AllowedLoad = MaxAllowedLoad;
-    if (In.PressureMode) {
-        v = ParsedOr(EDTMaxAllowedPressure, ok);
-        if (!In.BearingLoad) {
-            if (!ok) {
-                error("Please provide a valid number for Max Allowed Pressure");
-                put(EDTMaxAllowedPressure, QString());
-                return false;
-            }
-            In.AllowedPressure = v;
-            if (v < 1.0) {
-                In.AllowedPressure = 1.0;
-                put(EDTMaxAllowedPressure, Normalized("1.0"));
-                info(QStringLiteral("Max Allowed Pressure < ") + Normalized("1.0") + QStringLiteral("is taken as ") +
-                     Normalized("1.0"));
-            }
-        } else {
-            if (!ok) {
-                error("Please provide a valid number for Max Allowed Load");
-                put(EDTMaxAllowedPressure, QString());
-                return false;
-            }
-            In.AllowedLoad = v;
-            if (v < 0.1) {
-                In.AllowedLoad = 0.1;
-                put(EDTMaxAllowedPressure, Normalized("0.1"));
-                info(QStringLiteral("Max Allowed Load < ") + Normalized("0.1") + QStringLiteral("is taken as ") +
-                     Normalized("0.1"));
-            }
-            // Entered in kips (held in lb) or in kN.
-            In.AllowedLoad *= ForcePerForceUnit();
-        }
-    }
-
-    // Embedment range; no footing above the top of the profile.
-    const double top = Layers.size() > 1 ? Layers[1].StartDepth : 0.0;
-    v = StoredOr(EDTMinDepth, MinFootingDepth, ok);
-    if (!ok) {
-        error("Please provide a valid number for Min Depth Of Embedment");
-        put(EDTMinDepth, old(MinFootingDepth));
-        v = MinFootingDepth;
-    }
-    In.MinDepth = v;
-    if (top > In.MinDepth) {
-        In.MinDepth = top;
-        put(EDTMinDepth, Plain(top));
-    }
-    v = StoredOr(EDTMaxDepth, MaxFootingDepth, ok);
-    if (!ok) {
-        error("Please provide a valid number for Max Depth Of Embedment");
-        put(EDTMaxDepth, old(MaxFootingDepth));
-        v = MaxFootingDepth;
-    }
-    In.MaxDepth = v;
-    if (top > In.MaxDepth) {
-        In.MaxDepth = top;
-        put(EDTMaxDepth, Plain(top));
-    }
-
-    // Overburden thickness of footings without the full overburden.
-    In.OverburdenThickness = 0.0;
-    if (!PNLOverburdenThickness->isHidden()) {
-        v = StoredOr(EDTOverburdenThickness, OverburdenThickness, ok);
-        if (!ok) {
-            error("Please provide a valid number for the Overburden Thickness");
-            put(EDTOverburdenThickness, QStringLiteral("0"));
-            v = 0.0;
-        } else if (v < 0.0) {
-            error("Please provide a positive number or zero for the Overburden Thickness");
-            put(EDTOverburdenThickness, QStringLiteral("0"));
-            v = 0.0;
-        }
-        In.OverburdenThickness = v;
-        if (In.MinDepth < In.OverburdenThickness)
-            info(QStringLiteral("The Defined Overburden Thickness is greatert than the minimum Thickness.  Consider "
-                                "reduding the Overburden Thickness"));
-    }
-
-    // Width range.
-    v = StoredOr(EDTMinFootWidth, MinFootingWidth, ok);
-    if (!ok) {
-        error("Please provide a valid number for Min Footing Width");
-        put(EDTMinFootWidth, old(MinFootingWidth));
-        v = MinFootingWidth;
-    }
-    In.MinWidth = v;
-    if (In.MinWidth < 0.001) {
-        In.MinWidth = 0.001;
-        put(EDTMinFootWidth, old(In.MinWidth));
-    }
-    v = StoredOr(EDTMaxFootWidth, MaxFootingWidth, ok);
-    if (!ok) {
-        error("Please provide a valid number for Max Footing Width");
-        put(EDTMaxFootWidth, old(MaxFootingWidth));
-        v = MaxFootingWidth;
-    }
-    In.MaxWidth = v;
-    if (In.MaxWidth < In.MinWidth) {
-        In.MaxWidth = In.MinWidth;
-        put(EDTMaxFootWidth, Plain(In.MaxWidth));
-    }
-
-    // L/B ratio: the value is the one its text shows.
-    v = ParsedOr(EDTLBRatio, ok);
-    if (!ok) {
-        error("Please provide a valid number for Footing Length to Width ratio");
-        put(EDTLBRatio, old(FootingLBRatio));
-        v = FootingLBRatio;
-    }
-    In.LBRatio = v;
-    if (In.LBRatio < 1.0) {
-        In.LBRatio = 1.0;
-        put(EDTLBRatio, QStringLiteral("1"));
-    }
-    v = ParsedOr(EDTLBRatio, ok);
-    if (ok) In.LBRatio = std::max(1.0, v);
-
-    // Inclinations: a load at 90 degrees or more has no bearing capacity.
-    auto inclination = [&](QLineEdit* e, double previousValue, double& value, const char* parseMessage,
-                           const char* rangeMessage) {
-        double x = ParsedOr(e, ok);
-        const double previous = std::fabs(previousValue) < 90.0 ? std::fabs(previousValue) : 0.0;
-        if (!ok) {
-            error(parseMessage);
-            put(e, old(previous));
-            x = previous;
-        } else if (std::fabs(x) >= 90.0) {
-            error(rangeMessage);
-            put(e, old(previous));
-            x = previous;
-        } else if (x < 0.0) {
-            // The angle's direction does not matter: the edit shows the value used.
-            put(e, e->text().trimmed().mid(1));
-        }
-        value = std::fabs(x);
-    };
-    inclination(EDTLoadInclinationB, LoadInclinationB, In.InclinationB,
-                "Please provide a valid number for Load Inclination in B",
-                "Please provide a Load Inclination in B smaller than 90 degrees");
-    inclination(EDTLoadInclinationL, LoadInclinationL, In.InclinationL,
-                "Please provide a valid number for Load Inclination in L",
-                "Please provide a Load Inclination in L smaller than 90 degrees");
-    auto eccentricity = [&](QLineEdit* e, double previous, double& value, const char* message) {
-        double x = StoredOr(e, previous, ok);
-        if (!ok) {
-            error(message);
-            put(e, old(previous));
-            x = previous;
-        }
-        value = std::fabs(x);
-    };
-    eccentricity(EDTLoadEccentricityB, LoadEccentricityB, In.EccentricityB,
-                 "Please provide a valid number for Load Eccentricity in B");
-    eccentricity(EDTLoadEccentricityL, LoadEccentricityL, In.EccentricityL,
-                 "Please provide a valid number for Load Eccentricity in L");
-
+    In.FactorOfSafety = r.FactorOfSafety;
+    In.FactorOfSafetyOn = r.FactorOfSafetyOn;
+    In.SettlementLimit = r.SettlementLimit;
+    In.PressureMode = r.PressureMode;
+    In.BearingLoad = r.BearingLoad;
+    In.AllowedPressure = r.AllowedPressure;
+    In.AllowedLoad = r.AllowedLoad;
+    In.MinDepth = r.MinDepth;
+    In.MaxDepth = r.MaxDepth;
+    In.OverburdenThickness = r.OverburdenThickness;
+    In.MinWidth = r.MinWidth;
+    In.MaxWidth = r.MaxWidth;
+    In.LBRatio = r.LBRatio;
+    In.InclinationB = r.InclinationB;
+    In.InclinationL = r.InclinationL;
+    In.EccentricityB = r.EccentricityB;
+    In.EccentricityL = r.EccentricityL;
     In.DepthStep = DepthStep;
     In.WidthStep = FootingWidthStep;
     return true;
