@@ -81,6 +81,19 @@ private:
     std::array<std::optional<std::string>, FieldCount<TField>> texts_{};
 };
 
+// The texts of every field of TField in field order, each as TextOf(field)
+// gives it: a string, or an optional one that is empty for a field with no
+// text.
+template <class TField, class TTextOf>
+TFieldTexts<TField> GatherFieldTexts(TTextOf&& TextOf) {
+    TFieldTexts<TField> texts;
+    for (std::size_t i = 0; i < FieldCount<TField>; ++i) {
+        const auto field = static_cast<TField>(i);
+        texts[field] = TextOf(field);
+    }
+    return texts;
+}
+
 // A text the page writes back into one of its fields after a reading.
 template <class TField>
 struct TFieldWrite {

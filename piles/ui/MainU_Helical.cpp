@@ -657,13 +657,12 @@ void THelicalPage::BBTNPileAxialHelixDesignClick() {
     // The texts of the edits: one that shows its stored value as the program
     // wrote it (after a unit switch, for example) gives no text, so that the
     // stored value is read, not its rounded text.
-    THelicalPileTexts texts;
-    for (std::size_t i = 0; i < FieldCount<HF>; ++i) {
-        const QString text = (this->*kHelicalFieldEdits[FieldAt(i)])->text();
-        const std::optional<TStoredText> stored = StoredTextOf(FieldAt(i));
-        if (!stored || !ShowsStoredValue(text, stored->Value, stored->Precision, stored->Digits))
-            texts[FieldAt(i)] = S(text);
-    }
+    const THelicalPileTexts texts = GatherFieldTexts<HF>([this](HF field) -> std::optional<std::string> {
+        const QString text = (this->*kHelicalFieldEdits[field])->text();
+        const std::optional<TStoredText> stored = StoredTextOf(field);
+        if (stored && ShowsStoredValue(text, stored->Value, stored->Precision, stored->Digits)) return std::nullopt;
+        return S(text);
+    });
     // The helix rows are the grid's rows between the shaft row and the two total rows.
     THelicalPileGridTexts grid;
     TStringGrid* g = SGRHelixData;

@@ -115,12 +115,11 @@ void TPilePage::BBTNPileAxialDesignClick() {
     }
 
     // The inputs: each edit the user changed, over the values in use.
-    TFieldTexts<TAxialPileField> texts;
-    for (std::size_t i = 0; i < FieldCount<TAxialPileField>; ++i) {
-        const auto field = static_cast<TAxialPileField>(i);
+    const auto texts = GatherFieldTexts<TAxialPileField>([this](TAxialPileField field) -> std::optional<std::string> {
         const QLineEdit* e = this->*kAxialPileFieldEdits[field];
-        if (AlwaysRead(field) || e->isModified()) texts[field] = e->text().toStdString();
-    }
+        if (!AlwaysRead(field) && !e->isModified()) return std::nullopt;
+        return e->text().toStdString();
+    });
     TAxialPileDesignInput inUse = CurrentAxialPileDesignInput();
     inUse.HPIndex = PileShape == TPileShape::HP ? CBHPPiles->currentIndex() : SelectedHPPile;
     // The strengths the page shows: each typed one that is a number not below

@@ -325,11 +325,8 @@ void TLateralPilePage::BBTNTransversePileDesignClick() {
         const TLateralPileEdit e = kTransversePileFieldEdits[Field];
         return e.OnPilePage ? Pile().*e.OnPilePage : this->*e.Own;
     };
-    TFieldTexts<TTransversePileField> texts;
-    for (std::size_t i = 0; i < FieldCount<TTransversePileField>; ++i) {
-        const auto field = static_cast<TTransversePileField>(i);
-        texts[field] = edit(field)->text().toStdString();
-    }
+    const auto texts = GatherFieldTexts<TTransversePileField>(
+        [&](TTransversePileField field) { return edit(field)->text().toStdString(); });
     const TTransversePileTextReading reading = ReadTransversePileTexts(texts, input);
     for (const TFieldWrite<TTransversePileField>& w : reading.WriteBack) edit(w.Field)->setText(Q(w.Text));
     for (const std::string& m : reading.Messages) platform::ShowErrorMessage(Q(m));

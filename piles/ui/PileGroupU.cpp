@@ -352,11 +352,8 @@ void TFRMPileGroup::ElasticForm1AfterResize() {
     current.MomentY = GroupMomentY;
     // Every edit's text, trimmed; the reading takes those of the cap or the
     // spacings and of the eccentricities or the moments in force.
-    TFieldTexts<TPileGroupField> texts;
-    for (std::size_t i = 0; i < FieldCount<TPileGroupField>; ++i) {
-        const auto field = static_cast<TPileGroupField>(i);
-        texts[field] = (this->*kPileGroupFieldEdits[field])->text().trimmed().toStdString();
-    }
+    const auto texts = GatherFieldTexts<TPileGroupField>(
+        [this](TPileGroupField field) { return (this->*kPileGroupFieldEdits[field])->text().trimmed().toStdString(); });
     const TPileGroupReading reading = ReadPileGroupGeometry(current, texts, PileWidth, UnitSystem);
     const TPileGroupGeometry& G = reading.Geometry;
     PileGroupRows = G.Rows;

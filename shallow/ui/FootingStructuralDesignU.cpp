@@ -899,10 +899,8 @@ void TFRMFootingStructuralDesign::DesignFooting() {
     in.Code = std::max(0, CBConcreteCode->currentIndex());
     in.MetricChoice = FootingMetricChoice;
     in.MinimumBasis = MinimumReinforcementBasis;
-    for (std::size_t f = 0; f < FieldCount<TFootingStructuralField>; ++f) {
-        const auto field = static_cast<TFootingStructuralField>(f);
-        in.Texts[field] = S(FieldEdit(*this, field).text());
-    }
+    in.Texts = GatherFieldTexts<TFootingStructuralField>(
+        [this](TFootingStructuralField field) { return S(FieldEdit(*this, field).text()); });
     // The edits may show a converted strength's grade: until the user types,
     // the design uses the stored strength.
     if (!fConcreteStrengthTyped) in.StoredConcreteStrength = FootingConcreteStrength;

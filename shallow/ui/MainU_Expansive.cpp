@@ -452,11 +452,8 @@ void TExpansivePage::BBTNExpansiveDesignClick() {
     inUse.AcceptableSwell = AcceptableSwell;
     inUse.ActiveDepth = ActiveDepth;
     inUse.WaterContentRangePoints = WaterContentRangePoints;
-    TFieldTexts<TExpansiveField> texts;
-    for (std::size_t f = 0; f < FieldCount<TExpansiveField>; ++f) {
-        const auto field = static_cast<TExpansiveField>(f);
-        texts[field] = S((this->*kExpansiveFieldEdits[field])->text());
-    }
+    const auto texts = GatherFieldTexts<TExpansiveField>(
+        [this](TExpansiveField field) { return S((this->*kExpansiveFieldEdits[field])->text()); });
     const TExpansiveInputReading reading = ReadExpansiveDesignInputs(inUse, texts);
     // Each message with the rewriting of its edit, in reading order.
     std::size_t shown = 0;

@@ -175,11 +175,8 @@ TFieldTexts<TShallowField> ShallowFieldTexts(const TShallowPageControls& Page) {
         {TShallowField::EccentricityB, LoadEccentricityB},
         {TShallowField::EccentricityL, LoadEccentricityL},
     };
-    TFieldTexts<TShallowField> texts;
-    for (std::size_t i = 0; i < FieldCount<TShallowField>; ++i) {
-        const auto field = static_cast<TShallowField>(i);
-        texts[field] = FieldText(Page, field);
-    }
+    TFieldTexts<TShallowField> texts =
+        GatherFieldTexts<TShallowField>([&Page](TShallowField field) { return FieldText(Page, field); });
     for (const auto& [field, value] : storedFields)
         texts[field] = StoredOrTypedText(Page.*kShallowFieldEdits[field], value);
     return texts;

@@ -34,16 +34,14 @@ inline constexpr TFieldTable<TSlopeField, QLineEdit* TSlopePageControls::*> kSlo
 // differs from the text code last showed there, so a stored limit is never
 // re-read from its rounded text.
 inline TFieldTexts<TSlopeField> SlopeFieldTexts(const TSlopePageControls& w) {
-    TFieldTexts<TSlopeField> texts;
-    for (std::size_t i = 0; i < FieldCount<TSlopeField>; ++i) {
-        const auto f = static_cast<TSlopeField>(i);
+    return GatherFieldTexts<TSlopeField>([&w](TSlopeField f) -> std::optional<std::string> {
         const QLineEdit& e = *(w.*kSlopeFieldEdits[f]);
         bool given = true;
         if (f == TSlopeField::MinimumDepth) given = !e.text().trimmed().isEmpty();
         else if (f != TSlopeField::GridSpacing) given = slope_limits::Changed(e);
-        if (given) texts[f] = e.text().toStdString();
-    }
-    return texts;
+        if (!given) return std::nullopt;
+        return e.text().toStdString();
+    });
 }
 
 // The edit of a field written back after a reading.
