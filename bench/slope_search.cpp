@@ -23,6 +23,15 @@
 // ms, refined search (39,808 circles) 105-107 ms -> 62-64 ms.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "model/Globals.h"
@@ -129,5 +138,114 @@ BENCHMARK(BM_NormalSearch)->Unit(benchmark::kMillisecond);
 
 void BM_RefinedSearch(benchmark::State& state) { RunSearch(state, true); }
 BENCHMARK(BM_RefinedSearch)->Unit(benchmark::kMillisecond);
+
+// --- the first search of a process against a repeated one -----------------------------
+//
+// The page's refined search (the search and the copy of its table into the
+// program) run three times in a fresh copy of this program, which reports
+// the CPU time (user + system) and the minor page faults of each (getrusage)
+// through a pipe. The first search of a process pays for every page of
+// memory it is the first to touch; the later ones reuse the memory the
+// first gave back.
+
+constexpr const char* kChildFdVariable = "STRATAVON_BENCH_FIRST_SEARCH_FD";
+constexpr int kChildSearches = 3;
+
+struct TUsage {
+    double CpuSeconds;
+    long MinorFaults;
+};
+
+TUsage UsageNow() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    return {seconds(u.ru_utime) + seconds(u.ru_stime), u.ru_minflt};
+}
+
+// In the fresh copy: the searches, measured one by one.
+void FreshProcessSearches(benchmark::State& state) {
+    const char* fd = std::getenv(kChildFdVariable);
+    TSlopeSearchInput in = BenchSlope();
+    in.Refined = true;
+    std::string report;
+    for (auto _ : state) {
+        for (int k = 0; k < kChildSearches; ++k) {
+            const TUsage before = UsageNow();
+            {
+                const TSlopeSearchResult r = RunSlopeSearch(in);
+                CommitSlopeSearch(r);
+            }
+            const TUsage after = UsageNow();
+            report += std::to_string(after.CpuSeconds - before.CpuSeconds) + " " +
+                      std::to_string(after.MinorFaults - before.MinorFaults) + " ";
+        }
+    }
+    if (fd != nullptr) {
+        const int out = std::atoi(fd);
+        if (write(out, report.data(), report.size()) != static_cast<ssize_t>(report.size())) std::abort();
+        close(out);
+    }
+}
+// Registered in the fresh copy only.
+[[maybe_unused]] const bool kFreshProcessRegistered = [] {
+    if (std::getenv(kChildFdVariable) != nullptr)
+        benchmark::RegisterBenchmark("FreshProcessSearches", FreshProcessSearches)->Iterations(1);
+    return true;
+}();
+
+void BM_RefinedSearchFirstAndRepeated(benchmark::State& state) {
+    double cpu[kChildSearches] = {};
+    double faults[kChildSearches] = {};
+    for (auto _ : state) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const std::string variable = std::string(kChildFdVariable) + "=" + std::to_string(pipeFds[1]);
+        std::vector<std::string> envStrings{variable};
+        for (char** e = environ; *e != nullptr; ++e)
+            if (std::string(*e).rfind(kChildFdVariable, 0) != 0) envStrings.emplace_back(*e);
+        std::vector<char*> env;
+        for (std::string& e : envStrings) env.push_back(e.data());
+        env.push_back(nullptr);
+        std::string exe = "/proc/self/exe", filter = "--benchmark_filter=^FreshProcessSearches/";
+        char* argv[] = {exe.data(), filter.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, exe.c_str(), &actions, nullptr, argv, env.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        std::string text;
+        char buffer[256];
+        for (ssize_t n; spawned == 0 && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        close(pipeFds[0]);
+        int status = 0;
+        if (spawned == 0) waitpid(child, &status, 0);
+        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        const char* p = text.c_str();
+        for (int k = 0; k < kChildSearches; ++k) {
+            char* end = nullptr;
+            cpu[k] += std::strtod(p, &end);
+            p = end;
+            faults[k] += std::strtod(p, &end);
+            p = end;
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["first_ms"] = 1e3 * cpu[0] / n;
+    state.counters["first_faults"] = faults[0] / n;
+    state.counters["repeat_ms"] = 1e3 * (cpu[1] + cpu[2]) / (2 * n);
+    state.counters["repeat_faults"] = (faults[1] + faults[2]) / (2 * n);
+    state.counters["first_over_repeat"] = cpu[0] / ((cpu[1] + cpu[2]) / 2);
+}
+BENCHMARK(BM_RefinedSearchFirstAndRepeated)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
