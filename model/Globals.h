@@ -158,7 +158,9 @@ class TSlopeFailureMass;
 using DArray = std::vector<double>;                  // result arrays of the engines
 using TMatrix = std::vector<DArray>;                 // a matrix of rows
 using Array2D = std::vector<std::vector<double>>;    // matrices of the numerical routines and beam models
-using tFSMatrix = std::vector<DArray>;               // table of trial slope circles
+// One trial slope circle: factor of safety, centre X, centre Y, radius.
+using TFailureSurfaceRow = std::array<double, 4>;
+using tFSMatrix = std::vector<TFailureSurfaceRow>;   // table of trial slope circles, one block for all rows
 using Mat4x4 = std::array<std::array<double, 4>, 4>; // element stiffness matrix of the beam models
 using tD2PolyLine = std::vector<tD2Point>;
 using tD2Array = std::vector<tD2Point>;

@@ -297,7 +297,8 @@ void ConvertDataToUnitSystem() {
     // Trial circles of the last search and the critical circle: centre X,
     // centre Y and radius; the factor of safety keeps its value.
     auto convertCircle = [&](DArray& row) { ForEachExisting(row, 1, 3, [&](double& v) { Scale(v, L); }); };
-    for (DArray& row : FailureSurfaces) convertCircle(row);
+    for (TFailureSurfaceRow& row : FailureSurfaces)
+        for (int k = 1; k <= 3; ++k) Scale(row[static_cast<std::size_t>(k)], L);
     convertCircle(CriticalCircle);
 }
 

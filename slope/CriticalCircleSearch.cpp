@@ -67,7 +67,10 @@ void MirrorLoad(TSlopeSurfaceLoad& Load) {
     }
 }
 
-double Column(const DArray& row, TFailureSurfaceColumn c) { return row[Index(static_cast<int>(c))]; }
+template <class Row>
+double Column(const Row& row, TFailureSurfaceColumn c) {
+    return row[Index(static_cast<int>(c))];
+}
 
 }  // namespace
 
@@ -328,6 +331,36 @@ void BuildTrialCentreGrid(const TSlopeLineObj& /*Line*/, tD2Point P0, tD2Point P
 
 TSlopeFace FindSlopeFace(const TSlopeLineObj& Ground) {
     const tD2PolyLine& P = Ground.SLPoints;
+    // A ground with faces both ways: only the segments that rise (bLeft) or
+    // fall (else) make the face examined.
+    {
+        auto along = [&](int i) { return Ground.bLeft ? Ground.Slope(i) : 0.0 - Ground.Slope(i); };
+        const int segments = Ground.SLPointsCounter() - 1;
+        bool examined = false;
+        bool other = false;
+        double steepest = 0.0;
+        int firstSteepest = -1;
+        int lastSteepest = -1;
+        for (int i = 0; i < segments; ++i) {
+            const double s = along(i);
+            if (s < 0.0) other = true;
+            if (s > 0.0) examined = true;
+            if (s > steepest) {
+                steepest = s;
+                firstSteepest = lastSteepest = i;
+            } else if (s > 0.0 && s == steepest) {
+                lastSteepest = i;
+            }
+        }
+        if (examined && other) {
+            if (steepest > kFaceSlope) {
+                const int first = Ground.IndexOfFirstSlopeSteeperThan(kFaceSlope);
+                const int last = Ground.IndexOfLastSlopeSteeperThan(kFaceSlope);
+                return {P[Index(first)], P[Index(last + 1)]};
+            }
+            return {P[Index(firstSteepest)], P[Index(lastSteepest + 1)]};
+        }
+    }
     const int i0 = Ground.IndexOfFirstSteepestSlope();
     if (std::fabs(Ground.Slope(i0)) > kFaceSlope) {
         double t = kFaceSlope;
@@ -359,6 +392,194 @@ bool StrictlyMonotoneInX(const TSlopeLineObj& line) {
     }
     return increasing || decreasing;
 }
+
+// The directions the segments of a ground line take: rising to the right (a
+// face whose mass slides to the left) and falling to the right.
+struct TFaceDirections {
+    bool Rising = false;
+    bool Falling = false;
+};
+
+TFaceDirections FaceDirectionsOf(const TSlopeLineObj& ground) {
+    TFaceDirections d;
+    for (int i = 0; i + 1 < ground.SLPointsCounter(); ++i) {
+        const double s = ground.Slope(i);
+        if (s > 0.0) d.Rising = true;
+        if (s < 0.0) d.Falling = true;
+    }
+    return d;
+}
+
+// The frame one face is searched in: the section as drawn or mirrored about
+// X = 0, so that the face rises to the right.
+struct TFaceFrame {
+    bool Mirrored = false;
+    // The ground has faces both ways: in this frame its rising segments are
+    // the face and its mass slides to the left.
+    bool OneOfTwoFaces = false;
+};
+
+// One face's search: the section in its frame, the best circle of each pass
+// (in the frame), the face (toe and crest as drawn) and where its rows lie
+// in the table.
+struct TFaceOutcome {
+    bool Mirrored = false;
+    std::vector<TSlopeLineObj> Lines;
+    std::array<DArray, 3> PassBest;
+    TSlopeFace Face;
+    std::size_t FirstRow = 0;
+};
+
+// The progress of a refined search: the callback after every Stride circles
+// of all faces, with the percentage done.
+struct TSearchProgress {
+    const std::function<void(int)>* Callback;
+    int Stride;
+    int& Count;
+    void Step() {
+        ++Count;
+        if (Callback && *Callback && Stride > 0 && Count % Stride == 0) (*Callback)(std::min(100, Count / Stride));
+    }
+};
+
+// The three passes on one face. Its rows (in the frame of the search) are
+// appended to Table; LowestY is lowered to every circle built.
+TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlopeLineObj>& DrawnLines,
+                        const TFaceFrame& Frame, tFSMatrix& Table, TSearchProgress& Progress, double& LowestY) {
+    TFaceOutcome out;
+    out.Mirrored = Frame.Mirrored;
+    out.FirstRow = Table.size();
+    out.Lines = DrawnLines;
+    std::vector<TSlopeLineObj>& lines = out.Lines;
+    tD2PolyLine phreaticPoints = Input.PhreaticPoints;
+    TSlopeSurfaceLoadList loads;
+    for (const TSlopeSurfaceLoad& load : Input.Loads) loads.push_back(std::make_unique<TSlopeSurfaceLoad>(load));
+    // The search runs on the section turned so that the examined face rises
+    // to the right (a cut whose ground falls to the right, the falling face
+    // of a cut with two faces, a fill's right slope are mirrored about
+    // X = 0), and its circles are turned back. A section and its mirror image
+    // are then searched on the same numbers and give the same circles,
+    // mirrored, in the same order.
+    if (Frame.Mirrored) {
+        for (TSlopeLineObj& line : lines) {
+            for (tD2Point& p : line.SLPoints) p.X = MirroredX(p.X);
+            std::reverse(line.SLPoints.begin(), line.SLPoints.end());
+            line.Reorder();
+            line.bLeft = line.bPositiveSlope;
+        }
+        if (!Input.Cut)
+            for (TSlopeLineObj& line : lines) line.bLeft = line.bPositiveSlope = true;
+        if (!phreaticPoints.empty()) {
+            for (std::size_t k = 1; k < phreaticPoints.size(); ++k) phreaticPoints[k].X = MirroredX(phreaticPoints[k].X);
+            const auto last = phreaticPoints.begin() +
+                              std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(phreaticPoints.size()) - 1,
+                                                       std::max(Input.PhreaticPointCount, 0)) +
+                              1;
+            std::reverse(phreaticPoints.begin() + 1, last);
+        }
+        for (auto& load : loads) MirrorLoad(*load);
+    }
+    if (Frame.OneOfTwoFaces) lines[0].bLeft = lines[0].bPositiveSlope = true;
+    TSlopeLineObjArray linePointers;
+    for (TSlopeLineObj& line : lines) linePointers.push_back(&line);
+
+    std::unique_ptr<TSpline> phreatic;
+    if (Input.PhreaticPointCount > 0) {
+        if (static_cast<int>(phreaticPoints.size()) < Input.PhreaticPointCount + 1)
+            RaiseProgramError("THE PHREATIC SURFACE HOLDS FEWER POINTS THAN ITS COUNT");
+        tD2PolyLine points(phreaticPoints.begin(), phreaticPoints.begin() + Input.PhreaticPointCount + 1);
+        phreatic = std::make_unique<TSpline>(points, 5 * (Input.PhreaticPointCount - 1));
+    }
+
+    TTrialCircleContext context;
+    TSlopeSection& section = context.Section;
+    section.Lines = &linePointers;
+    section.LineCount = Input.LineCount;
+    section.Cut = Input.Cut;
+    section.Fills = &Input.Fills;
+    section.Phreatic = phreatic.get();
+    section.Layers = &Input.Profile.Layers;
+    section.LayerCount = Input.Profile.LayerCount;
+    section.UnitSystem = Input.Profile.UnitSystem;
+    section.SeismicIncluded = Input.SeismicIncluded;
+    section.ResidualFrictionRatio = Input.ResidualFrictionRatio;
+    section.ResidualCohesionRatio = Input.ResidualCohesionRatio;
+    context.Loads = &loads;
+    context.Method = Input.Method;
+    context.WidthOnePercent = Input.XRange / 100.0;
+    context.LowestY = LowestY;
+    {
+        const tD2PolyLine& g = lines[0].SLPoints;
+        bool increasing = g.size() >= 2;
+        for (std::size_t i = 0; i + 1 < g.size(); ++i)
+            if (!(g[i + 1].X > g[i].X)) increasing = false;
+        context.GroundIncreasing = increasing;
+    }
+
+    TSlopeLineObj& ground = lines[0];
+    const TSlopeFace face = FindSlopeFace(ground);
+    // The toe and crest in the section as drawn; the toe the end of lower X.
+    out.Face = Frame.Mirrored
+                   ? TSlopeFace{{MirroredX(face.Crest.X), face.Crest.Y}, {MirroredX(face.Toe.X), face.Toe.Y}}
+                   : face;
+    const tD2Point K = face.Toe;
+    const tD2Point W = face.Crest;
+    if (SameFloat(W.X, K.X)) RaiseProgramError("THE FACE OF THE SLOPE HAS NO WIDTH");
+
+    const TPassSize* passes = Input.Refined ? kRefinedPasses : kNormalPasses;
+    DArray best;
+    DArray circle(4, 0.0);
+    auto walk = [&](const tD2Matrix& grid, int radii) {
+        best = {kNoBestYet, 0.0, 0.0, 0.0};
+        const int n = radii - 1;
+        for (const tD2Array& row : grid) {
+            for (const tD2Point& centre : row) {
+                const double Rmax = ground.MaxDistanceFromEnds(centre, false);
+                const double Rmin = ground.Rmin(centre.X, centre.Y);
+                for (int q = 0; q <= n; ++q) {
+                    const double R = Rmin + q * (Rmax - Rmin) / n;
+                    Progress.Step();
+                    circle[0] = 0.0;
+                    circle[1] = centre.X;
+                    circle[2] = centre.Y;
+                    circle[3] = R;
+                    double fs = TrialCircleFactorOfSafety(context, circle, ground, Input.SeismicKv, Input.SeismicKh,
+                                                          Input.SeismicIncluded, true);
+                    // A factor that is no finite number is no result.
+                    if (!std::isfinite(fs)) fs = InvalidFactorOfSafety;
+                    if (fs < best[0]) best = {fs, centre.X, centre.Y, R};
+                    Table.push_back({fs, centre.X, centre.Y, R});
+                }
+            }
+        }
+    };
+
+    tD2Matrix grid;
+    // Pass 1: from the toe to the crest along the face, and off the face.
+    BuildTrialCentreGrid(ground, K, W, grid, 1, 0, passes[0].GridSteps, passes[0].GridSteps,
+                         (W.Y - K.Y) / (W.X - K.X));
+    walk(grid, passes[0].Radii);
+    out.PassBest[0] = best;
+    // Passes 2 and 3: horizontal squares about the best centre so far, each
+    // half the side of the one before.
+    double dx = std::fabs(W.X - K.X);
+    for (int pass = 1; pass <= 2; ++pass) {
+        dx /= 2.0;
+        const double cx = best[1];
+        const double cy = best[2];
+        BuildTrialCentreGrid(ground, {cx - dx / 2.0, cy - dx / 2.0}, {cx + dx / 2.0, cy - dx / 2.0}, grid, 0, 0,
+                             passes[pass].GridSteps, passes[pass].GridSteps, 0.0);
+        walk(grid, passes[pass].Radii);
+        out.PassBest[Index(pass)] = best;
+    }
+    LowestY = context.LowestY;
+    return out;
+}
+
+// The row to show: none (-1) for an empty list, row 0 without a minimum
+// depth, else the first listed row whose depth reaches it (the last one
+// when none does).
+int SelectShownRow(int ListedCount, bool MinDepthGiven, double MinDepth, const std::function<double(int)>& DepthOfRow);
 
 }  // namespace
 
@@ -400,187 +621,146 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
         }
     }
 
-    // The search runs on the section turned so that the examined face rises
-    // to the right (a cut whose ground falls to the right, a fill's right
-    // slope are mirrored about X = 0), and its circles are turned back. A
-    // section and its mirror image are then searched on the same numbers and
-    // give the same circles, mirrored, in the same order.
-    const TSlopeLineObj& drawnGround = result.Lines[0];
-    const bool mirrored = Input.Cut ? drawnGround.SLPoints.back().Y < drawnGround.SLPoints.front().Y
-                                    : !Input.FillSlopeOnLeft;
-    std::vector<TSlopeLineObj> canonicalLines;
-    std::vector<TSlopeLineObj>& lines = mirrored ? canonicalLines : result.Lines;
-    tD2PolyLine phreaticPoints = Input.PhreaticPoints;
-    TSlopeSurfaceLoadList loads;
-    for (const TSlopeSurfaceLoad& load : Input.Loads) loads.push_back(std::make_unique<TSlopeSurfaceLoad>(load));
-    if (mirrored) {
-        canonicalLines = result.Lines;
-        for (TSlopeLineObj& line : canonicalLines) {
-            for (tD2Point& p : line.SLPoints) p.X = MirroredX(p.X);
-            std::reverse(line.SLPoints.begin(), line.SLPoints.end());
-            line.Reorder();
-            line.bLeft = line.bPositiveSlope;
+    // Which faces are searched. A cut whose ground rises in places and falls
+    // in others has a face whose mass slides to the left and one whose mass
+    // slides to the right: both are searched. A ground that only rises or
+    // only falls has one face; a fill's face is the one the user chose.
+    std::vector<TFaceFrame> frames;
+    if (Input.Cut) {
+        const TSlopeLineObj& drawnGround = result.Lines[0];
+        const TFaceDirections directions = FaceDirectionsOf(drawnGround);
+        if (directions.Rising && directions.Falling) {
+            frames = {TFaceFrame{false, true}, TFaceFrame{true, true}};
+        } else {
+            frames = {TFaceFrame{drawnGround.SLPoints.back().Y < drawnGround.SLPoints.front().Y, false}};
         }
-        if (!Input.Cut)
-            for (TSlopeLineObj& line : canonicalLines) line.bLeft = line.bPositiveSlope = true;
-        if (!phreaticPoints.empty()) {
-            for (std::size_t k = 1; k < phreaticPoints.size(); ++k) phreaticPoints[k].X = MirroredX(phreaticPoints[k].X);
-            const auto last = phreaticPoints.begin() +
-                              std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(phreaticPoints.size()) - 1,
-                                                       std::max(Input.PhreaticPointCount, 0)) +
-                              1;
-            std::reverse(phreaticPoints.begin() + 1, last);
-        }
-        for (auto& load : loads) MirrorLoad(*load);
-    }
-    TSlopeLineObjArray linePointers;
-    for (TSlopeLineObj& line : lines) linePointers.push_back(&line);
-
-    std::unique_ptr<TSpline> phreatic;
-    if (Input.PhreaticPointCount > 0) {
-        if (static_cast<int>(phreaticPoints.size()) < Input.PhreaticPointCount + 1)
-            RaiseProgramError("THE PHREATIC SURFACE HOLDS FEWER POINTS THAN ITS COUNT");
-        tD2PolyLine points(phreaticPoints.begin(), phreaticPoints.begin() + Input.PhreaticPointCount + 1);
-        phreatic = std::make_unique<TSpline>(points, 5 * (Input.PhreaticPointCount - 1));
+    } else {
+        frames = {TFaceFrame{!Input.FillSlopeOnLeft, false}};
     }
 
-    TTrialCircleContext context;
-    TSlopeSection& section = context.Section;
-    section.Lines = &linePointers;
-    section.LineCount = Input.LineCount;
-    section.Cut = Input.Cut;
-    section.Fills = &Input.Fills;
-    section.Phreatic = phreatic.get();
-    section.Layers = &Input.Profile.Layers;
-    section.LayerCount = Input.Profile.LayerCount;
-    section.UnitSystem = Input.Profile.UnitSystem;
-    section.SeismicIncluded = Input.SeismicIncluded;
-    section.ResidualFrictionRatio = Input.ResidualFrictionRatio;
-    section.ResidualCohesionRatio = Input.ResidualCohesionRatio;
-    context.Loads = &loads;
-    context.Method = Input.Method;
-    context.WidthOnePercent = Input.XRange / 100.0;
-    context.LowestY = Input.YMin;
-    {
-        const tD2PolyLine& g = lines[0].SLPoints;
-        bool increasing = g.size() >= 2;
-        for (std::size_t i = 0; i + 1 < g.size(); ++i)
-            if (!(g[i + 1].X > g[i].X)) increasing = false;
-        context.GroundIncreasing = increasing;
-    }
-
-    TSlopeLineObj& ground = lines[0];
-    const TSlopeFace face = FindSlopeFace(ground);
-    // The toe and crest in the section as drawn; the toe the end of lower X.
-    result.Face = mirrored ? TSlopeFace{{MirroredX(face.Crest.X), face.Crest.Y}, {MirroredX(face.Toe.X), face.Toe.Y}}
-                           : face;
-    const tD2Point K = face.Toe;
-    const tD2Point W = face.Crest;
-    if (SameFloat(W.X, K.X)) RaiseProgramError("THE FACE OF THE SLOPE HAS NO WIDTH");
-
-    const TPassSize* passes = Input.Refined ? kRefinedPasses : kNormalPasses;
-    result.SearchCircleTotal = Input.Refined ? RefinedSearchCircleTotal : NormalSearchCircleTotal;
+    const int facesSearched = static_cast<int>(frames.size());
+    result.SearchCircleTotal = facesSearched * (Input.Refined ? RefinedSearchCircleTotal : NormalSearchCircleTotal);
     result.Refined = Input.Refined;
-    const int progressStride = RefinedSearchCircleTotal / 100;
-    result.FailureSurfaces.reserve(Index(result.SearchCircleTotal));
+    tFSMatrix table;
+    table.reserve(Index(result.SearchCircleTotal));
+    TSearchProgress progress{Input.Refined ? &Input.Progress : nullptr, result.SearchCircleTotal / 100,
+                             result.SearchCircleCount};
+    double lowestY = Input.YMin;
+    std::vector<TFaceOutcome> outcomes;
+    outcomes.reserve(frames.size());
+    for (const TFaceFrame& frame : frames)
+        outcomes.push_back(SearchFace(Input, result.Lines, frame, table, progress, lowestY));
 
-    DArray best;
-    auto walk = [&](const tD2Matrix& grid, int radii) {
-        best = {kNoBestYet, 0.0, 0.0, 0.0};
-        const int n = radii - 1;
-        for (const tD2Array& row : grid) {
-            for (const tD2Point& centre : row) {
-                const double Rmax = ground.MaxDistanceFromEnds(centre, false);
-                const double Rmin = ground.Rmin(centre.X, centre.Y);
-                for (int q = 0; q <= n; ++q) {
-                    const double R = Rmin + q * (Rmax - Rmin) / n;
-                    ++result.SearchCircleCount;
-                    if (Input.Refined && Input.Progress && result.SearchCircleCount % progressStride == 0)
-                        Input.Progress(result.SearchCircleCount / progressStride);
-                    DArray circle{0.0, centre.X, centre.Y, R};
-                    circle[0] = TrialCircleFactorOfSafety(context, circle, ground, Input.SeismicKv, Input.SeismicKh,
-                                                          Input.SeismicIncluded, true);
-                    // A factor that is no finite number is no result.
-                    if (!std::isfinite(circle[0])) circle[0] = InvalidFactorOfSafety;
-                    if (circle[0] < best[0]) best = circle;
-                    result.FailureSurfaces.push_back(std::move(circle));
+    // The table sorted by factor of safety. Circles of one face with equal
+    // factors stay in the order they were tried. Between the two faces of a
+    // cut, equal factors are ordered by the step of their own search at
+    // which they were tried, then by centre and radius in the frame of their
+    // own search (each face's section turned to rise to the right), then by
+    // centre X as drawn. A section and its mirror image run the same two
+    // searches, so they list the same circles, mirrored, in the same order;
+    // only two circles that are mirror images of each other with the same
+    // factor (a section symmetric in itself) stand in the other order.
+    const std::size_t rows = table.size();
+    std::vector<uint32_t> order(rows);
+    std::vector<uint8_t> faceOfRow(rows);
+    {
+        auto faceOf = [&](uint32_t i) { return outcomes.size() > 1 && i >= outcomes[1].FirstRow ? 1 : 0; };
+        for (uint32_t i = 0; i < rows; ++i) order[i] = i;
+        auto drawnX = [&](uint32_t i) {
+            const double x = table[i][1];
+            return outcomes[Index(faceOf(i))].Mirrored ? MirroredX(x) : x;
+        };
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const TFailureSurfaceRow& ra = table[a];
+            const TFailureSurfaceRow& rb = table[b];
+            if (ra[0] != rb[0]) return ra[0] < rb[0];
+            const int fa = faceOf(a);
+            const int fb = faceOf(b);
+            const std::size_t pa = a - outcomes[Index(fa)].FirstRow;
+            const std::size_t pb = b - outcomes[Index(fb)].FirstRow;
+            if (pa != pb || fa == fb) return pa < pb;
+            for (std::size_t k = 1; k < 4; ++k)
+                if (ra[k] != rb[k]) return ra[k] < rb[k];
+            const double xa = drawnX(a);
+            const double xb = drawnX(b);
+            if (xa != xb) return xa < xb;
+            return fa < fb;
+        });
+        for (std::size_t j = 0; j < rows; ++j) faceOfRow[j] = static_cast<uint8_t>(faceOf(order[j]));
+        // The rows put in that order in place (each cycle of the permutation
+        // followed once; a visited place is marked in the order).
+        constexpr uint32_t kPlaced = 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (order[i] == kPlaced) continue;
+            const TFailureSurfaceRow first = table[i];
+            std::size_t j = i;
+            for (;;) {
+                const uint32_t k = order[j];
+                order[j] = kPlaced;
+                if (k == i) {
+                    table[j] = first;
+                    break;
                 }
+                table[j] = table[k];
+                j = k;
             }
         }
-    };
-
-    tD2Matrix grid;
-    // Pass 1: from the toe to the crest along the face, and off the face.
-    BuildTrialCentreGrid(ground, K, W, grid, 1, 0, passes[0].GridSteps, passes[0].GridSteps,
-                         (W.Y - K.Y) / (W.X - K.X));
-    walk(grid, passes[0].Radii);
-    result.PassBest[0] = best;
-    // Passes 2 and 3: horizontal squares about the best centre so far, each
-    // half the side of the one before.
-    double dx = std::fabs(W.X - K.X);
-    for (int pass = 1; pass <= 2; ++pass) {
-        dx /= 2.0;
-        const double cx = best[1];
-        const double cy = best[2];
-        BuildTrialCentreGrid(ground, {cx - dx / 2.0, cy - dx / 2.0}, {cx + dx / 2.0, cy - dx / 2.0}, grid, 0, 0,
-                             passes[pass].GridSteps, passes[pass].GridSteps, 0.0);
-        walk(grid, passes[pass].Radii);
-        result.PassBest[Index(pass)] = best;
-    }
-    result.CriticalCircle = best;
-
-    // Sorted by factor of safety, circles of equal factors in the order they
-    // were tried (a stable sort, on the factors alone).
-    {
-        struct TKey {
-            double F;
-            std::size_t Row;
-        };
-        std::vector<TKey> keys(result.FailureSurfaces.size());
-        for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = {result.FailureSurfaces[i][0], i};
-        std::sort(keys.begin(), keys.end(),
-                  [](const TKey& a, const TKey& b) { return a.F < b.F || (!(b.F < a.F) && a.Row < b.Row); });
-        tFSMatrix sorted;
-        sorted.reserve(keys.size());
-        for (const TKey& k : keys) sorted.push_back(std::move(result.FailureSurfaces[k.Row]));
-        result.FailureSurfaces = std::move(sorted);
     }
     int listed = 0;
-    while (Index(listed) < result.FailureSurfaces.size() &&
-           result.FailureSurfaces[Index(listed)][0] <= ListedFactorOfSafetyLimit)
-        ++listed;
+    while (Index(listed) < rows && table[Index(listed)][0] <= ListedFactorOfSafetyLimit) ++listed;
     result.FailureSurfaceCount = listed;
-    result.YMin = context.LowestY;
+    result.YMin = lowestY;
     result.YRange = Input.YMax - result.YMin;
-    result.ShownRow = SelectShownFailureSurface(result.FailureSurfaces, listed, lines[Index(Input.CurrentSlopeLine)],
-                                                Input.MinDepthGiven, Input.MinDepth);
-    if (mirrored) {
-        const std::size_t x = Index(static_cast<int>(TFailureSurfaceColumn::CenterX));
-        for (DArray& row : result.FailureSurfaces) row[x] = MirroredX(row[x]);
+    // The circle shown is chosen by its depth below the current line in the
+    // frame it was searched in.
+    result.ShownRow = SelectShownRow(listed, Input.MinDepthGiven, Input.MinDepth, [&](int row) {
+        const TFailureSurfaceRow& r = table[Index(row)];
+        const TFaceOutcome& face = outcomes[faceOfRow[Index(row)]];
+        return r[3] - face.Lines[Index(Input.CurrentSlopeLine)].Rmin(r[1], r[2]);
+    });
+    // The rows of a mirrored frame turned back to the section as drawn.
+    const std::size_t x = Index(static_cast<int>(TFailureSurfaceColumn::CenterX));
+    for (std::size_t j = 0; j < rows; ++j)
+        if (outcomes[faceOfRow[j]].Mirrored) table[j][x] = MirroredX(table[j][x]);
+    // The passes and the face of the face that holds the lowest circle.
+    const TFaceOutcome& lowest = outcomes[rows > 0 ? faceOfRow[0] : 0];
+    result.PassBest = lowest.PassBest;
+    if (lowest.Mirrored)
         for (DArray& row : result.PassBest) row[x] = MirroredX(row[x]);
-        result.CriticalCircle[x] = MirroredX(result.CriticalCircle[x]);
-    }
+    result.CriticalCircle = result.PassBest[2];
+    result.Face = lowest.Face;
+    result.FailureSurfaces = std::move(table);
     result.Ran = true;
     return result;
 }
 
-int SelectShownFailureSurface(const tFSMatrix& Rows, int ListedCount, const TSlopeLineObj& Line,
-                              bool MinDepthGiven, double MinDepth) {
+namespace {
+
+int SelectShownRow(int ListedCount, bool MinDepthGiven, double MinDepth, const std::function<double(int)>& DepthOfRow) {
     if (MinDepthGiven && MinDepth < 0.0) RaiseProgramError(MinimumDepthMessage);
     if (ListedCount <= 0) return -1;
     if (!MinDepthGiven) return 0;
-    for (int i = 0; i < ListedCount - 1; ++i) {
-        const DArray& row = Rows[Index(i)];
-        const double depth = Column(row, TFailureSurfaceColumn::Radius) -
-                             Line.Rmin(Column(row, TFailureSurfaceColumn::CenterX),
-                                       Column(row, TFailureSurfaceColumn::CenterY));
-        if (depth >= MinDepth) return i;
-    }
+    for (int i = 0; i < ListedCount - 1; ++i)
+        if (DepthOfRow(i) >= MinDepth) return i;
     return ListedCount - 1;
 }
 
-void CommitSlopeSearch(const TSlopeSearchResult& Result) {
-    if (!Result.Ran) return;
+}  // namespace
+
+int SelectShownFailureSurface(const tFSMatrix& Rows, int ListedCount, const TSlopeLineObj& Line,
+                              bool MinDepthGiven, double MinDepth) {
+    return SelectShownRow(std::min<int>(ListedCount, static_cast<int>(Rows.size())), MinDepthGiven, MinDepth,
+                          [&](int i) {
+                              const TFailureSurfaceRow& row = Rows[Index(i)];
+                              return Column(row, TFailureSurfaceColumn::Radius) -
+                                     Line.Rmin(Column(row, TFailureSurfaceColumn::CenterX),
+                                               Column(row, TFailureSurfaceColumn::CenterY));
+                          });
+}
+
+namespace {
+
+void CommitSearchExceptTable(const TSlopeSearchResult& Result) {
     for (std::size_t k = 0; k < Result.Lines.size() && k < SlopeLines.size(); ++k) {
         TSlopeLineObj* line = SlopeLines[k];
         if (line == nullptr) continue;
@@ -590,22 +770,42 @@ void CommitSlopeSearch(const TSlopeSearchResult& Result) {
     }
     SlopeLineInProgress = false;
     DefiningPhreaticSurface = false;
-    FailureSurfaces = Result.FailureSurfaces;
     FailureSurfaceCount = Result.FailureSurfaceCount;
     CriticalCircle = Result.CriticalCircle;
     SlopeYMin = Result.YMin;
     SlopeYRange = Result.YRange;
     SelectedFailureSurface = Result.ShownRow;
-    if (Result.ShownRow >= 0 && SlopeLines.size() > 0 && SlopeLines[0] != nullptr)
+}
+
+void CommitShownRow(const TSlopeSearchResult& Result) {
+    if (Result.ShownRow >= 0 && Index(Result.ShownRow) < FailureSurfaces.size() && SlopeLines.size() > 0 &&
+        SlopeLines[0] != nullptr)
         CommitShownFailureSurface(FailureSurfaces[Index(Result.ShownRow)], *SlopeLines[0]);
 }
 
-void CommitShownFailureSurface(const DArray& Circle, const TSlopeLineObj& Line) {
+}  // namespace
+
+void CommitSlopeSearch(const TSlopeSearchResult& Result) {
+    if (!Result.Ran) return;
+    CommitSearchExceptTable(Result);
+    FailureSurfaces = Result.FailureSurfaces;
+    CommitShownRow(Result);
+}
+
+void CommitSlopeSearch(TSlopeSearchResult&& Result) {
+    if (!Result.Ran) return;
+    CommitSearchExceptTable(Result);
+    FailureSurfaces = std::move(Result.FailureSurfaces);
+    Result.FailureSurfaces.clear();
+    CommitShownRow(Result);
+}
+
+void CommitShownFailureSurface(const TFailureSurfaceRow& Circle, const TSlopeLineObj& Line) {
     // Only built, not evaluated: the section and loads are not read.
     TTrialCircleContext context;
     context.WidthOnePercent = SlopeXRange / 100.0;
     context.LowestY = SlopeYMin;
-    TrialCircleFactorOfSafety(context, Circle, Line, 0.0, 0.0, false, false);
+    TrialCircleFactorOfSafety(context, DArray(Circle.begin(), Circle.end()), Line, 0.0, 0.0, false, false);
     if (context.Surface) {
         FailureSurface = std::move(context.Surface);
         FailureSurfaceDefined = true;

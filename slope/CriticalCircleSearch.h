@@ -93,7 +93,7 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
 // TrialCircleFactorOfSafety builds it, 1 % of SlopeXRange the smallest
 // radius, and lowers SlopeYMin and SlopeYRange to it; nothing for a circle
 // that is not built. The page rebuilds the circle it shows with it.
-void CommitShownFailureSurface(const DArray& Circle, const TSlopeLineObj& Line);
+void CommitShownFailureSurface(const TFailureSurfaceRow& Circle, const TSlopeLineObj& Line);
 
 // Grid of (Rows + 1) x (Columns + 1) centres from P0, along the inclination
 // arctan(Slope) in steps of d = |P0P1| / Columns (u = (j + ColumnOffset) d)
@@ -102,6 +102,8 @@ void BuildTrialCentreGrid(const TSlopeLineObj& Line, tD2Point P0, tD2Point P1, t
                           int ColumnOffset, int Rows, int Columns, double Slope);
 
 // The slope face of the ground line: the toe K (lower X) and the crest W.
+// On a ground whose segments rise in places and fall in others the face is
+// made of the segments that rise (bLeft) or fall (bLeft clear) alone.
 struct TSlopeFace {
     tD2Point Toe;
     tD2Point Crest;
@@ -139,20 +141,24 @@ struct TSlopeSearchInput {
     // The minimum depth of the circle shown ("" in the edit: not given).
     bool MinDepthGiven = true;
     double MinDepth = 0.0;
-    // A refined search calls this after every 1 % of its circles with the
-    // percentage done (1 .. 100).
+    // A refined search calls this after every 1 % of its circles (of both
+    // faces when there are two) with the percentage done (1 .. 100).
     std::function<void(int)> Progress;
 };
 
 struct TSlopeSearchResult {
     bool Ran = false;                  // false: no slope line, nothing was done
     bool Refined = false;
-    tFSMatrix FailureSurfaces;         // every trial circle, sorted by factor of safety (stable)
+    tFSMatrix FailureSurfaces;         // every trial circle, sorted by factor of safety (see RunSlopeSearch)
     int FailureSurfaceCount = 0;       // leading rows with a factor of safety of at most 9000
     DArray CriticalCircle;             // the best circle of the last pass
     std::array<DArray, 3> PassBest;    // the best circle of each pass
+    // With two faces searched, the passes, the critical circle and the face
+    // are those of the face that holds the lowest circle.
     int SearchCircleCount = 0;
-    int SearchCircleTotal = 0;         // 39808 for a refined search (as the program keeps it), else 4628
+    // 39808 for a refined search of one face, else 4628; twice that for a
+    // cut with two faces.
+    int SearchCircleTotal = 0;
     std::vector<TSlopeLineObj> Lines;  // the lines reordered (X increasing) with their slope flags
     TSlopeFace Face;
     double YMin = 0.0;                 // the drawing's lower limit lowered to every circle built
@@ -160,7 +166,18 @@ struct TSlopeSearchResult {
     int ShownRow = -1;                 // the row to draw; -1 for none
 };
 
-// The search. Raises EProgramError for a profile no analysis can run on
+// The search. A cut whose ground line rises in places and falls in others
+// has two faces, one whose mass slides to the left and one whose mass slides
+// to the right: each is searched (three passes in its own frame, the section
+// turned so that the face rises to the right), and the list holds the
+// circles of both. Rows of equal factor of safety stand in the order they
+// were tried in their own face's search; between the two faces, then by
+// centre and radius in their own frame, then by centre X as drawn, so that a
+// section and its mirror image give the same list, mirrored (two circles
+// that are each other's mirror image with the same factor excepted). A cut
+// whose ground only rises or only falls, and a fill, have one face.
+//
+// Raises EProgramError for a profile no analysis can run on
 // (RequireSoundSoilProfile), with SlopeXOrderMessage when the current line's
 // X neither strictly increases nor strictly decreases, and with
 // MinimumDepthMessage for a negative minimum depth; with no slope line it
@@ -172,8 +189,10 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input);
 // (points and flags, into the existing line objects), SlopeYMin, SlopeYRange,
 // SelectedFailureSurface and, rebuilt, the circle shown in FailureSurface;
 // clears SlopeLineInProgress and DefiningPhreaticSurface. Nothing for a
-// result that did not run.
+// result that did not run. The second form moves the table into the program
+// (the result's table is left empty).
 void CommitSlopeSearch(const TSlopeSearchResult& Result);
+void CommitSlopeSearch(TSlopeSearchResult&& Result);
 
 // The row of the circle to show: none (-1) for an empty list; row 0 when no
 // minimum depth is given; else the first listed row whose depth below Line

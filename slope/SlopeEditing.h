@@ -62,7 +62,7 @@ struct TSlopeEditModel {
     // The failure surfaces of the last search.
     bool& FailureSurfaceDefined;
     std::unique_ptr<TFailureSurface>& FailureSurface;
-    std::vector<DArray>& FailureSurfaces;  // a tFSMatrix
+    tFSMatrix& FailureSurfaces;
     int& FailureSurfaceCount;
     // The search includes the seismic loads (cleared with the model).
     bool& SlopeSeismicIncluded;

@@ -846,8 +846,9 @@ void TSlopePage::BBTNSlopeFactorOfSafetyClick() {
     }
     progress.reset();
     TSSlopeStability->setEnabled(true);
-    CommitSlopeSearch(result);
-    if (!result.Ran) return;
+    const bool ran = result.Ran;
+    CommitSlopeSearch(std::move(result));
+    if (!ran) return;
     PlotSlopes();
     SGRDFailureSurfaces->Refresh();
     SlopeApplyRangeLimits();
@@ -1006,10 +1007,12 @@ void TSlopePage::CBShowGradeLabelsClick() { PlotSelectedFailureSurface(); }
 void TSlopePage::BBTNApplyLimitsInDrawingClick() {
     SlopeApplyRangeLimits();
     SlopeGridSpacingStale = true;
-    if (CriticalCircle.size() >= 3 && !FailureSurfaces.empty())
-        PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, &CriticalCircle);
-    else
+    if (CriticalCircle.size() >= 4 && !FailureSurfaces.empty()) {
+        const TFailureSurfaceRow critical{CriticalCircle[0], CriticalCircle[1], CriticalCircle[2], CriticalCircle[3]};
+        PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, &critical);
+    } else {
         PlotSlopes();
+    }
 }
 
 void TSlopePage::PageControl4Change() {

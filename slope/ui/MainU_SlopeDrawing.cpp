@@ -182,10 +182,9 @@ void TSlopePage::SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t 
     mi.SetFontOrientation(0);
 }
 
-void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape, const DArray* X) {
+void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape, const TFailureSurfaceRow* X) {
     if (FailureSurfaceShape != TFailureSurfaceShape::fsCircle) return;
     TMathImage& mi = *MISlopeStability;
-    if (X && X->size() < 3) X = nullptr;
 
     // The centre of the circle shown.
     bool haveCentre = false;

@@ -83,9 +83,8 @@ TSlopeGraphTexts SlopeGraphTextsOfPage(const TSlopePageControls& Page) {
     if (SlopeSeismicIncluded) t.Title += QStringLiteral(" - SEISMIC INCLUDED");
     const QString unit = Q(LengthUnitLabel(UnitSystem));
     const int row = SelectedFailureSurface;
-    if (row >= 0 && row < FailureSurfaceCount && static_cast<std::size_t>(row) < FailureSurfaces.size() &&
-        FailureSurfaces[static_cast<std::size_t>(row)].size() >= 4) {
-        const DArray& c = FailureSurfaces[static_cast<std::size_t>(row)];
+    if (row >= 0 && row < FailureSurfaceCount && static_cast<std::size_t>(row) < FailureSurfaces.size()) {
+        const TFailureSurfaceRow& c = FailureSurfaces[static_cast<std::size_t>(row)];
         t.Circle = QStringLiteral("CIRCLE: X = ") + Fixed(c[1], 10, 2) + QStringLiteral(" ") + unit +
                    QStringLiteral("  Y = ") + Fixed(c[2], 10, 2) + QStringLiteral(" ") + unit +
                    QStringLiteral("  R = ") + Fixed(c[3], 10, 2) + QStringLiteral(" ") + unit +

@@ -45,7 +45,7 @@ public:
 
     // The drawing (slope/ui/MainU_SlopeDrawing.cpp): the whole scene, with the
     // circle of a results row (or none).
-    void PlotFailureSurface(int Index, TFailureSurfaceShape FailureSurfaceShape, const DArray* X);
+    void PlotFailureSurface(int Index, TFailureSurfaceShape FailureSurfaceShape, const TFailureSurfaceRow* X);
     void PlotSlopes();
     // Reads, checks and applies the four view limits (and the aspect ratio).
     void SlopeApplyRangeLimits();

@@ -164,7 +164,7 @@ protected:
             all.insert(all.end(), {load->pStart.X, load->pStart.Y, load->pEnd.X, load->pEnd.Y, load->qStart,
                                    load->qEnd, load->OrientationAngle});
         for (const TFill& f : Fills) all.insert(all.end(), {f.TotalUnitWeight, f.SaturatedUnitWeight, f.cohesion, f.FrictionAngle});
-        for (const DArray& row : FailureSurfaces) all.insert(all.end(), row.begin(), row.end());
+        for (const TFailureSurfaceRow& row : FailureSurfaces) all.insert(all.end(), row.begin(), row.end());
         all.insert(all.end(), CriticalCircle.begin(), CriticalCircle.end());
         return all;
     }

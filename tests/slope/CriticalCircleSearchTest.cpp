@@ -54,7 +54,7 @@ TSlopeSearchInput HomogeneousSlope(uint8_t units = 1) {
 }
 
 // The validity rules of a listed circle, checked from its row alone.
-void ExpectValidCircle(const DArray& row, const TSlopeLineObj& ground, double widthOnePercent) {
+void ExpectValidCircle(const TFailureSurfaceRow& row, const TSlopeLineObj& ground, double widthOnePercent) {
     const tD2Point centre{row[1], row[2]};
     const double R = row[3];
     int count = 0;
@@ -269,7 +269,7 @@ TEST(SlopeSearch, HomogeneousSlopeNormalSearch) {
 
     // Sorted; the valid ones first; every listed circle obeys the rules.
     EXPECT_TRUE(std::is_sorted(r.FailureSurfaces.begin(), r.FailureSurfaces.end(),
-                               [](const DArray& a, const DArray& b) { return a[0] < b[0]; }));
+                               [](const TFailureSurfaceRow& a, const TFailureSurfaceRow& b) { return a[0] < b[0]; }));
     for (int i = 0; i < r.FailureSurfaceCount; ++i) ExpectValidCircle(r.FailureSurfaces[i], r.Lines[0], 0.8);
     for (std::size_t i = r.FailureSurfaceCount; i < r.FailureSurfaces.size(); ++i)
         EXPECT_GT(r.FailureSurfaces[i][0], ListedFactorOfSafetyLimit);
@@ -453,8 +453,8 @@ TEST(SlopeSearch, SectionAndMirrorImageGiveTheSameCircles) {
         ASSERT_EQ(m.FailureSurfaces.size(), a.FailureSurfaces.size());
         int differing = 0;
         for (std::size_t i = 0; i < a.FailureSurfaces.size(); ++i) {
-            const DArray& r = a.FailureSurfaces[i];
-            const DArray& q = m.FailureSurfaces[i];
+            const TFailureSurfaceRow& r = a.FailureSurfaces[i];
+            const TFailureSurfaceRow& q = m.FailureSurfaces[i];
             if (std::fabs(q[0] - r[0]) > 1e-9 * r[0] || std::fabs(q[1] + r[1]) > 1e-9 * (1 + std::fabs(r[1])) ||
                 std::fabs(q[2] - r[2]) > 1e-9 * (1 + std::fabs(r[2])) || std::fabs(q[3] - r[3]) > 1e-9 * r[3])
                 ++differing;
@@ -492,7 +492,7 @@ struct TJudgedSection {
         section.ResidualCohesionRatio = in.ResidualCohesionRatio;
     }
     // The factor of a row by the slices of TSlopeFailureMass.
-    double BySlices(const DArray& row) const {
+    double BySlices(const TFailureSurfaceRow& row) const {
         const tD2Point centre{row[1], row[2]};
         const double R = row[3];
         int n = 0;
@@ -554,7 +554,7 @@ TEST(SlopeSearch, EveryFactorIsTheOneTheSlicesGive) {
             int compared = 0;
             for (std::size_t i = 0; i < r.FailureSurfaces.size(); ++i) {
                 if (static_cast<int>(i) >= r.FailureSurfaceCount && i % 25 != 0) continue;
-                const DArray& row = r.FailureSurfaces[i];
+                const TFailureSurfaceRow& row = r.FailureSurfaces[i];
                 const double slices = judged.BySlices(row);
                 if (row[0] == InvalidFactorOfSafety && slices == InvalidFactorOfSafety) continue;
                 ++compared;
@@ -646,7 +646,7 @@ TEST(SlopeSearch, CriticalCircleShownWhenItReachesTheMinimumDepth) {
     const TSlopeSearchResult r = RunSlopeSearch(in);
     ASSERT_GT(r.FailureSurfaceCount, 0);
     EXPECT_EQ(r.ShownRow, 0);
-    const DArray& best = r.FailureSurfaces[0];
+    const TFailureSurfaceRow& best = r.FailureSurfaces[0];
     // The depth below the nearest point of the ground, found here by
     // sampling the ground every 1 mm.
     double nearest = 1e300;
@@ -697,10 +697,10 @@ TEST(SlopeSearch, MinimumDepthChoosesTheCircleShown) {
     in.MinDepth = 3.0;
     const TSlopeSearchResult r = RunSlopeSearch(in);
     ASSERT_GE(r.ShownRow, 0);
-    const DArray& row = r.FailureSurfaces[r.ShownRow];
+    const TFailureSurfaceRow& row = r.FailureSurfaces[r.ShownRow];
     EXPECT_GE(row[3] - r.Lines[0].Rmin(row[1], row[2]), 3.0);
     for (int i = 0; i < r.ShownRow; ++i) {
-        const DArray& earlier = r.FailureSurfaces[i];
+        const TFailureSurfaceRow& earlier = r.FailureSurfaces[i];
         EXPECT_LT(earlier[3] - r.Lines[0].Rmin(earlier[1], earlier[2]), 3.0);
     }
 }

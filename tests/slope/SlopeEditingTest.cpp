@@ -204,7 +204,7 @@ TEST_F(SlopeEditing, AFillPointUnderTheGroundIsLiftedOntoIt) {
 
 TEST_F(SlopeEditing, MovingAPointOfTheCutGround) {
     CutGround();
-    FailureSurfaces = {DArray{1.2, 0, 10, 20}};
+    FailureSurfaces = {TFailureSurfaceRow{1.2, 0, 10, 20}};
     FailureSurfaceCount = 1;
     HitTestSlopePoints(M, [](tD2Point p) { return p.X == 20 && p.Y == 0; });
     ASSERT_TRUE(SlopePointHit);
@@ -281,7 +281,7 @@ TEST_F(SlopeEditing, LoadsAndClearing) {
     EXPECT_THROW(RemoveSurfaceLoad(M, 1), EProgramError);
     AddPhreaticPoint(M, {-10, -12});
     AddPhreaticPoint(M, {40, -2});
-    FailureSurfaces = {DArray{1.2, 0, 10, 20}};
+    FailureSurfaces = {TFailureSurfaceRow{1.2, 0, 10, 20}};
     ClearSlopeModel(M);
     EXPECT_EQ(SlopeLineCount, 0);
     EXPECT_TRUE(SlopeLines.empty());

@@ -440,7 +440,7 @@ TEST_F(SlopePageTest, SearchListsEveryValidCircleLowestFirstAndShowsOne) {
     ASSERT_GE(SelectedFailureSurface, 0);
     EXPECT_EQ(w.SGRDFailureSurfaces->Row(), SelectedFailureSurface + 2);
     ASSERT_NE(FailureSurface, nullptr);
-    const DArray& shown = FailureSurfaces[std::size_t(SelectedFailureSurface)];
+    const TFailureSurfaceRow& shown = FailureSurfaces[std::size_t(SelectedFailureSurface)];
     EXPECT_DOUBLE_EQ(FailureSurface->Radius, shown[3]);
     const auto& drawn = w.MISlopeStability->Primitives();
     EXPECT_EQ(CountPolylines(drawn, 0xFF0000, Qt::SolidLine, 51), 1);

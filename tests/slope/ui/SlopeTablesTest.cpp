@@ -112,7 +112,7 @@ TEST_F(SlopeTablesTest, MirrorImageGivesTheSameCirclesAndShowsTheCriticalOne) {
     auto expectedShown = [&] {
         const TSlopeLineObj& ground = *SlopeLines[0];
         for (int i = 0; i < FailureSurfaceCount; ++i) {
-            const DArray& row = FailureSurfaces[std::size_t(i)];
+            const TFailureSurfaceRow& row = FailureSurfaces[std::size_t(i)];
             double nearest = 1e300;
             for (double x = -40; x <= 40; x += 0.001)
                 nearest = std::min(nearest, std::hypot(x - row[1], ground.yOfx(x) - row[2]));
@@ -165,7 +165,7 @@ TEST_F(SlopeTablesTest, SavedGraphCarriesTitleCircleFactorOfSafetyAndUnits) {
     EXPECT_EQ(t.Units, QStringLiteral("X AND Y IN ft."));
     RunSearch();
     ASSERT_GE(SelectedFailureSurface, 0);
-    const DArray& shown = FailureSurfaces[std::size_t(SelectedFailureSurface)];
+    const TFailureSurfaceRow& shown = FailureSurfaces[std::size_t(SelectedFailureSurface)];
     t = SlopeGraphTextsOfPage(w);
     EXPECT_TRUE(t.Circle.endsWith(QStringLiteral("FACTOR OF SAFETY = ") +
                                   QString::fromStdString(FloatToTextFixed(shown[0], 10, 2))))
