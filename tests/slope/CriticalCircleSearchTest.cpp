@@ -705,3 +705,163 @@ TEST(SlopeSearch, MinimumDepthChoosesTheCircleShown) {
     }
 }
 
+
+// --- a cut with two faces -------------------------------------------------------------------
+
+namespace {
+
+// One layer of 18 kN/m^3, c' 5 kPa, phi' 30 deg, 60 m deep, SI, on the
+// ground given; the drawing 90 m wide.
+TSlopeSearchInput CutOnGround(std::initializer_list<tD2Point> points) {
+    TSlopeSearchInput in = HomogeneousSlope();
+    in.Lines[0].SLPoints.assign(points.begin(), points.end());
+    in.Profile.Layers = {TLayer{}, ProfileLayer(0, 60, 18, 5, 30)};
+    in.XRange = 90;
+    in.YMin = -25;
+    in.YMax = 5;
+    return in;
+}
+
+TFailureSurfaceRow MirroredRow(TFailureSurfaceRow r) {
+    r[1] = 0.0 - r[1];
+    return r;
+}
+
+// Row k of the mirror image's list is row k of the section's list mirrored;
+// only two neighbouring rows that are each other's mirror image with the
+// same factor may stand the other way round.
+int RowsNotMirrored(const tFSMatrix& a, const tFSMatrix& m) {
+    int differing = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (m[k] == MirroredRow(a[k])) continue;
+        if (k + 1 < a.size() && a[k][0] == a[k + 1][0] && m[k] == MirroredRow(a[k + 1]) &&
+            m[k + 1] == MirroredRow(a[k])) {
+            ++k;
+            continue;
+        }
+        ++differing;
+    }
+    return differing;
+}
+
+// The lowest factor of safety of a plain grid of circles over the faces of
+// the section: centres every 1 m over each face (X spans given) and 1 to 25
+// m above the section's lowest point, radii every
+// 0.5 m from 2 to 40 m, each judged sliding to the left and sliding to the
+// right (a mass is driven one way only: the other gives no factor).
+double BruteForceMinimum(const TSlopeSearchInput& in, std::initializer_list<std::pair<double, double>> faces) {
+    TSlopeLineObj ground = in.Lines[0];
+    ground.Reorder();
+    TestSection section(1);
+    section.Layers = in.Profile.Layers;
+    section.Lines = {&ground};
+    TTrialCircleContext context;
+    context.Section = section.Section();
+    context.WidthOnePercent = in.XRange / 100.0;
+    const double y0 = ground.LowestY();
+    double lowest = 1e300;
+    for (int sense = 0; sense < 2; ++sense) {
+        ground.bLeft = ground.bPositiveSlope = sense == 0;
+        for (const auto& [x0, x1] : faces)
+        for (double x = x0; x <= x1; x += 1.0)
+            for (double y = y0 + 1; y <= y0 + 25; y += 1.0)
+                for (double R = 2; R <= 40; R += 0.5) {
+                    const double f = TrialCircleFactorOfSafety(context, {0, x, y, R}, ground, 0, 0, false, true);
+                    if (f > 0.0 && f <= ListedFactorOfSafetyLimit) lowest = std::min(lowest, f);
+                }
+    }
+    return lowest;
+}
+
+}  // namespace
+
+TEST(SlopeSearch, BothFacesOfACutAreSearched) {
+    struct Case {
+        const char* name;
+        TSlopeSearchInput in;
+        bool symmetric;  // the section is its own mirror image
+        std::pair<double, double> faces[2];  // the X spans of its faces
+        bool againstBruteForce = true;
+    };
+    const Case cases[] = {
+        // A plateau: a 1:1 face rising at the left, a 1:2 face falling at the right, both 10 m high.
+        {"plateau", CutOnGround({{-30, -10}, {0, -10}, {10, 0}, {40, 0}, {45, -10}, {60, -10}}), false, {{0, 10}, {40, 45}}},
+        // The same with the right end 1 mm higher: its chord rises.
+        {"plateau, right end 1 mm higher",
+         CutOnGround({{-30, -10}, {0, -10}, {10, 0}, {40, 0}, {45, -10}, {60, -9.999}}), false, {{0, 10}, {40, 45}}},
+        // A channel 10 m deep with 1:2 faces 50 m apart, symmetric about X = 0.
+        {"symmetric channel", CutOnGround({{-45, 0}, {-30, 0}, {-25, -10}, {25, -10}, {30, 0}, {45, 0}}), true,
+         {{-30, -25}, {25, 30}}},
+        // The same faces 10 m apart. The radii about a centre reach to the end
+        // of the ground beyond the other face, and a circle that reaches past
+        // the floor is judged on its crossings with the other face, so the
+        // grid of radii over the face is coarse here: the search comes 5 %
+        // above the plain grid, and only the mirror image is checked.
+        {"narrow symmetric channel", CutOnGround({{-30, 0}, {-10, 0}, {-5, -10}, {5, -10}, {10, 0}, {30, 0}}), true,
+         {{-10, -5}, {5, 10}}, false},
+    };
+    // The steep face of the plateau alone, on a ground that falls throughout
+    // (searched on one face): the plateau's minimum is this face's.
+    const TSlopeSearchResult steepAlone = RunSlopeSearch(CutOnGround({{10, 0}, {40, 0}, {45, -10}, {60, -10}}));
+    ASSERT_GT(steepAlone.FailureSurfaceCount, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TSlopeSearchResult a = RunSlopeSearch(c.in);
+        const TSlopeSearchResult m = RunSlopeSearch(Mirrored(c.in));
+        ASSERT_GT(a.FailureSurfaceCount, 0);
+        // Both faces: twice the circles, and listed circles about centres over each side.
+        EXPECT_EQ(a.SearchCircleCount, 2 * NormalSearchCircleTotal);
+        EXPECT_EQ(a.FailureSurfaces.size(), 2u * NormalSearchCircleTotal);
+        const double middle = 0.5 * (c.in.Lines[0].SLPoints.front().X + c.in.Lines[0].SLPoints.back().X);
+        int left = 0, right = 0;
+        for (int i = 0; i < a.FailureSurfaceCount; ++i) (a.FailureSurfaces[i][1] < middle ? left : right)++;
+        EXPECT_GT(left, 100);
+        EXPECT_GT(right, 100);
+        // The mirror image: the same minimum, the same list mirrored.
+        EXPECT_EQ(m.FailureSurfaces[0][0], a.FailureSurfaces[0][0]);
+        EXPECT_EQ(m.FailureSurfaceCount, a.FailureSurfaceCount);
+        ASSERT_EQ(m.FailureSurfaces.size(), a.FailureSurfaces.size());
+        EXPECT_EQ(RowsNotMirrored(a.FailureSurfaces, m.FailureSurfaces), 0);
+        if (!c.symmetric) {
+            EXPECT_EQ(m.FailureSurfaces[0], MirroredRow(a.FailureSurfaces[0]));
+            EXPECT_EQ(m.CriticalCircle[1], 0.0 - a.CriticalCircle[1]);
+        }
+        EXPECT_EQ(m.YMin, a.YMin);
+        // No circle of a plain grid written here is markedly lower.
+        if (c.againstBruteForce) {
+            const double brute = BruteForceMinimum(c.in, {c.faces[0], c.faces[1]});
+            EXPECT_LE(a.FailureSurfaces[0][0], 1.01 * brute) << brute;
+        }
+        if (!c.symmetric) {
+            // The steep face governs, as it does alone; its circle lies on the right.
+            EXPECT_NEAR(a.FailureSurfaces[0][0], steepAlone.FailureSurfaces[0][0],
+                        0.01 * steepAlone.FailureSurfaces[0][0]);
+            EXPECT_GT(a.FailureSurfaces[0][1], 40.0);
+        }
+    }
+}
+
+TEST(SlopeFace, OnAGroundWithTwoFacesOnlyTheExaminedDirectionMakesTheFace) {
+    // A plateau whose falling face (1:2) is steeper than its rising one (1:1),
+    // and a gentle ridge (5 % up, 4 % down): the face examined with bLeft is
+    // the rising one, without it the falling one.
+    struct Case {
+        std::initializer_list<tD2Point> points;
+        bool rising;
+        tD2Point toe, crest;
+    };
+    const Case cases[] = {
+        {{{-30, -10}, {0, -10}, {10, 0}, {40, 0}, {45, -10}, {60, -10}}, true, {0, -10}, {10, 0}},
+        {{{-30, -10}, {0, -10}, {10, 0}, {40, 0}, {45, -10}, {60, -10}}, false, {40, 0}, {45, -10}},
+        {{{0, 0}, {20, 1}, {30, 1}, {55, 0}}, true, {0, 0}, {20, 1}},
+        {{{0, 0}, {20, 1}, {30, 1}, {55, 0}}, false, {30, 1}, {55, 0}},
+    };
+    for (const Case& c : cases) {
+        TSlopeLineObj ground = Line(c.points);
+        ground.Reorder();
+        ground.bLeft = c.rising;
+        const TSlopeFace face = FindSlopeFace(ground);
+        EXPECT_EQ(face.Toe, c.toe) << c.rising;
+        EXPECT_EQ(face.Crest, c.crest) << c.rising;
+    }
+}
