@@ -535,3 +535,63 @@ TEST_F(SlopePageTest, ClearSlopeDataEmptiesTheModelAndTheTables) {
     EXPECT_EQ(Count(w.MISlopeStability->Primitives(), TDrawKind::Axes), 1);
     EXPECT_EQ(CountLines(w.MISlopeStability->Primitives(), 0x000000, Qt::SolidLine, 2), 0);
 }
+
+TEST_F(SlopePageTest, SearchOfACutWithTwoFacesListsBothAndItsMirrorImageTheSame) {
+    // A plateau digitised on the page: a 1:1 face rising at the left, a 1:2
+    // face falling at the right, 6 ft high, ends level. The search lists
+    // circles of both faces and shows the lowest of all, on the steep face;
+    // the mirror image digitised afresh gives the same list, mirrored.
+    TFRMMain& w = EnterSlopePage();
+    platform::SetChecked(*w.CBMaintainAspectRatio, false, {});
+    w.EDTSlopeXMin->setText("-45");
+    w.EDTSlopeXMax->setText("45");
+    w.EDTSlopeYMin->setText("-20");
+    w.EDTSlopeYMax->setText("5");
+    w.BBTNApplyLimitsInDrawing->click();
+    const tD2Point plateau[] = {{-30, -6}, {-12, -6}, {-6, 0}, {12, 0}, {15, -6}, {30, -6}};
+    auto digitise = [&](double sign) {
+        for (tD2Point p : plateau) ClickWorld(sign * p.X, p.Y);
+        ClickWorld(sign * plateau[5].X, plateau[5].Y, Qt::RightButton);
+        ASSERT_FALSE(SlopeLineInProgress);
+    };
+    digitise(1.0);
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 100);
+    const tFSMatrix drawn = FailureSurfaces;
+    const int listed = FailureSurfaceCount;
+    int left = 0, right = 0;
+    for (int i = 0; i < listed; ++i) (drawn[std::size_t(i)][1] < 3.0 ? left : right)++;
+    EXPECT_GT(left, 50);
+    EXPECT_GT(right, 50);
+    // The lowest circle lies over the steep face, is the grid's first row and is drawn.
+    EXPECT_GT(drawn[0][1], 12.0);
+    EXPECT_EQ(w.SGRDFailureSurfaces->Cells(0, 2), QString::fromStdString(FloatToTextFixed(drawn[0][0], 10, 4)));
+    EXPECT_EQ(w.SGRDFailureSurfaces->RowCount(), listed + 2);
+    if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR")) {
+        (void)dir;
+        const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
+        user_driver::SaveScreenshot(w, ("slope-two-faces-" + size + ".png").c_str());
+    }
+
+    w.BBTNClearSlopeGraph->click();
+    digitise(-1.0);
+    RunSearch();
+    ASSERT_EQ(FailureSurfaceCount, listed);
+    ASSERT_EQ(FailureSurfaces.size(), drawn.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        TFailureSurfaceRow mirrored = drawn[i];
+        mirrored[1] = 0.0 - mirrored[1];
+        if (!(FailureSurfaces[i] == mirrored)) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(w.SGRDFailureSurfaces->Cells(0, 2), QString::fromStdString(FloatToTextFixed(drawn[0][0], 10, 4)));
+    EXPECT_EQ(w.SGRDFailureSurfaces->Cells(1, 2), QString::fromStdString(FloatToTextFixed(-drawn[0][1], 10, 4)));
+    ASSERT_NE(FailureSurface, nullptr);
+    EXPECT_LT(FailureSurface->pCenter.X, -12.0);
+    if (std::getenv("STRATAVON_SCREENSHOT_DIR")) {
+        const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
+        user_driver::SaveScreenshot(w, ("slope-two-faces-mirrored-" + size + ".png").c_str());
+    }
+    EXPECT_TRUE(script->Shown().empty());
+}
