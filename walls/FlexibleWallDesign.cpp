@@ -228,8 +228,7 @@ void Accept(TFlexWallDesignResult& R, const TPileWall& w, bool Converged, const 
         for (double v : {w.Defl[i], w.Vp[i], w.Mp[i], w.Pr[i]})
             if (!std::isfinite(v)) RaiseProgramError("THE WALL DESIGN CANNOT RUN: THE SOLVED WALL IS NOT FINITE");
     for (const TAnchor& a : Anchors)
-        if (!std::isfinite(a.fForce) || !std::isfinite(a.fMovement) ||
-            !std::isfinite(a.fForce + a.fMovement * a.fStiffness * a.fHSpacing))
+        if (!std::isfinite(a.fForce) || !std::isfinite(a.fMovement) || !std::isfinite(a.ResultingForce()))
             RaiseProgramError("THE WALL DESIGN CANNOT RUN: AN ANCHOR FORCE OF THE SOLVED WALL IS NOT FINITE");
     R.Accepted = true;
     R.Outcome = Outcome;
