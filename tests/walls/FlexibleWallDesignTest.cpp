@@ -183,6 +183,68 @@ TEST_P(WallDesignTest, ResultFileForcesBalanceItsPressures) {
     }
 }
 
+// The run's rules name the inputs they refuse; what a page keeps of a
+// refused run takes the stored value of those and the typed value of every
+// other input. The brace margin refuses the deflection limit and the
+// movement together; the wall's length of 0 refuses both its parts.
+TEST_P(WallDesignTest, RefusalsNameTheirInputs) {
+    using FI = TFlexWallInput;
+    struct Case {
+        const char* Message;
+        void (*Change)(TFlexWallDesignInput&);
+        std::vector<FI> Inputs;
+    };
+    const Case cases[] = {
+        {"THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER",
+         [](TFlexWallDesignInput& in) {
+             in.UseBraces = true;
+             in.MaxDeflection = in.FixedAnchorMovement * FlexWallSmallLengthFactor(in.Profile.UnitSystem);
+         },
+         {FI::Deflection, FI::BraceMovement}},
+        {"PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH",
+         [](TFlexWallDesignInput& in) {
+             in.UseAnchors = true;
+             in.AnchorLength = 0.0;
+         },
+         {FI::BarLength}},
+        {"PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING",
+         [](TFlexWallDesignInput& in) {
+             in.UseBraces = true;
+             in.AnchorHorizontalSpacing = 0.0;
+         },
+         {FI::Spacing}},
+        {"THE WALL DESIGN CANNOT RUN: THE WALL LENGTH MUST BE GREATER THAN ZERO",
+         [](TFlexWallDesignInput& in) { in.RetainedHeight = in.EmbedmentDepth = 0.0; },
+         {FI::Height, FI::Embedment}},
+        {"THE UPSTREAM WATER DEPTH MUST NOT EXCEED",
+         [](TFlexWallDesignInput& in) { in.UpstreamWaterDepth = 1e5; },
+         {FI::WaterBehind}},
+        {"THE ANCHOR DIAMETER MUST NOT EXCEED",
+         [](TFlexWallDesignInput& in) {
+             in.UseAnchors = true;
+             in.AnchorDiameter = 1e4;
+         },
+         {FI::Diameter}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        const TFlexWallDesignInput stored = Defaults();
+        TFlexWallDesignInput typed = stored;
+        typed.WallTopDepth = 1.5;  // accepted: kept
+        c.Change(typed);
+        const TFlexWallRefusal refusal = FlexWallInputRefusal(typed);
+        ASSERT_TRUE(refusal.Refused());
+        EXPECT_EQ(refusal.Message.substr(0, std::string(c.Message).size()), c.Message);
+        EXPECT_EQ(refusal.Inputs, c.Inputs);
+        EXPECT_THROW(RunFlexWallDesign(typed), EProgramError);
+        TFlexWallDesignInput kept = typed;
+        KeepStoredWhereRefused(kept, stored, refusal);
+        EXPECT_EQ(kept.WallTopDepth, 1.5);
+        EXPECT_FALSE(FlexWallInputRefusal(kept).Refused());
+    }
+    EXPECT_FALSE(FlexWallInputRefusal(Defaults()).Refused());
+}
+
 // A generous limit is met without anchors: a notice, no anchor block in the
 // file (line 9 is followed by the blank line). An impossible limit exhausts
 // the search after the unanchored wall and ten arrangements.
