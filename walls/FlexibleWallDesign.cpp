@@ -38,86 +38,74 @@ void RequireAtMost(double Value, double Limit, const char* What, const std::stri
     if (!(std::fabs(Value) <= Limit)) RaiseProgramError(FlexWallLimitMessage(What, Limit, Unit));
 }
 
+using FI = TFlexWallInput;
+
+// The rules of the inputs in the order a run checks them; the first one
+// broken gives the refusal, naming the inputs it concerns.
+class TInputRules {
+public:
+    explicit TInputRules(TFlexWallRefusal& R) : R_(R) {}
+    // False once a rule is broken: nothing after it is judged.
+    bool Holds() const { return R_.Message.empty(); }
+    void Require(bool Rule, const std::string& Message, std::initializer_list<FI> Inputs) {
+        if (!Holds() || Rule) return;
+        R_.Message = Message;
+        R_.Inputs.assign(Inputs.begin(), Inputs.end());
+    }
+    void Finite(double Value, FI Input) {
+        Require(std::isfinite(Value), "THE WALL DESIGN CANNOT RUN: AN INPUT IS NOT A NUMBER", {Input});
+    }
+    void AtMost(double Value, double Limit, const char* What, const std::string& Unit, FI Input) {
+        Require(std::fabs(Value) <= Limit, FlexWallLimitMessage(What, Limit, Unit), {Input});
+    }
+
+private:
+    TFlexWallRefusal& R_;
+};
+
 // The physical ranges of the held values (the shown units scaled to them).
-void CheckRanges(const TFlexWallDesignInput& In) {
+void RangeRules(const TFlexWallDesignInput& In, TInputRules& r) {
     const uint8_t u = In.Profile.UnitSystem;
     const TFlexWallLimits lim = FlexWallInputLimits(u);
     const double fS = FlexWallSmallLengthFactor(u), fF = FlexWallForceFactor(u);
     const std::string L = LengthUnitLabel(u), S = SmallLengthUnitLabel(u), F = ForceUnitLabel(u);
     const std::string P = PressureUnitLabel(u), stress = IsSI(u) ? "MPa" : "psi";
-    RequireAtMost(In.WallTopDepth, lim.Length, "DEPTH OF THE TOP OF THE WALL", L);
-    RequireAtMost(In.RetainedHeight, lim.Length, "RETAINED HEIGHT OF THE WALL", L);
-    RequireAtMost(In.EmbedmentDepth, lim.Length, "DEPTH OF EMBEDMENT OF THE WALL", L);
-    RequireAtMost(In.UpstreamWaterDepth, lim.Length, "UPSTREAM WATER DEPTH", L);
-    RequireAtMost(In.DownstreamWaterDepth, lim.Length, "DOWNSTREAM WATER DEPTH", L);
-    if (In.Surcharges.size() > static_cast<std::size_t>(FlexWallMaxSurcharges))
-        RaiseProgramError(FlexWallLimitMessage("NUMBER OF DISTRIBUTED SURFACE LOADS", FlexWallMaxSurcharges, ""));
+    r.AtMost(In.WallTopDepth, lim.Length, "DEPTH OF THE TOP OF THE WALL", L, FI::TopDepth);
+    r.AtMost(In.RetainedHeight, lim.Length, "RETAINED HEIGHT OF THE WALL", L, FI::Height);
+    r.AtMost(In.EmbedmentDepth, lim.Length, "DEPTH OF EMBEDMENT OF THE WALL", L, FI::Embedment);
+    r.AtMost(In.UpstreamWaterDepth, lim.Length, "UPSTREAM WATER DEPTH", L, FI::WaterBehind);
+    r.AtMost(In.DownstreamWaterDepth, lim.Length, "DOWNSTREAM WATER DEPTH", L, FI::WaterInFront);
+    r.Require(In.Surcharges.size() <= static_cast<std::size_t>(FlexWallMaxSurcharges),
+              FlexWallLimitMessage("NUMBER OF DISTRIBUTED SURFACE LOADS", FlexWallMaxSurcharges, ""), {FI::Loads});
     for (const TSurfacePressure& q : In.Surcharges) {
-        RequireAtMost(q.Magnitude, lim.SurchargePressure, "MAGNITUDE OF A SURFACE PRESSURE", P);
-        RequireAtMost(q.Width, lim.Length, "WIDTH B OF A SURFACE PRESSURE", L);
-        RequireAtMost(q.DistanceToWall, lim.Length, "DISTANCE TO WALL A OF A SURFACE PRESSURE", L);
+        r.AtMost(q.Magnitude, lim.SurchargePressure, "MAGNITUDE OF A SURFACE PRESSURE", P, FI::Loads);
+        r.AtMost(q.Width, lim.Length, "WIDTH B OF A SURFACE PRESSURE", L, FI::Loads);
+        r.AtMost(q.DistanceToWall, lim.Length, "DISTANCE TO WALL A OF A SURFACE PRESSURE", L, FI::Loads);
     }
-    RequireAtMost(In.SteelStrength, lim.SteelStrength, "YIELD STRENGTH OF STEEL", stress);
-    RequireAtMost(In.StressFS, lim.Factor, "FACTOR OF SAFETY OF ALLOWABLE STRESSES", "");
+    r.AtMost(In.SteelStrength, lim.SteelStrength, "YIELD STRENGTH OF STEEL", stress, FI::Steel);
+    r.AtMost(In.StressFS, lim.Factor, "FACTOR OF SAFETY OF ALLOWABLE STRESSES", "", FI::StressFactor);
     for (double f : {In.ActiveLF, In.WaterLF, In.DistributedLF, In.LinearLF}) {
-        if (f < 0.0) RaiseProgramError("THE WALL DESIGN CANNOT RUN: A LOAD FACTOR MUST NOT BE NEGATIVE");
-        RequireAtMost(f, lim.Factor, "LOAD FACTOR", "");
+        r.Require(f >= 0.0, "THE WALL DESIGN CANNOT RUN: A LOAD FACTOR MUST NOT BE NEGATIVE", {FI::LoadFactors});
+        r.AtMost(f, lim.Factor, "LOAD FACTOR", "", FI::LoadFactors);
     }
     if (In.UseAnchors || In.UseBraces) {
-        RequireAtMost(In.MaxDeflection, lim.Deflection, "MAXIMUM ALLOWED DEFLECTION OF THE WALL", S);
-        RequireAtMost(In.AnchorHorizontalSpacing, lim.Length, "HORIZONTAL ANCHOR SPACING", L);
+        r.AtMost(In.MaxDeflection, lim.Deflection, "MAXIMUM ALLOWED DEFLECTION OF THE WALL", S, FI::Deflection);
+        r.AtMost(In.AnchorHorizontalSpacing, lim.Length, "HORIZONTAL ANCHOR SPACING", L, FI::Spacing);
     }
     if (In.UseAnchors) {
-        RequireAtMost(In.MaxAnchorForce / fF, lim.AnchorForce, "PRESTRESSED ANCHOR FORCE", F);
-        if (!(In.MinAnchorAngle < lim.AnchorAngle))
-            RaiseProgramError("THE MINIMUM ANCHOR ANGLE MUST BE LESS THAN 90 DEGREES");
-        RequireAtMost(In.AnchorDiameter, lim.AnchorDiameter, "ANCHOR DIAMETER", S);
-        RequireAtMost(In.AnchorLength, lim.Length, "ANCHOR LENGTH", L);
+        r.AtMost(In.MaxAnchorForce / fF, lim.AnchorForce, "PRESTRESSED ANCHOR FORCE", F, FI::Prestress);
+        r.Require(In.MinAnchorAngle < lim.AnchorAngle, "THE MINIMUM ANCHOR ANGLE MUST BE LESS THAN 90 DEGREES",
+                  {FI::Angle});
+        r.AtMost(In.AnchorDiameter, lim.AnchorDiameter, "ANCHOR DIAMETER", S, FI::Diameter);
+        r.AtMost(In.AnchorLength, lim.Length, "ANCHOR LENGTH", L, FI::BarLength);
     }
-    if (In.UseBraces) RequireAtMost(In.FixedAnchorMovement * fS, lim.Deflection, "FIXED ANCHOR MOVEMENT", S);
+    if (In.UseBraces)
+        r.AtMost(In.FixedAnchorMovement * fS, lim.Deflection, "FIXED ANCHOR MOVEMENT", S, FI::BraceMovement);
 }
 
 void CheckInput(const TFlexWallDesignInput& In) {
-    for (double v : {In.WallTopDepth, In.RetainedHeight, In.EmbedmentDepth, In.UpstreamWaterDepth,
-                     In.DownstreamWaterDepth, In.SteelStrength, In.StressFS, In.ActiveLF, In.WaterLF,
-                     In.DistributedLF, In.LinearLF, In.MaxDeflection, In.MaxAnchorForce, In.MinAnchorAngle,
-                     In.AnchorHorizontalSpacing, In.AnchorDiameter, In.AnchorLength, In.FixedAnchorMovement,
-                     In.PassiveFS, In.FailureDeflection})
-        RequireFinite(v);
-    if (In.RetainedHeight < 0.0 || In.EmbedmentDepth < 0.0 || In.WallTopDepth < 0.0)
-        RaiseProgramError("THE WALL DESIGN CANNOT RUN: DEPTHS AND HEIGHTS MUST NOT BE NEGATIVE");
-    if (!(In.RetainedHeight + In.EmbedmentDepth > 0.0))
-        RaiseProgramError("THE WALL DESIGN CANNOT RUN: THE WALL LENGTH MUST BE GREATER THAN ZERO");
-    for (std::size_t i = 0; i < In.Surcharges.size(); ++i) {
-        const TSurfacePressure& q = In.Surcharges[i];
-        const std::string k = std::to_string(i + 1);
-        RequireFinite(q.Magnitude);
-        RequireFinite(q.Width);
-        RequireFinite(q.DistanceToWall);
-        if (q.Magnitude < 0.0)
-            RaiseProgramError("Please provide a positive number for the magnitude of the Surface pressure " + k);
-        if (q.Width < 0.0) RaiseProgramError("Please provide a positive number for width B of the Surface pressure " + k);
-        if (q.DistanceToWall < 0.0)
-            RaiseProgramError("Please provide a positive number for the Distance to Wall A of the Surface pressure " + k);
-    }
-    if (In.SteelStrength < 0.0) RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE YIELD STRENGTH OF STEEL");
-    if (!(In.StressFS > 0.0))
-        RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES");
-    if (In.FSMode && !(In.PassiveFS > 0.0))
-        RaiseProgramError("THE WALL DESIGN CANNOT RUN: THE PASSIVE FACTOR OF SAFETY MUST BE GREATER THAN ZERO");
-    if (In.UseAnchors) {
-        if (In.AnchorDiameter < 0.0) RaiseProgramError("THE ANCHOR DIAMETER CANNOT BE A NEGATIVE NUMBER");
-        if (In.AnchorLength < 0.0) RaiseProgramError("THE ANCHOR LENGTH CANNOT BE A NEGATIVE NUMBER");
-        if (!(In.AnchorLength > 0.0))
-            RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH");
-    }
-    if ((In.UseAnchors || In.UseBraces) && !(In.AnchorHorizontalSpacing > 0.0))
-        RaiseProgramError("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING");
-    const double smallLengths = FlexWallSmallLengthFactor(In.Profile.UnitSystem);
-    if (In.UseBraces && !In.UseAnchors && kBraceMovementMargin * In.FixedAnchorMovement >= In.MaxDeflection / smallLengths)
-        RaiseProgramError("THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER THAN THE FIXED ANCHOR MOVEMENT "
-                          "TO ENABLE POSSIBLE SOLUTION");
-    CheckRanges(In);
+    const TFlexWallRefusal refusal = FlexWallInputRefusal(In);
+    if (refusal.Refused()) RaiseProgramError(refusal.Message);
 }
 
 void CheckAnchorRows(const std::vector<TFlexWallAnchorRow>& Rows, uint8_t Units) {
@@ -228,8 +216,7 @@ void Accept(TFlexWallDesignResult& R, const TPileWall& w, bool Converged, const 
         for (double v : {w.Defl[i], w.Vp[i], w.Mp[i], w.Pr[i]})
             if (!std::isfinite(v)) RaiseProgramError("THE WALL DESIGN CANNOT RUN: THE SOLVED WALL IS NOT FINITE");
     for (const TAnchor& a : Anchors)
-        if (!std::isfinite(a.fForce) || !std::isfinite(a.fMovement) ||
-            !std::isfinite(a.fForce + a.fMovement * a.fStiffness * a.fHSpacing))
+        if (!std::isfinite(a.fForce) || !std::isfinite(a.fMovement) || !std::isfinite(a.ResultingForce()))
             RaiseProgramError("THE WALL DESIGN CANNOT RUN: AN ANCHOR FORCE OF THE SOLVED WALL IS NOT FINITE");
     R.Accepted = true;
     R.Outcome = Outcome;
@@ -291,6 +278,110 @@ std::string FlexWallLimitMessage(const std::string& What, double Limit, const st
     std::string text = "THE " + What + " MUST NOT EXCEED " + FloatToTextFixed(Limit, 15, 0);
     if (!Unit.empty()) text += " " + Unit;
     return text;
+}
+
+TFlexWallRefusal FlexWallInputRefusal(const TFlexWallDesignInput& In) {
+    TFlexWallRefusal out;
+    TInputRules r(out);
+    const std::pair<double, FI> numbers[] = {
+        {In.WallTopDepth, FI::TopDepth},
+        {In.RetainedHeight, FI::Height},
+        {In.EmbedmentDepth, FI::Embedment},
+        {In.UpstreamWaterDepth, FI::WaterBehind},
+        {In.DownstreamWaterDepth, FI::WaterInFront},
+        {In.SteelStrength, FI::Steel},
+        {In.StressFS, FI::StressFactor},
+        {In.ActiveLF, FI::LoadFactors},
+        {In.WaterLF, FI::LoadFactors},
+        {In.DistributedLF, FI::LoadFactors},
+        {In.LinearLF, FI::LoadFactors},
+        {In.MaxDeflection, FI::Deflection},
+        {In.MaxAnchorForce, FI::Prestress},
+        {In.MinAnchorAngle, FI::Angle},
+        {In.AnchorHorizontalSpacing, FI::Spacing},
+        {In.AnchorDiameter, FI::Diameter},
+        {In.AnchorLength, FI::BarLength},
+        {In.FixedAnchorMovement, FI::BraceMovement},
+        {In.PassiveFS, FI::PassiveFactor},
+        {In.FailureDeflection, FI::FailureMovement}};
+    for (const auto& [value, input] : numbers) r.Finite(value, input);
+    r.Require(!(In.RetainedHeight < 0.0 || In.EmbedmentDepth < 0.0 || In.WallTopDepth < 0.0),
+              "THE WALL DESIGN CANNOT RUN: DEPTHS AND HEIGHTS MUST NOT BE NEGATIVE",
+              {In.RetainedHeight < 0.0 ? FI::Height
+                                       : (In.EmbedmentDepth < 0.0 ? FI::Embedment : FI::TopDepth)});
+    r.Require(In.RetainedHeight + In.EmbedmentDepth > 0.0,
+              "THE WALL DESIGN CANNOT RUN: THE WALL LENGTH MUST BE GREATER THAN ZERO",
+              {FI::Height, FI::Embedment});
+    for (std::size_t i = 0; i < In.Surcharges.size(); ++i) {
+        const TSurfacePressure& q = In.Surcharges[i];
+        const std::string k = std::to_string(i + 1);
+        r.Finite(q.Magnitude, FI::Loads);
+        r.Finite(q.Width, FI::Loads);
+        r.Finite(q.DistanceToWall, FI::Loads);
+        r.Require(q.Magnitude >= 0.0, "Please provide a positive number for the magnitude of the Surface pressure " + k,
+                  {FI::Loads});
+        r.Require(q.Width >= 0.0, "Please provide a positive number for width B of the Surface pressure " + k,
+                  {FI::Loads});
+        r.Require(q.DistanceToWall >= 0.0,
+                  "Please provide a positive number for the Distance to Wall A of the Surface pressure " + k,
+                  {FI::Loads});
+    }
+    r.Require(In.SteelStrength >= 0.0, "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE YIELD STRENGTH OF STEEL",
+              {FI::Steel});
+    r.Require(In.StressFS > 0.0, "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE FACTOR OF SAFETY OF ALLOWABLE STRESSES",
+              {FI::StressFactor});
+    r.Require(!In.FSMode || In.PassiveFS > 0.0,
+              "THE WALL DESIGN CANNOT RUN: THE PASSIVE FACTOR OF SAFETY MUST BE GREATER THAN ZERO", {FI::PassiveFactor});
+    if (In.UseAnchors) {
+        r.Require(In.AnchorDiameter >= 0.0, "THE ANCHOR DIAMETER CANNOT BE A NEGATIVE NUMBER", {FI::Diameter});
+        r.Require(In.AnchorLength >= 0.0, "THE ANCHOR LENGTH CANNOT BE A NEGATIVE NUMBER", {FI::BarLength});
+        r.Require(In.AnchorLength > 0.0, "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH",
+                  {FI::BarLength});
+    }
+    if (In.UseAnchors || In.UseBraces)
+        r.Require(In.AnchorHorizontalSpacing > 0.0,
+                  "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING",
+                  {FI::Spacing});
+    // The rule binds the two values together: neither is kept alone.
+    const double smallLengths = FlexWallSmallLengthFactor(In.Profile.UnitSystem);
+    if (In.UseBraces && !In.UseAnchors)
+        r.Require(kBraceMovementMargin * In.FixedAnchorMovement < In.MaxDeflection / smallLengths,
+                  "THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER THAN THE FIXED ANCHOR MOVEMENT TO "
+                  "ENABLE POSSIBLE SOLUTION",
+                  {FI::Deflection, FI::BraceMovement});
+    if (r.Holds()) RangeRules(In, r);
+    return out;
+}
+
+void KeepStoredWhereRefused(TFlexWallDesignInput& Typed, const TFlexWallDesignInput& Stored,
+                            const TFlexWallRefusal& Refusal) {
+    for (FI input : Refusal.Inputs) {
+        switch (input) {
+            case FI::TopDepth: Typed.WallTopDepth = Stored.WallTopDepth; break;
+            case FI::Height: Typed.RetainedHeight = Stored.RetainedHeight; break;
+            case FI::Embedment: Typed.EmbedmentDepth = Stored.EmbedmentDepth; break;
+            case FI::WaterBehind: Typed.UpstreamWaterDepth = Stored.UpstreamWaterDepth; break;
+            case FI::WaterInFront: Typed.DownstreamWaterDepth = Stored.DownstreamWaterDepth; break;
+            case FI::Loads: Typed.Surcharges = Stored.Surcharges; break;
+            case FI::Steel: Typed.SteelStrength = Stored.SteelStrength; break;
+            case FI::StressFactor: Typed.StressFS = Stored.StressFS; break;
+            case FI::LoadFactors:
+                Typed.ActiveLF = Stored.ActiveLF;
+                Typed.WaterLF = Stored.WaterLF;
+                Typed.DistributedLF = Stored.DistributedLF;
+                Typed.LinearLF = Stored.LinearLF;
+                break;
+            case FI::Deflection: Typed.MaxDeflection = Stored.MaxDeflection; break;
+            case FI::Prestress: Typed.MaxAnchorForce = Stored.MaxAnchorForce; break;
+            case FI::Angle: Typed.MinAnchorAngle = Stored.MinAnchorAngle; break;
+            case FI::Spacing: Typed.AnchorHorizontalSpacing = Stored.AnchorHorizontalSpacing; break;
+            case FI::Diameter: Typed.AnchorDiameter = Stored.AnchorDiameter; break;
+            case FI::BarLength: Typed.AnchorLength = Stored.AnchorLength; break;
+            case FI::BraceMovement: Typed.FixedAnchorMovement = Stored.FixedAnchorMovement; break;
+            case FI::PassiveFactor: Typed.PassiveFS = Stored.PassiveFS; break;
+            case FI::FailureMovement: Typed.FailureDeflection = Stored.FailureDeflection; break;
+        }
+    }
 }
 
 double DefaultFailureDeflection(double WallLength) { return kFailureDeflectionPerLength * WallLength; }

@@ -173,6 +173,31 @@ struct TFlexWallDesignInput {
     double ConeAreaRatio = 0.8;  // net area ratio a of the cone
 };
 
+// The inputs of the record that a refusal may concern.
+enum class TFlexWallInput {
+    TopDepth, Height, Embedment, WaterBehind, WaterInFront, Loads, Steel, StressFactor, LoadFactors, Deflection,
+    Prestress, Angle, Spacing, Diameter, BarLength, BraceMovement, PassiveFactor, FailureMovement
+};
+
+// A run's refusal of its inputs: the message, and the inputs it refuses (a
+// rule that binds several refuses them all; none when the refusal is not of
+// an input). An empty message: the inputs are accepted.
+struct TFlexWallRefusal {
+    std::string Message;
+    std::vector<TFlexWallInput> Inputs;
+    bool Refused() const { return !Message.empty(); }
+};
+
+// The checks the run makes of its inputs before it solves anything, in the
+// run's order (the first broken rule is reported): finite numbers, signs,
+// the wall's length, the surcharges, the strength and factors, the anchors'
+// and braces' own rules, the 10 % brace margin and the physical ranges.
+TFlexWallRefusal FlexWallInputRefusal(const TFlexWallDesignInput& Input);
+// Puts back into Typed the stored values of the inputs a refusal names, so
+// that what the page keeps of a refused run holds no refused value.
+void KeepStoredWhereRefused(TFlexWallDesignInput& Typed, const TFlexWallDesignInput& Stored,
+                            const TFlexWallRefusal& Refusal);
+
 // The page's default inputs of a unit system with the given section.
 TFlexWallDesignInput FlexWallDefaultInput(uint8_t Units, const TSheetPile& Section);
 

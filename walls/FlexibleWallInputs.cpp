@@ -122,7 +122,9 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
     if (count > FlexWallMaxSurcharges)
         r.Stop(FlexWallLimitMessage("NUMBER OF DISTRIBUTED SURFACE LOADS", FlexWallMaxSurcharges, ""));
     if (count > 0) {
-        in.Surcharges.assign(static_cast<std::size_t>(count), TSurfacePressure{});
+        // The loads are taken as a whole once every row has been read: a
+        // refused row leaves the stored loads as they were.
+        std::vector<TSurfacePressure> loads(static_cast<std::size_t>(count));
         for (int k = 1; k <= count; ++k) {
             const std::string n = std::to_string(k);
             const std::array<std::string, 3> none{};
@@ -138,8 +140,9 @@ void Read(const TFlexWallPageTexts& T, bool FromList, uint8_t Units, TPageReader
                     r.Stop(std::string("Please provide a valid number for ") + what[c][0] + n);
                 if (v[c] < 0.0) r.Stop(std::string("Please provide a positive number for ") + what[c][1] + n);
             }
-            in.Surcharges[static_cast<std::size_t>(k - 1)] = TSurfacePressure{v[0], v[1], v[2]};
+            loads[static_cast<std::size_t>(k - 1)] = TSurfacePressure{v[0], v[1], v[2]};
         }
+        in.Surcharges = loads;
     } else {
         in.Surcharges.clear();
     }

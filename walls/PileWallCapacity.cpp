@@ -66,11 +66,24 @@ TAnchor::TAnchor(bool bFixedMovement, double myAngle, double myMinAngle, double 
     // The anchor bars are steel; the diameter is typed in mm or in.
     fModulusOfElasticity = kSteelModulusPsf * (Units == 1 ? kPsfToKPa : 1.0);
     fDiameter = MyAnchorDiameter * (Units == 1 ? 1.0 / kMillimetresPerMetre : 1.0 / kInchesPerFoot);
-    fStiffness = std::cos(fAngle) * (kPi * fDiameter * fDiameter / 4.0 * fModulusOfElasticity / fLength) / fHSpacing;
+    // A head movement d along the wall's normal stretches the inclined bar by
+    // d cos a, which adds (EA/L) d cos a to its axial force, and the bar holds
+    // the wall with the horizontal part of that: (EA/L) cos^2 a per movement,
+    // shared over the spacing.
+    const double c = std::cos(fAngle);
+    fStiffness = c * c * AxialStiffness() / fHSpacing;
+}
+
+double TAnchor::AxialStiffness() const {
+    return kPi * fDiameter * fDiameter / 4.0 * fModulusOfElasticity / fLength;
 }
 
 double TAnchor::ResultingForce() const {
-    return fbMovement ? fForce : fForce + fMovement * fStiffness * fHSpacing;
+    return fbMovement ? fForce : fForce + AxialStiffness() * fMovement * std::cos(fAngle);
+}
+
+double TAnchor::HorizontalPull() const {
+    return fbMovement ? fForce / fHSpacing : std::cos(fAngle) * ResultingForce() / fHSpacing;
 }
 
 // ---------------------------------------------------------------------------
@@ -201,10 +214,14 @@ double TPileWall::TransversePressure(double z, double d) const {
     return PassivePressure(z, d, up) - PassivePressure(z, 0.0, up);
 }
 
+// The net pressure the beam carries at a depth: the load-vector pressure
+// less what the springs below the excavation take. Above the excavation no
+// spring acts, so a wall that moves into the retained soil there carries its
+// at-rest pressure, not the passive pressure its movement would mobilise.
 double TPileWall::TransverseTotalPressure(double z, double d) const {
     const TWallSide up = TWallSide::WSUpstream, dn = TWallSide::WSDownStream;
+    if (z < fH) return (d >= 0.0 ? ActivePressure(z, d, up) : PassivePressure(z, 0.0, up)) + UpstreamWater(z);
     const double retained = (d >= 0.0 ? ActivePressure(z, d, up) : PassivePressure(z, d, up)) + UpstreamWater(z);
-    if (z < fH) return retained;
     return retained - (d >= 0.0 ? PassivePressure(z, d, dn) : ActivePressure(z, d, dn)) - DownstreamWater(z);
 }
 
@@ -308,6 +325,9 @@ void TPileWall::Solve(TAnchorArray& anchors, bool bFixedDisplacement, bool& Conv
     const double relaxation = Site_.Profile.UnitSystem == 1 ? kBraceRelaxationSI : kBraceRelaxationUS;
     DArray R(2 * fNE + 3, 0.0);
     TBandMatrix K;
+    const bool braced = bFixedDisplacement && !anchors.empty();
+    DArray soilLoad;
+    TBandMatrix beamStiffness;
     bool topTooLarge = false;
     int iteration = 0;
     for (;;) {
@@ -320,6 +340,9 @@ void TPileWall::Solve(TAnchorArray& anchors, bool bFixedDisplacement, bool& Conv
             R[2 * i - 1] += share;
             R[2 * i + 1] += share;
         }
+        // The soil's load and the beam's own stiffness, kept for the brace
+        // reactions before the braces' penalties replace their rows.
+        if (braced) soilLoad = R;
         for (TAnchor& a : anchors) {
             const int n = NodeAtDepth(a.fDepth);
             if (a.fbMovement)
@@ -328,6 +351,7 @@ void TPileWall::Solve(TAnchorArray& anchors, bool bFixedDisplacement, bool& Conv
                 R[2 * n - 1] -= std::cos(a.fAngle) * a.fForce / a.fHSpacing;
         }
         AssembleStiffnessMatrix(fNE, fEp, Ix, DL, GenDeflOld, fNpTop, K);
+        if (braced) beamStiffness = K;
         for (TAnchor& a : anchors) {
             const int n = NodeAtDepth(a.fDepth);
             a.fDOF = n;
@@ -343,7 +367,7 @@ void TPileWall::Solve(TAnchorArray& anchors, bool bFixedDisplacement, bool& Conv
         BeamNodeDisplacements(fNE, GenDeflNew, Defl, Rot);
         if (change < kConvergenceTolerance && !anchors.empty()) {
             ResultPass();
-            if (bFixedDisplacement) BraceReactions(anchors);
+            if (bFixedDisplacement) BraceReactions(anchors, beamStiffness, soilLoad);
             bool anyNegative = false;
             for (TAnchor& a : anchors) {
                 a.fbNegativeForce = a.fForce < 0.0;
@@ -386,18 +410,22 @@ void TPileWall::ResultPass() {
     MomentExceeded = Site_.AllowableMoment < largest;
 }
 
-// A brace's reaction is the jump of the shear diagram across its node: from
-// the last rising shear above the node to the first rising shear below it,
-// both scans kept within nodes 1..NE+1.
-void TPileWall::BraceReactions(TAnchorArray& anchors) const {
+// A brace's reaction is the jump of the beam's own shear at its node: the
+// force the beam's equations need there beyond the soil's load, (K u - f) in
+// the brace's deflection row, with the stiffness and the load of the solve
+// before the brace's penalty took that row. Its negative, times the spacing,
+// is the brace's pull towards the retained side.
+void TPileWall::BraceReactions(TAnchorArray& anchors, const TBandMatrix& Stiffness, const DArray& Load) const {
+    const int unknowns = 2 * fNE + 2;
+    const int band = Stiffness.HalfBand;
     for (TAnchor& a : anchors) {
-        const int n = a.fDOF;
-        int k = std::max(n - 1, 1);
-        if (n >= 3)
-            while (k > 1 && Vp[k] <= Vp[k - 1]) --k;
-        int j = std::min(n + 2, fNE);
-        while (j < fNE && Vp[j] >= Vp[j + 1]) ++j;
-        a.fForce = -(Vp[j + 1] - Vp[k]) * a.fHSpacing;
+        const int row = 2 * a.fDOF - 1;
+        double force = -Load[row];
+        for (int j = std::max(1, row - band + 1); j <= std::min(unknowns, row + band - 1); ++j) {
+            const double k = j >= row ? Stiffness.Row(row)[j - row + 1] : Stiffness.Row(j)[row - j + 1];
+            force += k * GenDeflNew[j];
+        }
+        a.fForce = -force * a.fHSpacing;
         a.fMaxForce = a.fForce;
     }
 }

@@ -60,7 +60,7 @@ public:
     double fDiameter = 0.0;      // ft or m
     double fLength = 0.0;
     double fModulusOfElasticity = 0.0;
-    double fStiffness = 0.0;     // horizontal spring stiffness per unit wall width
+    double fStiffness = 0.0;     // horizontal spring stiffness per unit wall width: (EA/L) cos^2 a / s
 
     double anchorDiameter() const { return fDiameter; }
     double anchorLength() const { return fLength; }
@@ -75,10 +75,17 @@ public:
     double Stiffness() const { return fStiffness; }
     double ModulusOfElasticity() const { return fModulusOfElasticity; }
 
+    // The axial stiffness EA/L of the bar (lb/ft or kN/m per anchor).
+    double AxialStiffness() const;
     // The force the anchor carries in the solved wall: a brace its computed
-    // reaction, a spring anchor its prestress plus stiffness times movement
-    // (lb or kN per anchor).
+    // horizontal reaction, a spring anchor the axial force of its bar, the
+    // prestress plus EA/L times the stretch (movement x cos a) (lb or kN per
+    // anchor).
     double ResultingForce() const;
+    // The horizontal force with which the anchor holds the wall, per unit
+    // width of wall (lb/ft or kN/m): cos a x the axial force / s, or the
+    // brace's reaction / s.
+    double HorizontalPull() const;
 };
 
 // The anchors of one wall, in order; they belong to the caller.
@@ -197,7 +204,7 @@ private:
     void Solve(TAnchorArray& Anchors, bool bFixedDisplacement, bool& Converged);
     void PrepareLayers();
     void ResultPass();
-    void BraceReactions(TAnchorArray& Anchors) const;
+    void BraceReactions(TAnchorArray& Anchors, const TBandMatrix& Stiffness, const DArray& Load) const;
     const TLayerPressureData& LayerAt(double TotalDepth) const;
     double SidePressure(double TotalDepth, double deflection, TWallSide WallSide, bool Passive) const;
     double UpstreamWater(double TotalDepth) const;

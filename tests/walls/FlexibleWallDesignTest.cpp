@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
@@ -107,7 +108,12 @@ TEST_P(WallDesignTest, AnchorSearchFindsOneAnchor) {
                                                                             "7.50", "10.00"};
     for (std::size_t c = 0; c < expected.size(); ++c) EXPECT_EQ(rows[0][c], expected[c]) << c;
     const double f = FlexWallForceFactor(Units());
-    EXPECT_EQ(rows[0][8], FloatToTextFixed((a.fForce + a.fMovement * a.fStiffness * a.fHSpacing) / f, 6, 2));
+    // FINAL FORCE: the bar's axial force, the prestress plus EA/L times its
+    // stretch, the head movement times cos 20 (1 in or 25 mm bars).
+    const double bar = si ? 0.025 : 1.0 / 12.0;
+    const double EA = 3.14159265358979 * bar * bar / 4.0 * FlexWallSteelModulus(Units());
+    const double axial = a.fForce + EA / a.fLength * a.fMovement * std::cos(DegreesToRadians(20.0));
+    EXPECT_EQ(rows[0][8], FloatToTextFixed(axial / f, 6, 2));
 
     const std::vector<std::string> lines = Lines(FlexWallResultFileText(r, Units()));
     EXPECT_EQ(lines[9], "NUMBER OF ANCHORS =;1");
@@ -131,6 +137,112 @@ TEST_P(WallDesignTest, BracedSearch) {
     EXPECT_GT(b.fForce, 0.0);
     const auto rows = FlexWallAnchorListRows(r.Anchors, Units());
     EXPECT_EQ(rows[0][8], rows[0][4]);
+}
+
+// The result file of an anchored and of a braced design balances: the SOIL
+// PRESSURE column integrated over the DEPTH column equals the horizontal part
+// of each FINAL FORCE (times cos of its ANGLE for an anchor's bar, the
+// reaction itself for a brace) over its HORIZONTAL SPACING, within 0.5 %,
+// read from the file's own rounded numbers.
+TEST_P(WallDesignTest, ResultFileForcesBalanceItsPressures) {
+    auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::string cell;
+        std::istringstream in(line);
+        while (std::getline(in, cell, ';')) out.push_back(cell);
+        return out;
+    };
+    for (bool braces : {false, true}) {
+        SCOPED_TRACE(braces ? "braces" : "anchors");
+        TFlexWallDesignInput in = Defaults();
+        in.UseAnchors = !braces;
+        in.UseBraces = braces;
+        const TFlexWallDesignResult r = RunFlexWallDesign(in);
+        ASSERT_EQ(r.Outcome, TFlexWallOutcome::Designed);
+        const std::vector<std::string> lines = Lines(FlexWallResultFileText(r, Units()));
+        ASSERT_EQ(lines[9].substr(0, 20), "NUMBER OF ANCHORS =;");
+        const int count = std::stoi(lines[9].substr(20));
+        ASSERT_GE(count, 1);
+        double pull = 0.0;
+        for (int k = 0; k < count; ++k) {
+            const std::vector<std::string> c = cells(lines[12 + k]);
+            ASSERT_EQ(c.size(), 9u);
+            const double angle = DegreesToRadians(TextToFloat(c[3]));
+            const double spacing = TextToFloat(c[6]);
+            const double final = TextToFloat(c[8]) * FlexWallForceFactor(Units());
+            pull += (braces ? final : std::cos(angle) * final) / spacing;
+        }
+        const std::size_t first = 12 + count + 3;
+        ASSERT_EQ(lines.size(), first + 601);
+        double thrust = 0.0;
+        for (std::size_t i = first; i + 1 < lines.size(); ++i) {
+            const std::vector<std::string> a = cells(lines[i]), b = cells(lines[i + 1]);
+            thrust += (TextToFloat(a[6]) + TextToFloat(b[6])) / 2.0 * (TextToFloat(b[0]) - TextToFloat(a[0]));
+        }
+        EXPECT_NEAR(thrust, pull, 0.005 * pull);
+    }
+}
+
+// The run's rules name the inputs they refuse; what a page keeps of a
+// refused run takes the stored value of those and the typed value of every
+// other input. The brace margin refuses the deflection limit and the
+// movement together; the wall's length of 0 refuses both its parts.
+TEST_P(WallDesignTest, RefusalsNameTheirInputs) {
+    using FI = TFlexWallInput;
+    struct Case {
+        const char* Message;
+        void (*Change)(TFlexWallDesignInput&);
+        std::vector<FI> Inputs;
+    };
+    const Case cases[] = {
+        {"THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER",
+         [](TFlexWallDesignInput& in) {
+             in.UseBraces = true;
+             in.MaxDeflection = in.FixedAnchorMovement * FlexWallSmallLengthFactor(in.Profile.UnitSystem);
+         },
+         {FI::Deflection, FI::BraceMovement}},
+        {"PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH",
+         [](TFlexWallDesignInput& in) {
+             in.UseAnchors = true;
+             in.AnchorLength = 0.0;
+         },
+         {FI::BarLength}},
+        {"PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING",
+         [](TFlexWallDesignInput& in) {
+             in.UseBraces = true;
+             in.AnchorHorizontalSpacing = 0.0;
+         },
+         {FI::Spacing}},
+        {"THE WALL DESIGN CANNOT RUN: THE WALL LENGTH MUST BE GREATER THAN ZERO",
+         [](TFlexWallDesignInput& in) { in.RetainedHeight = in.EmbedmentDepth = 0.0; },
+         {FI::Height, FI::Embedment}},
+        {"THE UPSTREAM WATER DEPTH MUST NOT EXCEED",
+         [](TFlexWallDesignInput& in) { in.UpstreamWaterDepth = 1e5; },
+         {FI::WaterBehind}},
+        {"THE ANCHOR DIAMETER MUST NOT EXCEED",
+         [](TFlexWallDesignInput& in) {
+             in.UseAnchors = true;
+             in.AnchorDiameter = 1e4;
+         },
+         {FI::Diameter}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        const TFlexWallDesignInput stored = Defaults();
+        TFlexWallDesignInput typed = stored;
+        typed.WallTopDepth = 1.5;  // accepted: kept
+        c.Change(typed);
+        const TFlexWallRefusal refusal = FlexWallInputRefusal(typed);
+        ASSERT_TRUE(refusal.Refused());
+        EXPECT_EQ(refusal.Message.substr(0, std::string(c.Message).size()), c.Message);
+        EXPECT_EQ(refusal.Inputs, c.Inputs);
+        EXPECT_THROW(RunFlexWallDesign(typed), EProgramError);
+        TFlexWallDesignInput kept = typed;
+        KeepStoredWhereRefused(kept, stored, refusal);
+        EXPECT_EQ(kept.WallTopDepth, 1.5);
+        EXPECT_FALSE(FlexWallInputRefusal(kept).Refused());
+    }
+    EXPECT_FALSE(FlexWallInputRefusal(Defaults()).Refused());
 }
 
 // A generous limit is met without anchors: a notice, no anchor block in the

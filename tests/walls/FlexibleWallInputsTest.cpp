@@ -145,6 +145,21 @@ TEST_F(WallInputsTest, InputsThatStopTheRun) {
     EXPECT_TRUE(Wrote(Read(t), TFlexWallField::AnchorBarDiameter, "0.5"));
 }
 
+// A refused load row leaves the stored loads as they were: the rows are
+// taken as a whole, not the first ones read with zeros after them.
+TEST_F(WallInputsTest, ARefusedLoadRowLeavesTheStoredLoads) {
+    base.Surcharges = {TSurfacePressure{300.0, 2.0, 4.0}};
+    TFlexWallPageTexts t;
+    t.SurchargeCount = "2";
+    t.Surcharges = {{"100", "2", "1"}, {"100", "-2", "1"}};
+    const TFlexWallPageReading r = Read(t);
+    EXPECT_EQ(r.Error, "Please provide a positive number for width B of the Surface pressure 2");
+    ASSERT_EQ(r.Input.Surcharges.size(), 1u);
+    EXPECT_EQ(r.Input.Surcharges[0].Magnitude, 300.0);
+    EXPECT_EQ(r.Input.Surcharges[0].Width, 2.0);
+    EXPECT_EQ(r.Input.Surcharges[0].DistanceToWall, 4.0);
+}
+
 // The allowable-stress factor is written back with the system's separator;
 // anchor and brace inputs follow their rules (forces in kips, movements in in).
 TEST_F(WallInputsTest, AnchorAndBraceInputs) {

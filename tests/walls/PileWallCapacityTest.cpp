@@ -327,16 +327,23 @@ TEST_F(SolvedWallTest, ShearJumpsByTheAnchorForce) {
     // Nothing holds the toe: shear and moment come back to zero there.
     EXPECT_LT(std::fabs(w.Mp[toe - 2]), 0.01 * MaxAbs(w.Mp));
     EXPECT_LT(std::fabs(w.Vp[toe - 2]), 3.0 * w.DL[1] * MaxAbs(w.Pr));
-    // The bar's stiffness: cos 20 x (pi (1/12)^2 / 4 x 4.176e9 / 40) / 10 =
-    // 0.939693 x 569,421 / 10 = 53,508 lb/ft per ft.
-    EXPECT_NEAR(anchor.fStiffness, 53507.8, 1.0);
+    // The bar: EA/L = pi (1/12)^2 / 4 x 4.176e9 / 40 = 569,413.7 lb/ft. A
+    // head movement d stretches it by d cos 20, so its axial force is
+    // F = 10,000 + 569,413.7 x 0.939693 d, and the wall feels cos 20 F / 10
+    // per foot: the spring's horizontal stiffness is 569,413.7 x cos^2 20 /
+    // 10 = 0.883022 x 56,941.37 = 50,280.5 lb/ft per ft.
+    EXPECT_NEAR(anchor.AxialStiffness(), 569413.7, 0.1);
+    EXPECT_NEAR(anchor.fStiffness, 50280.5, 0.1);
+    const double axial = 10000.0 + 569413.7 * 0.93969262 * anchor.fMovement;
+    EXPECT_NEAR(anchor.ResultingForce(), axial, 1e-6 * axial);
+    EXPECT_NEAR(0.93969262 * anchor.ResultingForce() / 10.0, pull, 1e-6 * pull);
+    EXPECT_NEAR(anchor.HorizontalPull(), pull, 1e-9 * pull);
 }
 
 // One brace of 0.5 in at 7.5 ft: the wall's deflection there is the brace's
-// movement, and its reaction (per foot times the spacing) carries the net
-// pressure on the wall. The reaction is read from the jump of the shear
-// diagram between its extremes two nodes above and three below the brace,
-// which leaves out the pressure over those five elements: about 2.5 % here.
+// movement, and its reaction (per foot times the spacing), the jump of the
+// beam's own shear at the brace's node, carries the net pressure on the
+// wall.
 TEST_F(SolvedWallTest, BracedWallWithFixedDisplacement) {
     const double a = DegreesToRadians(20.0);
     const double movement = 0.5 / 12.0;
@@ -347,8 +354,7 @@ TEST_F(SolvedWallTest, BracedWallWithFixedDisplacement) {
     EXPECT_NEAR(w.Defl[braces[0].fDOF], movement, 1e-12);
     const double reaction = PressureIntegral(w, 1, w.NE() + 1) * braces[0].fHSpacing;
     EXPECT_GT(braces[0].fForce, 0.0);
-    EXPECT_LE(braces[0].fForce, reaction);
-    EXPECT_NEAR(braces[0].fForce, reaction, 0.03 * reaction);
+    EXPECT_NEAR(braces[0].fForce, reaction, 0.005 * reaction);
     EXPECT_DOUBLE_EQ(braces[0].fMaxForce, braces[0].fForce);
     EXPECT_DOUBLE_EQ(braces[0].ResultingForce(), braces[0].fForce);
 }

@@ -1029,6 +1029,18 @@ void TFlexibleWallsPage::BBTNWallDesignClick(QObject* Sender) {
         RaiseProgramError(reading.Error);
     }
     TFlexWallDesignInput input = reading.Input;
+    // The run's own rules: what they refuse keeps its stored value, every
+    // other input read is stored.
+    const TFlexWallRefusal refusal = FlexWallInputRefusal(input);
+    if (refusal.Refused()) {
+        TFlexWallDesignInput kept = input;
+        KeepStoredWhereRefused(kept, base, refusal);
+        CommitFlexWallInputs(kept);
+        RaiseProgramError(refusal.Message);
+    }
+    // The inputs are stored before the section choice and the run, so that a
+    // refusal further on leaves them as the user typed them.
+    CommitFlexWallInputs(input);
 
     // The factors of an ordinary design; the section from the selector.
     EDTFlexWallPassiveFS->clear();

@@ -532,6 +532,93 @@ TEST_F(FlexibleWallsPageTest, ARefusedDesignKeepsTheInputsReadBeforeIt) {
     EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
+// A refusal by the run's own rules, after the page has read every edit,
+// keeps what the page accepted and stores nothing it refused: each case
+// types a retained height (or an embedment) the page accepts and one input
+// the run refuses, and the page entered again shows the accepted one. The
+// brace margin binds the allowed deflection and the movement together, so
+// neither is stored (1 in and 0.5 in stay).
+struct RunRefusalCase {
+    const char* Name;
+    int Box;  // 0: none, 1: anchors of fixed force, 2: braces
+    std::vector<std::pair<QLineEdit* TFRMMain::*, const char*>> Typed;
+    const char* Message;
+    bool FactorInformation;  // the stress factor 0.99 is shown first
+    std::vector<std::pair<double*, double>> Stored;
+    const char* HeightShown;  // by the page entered again
+};
+
+TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunKeepsWhatThePageAccepted) {
+    const RunRefusalCase cases[] = {
+        {"brace margin",
+         2,
+         {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"},
+          {&TFRMMain::EDTFlexWallStressFS, "0.99"},
+          {&TFRMMain::EdtMaxFlexWallDeflectionAB, "0.5"},
+          {&TFRMMain::EDTFixedAnchorMovement, "0.6"}},
+         "THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER THAN THE FIXED ANCHOR MOVEMENT",
+         true,
+         {{&FlexWallRetainedHeight, 12.0},
+          {&WallStressFS, 0.99},
+          {&FlexWallMaxDeflection, 1.0},
+          {&FixedAnchorMovement, 0.5 / 12.0}},
+         "12.00"},
+        {"anchor length",
+         1,
+         {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"},
+          {&TFRMMain::EDTAnchorDiameter, "1.5"},
+          {&TFRMMain::EDTAnchorLength, "0"}},
+         "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH",
+         false,
+         {{&FlexWallRetainedHeight, 12.0}, {&AnchorDiameter, 1.5}, {&AnchorLength, 40.0}},
+         "12.00"},
+        {"anchor spacing",
+         1,
+         {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"}, {&TFRMMain::EDTHorizontalAnchorSpacing, "0"}},
+         "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING",
+         false,
+         {{&FlexWallRetainedHeight, 12.0}, {&AnchorHorizontalSpacing, 10.0}},
+         "12.00"},
+        {"anchor diameter beyond its range",
+         1,
+         {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"}, {&TFRMMain::EDTAnchorDiameter, "25"}},
+         "THE ANCHOR DIAMETER MUST NOT EXCEED 20",
+         false,
+         {{&FlexWallRetainedHeight, 12.0}, {&AnchorDiameter, 1.0}},
+         "12.00"},
+        {"retained height beyond its range",
+         0,
+         {{&TFRMMain::EDTFlexWallRetainedHeightH, "2000"}, {&TFRMMain::EDTFlexWallEmbedmentDepthD, "30"}},
+         "THE RETAINED HEIGHT OF THE WALL MUST NOT EXCEED 1000",
+         false,
+         {{&FlexWallRetainedHeight, 15.0}, {&FlexWallEmbedmentDepth, 30.0}},
+         "15.00"},
+    };
+    for (const RunRefusalCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetState();
+        ReadyPZ27(0);
+        TFRMMain& w = W();
+        if (c.Box == 1) Click(w.CBUseAnchors);
+        if (c.Box == 2) Click(w.CBUseBraces);
+        for (const auto& [edit, text] : c.Typed) Type(w.*edit, QString::fromLatin1(text));
+        if (c.FactorInformation)
+            script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("FACTORS OF SAFETY FOR THE WALL")));
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        Design();
+        ASSERT_EQ(script->Shown().size(), c.FactorInformation ? 3u : 2u) << script->Transcript().toStdString();
+        EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error);
+        EXPECT_TRUE(TempFileFWPath.empty());
+        for (const auto& [stored, value] : c.Stored) EXPECT_DOUBLE_EQ(*stored, value);
+        ClickTab(pgGeotechnicalData);
+        EnterPage(false);
+        EXPECT_EQ(w.EDTFlexWallRetainedHeightH->text().toStdString(), c.HeightShown);
+        Window.reset();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+}
+
 // Every finding of a run in order, also when a later input refuses it: the
 // unconservative allowable-stress factor, then the refused anchor diameter.
 TEST_F(FlexibleWallsPageTest, AFactorBelowOneIsShownBeforeALaterRefusal) {
