@@ -1,9 +1,11 @@
 #include "app/HelpWindow.h"
 
+#include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/ProgramError.h"
 #include "platform/Help.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QUrl>
@@ -66,8 +68,22 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
     setObjectName(QStringLiteral("THelpWindow"));
     setWindowTitle(QStringLiteral("Stratavon Help"));
     setModal(false);
-    if (!QFileInfo::exists(collectionFile))
-        RaiseProgramError("THE HELP FILE " + collectionFile.toStdString() + " IS MISSING");
+    // The help files are the program's own: read only as regular files and
+    // never through a link. The help engine opens them by name and would
+    // wait for ever on a pipe, so they are looked at first.
+    std::string reason;
+    const QString documentation =
+        QFileInfo(collectionFile).absolutePath() + QLatin1Char('/') + QString::fromLatin1(kHelpDocumentationFile);
+    switch (ProbeFileForReading(QFile::encodeName(collectionFile).toStdString(), TFileOrigin::Program, &reason)) {
+        case TFileReadOutcome::Missing:
+            RaiseProgramError("THE HELP FILE " + collectionFile.toStdString() + " IS MISSING");
+        case TFileReadOutcome::Failed: RaiseProgramError(CannotBeReadMessage(reason));
+        case TFileReadOutcome::Read: break;
+    }
+    // A missing documentation file shows as missing pages below.
+    if (ProbeFileForReading(QFile::encodeName(documentation).toStdString(), TFileOrigin::Program, &reason) ==
+        TFileReadOutcome::Failed)
+        RaiseProgramError("THE HELP FILE " + documentation.toStdString() + " CANNOT BE READ: " + reason);
     Engine_ = new QHelpEngineCore(collectionFile, this);
     Engine_->setReadOnly(true);
     if (!Engine_->setupData())

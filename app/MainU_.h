@@ -501,8 +501,9 @@ private:
     // The document as the program holds it now.
     TProjectDocument CaptureDocument(bool WithSlopeSection) const;
     // Writes the document through a temporary file that replaces the target
-    // only when complete; raises the program's error when it fails.
-    void WriteDocumentFile(const std::string& FileName, bool WithSlopeSection);
+    // only when complete; raises the program's error when it fails. False
+    // when the user declined to replace a read-only file or another user's.
+    bool WriteDocumentFile(const std::string& FileName, bool WithSlopeSection);
     // What the refresh after a main section was applied does where the
     // document read and the layer snapshot differ.
     struct TSiteDataRefresh {

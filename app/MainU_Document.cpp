@@ -15,6 +15,7 @@
 
 #include "app/GridColumns.h"
 #include "app/ProjectDocument.h"
+#include "app/ReplaceConsent.h"
 #include "app/UiText.h"
 #include "app/controls/LayerStrip.h"
 #include "model/BinaryFile.h"
@@ -147,9 +148,14 @@ TProjectDocument TFRMMain::CaptureDocument(bool WithSlopeSection) const {
     return d;
 }
 
-void TFRMMain::WriteDocumentFile(const std::string& FileName, bool WithSlopeSection) {
+bool TFRMMain::WriteDocumentFile(const std::string& FileName, bool WithSlopeSection) {
     if (LayerCount < 1) RaiseProgramError("THERE IS NO LAYER TO SAVE");
-    WriteFileReplacing(FileName, EncodeProjectDocument(CaptureDocument(WithSlopeSection)));
+    // The document is the user's choice: written through a link to it, and
+    // over a read-only file or another user's only when the user says so.
+    TReplaceOptions options;
+    if (!AgreeToReplaceChosenFile(FileName, options)) return false;
+    WriteFileReplacing(FileName, EncodeProjectDocument(CaptureDocument(WithSlopeSection)), options);
+    return true;
 }
 
 void TFRMMain::SaveData1Click() { SaveDocumentAs(); }
@@ -168,7 +174,7 @@ bool TFRMMain::SaveDocumentAs(bool WithSlopeSection) {
     if (!MayWrite(chosen)) return false;
     const std::string name = ModelFileName(chosen);
     // The slope model goes with every save that finds slope data in it.
-    WriteDocumentFile(name, WithSlopeSection || SlopeModelHasData());
+    if (!WriteDocumentFile(name, WithSlopeSection || SlopeModelHasData())) return false;
     CurrentDataFile = name;
     ShowDocumentCaption(name);
     DataModified = false;
@@ -177,7 +183,7 @@ bool TFRMMain::SaveDocumentAs(bool WithSlopeSection) {
 
 bool TFRMMain::SaveCurrentFile() {
     if (CurrentDataFile.empty()) return false;
-    WriteDocumentFile(CurrentDataFile, SlopeModelHasData());
+    if (!WriteDocumentFile(CurrentDataFile, SlopeModelHasData())) return false;
     DataModified = false;
     return true;
 }
@@ -218,7 +224,7 @@ void TFRMMain::ReadData1Click() {
 
 void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // The whole file is decoded and checked before anything changes.
-    const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument), MaterialNameCount);
+    const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument, TFileOrigin::Chosen), MaterialNameCount);
     const TMainSection& s = document.Main;
 
     // The pages' results belong to the data read before: no rerun of them

@@ -40,7 +40,7 @@ void ReadMaterialsFile(const std::string& path) {
     std::string reason;
     switch (TryReadFileStart(path, MaterialsFileLimit + 1, bytes, &reason)) {
         case TFileReadOutcome::Missing: RaiseProgramError("THE MATERIALS FILE CANNOT BE OPENED: " + path);
-        case TFileReadOutcome::Failed: RaiseProgramError("THE MATERIALS FILE CANNOT BE READ: " + path);
+        case TFileReadOutcome::Failed: RaiseProgramError("THE MATERIALS FILE CANNOT BE READ: " + path + ": " + reason);
         case TFileReadOutcome::Read: break;
     }
     if (bytes.size() > MaterialsFileLimit) RaiseProgramError("THE MATERIALS FILE IS TOO LARGE: " + path);

@@ -9,6 +9,7 @@
 #include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/ProgramError.h"
+#include "app/ReplaceConsent.h"
 #include "model/ResultFile.h"
 #include "platform/Dialogs.h"
 
@@ -51,18 +52,25 @@ bool ResultFileExists(const std::string& path) {
     return !path.empty() && QFileInfo(QtFileName(path)).isFile();
 }
 
-// The whole content of a file; false when it cannot be read.
-bool ReadResultFile(const std::string& path, std::string& bytes) {
+// The whole content of a temporary result file, one of the program's own;
+// false, with the reason, when it cannot be read.
+bool ReadResultFile(const std::string& path, std::string& bytes, std::string& reason) {
     std::vector<std::uint8_t> content;
-    if (TryReadFileStart(path, SIZE_MAX, content) != TFileReadOutcome::Read) return false;
+    if (TryReadFileStart(path, SIZE_MAX, content, &reason, TFileOrigin::Program) != TFileReadOutcome::Read)
+        return false;
     bytes.assign(content.begin(), content.end());
     return true;
 }
 
-// Writes the bytes to the chosen file, or says why it could not.
+// Writes the bytes to the chosen file, or says why it could not. The file is
+// the user's choice: written through a link to it, and over a read-only file
+// or another user's only when the user says so.
 bool WriteChosenFile(const QString& chosen, const std::string& bytes) {
+    const std::string name = ModelFileName(chosen);
+    TReplaceOptions options;
+    if (!AgreeToReplaceChosenFile(name, options)) return false;
     try {
-        WriteResultFile(ModelFileName(chosen), bytes);
+        WriteFileReplacing(name, std::string_view(bytes), options);
     } catch (const EProgramError& error) {
         platform::ShowErrorMessage(QString::fromUtf8(error.what()));
         return false;
@@ -90,8 +98,10 @@ bool SaveTemporaryResultFile(const QString& DialogTitle, const std::string& Temp
         }
     }
     std::string bytes;
-    if (!ReadResultFile(TempPath, bytes)) {
-        platform::ShowErrorMessage(QStringLiteral("THE RESULT FILE %1 COULD NOT BE READ").arg(QtFileName(TempPath)));
+    std::string reason;
+    if (!ReadResultFile(TempPath, bytes, reason)) {
+        platform::ShowErrorMessage(QStringLiteral("THE RESULT FILE %1 COULD NOT BE READ: %2")
+                                       .arg(QtFileName(TempPath), QString::fromUtf8(reason)));
         return false;
     }
     return WriteChosenFile(chosen, bytes);

@@ -7,10 +7,12 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -187,23 +189,100 @@ bool ReplaceSuffixProcess(std::string_view suffix, pid_t& process) {
     return true;
 }
 
+// Why a file could not be opened: the system's error, or a refusal of this
+// module with its own text.
+struct TOpenFailure {
+    int Error = 0;
+    const char* Text = nullptr;
+};
+
+TFileReadOutcome ReportFailure(const TOpenFailure& failure, std::string* reason) noexcept {
+    try {
+        if (reason) *reason = failure.Text ? std::string(failure.Text) : SystemReason(failure.Error);
+    } catch (...) {
+    }
+    if (failure.Text) return TFileReadOutcome::Failed;
+    return (failure.Error == ENOENT || failure.Error == ENOTDIR) ? TFileReadOutcome::Missing
+                                                                 : TFileReadOutcome::Failed;
+}
+
+bool IsLink(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Opens a regular file for reading: the descriptor, or -1 with the failure.
+// The open does not wait (O_NONBLOCK: a pipe without a writer would keep it
+// waiting for ever, and so may a device); a program file is not reached
+// through a link (O_NOFOLLOW); what is opened must be a regular file, which
+// is then read in the ordinary, blocking way.
+int OpenForReading(const std::string& path, TFileOrigin origin, TOpenFailure& failure) noexcept {
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        failure = {ENOENT, nullptr};
+        return -1;
+    }
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (origin == TFileOrigin::Program) flags |= O_NOFOLLOW;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        failure = {error, nullptr};
+        if (error == ELOOP && origin == TFileOrigin::Program && IsLink(path)) failure.Text = kLinkRefusedReason;
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        failure = {errno, nullptr};
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        failure = {EINVAL, kNotRegularReason};
+        ::close(fd);
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        failure = {errno, nullptr};
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The problem of replacing a file of this description.
+TReplaceProblem ProblemOf(const struct stat& info) {
+    if (S_ISLNK(info.st_mode)) return TReplaceProblem::Link;
+    if (!S_ISREG(info.st_mode)) return TReplaceProblem::NotRegular;
+    if (info.st_uid != ::geteuid()) return TReplaceProblem::OtherOwner;
+    if ((info.st_mode & S_IWUSR) == 0) return TReplaceProblem::ReadOnly;
+    return TReplaceProblem::None;
+}
+
+// A number no other process can foresee, for the name of a temporary file.
+std::uint64_t UnpredictableNumber() {
+    std::uint64_t value = 0;
+    if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == ssize_t(sizeof value)) return value;
+    std::random_device device;
+    return (std::uint64_t(device()) << 32) ^ device();
+}
+
 }  // namespace
 
 TFileReadOutcome TryReadFileStart(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
-                                  std::string* reason) noexcept {
+                                  std::string* reason, TFileOrigin origin) noexcept {
     bytes.clear();
-    auto fail = [&](int error) {
-        if (reason) *reason = SystemReason(error);
-        bytes.clear();
-        return (error == ENOENT || error == ENOTDIR) ? TFileReadOutcome::Missing : TFileReadOutcome::Failed;
-    };
-    if (path.empty() || path.find('\0') != std::string::npos) return fail(ENOENT);
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return fail(errno);
+    TOpenFailure failure;
+    const int fd = OpenForReading(path, origin, failure);
+    if (fd < 0) return ReportFailure(failure, reason);
     TDescriptor file(fd);
+    auto fail = [&](int error) {
+        bytes.clear();
+        return ReportFailure(TOpenFailure{error == ENOENT || error == ENOTDIR ? EIO : error, nullptr}, reason);
+    };
     try {
         std::uint8_t buffer[16384];
         while (bytes.size() < maxBytes) {
@@ -211,8 +290,7 @@ TFileReadOutcome TryReadFileStart(const std::string& path, std::size_t maxBytes,
             const ssize_t n = ::read(file.Get(), buffer, want);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                const int error = errno;
-                return fail(error == ENOENT || error == ENOTDIR ? EIO : error);
+                return fail(errno);
             }
             if (n == 0) break;
             bytes.insert(bytes.end(), buffer, buffer + n);
@@ -223,12 +301,20 @@ TFileReadOutcome TryReadFileStart(const std::string& path, std::size_t maxBytes,
     return TFileReadOutcome::Read;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t limit) {
+TFileReadOutcome ProbeFileForReading(const std::string& path, TFileOrigin origin, std::string* reason) noexcept {
+    TOpenFailure failure;
+    const int fd = OpenForReading(path, origin, failure);
+    if (fd < 0) return ReportFailure(failure, reason);
+    ::close(fd);
+    return TFileReadOutcome::Read;
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t limit, TFileOrigin origin) {
     std::vector<std::uint8_t> bytes;
     std::string reason;
     // One byte beyond the limit shows whether the file holds more.
     const std::size_t probe = limit == SIZE_MAX ? limit : limit + 1;
-    switch (TryReadFileStart(path, probe, bytes, &reason)) {
+    switch (TryReadFileStart(path, probe, bytes, &reason, origin)) {
         case TFileReadOutcome::Missing: RaiseProgramError("THE FILE " + path + " CANNOT BE OPENED: " + reason);
         case TFileReadOutcome::Failed: RaiseProgramError("THE FILE " + path + " CANNOT BE READ: " + reason);
         case TFileReadOutcome::Read: break;
@@ -237,9 +323,42 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t lim
     return bytes;
 }
 
-bool TryWriteFileReplacing(const std::string& path, const void* data, std::size_t size, std::string* reason) noexcept {
+TReplaceProblem ReplaceProblemOf(const std::string& path, TFileOrigin origin) noexcept {
+    if (path.empty() || path.find('\0') != std::string::npos) return TReplaceProblem::None;
+    try {
+        std::string target = path;
+        int error = 0;
+        if (origin == TFileOrigin::Chosen && !FollowLinks(target, error)) return TReplaceProblem::None;
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0) return TReplaceProblem::None;
+        return ProblemOf(info);
+    } catch (...) {
+        return TReplaceProblem::None;
+    }
+}
+
+const char* ReplaceProblemReason(TReplaceProblem problem) noexcept {
+    switch (problem) {
+        case TReplaceProblem::None: return "";
+        case TReplaceProblem::ReadOnly: return kReadOnlyReason;
+        case TReplaceProblem::OtherOwner: return kOtherOwnerReason;
+        case TReplaceProblem::Link: return kLinkRefusedReason;
+        case TReplaceProblem::NotRegular: return kNotRegularReason;
+    }
+    return "";
+}
+
+bool TryWriteFileReplacing(const std::string& path, const void* data, std::size_t size, std::string* reason,
+                           const TReplaceOptions& options) noexcept {
     auto fail = [&](int error) {
         if (reason) *reason = SystemReason(error);
+        return false;
+    };
+    auto refuse = [&](const char* text) {
+        try {
+            if (reason) *reason = text;
+        } catch (...) {
+        }
         return false;
     };
     if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos) return fail(EINVAL);
@@ -251,17 +370,28 @@ bool TryWriteFileReplacing(const std::string& path, const void* data, std::size_
     bool replacing = false;
     struct stat old {};
     try {
+        // A chosen file is the file its links name; a program file is the
+        // name itself, and a link there is refused. The rename below never
+        // follows a link in the target's place, so a link put there after
+        // this check is replaced as a name, not written through.
         target = path;
         int error = 0;
-        if (!FollowLinks(target, error)) return fail(error);
-        if (::stat(target.c_str(), &old) == 0)
+        if (options.Origin == TFileOrigin::Chosen && !FollowLinks(target, error)) return fail(error);
+        if (::lstat(target.c_str(), &old) == 0) {
             replacing = true;
-        else if (errno != ENOENT)
+            const TReplaceProblem problem = ProblemOf(old);
+            const bool mayOverrule = problem == TReplaceProblem::ReadOnly || problem == TReplaceProblem::OtherOwner;
+            if (problem != TReplaceProblem::None && !(mayOverrule && options.ReplaceProtected))
+                return refuse(ReplaceProblemReason(problem));
+        } else if (errno != ENOENT) {
             return fail(errno);
+        }
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-            // While the new content is written, only this user can read it.
-            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+            temp = target + ".tmp" + std::to_string(::getpid()) + "-" +
+                   std::to_string(UnpredictableNumber() + counter.fetch_add(1));
+            // Made here and now (never an existing file or a link); while the
+            // new content is written, only this user can read it.
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replacing ? 0600 : 0666);
             if (fd < 0 && errno != EEXIST && errno != EINTR) return fail(errno);
         }
     } catch (...) {
@@ -354,18 +484,18 @@ int RemoveStaleReplaceFiles(const std::string& folder, const std::string& target
     return removed;
 }
 
-void WriteFileReplacing(const std::string& path, const void* data, std::size_t size) {
+void WriteFileReplacing(const std::string& path, const void* data, std::size_t size, const TReplaceOptions& options) {
     std::string reason;
-    if (!TryWriteFileReplacing(path, data, size, &reason))
+    if (!TryWriteFileReplacing(path, data, size, &reason, options))
         RaiseProgramError("THE FILE " + path + " COULD NOT BE WRITTEN: " + reason);
 }
 
-void WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes) {
-    WriteFileReplacing(path, bytes.data(), bytes.size());
+void WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes, const TReplaceOptions& options) {
+    WriteFileReplacing(path, bytes.data(), bytes.size(), options);
 }
 
-void WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    WriteFileReplacing(path, bytes.data(), bytes.size());
+void WriteFileReplacing(const std::string& path, std::string_view bytes, const TReplaceOptions& options) {
+    WriteFileReplacing(path, bytes.data(), bytes.size(), options);
 }
 
 bool RemoveFile(const std::string& path) noexcept {

@@ -71,7 +71,8 @@ TCPTSounding ReadCPTSoundingText(std::string_view Text) {
 TCPTSounding ReadCPTSoundingFile(const std::string& Path) {
     std::vector<std::uint8_t> bytes;
     std::string reason;
-    switch (TryReadFileStart(Path, MaxSoundingFileBytes + 1, bytes, &reason)) {
+    // A sounding is a file the user chose: a link to it is followed.
+    switch (TryReadFileStart(Path, MaxSoundingFileBytes + 1, bytes, &reason, TFileOrigin::Chosen)) {
     case TFileReadOutcome::Missing: RaiseProgramError("CANNOT OPEN THE CPT DATA FILE " + Path);
     case TFileReadOutcome::Failed: RaiseProgramError("CANNOT READ THE CPT DATA FILE " + Path + ": " + reason);
     case TFileReadOutcome::Read: break;

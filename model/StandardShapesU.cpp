@@ -14,9 +14,10 @@ namespace {
 // `limit` is already known to be too long and is not read further.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& fileName, std::size_t limit, const std::string& what) {
     std::vector<std::uint8_t> bytes;
-    switch (TryReadFileStart(fileName, limit + 1, bytes)) {
+    std::string reason;
+    switch (TryReadFileStart(fileName, limit + 1, bytes, &reason)) {
         case TFileReadOutcome::Missing: RaiseProgramError("CANNOT OPEN THE " + what + " FILE " + fileName);
-        case TFileReadOutcome::Failed: RaiseProgramError("CANNOT READ THE " + what + " FILE " + fileName);
+        case TFileReadOutcome::Failed: RaiseProgramError("CANNOT READ THE " + what + " FILE " + fileName + ": " + reason);
         case TFileReadOutcome::Read: break;
     }
     return bytes;

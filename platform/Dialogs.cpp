@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QtGlobal>
+#include <memory>
 
 namespace platform {
 
@@ -315,6 +316,32 @@ QString DialogKindName(TDialogKind kind) {
 
 // ---- message boxes ----------------------------------------------------------
 
+namespace {
+
+// The box of a message as it is shown. Its text is plain text: a file name
+// such as "<h1>x</h1>.zkd" is shown as it is, not rendered.
+std::unique_ptr<QMessageBox> MakeMessageBox(const TDialogRecord& rec, TModalResult defaultButton, QWidget* parent) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (rec.Type) {
+        case TMsgDlgType::Warning: icon = QMessageBox::Warning; break;
+        case TMsgDlgType::Error: icon = QMessageBox::Critical; break;
+        case TMsgDlgType::Information: icon = QMessageBox::Information; break;
+        case TMsgDlgType::Confirmation: icon = QMessageBox::Question; break;
+        case TMsgDlgType::Custom: break;
+    }
+    QMessageBox::StandardButtons standard;
+    for (const auto& b : kButtons)
+        if (rec.Buttons & b.Button) standard |= b.Standard;
+    auto box = std::make_unique<QMessageBox>(icon, rec.Caption, QString(), standard, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(rec.Text);
+    for (const auto& b : kButtons)
+        if (b.Result == defaultButton && (rec.Buttons & b.Button)) box->setDefaultButton(b.Standard);
+    return box;
+}
+
+}  // namespace
+
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
                         TModalResult defaultButton, const QString& caption) {
     if (buttons == 0) buttons = mbOK;
@@ -326,6 +353,9 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
     rec.Buttons = buttons;
 
     if (TDialogScript* script = TDialogScript::Active()) {
+        // The box is built as it would be shown, so the record tells how its
+        // text would look.
+        rec.TextFormat = MakeMessageBox(rec, defaultButton, nullptr)->textFormat();
         TScriptedAnswer answer;
         TModalResult result = CancellingResult(buttons);
         if (script->Next(TScriptedAnswer::TTarget::Message, rec, answer)) {
@@ -340,21 +370,8 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
         return result;
     }
 
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (type) {
-        case TMsgDlgType::Warning: icon = QMessageBox::Warning; break;
-        case TMsgDlgType::Error: icon = QMessageBox::Critical; break;
-        case TMsgDlgType::Information: icon = QMessageBox::Information; break;
-        case TMsgDlgType::Confirmation: icon = QMessageBox::Question; break;
-        case TMsgDlgType::Custom: break;
-    }
-    QMessageBox::StandardButtons standard;
-    for (const auto& b : kButtons)
-        if (buttons & b.Button) standard |= b.Standard;
-    QMessageBox box(icon, rec.Caption, text, standard, QApplication::activeWindow());
-    for (const auto& b : kButtons)
-        if (b.Result == defaultButton && (buttons & b.Button)) box.setDefaultButton(b.Standard);
-    const int pressed = box.exec();
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(rec, defaultButton, QApplication::activeWindow());
+    const int pressed = box->exec();
     for (const auto& b : kButtons)
         if (pressed == b.Standard) return b.Result;
     return CancellingResult(buttons);

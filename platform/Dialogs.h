@@ -4,6 +4,7 @@
 // the real Qt dialog; with one, each dialog takes the next scripted answer and
 // is recorded, so that tests drive the program without a person.
 #include <QString>
+#include <QtCore/qnamespace.h>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -45,7 +46,8 @@ QString ModalResultName(TModalResult result);
 // ---- message boxes ----------------------------------------------------------
 
 // Shows a message box with the given type, buttons and default button and
-// returns the button pressed. An empty caption gives the type's own caption
+// returns the button pressed. The text is shown as plain text, never read as
+// markup: messages carry names and texts from outside (file names, documents). An empty caption gives the type's own caption
 // ("Warning", "Error", "Information", "Confirm"; the application name for Custom).
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
                         TModalResult defaultButton = TModalResult::None, const QString& caption = {});
@@ -113,6 +115,9 @@ struct TDialogRecord {
     QString Name;     // own windows: WindowName
     QString Caption;  // caption or dialog title
     QString Text;     // message text; file dialogs: the filter
+    // Message boxes: the text format of the box as it was built for the text
+    // (the same box a person would see).
+    Qt::TextFormat TextFormat = Qt::AutoText;
     TMsgDlgButtons Buttons = 0;  // message boxes
     TModalResult Result = TModalResult::None;  // the answer given
     QString FileName;  // file dialogs: the file chosen

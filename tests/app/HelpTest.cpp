@@ -8,7 +8,9 @@
 #include "model/ProgramError.h"
 #include "platform/Desktop.h"
 #include "platform/Help.h"
+#include "model/BinaryFile.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/common/FifoPartner.h"
 
 #include <QAction>
 #include <QFile>
@@ -18,6 +20,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 using namespace mainwindow_test;
@@ -76,6 +79,55 @@ TEST_F(HelpTest, AMissingCollectionIsReportedWithItsName) {
     } catch (const EProgramError& e) {
         EXPECT_NE(std::string(e.what()).find("StratavonHelp.qhc IS MISSING"), std::string::npos) << e.what();
     }
+}
+
+// A pipe in the place of a help file (the collection or its documentation),
+// or a link: the help engine would wait on the pipe for ever, and the help
+// files are the program's own, never reached through a link. Both are
+// refused at once with the reason, and F1 shows the refusal.
+TEST_F(HelpTest, APipeOrALinkInThePlaceOfAHelpFileIsRefusedWithoutWaiting) {
+    TFRMMain& w = Open();
+    InstallHelpViewer();
+    struct TCase {
+        const char* File;
+        bool Pipe;
+        const char* Reason;
+    };
+    for (const TCase c : {TCase{kHelpCollectionFile, true, kNotRegularReason},
+                          TCase{kHelpDocumentationFile, true, kNotRegularReason},
+                          TCase{kHelpCollectionFile, false, kLinkRefusedReason}}) {
+        SCOPED_TRACE(std::string(c.File) + (c.Pipe ? " pipe" : " link"));
+        const fs::path file = Folder->Path() / c.File;
+        const fs::path aside = Folder->Path() / "aside";
+        fs::rename(file, aside);
+        std::optional<TFifoWithPartner> pipe;
+        if (c.Pipe)
+            pipe.emplace(file.string());
+        else
+            fs::create_symlink(aside, file);
+        const std::string expected = "THE HELP FILE " + file.string() + " CANNOT BE READ: " + c.Reason;
+        try {
+            THelpWindow window(Collection());
+            ADD_FAILURE() << "the help window opened";
+        } catch (const EProgramError& e) {
+            EXPECT_EQ(std::string(e.what()), expected);
+        }
+        script->Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("CANNOT BE READ")));
+        TypeKey(&w, Qt::Key_F1);
+        QApplication::processEvents();
+        ASSERT_FALSE(script->Shown().empty());
+        EXPECT_EQ(script->Shown().back().Text.toStdString(), expected);
+        EXPECT_EQ(script->Shown().back().TextFormat, Qt::PlainText);
+        EXPECT_TRUE(ProgramHelpWindow() == nullptr || !ProgramHelpWindow()->isVisible());
+        pipe.reset();
+        fs::remove(file);
+        fs::rename(aside, file);
+    }
+    // With the files back, the help opens.
+    THelpWindow window(Collection());
+    window.ShowContext(kHelpQuickStart);
+    EXPECT_EQ(window.CurrentTitle(), QStringLiteral("Quick Start"));
+    EXPECT_TRUE(w.isVisible());
 }
 
 // Damaged copies of the collection: bytes flipped at random places, or the

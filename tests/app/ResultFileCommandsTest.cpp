@@ -6,8 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/ResultFileCommands.h"
+#include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "model/ResultFile.h"
@@ -228,4 +233,60 @@ TEST_F(ResultFileCommands, StrengthDataFileIsWrittenToTheChosenName) {
     TDialogScript cancel;
     cancel.Then(CancelFile());
     EXPECT_FALSE(SaveStrengthDataAndParameters());
+}
+
+// A chosen target that is read-only, or another user's, is replaced only
+// after the user said Yes to a question that names the file and why.
+TEST_F(ResultFileCommands, AProtectedTargetIsReplacedOnlyAfterTheUserAgreed) {
+    struct TCase {
+        const char* Name;
+        mode_t Mode;
+        uid_t Owner;
+        const char* Question;
+    };
+    std::vector<TCase> cases = {{"read-only.csv", 0444, ::geteuid(), " IS READ-ONLY. REPLACE IT ANYWAY?"}};
+    if (::geteuid() == 0) cases.push_back({"others.csv", 0644, 65534, " BELONGS TO ANOTHER USER. REPLACE IT ANYWAY?"});
+    for (const TCase& c : cases) {
+        for (TModalResult answer : {TModalResult::No, TModalResult::Yes}) {
+            SCOPED_TRACE(std::string(c.Name) + " " + platform::ModalResultName(answer).toStdString());
+            const std::filesystem::path target = data / c.Name;
+            WriteBytes(target, "old");
+            ASSERT_EQ(::chmod(target.c_str(), c.Mode), 0);
+            if (c.Owner != ::geteuid()) {
+                ASSERT_EQ(::chown(target.c_str(), c.Owner, c.Owner), 0);
+            }
+            TDialogScript script;
+            script.Then(AnswerFile(Q(target)))
+                .Then(AnswerMessage(TModalResult::Yes, "Overwrite?"))
+                .Then(AnswerMessage(answer, QString::fromLatin1(c.Question)));
+            EXPECT_EQ(SaveBearingCapacityData(), answer == TModalResult::Yes);
+            EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+            ASSERT_EQ(script.Shown().size(), 3u);
+            EXPECT_EQ(script.Shown()[2].Text, "THE FILE " + Q(target) + QString::fromLatin1(c.Question));
+            EXPECT_EQ(script.Shown()[2].Type, platform::TMsgDlgType::Confirmation);
+            EXPECT_EQ(script.Shown()[2].Buttons, platform::mbYesNo);
+            EXPECT_EQ(ReadBytes(target), answer == TModalResult::Yes ? content : "old");
+            struct stat info {};
+            ASSERT_EQ(::stat(target.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, c.Mode);
+            std::filesystem::remove(target);
+        }
+    }
+}
+
+// The temporary result file is the program's own: a link planted in its
+// place is not read through, so no file of the user's reaches the copy.
+TEST_F(ResultFileCommands, ALinkInThePlaceOfTheTemporaryFileIsRefused) {
+    const std::filesystem::path work = data / "private.txt";
+    WriteBytes(work, "the user's private text");
+    std::filesystem::remove(TempFootingBCPath);
+    std::filesystem::create_symlink(work, TempFootingBCPath);
+    TDialogScript script;
+    script.Then(AnswerFile(Q(data / "copy.csv"))).Then(AnswerMessage(TModalResult::OK, "COULD NOT BE READ"));
+    EXPECT_FALSE(SaveBearingCapacityData());
+    EXPECT_TRUE(script.Problems().isEmpty()) << Problems(script);
+    ASSERT_EQ(script.Shown().size(), 2u);
+    EXPECT_EQ(script.Shown()[1].Text, QStringLiteral("THE RESULT FILE %1 COULD NOT BE READ: %2")
+                                          .arg(Q(TempFootingBCPath), QString::fromLatin1(kLinkRefusedReason)));
+    EXPECT_FALSE(std::filesystem::exists(data / "copy.csv"));
 }

@@ -6,6 +6,8 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
+#include "model/BinaryFile.h"
+#include "tests/common/FifoPartner.h"
 #include "tests/common/TestFolder.h"
 #include "tests/platform/QtPrinters.h"
 
@@ -28,6 +30,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace platform;
@@ -168,6 +171,52 @@ TEST_F(Startup, FirstRunWritesDefaultsThenShowsSplashUnitsAndMainWindow) {
     EXPECT_EQ(ShallowFoundationFS, 3.0);
     EXPECT_EQ(DataFolder, folder);
     EXPECT_TRUE(ShowHintsGeotechnical && ShowHintsSlope);
+}
+
+// Someone who may write the program folder plants, in the place of the
+// settings file, a link to a file of the user's or a pipe that nobody
+// writes. Starting the program neither overwrites the user's file nor waits
+// on the pipe: the defaults are kept in memory, the refusal is shown with its
+// reason, and the start goes on.
+TEST_F(Startup, APlantedLinkOrPipeInThePlaceOfTheSettingsFileIsNeitherFollowedNorWaitedOn) {
+    namespace fs = std::filesystem;
+    const fs::path work = Folder->Path() / "work.txt";
+    std::ofstream(work, std::ios::binary) << "the user's work";
+    struct TCase {
+        const char* Name;
+        const char* Reason;
+    };
+    for (const TCase c : {TCase{"link", kLinkRefusedReason}, TCase{"pipe", kNotRegularReason}}) {
+        SCOPED_TRACE(c.Name);
+        SetGlobalsToLoadValues();
+        ProgramFolder = Folder->Folder();
+        std::optional<TFifoWithPartner> pipe;
+        if (std::string(c.Name) == "link")
+            fs::create_symlink(work, SettingsPath());
+        else
+            pipe.emplace(SettingsPath());
+        {
+            TDialogScript script;
+            script.Then(AnswerMessage(TModalResult::OK, "COULD NOT BE WRITTEN"))
+                .Then(AnswerWindow("FRMSplash", TModalResult::Cancel));
+            TMainWindowWatcher watcher;
+            EXPECT_EQ(RunProgram(*qApp), 0);
+            EXPECT_EQ(script.Problems(), "") << script.Transcript();
+            ASSERT_EQ(script.Shown().size(), 2u);
+            EXPECT_EQ(script.Shown()[0].Type, TMsgDlgType::Warning);
+            EXPECT_EQ(script.Shown()[0].Text.toStdString(),
+                      "THE SETTINGS FILE " + SettingsPath() + " COULD NOT BE WRITTEN: " + c.Reason);
+            EXPECT_EQ(script.Shown()[0].TextFormat, Qt::PlainText);
+        }
+        EXPECT_TRUE(FirstRun);
+        EXPECT_EQ(StyleIndex, 14);
+        EXPECT_EQ(FileBytes(work.string()), (std::vector<std::uint8_t>{'t', 'h', 'e', ' ', 'u', 's', 'e', 'r', '\'',
+                                                                       's', ' ', 'w', 'o', 'r', 'k'}));
+        EXPECT_TRUE(fs::is_symlink(SettingsPath()) || fs::is_fifo(SettingsPath())) << "left in its place";
+        pipe.reset();
+        fs::remove(SettingsPath());
+        platform::ClearTerminate();
+    }
 }
 
 TEST_F(Startup, CancelOnTheSplashEndsTheProgramAndKeepsTheDefaultFile) {

@@ -246,7 +246,8 @@ TEST_F(FileModule, AReplacedFileKeepsItsModeAndOwner) {
         const fs::path p = Folder.Path() / "doc.zkc";
         Put(p, "old");
         ASSERT_EQ(::chmod(p.c_str(), mode), 0);
-        WriteFileReplacing(p.string(), std::string_view("new"));
+        // A read-only file is replaced only when the user agreed.
+        WriteFileReplacing(p.string(), std::string_view("new"), TReplaceOptions{TFileOrigin::Chosen, true});
         EXPECT_EQ(Get(p), "new");
         EXPECT_EQ(ModeOf(p), mode);
         fs::remove(p);
@@ -257,7 +258,7 @@ TEST_F(FileModule, AReplacedFileKeepsItsModeAndOwner) {
         const fs::path p = Folder.Path() / "owned.zkc";
         Put(p, "old");
         ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
-        WriteFileReplacing(p.string(), std::string_view("new"));
+        WriteFileReplacing(p.string(), std::string_view("new"), TReplaceOptions{TFileOrigin::Chosen, true});
         struct stat info {};
         ASSERT_EQ(::stat(p.c_str(), &info), 0);
         EXPECT_EQ(info.st_uid, 65534u);
@@ -271,7 +272,8 @@ TEST_F(FileModule, AReplacedFileKeepsItsModeAndOwner) {
     EXPECT_EQ(ModeOf(Folder.Path() / "fresh.zkc"), 0640u);
 }
 
-TEST_F(FileModule, ASaveThroughASymbolicLinkReplacesTheFileItNames) {
+TEST_F(FileModule, ASaveOfAChosenFileThroughASymbolicLinkReplacesTheFileItNames) {
+    const TReplaceOptions chosen{TFileOrigin::Chosen, false};
     const fs::path docs = Folder.Path() / "docs";
     fs::create_directory(docs);
     Put(docs / "real.zkc", "old");
@@ -285,7 +287,7 @@ TEST_F(FileModule, ASaveThroughASymbolicLinkReplacesTheFileItNames) {
     };
     for (const TCase& c : {TCase{"relative.zkc", "one"}, TCase{"absolute.zkc", "two"}, TCase{"chain.zkc", "three"}}) {
         SCOPED_TRACE(c.Link);
-        WriteFileReplacing((Folder.Path() / c.Link).string(), std::string_view(c.Text));
+        WriteFileReplacing((Folder.Path() / c.Link).string(), std::string_view(c.Text), chosen);
         EXPECT_TRUE(fs::is_symlink(Folder.Path() / c.Link)) << "the link stays a link";
         EXPECT_EQ(Get(docs / "real.zkc"), c.Text);
         EXPECT_EQ(ModeOf(docs / "real.zkc"), 0600u);
@@ -293,12 +295,12 @@ TEST_F(FileModule, ASaveThroughASymbolicLinkReplacesTheFileItNames) {
     EXPECT_EQ(EntriesIn(docs), 1) << "no temporary file left";
     // A dangling link: the file it names is made.
     fs::create_symlink("docs/new.zkc", Folder.Path() / "dangling.zkc");
-    WriteFileReplacing((Folder.Path() / "dangling.zkc").string(), std::string_view("made"));
+    WriteFileReplacing((Folder.Path() / "dangling.zkc").string(), std::string_view("made"), chosen);
     EXPECT_TRUE(fs::is_symlink(Folder.Path() / "dangling.zkc"));
     EXPECT_EQ(Get(docs / "new.zkc"), "made");
     // A link that names itself cannot be followed: an error, nothing written.
     fs::create_symlink("loop.zkc", Folder.Path() / "loop.zkc");
-    EXPECT_NE(MessageOf([&] { WriteFileReplacing((Folder.Path() / "loop.zkc").string(), std::string_view("x")); })
+    EXPECT_NE(MessageOf([&] { WriteFileReplacing((Folder.Path() / "loop.zkc").string(), std::string_view("x"), chosen); })
                   .find(std::string("COULD NOT BE WRITTEN: ") + std::strerror(ELOOP)),
               std::string::npos);
     EXPECT_TRUE(fs::is_symlink(Folder.Path() / "loop.zkc"));
@@ -344,4 +346,183 @@ TEST_F(FileModule, StaleTemporaryFilesOfASaveCutOffGoAtTheNextSave) {
     EXPECT_EQ(RemoveStaleReplaceFiles(f.string()), 1);
     EXPECT_FALSE(fs::exists(f / ("other.zkc.tmp" + ended + "-1")));
     EXPECT_TRUE(fs::exists(f / ("doc.zkc.tmp" + running + "-2")));
+}
+
+namespace {
+
+// Runs `check` in a child process and gives its exit status, or -1 when the
+// child did not end by itself: an alarm ends a child that waits, so that a
+// read that would wait for ever fails the test instead of stopping the suite.
+int StatusOfChild(const std::function<int()>& check) {
+    const pid_t child = ::fork();
+    if (child < 0) return -2;
+    if (child == 0) {
+        ::alarm(60);
+        ::_exit(check());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -2;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST_F(FileModule, AProgramFileInThePlaceOfALinkIsNeitherReadNorReplaced) {
+    // Someone who may write the program folder plants links under the
+    // program's fixed names, to a file of the user's elsewhere.
+    const fs::path home = PathOf("home");
+    fs::create_directory(home);
+    const fs::path work = home / "work.txt";
+    Put(work, "the user's work");
+    fs::create_symlink(work, PathOf("Settings.zkc"));                      // absolute
+    fs::create_symlink("home/work.txt", PathOf("tempsave"));               // relative
+    fs::create_symlink("Settings.zkc", PathOf("temppile"));                // a chain of links
+    fs::create_symlink(home / "planted.txt", PathOf("tempFootingBC"));     // dangling: a new file elsewhere
+    const std::string refusedRead = std::string(" CANNOT BE READ: ") + kLinkRefusedReason;
+    const std::string refusedWrite = std::string(" COULD NOT BE WRITTEN: ") + kLinkRefusedReason;
+    for (const char* name : {"Settings.zkc", "tempsave", "temppile", "tempFootingBC"}) {
+        SCOPED_TRACE(name);
+        const std::string path = ProgramFilePath(name);
+        EXPECT_EQ(ReplaceProblemOf(path, TFileOrigin::Program), TReplaceProblem::Link);
+        std::string reason;
+        EXPECT_FALSE(TryWriteFileReplacing(path, "planted", 7, &reason));
+        EXPECT_EQ(reason, kLinkRefusedReason);
+        EXPECT_EQ(MessageOf([&] { WriteFileReplacing(path, std::string_view("planted")); }),
+                  "THE FILE " + path + refusedWrite);
+        // Agreeing to replace a protected file does not open a link either.
+        EXPECT_FALSE(TryWriteFileReplacing(path, "planted", 7, &reason, TReplaceOptions{TFileOrigin::Program, true}));
+        EXPECT_TRUE(fs::is_symlink(path));
+        Bytes bytes;
+        EXPECT_EQ(TryReadFileStart(path, 100, bytes, &reason), TFileReadOutcome::Failed);
+        EXPECT_EQ(reason, kLinkRefusedReason);
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_EQ(MessageOf([&] { ReadWholeFile(path); }), "THE FILE " + path + refusedRead);
+        EXPECT_EQ(ProbeFileForReading(path, TFileOrigin::Program, &reason), TFileReadOutcome::Failed);
+    }
+    EXPECT_EQ(Get(work), "the user's work");
+    EXPECT_FALSE(fs::exists(home / "planted.txt"));
+    EXPECT_EQ(EntriesIn(home), 1);
+    EXPECT_EQ(EntriesIn(Folder.Path()), 5) << "no temporary file stays behind";
+    // A file the user chose is reached through its link.
+    EXPECT_EQ(ReadWholeFile(ProgramFilePath("temppile"), 100, TFileOrigin::Chosen),
+              (Bytes{'t', 'h', 'e', ' ', 'u', 's', 'e', 'r', '\'', 's', ' ', 'w', 'o', 'r', 'k'}));
+    EXPECT_EQ(ReplaceProblemOf(ProgramFilePath("temppile"), TFileOrigin::Chosen), TReplaceProblem::None);
+}
+
+TEST_F(FileModule, AReadOnlyFileOrAnotherUsersIsReplacedOnlyWhenTheUserAgreed) {
+    struct TCase {
+        const char* Name;
+        mode_t Mode;
+        uid_t Owner;
+        TReplaceProblem Problem;
+        const char* Reason;
+    };
+    std::vector<TCase> cases = {
+        {"read-only.zkd", 0444, ::geteuid(), TReplaceProblem::ReadOnly, kReadOnlyReason},
+        {"owner-reads.zkd", 0466, ::geteuid(), TReplaceProblem::ReadOnly, kReadOnlyReason},
+        {"writable.zkd", 0644, ::geteuid(), TReplaceProblem::None, ""},
+    };
+    // Only root can give a file to another user.
+    if (::geteuid() == 0) cases.push_back({"others.zkd", 0666, 65534, TReplaceProblem::OtherOwner, kOtherOwnerReason});
+    for (const TCase& c : cases) {
+        for (const TFileOrigin origin : {TFileOrigin::Program, TFileOrigin::Chosen}) {
+            SCOPED_TRACE(std::string(c.Name) + (origin == TFileOrigin::Program ? " of the program" : " chosen"));
+            const fs::path p = PathOf(c.Name);
+            Put(p, "old");
+            ASSERT_EQ(::chmod(p.c_str(), c.Mode), 0);
+            if (c.Owner != ::geteuid()) {
+                ASSERT_EQ(::chown(p.c_str(), c.Owner, c.Owner), 0);
+            }
+            EXPECT_EQ(ReplaceProblemOf(p.string(), origin), c.Problem);
+            EXPECT_EQ(std::string(ReplaceProblemReason(c.Problem)), c.Reason);
+            std::string reason;
+            const bool silent = TryWriteFileReplacing(p.string(), "new", 3, &reason, TReplaceOptions{origin, false});
+            EXPECT_EQ(silent, c.Problem == TReplaceProblem::None);
+            if (!silent) {
+                EXPECT_EQ(reason, c.Reason);
+                EXPECT_EQ(Get(p), "old");
+                EXPECT_EQ(MessageOf([&] { WriteFileReplacing(p.string(), std::string_view("new"), {origin, false}); }),
+                          "THE FILE " + p.string() + " COULD NOT BE WRITTEN: " + c.Reason);
+                // The user's word lets the file be replaced; its mode stays.
+                EXPECT_TRUE(TryWriteFileReplacing(p.string(), "new", 3, &reason, TReplaceOptions{origin, true}));
+            }
+            EXPECT_EQ(Get(p), "new");
+            EXPECT_EQ(ModeOf(p), c.Mode);
+            fs::remove(p);
+            EXPECT_EQ(EntriesIn(Folder.Path()), 0);
+        }
+    }
+    // Through a chosen link, the file it names decides.
+    Put(PathOf("kept.zkd"), "old");
+    ASSERT_EQ(::chmod(PathOf("kept.zkd").c_str(), 0444), 0);
+    fs::create_symlink("kept.zkd", PathOf("link.zkd"));
+    EXPECT_EQ(ReplaceProblemOf(PathOf("link.zkd").string(), TFileOrigin::Chosen), TReplaceProblem::ReadOnly);
+    EXPECT_FALSE(TryWriteFileReplacing(PathOf("link.zkd").string(), "new", 3, nullptr, {TFileOrigin::Chosen, false}));
+    EXPECT_EQ(Get(PathOf("kept.zkd")), "old");
+    // A name with nothing behind it is no problem.
+    EXPECT_EQ(ReplaceProblemOf(PathOf("none.zkd").string(), TFileOrigin::Program), TReplaceProblem::None);
+}
+
+TEST_F(FileModule, PipesAndDevicesAreRefusedWithoutWaiting) {
+    // A pipe that nobody writes: a plain open of it for reading waits for ever.
+    const fs::path pipe = PathOf("document.zkd");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink("document.zkd", PathOf("link.zkd"));
+    struct TCase {
+        std::string Path;
+        TFileOrigin Origin;
+    };
+    const std::vector<TCase> cases = {
+        {pipe.string(), TFileOrigin::Program},
+        {pipe.string(), TFileOrigin::Chosen},
+        {PathOf("link.zkd").string(), TFileOrigin::Chosen},  // a chosen link to a pipe
+        {"/dev/null", TFileOrigin::Chosen},                    // a device
+        {"/dev/zero", TFileOrigin::Program},
+        {Folder.Path().string(), TFileOrigin::Chosen},         // a folder
+    };
+    const std::string notRegular = std::string(" CANNOT BE READ: ") + kNotRegularReason;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE(c.Path);
+        // 0: refused as it should be; 1..3: read or refused otherwise.
+        const int status = StatusOfChild([&] {
+            Bytes bytes;
+            std::string reason;
+            if (TryReadFileStart(c.Path, 100, bytes, &reason, c.Origin) != TFileReadOutcome::Failed ||
+                reason != kNotRegularReason || !bytes.empty())
+                return 1;
+            if (MessageOf([&] { ReadWholeFile(c.Path, 100, c.Origin); }) != "THE FILE " + c.Path + notRegular) return 2;
+            if (ProbeFileForReading(c.Path, c.Origin, &reason) != TFileReadOutcome::Failed ||
+                reason != kNotRegularReason)
+                return 3;
+            return 0;
+        });
+        EXPECT_EQ(status, 0) << (status == -1 ? "the read waited" : "the file was not refused as it should be");
+    }
+    // Nor is a pipe replaced by a file.
+    for (const TFileOrigin origin : {TFileOrigin::Program, TFileOrigin::Chosen}) {
+        std::string reason;
+        EXPECT_EQ(ReplaceProblemOf(pipe.string(), origin), TReplaceProblem::NotRegular);
+        EXPECT_FALSE(TryWriteFileReplacing(pipe.string(), "x", 1, &reason, {origin, true}));
+        EXPECT_EQ(reason, kNotRegularReason);
+        struct stat info {};
+        ASSERT_EQ(::lstat(pipe.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    }
+    EXPECT_EQ(EntriesIn(Folder.Path()), 2);
+}
+
+TEST_F(FileModule, TheTemporaryFileOfASaveHasANameNoOneCanForesee) {
+    // Names planted in advance, as someone who may write the folder would
+    // plant them from the process id and a count, do not stop the save, and
+    // no planted file or link is written through.
+    const fs::path target = PathOf("Settings.zkc");
+    const fs::path elsewhere = PathOf("elsewhere");
+    Put(elsewhere, "kept");
+    const std::string prefix = "Settings.zkc.tmp" + std::to_string(::getpid()) + "-";
+    for (int n = 0; n < 1000; ++n) fs::create_symlink(elsewhere, PathOf(prefix + std::to_string(n)));
+    WriteFileReplacing(target.string(), std::string_view("saved"));
+    EXPECT_EQ(Get(target), "saved");
+    EXPECT_EQ(Get(elsewhere), "kept");
+    EXPECT_EQ(EntriesIn(Folder.Path()), 1002);
 }

@@ -254,3 +254,32 @@ TEST(PlatformDialogs, ClassicFiltersBecomeQtFilters) {
     };
     for (const auto& [classic, qt] : cases) EXPECT_EQ(QtFilterOf(classic), qt) << classic;
 }
+
+// Message texts carry names from outside (file names, texts of documents):
+// the box is built to show them as plain text, whatever they look like.
+TEST(PlatformDialogs, MessageTextsAreShownAsPlainTextNeverAsMarkup) {
+    const QString texts[] = {
+        QStringLiteral("THE FILE /tmp/<h1>Big</h1>.zkd CANNOT BE OPENED"),
+        QStringLiteral("<b>bold</b> &amp; <img src=\"x\">"),
+        QStringLiteral("<!DOCTYPE html><html><body>page</body></html>"),
+        QStringLiteral("PLAIN TEXT"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        TDialogScript script;
+        for (int i = 0; i < 5; ++i) script.Then(AnswerMessage(TModalResult::OK));
+        script.Then(AnswerMessage(TModalResult::Yes));
+        MessageDlg(text, TMsgDlgType::Custom, mbOK);
+        ShowMessage(text);
+        ShowErrorMessage(text);
+        ShowInformationMessage(text);
+        ShowWarningMessage(text);
+        MessageDlg(text, TMsgDlgType::Confirmation, mbYesNoCancel, TModalResult::No);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().toStdString();
+        ASSERT_EQ(script.Shown().size(), 6u);
+        for (const TDialogRecord& r : script.Shown()) {
+            EXPECT_EQ(r.Text, text);
+            EXPECT_EQ(r.TextFormat, Qt::PlainText);
+        }
+    }
+}
