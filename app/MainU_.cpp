@@ -766,7 +766,7 @@ TLateralPileControls& TFRMMain::LateralPileControls() { return *this; }
 
 int TFRMMain::ShownLateralDiagram() const { return TLateralPilePage::ShownLateralDiagram(); }
 
-std::shared_ptr<const TAxialPileDesignResult> TFRMMain::AxialPileDesign() const { return fAxialPileDesign; }
+std::shared_ptr<const TAxialPileDesignResult> TFRMMain::AxialPileDesign() const { return CurrentAxialPileDesign(); }
 
 QAction& TFRMMain::SaveAxialBearingCapacityOfPileGroupCommand() { return *SaveAxialBearingCapacityofPileGroup1; }
 

@@ -34,6 +34,8 @@ void TFRMMain::FreeSlopeObjects() {
 }
 
 void TFRMMain::ClearPileGroupResults() {
+    // The single pile's run belongs to the project before, as the groups do.
+    fAxialPileDesign.reset();
     GroupAxialDone = false;
     GroupLateralDone = false;
     SlopePlotted = false;

@@ -65,6 +65,7 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
     if (Single.Helical) RaiseProgramError("PILE GROUPS CANNOT BE ANALYSED FOR HELICAL PILES");
     CheckAxialPileGroupInput(In, Profile.UnitSystem);
     const TAxialPileDesignInput& P = Single.Input;
+    CheckPileGroupOverlap(In.SpacingX, In.SpacingY, P.Width, Profile.UnitSystem);
     const double F = ForcePerForceUnit(Profile.UnitSystem);
     const int n = In.Rows * In.Columns;
 

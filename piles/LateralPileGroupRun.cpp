@@ -63,6 +63,7 @@ void CheckLateralPileGroupInput(const TLateralPileGroupInput& In) {
     if (In.VerticalLoad < 0.0) RaiseProgramError("GROUP VERTICAL LOAD MUST BE A POSITIVE NUMBER (COMPRESSION)");
     if (!(In.HorizontalLoad > 0.0)) RaiseProgramError("GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER");
     if (!(In.PileWidth > 0.0)) RaiseProgramError("THE PILE WIDTH MUST BE A POSITIVE NUMBER");
+    CheckPileGroupOverlap(In.SpacingX, In.SpacingY, In.PileWidth, In.Profile.UnitSystem);
     if (In.Orientation != TTransverseDirection::X && In.Orientation != TTransverseDirection::Y)
         RaiseProgramError("Error 10003 - Please Report this Error to Zelkor Engineering");
 }
@@ -93,7 +94,7 @@ TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In) {
 }
 
 TLateralPileGroupResult RunLateralPileGroup(const TLateralPileGroupInput& In, const TGroupRowSolver& Solver) {
-    if (!Solver) RequireSoundSoilProfile(In.Profile);
+    RequireSoundSoilProfile(In.Profile);
     CheckLateralPileGroupInput(In);
     const TGroupRowSolver solve = Solver ? Solver : EngineGroupRowSolver(In);
     TLateralPileGroupResult R;

@@ -130,6 +130,22 @@ void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double Ver
                               " " + ForceUnitLabel(Units));
 }
 
+std::string PileGroupOverlapMessage(double SpacingX, double SpacingY, double Width, uint8_t Units) {
+    const std::string unit = LengthUnitLabel(Units);
+    const std::pair<double, const char*> spacings[] = {{SpacingX, "X"}, {SpacingY, "Y"}};
+    for (const auto& [s, axis] : spacings)
+        if (s < Width)
+            return std::string("THE PILE SPACING IN THE ") + axis + " DIRECTION (" + FloatToTextFixed(s, 10, 2) + " " +
+                   unit + ") MUST NOT BE LESS THAN THE PILE WIDTH (" + FloatToTextFixed(Width, 10, 2) + " " + unit +
+                   ")";
+    return {};
+}
+
+void CheckPileGroupOverlap(double SpacingX, double SpacingY, double Width, uint8_t Units) {
+    const std::string m = PileGroupOverlapMessage(SpacingX, SpacingY, Width, Units);
+    if (!m.empty()) RaiseProgramError(m);
+}
+
 double PileGroupSingleArea(const TPileGroupSection& S) { return AreaOf(S, 10008, 10007, 10009); }
 double PileGroupSingleInertiaX(const TPileGroupSection& S) { return OwnInertiaOf(S, true, 10013, 10006, 10014); }
 double PileGroupSingleInertiaY(const TPileGroupSection& S) { return OwnInertiaOf(S, false, 10010, 10007, 10011); }
@@ -231,6 +247,13 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
         }
         G.CapWidth = width;
         G.CapLength = length;
+    }
+    // Neighbouring piles may touch but not overlap.
+    // The refusal is of the layout as a whole: none of it is kept.
+    if (std::string m = PileGroupOverlapMessage(G.SpacingX, G.SpacingY, SinglePileWidth, Units); !m.empty()) {
+        R.Message = std::move(m);
+        R.Geometry = Current;
+        return R;
     }
 
     R.GeometryPassed = true;

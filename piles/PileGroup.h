@@ -36,6 +36,11 @@ inline constexpr double MaxGroupLoad = 1.0e7;
 // Units (0 US customary, 1 SI).
 void CheckPileGroupSpacingsAndLoads(double SpacingX, double SpacingY, double VerticalLoad, double HorizontalLoad,
                                     uint8_t Units);
+// The message for centre-to-centre spacings (ft or m) below the pile width
+// Width, where neighbouring piles would overlap; empty when both pass.
+std::string PileGroupOverlapMessage(double SpacingX, double SpacingY, double Width, uint8_t Units);
+// Raises the message of PileGroupOverlapMessage when there is one.
+void CheckPileGroupOverlap(double SpacingX, double SpacingY, double Width, uint8_t Units);
 
 // The single pile (its cross-section: the area is that of the shape Other)
 // and the layout that the section properties need.

@@ -369,7 +369,9 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                 }
                 row.FactorOfSafety = fs;
                 row.ChartValue = In.BearingLoad ? row.UltimateCapacity * row.Area / loadUnit : row.UltimateCapacity;
-                row.GridValue = In.BearingLoad ? q * row.Area / loadUnit : q;
+                // The grid shows what the footing may carry: the prescribed
+                // pressure or load in pressure mode, else the capacity q.
+                row.GridValue = In.BearingLoad ? row.UltimateCapacity * row.Area / loadUnit : row.UltimateCapacity;
                 for (double v : {row.ChartValue, row.GridValue, row.FactorOfSafety, row.TiltB, row.TiltL,
                                  row.Settlement})
                     RequireFinite(v, "A RESULT IS NOT A NUMBER");

@@ -81,7 +81,7 @@ struct TFootingDesignRow {
     double UnitWeight = 0.0;
     double CapacityPressure = 0.0;   // q: capacity at the footing's factor of safety
     double UltimateCapacity = 0.0;   // q, or the prescribed pressure in pressure mode
-    double GridValue = 0.0;          // q, or q A / u' as a load
+    double GridValue = 0.0;          // UltimateCapacity (the pressure the footing may carry), or it A / u' as a load
     double ChartValue = 0.0;         // UltimateCapacity, or UltimateCapacity A / u' as a load
     double Settlement = 0.0;
     double TiltB = 0.0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/FieldReading.h"
+#include "model/GlobalsConversion.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
@@ -258,185 +259,195 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
                     StressUnitLabel(System);
         return R;
     }
-    const double fc = R.ConcreteStrength;
-    const double fy = R.YieldStrength;
-    double c1 = RequireNumberField(In, SF::ColumnWidth);
-    double c2 = RequireNumberField(In, SF::ColumnLength);
-    if (!(c1 > 0.0)) RaiseProgramError(kColumnWidthMessage);
-    if (!(c2 > 0.0)) RaiseProgramError(kColumnLengthMessage);
-    if (c1 > F.B * U.u) {
-        c1 = F.B * U.u;
-        // The width edit copies itself into the length edit.
-        WriteField(R, SF::ColumnWidth, Fixed(c1, 1));
-        WriteField(R, SF::ColumnLength, Fixed(c1, 1));
-    }
-    if (c2 > F.L * U.u || longFooting) {
-        c2 = F.L * U.u;
-        WriteField(R, SF::ColumnLength, Fixed(c2, 1));
-    }
-    R.c1 = c1;
-    R.c2 = c2;
-    const double eB = F.EccentricityB;
-    const double cover = U.Cover;
+    // The strengths passed: they are the user's from here on, whatever a
+    // later step of the design refuses.
+    R.StrengthsAccepted = true;
+    try {
+        const double fc = R.ConcreteStrength;
+        const double fy = R.YieldStrength;
+        double c1 = RequireNumberField(In, SF::ColumnWidth);
+        double c2 = RequireNumberField(In, SF::ColumnLength);
+        if (!(c1 > 0.0)) RaiseProgramError(kColumnWidthMessage);
+        if (!(c2 > 0.0)) RaiseProgramError(kColumnLengthMessage);
+        if (c1 > F.B * U.u) {
+            c1 = F.B * U.u;
+            // The width edit copies itself into the length edit.
+            WriteField(R, SF::ColumnWidth, Fixed(c1, 1));
+            WriteField(R, SF::ColumnLength, Fixed(c1, 1));
+        }
+        if (c2 > F.L * U.u || longFooting) {
+            c2 = F.L * U.u;
+            WriteField(R, SF::ColumnLength, Fixed(c2, 1));
+        }
+        R.c1 = c1;
+        R.c2 = c2;
+        const double eB = F.EccentricityB;
+        const double cover = U.Cover;
 
-    // Required thickness.
-    const double hUser = NumberOrZero(thicknessText);
-    const double qu = longFooting ? Pu / F.B : Pu / F.B / F.L;
-    R.Pu = Pu;
-    R.qu = qu;
-    R.RequiredThickness =
-        CeilToMultiple(RequiredFootingThickness(In.Code, longFooting, c1, c2, qu, fc, fy, F.B, F.L, System), U.Step);
-    double h = hUser;
-    if (R.RequiredThickness > hUser) {
-        h = R.RequiredThickness;
-        thicknessText = Fixed(h, 0);
-        WriteField(R, SF::Thickness, thicknessText);
-    }
-    R.Thickness = h;
+        // Required thickness.
+        const double hUser = NumberOrZero(thicknessText);
+        const double qu = longFooting ? Pu / F.B : Pu / F.B / F.L;
+        R.Pu = Pu;
+        R.qu = qu;
+        R.RequiredThickness =
+            CeilToMultiple(RequiredFootingThickness(In.Code, longFooting, c1, c2, qu, fc, fy, F.B, F.L, System), U.Step);
+        double h = hUser;
+        if (R.RequiredThickness > hUser) {
+            h = R.RequiredThickness;
+            thicknessText = Fixed(h, 0);
+            WriteField(R, SF::Thickness, thicknessText);
+        }
+        R.Thickness = h;
 
-    // Moments and the layer that lies on the cover.
-    const double LX = longFooting ? 1.0 : F.L;
-    R.MX = CantileverMomentShort(c1, Pu, F.B, LX, eB, System);
-    R.MY = CantileverMomentLong(c2, Pu, F.B, F.L, eB, System);
-    const bool xOnCover = R.MX >= R.MY;
+        // Moments and the layer that lies on the cover.
+        const double LX = longFooting ? 1.0 : F.L;
+        R.MX = CantileverMomentShort(c1, Pu, F.B, LX, eB, System);
+        R.MY = CantileverMomentLong(c2, Pu, F.B, F.L, eB, System);
+        const bool xOnCover = R.MX >= R.MY;
 
-    const double h0 = h;
-    const double D = NumberFieldOrZero(In, SF::DeadLoad);
-    const double Lv = NumberFieldOrZero(In, SF::LiveLoad);
-    const double ratio = ServiceRatio(D, Lv, In.Code);
-    const double quAll = Pu / (F.B * LX);
-    for (int i = 0; i < RebarSizeCount; ++i) {
-        TRebarSizeDesign& S = R.Sizes[i];
-        std::array<std::string, RebarColCount>& row = R.Table[i];
-        EmptyRow(row);
-        S.XBarsOnCover = xOnCover;
-        const double db = S.Size.Diameter;
-        for (;;) {
-            ++S.Trials;
-            S.XMinimum = S.YMinimum = false;
-            TBarSpacingInput base;
-            base.Code = In.Code;
-            base.c1 = c1;
-            base.c2 = c2;
-            base.h = h;
-            base.qu = quAll;
-            base.fc = fc;
-            base.fy = fy;
-            base.B = F.B;
-            base.L = F.L;
-            base.eB = eB;
-            base.Cover = cover;
-            base.db = db;
-            base.System = System;
-            base.MinimumBasis = In.MinimumBasis;
-            TBarSpacingInput xIn = base, yIn = base;
-            if (longFooting) {
-                xIn.L = 1.0;
-                xIn.qu = yIn.qu = Pu / F.B;
-                if (!xOnCover) yIn.L = 1.0;
-            }
-            xIn.BottomLayer = xOnCover;
-            yIn.BottomLayer = !xOnCover;
-            const TBarSpacing x = BarSpacingX(xIn);
-            const TBandedBarSpacing band = BandedBarSpacingX(xIn);
-            const TBarSpacing y = BarSpacingY(yIn);
-            double sX = x.Spacing, sY = y.Spacing, sBand = band.BandSpacing, sOuter = band.OuterSpacing;
-            S.XMinimum = band.MinimumGoverns;
-            S.YMinimum = y.MinimumGoverns;
-            const double zX = xOnCover ? cover : cover + db;
-            const double zY = xOnCover ? cover + db : cover;
-            const double tooClose = 2.0 * U.Step;
-            const bool failed = x.Failed || band.Failed || y.Failed ||
-                                (xOnCover ? (sX <= tooClose || sY <= tooClose) : (sY <= tooClose || sBand <= tooClose));
-
-            // Spacing limits.
-            if (LimitSpacing(sX, x.SteelRatio, In.Code, h, fy, ratio, System)) S.XMinimum = true;
-            if (LimitSpacing(sY, y.SteelRatio, In.Code, h, fy, ratio, System)) S.YMinimum = true;
-            LimitSpacing(sBand, band.SteelRatio, In.Code, h, fy, ratio, System);
-            const bool outerZones = sOuter > 0.0;
-            if (outerZones) LimitSpacing(sOuter, band.SteelRatio, In.Code, h, fy, ratio, System);
-            // A spacing limit at or below the closest spacing (the Eurocode's
-            // 500 - 1.25 sigma_s turns negative for a high service stress)
-            // leaves no room for the bars either.
-            const bool limitFailed =
-                sX <= tooClose || sY <= tooClose || sBand <= tooClose || (outerZones && sOuter <= tooClose);
-            S.BandSpacing = limitFailed ? 0.0 : FloorToMultiple(sBand, U.Step);
-            S.OuterSpacing = limitFailed ? 0.0 : FloorToMultiple(sOuter, U.Step);
-
-            // Bar counts, each bounded before it becomes a whole number.
-            S.XBars = S.YBars = 0;
-            if (!limitFailed) {
-                const double runX = F.L * U.u - 2.0 * cover - db;
-                const double runY = F.B * U.u - 2.0 * cover - db;
-                S.XBars = BarCount(runX, sX);
-                S.YBars = BarCount(runY, sY);
-                if (S.XBars > 0) sX = FloorToMultiple(runX / S.XBars, U.Step);
-                if (S.YBars > 0) sY = FloorToMultiple(runY / S.YBars, U.Step);
-                if (S.XBars <= 0 || S.YBars <= 0) S.XBars = S.YBars = 0;
-            }
-            // Bars closer than their own diameter would overlap.
-            const bool overlap =
-                S.XBars > 0 && (sY <= db || (rectangular ? S.BandSpacing <= db ||
-                                                               (S.OuterSpacing > 0.0 && S.OuterSpacing <= db)
-                                                         : sX <= db));
-            S.SpacingX = sX;
-            S.SpacingY = sY;
-            S.CoverX = zX;
-            S.CoverY = zY;
-            if (S.XBars > 0) {
-                row[RebarColSpacingY] = Fixed(sY, 2);
-                row[RebarColCoverY] = Fixed(zY, 2);
-                row[RebarColCoverX] = Fixed(zX, 2);
-                if (rectangular) {
-                    row[RebarColSpacingX] = Fixed(S.BandSpacing, 2);
-                    row[RebarColSpacingXOuter] = Fixed(S.OuterSpacing, 2);
-                } else {
-                    row[RebarColSpacingX] = Fixed(sX, 2);
-                    row[RebarColSpacingXOuter].clear();
+        const double h0 = h;
+        const double D = NumberFieldOrZero(In, SF::DeadLoad);
+        const double Lv = NumberFieldOrZero(In, SF::LiveLoad);
+        const double ratio = ServiceRatio(D, Lv, In.Code);
+        const double quAll = Pu / (F.B * LX);
+        for (int i = 0; i < RebarSizeCount; ++i) {
+            TRebarSizeDesign& S = R.Sizes[i];
+            std::array<std::string, RebarColCount>& row = R.Table[i];
+            EmptyRow(row);
+            S.XBarsOnCover = xOnCover;
+            const double db = S.Size.Diameter;
+            for (;;) {
+                ++S.Trials;
+                S.XMinimum = S.YMinimum = false;
+                TBarSpacingInput base;
+                base.Code = In.Code;
+                base.c1 = c1;
+                base.c2 = c2;
+                base.h = h;
+                base.qu = quAll;
+                base.fc = fc;
+                base.fy = fy;
+                base.B = F.B;
+                base.L = F.L;
+                base.eB = eB;
+                base.Cover = cover;
+                base.db = db;
+                base.System = System;
+                base.MinimumBasis = In.MinimumBasis;
+                TBarSpacingInput xIn = base, yIn = base;
+                if (longFooting) {
+                    xIn.L = 1.0;
+                    xIn.qu = yIn.qu = Pu / F.B;
+                    if (!xOnCover) yIn.L = 1.0;
                 }
-            } else {
-                EmptyRow(row);
-            }
+                xIn.BottomLayer = xOnCover;
+                yIn.BottomLayer = !xOnCover;
+                const TBarSpacing x = BarSpacingX(xIn);
+                const TBandedBarSpacing band = BandedBarSpacingX(xIn);
+                const TBarSpacing y = BarSpacingY(yIn);
+                double sX = x.Spacing, sY = y.Spacing, sBand = band.BandSpacing, sOuter = band.OuterSpacing;
+                S.XMinimum = band.MinimumGoverns;
+                S.YMinimum = y.MinimumGoverns;
+                const double zX = xOnCover ? cover : cover + db;
+                const double zY = xOnCover ? cover + db : cover;
+                const double tooClose = 2.0 * U.Step;
+                const bool failed = x.Failed || band.Failed || y.Failed ||
+                                    (xOnCover ? (sX <= tooClose || sY <= tooClose) : (sY <= tooClose || sBand <= tooClose));
 
-            // A size that fails is designed again on a thicker footing; the
-            // raised thickness is this size's own (its row shows it), the
-            // next size starts again from h0.
-            if (failed || limitFailed || overlap || S.XBars <= 0) {
-                h = CeilToMultiple(1.1 * h, U.RaiseStep);
-                if (h < F.B * U.u) continue;
+                // Spacing limits.
+                if (LimitSpacing(sX, x.SteelRatio, In.Code, h, fy, ratio, System)) S.XMinimum = true;
+                if (LimitSpacing(sY, y.SteelRatio, In.Code, h, fy, ratio, System)) S.YMinimum = true;
+                LimitSpacing(sBand, band.SteelRatio, In.Code, h, fy, ratio, System);
+                const bool outerZones = sOuter > 0.0;
+                if (outerZones) LimitSpacing(sOuter, band.SteelRatio, In.Code, h, fy, ratio, System);
+                // A spacing limit at or below the closest spacing (the Eurocode's
+                // 500 - 1.25 sigma_s turns negative for a high service stress)
+                // leaves no room for the bars either.
+                const bool limitFailed =
+                    sX <= tooClose || sY <= tooClose || sBand <= tooClose || (outerZones && sOuter <= tooClose);
+                S.BandSpacing = limitFailed ? 0.0 : FloorToMultiple(sBand, U.Step);
+                S.OuterSpacing = limitFailed ? 0.0 : FloorToMultiple(sOuter, U.Step);
+
+                // Bar counts, each bounded before it becomes a whole number.
                 S.XBars = S.YBars = 0;
-                S.HasDesign = false;
-                EmptyRow(row);
+                if (!limitFailed) {
+                    const double runX = F.L * U.u - 2.0 * cover - db;
+                    const double runY = F.B * U.u - 2.0 * cover - db;
+                    S.XBars = BarCount(runX, sX);
+                    S.YBars = BarCount(runY, sY);
+                    if (S.XBars > 0) sX = FloorToMultiple(runX / S.XBars, U.Step);
+                    if (S.YBars > 0) sY = FloorToMultiple(runY / S.YBars, U.Step);
+                    if (S.XBars <= 0 || S.YBars <= 0) S.XBars = S.YBars = 0;
+                }
+                // Bars closer than their own diameter would overlap.
+                const bool overlap =
+                    S.XBars > 0 && (sY <= db || (rectangular ? S.BandSpacing <= db ||
+                                                                   (S.OuterSpacing > 0.0 && S.OuterSpacing <= db)
+                                                             : sX <= db));
+                S.SpacingX = sX;
+                S.SpacingY = sY;
+                S.CoverX = zX;
+                S.CoverY = zY;
+                if (S.XBars > 0) {
+                    row[RebarColSpacingY] = Fixed(sY, 2);
+                    row[RebarColCoverY] = Fixed(zY, 2);
+                    row[RebarColCoverX] = Fixed(zX, 2);
+                    if (rectangular) {
+                        row[RebarColSpacingX] = Fixed(S.BandSpacing, 2);
+                        row[RebarColSpacingXOuter] = Fixed(S.OuterSpacing, 2);
+                    } else {
+                        row[RebarColSpacingX] = Fixed(sX, 2);
+                        row[RebarColSpacingXOuter].clear();
+                    }
+                } else {
+                    EmptyRow(row);
+                }
+
+                // A size that fails is designed again on a thicker footing; the
+                // raised thickness is this size's own (its row shows it), the
+                // next size starts again from h0.
+                if (failed || limitFailed || overlap || S.XBars <= 0) {
+                    h = CeilToMultiple(1.1 * h, U.RaiseStep);
+                    if (h < F.B * U.u) continue;
+                    S.XBars = S.YBars = 0;
+                    S.HasDesign = false;
+                    EmptyRow(row);
+                    h = h0;
+                    break;
+                }
+                S.HasDesign = true;
+                S.Thickness = h;
+                row[RebarColThickness] = Fixed(h, 0);
                 h = h0;
                 break;
             }
-            S.HasDesign = true;
-            S.Thickness = h;
-            row[RebarColThickness] = Fixed(h, 0);
-            h = h0;
-            break;
         }
+
+        // The size to draw.
+        int index = R.SelectedRebarIndex;
+        if (index < 1 || index > RebarSizeCount) index = 1;
+        while ((R.Sizes[index - 1].XBars <= 0 || R.Sizes[index - 1].YBars <= 0) && index < RebarSizeCount) ++index;
+        R.SelectedRebarIndex = index;
+        R.SelectedRebarCaption = "SHOWING REINFORCEMENT GEOMETRY FOR BAR  #" + R.Table[index - 1][RebarColName];
+
+        // The drawing box uses the thickness the chosen size needed.
+        const TRebarSizeDesign& chosen = R.Sizes[index - 1];
+        R.ValidDesign = chosen.HasDesign && chosen.XBars > 0 && chosen.YBars > 0;
+        R.p1 = {0.0, 0.0, 0.0};
+        R.p2 = {F.B, F.L, (R.ValidDesign ? chosen.Thickness : R.Thickness) * U.k};
+        const TFootingDrawingInput d = FootingDrawingInputOf(In, R, index);
+        if (!R.ValidDesign)
+            R.Drawing = NoValidFootingDesign(d);
+        else
+            R.Drawing = d.Banded ? DrawFootingBandedBars(d) : DrawFootingUniformBars(d);
+        if (!R.Drawing.Drawn) R.ValidDesign = false;
+        return R;
+    } catch (const EProgramError& e) {
+        R.Status = TFootingStructuralStatus::Refused;
+        R.Message = e.what();
+        R.ValidDesign = false;
+        return R;
     }
-
-    // The size to draw.
-    int index = R.SelectedRebarIndex;
-    if (index < 1 || index > RebarSizeCount) index = 1;
-    while ((R.Sizes[index - 1].XBars <= 0 || R.Sizes[index - 1].YBars <= 0) && index < RebarSizeCount) ++index;
-    R.SelectedRebarIndex = index;
-    R.SelectedRebarCaption = "SHOWING REINFORCEMENT GEOMETRY FOR BAR  #" + R.Table[index - 1][RebarColName];
-
-    // The drawing box uses the thickness the chosen size needed.
-    const TRebarSizeDesign& chosen = R.Sizes[index - 1];
-    R.ValidDesign = chosen.HasDesign && chosen.XBars > 0 && chosen.YBars > 0;
-    R.p1 = {0.0, 0.0, 0.0};
-    R.p2 = {F.B, F.L, (R.ValidDesign ? chosen.Thickness : R.Thickness) * U.k};
-    const TFootingDrawingInput d = FootingDrawingInputOf(In, R, index);
-    if (!R.ValidDesign)
-        R.Drawing = NoValidFootingDesign(d);
-    else
-        R.Drawing = d.Banded ? DrawFootingBandedBars(d) : DrawFootingUniformBars(d);
-    if (!R.Drawing.Drawn) R.ValidDesign = false;
-    return R;
 }
 
 TFootingDrawingInput FootingDrawingInputOf(const TFootingStructuralDesignInput& Input,
@@ -482,9 +493,14 @@ std::optional<std::string> WrittenFootingText(const TFootingStructuralDesignResu
 void CommitFootingStructuralDesign(const TFootingStructuralDesignResult& Result, const std::string& Path) {
     ConcreteCode = static_cast<uint8_t>(Result.Code);
     FootingLoadsEdited = Result.LoadsEdited;
+    // Typed strengths are stored once a run accepted them, also when a later
+    // step refused; a refused strength never is.
+    if (Result.StrengthsAccepted && (Result.ConcreteStrengthTyped || Result.YieldStrengthTyped)) {
+        if (Result.ConcreteStrengthTyped) FootingConcreteStrength = Result.ConcreteStrength;
+        if (Result.YieldStrengthTyped) FootingRebarYield = Result.YieldStrength;
+        ForgetFootingStrengthConversion();
+    }
     if (Result.Status != TFootingStructuralStatus::Designed) return;
-    if (Result.ConcreteStrengthTyped) FootingConcreteStrength = Result.ConcreteStrength;
-    if (Result.YieldStrengthTyped) FootingRebarYield = Result.YieldStrength;
     SelectedRebarIndex = Result.SelectedRebarIndex;
     XBarsMinimum.fill(false);
     YBarsMinimum.fill(false);

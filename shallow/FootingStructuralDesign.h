@@ -12,13 +12,16 @@
 //    writes none. A refused input (the factored load, the thickness or a
 //    strength outside its range) is a status of the result with the message
 //    to show, never an exception;
-//    strengths or column sides that are not numbers raise the number
-//    parser's EProgramError, as does a footing the rules cannot evaluate.
+//    strengths that are not numbers raise the number parser's EProgramError;
+//    once the strengths passed, what a later step raises (column sides that
+//    are not numbers, a footing the rules cannot evaluate) is a refusal with
+//    its message too, so that the accepted strengths are kept.
 //  - CommitFootingStructuralDesign copies a run into the program state:
-//    `ConcreteCode`, `FootingConcreteStrength` and `FootingRebarYield` (only
-//    a strength read from a typed text),
-//    `FootingLoadsEdited`, `SelectedRebarIndex`, `XBarsMinimum`,
-//    `YBarsMinimum` and `TempFootingStructuralDesignPath`.
+//    `ConcreteCode` and `FootingLoadsEdited`; `FootingConcreteStrength` and
+//    `FootingRebarYield` when the run accepted them (only a strength read
+//    from a typed text), also when a later step refused; and for a design
+//    `SelectedRebarIndex`, `XBarsMinimum`, `YBarsMinimum` and
+//    `TempFootingStructuralDesignPath`.
 //  - WriteFootingStructuralDesignFile writes the drawing's file text to the
 //    path the caller gives (program folder + FootingStructuralDesignFileName).
 //
@@ -158,6 +161,7 @@ struct TFootingStructuralDesignResult {
     double YieldStrength = 0.0;
     bool ConcreteStrengthTyped = false;  // read from the edit's text, not the stored value
     bool YieldStrengthTyped = false;
+    bool StrengthsAccepted = false;      // both strengths were read and lie in their ranges
     bool LoadsEdited = false;  // `FootingLoadsEdited` after the run
     double c1 = 0.0;
     double c2 = 0.0;
@@ -215,6 +219,6 @@ TFootingDrawingInput FootingDrawingInputOf(const TFootingStructuralDesignInput& 
 std::optional<std::string> WrittenFootingText(const TFootingStructuralDesignResult& Result,
                                               TFootingStructuralField Field);
 
-// Copies a designed run into the program state (see the top of this header);
+// Copies a run into the program state (see the top of this header);
 // Path is the file the drawing is written to.
 void CommitFootingStructuralDesign(const TFootingStructuralDesignResult& Result, const std::string& Path);

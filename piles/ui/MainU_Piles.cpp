@@ -14,6 +14,8 @@
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
+#include "model/SoilProfile.h"
+#include "piles/AxialPileDesignRun.h"
 #include "piles/PileSection.h"
 #include "piles/ui/PileGroupControls.h"
 #include "piles/ui/SelectWhatToPrintU.h"
@@ -964,7 +966,12 @@ void TPilePage::OfferPileSubPage(PileSubPage page, bool offered) {
     PageControl3->setTabVisible(PileSubPageIndex(page), offered);
 }
 
-bool TPilePage::AxialPileDesignStands() const { return fAxialPileDesign != nullptr; }
+std::shared_ptr<const TAxialPileDesignResult> TPilePage::CurrentAxialPileDesign() const {
+    if (!fAxialPileDesign || !(fAxialPileDesign->Input.Profile == CurrentSoilProfile())) return nullptr;
+    return fAxialPileDesign;
+}
+
+bool TPilePage::AxialPileDesignStands() const { return CurrentAxialPileDesign() != nullptr; }
 
 const TStringGrid& TPilePage::AxialPileCapacityGrid() const { return *SGRDPileAxialBC; }
 

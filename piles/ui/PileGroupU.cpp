@@ -263,6 +263,9 @@ TFRMPileGroup::TFRMPileGroup(const TLateralPileControls& Page, TPageServices& Se
         ConnectUserEdit(*e, this, [this] { InputChange(); });
     for (QLineEdit* e : {EDTWidth, EDTLength}) ConnectUserEdit(*e, this, [this] { EDTWidthChange(); });
     for (QLineEdit* e : {EDTXSpacing, EDTYSpacing}) ConnectUserEdit(*e, this, [this] { EDTXSpacingChange(); });
+    for (QLineEdit* e : {EDTPileRows, EDTPileColumns, EDTWidth, EDTLength, EDTXSpacing, EDTYSpacing, EDTEccentricityX,
+                         EDTEccentricityY, EDTMomentX, EDTMomentY})
+        connect(e, &QLineEdit::editingFinished, this, platform::Guarded([this] { EditExit(); }));
     ConnectClick(*CBCapDimensions, this, [this] { CBCapDimensionsClick(); });
     ConnectClick(*CBPilesSpacing, this, [this] { CBPilesSpacingClick(); });
     ConnectClick(*CBPileTopFixed, this, [this] { CBPileTopFixedClick(); });
@@ -366,7 +369,9 @@ void TFRMPileGroup::ElasticForm1AfterResize() {
     GroupEccentricityY = G.EccentricityY;
     GroupMomentX = G.MomentX;
     GroupMomentY = G.MomentY;
-    fValidationMessage = Q(reading.Message);
+    const QString message = Q(reading.Message);
+    if (message != fValidationMessage) fRefusalShown = false;
+    fValidationMessage = message;
     // The geometry passed when the refusal came from the loads' eccentricities or moments.
     const bool geometryRead = reading.GeometryPassed;
     if (geometryRead) {
@@ -399,7 +404,14 @@ void TFRMPileGroup::ElasticForm1AfterResize() {
         }
         DrawPlan();
     }
-    if (!reading.Valid()) platform::ShowErrorMessage(fValidationMessage);
+}
+
+void TFRMPileGroup::EditExit() {
+    if (bFormStarting) return;
+    ElasticForm1AfterResize();
+    if (fValidationMessage.isEmpty() || fRefusalShown) return;
+    fRefusalShown = true;
+    platform::ShowErrorMessage(fValidationMessage);
 }
 
 void TFRMPileGroup::DrawPlan() {
@@ -477,10 +489,12 @@ void TFRMPileGroup::WithdrawGroupResults() {
     Services_.HideGroupTabs();
 }
 
+// A key in an edit: the results go, and the text is read and judged when the
+// edit is left or a run starts, never half-typed ("0" on the way to "0.5").
 void TFRMPileGroup::InputChange() {
     if (bFormStarting) return;
     WithdrawGroupResults();
-    ElasticForm1AfterResize();
+    fRefusalShown = false;
 }
 
 void TFRMPileGroup::EDTWidthChange() {
@@ -534,7 +548,7 @@ void TFRMPileGroup::CBPileTopFixedClick() {
 // The analyses
 // ---------------------------------------------------------------------------
 
-bool TFRMPileGroup::AnalysisAllowed() const {
+bool TFRMPileGroup::AnalysisAllowed() {
     if (PileShape == TPileShape::Helical) {
         platform::ShowErrorMessage(QString::fromLatin1(kHelicalGroupMessage));
         return false;
@@ -542,6 +556,7 @@ bool TFRMPileGroup::AnalysisAllowed() const {
     // The geometry in the program state is the last valid one, not what the
     // dialog shows: the run waits until the refused input is mended.
     if (!fValidationMessage.isEmpty()) {
+        fRefusalShown = true;
         platform::ShowErrorMessage(fValidationMessage);
         return false;
     }
@@ -567,6 +582,7 @@ void TFRMPileGroup::ReadGroupLoads(bool ZeroHorizontalAllowed) {
 }
 
 void TFRMPileGroup::BBTNPileAxialDesignClick() {
+    ElasticForm1AfterResize();
     if (!AnalysisAllowed()) return;
     Services_.BBTNPileAxialDesignClick();
     PileResultsPage = 2;
@@ -584,6 +600,7 @@ void TFRMPileGroup::BBTNPileAxialDesignClick() {
 }
 
 void TFRMPileGroup::BBTNTransversePileDesignClick() {
+    ElasticForm1AfterResize();
     if (!AnalysisAllowed()) return;
     GroupLateralFailed = false;
     PileResultsPage = 3;

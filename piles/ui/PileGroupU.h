@@ -33,9 +33,13 @@ public:
     // Fills the controls from the program state.
     void FormCreate();
     // Reads and checks the geometry and the eccentricities or moments into the
-    // program state, then draws the plan. A refused input shows its message,
-    // keeps the last valid value and leaves the picture as it was.
+    // program state, then draws the plan. A refused input keeps the last valid
+    // value and leaves the picture as it was; its message is kept for the
+    // leave of the edit and the runs, which show it.
     void ElasticForm1AfterResize();
+    // The edit was left: its inputs are read, and a refusal is shown once for
+    // the texts as they stand.
+    void EditExit();
 
     // Section properties of the group in the current units (ft^4 or m^4, ft^2 or m^2).
     double GroupInertiaX() const;
@@ -98,7 +102,7 @@ public:
 
 private:
     // False with a message when the analyses may not run now.
-    bool AnalysisAllowed() const;
+    bool AnalysisAllowed();
     // The group loads, the orientation and the section properties into the program state.
     void ReadGroupLoads(bool ZeroHorizontalAllowed);
     void DrawPlan();
@@ -108,6 +112,8 @@ private:
     TPageServices& Services_;
     bool bFormStarting = false;
     QString fValidationMessage;
+    // The refusal in fValidationMessage was shown for the texts as they stand.
+    bool fRefusalShown = false;
 };
 
 // The progress of the lateral group solution; the hourglass shows while it lives.

@@ -150,6 +150,9 @@ protected:
     void ApplyPileChartFonts(TLineChart* Chart, int TitleSize) override;
     // The last complete axial run (null after a refused one).
     std::shared_ptr<TAxialPileDesignResult> fAxialPileDesign;
+    // That run while the soil profile it ran on is still the program's; null
+    // once a layer edit, a document read or Clear Data changed the profile.
+    std::shared_ptr<const TAxialPileDesignResult> CurrentAxialPileDesign() const;
 
 private:
     void ConnectPilePage();

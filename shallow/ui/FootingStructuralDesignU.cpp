@@ -788,23 +788,14 @@ void TFRMFootingStructuralDesign::ShowDesignButton() {
     platform::SetCursorPos(BBTNDesign->mapToGlobal(BBTNDesign->rect().center()));
 }
 
-// The user's strengths are kept as typed, in the unit system they were typed in.
+// A typed strength is read by the next design, which stores it once it lies
+// in its range: a refused one is never stored.
 void TFRMFootingStructuralDesign::EdtFcpChange() {
-    double v = 0.0;
     fConcreteStrengthTyped = true;
-    if (TryTextToFloat(S(FieldEdit(*this, TFootingStructuralField::ConcreteStrength).text()), v) && v > 0.0) {
-        FootingConcreteStrength = v;
-        ForgetFootingStrengthConversion();
-    }
     ShowDesignButton();
 }
 void TFRMFootingStructuralDesign::EdtFyChange() {
-    double v = 0.0;
     fYieldStrengthTyped = true;
-    if (TryTextToFloat(S(FieldEdit(*this, TFootingStructuralField::YieldStrength).text()), v) && v > 0.0) {
-        FootingRebarYield = v;
-        ForgetFootingStrengthConversion();
-    }
     ShowDesignButton();
 }
 void TFRMFootingStructuralDesign::EDTColumnLengthChange() { ShowDesignButton(); }

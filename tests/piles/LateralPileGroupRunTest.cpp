@@ -294,3 +294,30 @@ TEST(LateralPileGroup, TheRunReadsTheProfileOfItsInput) {
     EXPECT_EQ(R.Lengths[0].Deflection, onSand.Lengths[0].Deflection);
     EXPECT_EQ(LateralPileGroupFileText(In, EvaluateLateralPileGroup(In, R, 0)), fileOnSand);
 }
+
+// The soil profile is checked whoever solves the rows: with the page's own
+// row solver (the progress window's) a profile no analysis can run on was
+// solved all the same. A layer ending where it starts is refused before any
+// row is solved.
+TEST(LateralPileGroup, AnUnsoundProfileIsRefusedWithAnyRowSolver) {
+    SetSandProfile(0);
+    int calls = 0;
+    const TGroupRowSolver linear = [&calls](double, double Pf, double y) -> std::optional<double> {
+        ++calls;
+        return 1000.0 * Pf * y;
+    };
+    TLateralPileGroupInput In = LinearGroup();
+    ASSERT_GE(In.Profile.LayerCount, 1);
+    In.Profile.Layers[1].EndDepth = In.Profile.Layers[1].StartDepth;
+    for (const TGroupRowSolver& solver : {TGroupRowSolver{}, linear}) {
+        try {
+            RunLateralPileGroup(In, solver);
+            ADD_FAILURE() << "the run went ahead";
+        } catch (const EProgramError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("THE SOIL PROFILE CANNOT BE ANALYSED", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_EQ(calls, 0);
+    // The sound profile runs with the same solver.
+    EXPECT_TRUE(RunLateralPileGroup(LinearGroup(), linear).Message.empty());
+}

@@ -171,7 +171,8 @@ TEST_F(FootingDesignRunTest, LoadModeOfALongFootingIsPerUnitLength) {
         EXPECT_DOUBLE_EQ(row->Area, row->B);
         EXPECT_DOUBLE_EQ(row->UltimateCapacity, p);
         EXPECT_DOUBLE_EQ(row->ChartValue, 12.0);
-        EXPECT_NEAR(row->GridValue, row->CapacityPressure * row->B / 1000.0, 1e-9);
+        // The grid shows the prescribed load, as the chart does.
+        EXPECT_NEAR(row->GridValue, 12.0, 1e-12);
         EXPECT_NEAR(row->FactorOfSafety, row->CapacityPressure / p, 1e-12);
         EXPECT_NEAR(row->Settlement,
                     ProgramImmediateSettlement(row->B, row->L, row->Df, p) +

@@ -71,6 +71,15 @@ protected:
         for (QChar ch : text) user_driver::SendChar(e, ch);
         QApplication::processEvents();
     }
+    // Leaves an edit as the user does, with Tab.
+    static void Leave(QLineEdit* e) {
+        user_driver::SendKey(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    static void TypeAndLeave(QLineEdit* e, const QString& text) {
+        Type(e, text);
+        Leave(e);
+    }
     // Opens the dialog with "Define Pile Group" and runs `act` on it while it
     // is shown, answering the messages expected in it in order; the dialog
     // closes by its run or by Cancel.
@@ -140,8 +149,8 @@ TEST_F(PileGroupPageTest, SpacingsMakeTheCap) {
         EXPECT_FALSE(g.CBCapDimensions->isChecked());
         EXPECT_TRUE(g.EDTXSpacing->isEnabled());
         EXPECT_FALSE(g.EDTWidth->isEnabled());
-        Type(g.EDTXSpacing, "5");
-        Type(g.EDTPileColumns, "4");
+        TypeAndLeave(g.EDTXSpacing, "5");
+        TypeAndLeave(g.EDTPileColumns, "4");
         EXPECT_EQ(g.EDTWidth->text(), QStringLiteral("20.00"));
         EXPECT_DOUBLE_EQ(PileCapXMax, 20.0);
         EXPECT_EQ(g.EDTxSpacingD->text(), QStringLiteral("3.3"));
@@ -149,7 +158,7 @@ TEST_F(PileGroupPageTest, SpacingsMakeTheCap) {
         EXPECT_EQ(PixelAt(g, 17.5, 10.0), qRgb(0, 0, 0));
         EXPECT_EQ(PixelAt(g, 5.0, 10.0), QColor(230, 230, 230).rgb());
         g.CBCapDimensions->click();
-        Type(g.EDTPileRows, "1");
+        TypeAndLeave(g.EDTPileRows, "1");
         EXPECT_TRUE(g.EDTYSpacing->text().isEmpty());
         EXPECT_DOUBLE_EQ(PileSpacingY, 50.0 * 1.5);
         EXPECT_EQ(PixelAt(g, 2.5, PileCapYMax / 2.0), qRgb(0, 0, 0));
@@ -157,8 +166,9 @@ TEST_F(PileGroupPageTest, SpacingsMakeTheCap) {
     EXPECT_EQ(script->Pending(), 0);
 }
 
-// A refused input keeps the last valid value and the picture; the analyses
-// refuse to run until it is mended.
+// A refused input keeps the last valid value and the picture; its message
+// shows when the edit is left, and the analyses refuse to run until it is
+// mended.
 struct RefusalCase {
     const char* Edit;
     const char* Text;
@@ -181,7 +191,7 @@ TEST_F(PileGroupPageTest, RefusedInputsKeepTheLastValidValue) {
     TFRMMain& w = OpenPilePage();
     std::vector<const char*> messages;
     for (const RefusalCase& c : cases) {
-        messages.push_back(c.Message);  // typed
+        messages.push_back(c.Message);  // typed and left
         messages.push_back(c.Message);  // the run refused
     }
     messages.push_back("SPACING OF PILES IN THE X DIRECTION MUST BE A POSITIVE NUMBER!");
@@ -189,18 +199,18 @@ TEST_F(PileGroupPageTest, RefusedInputsKeepTheLastValidValue) {
         for (const RefusalCase& c : cases) {
             auto* e = g.findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
             ASSERT_NE(e, nullptr) << c.Edit;
-            Type(e, QString::fromLatin1(c.Text));
+            TypeAndLeave(e, QString::fromLatin1(c.Text));
             EXPECT_EQ(g.ValidationMessage(), QString::fromLatin1(c.Message));
             EXPECT_DOUBLE_EQ(c.Held(), c.Valid) << c.Edit;
             user_driver::ClickOn(*g.BBTNPileAxialDesign);
             EXPECT_TRUE(g.isVisible()) << c.Edit;
             EXPECT_FALSE(GroupAxialDone);
-            Type(e, QString::fromLatin1(c.Restore));
+            TypeAndLeave(e, QString::fromLatin1(c.Restore));
             EXPECT_TRUE(g.ValidationMessage().isEmpty()) << c.Edit;
         }
         // A zero spacing in spacing mode.
         g.CBPilesSpacing->click();
-        Type(g.EDTXSpacing, "0");
+        TypeAndLeave(g.EDTXSpacing, "0");
         EXPECT_NEAR(PileSpacingX, 20.0 / 3.0, 1e-12);
     }, messages);
     EXPECT_EQ(script->Pending(), 0);
@@ -559,26 +569,32 @@ TEST_F(PileGroupResultsTest, ARefusedTransitionCoefficientIsNotStored) {
     EXPECT_EQ(script->Pending(), 0);
 }
 
-// Counts beyond 10000 piles are refused in the dialog as they are typed: with
-// 999 columns, 9 rows (8991 piles) pass and 99 or 999 rows do not. The cap
-// has a largest size too: of "1e30", "1e" is no number and "1e3" is the
-// largest cap accepted.
+// Counts beyond 10000 piles are refused in the dialog when the edit is left:
+// on a cap of 1000 ft, 600 columns with 16 rows (9600 piles) pass and 17 rows
+// do not. The cap has a largest size too: "1e30" is refused and the cap of
+// 1000 ft stays.
 TEST_F(PileGroupResultsTest, TheDialogRefusesMoreThanTenThousandPiles) {
     TFRMMain& w = OpenPilePage();
     const char* tooMany = "THE PILE GROUP MAY HAVE AT MOST 10000 PILES (ROWS x COLUMNS)";
     WithDialog(w, [&](TFRMPileGroup& g) {
-        Type(g.EDTPileColumns, "999");
-        EXPECT_EQ(PileGroupColumns, 999);
-        Type(g.EDTPileRows, "999");
+        TypeAndLeave(g.EDTWidth, "1000");
+        TypeAndLeave(g.EDTLength, "1000");
+        TypeAndLeave(g.EDTPileColumns, "600");
+        EXPECT_EQ(PileGroupColumns, 600);
+        TypeAndLeave(g.EDTPileRows, "16");
+        EXPECT_EQ(PileGroupRows, 16);
+        TypeAndLeave(g.EDTPileRows, "17");
         EXPECT_EQ(g.ValidationMessage(), QString::fromLatin1(tooMany));
-        EXPECT_EQ(PileGroupRows, 9);
-        Type(g.EDTPileRows, "3");
-        Type(g.EDTWidth, "1e30");
+        EXPECT_EQ(PileGroupRows, 16);
+        TypeAndLeave(g.EDTPileRows, "3");
+        TypeAndLeave(g.EDTPileColumns, "3");
+        TypeAndLeave(g.EDTWidth, "1e30");
         EXPECT_EQ(g.ValidationMessage(), QStringLiteral("CAP WIDTH MUST NOT EXCEED 1000 ft."));
         EXPECT_EQ(PileCapWidth, 1000.0);
-    }, {tooMany, tooMany, "CAP WIDTH MUST BE A POSITIVE NUMBER!", "CAP WIDTH MUST NOT EXCEED 1000 ft."});
+    }, {tooMany, "CAP WIDTH MUST NOT EXCEED 1000 ft."});
     EXPECT_EQ(PileGroupRows, 3);
-    EXPECT_EQ(PileGroupColumns, 999);
+    EXPECT_EQ(PileGroupColumns, 3);
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
 }
 
 // The layer strip stays beside the pile page: two layers applied there change
@@ -621,4 +637,166 @@ TEST_F(PileGroupPageTest, GroupLoadsAreNotReadBackFromTheirRoundedText) {
     ASSERT_EQ(UnitSystem, 0);
     EXPECT_EQ(GroupHorizontalLoad, 20000.0);
     EXPECT_EQ(GroupVerticalLoad, 200000.0);
+}
+
+// Every key typed into an edit of the dialog reaches it: a text is judged
+// when the edit is left, never half-typed. Each final text is valid, but a
+// first part of it is not ("1" ft spacing below the pile width of 1.5 ft,
+// "-" no number, ".5" ft cap for three columns, "0" no spacing at all);
+// before, the first such key raised the error and the keys after it were lost.
+struct HalfTypedCase {
+    bool SpacingMode;
+    const char* Edit;
+    const char* Text;
+    std::function<double()> Stored;
+    double Value;
+};
+
+TEST_F(PileGroupPageTest, EditsAreJudgedWhenLeftNotPerKey) {
+    const HalfTypedCase cases[] = {
+        {true, "EDTXSpacing", "12", [] { return PileSpacingX; }, 12.0},
+        {true, "EDTYSpacing", "1.75", [] { return PileSpacingY; }, 1.75},
+        {true, "EDTXSpacing", "0.5e1", [] { return PileSpacingX; }, 5.0},
+        {false, "EDTWidth", ".5e2", [] { return PileCapWidth; }, 50.0},
+        {false, "EDTEccentricityX", "-2", [] { return GroupEccentricityX; }, -2.0},
+    };
+    TFRMMain& w = OpenPilePage();
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        for (const HalfTypedCase& c : cases) {
+            if (g.CBPilesSpacing->isChecked() != c.SpacingMode) (c.SpacingMode ? g.CBPilesSpacing : g.CBCapDimensions)->click();
+            auto* e = g.findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
+            ASSERT_NE(e, nullptr) << c.Edit;
+            ASSERT_TRUE(e->isEnabled()) << c.Edit;
+            const std::size_t shown = script->Shown().size();
+            e->setFocus();
+            e->selectAll();
+            for (const char* k = c.Text; *k; ++k) {
+                user_driver::SendChar(e, QChar::fromLatin1(*k));
+                QApplication::processEvents();
+                EXPECT_EQ(script->Shown().size(), shown) << c.Edit << " after " << std::string(c.Text, k + 1);
+            }
+            EXPECT_EQ(e->text(), QString::fromLatin1(c.Text)) << c.Edit;
+            Leave(e);
+            EXPECT_EQ(script->Shown().size(), shown) << c.Edit << ": " << script->Transcript().toStdString();
+            EXPECT_TRUE(g.ValidationMessage().isEmpty()) << c.Edit << ": " << g.ValidationMessage().toStdString();
+            EXPECT_DOUBLE_EQ(c.Stored(), c.Value) << c.Edit;
+        }
+        // The last layout: 3 x 3 piles at 5 ft in spacing mode was left for a
+        // cap of 50 ft (cap mode), whose spacings are 50 / 3 ft.
+        EXPECT_NEAR(PileSpacingX, 50.0 / 3.0, 1e-12);
+        user_driver::ClickOn(*g.BBTNPileAxialDesign);
+        EXPECT_FALSE(g.isVisible());
+    });
+    EXPECT_TRUE(GroupAxialDone);
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+}
+
+// Neighbouring piles may touch but not overlap: a centre-to-centre spacing
+// below the pile width (1.5 ft) is refused when the edit is left, whether it
+// is typed or follows from the cap (width / columns), and the run refuses
+// until it is mended. The layout in force stays 3 x 3 piles on the 20 ft cap.
+// Nine piles at a third of their width made a block smaller than the piles
+// and an efficiency far below any real group's.
+struct OverlapCase {
+    bool SpacingMode;
+    const char* Edit;
+    const char* Text;
+    const char* Message;
+    const char* Restore;
+};
+
+TEST_F(PileGroupPageTest, SpacingsBelowThePileWidthAreRefused) {
+    const OverlapCase cases[] = {
+        {true, "EDTXSpacing", "0.5", "THE PILE SPACING IN THE X DIRECTION (0.50 ft.) MUST NOT BE LESS THAN THE PILE WIDTH (1.50 ft.)", "6"},
+        {true, "EDTYSpacing", "1.49", "THE PILE SPACING IN THE Y DIRECTION (1.49 ft.) MUST NOT BE LESS THAN THE PILE WIDTH (1.50 ft.)", "6"},
+        // 3 ft over 3 columns: 1 ft.
+        {false, "EDTWidth", "3", "THE PILE SPACING IN THE X DIRECTION (1.00 ft.) MUST NOT BE LESS THAN THE PILE WIDTH (1.50 ft.)", "20"},
+        // The cap of 3 rows at 6 ft, 18 ft, over 14 rows: 1.29 ft.
+        {false, "EDTPileRows", "14", "THE PILE SPACING IN THE Y DIRECTION (1.29 ft.) MUST NOT BE LESS THAN THE PILE WIDTH (1.50 ft.)", "3"},
+    };
+    TFRMMain& w = OpenPilePage();
+    ASSERT_DOUBLE_EQ(PileWidth, 1.5);
+    std::vector<const char*> messages;
+    for (const OverlapCase& c : cases) {
+        messages.push_back(c.Message);  // left
+        messages.push_back(c.Message);  // the run refused
+    }
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        for (const OverlapCase& c : cases) {
+            if (g.CBPilesSpacing->isChecked() != c.SpacingMode) (c.SpacingMode ? g.CBPilesSpacing : g.CBCapDimensions)->click();
+            auto* e = g.findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
+            ASSERT_NE(e, nullptr) << c.Edit;
+            const double sx = PileSpacingX, sy = PileSpacingY, width = PileCapWidth;
+            const int rows = PileGroupRows;
+            TypeAndLeave(e, QString::fromLatin1(c.Text));
+            EXPECT_EQ(g.ValidationMessage(), QString::fromLatin1(c.Message)) << c.Edit;
+            // Nothing of the refused layout is kept.
+            EXPECT_EQ(PileSpacingX, sx) << c.Edit;
+            EXPECT_EQ(PileSpacingY, sy) << c.Edit;
+            EXPECT_EQ(PileCapWidth, width) << c.Edit;
+            EXPECT_EQ(PileGroupRows, rows) << c.Edit;
+            user_driver::ClickOn(*g.BBTNPileAxialDesign);
+            EXPECT_TRUE(g.isVisible()) << c.Edit;
+            EXPECT_FALSE(GroupAxialDone) << c.Edit;
+            TypeAndLeave(e, QString::fromLatin1(c.Restore));
+            EXPECT_TRUE(g.ValidationMessage().isEmpty()) << c.Edit;
+        }
+        // Piles that touch (spacing = width) make a group.
+        if (!g.CBPilesSpacing->isChecked()) g.CBPilesSpacing->click();
+        TypeAndLeave(g.EDTXSpacing, QStringLiteral("1.5"));
+        TypeAndLeave(g.EDTYSpacing, QStringLiteral("1.5"));
+        EXPECT_TRUE(g.ValidationMessage().isEmpty()) << g.ValidationMessage().toStdString();
+        EXPECT_EQ(g.EDTWidth->text(), QStringLiteral("4.50"));
+        user_driver::ClickOn(*g.BBTNPileAxialDesign);
+        EXPECT_FALSE(g.isVisible());
+    }, messages);
+    EXPECT_TRUE(GroupAxialDone);
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+}
+
+// The single pile's axial design belongs to the soil profile it ran on. A
+// layer edit, a document read and Clear Data change the
+// profile (a document read begins a project, even on the same profile): the
+// design no longer stands for the group runs (they run it again on the
+// profile in force), and the group results built on it go. Before, the
+// design survived all three.
+struct ProfileChangeCase {
+    const char* Name;
+    std::function<void(TFRMMain&, const std::string&)> Change;
+};
+
+TEST_F(PileGroupResultsTest, AProfileChangeWithdrawsTheSinglePileDesign) {
+    const ProfileChangeCase cases[] = {
+        {"a document read", [](TFRMMain& w, const std::string& doc) { w.ReadDocumentFile(doc); }},
+        {"a layer edit", [this](TFRMMain&, const std::string&) { Enter(layer_grid::SPTBlows, 2, "5"); }},
+        {"Clear Data", [this](TFRMMain& w, const std::string&) {
+             if (DataModified)
+                 script->Then(platform::AnswerMessage(
+                     TModalResult::No, QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?")));
+             w.BBTNClearData->click();
+             QApplication::processEvents();
+         }},
+    };
+    TFRMMain& w = OpenPilePage();
+    // The sand of the pile page, saved: the document read gives the same profile.
+    const std::string doc = Folder->File("sand.zkd");
+    script->Then(platform::AnswerFile(QString::fromStdString(doc), QStringLiteral("SAVE DATA")));
+    w.SaveData1->trigger();
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    for (const ProfileChangeCase& c : cases) {
+        // The design of the pile page and its axial group on the profile as it stands.
+        GoTo(w, pgPileBearingCapacity);
+        Type(w.EDTMinPileDepth, "16");
+        Type(w.EDTMaxPileDepth, "20");
+        RunAxialGroup(w);
+        ASSERT_TRUE(w.AxialPileDesignStands()) << c.Name;
+        ASSERT_NE(w.AxialPileDesign(), nullptr) << c.Name;
+        GoTo(w, pgGeotechnicalData);
+        c.Change(w, doc);
+        EXPECT_EQ(script->Pending(), 0) << c.Name << ": " << script->Transcript().toStdString();
+        EXPECT_FALSE(w.AxialPileDesignStands()) << c.Name;
+        EXPECT_EQ(w.AxialPileDesign(), nullptr) << c.Name;
+        ExpectEverySaveAsksForARun(w);
+        EXPECT_FALSE(GroupAxialDone) << c.Name;
+    }
 }

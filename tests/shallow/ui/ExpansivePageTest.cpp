@@ -215,6 +215,32 @@ TEST_F(ExpansivePageTest, AGridOfLoadsIsComparedAsPressures) {
     EXPECT_GT(passing, 0);
 }
 
+// With "MAX ALLOWED PRESSURE" of 250 psf on the shallow page every footing
+// carries 250 psf: the copy of the grid shows it (it showed the capacity at
+// factor 1, about 3 to 4 times more), and a footing fails its swell check
+// exactly when 250 psf is below the minimum pressure it needs.
+TEST_F(ExpansivePageTest, ThePressureModeIsCheckedAtItsAllowedPressure) {
+    TFRMMain& w = Open();
+    SwellingClay();
+    ClickTab(pgShallowBC);
+    w.CBMaxAllowedPressure->click();
+    TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("250"));
+    ASSERT_EQ(w.SGrdShallowBC->Cells(2, 2), QStringLiteral("250.0"));
+    w.EDTAcceptableSwell->setText(QStringLiteral("1.2"));
+    ClickTab(pgExpansive);
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+    ASSERT_EQ(Footings().RowCount(), 23);
+    int failing = 0, passing = 0;
+    for (int r = 2; r < Footings().RowCount(); ++r) {
+        EXPECT_EQ(Footings().Cells(foot::Allowed, r), QStringLiteral("250.0")) << r;
+        const double minimum = Num(Footings().Cells(foot::MinPressure, r));
+        const bool fails = 250.0 < minimum;
+        EXPECT_EQ(ExpansiveShallowWarnings[static_cast<std::size_t>(r - 2)], fails) << r;
+        (fails ? failing : passing)++;
+    }
+    EXPECT_GT(failing + passing, 0);
+}
+
 TEST_F(ExpansivePageTest, AfterOnlyThePileDesignOpensOnThePiles) {
     TFRMMain& w = Open();
     SwellingClay("60");

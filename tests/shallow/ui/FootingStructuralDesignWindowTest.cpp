@@ -708,6 +708,63 @@ TEST_F(FootingWindowTest, TheDesignUsesTheStoredStrengthsUntilOneIsTyped) {
     EXPECT_EQ(FootingConcreteStrength, 5000.0);
 }
 
+// A strength typed in the window is stored only when a design accepts it: a
+// value outside its range (f'c 2500 to 15000 psi, fy 40000 to 80000 psi) is
+// refused by the run and never stored, so the next window opens on the
+// strength in force (before, every key stored the text as typed: 20000 psi
+// stayed). A strength the run accepted stays stored when a later step
+// refuses the design (a column side of 0 or of no number).
+struct TypedStrengthCase {
+    const char* Edit;
+    const char* Text;
+    const char* Column;  // typed into "Column Width (X)" after the strength; null for none
+    const char* Message;
+    double Concrete;  // stored after the run, psi
+    double Yield;
+};
+
+TEST_F(FootingWindowTest, OnlyAcceptedStrengthsAreStored) {
+    const TypedStrengthCase cases[] = {
+        {"EdtFcp", "20000", nullptr, "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 2500 TO 15000 psi", 4000.0, 60000.0},
+        {"EdtFcp", "2000", nullptr, "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 2500 TO 15000 psi", 4000.0, 60000.0},
+        {"EdtFy", "90000", nullptr, "THE STEEL YIELD STRENGTH MUST BE A NUMBER FROM 40000 TO 80000 psi", 4000.0, 60000.0},
+        {"EdtFcp", "5000", "0", "Please Provide a valid positive number for Column Width (X)", 5000.0, 60000.0},
+        {"EdtFy", "50000", "x", "'x' IS NOT A VALID FLOATING POINT VALUE", 4000.0, 50000.0},
+    };
+    TFRMMain& w = Open();
+    ASSERT_EQ(UnitSystem, 0);
+    (void)w;
+    for (const TypedStrengthCase& c : cases) {
+        FootingConcreteStrength = 4000.0;
+        FootingRebarYield = 60000.0;
+        ForgetFootingStrengthConversion();
+        WithWindow(LightSquareUS(), [&](TFRMFootingStructuralDesign& f) {
+            script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+            auto* e = f.findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
+            ASSERT_NE(e, nullptr) << c.Edit;
+            Type(e, QString::fromLatin1(c.Text));
+            // Typed, not yet designed: nothing is stored.
+            EXPECT_EQ(FootingConcreteStrength, 4000.0) << c.Text;
+            EXPECT_EQ(FootingRebarYield, 60000.0) << c.Text;
+            QLineEdit* last = e;
+            if (c.Column) {
+                Type(f.EDTColumnWidth, QString::fromLatin1(c.Column));
+                last = f.EDTColumnWidth;
+            }
+            PressEnter(last);
+            EXPECT_EQ(e->text(), QString::fromLatin1(c.Text)) << "the refused text stays to be mended";
+        });
+        EXPECT_EQ(script->Pending(), 0) << c.Text << ": " << script->Transcript().toStdString();
+        EXPECT_EQ(FootingConcreteStrength, c.Concrete) << c.Edit << " " << c.Text;
+        EXPECT_EQ(FootingRebarYield, c.Yield) << c.Edit << " " << c.Text;
+        // The next window opens on the strengths in force.
+        WithWindow(LightSquareUS(), [&](TFRMFootingStructuralDesign& f) {
+            EXPECT_EQ(f.EdtFcp->text().trimmed(), QString::number(c.Concrete, 'f', 0)) << c.Text;
+            EXPECT_EQ(f.EdtFy->text().trimmed(), QString::number(c.Yield, 'f', 0)) << c.Text;
+        });
+    }
+}
+
 // "FLEXURE" chosen in US units stays chosen in SI, where the window hides the
 // choice: the ACI design in SI uses the same rule in MPa (0.25 sqrt(f'c)/fy,
 // at least 1.4/fy) and designs the footing.

@@ -387,15 +387,17 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
     for (int r = 2; r < BC().RowCount(); ++r) {
         const QStringList row = Row(r);
         const double B = Num(row[1]);
-        // The grid keeps the capacity (at factor 1 now: three times the allowed load).
-        EXPECT_NEAR(Num(row[6]), Num(row[2]) / 50.0, 0.006) << r;
+        // The grid shows the prescribed load; the factor is the capacity (at
+        // factor 1 now) over it.
+        EXPECT_EQ(row[2], QStringLiteral("50.0")) << r;
+        EXPECT_GT(Num(row[6]), 0.0) << r;
         const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(row[0]);
         const double p = 50000.0 / (B * B);
         EXPECT_NEAR(Num(row[3]), ProgramImmediateSettlement(B, B, Df, p) + ProgramConsolidationSettlement(B, B, Df, p),
                     0.006)
             << r;
     }
-    EXPECT_GT(Num(Row(2)[2]), 3.0 * Num(capacity[2]));  // the limit had raised the factor above 3
+    EXPECT_GT(Num(Row(2)[6]) * 50.0, 3.0 * Num(capacity[2]));  // the limit had raised the factor above 3
     // The chart and the file carry the prescribed load.
     EXPECT_DOUBLE_EQ(w.TCBearingCapacity->Series(0)->YValue(0), 50.0);
     auto lines = FileLines(TempFootingBCPath);
@@ -416,7 +418,7 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
                     ProgramImmediateSettlement(B, 20 * B, Df, p) + ProgramConsolidationSettlement(B, 20 * B, Df, p),
                     0.006)
             << r;
-        EXPECT_NEAR(Num(row[6]), Num(row[2]) / 10.0, 0.006) << r;
+        EXPECT_EQ(row[2], QStringLiteral("10.0")) << r;
     }
     lines = FileLines(TempFootingBCPath);
     EXPECT_EQ(lines[5].substr(0, 23), "5.0;5.0;3.0;60.0;10.00;");
@@ -442,9 +444,9 @@ TEST_F(ShallowPageTest, PressureModeAboveTheCapacityGivesAFactorBelowOne) {
     EXPECT_EQ(w.CBMaxAllowedPressure->text(), QStringLiteral("MAX ALLOWED PRESSURE"));
     for (int r = 2; r < BC().RowCount(); ++r) {
         const QStringList row = Row(r);
-        // The grid shows the capacity, the factor is capacity over 5000 kPa.
+        // The grid shows the prescribed 5000 kPa, the factor is capacity over it.
         EXPECT_LT(Num(row[6]), 1.0) << r;
-        EXPECT_NEAR(Num(row[6]), Num(row[2]) / 5000.0, 0.006) << r;
+        EXPECT_EQ(row[2], QStringLiteral("5000.0")) << r;
     }
     EXPECT_DOUBLE_EQ(w.TCBearingCapacity->Series(0)->YValue(0), 5000.0);
     // A pressure below 1 is taken as 1.0.
@@ -455,6 +457,45 @@ TEST_F(ShallowPageTest, PressureModeAboveTheCapacityGivesAFactorBelowOne) {
     // Back to the factor of safety: the pressure mode is left.
     w.CBFactorOfSafety->click();
     EXPECT_FALSE(w.CBMaxAllowedPressure->isChecked());
+}
+
+// "MAX ALLOWED PRESSURE" of 300 psf on the undrained clay: the grid's
+// "MAX PRESSURE" column shows the 300 psf every footing is designed for (it
+// showed the capacity at factor 1, 964.7 psf for Df 5 ft, B 3 ft), and the
+// factor of safety is the capacity by hand over 300:
+//   Df 5, B 3: (59.228 x 5.14159 x 1.2 x (1 + 0.2 x 5/3) + 95.49 x 5 x 1.00009) / 300
+//            = (487.24 + 477.49) / 300 = 3.22.
+// The structural design of a row takes the 300 psf as well.
+TEST_F(ShallowPageTest, PressureModeShowsTheAllowedPressure) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    const double c = Layers[1].cohesion, gamma = Layers[1].UnitWeight;
+    ASSERT_NEAR(c, 59.228, 1e-3);
+    w.CBMaxAllowedPressure->click();
+    TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("300"));
+    ASSERT_EQ(BC().RowCount(), 23);
+    EXPECT_EQ(Row(0)[2], QStringLiteral("MAX PRESSURE"));
+    EXPECT_EQ(Row(1)[2], QStringLiteral("psf"));
+    EXPECT_NEAR(ClayCapacityByHand(c, gamma, 5, 3, 3, 1.0) / 300.0, 3.22, 0.005);
+    EXPECT_EQ(Row(2)[6], QStringLiteral("3.22"));
+    for (int r = 2; r < BC().RowCount(); ++r) {
+        const QStringList row = Row(r);
+        EXPECT_EQ(row[2], QStringLiteral("300.0")) << r;
+        const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(row[0]);
+        const double B = Num(row[1]);
+        EXPECT_NEAR(Num(row[6]), ClayCapacityByHand(c, gamma, Df, B, B, 1.0) / 300.0, 0.0051) << r;
+    }
+    // The chart and the file agree with the grid.
+    EXPECT_DOUBLE_EQ(w.TCBearingCapacity->Series(0)->YValue(0), 300.0);
+    const auto lines = FileLines(TempFootingBCPath);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[5].substr(0, 20), "5.0;5.0;3.0;3.0;300.");
+    // The row's structural design gets the pressure the footing is designed for.
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMFootingStructuralDesign"), TModalResult::Close));
+    RightClickRow(BC(), 2);
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_DOUBLE_EQ(SelectedFooting.Pressure, 300.0);
 }
 
 // ---------------------------------------------------------------------------
