@@ -12,16 +12,14 @@
 #include "app/USCSListU.h"
 #include "model/Globals.h"
 #include "platform/ControlHelpers.h"
+#include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
-#include <QEvent>
-#include <QPointer>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -108,49 +106,6 @@ void TFRMMain::OpenPickList(int Column) {
 // SPT window
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// Gives the keyboard back to the control the user was typing into when a
-// window shown beside it is activated by the window system all the same.
-// It acts once, and only on an activation that comes soon after the show
-// and before the user presses a mouse button in the window.
-class TKeepTypingFocus : public QObject {
-public:
-    TKeepTypingFocus(QWidget& shown, QWidget& typing) : QObject(&shown), Shown_(shown), Typing_(&typing) {
-        qApp->installEventFilter(this);
-        QTimer::singleShot(1000, this, [this] { Done(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (done_) return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != &Shown_) return false;
-        if (e->type() == QEvent::MouseButtonPress || (watched == &Shown_ && e->type() == QEvent::Hide)) {
-            Done();  // the user goes to the window
-        } else if (watched == &Shown_ && e->type() == QEvent::WindowActivate && Typing_) {
-            QPointer<QWidget> typing = Typing_;
-            Done();
-            typing->window()->activateWindow();
-            typing->setFocus(Qt::OtherFocusReason);
-        }
-        return false;
-    }
-
-private:
-    void Done() {
-        if (done_) return;
-        done_ = true;
-        qApp->removeEventFilter(this);
-        deleteLater();
-    }
-    bool done_ = false;
-    QWidget& Shown_;
-    QPointer<QWidget> Typing_;
-};
-
-}  // namespace
-
 void TFRMMain::ShowSPTWindow() {
     if (!SPTForm) return;
     // Opened by the first blow count typed into the layer grid, the window
@@ -165,12 +120,7 @@ void TFRMMain::ShowSPTWindow() {
         SPTForm->activateWindow();
         return;
     }
-    const bool quiet = SPTForm->testAttribute(Qt::WA_ShowWithoutActivating);
-    SPTForm->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    if (!SPTForm->isVisible()) new TKeepTypingFocus(*SPTForm, *focus);
-    SPTForm->show();
-    SPTForm->raise();
-    SPTForm->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    platform::ShowBesideTyping(*SPTForm, *focus);
 }
 
 TSPTWindowSettings TFRMMain::SPTWindowSettings() const {

@@ -25,6 +25,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
@@ -72,6 +73,10 @@ void TFRMMain::ShowStrengthRefresh(const TStrengthRefresh& refreshed) {
     for (std::size_t i = 1; i < refreshed.Strengths.size(); ++i) {
         const TLayerStrengthRow& s = refreshed.Strengths[i];
         const int row = static_cast<int>(i) + 1;
+        // The drainage beside the strengths it gave.
+        if (i < refreshed.Layers.size())
+            cell(strength_grid::Drainage, row,
+                 refreshed.Layers[i].Drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"));
         if (s.Cohesion) cell(strength_grid::Cohesion, row, Fixed(*s.Cohesion, 5, 1));
         if (s.FrictionAngle) cell(strength_grid::FrictionAngle, row, Fixed(*s.FrictionAngle, 5, 1));
         if (s.OCR) cell(strength_grid::OCR, row, Fixed(*s.OCR, 5, 1));
@@ -204,10 +209,19 @@ void TFRMMain::RGFinesStrengthClick() {
     const int index = std::max(0, RGFinesStrength->ItemIndex());
     if (index == 4) {
         platform::SetItemIndex(*RGGranularStrength, 2, [this] { RGGranularStrengthClick(); });
-        if (ManualInputWarning)
-            platform::ShowInformationMessage(QStringLiteral(
+        if (ManualInputWarning) {
+            const QString warning = QStringLiteral(
                 "YOU HAVE SELECTED TO INPUT MATERIAL PARAMETERS MANUALLY. COHESION, FRICTION ANGLE, OCR, Cc, AND Cr "
-                "WILL NO LONGER BE UPDATED IN MANUAL EVALUATION"));
+                "WILL NO LONGER BE UPDATED IN MANUAL EVALUATION");
+            // Raised by the first key of a strength typed into the grid, the
+            // warning shows beside the grid and the keys typed on stay in the
+            // cell; raised by a click on the group it waits for its OK.
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && (focus == SGrdStrength || SGrdStrength->isAncestorOf(focus)))
+                platform::ShowInformationBeside(warning, *focus);
+            else
+                platform::ShowInformationMessage(warning);
+        }
     }
     ManualStrengthInput = index == 4;
     FinesStrengthSource = static_cast<uint8_t>(index);

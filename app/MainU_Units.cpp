@@ -11,6 +11,7 @@
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsPages.h"
 #include "model/ScopedValue.h"
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -75,6 +76,9 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     // The switch leaves the project's modified flag as it found it, whatever
     // the handlers it runs do to it.
     const TScopedValue keepModified(DataModified);
+    // The reruns of the switch and the refresh of the page shown come back
+    // to the same profile: a refusal of it is said once.
+    const platform::TErrorsShownOnce refusalsOnce;
     // The pages, each with its steps.
     static const std::vector<TUnitSwitchPage> pages = {
         {.Page = "Shallow Bearing Capacity",

@@ -98,8 +98,9 @@ QString ButtonsText(TMsgDlgButtons buttons) {
 QString Describe(const TDialogRecord& r) {
     switch (r.Kind) {
         case TDialogKind::Message:
-            return QStringLiteral("%1 message box \"%2\" [%3] (caption \"%4\")")
-                .arg(TypeName(r.Type), r.Text, ButtonsText(r.Buttons), r.Caption);
+            return QStringLiteral("%1 message box%5 \"%2\" [%3] (caption \"%4\")")
+                .arg(TypeName(r.Type), r.Text, ButtonsText(r.Buttons), r.Caption,
+                     r.Modal ? QString() : QStringLiteral(" beside the typing"));
         case TDialogKind::OpenFile:
         case TDialogKind::SaveFile:
             return QStringLiteral("%1 dialog \"%2\"").arg(DialogKindName(r.Kind), r.Caption);
@@ -281,6 +282,62 @@ bool RunFileDialog(bool save, const TFileDialogOptions& o, QString& chosen) {
     return true;
 }
 
+// A message box answered from the script: the answer's button when the box
+// offers it, else the box's cancelling answer; the box is recorded.
+TModalResult AnswerFromScript(TDialogScript& script, TDialogRecord& rec) {
+    TScriptedAnswer answer;
+    TModalResult result = CancellingResult(rec.Buttons);
+    if (script.Next(TScriptedAnswer::TTarget::Message, rec, answer)) {
+        if (rec.Buttons & ButtonOfResult(answer.Button))
+            result = answer.Button;
+        else
+            script.Fail(QStringLiteral("scripted answer %1 is not a button of the %2")
+                            .arg(ModalResultName(answer.Button), Describe(rec)));
+    }
+    rec.Result = result;
+    script.Record(rec);
+    return result;
+}
+
+// Gives the keyboard back to the control the user was typing into when a
+// window shown beside it is activated by the window system all the same.
+// It acts once, and only on an activation that comes soon after the show
+// and before the user presses a mouse button in the window.
+class TKeepTypingFocus : public QObject {
+public:
+    TKeepTypingFocus(QWidget& shown, QWidget& typing) : QObject(&shown), Shown_(shown), Typing_(&typing) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { Done(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (done_) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &Shown_) return false;
+        if (e->type() == QEvent::MouseButtonPress || (watched == &Shown_ && e->type() == QEvent::Hide)) {
+            Done();  // the user goes to the window
+        } else if (watched == &Shown_ && e->type() == QEvent::WindowActivate && Typing_) {
+            QPointer<QWidget> typing = Typing_;
+            Done();
+            typing->window()->activateWindow();
+            typing->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    void Done() {
+        if (done_) return;
+        done_ = true;
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+    bool done_ = false;
+    QWidget& Shown_;
+    QPointer<QWidget> Typing_;
+};
+
 }  // namespace
 
 TMsgDlgButton ButtonOfResult(TModalResult result) {
@@ -352,22 +409,14 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
     rec.Text = text;
     rec.Buttons = buttons;
 
+    if (type == TMsgDlgType::Error && buttons == mbOK)
+        if (TErrorsShownOnce* once = TErrorsShownOnce::Active(); once && !once->FirstShowing(text))
+            return TModalResult::OK;
     if (TDialogScript* script = TDialogScript::Active()) {
         // The box is built as it would be shown, so the record tells how its
         // text would look.
         rec.TextFormat = MakeMessageBox(rec, defaultButton, nullptr)->textFormat();
-        TScriptedAnswer answer;
-        TModalResult result = CancellingResult(buttons);
-        if (script->Next(TScriptedAnswer::TTarget::Message, rec, answer)) {
-            if (buttons & ButtonOfResult(answer.Button))
-                result = answer.Button;
-            else
-                script->Fail(QStringLiteral("scripted answer %1 is not a button of the %2")
-                                 .arg(ModalResultName(answer.Button), Describe(rec)));
-        }
-        rec.Result = result;
-        script->Record(rec);
-        return result;
+        return AnswerFromScript(*script, rec);
     }
 
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(rec, defaultButton, QApplication::activeWindow());
@@ -381,6 +430,55 @@ void ShowMessage(const QString& text) { MessageDlg(text, TMsgDlgType::Custom, mb
 void ShowErrorMessage(const QString& text) { MessageDlg(text, TMsgDlgType::Error, mbOK); }
 void ShowInformationMessage(const QString& text) { MessageDlg(text, TMsgDlgType::Information, mbOK); }
 void ShowWarningMessage(const QString& text) { MessageDlg(text, TMsgDlgType::Warning, mbOK); }
+
+void ShowBesideTyping(QWidget& window, QWidget& typing) {
+    const bool quiet = window.testAttribute(Qt::WA_ShowWithoutActivating);
+    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (!window.isVisible()) new TKeepTypingFocus(window, typing);
+    window.show();
+    window.raise();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+}
+
+void ShowInformationBeside(const QString& text, QWidget& typing) {
+    TDialogRecord rec;
+    rec.Kind = TDialogKind::Message;
+    rec.Type = TMsgDlgType::Information;
+    rec.Caption = DefaultCaption(rec.Type);
+    rec.Text = text;
+    rec.Buttons = mbOK;
+    rec.Modal = false;
+    std::unique_ptr<QMessageBox> made = MakeMessageBox(rec, TModalResult::OK, typing.window());
+    rec.TextFormat = made->textFormat();
+    if (TDialogScript* script = TDialogScript::Active()) {
+        AnswerFromScript(*script, rec);
+        return;
+    }
+    QMessageBox* box = made.release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    ShowBesideTyping(*box, typing);
+}
+
+namespace {
+TErrorsShownOnce*& ActiveErrorsOnce() {
+    static TErrorsShownOnce* active = nullptr;
+    return active;
+}
+}  // namespace
+
+TErrorsShownOnce::TErrorsShownOnce() : Outer_(ActiveErrorsOnce()) { ActiveErrorsOnce() = this; }
+
+TErrorsShownOnce::~TErrorsShownOnce() { ActiveErrorsOnce() = Outer_; }
+
+TErrorsShownOnce* TErrorsShownOnce::Active() { return ActiveErrorsOnce(); }
+
+bool TErrorsShownOnce::FirstShowing(const QString& text) {
+    for (TErrorsShownOnce* s = this; s; s = s->Outer_)
+        if (s->Shown_.contains(text)) return false;
+    Shown_ << text;
+    return true;
+}
 
 // ---- file dialogs -----------------------------------------------------------
 

@@ -59,6 +59,39 @@ void ShowErrorMessage(const QString& text);
 void ShowInformationMessage(const QString& text);
 void ShowWarningMessage(const QString& text);
 
+// An information with an OK button for the user typing into `typing`: the
+// box shows beside that control without taking the keyboard, so the keys
+// typed on go on into it; OK closes the box. A script answers and records it
+// as any message box, with Modal false.
+void ShowInformationBeside(const QString& text, QWidget& typing);
+
+// Shows a window beside the control the user is typing into without taking
+// the keyboard from it; should the window system activate the window all the
+// same, soon after the show and before the user clicks into it, the keyboard
+// goes back to `typing`.
+void ShowBesideTyping(QWidget& window, QWidget& typing);
+
+// While an instance lives, an error box with only an OK button whose text
+// was already shown during its life is not shown again (nor recorded): a
+// command that runs several analyses on one refused input says so once.
+// Instances nest; each keeps the texts shown during its own life.
+class TErrorsShownOnce {
+public:
+    TErrorsShownOnce();
+    ~TErrorsShownOnce();
+    TErrorsShownOnce(const TErrorsShownOnce&) = delete;
+    TErrorsShownOnce& operator=(const TErrorsShownOnce&) = delete;
+
+    // True when the text is shown for the first time in this instance's life
+    // (and in that of every instance around it), which then keeps it.
+    bool FirstShowing(const QString& text);
+    static TErrorsShownOnce* Active();
+
+private:
+    QStringList Shown_;
+    TErrorsShownOnce* Outer_ = nullptr;
+};
+
 // ---- file dialogs -----------------------------------------------------------
 
 struct TFileDialogOptions {
@@ -121,6 +154,9 @@ struct TDialogRecord {
     TMsgDlgButtons Buttons = 0;  // message boxes
     TModalResult Result = TModalResult::None;  // the answer given
     QString FileName;  // file dialogs: the file chosen
+    // The dialog held the keyboard until it was answered (false for a box
+    // shown beside the control being typed into).
+    bool Modal = true;
 };
 
 // One scripted answer. Build answers with the functions below.

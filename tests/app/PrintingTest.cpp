@@ -6,6 +6,7 @@
 #include "platform/PrintSetup.h"
 #include "platform/StringGrid.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/PdfText.h"
 
 #include <QFile>
 #include <QImage>
@@ -19,6 +20,8 @@
 #include <algorithm>
 
 using namespace mainwindow_test;
+using pdf_text::PdfText;
+using pdf_text::PrintToPdf;
 
 namespace {
 
@@ -81,17 +84,6 @@ int PdfPageCount(const QString& file) {
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QString text = QString::fromLatin1(f.readAll());
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
-
-// The text of a PDF file, page by page (form feed between pages); empty when
-// the poppler tools are not installed.
-QString PdfText(const QString& file) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty()) return {};
-    QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // A word of a PDF page and its box, in points from the page's top-left corner.
@@ -163,16 +155,6 @@ QStringList OverlapsAndOverruns(const QString& file, double marginPt) {
         }
     }
     return faults;
-}
-
-// The program's printer writes Letter pages without margins into a PDF file.
-void PrintToPdf(const QString& file, QPageSize::PageSizeId paper = QPageSize::Letter) {
-    QPrinter& printer = platform::Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    printer.setPageSize(QPageSize(paper));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 TEST(PrintStringGridTest, A74RowTablePrintsOnTwoLetterPagesWithTheirFooters) {

@@ -3,12 +3,15 @@
 // drainage toggles, the strengths typed by hand and their refusals, hints, the
 // SPT factors reaching N60 and the total unit weight across the water table.
 #include "tests/app/SiteDataPageFixture.h"
+#include "tests/app/PdfText.h"
 
 #include "model/ProgramError.h"
 #include "model/ResultFile.h"
 #include "model/SoilProfileRules.h"
+#include "platform/PrintSetup.h"
 
 #include <QAction>
+#include <QFile>
 #include <QCheckBox>
 #include <QLabel>
 #include <cmath>
@@ -189,6 +192,41 @@ TEST_F(StrengthPageTest, TypedOCRStaysAsTypedThroughRecomputations) {
     EXPECT_EQ(script->Pending(), 0);
 }
 
+// The strength table printed before the page was ever shown: each layer's
+// row carries the drainage its strengths were computed for, the sand DRAINED
+// beside 37.9 degrees and the clay UNDRAINED beside 699.0 psf and 0.0 degrees
+// (the hand values of SandOverClayComputedThroughThePage).
+TEST_F(StrengthPageTest, PrintedBeforeThePageIsShownEachRowShowsItsDrainage) {
+    SandOverClay();
+    ASSERT_NE(Window->PageControl1->currentIndex(), int(pgStrengthParameters));
+    ASSERT_FALSE(Layers[2].Drained);
+    const QString pdf = QString::fromStdString((Folder->Path() / "strength.pdf").string());
+    pdf_text::PrintToPdf(pdf);
+    script->Then(platform::AnswerWindow(QString::fromLatin1(platform::kPrinterSetupDialogName)));
+    ASSERT_TRUE(Window->PrintStrengthParameters->isEnabled());
+    Window->PrintStrengthParameters->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(QFile::exists(pdf));
+    // The grid itself, as printed.
+    EXPECT_EQ(Cell(1, 2).toStdString(), "DRAINED");
+    EXPECT_EQ(Cell(1, 3).toStdString(), "UNDRAINED");
+    const QString text = pdf_text::PdfText(pdf);
+    if (text.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the printed text is not read";
+    if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
+        QFile::copy(pdf, QString::fromLocal8Bit(dir) + "/printed-strength-unvisited.pdf");
+    QStringList row1, row2;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QStringList words = line.simplified().split(QLatin1Char(' '));
+        if (words.size() > 2 && words[0] == QLatin1String("Layer") && words[1] == QLatin1String("1")) row1 = words;
+        if (words.size() > 2 && words[0] == QLatin1String("Layer") && words[1] == QLatin1String("2")) row2 = words;
+    }
+    ASSERT_GE(row1.size(), 9) << text.toStdString();
+    ASSERT_GE(row2.size(), 12) << text.toStdString();
+    // Layer n, drainage, N60, unit weight, overburden, N1,60, cohesion, friction angle, ...
+    EXPECT_EQ(row1.mid(2, 7).join(' ').toStdString(), "DRAINED 20 132.0 660.00 32 0.0 37.9");
+    EXPECT_EQ(row2.mid(2, 10).join(' ').toStdString(), "UNDRAINED 8 121.0 1925.03 8 699.0 0.0 4.2 0.33 0.04");
+}
+
 TEST_F(StrengthPageTest, TheFileMenuSavesTheStrengthData) {
     SandOverClay();
     ShowStrengthPage();
@@ -239,6 +277,62 @@ TEST_F(StrengthPageTest, PartialNumbersWaitUntilTheCellIsLeft) {
     LeaveStrength();
     EXPECT_DOUBLE_EQ(Layers[2].Cc, 0.25);
     EXPECT_EQ(Cell(9, 3), QStringLiteral("0.25"));
+}
+
+// With the strengths from the SPT, the first key of a value typed into the
+// grid switches both groups to "Input Data", which raises the manual-input
+// warning. The warning shows beside the grid without the keyboard: every key
+// typed after it reaches the cell, and the whole number is stored.
+TEST_F(StrengthPageTest, EveryKeyOfAStrengthTypedUnderTheSPTSourcesReachesTheCell) {
+    struct Typed {
+        int col, row;
+        const char* text;
+        double TLayer::*field;
+        double stored;
+    };
+    const Typed cases[] = {
+        {6, 3, "1000", &TLayer::cohesion, 1000},
+        {6, 3, "2500.5", &TLayer::cohesion, 2500.5},
+        {7, 2, "35", &TLayer::FrictionAngle, 35},
+        {8, 3, "2.75", &TLayer::OCR, 2.75},
+        {9, 3, "0.45", &TLayer::Cc, 0.45},
+    };
+    for (const Typed& c : cases) {
+        const std::string what = std::to_string(c.col) + " \"" + c.text + "\"";
+        SiteWindows.clear();
+        Window.reset();
+        ResetState();
+        SandOverClay();
+        ShowStrengthPage();
+        ASSERT_EQ(Window->RGFinesStrength->ItemIndex(), 0) << what;
+        ASSERT_EQ(Window->RGGranularStrength->ItemIndex(), 0) << what;
+        platform::TDialogScript local;
+        local.Then(AnswerMessage(TModalResult::OK, kManualWarning));
+        TypeStrength(c.col, c.row, QString::fromLatin1(c.text));
+        EXPECT_EQ(local.Problems(), "") << what << local.Transcript().toStdString();
+        ASSERT_EQ(local.Shown().size(), 1u) << what << local.Transcript().toStdString();
+        EXPECT_FALSE(local.Shown().front().Modal) << what << ": the warning took the keyboard from the grid";
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == &SG() || SG().isAncestorOf(focus))) << what;
+        EXPECT_EQ(Cell(c.col, c.row).toStdString(), c.text) << what;
+        EXPECT_DOUBLE_EQ(Layers[std::size_t(c.row - 1)].*c.field, c.stored) << what << " while typed";
+        LeaveStrength();
+        EXPECT_DOUBLE_EQ(Layers[std::size_t(c.row - 1)].*c.field, c.stored) << what;
+        EXPECT_EQ(Cell(c.col, c.row).toStdString(), c.text) << what;
+        EXPECT_TRUE(ManualStrengthInput) << what;
+        EXPECT_EQ(Window->RGFinesStrength->ItemIndex(), 4) << what;
+        EXPECT_EQ(Window->RGGranularStrength->ItemIndex(), 2) << what;
+    }
+}
+
+// A choice of "Input Data" with the mouse still waits for the warning's OK.
+TEST_F(StrengthPageTest, TheWarningOfAClickedInputDataWaitsForItsOK) {
+    SandOverClay();
+    ShowStrengthPage();
+    script->Then(AnswerMessage(TModalResult::OK, kManualWarning));
+    Choose(*Window->RGFinesStrength, 4);
+    ASSERT_EQ(script->Shown().size(), 1u);
+    EXPECT_TRUE(script->Shown().front().Modal);
 }
 
 struct Refusal {

@@ -80,13 +80,13 @@ protected:
     void ConvertData(bool on) { Window->CBRefreshData->setChecked(on); }
 
     // A switch without "Convert Data" leaves the sand's 120 pcf as 120 kN/m^3:
-    // each page run after the switch refuses that profile with its message.
+    // the page runs after the switch refuse that profile, which is said once.
+    static QString UnconvertedProfileRefusal() {
+        return QStringLiteral("THE SOIL PROFILE CANNOT BE ANALYSED: LAYER 1: THE UNIT WEIGHT (138.00) MUST BE BETWEEN "
+                              "0.00 AND 50.00 kN/m^3");
+    }
     void ExpectUnconvertedProfileRefused() {
-        for (int i = 0; i < 3; ++i)
-            script->Then(platform::AnswerMessage(
-                platform::TModalResult::OK,
-                QStringLiteral("THE SOIL PROFILE CANNOT BE ANALYSED: LAYER 1: THE UNIT WEIGHT (138.00) MUST BE BETWEEN "
-                               "0.00 AND 50.00 kN/m^3")));
+        script->Then(platform::AnswerMessage(platform::TModalResult::OK, UnconvertedProfileRefusal()));
     }
 };
 
@@ -213,6 +213,36 @@ TEST_F(UnitSwitchTest, WithoutConversionOnlyTheDecimalsAndCaptionsFollow) {
     EXPECT_EQ(FootingConcreteStrength, fc);
     EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
     EXPECT_FALSE(w.CBRefreshData->isChecked());
+}
+
+// After the footings and the pile have run, a switch without "Convert Data"
+// reruns both and refreshes the pile page on a profile they all refuse: the
+// refusal shows once per switch (not once per run), and a later switch that
+// meets the same refusal shows it again, once.
+TEST_F(UnitSwitchTest, AnUnconvertedProfileIsRefusedOncePerSwitch) {
+    TFRMMain& w = WindowWithResults();
+    ConvertData(false);
+    auto refusals = [&] {
+        int n = 0;
+        for (const platform::TDialogRecord& r : script->Shown()) n += r.Text == UnconvertedProfileRefusal();
+        return n;
+    };
+    struct Step {
+        int System;
+        int RefusalsAfter;
+    };
+    // Into SI the 120 pcf read as 120 kN/m^3 is refused; back in US customary
+    // it is 120 pcf again and every run goes ahead.
+    for (const Step& step : {Step{1, 1}, Step{0, 1}, Step{1, 2}}) {
+        SCOPED_TRACE(step.System == 1 ? "into SI" : "back into US customary");
+        if (step.RefusalsAfter > refusals()) ExpectUnconvertedProfileRefused();
+        Choose(step.System);
+        ASSERT_EQ(UnitSystem, step.System);
+        EXPECT_EQ(refusals(), step.RefusalsAfter) << script->Transcript().toStdString();
+        EXPECT_EQ(script->Shown().size(), std::size_t(step.RefusalsAfter)) << script->Transcript().toStdString();
+        EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
+    }
+    EXPECT_EQ(script->Pending(), 0);
 }
 
 // Choosing the system in force converts nothing and runs nothing.

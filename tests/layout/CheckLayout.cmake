@@ -12,7 +12,7 @@
 # An include whose arrow stands in the table of forbidden arrows is a fault, unless it is one of
 # the arrows between two engines listed as needed in Layers.cmake. A C++ file in a top-level
 # folder the table does not know is a fault too (a new folder gets its row first). Finally, no file
-# the program writes at run time and no generated file is tracked.
+# the program writes at run time, no generated file and no picture outside data/ is tracked.
 cmake_minimum_required(VERSION 3.21)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -159,6 +159,16 @@ foreach(f ${tracked})
     list(APPEND faults "${f}: a file the program writes at run time is tracked")
   elseif(name MATCHES "\\.(zkc|qch|qhc)$" OR name MATCHES "^(moc|ui|qrc)_")
     list(APPEND faults "${f}: a generated file is tracked")
+  endif()
+endforeach()
+
+# Pictures: the program draws its own in code or keeps them under data/ (with its documents and
+# help pages). A picture tracked anywhere else, a screenshot or a capture, is a fault.
+set(picture_extension "\\.(png|jpe?g|jpe|jfif|gif|bmp|dib|tiff?|webp|svgz?|ico|icns|cur|xpm|xbm|ppm|pgm|pbm|pnm|tga|psd|heic|heif|avif)$")
+foreach(f ${tracked})
+  string(TOLOWER "${f}" lower)
+  if(lower MATCHES "${picture_extension}" AND NOT f MATCHES "^data/")
+    list(APPEND faults "${f}: a picture is tracked outside data/ (pictures of the program live there or are drawn in code)")
   endif()
 endforeach()
 

@@ -121,7 +121,13 @@ if(GIT_EXECUTABLE)
     "tracked_help_collection|a generated file is tracked|help/stratavon.qhc|help"
     "tracked_moc_output|a generated file is tracked|app/moc_Frame.cpp|// generated"
     "tracked_uic_output|a generated file is tracked|app/ui_Frame.h|// generated"
-    "tracked_rcc_output|a generated file is tracked|app/qrc_Themes.cpp|// generated")
+    "tracked_rcc_output|a generated file is tracked|app/qrc_Themes.cpp|// generated"
+    "tracked_screenshot_at_the_root|t2.png: a picture is tracked outside data/|t2.png|picture"
+    "tracked_capture_in_a_page_folder|a picture is tracked outside data/|slope/ui/Circle.JPEG|picture"
+    "tracked_bitmap_in_tests|a picture is tracked outside data/|tests/model/Expected.bmp|picture"
+    "tracked_gif_in_app|a picture is tracked outside data/|app/themes/Spinner.gif|picture"
+    "tracked_drawing_of_the_documents||data/documents/Figure 1.png|picture"
+    "tracked_icon_under_data||data/help/icon.svg|picture")
 endif()
 set(layout_command ${CMAKE_COMMAND} -DSOURCE_DIR=@ROOT@ -P ${CHECK_LAYOUT})
 run_table(layout layout_cases layout_command layout_base)

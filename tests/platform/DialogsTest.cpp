@@ -283,3 +283,53 @@ TEST(PlatformDialogs, MessageTextsAreShownAsPlainTextNeverAsMarkup) {
         }
     }
 }
+
+// Within one command, an error box of a text already shown is not shown
+// again; a question of the same text still is, and so is a warning; after the
+// command the error shows again.
+TEST(PlatformDialogs, AnErrorShowsOnceWhileItsCommandRuns) {
+    TDialogScript script;
+    const QString refused = "THE SOIL PROFILE CANNOT BE ANALYSED";
+    {
+        TErrorsShownOnce once;
+        script.Then(AnswerMessage(TModalResult::OK, refused))
+            .Then(AnswerMessage(TModalResult::OK, "ANOTHER"))
+            .Then(AnswerMessage(TModalResult::Yes, refused))
+            .Then(AnswerMessage(TModalResult::OK, refused));
+        ShowErrorMessage(refused);
+        ShowErrorMessage(refused);
+        ShowErrorMessage("ANOTHER");
+        {
+            TErrorsShownOnce inner;  // a command run by the command
+            ShowErrorMessage(refused);
+        }
+        EXPECT_EQ(MessageDlg(refused, TMsgDlgType::Error, mbYesNo), TModalResult::Yes);
+        ShowWarningMessage(refused);
+        ShowErrorMessage("ANOTHER");
+    }
+    script.Then(AnswerMessage(TModalResult::OK, refused));
+    ShowErrorMessage(refused);
+    const std::vector<TMsgDlgType> types{TMsgDlgType::Error, TMsgDlgType::Error, TMsgDlgType::Error,
+                                         TMsgDlgType::Warning, TMsgDlgType::Error};
+    ASSERT_EQ(script.Shown().size(), types.size()) << script.Transcript().toStdString();
+    for (std::size_t i = 0; i < types.size(); ++i) EXPECT_EQ(script.Shown()[i].Type, types[i]) << i;
+    EXPECT_EQ(script.Shown()[1].Text, "ANOTHER");
+    EXPECT_EQ(script.Problems(), "");
+}
+
+// A box shown beside the control being typed into is answered and recorded
+// as any message box, marked as not holding the keyboard.
+TEST(PlatformDialogs, AnInformationBesideTheTypingIsRecordedAsNotModal) {
+    TDialogScript script;
+    script.Then(AnswerMessage(TModalResult::OK, "MANUALLY")).Then(AnswerMessage(TModalResult::OK, "MANUALLY"));
+    QWidget typing;
+    ShowInformationBeside("INPUT MANUALLY", typing);
+    ShowInformationMessage("INPUT MANUALLY");
+    ASSERT_EQ(script.Shown().size(), 2u);
+    EXPECT_FALSE(script.Shown()[0].Modal);
+    EXPECT_EQ(script.Shown()[0].TextFormat, Qt::PlainText);
+    EXPECT_EQ(script.Shown()[0].Type, TMsgDlgType::Information);
+    EXPECT_EQ(script.Shown()[0].Result, TModalResult::OK);
+    EXPECT_TRUE(script.Shown()[1].Modal);
+    EXPECT_EQ(script.Problems(), "");
+}
