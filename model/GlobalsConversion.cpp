@@ -264,6 +264,7 @@ void ConvertDataToUnitSystem() {
     SlopeXRange = SlopeXMax - SlopeXMin;
     SlopeYRange = SlopeYMax - SlopeYMin;
     Scale(SlopeGridSpacing, L);
+    Scale(SlopeMinFailureDepth, L);
 
     // Phreatic surface (element 0 too); an existing spline is rebuilt on the
     // new points, against the converted ground line.

@@ -258,6 +258,7 @@ double SlopeYMax;
 double SlopeXRange;
 double SlopeYRange;
 double SlopeGridSpacing;
+double SlopeMinFailureDepth;
 bool SlopeGridSpacingStale;
 bool SlopePlotted;
 bool SlopeZoomed;
@@ -565,6 +566,7 @@ void SetGlobalsPagesToLoadValues() {
     SlopeXRange = 0.0;
     SlopeYRange = 0.0;
     SlopeGridSpacing = 0.0;
+    SlopeMinFailureDepth = 0.5;
     SlopeGridSpacingStale = true;
     SlopePlotted = false;
     SlopeZoomed = false;
@@ -614,8 +616,9 @@ void SetGlobalsPagesToLoadValues() {
     SeismicKh = 0.0;
     SeismicKv = 0.0;
     QuasiStaticRatio = 0.0;
-    ResidualFrictionRatio = 0.0;
-    ResidualCohesionRatio = 0.0;
+    // The full strength during shaking, as the ratio edits show at start.
+    ResidualFrictionRatio = 1.0;
+    ResidualCohesionRatio = 1.0;
     LayerLabelFontSize = 11;
     GradeLabelFontSize = 11;
     ZoomFontSize = 11;

@@ -225,6 +225,9 @@ extern TSlopeStabilityMethod SlopeStabilityMethod;  // SSMSimplifiedBishop
 extern double SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax;  // world window of the drawing (ft or m)
 extern double SlopeXRange, SlopeYRange;
 extern double SlopeGridSpacing;
+// The least depth below the ground of the failure surface shown (ft or m):
+// the value typed into "Minimum Failure Depth", converted with the other lengths.
+extern double SlopeMinFailureDepth;
 extern bool SlopeGridSpacingStale;         // True
 extern bool SlopePlotted, SlopeZoomed, SlopePanning;
 // Lines of the section. Cut mode: elements 0..SlopeLineCount-1, element 0 the
@@ -269,7 +272,7 @@ extern bool SlopeSeismicIncluded;
 extern double PGAh, PGAv;
 extern double SeismicKh, SeismicKv;        // QuasiStaticRatio x PGAh, QuasiStaticRatio x PGAv
 extern double QuasiStaticRatio;
-extern double ResidualFrictionRatio, ResidualCohesionRatio;
+extern double ResidualFrictionRatio, ResidualCohesionRatio;  // 1 each: the full strength during shaking
 extern int LayerLabelFontSize, GradeLabelFontSize, ZoomFontSize;  // 11 each
 // Mouse-editor and table state of the slope page
 extern bool SlopePointHit, MovingSlopePoint, PhreaticPointHit, HitPointIsFirstOfFill, HitPointIsLastOfFill,

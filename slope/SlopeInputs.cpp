@@ -52,6 +52,15 @@ bool MaterialOfName(const std::string& Name, TMaterial& Material) {
 
 }  // namespace
 
+bool IsResidualRatio(TSeismicField Field) {
+    return Field == TSeismicField::ResidualFriction || Field == TSeismicField::ResidualCohesion;
+}
+
+void CheckResidualRatios(const TSeismicInputs& In) {
+    if (!(In.ResidualFrictionRatio > 0.0)) RaiseProgramError(ResidualFrictionMessage);
+    if (!(In.ResidualCohesionRatio > 0.0)) RaiseProgramError(ResidualCohesionMessage);
+}
+
 const char* SeismicFieldMessage(TSeismicField Field) {
     switch (Field) {
         case TSeismicField::HorizontalPGA: return PGAhMessage;
@@ -74,6 +83,8 @@ double SeismicFieldValue(TSeismicField Field, const std::string& Text) {
     const TFieldReading r = ReadNumberField(Text, message);
     if (!r.Value || *r.Value < 0.0) RaiseProgramError(message);
     const double v = *r.Value;
+    // A residual ratio of 0 leaves the soil no strength while it shakes.
+    if (IsResidualRatio(Field) && !(v > 0.0)) RaiseProgramError(message);
     const double most = SeismicFieldMaximum(Field);
     if (v > most) {
         const std::string what = message.substr(0, message.find(" Must"));

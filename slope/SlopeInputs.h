@@ -34,10 +34,13 @@ const char* SeismicFieldMessage(TSeismicField Field);
 // The largest value of a field: 5 g for the peak ground accelerations, 1 for
 // the quasi-static and residual ratios.
 double SeismicFieldMaximum(TSeismicField Field);
-// A seismic value or ratio typed as Text: a number of at least 0 (0 is
-// accepted), else the field's message is raised; above its maximum it is
-// refused with "<input> Must Not Exceed 5 g" or "... Must Not Exceed 1".
+// A seismic value or ratio typed as Text: a number of at least 0 for the
+// accelerations and the quasi-static ratio, above 0 for the residual ratios,
+// else the field's message is raised; above its maximum it is refused with
+// "<input> Must Not Exceed 5 g" or "... Must Not Exceed 1".
 double SeismicFieldValue(TSeismicField Field, const std::string& Text);
+// True for the two residual strength ratios.
+bool IsResidualRatio(TSeismicField Field);
 
 struct TSeismicInputs {
     double PGAh = 0.0, PGAv = 0.0, QuasiStaticRatio = 0.0;
@@ -51,6 +54,9 @@ struct TSeismicInputs {
 // unchecked; the first refused text raises its message. Nothing is written
 // back into the fields.
 TSeismicInputs ValidateSeismicInputs(const TFieldTexts<TSeismicField>& Texts, const TSeismicInputs& Stored);
+// The residual ratios about to be used, whether typed or stored: one of 0 or
+// less raises its field's message.
+void CheckResidualRatios(const TSeismicInputs& In);
 
 // ---- the drawing and the shown failure surface ----------------------------------
 

@@ -184,6 +184,7 @@ void StoreSeismicInputs(const TSlopePageControls& w) {
     const std::initializer_list<TSeismicField> all = {SF::HorizontalPGA, SF::VerticalPGA, SF::QuasiStaticShare,
                                                       SF::ResidualFriction, SF::ResidualCohesion};
     const TSeismicInputs in = ValidateSeismicInputs(SeismicTexts(w, all), StoredSeismicInputs());
+    CheckResidualRatios(in);
     ClearSeismicTyped(w, all);
     PGAh = in.PGAh;
     PGAv = in.PGAv;
@@ -493,6 +494,8 @@ void TSlopePage::BuildSlopePage() {
     l = subPage(TSSurfaceLoads, "TSSurfaceLoads", "Surface Loads");
     SGRSurfaceLoads = NewSlopeGrid(TSSurfaceLoads, "SGRSurfaceLoads", 7, 3, 2, 1);
     SGRSurfaceLoads->SetEditorAlignment(Qt::AlignCenter);
+    // Tab moves from cell to cell, so a load's numbers are typed in a row.
+    SGRSurfaceLoads->SetOption(TStringGrid::goTabs, true);
     l->addWidget(SGRSurfaceLoads, 1);
     v = buttons(l);
     BBTNAddSlopeSurfaceLoad = NewSlopeButton(TSSurfaceLoads, "BBTNAddSlopeSurfaceLoad", "Add Surface Load");
@@ -810,7 +813,7 @@ void TSlopePage::BBTNSlopeFactorOfSafetyClick() {
         if (!ok) return;
     }
     if (SlopeSeismicIncluded) CBSlopeSeismicLoadsClick();
-    const std::optional<double> minDepth = ReadMinimumFailureDepth(SlopeFieldTexts(*this));
+    const std::optional<double> minDepth = MinimumFailureDepthInUse();
 
     const TScopedValue running(fSlopeSearchRunning, true);
     const platform::TWaitCursor waitCursor;
@@ -946,8 +949,25 @@ void TSlopePage::EDTResidualCohesionRatioChange() {
     ClearSeismicTyped(*this, {SF::ResidualCohesion});
 }
 
+std::optional<double> TSlopePage::MinimumFailureDepthInUse() {
+    QLineEdit& e = *EDTMinSlopeDepth;
+    if (e.text().trimmed().isEmpty()) return std::nullopt;
+    if (slope_limits::Changed(e)) {
+        if (const std::optional<double> typed = ReadMinimumFailureDepth(SlopeFieldTexts(*this)))
+            SlopeMinFailureDepth = *typed;
+        slope_limits::MarkShown(e);
+    }
+    return SlopeMinFailureDepth;
+}
+
+void TSlopePage::ShowMinimumFailureDepth() {
+    if (EDTMinSlopeDepth->text().trimmed().isEmpty()) return;
+    const QSignalBlocker quiet(EDTMinSlopeDepth);
+    slope_limits::Show(*EDTMinSlopeDepth, SlopeMinFailureDepth);
+}
+
 void TSlopePage::EDTMinSlopeDepthChange() {
-    const std::optional<double> depth = ReadMinimumFailureDepth(SlopeFieldTexts(*this));
+    const std::optional<double> depth = MinimumFailureDepthInUse();
     if (FailureSurfaces.empty() || FailureSurfaceCount <= 0) {
         PlotSlopes();
         return;
@@ -1074,7 +1094,9 @@ void TSlopePage::PageControl4Change() {
 
 void TSlopePage::WriteSlopePageDefaults() {
     const bool si = IsSI();
+    SlopeMinFailureDepth = si ? 0.15 : 0.5;
     EDTMinSlopeDepth->setText(ui_text::Normalized(si ? "0.15" : "0.5"));
+    slope_limits::MarkShown(*EDTMinSlopeDepth);
     EDTSlopeGridSpacing->setText(ui_text::Normalized(si ? "0.5" : "1"));
     LblFailureCircleXYR->setText(QString());
 }
@@ -1205,6 +1227,8 @@ void TSlopePage::RefreshSlopePage() {
 // ---------------------------------------------------------------------------
 
 void TSlopePage::SlopeUnitSwitchRefill() {
+    // The minimum depth is the page's own input, with or without a slope.
+    ShowMinimumFailureDepth();
     if (SlopeLineCount <= 0) return;
     // The point table, at the rows the table keeps its points (row r, point
     // r - 1), under headers in the new length unit.

@@ -410,6 +410,31 @@ void TSlopePage::ValidateGridSlopeFillGeotechnicalData(bool& bSuccess) {
 // The load table
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The keys that move the current cell or only hold a modifier.
+bool MovesBetweenCells(int Key) {
+    switch (Key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 void TSlopePage::FillSurfaceLoadTable() {
     TStringGrid& g = *SGRSurfaceLoads;
     const int n = int(SlopeSurfaceLoads.size());
@@ -434,9 +459,12 @@ void TSlopePage::SGRSurfaceLoadsKeyDown(int&, Qt::KeyboardModifiers) {
     GridEditRow = SGRSurfaceLoads->Row();
 }
 
-void TSlopePage::SGRSurfaceLoadsKeyUp(int&, Qt::KeyboardModifiers) {
+void TSlopePage::SGRSurfaceLoadsKeyUp(int& Key, Qt::KeyboardModifiers) {
     GridPointedCol = SGRSurfaceLoads->Col();
     GridPointedRow = SGRSurfaceLoads->Row();
+    // A key that only moved to this cell has typed nothing into it: its text
+    // is not taken again (the left pressure would reset the right one).
+    if (MovesBetweenCells(Key)) return;
     // The orientation is chosen with the mouse only.
     if (GridPointedCol == load_grid::Orientation) return;
     GridSlopeFillSurfaceLoadData();

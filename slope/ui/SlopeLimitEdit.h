@@ -1,5 +1,5 @@
 #pragma once
-// The drawing-limit edits of the slope page. Code shows a limit of the model
+// The drawing-limit and minimum-depth edits of the slope page. Code shows a limit of the model
 // in its edit with two decimals and remembers the text it wrote; the limit is
 // read back from the edit only when the edit holds another text (the user's),
 // so a stored limit is never replaced by its rounded text, nor by the old
@@ -18,6 +18,9 @@ inline void Show(QLineEdit& edit, double value) {
     edit.setText(text);
     edit.setProperty(kShownProperty, text);
 }
+
+// The text the edit holds counts as shown by code (read and stored).
+inline void MarkShown(QLineEdit& edit) { edit.setProperty(kShownProperty, edit.text()); }
 
 // True when the edit holds a text other than the one code last showed in it.
 inline bool Changed(const QLineEdit& edit) {

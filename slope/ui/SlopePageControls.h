@@ -7,6 +7,7 @@
 #include <QtCore/qnamespace.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "model/Globals.h"
 #include "platform/ControlTypes.h"
@@ -176,6 +177,12 @@ private:
     void ResetSlopePointTable(const TSlopeLineObj& Line);
     void AppendSlopePointRow(tD2Point P);
     void WriteSlopeLimitEdits();
+    // The least depth of the failure surface shown: none for a blank edit;
+    // the text typed since the depth was last shown is read and stored (a
+    // negative depth is refused), else the stored depth stands.
+    std::optional<double> MinimumFailureDepthInUse();
+    // The edit shows the stored depth with two decimals (a blank one stays blank).
+    void ShowMinimumFailureDepth();
     void DrawDigitisedPoint(tD2Point P, std::uint32_t Color, bool LineTo);
     std::uint32_t DigitisingColor(int Line) const;
     // The orientation popup of the load table: the item chosen (0 .. 5).

@@ -51,8 +51,9 @@ TEST(SeismicInputs, EveryRefusedValueNamesItsInput) {
     EXPECT_DOUBLE_EQ(in.Kv(), 0.02);
     EXPECT_DOUBLE_EQ(in.ResidualFrictionRatio, 0.8);
     EXPECT_DOUBLE_EQ(in.ResidualCohesionRatio, 0.6);
-    // Zero passes every test.
-    EXPECT_EQ(Refusal([] { ReadSeismic(Seismic("0", "0", "0", "0", "0")); }), "");
+    // Zero passes for the accelerations and the quasi-static ratio; a
+    // residual ratio of 0 would leave no strength while the ground shakes.
+    EXPECT_EQ(Refusal([] { ReadSeismic(Seismic("0", "0", "0", "1", "1")); }), "");
     struct Case {
         TFieldTexts<TSeismicField> texts;
         const char* message;
@@ -65,6 +66,10 @@ TEST(SeismicInputs, EveryRefusedValueNamesItsInput) {
         {Seismic("0.1", "0", "-0.5", "0", "0"), QuasiStaticRatioMessage},
         {Seismic("0.1", "0", "0.5", "-1", "0"), ResidualFrictionMessage},
         {Seismic("0.1", "0", "0.5", "1", "-1"), ResidualCohesionMessage},
+        {Seismic("0.1", "0", "0.5", "0", "1"), ResidualFrictionMessage},
+        {Seismic("0.1", "0", "0.5", "-0", "1"), ResidualFrictionMessage},
+        {Seismic("0.1", "0", "0.5", "1", "0.000"), ResidualCohesionMessage},
+        {Seismic("0.1", "0", "0.5", "0.001", "1e-300"), ""},
         {Seismic("-1", "-1", "-1", "-1", "-1"), PGAhMessage},  // the first in the page's order
         // Physical ranges: a peak acceleration beyond 5 g, a ratio above 1
         // (kh from 1e200 would be infinite).
@@ -78,6 +83,13 @@ TEST(SeismicInputs, EveryRefusedValueNamesItsInput) {
     EXPECT_EQ(Refusal([] { ReadSeismic(Seismic("5", "5", "1", "1", "1")); }), "");
     for (const Case& c : cases)
         EXPECT_EQ(Refusal([&] { ReadSeismic(c.texts); }), c.message) << *c.texts[TSeismicField::HorizontalPGA] << *c.texts[TSeismicField::VerticalPGA];
+    // The ratios about to be used, stored rather than typed (a document may
+    // hold 0): the same refusals.
+    EXPECT_EQ(Refusal([] { CheckResidualRatios({0.1, 0.0, 0.5, 0.0, 1.0}); }), ResidualFrictionMessage);
+    EXPECT_EQ(Refusal([] { CheckResidualRatios({0.1, 0.0, 0.5, 1.0, -0.5}); }), ResidualCohesionMessage);
+    EXPECT_EQ(Refusal([] { CheckResidualRatios({0.1, 0.0, 0.5, 0.8, 0.6}); }), "");
+    // A default reading uses the full strength.
+    EXPECT_EQ(Refusal([] { CheckResidualRatios(TSeismicInputs{}); }), "");
 }
 
 TEST(SeismicInputs, AnUnchangedFieldKeepsItsStoredValue) {
