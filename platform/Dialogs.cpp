@@ -16,9 +16,12 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -436,6 +439,19 @@ void ShowInformationBeside(const QString& text, QWidget& typing) {
     auto* box = new QMessageBox(QMessageBox::Information, rec.Caption, text, QMessageBox::Ok, typing.window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
+    // Below the control typed into (above it near the bottom of the screen),
+    // so that what is typed stays in sight.
+    box->adjustSize();
+    const QRect typed(typing.mapToGlobal(QPoint(0, 0)), typing.size());
+    constexpr int kGap = 12;
+    QPoint at(typed.left(), typed.bottom() + kGap);
+    if (const QScreen* screen = typing.screen()) {
+        const QRect area = screen->availableGeometry();
+        if (at.y() + box->height() > area.bottom()) at.setY(typed.top() - kGap - box->height());
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - box->width())));
+        at.setY(std::max(at.y(), area.top()));
+    }
+    box->move(at);
     ShowBesideTyping(*box, typing);
 }
 
