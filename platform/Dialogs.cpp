@@ -16,10 +16,13 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QtGlobal>
 #include <memory>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -457,6 +460,19 @@ void ShowInformationBeside(const QString& text, QWidget& typing) {
     QMessageBox* box = made.release();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
+    // Below the control typed into (above it near the bottom of the screen),
+    // so that what is typed stays in sight.
+    box->adjustSize();
+    const QRect typed(typing.mapToGlobal(QPoint(0, 0)), typing.size());
+    constexpr int kGap = 12;
+    QPoint at(typed.left(), typed.bottom() + kGap);
+    if (const QScreen* screen = typing.screen()) {
+        const QRect area = screen->availableGeometry();
+        if (at.y() + box->height() > area.bottom()) at.setY(typed.top() - kGap - box->height());
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - box->width())));
+        at.setY(std::max(at.y(), area.top()));
+    }
+    box->move(at);
     ShowBesideTyping(*box, typing);
 }
 

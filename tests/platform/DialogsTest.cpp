@@ -4,10 +4,15 @@
 #include "tests/platform/QtPrinters.h"
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -332,4 +337,36 @@ TEST(PlatformDialogs, AnInformationBesideTheTypingIsRecordedAsNotModal) {
     EXPECT_EQ(script.Shown()[0].Result, TModalResult::OK);
     EXPECT_TRUE(script.Shown()[1].Modal);
     EXPECT_EQ(script.Problems(), "");
+}
+
+// Without a script the box is a real window beside the edit being typed
+// into: no modal window opens, the edit keeps the keyboard and every key
+// typed after the box showed reaches it; the box's OK closes it.
+TEST(PlatformDialogs, AnInformationBesideTheTypingLeavesTheKeysInTheEdit) {
+    ASSERT_EQ(TDialogScript::Active(), nullptr);
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    window.resize(400, 200);
+    window.show();
+    window.activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), '1');
+    ShowInformationBeside("INPUT MANUALLY", *edit);
+    QApplication::processEvents();
+    QPointer<QMessageBox> box;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible() && b->text() == "INPUT MANUALLY") box = b;
+    ASSERT_TRUE(box) << "the box shows";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_GE(box->geometry().top(), edit->mapToGlobal(QPoint(0, edit->height())).y()) << "below the edit";
+    for (char c : {'0', '0', '0'}) QTest::keyClick(QApplication::focusWidget(), c);
+    EXPECT_EQ(edit->text(), "1000");
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull()) << "OK closes the box";
 }
