@@ -676,6 +676,7 @@ TEST_F(PileGroupPageTest, EditsAreJudgedWhenLeftNotPerKey) {
                 EXPECT_EQ(script->Shown().size(), shown) << c.Edit << " after " << std::string(c.Text, k + 1);
             }
             EXPECT_EQ(e->text(), QString::fromLatin1(c.Text)) << c.Edit;
+            if (&c == &cases[0]) Shots(g, "pilegroup-typing", {QSize(1280, 800), QSize(1920, 1080)});
             Leave(e);
             EXPECT_EQ(script->Shown().size(), shown) << c.Edit << ": " << script->Transcript().toStdString();
             EXPECT_TRUE(g.ValidationMessage().isEmpty()) << c.Edit << ": " << g.ValidationMessage().toStdString();
@@ -735,6 +736,7 @@ TEST_F(PileGroupPageTest, SpacingsBelowThePileWidthAreRefused) {
             EXPECT_EQ(PileSpacingY, sy) << c.Edit;
             EXPECT_EQ(PileCapWidth, width) << c.Edit;
             EXPECT_EQ(PileGroupRows, rows) << c.Edit;
+            if (&c == &cases[0]) Shots(g, "pilegroup-overlap", {QSize(1280, 800), QSize(1920, 1080)});
             user_driver::ClickOn(*g.BBTNPileAxialDesign);
             EXPECT_TRUE(g.isVisible()) << c.Edit;
             EXPECT_FALSE(GroupAxialDone) << c.Edit;

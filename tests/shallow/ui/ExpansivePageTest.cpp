@@ -239,6 +239,14 @@ TEST_F(ExpansivePageTest, ThePressureModeIsCheckedAtItsAllowedPressure) {
         (fails ? failing : passing)++;
     }
     EXPECT_GT(failing + passing, 0);
+    // Pictures at both screen sizes (written with STRATAVON_SCREENSHOT_DIR set); every control whole.
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        w.setWindowState(Qt::WindowNoState);
+        w.setFixedSize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        SaveScreenshot(w, ("expansive-pressure-mode-" + std::to_string(size.width()) + ".png").c_str());
+    }
 }
 
 TEST_F(ExpansivePageTest, AfterOnlyThePileDesignOpensOnThePiles) {

@@ -753,6 +753,12 @@ TEST_F(FootingWindowTest, OnlyAcceptedStrengthsAreStored) {
             }
             PressEnter(last);
             EXPECT_EQ(e->text(), QString::fromLatin1(c.Text)) << "the refused text stays to be mended";
+            if (&c == &cases[0])
+                for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+                    f.resize(size);
+                    QApplication::processEvents();
+                    SaveScreenshot(f, ("footing-refused-strength-" + std::to_string(size.width()) + ".png").c_str());
+                }
         });
         EXPECT_EQ(script->Pending(), 0) << c.Text << ": " << script->Transcript().toStdString();
         EXPECT_EQ(FootingConcreteStrength, c.Concrete) << c.Edit << " " << c.Text;

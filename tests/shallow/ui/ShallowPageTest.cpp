@@ -491,6 +491,14 @@ TEST_F(ShallowPageTest, PressureModeShowsTheAllowedPressure) {
     const auto lines = FileLines(TempFootingBCPath);
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[5].substr(0, 20), "5.0;5.0;3.0;3.0;300.");
+    // Pictures at both screen sizes (written with STRATAVON_SCREENSHOT_DIR set); every control whole.
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        w.setWindowState(Qt::WindowNoState);
+        w.setFixedSize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        SaveScreenshot(w, ("shallow-pressure-mode-" + std::to_string(size.width()) + ".png").c_str());
+    }
     // The row's structural design gets the pressure the footing is designed for.
     script->Then(platform::AnswerWindow(QStringLiteral("FRMFootingStructuralDesign"), TModalResult::Close));
     RightClickRow(BC(), 2);
