@@ -115,7 +115,9 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
                  if (converted) ConvertFootingStrengths(UnitSystem);
              }},
         // The check shown runs again.
-        {.Page = "Gravity and cantilever walls", .AfterReturn = [](TFRMMain& w, bool) { w.GravityWallsUnitsChanged(); }},
+        {.Page = "Gravity and cantilever walls",
+         .BeforeSwitch = [](TFRMMain& w, bool) { w.GravityWallsUnitSwitchStart(); },
+         .AfterReturn = [](TFRMMain& w, bool) { w.GravityWallsUnitsChanged(); }},
         {.Page = "Slope stability", .AfterReturn = [](TFRMMain& w, bool) { w.SlopeUnitSwitchRefill(); }},
     };
 

@@ -323,10 +323,20 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     const double Ob = In.IgnoreBackfill1 ? 0.0 : H0;
     R.LoadInclination = RadiansToDegrees(
         std::atan(Quotient(R.Pa + R.Psurch + Fkh - R.Pp, V, "THE WALL HAS NO WEIGHT ON ITS BASE")));
-    R.Eccentricity = std::fabs(
-        Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, V, "THE WALL HAS NO WEIGHT ON ITS BASE") + e0);
+    // Measured from the centre of the base, positive towards the toe.
+    const double signedEccentricity =
+        Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, V, "THE WALL HAS NO WEIGHT ON ITS BASE") + e0;
+    R.Eccentricity = std::fabs(signedEccentricity);
     const double e = R.Eccentricity;
     if (!(BB > 0.0)) Fail("THE BASE WIDTH BB MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
+    // A resultant at or beyond the edge of the base leaves no base to bear
+    // or settle: the wall overturns, and the check ends with the results it has.
+    if (ResultantOutsideBase(e, BB)) {
+        RequirePhysicalWallResults(kWall, R);
+        R.Status = TWallCheckStatus::ResultantOutsideBase;
+        R.Message = ResultantOutsideBaseMessage(signedEccentricity, BB, "BB", In.Profile.UnitSystem);
+        return R;
+    }
     TShallowFoundation base(In.Profile, BB, In.WallWidth, H0, Ob, e, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi,
                             ex.Phi, ex.Cohesion, g1, ex.Gamma, In.BearingFactorOfSafety);
     base.UltimateCapacity *= (BB - 2.0 * e) / BB;
@@ -360,6 +370,11 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
 
 TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& In, const TCantileverWallResult& R) {
     TWallOutcomeTexts t = SharedWallOutcomeTexts(In, R);
+    // A wall that overturns has no settlement or inclination of its base.
+    if (R.Status == TWallCheckStatus::ResultantOutsideBase) {
+        t.BaseSettlement = std::string();
+        t.BaseInclination = std::string();
+    }
     if (R.SettlementComputed) t.BaseSettlement = FloatToTextFixed(R.Settlement, 5, 2);
     if (R.InclinationComputed) t.BaseInclination = FloatToTextFixed(R.Inclination, 8, 7);
     if (R.HKReplaced) t.HK = "0";

@@ -270,13 +270,22 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     if (vertical == 0.0) Fail("THE WALL HAS NO WEIGHT ON ITS BASE");
     R.LoadInclination = RadiansToDegrees(std::atan(Quotient(R.Pa + R.Pq + Fkh - R.Pp, vertical,
                                                             "THE WALL HAS NO WEIGHT ON ITS BASE")));
-    R.Eccentricity =
-        std::fabs(Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, vertical, "THE WALL HAS NO WEIGHT ON ITS BASE") +
-                  ew);
+    // Measured from the centre of the base, positive towards the toe.
+    const double signedEccentricity =
+        Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, vertical, "THE WALL HAS NO WEIGHT ON ITS BASE") + ew;
+    R.Eccentricity = std::fabs(signedEccentricity);
     if (!(L1 > 0.0)) Fail("THE BASE WIDTH L1 MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
     // A wall whose own weight acts beyond its base tips over by itself.
     if (!(xBar > 0.0 && xBar < L1))
         Fail("THE WEIGHT OF THE WALL ACTS OUTSIDE ITS BASE: CHECK THE ANGLE ALPHA AND THE WIDTHS L1 AND T1");
+    // A resultant at or beyond the edge of the base leaves no base to bear:
+    // the wall overturns, and the check ends with the results it has.
+    if (ResultantOutsideBase(R.Eccentricity, L1)) {
+        RequirePhysicalWallResults(kWall, R);
+        R.Status = TWallCheckStatus::ResultantOutsideBase;
+        R.Message = ResultantOutsideBaseMessage(signedEccentricity, L1, "L1", In.Profile.UnitSystem);
+        return R;
+    }
     TShallowFoundation base(In.Profile, L1, In.WallWidth, H0, Ob, R.Eccentricity, 0.0, R.LoadInclination, 0.0,
                             In.Backfill1Phi, In.ExistingPhi, In.ExistingC, In.Backfill1Gamma, In.ExistingGamma,
                             In.BearingFactorOfSafety);

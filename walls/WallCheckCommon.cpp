@@ -125,6 +125,27 @@ double WallCheckQuotient(const char* Wall, double Numerator, double Denominator,
     return value;
 }
 
+std::string ResultantOutsideBaseMessage(double SignedEccentricity, double BaseWidth, const char* BaseName,
+                                        uint8_t Units) {
+    const double e = std::fabs(SignedEccentricity), half = BaseWidth / 2.0;
+    const bool beyond = e > half;
+    // Enough decimals that an eccentricity just beyond the edge does not read
+    // as equal to it.
+    constexpr int kLeastDigits = 2, kMostDigits = 6, kPrecision = 15;
+    int digits = kLeastDigits;
+    while (beyond && digits < kMostDigits &&
+           FloatToTextFixed(e, kPrecision, digits) == FloatToTextFixed(half, kPrecision, digits))
+        ++digits;
+    const std::string unit = LengthUnitLabel(Units);
+    const bool towardsToe = SignedEccentricity >= 0.0;
+    return std::string("THE RESULTANT OF THE FORCES ON THE BASE ") +
+           (beyond ? "FALLS OUTSIDE THE BASE" : "ACTS AT THE EDGE OF THE BASE") + ": ITS ECCENTRICITY OF " +
+           FloatToTextFixed(e, kPrecision, digits) + " " + unit + (beyond ? " EXCEEDS" : " EQUALS") +
+           " HALF THE BASE WIDTH " + BaseName + ", " + FloatToTextFixed(half, kPrecision, digits) + " " + unit +
+           "; THE WALL OVERTURNS ABOUT ITS " + (towardsToe ? "TOE" : "HEEL") +
+           " AND ITS BEARING CANNOT BE CHECKED. WIDEN THE BASE OR REDUCE THE OVERTURNING LOADS";
+}
+
 void RequireCohesionlessForWedge(TWallSolutionMethod Method, double Backfill1C, double Backfill2C) {
     const bool cohesive = Backfill1C > kCohesionlessLimit || Backfill2C > kCohesionlessLimit;
     if (cohesive && Method == TWallSolutionMethod::Coulomb) RaiseProgramError(kCoulombCohesiveMessage);

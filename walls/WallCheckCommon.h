@@ -21,8 +21,11 @@ enum class TWallSolutionMethod { Coulomb, Rankine, MononobeOkabe, Pantelidis, Ma
 // after SeismicNoRealSolution the eight force, moment and factor-of-safety
 // edits are emptied. Stopped marks the result of a run that an error ended
 // after all its inputs had passed their rules: committing it stores the
-// inputs and marks the wall checked, and nothing else.
-enum class TWallCheckStatus { Evaluated, CoulombNoSolution, SeismicNoRealSolution, Stopped };
+// inputs and marks the wall checked, and nothing else. ResultantOutsideBase
+// ends a run whose resultant on the base acts at or beyond the edge of the
+// base (the wall overturns): the thrusts, sliding and overturning are shown,
+// the bearing edits are emptied and Message says why, in an error box.
+enum class TWallCheckStatus { Evaluated, CoulombNoSolution, SeismicNoRealSolution, Stopped, ResultantOutsideBase };
 
 inline constexpr const char* kCoulombNoSolutionMessage =
     "THE COULOMB METHOD COULD NOT CONVERGE TO A REALISTIC SOLUTION.  POSSIBLY BECAUSE THE ANGLE \u0392\u0395\u03A4\u0391 "
@@ -165,6 +168,17 @@ void RequireRule(bool Holds, const char* Message);
 // Numerator / Denominator, raising RaiseWallCheckError(Wall, What) for a zero
 // denominator or a quotient that is not finite.
 double WallCheckQuotient(const char* Wall, double Numerator, double Denominator, const char* What);
+
+// The message of a resultant that acts at or beyond the edge of the base:
+// its eccentricity against half the base width, both in the length unit of
+// Units, and the edge the wall turns about. SignedEccentricity is measured
+// from the centre of the base, positive towards the toe; BaseName names the
+// base width ("L1", "BB").
+std::string ResultantOutsideBaseMessage(double SignedEccentricity, double BaseWidth, const char* BaseName,
+                                        uint8_t Units);
+// Whether a resultant at the eccentricity e (its size) leaves the base of
+// width B no width in contact: e >= B / 2.
+inline bool ResultantOutsideBase(double Eccentricity, double BaseWidth) { return !(Eccentricity < BaseWidth / 2.0); }
 
 // Cohesive backfill (either backfill above kCohesionlessLimit) with Coulomb or
 // Mononobe-Okabe raises the method's message.
@@ -320,7 +334,8 @@ TWallOutcomeTexts SharedWallOutcomeTexts(const TInput& In, const TResult& R) {
     t.OverturningMoment = FloatToTextFixed(R.OverturningMoment, 10, 1);
     t.ResistingMoment = FloatToTextFixed(R.ResistingMoment, 10, 1);
     t.OverturnFactorOfSafety = FloatToTextFixed(R.OverturnFS, 10, 2);
-    t.BCFS = FloatToTextFixed(R.BearingFS, 6, 2);
+    // A wall that overturns has no bearing figure.
+    if (R.Status != TWallCheckStatus::ResultantOutsideBase) t.BCFS = FloatToTextFixed(R.BearingFS, 6, 2);
     if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);
     if (R.H0Replaced) t.H0 = "0";
     return t;

@@ -80,6 +80,9 @@ public:
     // Entering the page: the sub-page's button and help context, and the unit
     // defaults of the sub-page shown while its wall has not been checked.
     void GravityWallsPageEntry();
+    // Before a change of units: the numbers the edits show, typed or written,
+    // into the variables the change converts or keeps.
+    void GravityWallsUnitSwitchStart();
     // After a change of units: the edits rewritten from the converted
     // variables and the check of the sub-page shown run again, its errors
     // discarded.
@@ -94,4 +97,8 @@ private:
     bool GravityWallsShown() const;
 
     TPageServices& Services_;
+    // A change of units is under way (between its start and its refill), and
+    // which edits held numbers in the old units when it started.
+    bool fUnitSwitchUnderWay = false;
+    bool fGravityNumbersTaken = true, fCantileverNumbersTaken = true, fSharedNumbersTaken = true;
 };

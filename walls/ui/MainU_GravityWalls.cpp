@@ -35,12 +35,14 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QVariant>
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,12 +74,42 @@ constexpr int kSoilPrecision = 8, kSoilDigits = 2, kFrictionDigits = 3;
 constexpr int kInputDigits = 5;
 constexpr int kOutcomeDigits = 8;
 
+// A number the program writes into an edit is kept with the text it shows,
+// so that the edit, while it still shows that text, stands for the number
+// itself and is never read back from its rounded text. Typing forgets it.
+constexpr const char* kShownValueProperty = "wallShownValue";
+constexpr const char* kShownTextProperty = "wallShownText";
+
+void ForgetShownValue(QLineEdit* e) { e->setProperty(kShownTextProperty, QVariant()); }
+
+void KeepShownValue(QLineEdit* e, double v) {
+    e->setProperty(kShownValueProperty, v);
+    e->setProperty(kShownTextProperty, e->text());
+}
+
+// The number the program wrote, while the edit shows its text.
+std::optional<double> WrittenValue(const QLineEdit* e) {
+    const QVariant text = e->property(kShownTextProperty);
+    if (!text.isValid() || text.toString() != e->text()) return std::nullopt;
+    return e->property(kShownValueProperty).toDouble();
+}
+
+// The number an edit shows: the one the program wrote, or the typed text
+// read as a number (empty when it is none).
+std::optional<double> ShownValue(const QLineEdit* e) {
+    if (const std::optional<double> v = WrittenValue(e)) return v;
+    double typed = 0.0;
+    if (TryTextToFloat(NormalizeDecimalSeparator(S(e->text())), typed)) return typed;
+    return std::nullopt;
+}
+
 // The page's edits are number edits sized for their digits.
 QLineEdit* NewWallNumberEdit(QWidget* parent, const char* name, const QString& text, const char* hint,
                              int digits = kInputDigits) {
     auto* e = new TWallNumberEdit(digits, text, parent);
     e->setObjectName(QString::fromLatin1(name));
     if (hint) SetControlHint(e, QString::fromUtf8(hint));
+    QObject::connect(e, &QLineEdit::textEdited, e, [e] { ForgetShownValue(e); });
     return e;
 }
 
@@ -144,6 +176,11 @@ constexpr TFieldTable<TWallField, QLineEdit* C::*> kWallFieldEdits({
 bool ReadField(TGravityWallsPage& w, TWallField Field, double& Value,
                const std::optional<TFieldReplacement>& Negative = {}) {
     QLineEdit* e = GravityWallsFieldEdit(w, Field);
+    // A number the program wrote and the edit still shows is taken as it is.
+    if (const std::optional<double> written = WrittenValue(e); written && !(Negative && *written < 0.0)) {
+        Value = *written;
+        return true;
+    }
     const std::string text = NormalizeDecimalSeparator(S(e->text()));
     const std::string message = WallNumberMessage(Field);
     const TFieldReading r = Negative ? ReadNumberField(text, message, *Negative) : ReadNumberField(text, message);
@@ -297,7 +334,9 @@ TResult RunWallCheck(TIn& In, FRun run, FCommit commit, FRead onInputsRead) {
 // The outcome edits both sub-pages share; each sub-page keeps the texts of
 // its own last check (a property of its page) and shows only those.
 constexpr const char* kOutcomeTextsProperty = "wallOutcomeTexts";
-// The unit system whose defaults a sub-page's edits hold.
+// The unit system in which a sub-page's edits (or, on the page, the panels
+// both sub-pages share) hold their numbers: that of their defaults, or of the
+// last change of units.
 constexpr const char* kDefaultsUnitsProperty = "wallDefaultsUnits";
 
 std::vector<QLineEdit*> OutcomeEdits(TGravityWallsPage& w) {
@@ -346,20 +385,29 @@ void EmptyOutcome(TGravityWallsPage& w) {
     KeepOutcome(w);
 }
 
-// A failed status: its error box (after SeismicNoRealSolution the outcome is
-// emptied first); true when the run was evaluated.
-bool ShowStatus(TGravityWallsPage& w, TWallCheckStatus Status, const std::string& Message) {
-    if (Status == TWallCheckStatus::Evaluated) return true;
+// The outcome of a run and its status: an evaluated run, and a wall that
+// overturns (its bearing edits empty), show their texts; every status but
+// Evaluated then shows its error box (after SeismicNoRealSolution the outcome
+// is emptied first).
+void ShowRun(TGravityWallsPage& w, TWallCheckStatus Status, const std::string& Message,
+             const TWallOutcomeTexts& Texts) {
+    if (Status == TWallCheckStatus::Evaluated || Status == TWallCheckStatus::ResultantOutsideBase)
+        ShowOutcome(w, Texts);
+    if (Status == TWallCheckStatus::Evaluated) return;
     if (Status == TWallCheckStatus::SeismicNoRealSolution) EmptyOutcome(w);
     platform::ShowErrorMessage(Q(Message));
-    return false;
 }
 
 void ShowExistingSoil(TGravityWallsPage& w, const TExistingSoil& soil) {
-    w.EdtExistingUnitWeight->setText(Fixed(soil.Gamma, kSoilPrecision, kSoilDigits));
-    w.EdtExistingCohesion->setText(Fixed(soil.Cohesion, kSoilPrecision, kSoilDigits));
-    w.EdtExistingFrictionAngle->setText(Fixed(soil.Phi, kSoilPrecision, kSoilDigits));
+    const std::pair<QLineEdit*, double> shown[] = {{w.EdtExistingUnitWeight, soil.Gamma},
+                                                   {w.EdtExistingCohesion, soil.Cohesion},
+                                                   {w.EdtExistingFrictionAngle, soil.Phi}};
+    for (const auto& [e, v] : shown) {
+        e->setText(Fixed(v, kSoilPrecision, kSoilDigits));
+        KeepShownValue(e, v);
+    }
     w.EdtGWBaseFrictionCoefficient->setText(Fixed(soil.BaseFriction, kSoilPrecision, kFrictionDigits));
+    KeepShownValue(w.EdtGWBaseFrictionCoefficient, soil.BaseFriction);
 }
 
 // ---------------------------------------------------------------------------
@@ -368,10 +416,17 @@ void ShowExistingSoil(TGravityWallsPage& w, const TExistingSoil& soil) {
 
 // Writes a text into an edit; its change handler, when it has one, runs.
 void Put(QLineEdit* e, const QString& text, const platform::THandler& onChange = {}) {
+    ForgetShownValue(e);
     if (onChange)
         platform::SetEditText(*e, text, onChange);
     else
         e->setText(text);
+}
+
+// Writes a number into an edit as text, keeping the number with it.
+void PutValue(QLineEdit* e, double v, const QString& text, const platform::THandler& onChange = {}) {
+    Put(e, text, onChange);
+    KeepShownValue(e, v);
 }
 
 // The panels both walls share, from a wall's defaults.
@@ -424,6 +479,7 @@ void WriteGravityDefaults(TGravityWallsPage& w) {
     TakeChoices(w, d);
     CommitGravityWallCheck(d, TGravityWallResult{});
     w.TSGravityWall->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
+    w.TSGravityCantileverWalls->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
 }
 
 void WriteCantileverDefaults(TGravityWallsPage& w) {
@@ -456,6 +512,58 @@ void WriteCantileverDefaults(TGravityWallsPage& w) {
     CantileverExistingC = d.ExistingC;
     CantileverExistingPhi = d.ExistingPhi;
     w.TSCantileverWall->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
+    w.TSGravityCantileverWalls->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
+}
+
+// The edits of the gravity sub-page, of the cantilever sub-page and of the
+// shared panels whose numbers carry a unit, each with the variable the unit
+// switch converts and writes back into it.
+using TEditVariables = std::vector<std::pair<QLineEdit*, double*>>;
+
+TEditVariables GravityDimensionVariables(TGravityWallsPage& w) {
+    return {{w.EdtBackfill1H0, &GravityH0},       {w.EdtConcrH1, &GravityH1},
+            {w.EdtBackfill2H2, &GravityH2},       {w.EdtSoilHeightH3, &GravityH3},
+            {w.EdtConcrL1, &GravityL1},           {w.EdtBackfill2L2, &GravityL2},
+            {w.EdtConcrT1, &GravityT1},           {w.EdtGravityOffsetLX1, &GravityLX1},
+            {w.EdtGravityLengthLX2, &GravityLX2}, {w.EdtGravityPressureQ, &GravityQ}};
+}
+
+TEditVariables CantileverDimensionVariables(TGravityWallsPage& w) {
+    return {{w.EDTCWBB, &CantileverBB}, {w.EDTCWBO, &CantileverBO}, {w.EDTCWLK, &CantileverLK},
+            {w.EDTCWBK, &CantileverBK}, {w.EDTCWHK, &CantileverHK}, {w.EDTCWHT, &CantileverHT},
+            {w.EDTCWH0, &CantileverH0}, {w.EDTCWL1, &CantileverL1}, {w.EDTCWL2, &CantileverL2},
+            {w.EDTCWH1, &CantileverH1}, {w.EDTCWH2, &CantileverH2}, {w.EDTCWH3, &CantileverH3},
+            {w.EDTCWBT, &CantileverBT}, {w.EdtCWq, &CantileverQ},   {w.EdtCWLX1, &CantileverLX1},
+            {w.EdtCWLX2, &CantileverLX2}};
+}
+
+// The shared panels are written back from the gravity wall's variables; the
+// existing soil only while it is typed (with drilled data it comes from the
+// layers of the sub-page shown).
+TEditVariables SharedPanelVariables(TGravityWallsPage& w, bool existingSoilTyped) {
+    TEditVariables v = {{w.EDTGWConcreteGamma, &GravityConcreteGamma}, {w.EDTBF1Gamma, &GravityBackfill1Gamma},
+                        {w.EDTBF1c, &GravityBackfill1C},               {w.EDTBF2gamma, &GravityBackfill2Gamma},
+                        {w.EDTBF2c, &GravityBackfill2C},               {w.EdtGravityLoadWidth, &GravityLoadWidth},
+                        {w.EdtGravityWallWidth, &GravityWallWidth}};
+    if (existingSoilTyped) {
+        v.emplace_back(w.EdtExistingUnitWeight, &GravityExistingGamma);
+        v.emplace_back(w.EdtExistingCohesion, &GravityExistingC);
+    }
+    return v;
+}
+
+// Whether a sub-page's edits (or the shared panels) hold numbers in the units
+// in force.
+bool HoldsNumbersOfTheUnits(const QWidget* page) {
+    return page->property(kDefaultsUnitsProperty).toInt() == static_cast<int>(UnitSystem);
+}
+
+// Each number the edits show into its variable: the number the program wrote
+// while its text stands, a typed number otherwise; a typed text that is no
+// number leaves the variable as it is.
+void TakeShownNumbers(const TEditVariables& edits) {
+    for (const auto& [e, v] : edits)
+        if (const std::optional<double> shown = ShownValue(e)) *v = *shown;
 }
 
 // The small-length captions of the base settlement and inclination.
@@ -786,6 +894,12 @@ void TGravityWallsPage::BuildGravityWallsPage() {
     inputs->installEventFilter(scroll);
     page->addWidget(scroll);
 
+    // The model holds the numbers the edits start with, so that a change of
+    // units before the first check converts what the page shows.
+    TakeShownNumbers(GravityDimensionVariables(*this));
+    TakeShownNumbers(CantileverDimensionVariables(*this));
+    TakeShownNumbers(SharedPanelVariables(*this, true));
+
     // Both pictures place their edits whenever they are resized.
     Image2->OnResize = [this] { TSGravityWallShow(); };
     Image3->OnResize = [this] { TSGravityCantileverWallsShow(); };
@@ -884,7 +998,8 @@ void TGravityWallsPage::EdtGravityWallWidthChange() { EdtGravityLoadWidthChange(
 void TGravityWallsPage::PageControl5Change(QObject*) {
     // A sub-page whose wall has not been checked shows the defaults of the
     // unit system in force, however it is reached; each shows its own outcome.
-    if (GravityWallsShown()) {
+    // A change of units under way brings its own numbers.
+    if (GravityWallsShown() && !fUnitSwitchUnderWay) {
         const bool cantilever = CantileverShown(*this);
         QWidget* page = ShownSubPage(*this);
         const bool verified = cantilever ? CantileverWallVerified : GravityWallVerified;
@@ -926,61 +1041,68 @@ void TGravityWallsPage::TSGravityCantileverWallsShow() {
 void TGravityWallsPage::GravityWallsPageEntry() {
     PageControl5Change(&Services_.MainWindow());
     const bool cantilever = CantileverShown(*this);
-    if (!cantilever && !GravityWallVerified) WriteGravityDefaults(*this);
-    if (cantilever && !CantileverWallVerified) WriteCantileverDefaults(*this);
+    // During a change of units the page shows the numbers it converts or
+    // keeps, not the defaults.
+    if (!fUnitSwitchUnderWay) {
+        if (!cantilever && !GravityWallVerified) WriteGravityDefaults(*this);
+        if (cantilever && !CantileverWallVerified) WriteCantileverDefaults(*this);
+    }
     ShowGravityWallsSmallUnits(*this);
     TSGravityCantileverWallsShow();
 }
 
+void TGravityWallsPage::GravityWallsUnitSwitchStart() {
+    // Before the numbers change units: what the edits show, typed or not yet
+    // checked, becomes the numbers the switch converts or keeps. Edits that
+    // hold the defaults of the other unit system have nothing to give.
+    fUnitSwitchUnderWay = true;
+    fGravityNumbersTaken = HoldsNumbersOfTheUnits(TSGravityWall);
+    fCantileverNumbersTaken = HoldsNumbersOfTheUnits(TSCantileverWall);
+    fSharedNumbersTaken = HoldsNumbersOfTheUnits(TSGravityCantileverWalls);
+    if (fGravityNumbersTaken) TakeShownNumbers(GravityDimensionVariables(*this));
+    if (fCantileverNumbersTaken) TakeShownNumbers(CantileverDimensionVariables(*this));
+    if (fSharedNumbersTaken) TakeShownNumbers(SharedPanelVariables(*this, !CBDrilledData->isChecked()));
+}
+
 void TGravityWallsPage::GravityWallsUnitsChanged() {
-    auto put = [](QLineEdit* e, double v, const platform::THandler& onChange = {}) {
-        Put(e, Fixed(v, kRefillPrecision, kRefillDigits), onChange);
+    fUnitSwitchUnderWay = false;
+    auto put = [](const TEditVariables& edits) {
+        for (const auto& [e, v] : edits) PutValue(e, *v, Fixed(*v, kRefillPrecision, kRefillDigits));
     };
-    put(EdtBackfill1H0, GravityH0);
-    put(EdtConcrH1, GravityH1);
-    put(EdtBackfill2H2, GravityH2);
-    put(EdtSoilHeightH3, GravityH3);
-    put(EdtConcrL1, GravityL1);
-    put(EdtBackfill2L2, GravityL2);
-    put(EdtConcrT1, GravityT1);
-    put(EdtGravityOffsetLX1, GravityLX1);
-    put(EdtGravityLengthLX2, GravityLX2);
-    put(EdtGravityPressureQ, GravityQ);
-    put(EDTGWConcreteGamma, GravityConcreteGamma);
-    put(EDTBF1Gamma, GravityBackfill1Gamma);
-    put(EDTBF1c, GravityBackfill1C);
-    put(EDTBF2gamma, GravityBackfill2Gamma);
-    put(EDTBF2c, GravityBackfill2C);
-    put(EdtExistingUnitWeight, GravityExistingGamma);
-    put(EdtExistingCohesion, GravityExistingC);
-    put(EdtGravityLoadWidth, GravityLoadWidth, [this] { EdtGravityLoadWidthChange(); });
-    put(EdtGravityWallWidth, GravityWallWidth, [this] { EdtGravityWallWidthChange(); });
+    // The numbers of a sub-page (and of the shared panels) that held numbers
+    // in the old units go back in the new ones; edits that already hold the
+    // defaults of the new units keep them.
+    if (fGravityNumbersTaken) put(GravityDimensionVariables(*this));
+    if (fSharedNumbersTaken) {
+        TEditVariables shared = SharedPanelVariables(*this, true);
+        // The lengths into the screen run their change handlers.
+        std::erase_if(shared, [this](const auto& ev) {
+            return ev.first == EdtGravityLoadWidth || ev.first == EdtGravityWallWidth;
+        });
+        put(shared);
+        PutValue(EdtGravityLoadWidth, GravityLoadWidth, Fixed(GravityLoadWidth, kRefillPrecision, kRefillDigits),
+                 [this] { EdtGravityLoadWidthChange(); });
+        PutValue(EdtGravityWallWidth, GravityWallWidth, Fixed(GravityWallWidth, kRefillPrecision, kRefillDigits),
+                 [this] { EdtGravityWallWidthChange(); });
+    }
     ShowGravityWallsSmallUnits(*this);
-    // Both sub-pages now hold texts in the new units; the outcomes they kept
-    // are in the old ones (the shown sub-page's check runs again below).
-    for (QWidget* page : {TSGravityWall, TSCantileverWall}) {
-        page->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
-        page->setProperty(kOutcomeTextsProperty, QStringList());
+    // The outcomes the sub-pages kept are in the old units (the shown
+    // sub-page's check runs again below).
+    const std::pair<QWidget*, bool> pages[] = {{TSGravityWall, fGravityNumbersTaken},
+                                               {TSCantileverWall, fCantileverNumbersTaken},
+                                               {TSGravityCantileverWalls, fSharedNumbersTaken}};
+    for (const auto& [page, taken] : pages) {
+        if (taken) page->setProperty(kDefaultsUnitsProperty, static_cast<int>(UnitSystem));
+        if (page != TSGravityCantileverWalls) page->setProperty(kOutcomeTextsProperty, QStringList());
     }
     const bool shown = GravityWallsShown();
     if (shown && !CantileverShown(*this)) RunShowingErrors(*this, [this] { BBTNGravityWallVerifyDataClick(); });
-    put(EDTCWBB, CantileverBB);
-    put(EDTCWBO, CantileverBO);
-    put(EDTCWLK, CantileverLK);
-    put(EDTCWBK, CantileverBK);
-    put(EDTCWHK, CantileverHK);
-    put(EDTCWHT, CantileverHT);
-    put(EDTCWH0, CantileverH0);
-    put(EDTCWL1, CantileverL1);
-    put(EDTCWL2, CantileverL2);
-    put(EDTCWH1, CantileverH1);
-    put(EDTCWH2, CantileverH2);
-    put(EDTCWH3, CantileverH3);
-    Put(EDTCWBT, Fixed(CantileverBT, kRefillPrecision, 1));
-    put(EdtCWq, CantileverQ);
-    put(EdtCWLX1, CantileverLX1);
-    put(EdtCWLX2, CantileverLX2);
+    if (fCantileverNumbersTaken) {
+        put(CantileverDimensionVariables(*this));
+        PutValue(EDTCWBT, CantileverBT, Fixed(CantileverBT, kRefillPrecision, 1));
+    }
     if (shown && CantileverShown(*this)) RunShowingErrors(*this, [this] { BBTNCantileverWallVerifyDataClick(); });
+    fGravityNumbersTaken = fCantileverNumbersTaken = fSharedNumbersTaken = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -994,8 +1116,7 @@ void TGravityWallsPage::BBTNGravityWallVerifyDataClick() {
     if (!ReadGravityInputs(*this, In)) return;
     const TGravityWallResult R = RunWallCheck<TGravityWallResult>(
         In, RunGravityWallCheck, CommitGravityWallCheck, [](const TGravityWallResult&) {});
-    if (!ShowStatus(*this, R.Status, R.Message)) return;
-    ShowOutcome(*this, GravityWallOutcomeTexts(In, R));
+    ShowRun(*this, R.Status, R.Message, GravityWallOutcomeTexts(In, R));
 }
 
 void TGravityWallsPage::BBTNCantileverWallVerifyDataClick() {
@@ -1008,6 +1129,5 @@ void TGravityWallsPage::BBTNCantileverWallVerifyDataClick() {
         In, RunCantileverWallCheck, CommitCantileverWallCheck, [this](const TCantileverWallResult& r) {
             if (r.ExistingFromLayers) ShowExistingSoil(*this, r.Existing);
         });
-    if (!ShowStatus(*this, R.Status, R.Message)) return;
-    ShowOutcome(*this, CantileverWallOutcomeTexts(In, R));
+    ShowRun(*this, R.Status, R.Message, CantileverWallOutcomeTexts(In, R));
 }

@@ -14,8 +14,11 @@
 
 #include <QRadioButton>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 using namespace mainwindow_test;
 using platform::TModalResult;
@@ -442,9 +445,13 @@ TEST_F(GravityWallsPageTest, NegativeHeightsBecomeZeroAndSteepBackfillOnlyInform
     ShowCantilever();
     Type(w.EDTCWHK, "-2");
     Type(w.EDTCWBeta, "45");  // 45 itself gives no notice
+    // Rankine on a virtual back of 15 + 8 tan45 = 23 ft turns this wall over
+    // its toe: the run ends with that message, and no other.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("THE WALL OVERTURNS ABOUT ITS TOE")));
     Evaluate();
     EXPECT_EQ(w.EDTCWHK->text(), QStringLiteral("0"));
-    EXPECT_EQ(script->Shown().size(), 1u);
+    ASSERT_EQ(script->Shown().size(), 2u);
+    EXPECT_EQ(script->Shown()[1].Type, platform::TMsgDlgType::Error);
 }
 
 // Cohesive backfill with Coulomb: the error leaves the check once the
@@ -598,6 +605,123 @@ TEST_F(GravityWallsPageTest, CantileverSettlementWithDrilledData) {
 }
 
 // ---------------------------------------------------------------------------
+// A resultant outside the base
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Inputs typed over the page's defaults, and what the check then says.
+struct TBaseEdgeCase {
+    const char* Name;
+    int Units;
+    bool Cantilever;
+    bool DrilledData;
+    TWallSolutionMethod Method;
+    std::vector<std::pair<const char*, const char*>> Typed;  // edit name, text
+    // Part of the message (the eccentricity against half the base); null when
+    // the resultant lies inside the base.
+    const char* Message;
+    const char* SlideFS;
+    const char* OverturnFS;
+};
+
+// The eccentricities by hand (see the engine's test of the base's edge):
+// gravity, e = 18842.43 / (96 gc) - 1.5556 ft (US) and 78.57675 / (9 gc) -
+// 0.46667 m (SI); cantilever by Coulomb with H1 = H2 + 1, e = 6.51200 ft at
+// H2 39 ft and 2.01646 m at H2 12.1 m.
+const TBaseEdgeCase kBaseEdgeCases[] = {
+    {"gravity US, concrete 0.26 pcf, cohesions near 0", 0, false, false, TWallSolutionMethod::Coulomb,
+     {{"EDTGWConcreteGamma", "0.26"}, {"EDTBF1c", "0.001"}, {"EDTBF2c", "0.001"}, {"EdtExistingCohesion", "0.001"}},
+     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 753.35 ft. EXCEEDS HALF THE BASE WIDTH L1, 5.00 ft.; THE WALL "
+     "OVERTURNS ABOUT ITS TOE",
+     "0.28", "0.04"},
+    {"gravity US, concrete 30 pcf: inside", 0, false, false, TWallSolutionMethod::Coulomb,
+     {{"EDTGWConcreteGamma", "30"}}, nullptr, "0.64", "0.99"},
+    {"gravity SI, concrete 4.4 kN/m^3", 1, false, false, TWallSolutionMethod::Coulomb,
+     {{"EDTGWConcreteGamma", "4.4"}},
+     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 1.52 m EXCEEDS HALF THE BASE WIDTH L1, 1.50 m; THE WALL OVERTURNS "
+     "ABOUT ITS TOE",
+     "0.64", "0.98"},
+    {"cantilever US, H2 9243 ft, kv 0.0066", 0, true, false, TWallSolutionMethod::Pantelidis,
+     {{"EDTCWH2", "9243"}, {"EDTGWKv", "0.0066"}}, "EXCEEDS HALF THE BASE WIDTH BB, 6.50 ft.; THE WALL OVERTURNS ABOUT ITS TOE",
+     nullptr, nullptr},
+    {"cantilever US, H2 38.9 ft: inside", 0, true, false, TWallSolutionMethod::Coulomb,
+     {{"EDTCWH1", "39.9"}, {"EDTCWH2", "38.9"}}, nullptr, "1.17", "1.56"},
+    {"cantilever SI, H2 12.1 m, drilled data", 1, true, true, TWallSolutionMethod::Coulomb,
+     {{"EDTCWH1", "13.1"}, {"EDTCWH2", "12.1"}},
+     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 2.02 m EXCEEDS HALF THE BASE WIDTH BB, 2.00 m; THE WALL OVERTURNS "
+     "ABOUT ITS TOE",
+     "1.18", "1.54"},
+};
+
+}  // namespace
+
+// The page's defaults are evaluated first (a bearing factor is shown), then
+// the case's inputs are typed and evaluated again: a resultant outside the
+// base ends the check with its message in an error box, the sliding and
+// overturning results stay shown, and no bearing figure is left in the
+// outcome (factor, settlement and inclination empty); every figure shown is a
+// number above zero.
+TEST_F(GravityWallsPageTest, ResultantOutsideTheBaseEndsWithItsMessageAndNoBearingFigure) {
+    for (const TBaseEdgeCase& c : kBaseEdgeCases) {
+        SCOPED_TRACE(c.Name);
+        Window.reset();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Problems().toStdString();
+        script.reset();
+        script = std::make_unique<platform::TDialogScript>();
+        ResetState();
+        TFRMMain& w = OpenWithSand(c.Units);
+        EnterPage();
+        if (c.Cantilever) ShowCantilever();
+        if (c.DrilledData) ClickItem(w.RGDrillingStart, 1);
+        Evaluate();
+        ASSERT_GT(Num(w.EdtGWBCFS->text()), 0.0);
+        if (c.DrilledData) {
+            ASSERT_FALSE(w.EDTGWBaseSettlement->text().isEmpty());
+        }
+        if (c.Method != TWallSolutionMethod::Coulomb) ChooseMethod(c.Method);
+        for (const auto& [name, text] : c.Typed) Type(Edit(name), QString::fromLatin1(text));
+        if (c.Message) script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        Evaluate();
+        EXPECT_EQ(script->Pending(), 0);
+        // The forces, moments and factors shown are numbers, none below zero
+        // (a factor may show 0.00 when it is below 0.005).
+        const QStringList outcome = Outcome();
+        for (int i = 0; i < 7; ++i) {
+            double v = -1.0;
+            EXPECT_TRUE(TryTextToFloat(outcome[i].toStdString(), v) && v >= 0.0)
+                << "outcome " << i << ": " << outcome[i].toStdString();
+        }
+        if (c.SlideFS) {
+            EXPECT_EQ(w.EdtGWSlideFactorOfSafety->text(), QString::fromLatin1(c.SlideFS));
+        }
+        if (c.OverturnFS) {
+            EXPECT_EQ(w.EdtGWOverturnFactorOfSafety->text(), QString::fromLatin1(c.OverturnFS));
+        }
+        if (!c.Message) {
+            // Just inside the base the bearing factor is shown as before (so
+            // little base bears that it shows 0.00 or a little more).
+            double fs = -1.0;
+            EXPECT_TRUE(TryTextToFloat(w.EdtGWBCFS->text().toStdString(), fs) && fs >= 0.0)
+                << w.EdtGWBCFS->text().toStdString();
+            EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+            continue;
+        }
+        ASSERT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+        EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Error);
+        EXPECT_TRUE(script->Shown()[0].Text.startsWith(QStringLiteral("THE RESULTANT OF THE FORCES ON THE BASE")));
+        EXPECT_EQ(w.EdtGWBCFS->text(), QString());
+        EXPECT_EQ(w.EDTGWBaseSettlement->text(), QString());
+        EXPECT_EQ(w.EDTGWBaseInclination->text(), QString());
+        // The other sub-page and back: the outcome kept has no bearing figure either.
+        c.Cantilever ? ShowGravity() : ShowCantilever();
+        c.Cantilever ? ShowCantilever() : ShowGravity();
+        EXPECT_EQ(w.EdtGWBCFS->text(), QString());
+        EXPECT_EQ(Outcome().mid(0, 7), outcome.mid(0, 7));
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Lengths into the screen
 // ---------------------------------------------------------------------------
 
@@ -654,6 +778,132 @@ TEST_F(GravityWallsPageTest, UnitSwitchRewritesTheEditsAndRunsTheCheckAgain) {
     w.GravityWallsUnitsChanged();
     EXPECT_EQ(w.EdtGWActiveEarthPressure->text(), QString());
     EXPECT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+}
+
+// The unit switch as the user makes it, on the cantilever sub-page: "UNITS"
+// clicked, with or without "Convert Data". Every dimension is converted (or
+// kept) from the number the sub-page shows, typed or checked, and a round trip
+// gives the model back what was typed, bit for bit. By hand, 1 ft = 0.3048 m:
+// 5 m = 16.40 ft, 6 m = 19.69 ft, 6.123 m = 20.09 ft, 4 m = 13.12 ft.
+namespace {
+
+void ChooseUnits(TFRMMain& w, int system, bool convert) {
+    w.CBRefreshData->setChecked(convert);
+    w.RGUnits->Button(system)->click();
+    QApplication::processEvents();
+}
+
+// The cantilever wall's dimensions held by the model.
+std::vector<double> CantileverDimensions() {
+    return {CantileverBB, CantileverBO, CantileverLK, CantileverBK, CantileverHK, CantileverHT,
+            CantileverH0, CantileverL1, CantileverL2, CantileverH1, CantileverH2, CantileverH3,
+            CantileverBT, CantileverQ,  CantileverLX1, CantileverLX2};
+}
+
+std::vector<std::uint64_t> Bits(const std::vector<double>& v) {
+    std::vector<std::uint64_t> b;
+    for (double x : v) b.push_back(std::bit_cast<std::uint64_t>(x));
+    return b;
+}
+
+}  // namespace
+
+// SI -> US -> SI with "Convert Data", the sub-page checked after a typed H1
+// of 6.123 m and BB of 4.05 m: the SI defaults convert too (H2 4.5 m shows
+// 14.76 ft, not the US default of 15), and the way back returns every
+// dimension bit for bit.
+TEST_F(GravityWallsPageTest, CantileverUnitSwitchConvertsAndRoundTripsEveryDimension) {
+    TFRMMain& w = OpenWithSand(1);
+    EnterPage();
+    ShowCantilever();
+    Type(w.EDTCWH1, "6.123");
+    Type(w.EDTCWBB, "4.05");
+    Evaluate();
+    ASSERT_EQ(CantileverH1, 6.123);
+    const std::vector<double> before = CantileverDimensions();
+    ChooseUnits(w, 0, true);
+    ASSERT_EQ(UnitSystem, 0);
+    EXPECT_EQ(w.EDTCWH1->text(), QStringLiteral("20.09"));
+    EXPECT_EQ(w.EDTCWH2->text(), QStringLiteral("14.76"));  // 4.5 m
+    EXPECT_EQ(w.EDTCWBB->text(), QStringLiteral("13.29"));  // 4.05 m
+    EXPECT_DOUBLE_EQ(CantileverH1, 6.123 / 0.3048);
+    EXPECT_DOUBLE_EQ(CantileverBB, 4.05 / 0.3048);
+    EXPECT_DOUBLE_EQ(CantileverH2, 4.5 / 0.3048);
+    // The check ran again on the converted numbers.
+    EXPECT_FALSE(w.EdtGWActiveEarthPressure->text().isEmpty());
+    ChooseUnits(w, 1, true);
+    EXPECT_EQ(Bits(CantileverDimensions()), Bits(before));
+    EXPECT_EQ(w.EDTCWH1->text(), QStringLiteral("6.12"));
+    EXPECT_EQ(w.EDTCWBB->text(), QStringLiteral("4.05"));
+    EXPECT_EQ(w.EDTCWH2->text(), QStringLiteral("4.50"));
+    // And again: the second trip does not drift either.
+    ChooseUnits(w, 0, true);
+    ChooseUnits(w, 1, true);
+    EXPECT_EQ(Bits(CantileverDimensions()), Bits(before));
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// A dimension typed and not yet checked, and the defaults never checked,
+// are converted as shown; the switch does not put the defaults of the new
+// units in their place.
+TEST_F(GravityWallsPageTest, CantileverUnitSwitchKeepsAValueTypedAndNotChecked) {
+    TFRMMain& w = OpenWithSand(1);
+    EnterPage();
+    ShowCantilever();
+    ASSERT_FALSE(CantileverWallVerified);
+    Type(w.EDTCWH1, "6");
+    ChooseUnits(w, 0, true);
+    EXPECT_EQ(w.EDTCWH1->text(), QStringLiteral("19.69"));
+    EXPECT_EQ(w.EDTCWBB->text(), QStringLiteral("13.12"));  // the SI default of 4 m, not 13 ft
+    EXPECT_DOUBLE_EQ(CantileverH1, 6.0 / 0.3048);
+    ChooseUnits(w, 1, true);
+    EXPECT_EQ(CantileverH1, 6.0);
+    EXPECT_EQ(CantileverBB, 4.0);
+    EXPECT_EQ(w.EDTCWH1->text(), QStringLiteral("6.00"));
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// Without "Convert Data" every dimension keeps its number: a 5 m wall becomes
+// a 5 ft wall (not the US default 16 ft, nor 16 m on the way back).
+TEST_F(GravityWallsPageTest, CantileverUnitSwitchWithoutConversionKeepsEveryNumber) {
+    TFRMMain& w = OpenWithSand(1);
+    EnterPage();
+    ShowCantilever();
+    Type(w.EDTCWH2, "4.25");
+    const std::vector<double> expected = {4.0, 0.6, 2.0, 0.45, 0.0, 0.5, 0.8, 0.9, 2.5, 5.0, 4.25, 9.0, 0.3,
+                                          0.0, 0.5, 6.0};
+    // The unconverted profile (17 read as pcf) is fine for the check.
+    ChooseUnits(w, 0, false);
+    ASSERT_EQ(UnitSystem, 0);
+    EXPECT_EQ(w.EDTCWH1->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(w.EDTCWH2->text(), QStringLiteral("4.25"));
+    EXPECT_EQ(w.EDTCWBB->text(), QStringLiteral("4.00"));
+    EXPECT_EQ(CantileverDimensions(), expected);
+    ChooseUnits(w, 1, false);
+    EXPECT_EQ(w.EDTCWH1->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(CantileverDimensions(), expected);
+    EXPECT_EQ(script->Problems(), QString());
+}
+
+// US customary from the start, the cantilever sub-page never shown: after a
+// switch and back its dimensions are the US defaults (not 0.00) and the
+// check runs on them.
+TEST_F(GravityWallsPageTest, CantileverNeverShownKeepsItsDimensionsThroughTheSwitch) {
+    TFRMMain& w = OpenWithSand(0);
+    EnterPage();
+    ChooseUnits(w, 1, true);
+    ChooseUnits(w, 0, true);
+    ShowCantilever();
+    EXPECT_EQ(Num(w.EDTCWH1->text()), 16.0);
+    EXPECT_EQ(Num(w.EDTCWBB->text()), 13.0);
+    EXPECT_EQ(Num(w.EDTCWBT->text()), 1.0);
+    EXPECT_EQ(CantileverH1, 16.0);
+    EXPECT_EQ(CantileverBB, 13.0);
+    Evaluate();
+    EXPECT_TRUE(CantileverWallVerified);
+    EXPECT_EQ(Outcome().mid(0, 7),
+              QStringList({"5078.3", "1249.3", "11445.1", "2.60", "24057.8", "179073.3", "7.44"}));
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }
 
 // ---------------------------------------------------------------------------
