@@ -415,6 +415,18 @@ void TFRMMain::ClearDocument() {
     TCWallBending->SetBackgroundColor(0xFFFFFF);
     TCWallBending->SetLegendVisible(false);
     TCWallBending->SetTitleFont(static_cast<int>(std::lround(fResize() * 11)), true);
+    // A new project has no water table, and the Flexible Walls page starts
+    // from its defaults: nothing of the last wall's inputs or design is kept.
+    WaterTableDefined = false;
+    WaterTableDepth = 0;
+    CBWaterTable->blockSignals(true);
+    CBWaterTable->setChecked(false);
+    CBWaterTable->blockSignals(false);
+    EDTWaterTableDepth->setEnabled(false);
+    EDTWaterTableDepth->blockSignals(true);
+    EDTWaterTableDepth->setText(QStringLiteral("0"));
+    EDTWaterTableDepth->blockSignals(false);
+    ClearFlexibleWallsPage();
 
     LayerLabelFontSize = 11;
     GradeLabelFontSize = 11;

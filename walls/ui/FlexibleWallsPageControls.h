@@ -110,6 +110,13 @@ public:
     // Page entry: the load grid, the section grid's headings, the inputs from
     // the program state and, without a section, the selector's flash.
     void FlexibleWallsPageEntry();
+    // The edits of the stored inputs (wall, water, failure deflection,
+    // anchors, steel strength) written from the program state.
+    void WriteFlexWallEditsFromState();
+    // Clear Data: the page as the program starts it, in the present unit
+    // system: no design, chart, anchor list or section chosen, every input
+    // at its default, no surface loads, neither anchor box checked.
+    void ClearFlexibleWallsPage();
     // The unit switch: the anchor list closes first; after the conversion the
     // inputs are rewritten and, with the page shown and a section chosen, the
     // wall is designed again.

@@ -675,6 +675,86 @@ void TFlexibleWallsPage::FlexibleWallsPageEntry() {
         SGRDFlexPileProperties->SetCells(c, 0, Q(sectionHeadings[static_cast<std::size_t>(c)]));
     LayOutFlexWallSectionGrid();
 
+    WriteFlexWallEditsFromState();
+
+    if (CBSheetPiles->currentIndex() < 0 && ShowHintsFlexibleWalls) {
+        platform::ShowInformationMessage(QStringLiteral("PLEASE SELECT A SHEET PILE TO PRODUCE A WALL DESIGN"));
+        FlashSheetPileWallTimer = 0;
+        TTmrFlashSheetPileWall->start();
+    }
+}
+
+void TFlexibleWallsPage::ClearFlexibleWallsPage() {
+    // Nothing of the last project's wall is left: its design, its chart, its
+    // anchors and the section it was designed with.
+    TTmrFlashSheetPileWall->stop();
+    CBSheetPiles->setAutoFillBackground(false);
+    CBSheetPiles->setStyleSheet(QString());
+    CBSheetPiles->setVisible(true);
+    fFlexWallInput.reset();
+    fFlexWallDesign.reset();
+    fFlexWallShown.reset();
+    fFlexWallFSText.clear();
+    Anchors.clear();
+    AnchorCount = 0;
+    AnchorsFromList = false;
+    SelectedAnchorRow = 0;
+    AnchorDepth = AnchorDisplacement = 0.0;
+    AnchorForceTable.clear();
+    AnchorPositionTable.clear();
+    FlexWallSolved = FlexWallFSMode = FlexWallFSDone = false;
+    WallMomentExceeded = false;
+    WallPlotValues.clear();
+    WallPlotDepths.clear();
+    TrialRetainedHeight = FlexWallLength = 0.0;
+    SelectedSheetPile = -1;
+    CBSheetPiles->setCurrentIndex(-1);
+    for (int c = 0; c < section_grid::ColumnCount; ++c)
+        SGRDFlexPileProperties->SetCells(c, section_grid::ValueRow, QString());
+    SGRDFlexPileProperties->SetOption(TStringGrid::goEditing, false);
+    BBTNWallDesign->hide();
+    PNLEvaluateFS->hide();
+    if (FRMListOfAnchors) {
+        // The keys go to the main window again, not to the list that goes.
+        const bool active = FRMListOfAnchors->isActiveWindow();
+        FRMListOfAnchors->hide();
+        if (active) Services_.MainWindow().activateWindow();
+        TStringGrid* g = FRMListOfAnchors->SGRDAnchors;
+        for (int r = anchor_grid::FirstAnchorRow; r < g->RowCount(); ++r) g->ClearRow(r);
+        FRMListOfAnchors->SetAnchorRowCount(0);
+    }
+    BBTNShowCurrentAnchors->hide();
+
+    // The inputs the page starts with: no surface loads, the factors and
+    // the wall, water and anchor defaults of the unit system.
+    SurfacePressureCount = 0;
+    SurfacePressures.clear();
+    WallStressFS = 1.5;
+    FlexWallFS = TFlexWallFS{};
+    WriteFlexibleWallsPageDefaults();
+    for (int r = surcharge_grid::FirstLoadRow; r < sGRDFlexWallqs->RowCount(); ++r) sGRDFlexWallqs->ClearRow(r);
+    SetFlexWallEdit(EDTNrOfFlexWallqs, QStringLiteral("0"));
+    platform::SetChecked(*CBUseAnchors, false, [this] { CBUseAnchorsClick(); });
+    platform::SetChecked(*CBUseBraces, false, [this] { CBUseBracesClick(); });
+    SetFlexWallEdit(EDTFlexWallStressFS, Q(NormalizeDecimalSeparator("1.5")));
+    SetFlexWallEdit(EDTMinAnchorAngle, QStringLiteral("20"));
+    for (QLineEdit* e : {EDTFlexWallActiveLF, EDTFlexWallDistributedLF, EDTFlexWallWaterLF, EDTFlexWallLinearLF,
+                         EDTFlexWallAnchorFS})
+        e->setText(QStringLiteral("1"));
+    EDTFlexWallPassiveFS->clear();
+    EDTFlexWallPassiveFS->hide();
+    LBLWallStability->hide();
+    WriteFlexWallEditsFromState();
+    // The braces' deflection limit shows the anchors' one, as after the
+    // page's first entry.
+    SetFlexWallEdit(EdtMaxFlexWallDeflectionAB, EdtMaxFlexWallDeflection->text());
+    RGPileWallSelection->SetItemIndex(0);
+    RBShowFlexWallDeflection->setChecked(true);
+    PlotFlexWall();
+    PNLEvaluateFS->hide();
+}
+
+void TFlexibleWallsPage::WriteFlexWallEditsFromState() {
     const double fF = FlexWallForceFactor(UnitSystem);
     const double fS = FlexWallSmallLengthFactor(UnitSystem);
     auto put = [this](QLineEdit* e, double v) { SetFlexWallEdit(e, Fixed(v, 10, 2)); };
@@ -691,12 +771,6 @@ void TFlexibleWallsPage::FlexibleWallsPageEntry() {
     put(EDTAnchorDiameter, AnchorDiameter);
     put(EDTAnchorLength, AnchorLength);
     SetFlexWallEdit(EdtWallFY, Fixed(WallSteelStrength, 10, 1));
-
-    if (CBSheetPiles->currentIndex() < 0 && ShowHintsFlexibleWalls) {
-        platform::ShowInformationMessage(QStringLiteral("PLEASE SELECT A SHEET PILE TO PRODUCE A WALL DESIGN"));
-        FlashSheetPileWallTimer = 0;
-        TTmrFlashSheetPileWall->start();
-    }
 }
 
 void TFlexibleWallsPage::FlexWallUnitSwitchStart() {

@@ -119,6 +119,31 @@ protected:
         return lines;
     }
 
+    // What the page shows and holds: every edit's text and state, the boxes
+    // and buttons, the load and section grids, and the stored inputs.
+    QStringList PageState() {
+        TFRMMain& w = *Window;
+        QStringList out;
+        for (QLineEdit* e : w.TSFlexibleWalls->findChildren<QLineEdit*>())
+            if (!e->objectName().isEmpty())
+                out << e->objectName() + "=" + e->text() + (e->isEnabled() ? "" : " (off)") +
+                           (e->isVisibleTo(w.TSFlexibleWalls) ? "" : " (hidden)");
+        for (QAbstractButton* b : w.TSFlexibleWalls->findChildren<QAbstractButton*>())
+            out << b->objectName() + (b->isChecked() ? " checked" : "") + (b->isEnabled() ? "" : " (off)") +
+                       (b->isVisibleTo(w.TSFlexibleWalls) ? "" : " (hidden)");
+        out << "section " + w.CBSheetPiles->currentText() << "loads " + QString::number(w.sGRDFlexWallqs->RowCount());
+        for (int c = 0; c < 4; ++c) out << "section cell " + Section().Cells(c, 1);
+        out << "evaluate panel " + QString::number(w.PNLEvaluateFS->isVisibleTo(w.TSFlexibleWalls));
+        out << "chart " + Chart().Title() + " " + QString::number(Chart().SeriesCount());
+        for (double v : {WallTopDepth, FlexWallRetainedHeight, FlexWallEmbedmentDepth, UpstreamWaterDepth,
+                         DownstreamWaterDepth, WallSteelStrength, WallStressFS, FlexWallMaxDeflection, MaxAnchorForce,
+                         MinAnchorAngle, AnchorHorizontalSpacing, AnchorDiameter, AnchorLength, FixedAnchorMovement,
+                         FailureDeflection})
+            out << QString::number(v, 'g', 17);
+        out << "loads held " + QString::number(SurfacePressureCount) << "anchors " + QString::number(AnchorCount);
+        return out;
+    }
+
     TStringGrid& Section() { return *Window->SGRDFlexPileProperties; }
     TLineChart& Chart() { return *Window->TCWallBending; }
     TFRMListOfAnchors* List() { return Window->FRMListOfAnchors; }
@@ -613,6 +638,73 @@ TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunKeepsWhatThePageAccepted) {
         ClickTab(pgGeotechnicalData);
         EnterPage(false);
         EXPECT_EQ(w.EDTFlexWallRetainedHeightH->text().toStdString(), c.HeightShown);
+        Window.reset();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+}
+
+// Clear Data starts the page afresh: after a project with a water table at
+// 8 ft (the wall's water then 8 ft behind and at the excavation in front), a
+// 12 ft anchored wall under a surcharge and its design with the anchor list
+// open, Clear Data and a new dry sand site give the page of a fresh start,
+// input for input, and the same PZ27 wall, to the last bit; in SI the same
+// with water at 2.5 m and a 4 m wall.
+TEST_F(FlexibleWallsPageTest, ClearDataStartsThePageAfresh) {
+    for (int units : {0, 1}) {
+        SCOPED_TRACE(units);
+        const bool si = units == 1;
+        // The fresh start, for comparison.
+        ResetState();
+        ReadyPZ27(units);
+        const QStringList fresh = PageState();
+        Design();
+        ASSERT_TRUE(W().fFlexWallShown);
+        const double freshTop = W().fFlexWallShown->Defl[1];
+        Window.reset();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        script = std::make_unique<platform::TDialogScript>();
+
+        // The earlier project.
+        ResetState();
+        TFRMMain& w = Open(units);
+        SandSite(units);
+        w.CBWaterTable->click();
+        Type(w.EDTWaterTableDepth, si ? QStringLiteral("2.5") : QStringLiteral("8"));
+        ASSERT_DOUBLE_EQ(UpstreamWaterDepth, si ? 2.5 : 8.0);
+        ASSERT_DOUBLE_EQ(DownstreamWaterDepth, 0.0);
+        EnterPage();
+        ChooseSection("PZ27");
+        Click(w.CBUseAnchors);
+        Type(w.EDTFlexWallRetainedHeightH, si ? QStringLiteral("4") : QStringLiteral("12"));
+        Type(w.EDTFlexWallStressFS, QStringLiteral("2"));
+        Type(w.EDTMinAnchorAngle, QStringLiteral("30"));
+        Type(w.EDTAnchorDiameter, si ? QStringLiteral("30") : QStringLiteral("1.25"));
+        Type(w.EDTNrOfFlexWallqs, QStringLiteral("1"));
+        w.sGRDFlexWallqs->SetCells(surcharge_grid::Magnitude, 2, si ? QStringLiteral("20") : QStringLiteral("500"));
+        w.sGRDFlexWallqs->SetCells(surcharge_grid::Width, 2, si ? QStringLiteral("1.2") : QStringLiteral("4"));
+        w.sGRDFlexWallqs->SetCells(surcharge_grid::DistanceToWall, 2, si ? QStringLiteral("1") : QStringLiteral("3"));
+        Design();
+        ASSERT_GE(AnchorCount, 1);
+        ASSERT_TRUE(List() && List()->isVisible());
+        Click(w.RBShowFlexWallSoilPressure);
+
+        script->Then(platform::AnswerMessage(TModalResult::No, QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA")));
+        w.BBTNClearData->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(List()->isVisible());
+        EXPECT_FALSE(w.CBWaterTable->isChecked());
+        EXPECT_FALSE(WaterTableDefined);
+
+        // The new project: dry sand, the page entered, PZ27 chosen.
+        SandSite(units);
+        EnterPage();
+        ChooseSection("PZ27");
+        EXPECT_EQ(PageState().join("\n").toStdString(), fresh.join("\n").toStdString());
+        Design();
+        ASSERT_TRUE(w.fFlexWallShown);
+        EXPECT_EQ(w.fFlexWallShown->Defl[1], freshTop);
+        EXPECT_FALSE(WallMomentExceeded);
         Window.reset();
         EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
         script = std::make_unique<platform::TDialogScript>();
