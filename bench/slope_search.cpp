@@ -21,6 +21,18 @@
 // CPU time on one core of the 8-core build machine (taskset, the machine
 // loaded with other builds, two runs): normal search 13.2-13.4 ms -> 7.8-8.8
 // ms, refined search (39,808 circles) 105-107 ms -> 62-64 ms.
+//
+// The first refined search of a process against the repeated ones
+// (BM_RefinedSearchFirstAndRepeated: the search and its table moved into the
+// program, in a fresh copy of this program; CPU time and minor page faults
+// by getrusage, one pinned core, averages of 10 processes, three runs):
+//                                before              after (one block of rows,
+//                                (a heap row each)   sorted in place, moved)
+//   first search                 126-127 ms, 1,796   84-88 ms, 370 faults
+//   repeated search               82-83 ms,   311    81-84 ms, 331 faults
+//   first / repeated              1.53-1.54          1.01-1.06
+// A minor fault costs about 25 us on the build machine, so the 1,485 extra
+// faults of the first search were most of its extra 44 ms.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -172,10 +184,8 @@ void FreshProcessSearches(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 0; k < kChildSearches; ++k) {
             const TUsage before = UsageNow();
-            {
-                const TSlopeSearchResult r = RunSlopeSearch(in);
-                CommitSlopeSearch(r);
-            }
+            // As the page does it: the table moved into the program.
+            CommitSlopeSearch(RunSlopeSearch(in));
             const TUsage after = UsageNow();
             report += std::to_string(after.CpuSeconds - before.CpuSeconds) + " " +
                       std::to_string(after.MinorFaults - before.MinorFaults) + " ";

@@ -62,7 +62,7 @@ struct TSlopeEditModel {
     // The failure surfaces of the last search.
     bool& FailureSurfaceDefined;
     std::unique_ptr<TFailureSurface>& FailureSurface;
-    tFSMatrix& FailureSurfaces;
+    std::vector<TFailureSurfaceRow>& FailureSurfaces;  // a tFSMatrix
     int& FailureSurfaceCount;
     // The search includes the seismic loads (cleared with the model).
     bool& SlopeSeismicIncluded;

@@ -3,6 +3,8 @@
 // than the screen refreshes, and its last step is always shown.
 #include "slope/ui/SlopeStabilityProgressU.h"
 
+#include "tests/common/UserDriver.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QProgressBar>
@@ -12,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -55,6 +58,12 @@ TEST(SlopeProgressWindow, RepaintsAtMostOnceAStepAndOnceAScreenRefresh) {
             const int before = counter.Paints;
             window.StepIt();
             EXPECT_LE(counter.Paints - before, 1) << step;
+            // A picture half-way (its own paints not counted).
+            if (step == 50 && c.stepNs >= refresh && std::getenv("STRATAVON_SCREENSHOT_DIR")) {
+                window.PBSlopeStabilityProgress->removeEventFilter(&counter);
+                user_driver::SaveScreenshot(window, "slope-progress-half.png");
+                window.PBSlopeStabilityProgress->installEventFilter(&counter);
+            }
         }
         // The whole run lasts 100 steps; a screen shows at most one picture a
         // refresh, and the first and the last step are shown.
