@@ -51,10 +51,12 @@ std::string SettingsFilePath();
 // and DataFolder keeps the full name in memory.
 std::array<std::uint8_t, kSettingsFileSize> EncodeSettings();
 
-// Writes the record into "Settings.zkc" in the program folder, replacing any
+// Writes the record into "Settings.zkc" in the program folder, replacing the
 // file there. The bytes go to a temporary file in the same folder that
-// replaces the settings file only when complete; on failure the previous file
-// stays as it was and EProgramError is raised:
+// replaces the settings file only when complete. The settings file is one of
+// the program's own: a link, a pipe, a read-only file or another user's file
+// in its place is not replaced. On failure the previous file stays as it was
+// and EProgramError is raised:
 // "THE SETTINGS FILE <path> COULD NOT BE WRITTEN: <the system's reason>".
 void WriteSettingsFile();
 // The same; a failure is not shown and gives false, with the error's text in

@@ -2,8 +2,10 @@
 // that is a pipe, a document the user may not simply replace, a file name
 // that looks like markup, and links planted in the place of the program's own
 // files. Every dialog is answered by script.
+#include "app/MaterialsFile.h"
 #include "model/BinaryFile.h"
 #include "model/Globals.h"
+#include "model/ProgramError.h"
 #include "tests/app/SiteDataPageFixture.h"
 #include "tests/common/FifoPartner.h"
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,4 +191,35 @@ TEST_F(OutsideFilesTest, ALinkInThePlaceOfTheLayerSnapshotIsNotWrittenThrough) {
     EXPECT_EQ(LayerCount, 3);
     EXPECT_EQ(Layers[2].EndDepth, 20.0);
     ExpectPlainTexts();
+}
+
+// The materials table of the program folder: a pipe or a link in its place
+// is refused at once with the reason (the start then shows its missing-file
+// window).
+TEST(OutsideReferenceFiles, AMaterialsTableThatIsAPipeOrALinkIsRefused) {
+    TestProgramFolder folder;
+    const std::string path = folder.File(MaterialsFileName);
+    fs::copy_file(fs::path(STRATAVON_PROGRAM_DIR) / MaterialsFileName, folder.Path() / "real.zkc");
+    struct TCase {
+        const char* Name;
+        bool Pipe;
+        const char* Reason;
+    };
+    for (const TCase c : {TCase{"pipe", true, kNotRegularReason}, TCase{"link", false, kLinkRefusedReason}}) {
+        SCOPED_TRACE(c.Name);
+        std::optional<TFifoWithPartner> pipe;
+        if (c.Pipe)
+            pipe.emplace(path);
+        else
+            fs::create_symlink(folder.Path() / "real.zkc", path);
+        std::string message;
+        try {
+            ReadMaterialsFile(path);
+        } catch (const EProgramError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, "THE MATERIALS FILE CANNOT BE READ: " + path + ": " + c.Reason);
+        pipe.reset();
+        fs::remove(path);
+    }
 }

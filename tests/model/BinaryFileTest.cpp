@@ -1,8 +1,10 @@
 // The file module: the little-endian reader and writer, the reading of whole
 // files, the atomic replace and the program-file path.
 #include "model/BinaryFile.h"
+#include "model/CPTSounding.h"
 #include "model/Globals.h"
 #include "model/ProgramError.h"
+#include "model/StandardShapesU.h"
 #include "tests/common/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -525,4 +527,36 @@ TEST_F(FileModule, TheTemporaryFileOfASaveHasANameNoOneCanForesee) {
     EXPECT_EQ(Get(target), "saved");
     EXPECT_EQ(Get(elsewhere), "kept");
     EXPECT_EQ(EntriesIn(Folder.Path()), 1002);
+}
+
+// Every reader of a file from outside meets a pipe in the place of its file:
+// an imported sounding the user chose (also through a link) and the
+// reference tables of the program folder. Each refuses it at once with the
+// reason; none waits for a writer that never comes.
+TEST_F(FileModule, EveryReaderOfOutsideFilesRefusesAPipeWithoutWaiting) {
+    const fs::path pipe = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink("pipe", PathOf("sounding-link.txt"));
+    const std::string p = pipe.string();
+    struct TCase {
+        const char* Reader;
+        std::function<void()> Read;
+        std::string Message;
+    };
+    const std::vector<TCase> cases = {
+        {"sounding", [&] { ReadCPTSoundingFile(p); },
+         "CANNOT READ THE CPT DATA FILE " + p + ": " + kNotRegularReason},
+        {"sounding through a link", [&] { ReadCPTSoundingFile(PathOf("sounding-link.txt").string()); },
+         "CANNOT READ THE CPT DATA FILE " + PathOf("sounding-link.txt").string() + ": " + kNotRegularReason},
+        {"HP piles", [&] { section_tables::ReadHPPileTable(p); },
+         "CANNOT READ THE H-PILE TABLE FILE " + p + ": " + kNotRegularReason},
+        {"sheet piles", [&] { section_tables::ReadSheetPileTable(p); },
+         "CANNOT READ THE SHEET-PILE TABLE FILE " + p + ": " + kNotRegularReason},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Reader);
+        const std::string expected = c.Message;
+        const int status = StatusOfChild([&] { return MessageOf(c.Read) == expected ? 0 : 1; });
+        EXPECT_EQ(status, 0) << (status == -1 ? "the reader waited" : "another message than: " + expected);
+    }
 }
