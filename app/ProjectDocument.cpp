@@ -25,6 +25,8 @@ constexpr std::size_t kFillLineHead = 12;
 constexpr std::size_t kPointBytes = 16;
 constexpr std::size_t kLoadBytes = 60;
 constexpr std::size_t kFillBytes = 48;
+// The least distance in X between two phreatic points (length units).
+constexpr double kLeastPhreaticSpacing = 1e-6;
 constexpr int32_t kLargestLoadOrientation = static_cast<int32_t>(TSlopeLoadOrientation::sloAngle);
 
 [[noreturn]] void Refuse(const std::string& what) {
@@ -298,6 +300,13 @@ std::string SlopeSectionProblem(const TSlopeDocSection& s, uint8_t Units) {
             if (pointOutside(p)) return "A POINT OF SLOPE LINE " + std::to_string(i + 1) + " IS OUTSIDE ITS RANGE";
     for (const tD2Point& p : s.PhreaticPoints)
         if (pointOutside(p)) return "A PHREATIC POINT IS OUTSIDE ITS RANGE";
+    // The curve through the phreatic points needs them apart in X: points
+    // closer than kLeastPhreaticSpacing would give it slopes beyond any number.
+    std::vector<double> xs;
+    for (const tD2Point& p : s.PhreaticPoints) xs.push_back(p.X);
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        if (xs[i] - xs[i - 1] < kLeastPhreaticSpacing) return "TWO PHREATIC POINTS SHARE AN X-COORDINATE";
     const double q = MaxCohesion(Units);
     constexpr double kTurn = 2.0 * std::numbers::pi;
     for (std::size_t i = 0; i < s.Loads.size(); ++i) {

@@ -118,7 +118,8 @@ inline constexpr double MaxDocumentFactorOfSafety = 100.0;
 // The first value of a decoded slope section that the slope page does not
 // take, in the document's unit system: coordinates within
 // MaxSlopeCoordinate, surface load intensities within the cohesion bound of
-// model/SoilProfileRules.h and their angle within one turn, fill unit
+// model/SoilProfileRules.h and their angle within one turn, phreatic
+// points at least 1e-6 apart in X, fill unit
 // weights 0 .. the layer bound, fill cohesion 0 .. its bound and friction
 // angle 0 <= phi < 90, the peak ground accelerations and ratios within the
 // page's seismic ranges (slope/SlopeInputs.h). Empty when every value is

@@ -126,6 +126,16 @@ protected:
         return out;
     }
 
+    // Pictures of the window at both screen sizes (with STRATAVON_SCREENSHOT_DIR set).
+    void Shots(const std::string& name) {
+        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+            Window->resize(size);
+            QApplication::processEvents();
+            const std::string file = name + "-" + std::to_string(size.width()) + ".png";
+            user_driver::SaveScreenshot(*Window, file.c_str());
+        }
+    }
+
     // The sand over clay profile with its SPT settings and a fill model,
     // saved as one document.
     TProjectDocument GoodDocument() {
@@ -226,6 +236,7 @@ TEST_F(DocumentRefusalTest, EveryDamagedDocumentIsRefusedAndChangesNothing) {
             << script->Shown().back().Text.toStdString();
         EXPECT_EQ(Dump(), before);
     }
+    Shots("after-refused-documents");
     // The good document is read again after all of them.
     script->Then(AnswerMessage(TModalResult::No, QStringLiteral("BEFORE YOU OPEN ANOTHER DOCUMENT?")));
     Read(goodPath);
@@ -315,6 +326,7 @@ TEST_F(DocumentRefusalTest, TheDrainageChosenComesBackFromTheDocument) {
     EXPECT_EQ(g.Cells(1, 3), QStringLiteral("DRAINED"));
     EXPECT_EQ(g.Cells(7, 3), QStringLiteral("31.7"));
     EXPECT_EQ(g.Cells(6, 3), QStringLiteral("0.0"));
+    Shots("drained-clay-read");
     // Undrained again: the document then stores nothing beyond the material.
     ClickGridCell(g, 1, 3);
     ASSERT_FALSE(Layers[2].Drained);
