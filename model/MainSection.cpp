@@ -196,7 +196,15 @@ TMainSectionDerived ApplyMainSection(const TMainSection& s, TLayerTable Table) {
         LayerCount = n;
         Layers = std::move(layers);
     }
-    ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
+    if (Table == TLayerTable::New || s.LayerDrainage.empty()) {
+        ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
+    } else {
+        // The snapshot's layers take the drainage of their material, as the
+        // new rows of a count change do, whatever the snapshot stored.
+        TMainSection byMaterial = s;
+        byMaterial.LayerDrainage.clear();
+        ApplyMainSectionLayers(byMaterial, TLayerDrainage::ByMaterial);
+    }
     WaterTableDefined = s.WaterTableDefined;
     if (s.WaterTableDefined)
         WaterTableDepth = s.WaterTableDepth;

@@ -184,8 +184,10 @@ struct TMainSectionDerived {
 // Table: TLayerTable::New for a document; TLayerTable::Kept for the layer
 // snapshot, whose section comes from the layers in memory: layers 1 ..
 // min(LayerCount, blocks) take the stored fields (each then defined and
-// drained when granular), every other value of the layers stays, and a
-// section without a water table leaves its depth as it was.
+// drained when granular, whatever drainage the snapshot stored), every
+// other value of the layers stays, and a section without a water table
+// leaves its depth as it was. A document's layers take the drainage it
+// stores (LayerDrainage).
 enum class TLayerTable { New, Kept };
 TMainSectionDerived ApplyMainSection(const TMainSection& Section, TLayerTable Table);
 
