@@ -55,11 +55,16 @@ private:
     TByteReader in;
 };
 
-void EncodeLayer(Writer& w, const TLayer& L) {
+// The drainage in the second byte of the material field: 0 as the material
+// gives, 1 drained, 2 undrained.
+constexpr int kDrainageShift = 8;
+
+void EncodeLayer(Writer& w, const TLayer& L, int32_t drainage) {
     w.Double(L.StartDepth);
     w.Double(L.EndDepth);
     w.Text(L.SoilType.str(), 20);
-    w.Int32(static_cast<int32_t>(L.MaterialType));
+    const int32_t drainageByte = drainage < 0 ? 0 : (drainage == 1 ? 1 : 2);
+    w.Int32(static_cast<int32_t>(L.MaterialType) | (drainageByte << kDrainageShift));
     w.Int32(L.MaterialIndex);
     w.Flag(L.USCSAvailable);
     if (L.USCSAvailable) {
@@ -91,14 +96,18 @@ void EncodeLayer(Writer& w, const TLayer& L) {
     if (L.LLAvailable) w.Double(L.LiquidLimit);
 }
 
-TLayer DecodeLayer(Reader& r) {
+TLayer DecodeLayer(Reader& r, int32_t& drainage) {
     TLayer L;
     L.StartDepth = r.Double("THE START DEPTH OF A LAYER");
     L.EndDepth = r.Double("THE END DEPTH OF A LAYER");
     L.SoilType = r.Text(20, "THE SOIL TYPE OF A LAYER");
-    const int material = r.Int32("THE MATERIAL OF A LAYER") & 0xFF;
+    const int32_t materialField = r.Int32("THE MATERIAL OF A LAYER");
+    const int material = materialField & 0xFF;
     if (material > static_cast<int>(TMaterial::Organic))
         RaiseProgramError("THE DATA FILE IS DAMAGED: A LAYER HAS AN UNKNOWN MATERIAL");
+    const int drainageByte = (materialField >> kDrainageShift) & 0xFF;
+    if (drainageByte > 2) RaiseProgramError("THE DATA FILE IS DAMAGED: A LAYER HAS AN UNKNOWN DRAINAGE");
+    drainage = drainageByte == 0 ? -1 : (drainageByte == 1 ? 1 : 0);
     L.MaterialType = static_cast<TMaterial>(material);
     L.MaterialIndex = r.Int32("THE MATERIAL INDEX OF A LAYER");
     L.USCSAvailable = r.Flag("THE USCS FLAG OF A LAYER");
@@ -166,7 +175,10 @@ std::vector<std::uint8_t> EncodeMainSection(const TMainSection& s, bool writeStr
     }
     w.Flag(s.WaterTableDefined);
     if (s.WaterTableDefined) w.Double(s.WaterTableDepth);
-    for (const TLayer& L : s.LayerBlocks) EncodeLayer(w, L);
+    if (!s.LayerDrainage.empty() && s.LayerDrainage.size() != s.LayerBlocks.size())
+        RaiseProgramError("THE DRAINAGE DOES NOT MATCH THE LAYERS TO BE WRITTEN");
+    for (std::size_t i = 0; i < s.LayerBlocks.size(); ++i)
+        EncodeLayer(w, s.LayerBlocks[i], s.LayerDrainage.empty() ? -1 : s.LayerDrainage[i]);
     w.Int32(s.UnitSystemValue);
     w.Double(s.FactorOfSafety);
     if (writeStrengths) {
@@ -218,7 +230,10 @@ TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSect
     if (static_cast<std::size_t>(s.LayerCount) > r.Left() / 88)
         RaiseProgramError("THE DATA FILE ENDS TOO EARLY: IT DOES NOT HOLD ITS LAYERS");
     s.LayerBlocks.reserve(static_cast<std::size_t>(s.LayerCount));
-    for (int32_t i = 0; i < s.LayerCount; ++i) s.LayerBlocks.push_back(DecodeLayer(r));
+    std::vector<int32_t> drainage(static_cast<std::size_t>(s.LayerCount), -1);
+    for (int32_t i = 0; i < s.LayerCount; ++i) s.LayerBlocks.push_back(DecodeLayer(r, drainage[static_cast<std::size_t>(i)]));
+    if (std::any_of(drainage.begin(), drainage.end(), [](int32_t d) { return d >= 0; }))
+        s.LayerDrainage = std::move(drainage);
 
     if (r.AtEnd()) return s;
     s.HasUnitSystem = true;

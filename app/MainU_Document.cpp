@@ -226,6 +226,14 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // The whole file is decoded and checked before anything changes.
     const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument, TFileOrigin::Chosen), MaterialNameCount);
     const TMainSection& s = document.Main;
+    // The values derived from the layers are worked out once on trial, with
+    // the program state put back: a document whose layers cannot be taken is
+    // refused here, before the model or a page changes.
+    try {
+        TrialApplyMainSection(s, static_cast<std::uint8_t>(s.HasUnitSystem ? s.UnitSystemValue : 0));
+    } catch (const EProgramError& e) {
+        RaiseProgramError(std::string(DamagedDocumentMessage) + " (" + e.what() + ")");
+    }
 
     // The pages' results belong to the data read before: no rerun of them
     // happens while the document comes in.

@@ -6,10 +6,14 @@
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
 #include "model/SoilProfileRules.h"
+#include "model/GlobalsConversion.h"
+#include "model/MATHLIBf.h"
+#include "slope/SlopeInputs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -21,19 +25,72 @@ constexpr std::size_t kFillLineHead = 12;
 constexpr std::size_t kPointBytes = 16;
 constexpr std::size_t kLoadBytes = 60;
 constexpr std::size_t kFillBytes = 48;
+// The least distance in X between two phreatic points (length units).
+constexpr double kLeastPhreaticSpacing = 1e-6;
 constexpr int32_t kLargestLoadOrientation = static_cast<int32_t>(TSlopeLoadOrientation::sloAngle);
 
 [[noreturn]] void Refuse(const std::string& what) {
     RaiseProgramError(std::string(DamagedDocumentMessage) + " (" + what + ")");
 }
 
-// A count of items of `itemBytes` each that the bytes left can hold.
-std::size_t CheckedCount(TByteReader& r, std::size_t itemBytes, const char* what) {
+// A count of items of `itemBytes` each that the bytes left can hold, at most `most`.
+std::size_t CheckedCount(TByteReader& r, std::size_t itemBytes, int32_t most, const char* what) {
     const int32_t n = r.Int32(what);
     if (n < 0) Refuse(std::string("A NEGATIVE NUMBER OF ") + what);
+    if (n > most) Refuse(std::string("MORE THAN ") + std::to_string(most) + " " + what);
     if (static_cast<std::size_t>(n) > r.Left() / itemBytes)
         Refuse(std::string("MORE ") + what + " THAN THE FILE HOLDS");
     return static_cast<std::size_t>(n);
+}
+
+// Finite and within [low, high], high with the margin of a unit conversion.
+bool Inside(double v, double low, double high) { return WithinRange(v, low, high); }
+
+std::string OutOfRange(const std::string& what, double v) {
+    std::string text = what;
+    if (std::isfinite(v)) text += " (" + FloatToTextFixed(v, 15, 2) + ")";
+    return text + " IS OUTSIDE ITS RANGE";
+}
+
+// The items of the SPT window's choices: type of data, hammer, borehole
+// diameter, sampler and rod length. A group saved with no item chosen reads
+// as 255 by its low byte.
+constexpr int32_t kNoItemChosen = 255;
+bool ChoiceInList(int32_t item, int32_t items) { return (item >= 0 && item < items) || item == kNoItemChosen; }
+
+// The first problem of the main section beyond the layer values: the SPT
+// choices and factors, the factor of safety and the order of the layers.
+std::string MainSectionProblem(const TMainSection& m) {
+    if (m.SPTAvailable) {
+        const std::pair<const char*, std::pair<int32_t, int32_t>> choices[] = {
+            {"THE TYPE OF SPT DATA", {m.SPT.SPTType, 3}},      {"THE SPT HAMMER", {m.SPT.EnergyEquipment, 4}},
+            {"THE BOREHOLE DIAMETER", {m.SPT.BoreholeDiameter, 4}}, {"THE SAMPLING METHOD", {m.SPT.SamplingMethod, 3}},
+            {"THE ROD LENGTH", {m.SPT.RodLength, 5}}};
+        for (const auto& [name, choice] : choices)
+            if (!ChoiceInList(choice.first, choice.second)) return std::string(name) + " IS NONE OF ITS CHOICES";
+        const std::pair<const char*, const std::string*> factors[] = {
+            {"CE", &m.SPT.CE}, {"CB", &m.SPT.CB}, {"CS", &m.SPT.CS}, {"CR", &m.SPT.CR}};
+        for (const auto& [name, text] : factors) {
+            double value = 0;
+            if (!TryTextToFloat(NormalizeDecimalSeparator(*text), value))
+                return std::string("THE SPT FACTOR ") + name + " (" + *text + ") IS NOT A NUMBER";
+            if (!(value > 0.0) || !Inside(value, 0.0, MaxSPTFactor))
+                return std::string("THE SPT FACTOR ") + name + " (" + *text + ") MUST BE ABOVE 0 AND AT MOST 2";
+        }
+    }
+    if (m.HasFactorOfSafety && !(m.FactorOfSafety > 0.0 && Inside(m.FactorOfSafety, 0.0, MaxDocumentFactorOfSafety)))
+        return OutOfRange("THE FACTOR OF SAFETY", m.FactorOfSafety);
+    // Each layer starts where the one above ends (an end depth of 0 is one
+    // not given yet).
+    for (std::size_t i = 1; i < m.LayerBlocks.size(); ++i) {
+        const TLayer& above = m.LayerBlocks[i - 1];
+        const TLayer& L = m.LayerBlocks[i];
+        if (above.EndDepth != 0.0 && !SameFloat(L.StartDepth, above.EndDepth))
+            return "LAYER " + std::to_string(i + 1) + " DOES NOT START WHERE LAYER " + std::to_string(i) + " ENDS";
+        if (above.EndDepth == 0.0 && L.EndDepth != 0.0)
+            return "LAYER " + std::to_string(i) + " HAS NO END DEPTH BUT A LAYER BELOW IT HAS ONE";
+    }
+    return {};
 }
 
 double FiniteDouble(TByteReader& r, const char* what) {
@@ -114,7 +171,7 @@ TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std:
     if (mode != 0 && mode != 1) Refuse("UNKNOWN SLOPE MODE");
     s.FillMode = mode == 1;
     const std::size_t head = s.FillMode ? kFillLineHead : kCutLineHead;
-    const std::size_t n = CheckedCount(r, head, "SLOPE LINES");
+    const std::size_t n = CheckedCount(r, head, MaxSlopeLines, "SLOPE LINES");
     s.Lines.resize(n);
     for (TStoredSlopeLine& line : s.Lines) {
         if (s.FillMode) {
@@ -124,13 +181,13 @@ TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std:
             for (int32_t base : {line.FirstPointBase, line.LastPointBase})
                 if (base < 0 || static_cast<std::size_t>(base) > n) Refuse("A FILL STANDS ON A LINE THAT DOES NOT EXIST");
         }
-        const std::size_t points = CheckedCount(r, kPointBytes, "SLOPE POINTS");
+        const std::size_t points = CheckedCount(r, kPointBytes, MaxSlopeLinePoints, "SLOPE POINTS");
         line.Points.reserve(points);
         for (std::size_t i = 0; i < points; ++i) line.Points.push_back(ReadPoint(r, "A SLOPE POINT"));
     }
-    const std::size_t k = CheckedCount(r, kPointBytes, "PHREATIC POINTS");
+    const std::size_t k = CheckedCount(r, kPointBytes, MaxPhreaticPoints, "PHREATIC POINTS");
     for (std::size_t i = 0; i < k; ++i) s.PhreaticPoints.push_back(ReadPoint(r, "A PHREATIC POINT"));
-    const std::size_t loads = CheckedCount(r, kLoadBytes, "SURFACE LOADS");
+    const std::size_t loads = CheckedCount(r, kLoadBytes, MaxSurfaceLoads, "SURFACE LOADS");
     for (std::size_t i = 0; i < loads; ++i) {
         TStoredSurfaceLoad load;
         load.Start = ReadPoint(r, "A SURFACE LOAD");
@@ -145,6 +202,7 @@ TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std:
     }
     const int32_t fillSlots = r.Int32("FILLS");
     if (fillSlots < 0 || fillSlots == 1) Refuse("BAD NUMBER OF FILLS");
+    if (fillSlots > MaxSlopeLines + 1) Refuse("MORE THAN " + std::to_string(MaxSlopeLines) + " FILLS");
     if (fillSlots >= 2) {
         const std::size_t fills = static_cast<std::size_t>(fillSlots) - 1;
         if (fills > r.Left() / kFillBytes) Refuse("MORE FILLS THAN THE FILE HOLDS");
@@ -172,12 +230,14 @@ TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std:
         s.ResidualFrictionRatio = FiniteDouble(r, "THE RESIDUAL FRICTION RATIO");
         s.ResidualCohesionRatio = FiniteDouble(r, "THE RESIDUAL COHESION RATIO");
     }
-    if (r.Left() >= 4) {
+    // The face of a fill slope, which older documents lack; nothing follows it.
+    if (!r.AtEnd()) {
         const int32_t face = r.Int32("FILL FACE");
         if (face != 0 && face != 1) Refuse("UNKNOWN FILL FACE");
         s.HasFillFace = true;
         s.FillOnLeft = face == 0;
     }
+    if (!r.AtEnd()) Refuse("UNKNOWN BYTES AFTER THE SLOPE SECTION");
     return s;
 }
 
@@ -201,17 +261,14 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
     if (d.Main.LayerCount > MaxDocumentLayers) Refuse("MORE THAN 200 LAYERS");
     if (d.Main.HasUnitSystem && d.Main.UnitSystemValue != 0 && d.Main.UnitSystemValue != 1)
         Refuse("UNKNOWN UNIT SYSTEM");
-    if (d.Main.HasFactorOfSafety && !std::isfinite(d.Main.FactorOfSafety)) Refuse("THE FACTOR OF SAFETY IS NOT A NUMBER");
-    // The SPT correction is read from the texts of the four factors.
-    if (d.Main.SPTAvailable) {
-        const std::pair<const char*, const std::string*> factors[] = {
-            {"CE", &d.Main.SPT.CE}, {"CB", &d.Main.SPT.CB}, {"CS", &d.Main.SPT.CS}, {"CR", &d.Main.SPT.CR}};
-        for (const auto& [name, text] : factors) {
-            double value = 0;
-            if (!TryTextToFloat(NormalizeDecimalSeparator(*text), value))
-                Refuse(std::string("THE SPT FACTOR ") + name + " (" + *text + ") IS NOT A NUMBER");
-        }
-    }
+    // Every document this program writes ends its main section with the
+    // unit system and the factor of safety: one that stops before them, or
+    // inside the factor, was cut short.
+    if (!d.Main.HasUnitSystem || !d.Main.HasFactorOfSafety) Refuse("THE FILE ENDS INSIDE ITS MAIN SECTION");
+    if (d.Main.HasValueAfterFS && !d.Main.HasSlopeSection && !d.Main.StrengthsPresent)
+        Refuse("UNKNOWN SECTION AFTER THE FACTOR OF SAFETY");
+    if (d.Main.HasValueAfterStrengths && !d.Main.HasSlopeSection) Refuse("UNKNOWN SECTION AFTER THE STRENGTHS");
+    if (const std::string problem = MainSectionProblem(d.Main); !problem.empty()) Refuse(problem);
     for (const TLayer& layer : d.Main.LayerBlocks)
         if (layer.MaterialIndex < 0 || layer.MaterialIndex > materialCount) Refuse("A LAYER HAS AN UNKNOWN MATERIAL");
     // Every layer value is one the pages accept, in the document's unit system.
@@ -226,8 +283,60 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
     if (d.Main.HasSlopeSection) {
         d.HasSlopeSection = true;
         d.Slope = DecodeSlopeSection(bytes, d.Main.SlopeSectionOffset, materialCount);
+        if (const std::string slope = SlopeSectionProblem(d.Slope, units); !slope.empty()) Refuse(slope);
     }
     return d;
+}
+
+double MaxSlopeCoordinate(uint8_t Units) {
+    return Units == 1 ? MaxSlopeCoordinateMetres : MaxSlopeCoordinateMetres * UnitConversionFactorsInto(0).Length;
+}
+
+std::string SlopeSectionProblem(const TSlopeDocSection& s, uint8_t Units) {
+    const double far = MaxSlopeCoordinate(Units);
+    auto pointOutside = [far](const tD2Point& p) { return !Inside(p.X, -far, far) || !Inside(p.Y, -far, far); };
+    for (std::size_t i = 0; i < s.Lines.size(); ++i)
+        for (const tD2Point& p : s.Lines[i].Points)
+            if (pointOutside(p)) return "A POINT OF SLOPE LINE " + std::to_string(i + 1) + " IS OUTSIDE ITS RANGE";
+    for (const tD2Point& p : s.PhreaticPoints)
+        if (pointOutside(p)) return "A PHREATIC POINT IS OUTSIDE ITS RANGE";
+    // The curve through the phreatic points needs them apart in X: points
+    // closer than kLeastPhreaticSpacing would give it slopes beyond any number.
+    std::vector<double> xs;
+    for (const tD2Point& p : s.PhreaticPoints) xs.push_back(p.X);
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        if (xs[i] - xs[i - 1] < kLeastPhreaticSpacing) return "TWO PHREATIC POINTS SHARE AN X-COORDINATE";
+    const double q = MaxCohesion(Units);
+    constexpr double kTurn = 2.0 * std::numbers::pi;
+    for (std::size_t i = 0; i < s.Loads.size(); ++i) {
+        const TStoredSurfaceLoad& load = s.Loads[i];
+        const std::string what = "SURFACE LOAD " + std::to_string(i + 1);
+        if (pointOutside(load.Start) || pointOutside(load.End)) return what + ": A POINT IS OUTSIDE ITS RANGE";
+        if (!Inside(load.QStart, -q, q)) return OutOfRange(what + ": THE START INTENSITY", load.QStart);
+        if (!Inside(load.QEnd, -q, q)) return OutOfRange(what + ": THE END INTENSITY", load.QEnd);
+        if (!Inside(load.OrientationAngle, -kTurn, kTurn)) return OutOfRange(what + ": THE ANGLE", load.OrientationAngle);
+    }
+    const double gamma = MaxLayerUnitWeight(Units);
+    for (std::size_t j = 0; j < s.Fills.size(); ++j) {
+        const TStoredFill& f = s.Fills[j];
+        const std::string what = "FILL " + std::to_string(j + 1);
+        for (double w : {f.TotalUnitWeight, f.UnitWeight, f.SaturatedUnitWeight})
+            if (!Inside(w, 0.0, gamma)) return OutOfRange(what + ": A UNIT WEIGHT", w);
+        if (!Inside(f.cohesion, 0.0, MaxCohesion(Units))) return OutOfRange(what + ": THE COHESION", f.cohesion);
+        if (!Inside(f.FrictionAngle, 0.0, FrictionAngleLimit) || f.FrictionAngle >= FrictionAngleLimit)
+            return OutOfRange(what + ": THE FRICTION ANGLE", f.FrictionAngle);
+    }
+    if (s.SeismicIncluded) {
+        const std::pair<TSeismicField, double> seismic[] = {{TSeismicField::HorizontalPGA, s.PGAh},
+                                                            {TSeismicField::VerticalPGA, s.PGAv},
+                                                            {TSeismicField::QuasiStaticShare, s.QuasiStaticRatio},
+                                                            {TSeismicField::ResidualFriction, s.ResidualFrictionRatio},
+                                                            {TSeismicField::ResidualCohesion, s.ResidualCohesionRatio}};
+        for (const auto& [field, v] : seismic)
+            if (!Inside(v, 0.0, SeismicFieldMaximum(field))) return OutOfRange(SeismicFieldMessage(field), v);
+    }
+    return {};
 }
 
 TSlopeDocSection CaptureSlopeSection() {

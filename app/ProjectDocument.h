@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // One stored slope line. In fill mode the lines 1 .. n are stored (line 0,
@@ -72,7 +73,8 @@ inline constexpr const char* DamagedDocumentMessage =
 std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeDocSection& section);
 
 // Decodes a slope section that starts at `offset` (just after the marker).
-// Every count is checked against the bytes left, every ordinal against its
+// Every count is checked against the bytes left and against its bound
+// below, every ordinal against its
 // list and every fill's material index (1-based, 0 for none) against
 // `materialCount`; a number that
 // is not finite is refused. Raises EProgramError naming what is wrong.
@@ -92,6 +94,37 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
 
 // The largest number of layers a document may hold.
 inline constexpr int32_t MaxDocumentLayers = 200;
+
+// The most a slope section may hold: slope lines (in fill mode one per fill),
+// points of one slope line, phreatic points and surface loads. A circle
+// search walks every point and load for every slice, so the counts bound the
+// work of each search; a section beyond them is refused as damaged.
+inline constexpr int32_t MaxSlopeLines = 100;
+inline constexpr int32_t MaxSlopeLinePoints = 1000;
+inline constexpr int32_t MaxPhreaticPoints = 1000;
+inline constexpr int32_t MaxSurfaceLoads = 100;
+
+// Coordinates of the slope model: within 100 km (328 084 ft) of the origin.
+inline constexpr double MaxSlopeCoordinateMetres = 100000.0;
+double MaxSlopeCoordinate(uint8_t Units);
+
+// The SPT correction factors a document may carry: above 0, at most 2 (an
+// energy ratio of 100 % gives C_E = 1.67; C_B, C_S and C_R stay below 1.3).
+inline constexpr double MaxSPTFactor = 2.0;
+// The factor of safety of shallow foundations: above 0, at most 100, as the
+// footing design takes it.
+inline constexpr double MaxDocumentFactorOfSafety = 100.0;
+
+// The first value of a decoded slope section that the slope page does not
+// take, in the document's unit system: coordinates within
+// MaxSlopeCoordinate, surface load intensities within the cohesion bound of
+// model/SoilProfileRules.h and their angle within one turn, phreatic
+// points at least 1e-6 apart in X, fill unit
+// weights 0 .. the layer bound, fill cohesion 0 .. its bound and friction
+// angle 0 <= phi < 90, the peak ground accelerations and ratios within the
+// page's seismic ranges (slope/SlopeInputs.h). Empty when every value is
+// one the page takes.
+std::string SlopeSectionProblem(const TSlopeDocSection& Section, uint8_t Units);
 
 // The slope model of the program as a slope section: the lines, phreatic
 // points, surface loads, fills and seismic values of model/GlobalsPages.h.

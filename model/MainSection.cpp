@@ -59,7 +59,14 @@ TMainSection CaptureMainSection(const TMainSectionSwitches& Switches) {
     SetStrengthSources(s, Switches.GranularSource, Switches.FinesSource);
     s.WaterTableDefined = WaterTableDefined;
     s.WaterTableDepth = WaterTableDepth;
-    for (int i = 1; i <= n; ++i) s.LayerBlocks.push_back(Layers[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= n; ++i) {
+        const TLayer& L = Layers[static_cast<std::size_t>(i)];
+        s.LayerBlocks.push_back(L);
+        s.LayerDrainage.push_back(L.Drained == IsGranular(L) ? -1 : (L.Drained ? 1 : 0));
+    }
+    // Only a drainage other than the material's is stored.
+    if (std::all_of(s.LayerDrainage.begin(), s.LayerDrainage.end(), [](int32_t d) { return d < 0; }))
+        s.LayerDrainage.clear();
     s.HasUnitSystem = true;
     s.UnitSystemValue = UnitSystem;
     s.HasFactorOfSafety = true;
@@ -81,7 +88,12 @@ void ApplyMainSectionLayers(const TMainSection& Section, TLayerDrainage Drainage
         TLayer& L = Layers[static_cast<std::size_t>(i)];
         ApplyLayerBlock(Section.LayerBlocks[static_cast<std::size_t>(i - 1)], L);
         L.bLayerDefined = true;
-        if (Drainage == TLayerDrainage::ByMaterial) L.Drained = IsGranular(L);
+        if (Drainage == TLayerDrainage::ByMaterial) {
+            // A drainage the user chose against the material's comes with the layer.
+            const std::size_t k = static_cast<std::size_t>(i - 1);
+            const int32_t stored = k < Section.LayerDrainage.size() ? Section.LayerDrainage[k] : -1;
+            L.Drained = stored >= 0 ? stored == 1 : IsGranular(L);
+        }
     }
 }
 
@@ -184,7 +196,15 @@ TMainSectionDerived ApplyMainSection(const TMainSection& s, TLayerTable Table) {
         LayerCount = n;
         Layers = std::move(layers);
     }
-    ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
+    if (Table == TLayerTable::New || s.LayerDrainage.empty()) {
+        ApplyMainSectionLayers(s, TLayerDrainage::ByMaterial);
+    } else {
+        // The snapshot's layers take the drainage of their material, as the
+        // new rows of a count change do, whatever the snapshot stored.
+        TMainSection byMaterial = s;
+        byMaterial.LayerDrainage.clear();
+        ApplyMainSectionLayers(byMaterial, TLayerDrainage::ByMaterial);
+    }
     WaterTableDefined = s.WaterTableDefined;
     if (s.WaterTableDefined)
         WaterTableDepth = s.WaterTableDepth;
@@ -213,4 +233,54 @@ TMainSectionDerived ApplyMainSection(const TMainSection& s, TLayerTable Table) {
     }
     if (LayerGeometryDefined) derived.Compatibility = EvaluateLayerCompatibility(LayerCount);
     return derived;
+}
+
+namespace {
+
+// The program state ApplyMainSection writes, taken and put back.
+class TMainSectionState {
+public:
+    TMainSectionState()
+        : fLayers(Layers), fLayerCount(LayerCount), fUnitSystem(UnitSystem), fWaterTableDefined(WaterTableDefined),
+          fWaterTableDepth(WaterTableDepth), fFS(ShallowFoundationFS), fCE(SPTFactorCE), fCB(SPTFactorCB),
+          fCS(SPTFactorCS), fCR(SPTFactorCR), fSPTDataType(SPTDataType), fGranular(GranularStrengthSource),
+          fFines(FinesStrengthSource), fManual(ManualStrengthInput), fGeometry(LayerGeometryDefined),
+          fCcMissing(CcEstimateMissing) {}
+    TMainSectionState(const TMainSectionState&) = delete;
+    TMainSectionState& operator=(const TMainSectionState&) = delete;
+    ~TMainSectionState() {
+        Layers = std::move(fLayers);
+        LayerCount = fLayerCount;
+        UnitSystem = fUnitSystem;
+        WaterTableDefined = fWaterTableDefined;
+        WaterTableDepth = fWaterTableDepth;
+        ShallowFoundationFS = fFS;
+        SPTFactorCE = fCE;
+        SPTFactorCB = fCB;
+        SPTFactorCS = fCS;
+        SPTFactorCR = fCR;
+        SPTDataType = fSPTDataType;
+        GranularStrengthSource = fGranular;
+        FinesStrengthSource = fFines;
+        ManualStrengthInput = fManual;
+        LayerGeometryDefined = fGeometry;
+        CcEstimateMissing = fCcMissing;
+    }
+
+private:
+    std::vector<TLayer> fLayers;
+    int32_t fLayerCount;
+    uint8_t fUnitSystem;
+    bool fWaterTableDefined;
+    double fWaterTableDepth, fFS, fCE, fCB, fCS, fCR;
+    uint8_t fSPTDataType, fGranular, fFines;
+    bool fManual, fGeometry, fCcMissing;
+};
+
+}  // namespace
+
+void TrialApplyMainSection(const TMainSection& Section, uint8_t Units) {
+    const TMainSectionState kept;
+    UnitSystem = Units;
+    ApplyMainSection(Section, TLayerTable::New);
 }

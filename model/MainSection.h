@@ -61,6 +61,13 @@ struct TMainSection {
     bool WaterTableDefined = false;
     double WaterTableDepth = 0;  // present when WaterTableDefined
     std::vector<TLayer> LayerBlocks;
+    // The drainage of each layer where it differs from what its material
+    // gives (drained when granular): 1 drained, 0 undrained, -1 as the
+    // material gives. Empty, or one entry per layer. It travels in the upper
+    // bytes of the layer's material field, whose low byte alone is the
+    // material: a layer without it reads as before, and a reader that keeps
+    // the low byte reads the material of one written with it.
+    std::vector<int32_t> LayerDrainage;
     bool HasUnitSystem = false;  // field 16 present
     int32_t UnitSystemValue = 0;
     bool HasFactorOfSafety = false;  // field 17 present
@@ -107,7 +114,8 @@ TMainSection CaptureMainSection(const TMainSectionSwitches& Switches);
 // What the layers take of a section when it is applied.
 enum class TLayerDrainage {
     Kept,       // each layer keeps its drainage
-    ByMaterial  // each layer is drained when its material is granular
+    ByMaterial  // each layer is drained when its material is granular, or as
+                // the section stores it (LayerDrainage)
 };
 
 // Copies the section's layer blocks into layers 1 .. min(LayerCount, blocks)
@@ -176,7 +184,16 @@ struct TMainSectionDerived {
 // Table: TLayerTable::New for a document; TLayerTable::Kept for the layer
 // snapshot, whose section comes from the layers in memory: layers 1 ..
 // min(LayerCount, blocks) take the stored fields (each then defined and
-// drained when granular), every other value of the layers stays, and a
-// section without a water table leaves its depth as it was.
+// drained when granular, whatever drainage the snapshot stored), every
+// other value of the layers stays, and a section without a water table
+// leaves its depth as it was. A document's layers take the drainage it
+// stores (LayerDrainage).
 enum class TLayerTable { New, Kept };
 TMainSectionDerived ApplyMainSection(const TMainSection& Section, TLayerTable Table);
+
+// Applies a section to a new layer table as a document read does, in the
+// unit system `Units`, and then puts back every value the application
+// changed (the layers, the water table, the factor of safety, the SPT
+// correction, the strength sources and flags, the unit system): raises what
+// the application raises, and leaves the program state as it was either way.
+void TrialApplyMainSection(const TMainSection& Section, uint8_t Units);

@@ -522,22 +522,36 @@ void TSpline::CreateContants() {
         s[Index(j)] = (P[Index(j + 1)].Y - P[Index(j)].Y) / h[Index(j)];
         A[Index(j)] = P[Index(j)].Y;
     }
-    // Unknowns c[2] .. c[n-1]; row k holds the equation of c[k+1].
+    // Unknowns c[2] .. c[n-1]; row k holds the equation of c[k+1]. The system
+    // is tridiagonal (diagonal 2 (h[k] + h[k+1]), off-diagonals h[k+1]) and
+    // strictly diagonally dominant, so elimination needs no row exchange:
+    // it is solved in place in time proportional to n, with the same steps
+    // and the same pivot test as Gaus1 on the full matrix.
     const int N = n - 2;
-    TMatrix M(Index(n + 2), DArray(Index(n + 3), 0.0));
-    for (int k = 1; k <= n - 2; ++k) {
-        M[Index(k)][Index(k)] = 2.0 * (h[Index(k)] + h[Index(k + 1)]);
-        M[Index(k)][Index(n - 1)] = 3.0 * (s[Index(k + 1)] - s[Index(k)]);
+    DArray diag(Index(N + 1), 0.0), rhs(Index(N + 1), 0.0);
+    for (int k = 1; k <= N; ++k) {
+        diag[Index(k)] = 2.0 * (h[Index(k)] + h[Index(k + 1)]);
+        rhs[Index(k)] = 3.0 * (s[Index(k + 1)] - s[Index(k)]);
     }
-    for (int k = 2; k <= n - 2; ++k) {
-        M[Index(k)][Index(k - 1)] = h[Index(k)];
-        M[Index(k - 1)][Index(k)] = h[Index(k)];
+    constexpr double kSmallestPivot = 1e-7;
+    bool singular = false;
+    for (int k = 1; k <= N && !singular; ++k) {
+        if (k > 1) {
+            // Row k less the multiple of row k - 1 that clears its sub-diagonal h[k].
+            const double factor = h[Index(k)] / diag[Index(k - 1)];
+            diag[Index(k)] -= factor * h[Index(k)];
+            rhs[Index(k)] -= factor * rhs[Index(k - 1)];
+        }
+        singular = std::fabs(diag[Index(k)]) < kSmallestPivot;
     }
     std::fill(c.begin(), c.end(), 0.0);
     // Should the system be singular (points closer in X than about 1e-7), the
     // curvatures stay 0: the curve then joins the points by straight lines.
-    if (Gaus1(N, 1, 100, M, 1e-7)) {
-        for (int k = 1; k <= n - 2; ++k) c[Index(k + 1)] = M[Index(k)][Index(n - 1)];
+    if (!singular) {
+        rhs[Index(N)] /= diag[Index(N)];
+        for (int k = N - 1; k >= 1; --k)
+            rhs[Index(k)] = (rhs[Index(k)] - h[Index(k + 1)] * rhs[Index(k + 1)]) / diag[Index(k)];
+        for (int k = 1; k <= N; ++k) c[Index(k + 1)] = rhs[Index(k)];
     }
     c[1] = 0.0;
     c[Index(n)] = 0.0;
@@ -587,8 +601,11 @@ tD2Point TSpline::p(double T) const {
         }
         return {T, y};
     }
-    int i = 2;
-    while (T > P[Index(i)].X && i < n) ++i;
+    // The first creator point from the second on whose X is not below T (the
+    // last one when T lies beyond them all): the points are sorted by X.
+    const auto first = P.begin() + 2, last = P.begin() + n;
+    const auto at = std::lower_bound(first, last, T, [](const tD2Point& a, double t) { return a.X < t; });
+    const int i = 2 + static_cast<int>(at - first);
     const int j = i - 1;
     const double d = T - P[Index(j)].X;
     return {T, A[Index(j)] + B[Index(j)] * d + c[Index(j)] * d * d + D[Index(j)] * d * d * d};

@@ -425,19 +425,36 @@ TEST_F(MainSectionModelTest, AnApplyReachesTheLayersBothHold) {
 
 TEST_F(MainSectionModelTest, TheDrainageIsKeptOrFollowsTheMaterial) {
     TwoLayersWithTypedStrengths();
-    const TMainSection section = CaptureMainSection(Switches());
-    const std::pair<TLayerDrainage, std::array<bool, 2>> cases[] = {
-        {TLayerDrainage::Kept, {true, false}},        // as the layers had it
-        {TLayerDrainage::ByMaterial, {false, true}},  // clay undrained, sand drained
+    // The clay drained, the sand undrained: both against their material.
+    Layers[1].Drained = true;
+    Layers[2].Drained = false;
+    const TMainSection stored = CaptureMainSection(Switches());
+    ASSERT_EQ(stored.LayerDrainage, (std::vector<int32_t>{1, 0}));
+    // A section without a stored drainage, as older documents are.
+    TMainSection section = stored;
+    section.LayerDrainage.clear();
+    const struct {
+        const TMainSection* Section;
+        TLayerDrainage Drainage;
+        std::array<bool, 2> Drained;
+    } cases[] = {
+        {&section, TLayerDrainage::Kept, {true, false}},        // as the layers had it
+        {&section, TLayerDrainage::ByMaterial, {false, true}},  // clay undrained, sand drained
+        {&stored, TLayerDrainage::Kept, {true, false}},
+        {&stored, TLayerDrainage::ByMaterial, {true, false}},   // as the section stores it
     };
-    for (const auto& [drainage, drained] : cases) {
+    for (const auto& c : cases) {
         Layers.assign(3, TLayer{});
         Layers[1].Drained = true;
         Layers[2].Drained = false;
-        ApplyMainSectionLayers(section, drainage);
-        EXPECT_EQ(Layers[1].Drained, drained[0]);
-        EXPECT_EQ(Layers[2].Drained, drained[1]);
+        ApplyMainSectionLayers(*c.Section, c.Drainage);
+        EXPECT_EQ(Layers[1].Drained, c.Drained[0]);
+        EXPECT_EQ(Layers[2].Drained, c.Drained[1]);
     }
+    // The drainage travels in the second byte of the material field and back.
+    const TMainSection again = DecodeMainSection(EncodeMainSection(stored, true), TMainSectionKind::Snapshot);
+    EXPECT_EQ(again.LayerDrainage, stored.LayerDrainage);
+    EXPECT_EQ(again.LayerBlocks[0].MaterialType, stored.LayerBlocks[0].MaterialType);
 }
 
 // A section applied to a new layer table: the layers hold the stored values

@@ -2,16 +2,22 @@
 // state (the layer table and the slope model are checked to be untouched,
 // whatever the outcome), every layer value of a document that decodes is one
 // the pages accept, and such a document is written and read again to the
-// same content.
+// same content. A document that decodes is then applied to the model as a
+// read applies it: nothing of it is refused half-way, and every value the
+// model then holds is finite.
 #include "tests/fuzz/FuzzCheck.h"
 
 #include "app/ProjectDocument.h"
 #include "model/Globals.h"
+#include "model/MainSection.h"
+#include "model/SlopeGeometry.h"
 #include "model/GlobalsPages.h"
 #include "model/ProgramError.h"
 #include "model/SoilProfileRules.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -69,6 +75,51 @@ void CheckWrittenAgain(const TProjectDocument& d) {
     FUZZ_CHECK(EncodeProjectDocument(again) == once);
 }
 
+bool Finite(const tD2Point& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+// Every number of the layers and of the slope model after an apply.
+void CheckModelFinite() {
+    for (const TLayer& L : Layers)
+        for (double v : {L.StartDepth, L.EndDepth, L.AverageDepth, L.Length, L.DryUnitWeight, L.UnitWeight,
+                         L.TotalUnitWeight, L.TopOverburden, L.AverageOverburden, L.BottomOverburden,
+                         L.TotalTopOverburden, L.TotalAverageOverburden, L.TotalBottomOverburden, L.cohesion,
+                         L.FrictionAngle, L.ClayDrainedFrictionAngle, L.DilatationAngle, L.OCR, L.Cc, L.Cr, L.eo,
+                         L.CPTTip, L.CPTTipWater, L.CPTSide, L.CPTSideWater, L.WaterContent, L.PlasticityIndex,
+                         L.LiquidLimit})
+            FUZZ_CHECK(std::isfinite(v));
+    FUZZ_CHECK(std::isfinite(WaterTableDepth) && std::isfinite(ShallowFoundationFS));
+    for (double v : {SPTFactorCE, SPTFactorCB, SPTFactorCS, SPTFactorCR}) FUZZ_CHECK(std::isfinite(v) && v > 0.0);
+    for (const TSlopeLineObj* line : SlopeLines)
+        if (line)
+            for (const tD2Point& p : line->SLPoints) FUZZ_CHECK(Finite(p));
+    if (PhreaticSpline) {
+        const tD2PolyLine& samples = PhreaticSpline->pSplinePoints();
+        for (int i = 1; i <= PhreaticSpline->nSplinePoints(); ++i) FUZZ_CHECK(Finite(samples[static_cast<std::size_t>(i)]));
+        for (int i = 1; i <= PhreaticSpline->nSplinePoints(); ++i)
+            FUZZ_CHECK(std::isfinite(PhreaticSpline->SurfacePressureArray()[static_cast<std::size_t>(i)]));
+    }
+    for (const TFill& f : Fills)
+        for (double v : {f.TotalUnitWeight, f.UnitWeight, f.SaturatedUnitWeight, f.cohesion, f.FrictionAngle})
+            FUZZ_CHECK(std::isfinite(v));
+    for (double v : {PGAh, PGAv, QuasiStaticRatio, ResidualFrictionRatio, ResidualCohesionRatio, SeismicKh, SeismicKv})
+        FUZZ_CHECK(std::isfinite(v));
+}
+
+// The document into the model as a read puts it there: the unit system,
+// the main section, the slope section.
+void ApplyDocument(const TProjectDocument& d) {
+    UnitSystem = static_cast<uint8_t>(d.Main.HasUnitSystem ? d.Main.UnitSystemValue : 0);
+    try {
+        ApplyMainSection(d.Main, TLayerTable::New);
+        if (d.HasSlopeSection) ApplySlopeSection(d.Slope);
+    } catch (const EProgramError& e) {
+        std::fprintf(stderr, "a document that was read is refused while it is applied: %s\n", e.what());
+        std::abort();
+    }
+    FUZZ_CHECK(LayerCount == d.Main.LayerCount);
+    CheckModelFinite();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -76,10 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int32_t layerCount = LayerCount;
     const int slopeLines = SlopeLineCount;
     const int fills = FillCount;
+    bool decoded = false;
+    TProjectDocument document;
     try {
-        CheckWrittenAgain(DecodeProjectDocument(bytes, kMaterials));
+        document = DecodeProjectDocument(bytes, kMaterials);
+        decoded = true;
+        CheckWrittenAgain(document);
     } catch (const EProgramError&) {
     }
     FUZZ_CHECK(LayerCount == layerCount && SlopeLineCount == slopeLines && FillCount == fills);
+    if (decoded) {
+        ApplyDocument(document);
+        // The next input starts from the load-time state again.
+        SetGlobalsToLoadValues();
+    }
     return 0;
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -204,4 +206,69 @@ TEST_F(PhreaticSplineFixture, RebuildLowersThePointCountOnce) {
     PhreaticPointCount = 5;  // more than stored: refused, the spline kept
     EXPECT_THROW(RebuildPhreaticSpline(), EProgramError);
     EXPECT_TRUE(PhreaticSpline);
+}
+
+namespace {
+
+// The curvatures c[2] .. c[n-1] of the natural spline through Points (sorted,
+// 1-based) by Gaussian elimination of the whole matrix of their equations.
+std::vector<double> CurvaturesByFullElimination(const tD2PolyLine& P) {
+    const int n = static_cast<int>(P.size()) - 1;
+    std::vector<double> h(n + 1), s(n + 1);
+    for (int j = 1; j <= n - 1; ++j) {
+        h[j] = P[j + 1].X - P[j].X;
+        s[j] = (P[j + 1].Y - P[j].Y) / h[j];
+    }
+    TMatrix M(n + 2, DArray(n + 3, 0.0));
+    for (int k = 1; k <= n - 2; ++k) {
+        M[k][k] = 2.0 * (h[k] + h[k + 1]);
+        M[k][n - 1] = 3.0 * (s[k + 1] - s[k]);
+    }
+    for (int k = 2; k <= n - 2; ++k) M[k][k - 1] = M[k - 1][k] = h[k];
+    EXPECT_TRUE(TSpline::Gaus1(n - 2, 1, 100, M, 1e-7));
+    std::vector<double> c(n + 1, 0.0);
+    for (int k = 1; k <= n - 2; ++k) c[k + 1] = M[k][n - 1];
+    return c;
+}
+
+}  // namespace
+
+TEST_F(PhreaticSplineFixture, CurvaturesAgreeWithTheFullEliminationOfTheirEquations) {
+    // Uneven spacings, a steep drop, a long flat run and a zigzag.
+    const std::vector<tD2PolyLine> cases = {
+        {{0, 0}, {0, 0}, {1, 1}, {2, 0}, {3, 1}},
+        {{0, 0}, {-20, 4.5}, {-3.25, 4.4}, {0.5, 2.0}, {0.75, -6.5}, {12, -7}, {40, -7.25}},
+        {{0, 0}, {0, 10}, {100, 10}, {100.001, 9}, {250, 9}, {251, 0.5}, {600, 0.25}, {601, 0}},
+        {{0, 0}, {1, 3}, {2, -3}, {4, 3}, {7, -3}, {11, 3}, {16, -3}, {22, 3}, {29, -3}, {37, 3}},
+    };
+    for (std::size_t t = 0; t < cases.size(); ++t) {
+        tD2PolyLine points = cases[t];
+        const TSpline spline(points, 5 * (static_cast<int>(points.size()) - 2));
+        const std::vector<double> expected = CurvaturesByFullElimination(spline.pCreatorPoints());
+        const int n = spline.nCreatorPoints();
+        ASSERT_EQ(spline.c.size(), static_cast<std::size_t>(n) + 1);
+        for (int k = 1; k <= n; ++k)
+            EXPECT_NEAR(spline.c[k], expected[k], 1e-12 * std::max(1.0, std::fabs(expected[k]))) << t << " c" << k;
+        // The curve passes through every creator point.
+        for (int k = 1; k <= n; ++k) EXPECT_NEAR(spline.p(points[k].X).Y, points[k].Y, 1e-9) << t << " point " << k;
+    }
+}
+
+TEST_F(PhreaticSplineFixture, AHundredThousandPointsAreSplinedAndSampled) {
+    // y = 10 sin(x / 50) sampled every 0.5: the natural spline follows it to
+    // about h^4 |y''''| / 384 = 0.0625 x 10 / 50^4 / 384 (1e-9) away from the ends.
+    const int n = 100000;
+    tD2PolyLine points(n + 1);
+    for (int i = 1; i <= n; ++i) points[i] = {0.5 * (n - i), 10.0 * std::sin(0.5 * (n - i) / 50.0)};  // right to left
+    const TSpline spline(points, 5 * (n - 1));
+    ASSERT_EQ(spline.nCreatorPoints(), n);
+    ASSERT_EQ(spline.nSplinePoints(), 5 * (n - 1));
+    for (double x : {1000.25, 12345.6, 30000.0, 49000.1}) EXPECT_NEAR(spline.p(x).Y, 10.0 * std::sin(x / 50.0), 1e-7) << x;
+    // The samples lie on the curve, evenly from the first point to the last.
+    const tD2PolyLine& samples = spline.pSplinePoints();
+    const double step = 0.5 * (n - 1) / (5.0 * (n - 1) - 1.0);
+    for (int i : {2, 777, 250000, 400001}) {
+        EXPECT_NEAR(samples[i].X, step * (i - 1), 1e-6) << i;
+        EXPECT_NEAR(samples[i].Y, 10.0 * std::sin(samples[i].X / 50.0), 1e-7) << i;
+    }
 }
