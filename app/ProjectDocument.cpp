@@ -29,9 +29,14 @@ constexpr std::size_t kFillBytes = 48;
 constexpr double kLeastPhreaticSpacing = 1e-6;
 constexpr int32_t kLargestLoadOrientation = static_cast<int32_t>(TSlopeLoadOrientation::sloAngle);
 
-[[noreturn]] void Refuse(const std::string& what) {
-    RaiseProgramError(std::string(DamagedDocumentMessage) + " (" + what + ")");
+// The damaged-document message with what is wrong in brackets.
+std::string DamagedBecause(const std::string& what) {
+    std::string message(DamagedDocumentMessage);
+    message.append(" (").append(what).append(")");
+    return message;
 }
+
+[[noreturn]] void Refuse(const std::string& what) { RaiseProgramError(DamagedBecause(what)); }
 
 // A count of items of `itemBytes` each that the bytes left can hold, at most `most`.
 std::size_t CheckedCount(TByteReader& r, std::size_t itemBytes, int32_t most, const char* what) {
@@ -164,7 +169,7 @@ std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeDocSection& s) {
 }
 
 TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::size_t offset, int materialCount) {
-    TByteReader r(bytes, std::string(DamagedDocumentMessage) + " (THE SLOPE SECTION ENDS TOO EARLY)");
+    TByteReader r(bytes, DamagedBecause("THE SLOPE SECTION ENDS TOO EARLY"));
     r.Seek(offset, "SLOPE SECTION");
     TSlopeDocSection s;
     const int32_t mode = r.Int32("SLOPE MODE");
