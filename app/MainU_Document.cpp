@@ -446,6 +446,8 @@ void TFRMMain::ClearDocument() {
     }
     GravityWallVerified = false;
     CantileverWallVerified = false;
+    // The Helical Piles page writes its first inputs when next shown.
+    HelicalPageFirstShow = true;
 
     LayerLabelFontSize = 11;
     GradeLabelFontSize = 11;
