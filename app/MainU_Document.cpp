@@ -435,6 +435,19 @@ void TFRMMain::ClearDocument() {
     EDTWaterTableDepth->setText(QStringLiteral("0"));
     EDTWaterTableDepth->blockSignals(false);
     ClearFlexibleWallsPage();
+    // The pile and slope pages show their start-up inputs again, and the
+    // wall page writes its defaults on its next entry: no wall is checked.
+    {
+        const TScopedValue quiet(EditHandlersActive, false);
+        WriteAxialPileDefaults();
+        WriteLateralPileDefaults();
+        SetPileGroupDefaults();
+        WriteSlopePageDefaults();
+    }
+    GravityWallVerified = false;
+    CantileverWallVerified = false;
+    // The Helical Piles page writes its first inputs when next shown.
+    HelicalPageFirstShow = true;
 
     LayerLabelFontSize = 11;
     GradeLabelFontSize = 11;

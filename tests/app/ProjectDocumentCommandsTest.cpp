@@ -553,6 +553,94 @@ TEST_F(DocumentCommandsTest, ClearDataInEveryAnswer) {
     EXPECT_EQ(script->Shown().size(), shown);
 }
 
+// Clear Data starts every page afresh: inputs typed into a page for the
+// project before (and, on the wall page, a checked wall) give way to what a
+// fresh window shows on that page once the new project enters it.
+struct ClearedPageCase {
+    const char* Name;
+    int Page;
+    std::function<void(TFRMMain&)> Open;  // the sub-page the user goes to
+    std::vector<std::pair<QLineEdit* TFRMMain::*, const char*>> Typed;
+    std::function<void(TFRMMain&)> After;  // what the user does with the inputs
+};
+
+TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
+    auto subPage = [](PileSubPage p) {
+        return [p](TFRMMain& w) { user_driver::ClickTab(*w.PageControl3->tabBar(), static_cast<int>(p)); };
+    };
+    auto none = [](TFRMMain&) {};
+    const ClearedPageCase cases[] = {
+        {"axial pile",
+         pgPileBearingCapacity,
+         subPage(PileSubPage::Axial),
+         {{&TFRMMain::EDTMinPileDepth, "12"}, {&TFRMMain::EDTMaxPileDepth, "18"}, {&TFRMMain::EdtPileWidth, "2.25"}},
+         none},
+        {"lateral pile",
+         pgPileBearingCapacity,
+         subPage(PileSubPage::Lateral),
+         {{&TFRMMain::EDTFcp, "4500"}, {&TFRMMain::EDTTopHLoad, "35"}, {&TFRMMain::EDTTopMLoad, "12"}},
+         none},
+        {"helical pile",
+         pgPileBearingCapacity,
+         [](TFRMMain& w) { w.RGPileShape->Button(static_cast<int>(TPileShape::Helical))->click(); },
+         {{&TFRMMain::EdtAppliedCompressionLoadHelix, "45"}, {&TFRMMain::EdtHelixShaftLength, "33"}},
+         none},
+        {"slope options",
+         pgSlopeStability,
+         none,
+         {{&TFRMMain::EDTMinSlopeDepth, "2"}},
+         none},
+        {"gravity wall",
+         pgGravityCantileverWalls,
+         none,
+         {{&TFRMMain::EdtConcrL1, "12"}, {&TFRMMain::EdtConcrT1, "2.5"}},
+         [](TFRMMain& w) {
+             w.BBTNGravityWallVerifyData->click();
+             QApplication::processEvents();
+             EXPECT_TRUE(GravityWallVerified);
+         }},
+    };
+    for (const ClearedPageCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetState();
+        TFRMMain& w = Open();
+        SandClayGravelProfile("10", "20", "40");
+        auto enter = [&] {
+            ClickPage(c.Page);
+            c.Open(w);
+            QApplication::processEvents();
+        };
+        auto shown = [&] {
+            QStringList texts;
+            for (const auto& [edit, text] : c.Typed) texts << (w.*edit)->text();
+            return texts.join(QStringLiteral(" | ")).toStdString();
+        };
+        enter();
+        const std::string fresh = shown();
+
+        // The project before: the inputs typed as the user types them.
+        for (const auto& [edit, text] : c.Typed) {
+            QLineEdit* e = w.*edit;
+            e->setFocus();
+            e->selectAll();
+            for (QChar ch : QString::fromLatin1(text)) user_driver::SendChar(e, ch);
+            QApplication::processEvents();
+        }
+        c.After(w);
+        ASSERT_NE(shown(), fresh);
+
+        script->Then(AnswerMessage(TModalResult::No, kClearQuestion));
+        w.BBTNClearData->click();
+        QApplication::processEvents();
+        SandClayGravelProfile("10", "20", "40");
+        enter();
+        EXPECT_EQ(shown(), fresh);
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        Window.reset();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+}
+
 // Exit with Yes whose save is cancelled: the window stays and the data stay changed.
 TEST_F(DocumentCommandsTest, ExitStaysWhenTheSaveItAskedForIsCancelled) {
     Profile();
