@@ -250,17 +250,28 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     if (passiveMoment && R.Mp > kPassiveCap * R.Ma) R.Mp = kPassiveCap * R.Ma;
 
     const double W = R.Weight;
+    // The loads about the toe: the weight of wall and soil on the base, the
+    // vertical part of the thrust on the virtual back at the heel end, the
+    // surcharge over the heel and the passive resistance in front.
+    TWallToeLoads loads;
+    loads.Weight = W;
+    loads.WeightMoment = R.WeightMoment;
+    loads.WeightHeight = R.YBar;
+    loads.OtherVertical = qr * R.HeelLoad;
+    loads.OtherVerticalMoment = qr * R.HeelLoadMoment;
     if (WedgeMethod(m)) {
         R.ActiveThrust = R.Pa;
         const double horizontalActive = R.Pa * std::cos(delta);
         R.SlideResistance = (W + R.Pa * std::sin(delta) - R.Ppk * std::sin(delta)) * mu + R.Ppk * std::cos(delta) +
                             q * R.HeelLoadLength * qr * mu;
+        loads.ThrustVertical = R.Pa * std::sin(delta);
+        loads.ThrustHorizontal = horizontalActive;
+        loads.PassiveHorizontal = R.Pp * std::cos(delta);
         if (m == TWallSolutionMethod::Coulomb) {
             R.SlideFS = Quotient(R.SlideResistance, horizontalActive,
                                  "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
-            R.ResistingMoment = R.WeightMoment + R.Pp * std::cos(delta) * R.Heff / 3.0 + R.Pa * std::sin(delta) * BB +
-                                qr * R.HeelLoadMoment;
-            R.OverturningMoment = horizontalActive * R.Hv / 3.0;
+            loads.PassiveMoment = R.Pp * std::cos(delta) * R.Heff / 3.0;
+            loads.ThrustMoment = horizontalActive * R.Hv / 3.0;
             kh = 0.0;
             kv = 0.0;
         } else {
@@ -268,9 +279,8 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
                             ? Quotient(R.SlideResistance, horizontalActive,
                                        "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE")
                             : kUnboundedSlideFS;
-            R.ResistingMoment = R.WeightMoment + R.Mp * std::cos(delta) + R.Pa * std::sin(delta) * BB +
-                                qr * R.HeelLoadMoment;
-            R.OverturningMoment = R.Ma * std::cos(delta);
+            loads.PassiveMoment = R.Mp * std::cos(delta);
+            loads.ThrustMoment = R.Ma * std::cos(delta);
         }
     } else {
         // Lateral thrust of the surcharge on the virtual back: the strip
@@ -301,37 +311,42 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
         R.SlideResistance = (W + R.Pa * std::sin(beta)) * mu + R.Ppk + R.HeelLoad * qr * mu;
         R.SlideFS = Quotient(R.SlideResistance, R.Pa * std::cos(beta) + R.Psurch,
                              "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
-        R.ResistingMoment = R.WeightMoment + R.Mp + R.Pa * std::sin(beta) * BB + qr * R.HeelLoadMoment;
-        R.OverturningMoment = R.Ma + R.Msurch;
+        loads.ThrustVertical = R.Pa * std::sin(beta);
+        loads.ThrustHorizontal = R.Pa + R.Psurch;
+        loads.ThrustMoment = R.Ma + R.Msurch;
+        loads.PassiveHorizontal = R.Pp;
+        loads.PassiveMoment = R.Mp;
         if (m != TWallSolutionMethod::Pantelidis) {
             kh = 0.0;
             kv = 0.0;
         }
     }
-    R.OverturnFS = Quotient(R.ResistingMoment, R.OverturningMoment,
-                            "THE OVERTURNING MOMENT IS ZERO: NOTHING TURNS THE WALL OVER");
+    loads.ThrustVerticalMoment = loads.ThrustVertical * BB;
     R.Kh = kh;
     R.Kv = kv;
+    // The inertia of wall and soil where the method has one.
+    loads.Kh = kh;
+    loads.Kv = kv;
+    R.Toe = SumWallForcesAboutToe(loads);
+    R.ResistingMoment = R.Toe.ResistingMoment;
+    R.OverturningMoment = R.Toe.OverturningMoment;
+    R.OverturnFS = WallOverturnFactor(kWall, R.Toe);
 
     // Base check: the resultant on the base and the bearing capacity of the
     // base as a strip footing BB wide.
-    R.VerticalLoad = (1.0 - kv) * W;
+    R.VerticalLoad = R.Toe.VerticalLoad;
     const double V = R.VerticalLoad;
-    if (V == 0.0) Fail("THE WALL HAS NO WEIGHT ON ITS BASE");
-    const double Fkh = kh * W, Mkh = kh * W * R.YBar;
-    const double e0 = BB / 2.0 - R.XBar;
     const double Ob = In.IgnoreBackfill1 ? 0.0 : H0;
-    R.LoadInclination = RadiansToDegrees(
-        std::atan(Quotient(R.Pa + R.Psurch + Fkh - R.Pp, V, "THE WALL HAS NO WEIGHT ON ITS BASE")));
+    const double fromToe = WallResultantFromToe(kWall, R.Toe);
+    R.LoadInclination = WallLoadInclination(R.Toe);
     // Measured from the centre of the base, positive towards the toe.
-    const double signedEccentricity =
-        Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, V, "THE WALL HAS NO WEIGHT ON ITS BASE") + e0;
+    const double signedEccentricity = BB / 2.0 - fromToe;
     R.Eccentricity = std::fabs(signedEccentricity);
     const double e = R.Eccentricity;
     if (!(BB > 0.0)) Fail("THE BASE WIDTH BB MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
     // A resultant at or beyond the edge of the base leaves no base to bear
     // or settle: the wall overturns, and the check ends with the results it has.
-    if (ResultantOutsideBase(e, BB)) {
+    if (!ResultantFromToeInsideBase(fromToe, BB)) {
         RequirePhysicalWallResults(kWall, R);
         R.Status = TWallCheckStatus::ResultantOutsideBase;
         R.Message = ResultantOutsideBaseMessage(signedEccentricity, BB, "BB", In.Profile.UnitSystem);
@@ -344,6 +359,10 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     R.BearingFS = std::max(0.0, Quotient(base.UltimateCapacity * BB, V, "THE WALL HAS NO WEIGHT ON ITS BASE"));
     RequirePhysicalWallResults(kWall, R);
     R.BaseChecked = true;
+    if (BearingLostToInclination(R.LoadInclination, ex.Phi, ex.Cohesion, R.BearingFS)) {
+        R.Status = TWallCheckStatus::BearingLostToInclination;
+        R.Message = BearingLostToInclinationMessage(R.LoadInclination, ex.Phi);
+    }
 
     // Settlement and inclination of the base on the drilled profile.
     if (In.DrilledData) {

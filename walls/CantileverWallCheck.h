@@ -106,8 +106,12 @@ struct TCantileverWallResult {
     double ResistingMoment = 0.0;        // Mr
     double OverturningMoment = 0.0;      // Mo
     double OverturnFS = 0.0;
+    // The forces and moments about the toe that the overturning factor, the
+    // vertical load, the eccentricity and the inclination on the base are
+    // read from.
+    TWallToeForces Toe;
     // Base check.
-    double VerticalLoad = 0.0;           // V
+    double VerticalLoad = 0.0;           // V: weight, thrust's vertical part and heel surcharge
     double LoadInclination = 0.0;        // degrees
     double Eccentricity = 0.0;
     double AllowablePressure = 0.0;      // UltimateCapacity (BB - 2e) / BB

@@ -186,6 +186,16 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     const double mu = In.BaseFriction;
     const double W = R.W;
 
+    // The section's centroid: its height above the base and its distance from the toe.
+    const double yBar = (2.0 * T1 + L1) * H1 / 3.0 / (T1 + L1);
+    const double xBar = Quotient(firstMoment, 0.5 * O + P + 0.5 * Qr, "THE WALL SECTION HAS NO AREA");
+    // The loads about the toe. The wall's weight resists; the vertical part of
+    // the thrust on the rear face counts in sliding only.
+    TWallToeLoads loads;
+    loads.Weight = W;
+    loads.WeightMoment = R.Mw;
+    loads.WeightHeight = yBar;
+
     if (In.Method == TWallSolutionMethod::Coulomb || In.Method == TWallSolutionMethod::MononobeOkabe) {
         const bool coulomb = In.Method == TWallSolutionMethod::Coulomb;
         const double frontFace = rightAngle - epsilon;
@@ -226,14 +236,16 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
         R.SlideResistance = (std::sin(zetaA) * R.Pa + W - std::sin(zetaP) * R.Pp) * mu + std::cos(zetaP) * R.Pp;
         R.SlideFS = Quotient(R.SlideResistance, std::cos(zetaA) * R.Pa,
                              "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
+        loads.ThrustHorizontal = std::cos(zetaA) * R.Pa;
+        loads.PassiveHorizontal = std::cos(zetaP) * R.Pp;
         if (coulomb) {
-            R.ResistingMoment = std::cos(zetaP) * R.Pp * H0 / 3.0 + R.Mw;
-            R.OverturningMoment = std::cos(zetaA) * R.Pa * H2 / 3.0;
+            loads.PassiveMoment = std::cos(zetaP) * R.Pp * H0 / 3.0;
+            loads.ThrustMoment = std::cos(zetaA) * R.Pa * H2 / 3.0;
             kh = 0.0;
             kv = 0.0;
         } else {
-            R.ResistingMoment = std::cos(zetaP) * R.Mp + R.Mw;
-            R.OverturningMoment = std::cos(zetaA) * R.Ma;
+            loads.PassiveMoment = std::cos(zetaP) * R.Mp;
+            loads.ThrustMoment = std::cos(zetaA) * R.Ma;
         }
     } else {
         R.DeltaShowsBeta = true;
@@ -247,40 +259,41 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
         R.SlideResistance = (std::sin(beta) * R.Pa + W) * mu + R.Pp;
         R.SlideFS = Quotient(R.SlideResistance, std::cos(beta) * R.Pa + R.Pq,
                              "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
-        R.ResistingMoment = R.Mw + R.Mp;
-        R.OverturningMoment = R.Ma + R.Mq;
+        loads.ThrustHorizontal = R.Pa + R.Pq;
+        loads.ThrustMoment = R.Ma + R.Mq;
+        loads.PassiveHorizontal = R.Pp;
+        loads.PassiveMoment = R.Mp;
         if (In.Method != TWallSolutionMethod::Pantelidis) {
             kh = 0.0;
             kv = 0.0;
         }
     }
-    R.OverturnFS = Quotient(R.ResistingMoment, R.OverturningMoment,
-                            "THE OVERTURNING MOMENT IS ZERO: NOTHING TURNS THE WALL OVER");
     R.Kh = kh;
     R.Kv = kv;
+    // The wall's inertia where the method has one.
+    loads.Kh = kh;
+    loads.Kv = kv;
+    R.Toe = SumWallForcesAboutToe(loads);
+    R.ResistingMoment = R.Toe.ResistingMoment;
+    R.OverturningMoment = R.Toe.OverturningMoment;
+    R.OverturnFS = WallOverturnFactor(kWall, R.Toe);
 
     // Base check: the resultant on the base and the bearing capacity of the
     // base as a strip footing L1 wide.
-    const double yBar = (2.0 * T1 + L1) * H1 / 3.0 / (T1 + L1);
-    const double Fkh = kh * W, Mkh = kh * W * yBar;
-    const double xBar = Quotient(firstMoment, 0.5 * O + P + 0.5 * Qr, "THE WALL SECTION HAS NO AREA");
-    const double ew = L1 / 2.0 - xBar;
-    const double Ob = In.IgnoreBackfill1 ? 0.0 : H0;
-    const double vertical = (1.0 - kv) * W;
-    if (vertical == 0.0) Fail("THE WALL HAS NO WEIGHT ON ITS BASE");
-    R.LoadInclination = RadiansToDegrees(std::atan(Quotient(R.Pa + R.Pq + Fkh - R.Pp, vertical,
-                                                            "THE WALL HAS NO WEIGHT ON ITS BASE")));
-    // Measured from the centre of the base, positive towards the toe.
-    const double signedEccentricity =
-        Quotient(R.OverturningMoment + Mkh - R.Pp * H0 / 3.0, vertical, "THE WALL HAS NO WEIGHT ON ITS BASE") + ew;
-    R.Eccentricity = std::fabs(signedEccentricity);
     if (!(L1 > 0.0)) Fail("THE BASE WIDTH L1 MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
     // A wall whose own weight acts beyond its base tips over by itself.
     if (!(xBar > 0.0 && xBar < L1))
         Fail("THE WEIGHT OF THE WALL ACTS OUTSIDE ITS BASE: CHECK THE ANGLE ALPHA AND THE WIDTHS L1 AND T1");
+    const double Ob = In.IgnoreBackfill1 ? 0.0 : H0;
+    const double vertical = R.Toe.VerticalLoad;
+    R.LoadInclination = WallLoadInclination(R.Toe);
+    const double fromToe = WallResultantFromToe(kWall, R.Toe);
+    // Measured from the centre of the base, positive towards the toe.
+    const double signedEccentricity = L1 / 2.0 - fromToe;
+    R.Eccentricity = std::fabs(signedEccentricity);
     // A resultant at or beyond the edge of the base leaves no base to bear:
     // the wall overturns, and the check ends with the results it has.
-    if (ResultantOutsideBase(R.Eccentricity, L1)) {
+    if (!ResultantFromToeInsideBase(fromToe, L1)) {
         RequirePhysicalWallResults(kWall, R);
         R.Status = TWallCheckStatus::ResultantOutsideBase;
         R.Message = ResultantOutsideBaseMessage(signedEccentricity, L1, "L1", In.Profile.UnitSystem);
@@ -289,11 +302,15 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     TShallowFoundation base(In.Profile, L1, In.WallWidth, H0, Ob, R.Eccentricity, 0.0, R.LoadInclination, 0.0,
                             In.Backfill1Phi, In.ExistingPhi, In.ExistingC, In.Backfill1Gamma, In.ExistingGamma,
                             In.BearingFactorOfSafety);
-    R.AllowablePressure = base.UltimateCapacity * (L1 - 2.0 * R.Eccentricity) / L1;
+    R.AllowablePressure = std::max(0.0, base.UltimateCapacity * (L1 - 2.0 * R.Eccentricity) / L1);
     R.BearingFS = std::max(0.0, R.AllowablePressure * L1 / vertical);
     if (!std::isfinite(R.BearingFS)) Fail("THE BEARING CAPACITY OF THE BASE IS NOT FINITE");
     RequirePhysicalWallResults(kWall, R);
     R.BaseChecked = true;
+    if (BearingLostToInclination(R.LoadInclination, In.ExistingPhi, In.ExistingC, R.BearingFS)) {
+        R.Status = TWallCheckStatus::BearingLostToInclination;
+        R.Message = BearingLostToInclinationMessage(R.LoadInclination, In.ExistingPhi);
+    }
     return R;
 }
 

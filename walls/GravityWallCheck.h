@@ -82,9 +82,12 @@ struct TGravityWallResult {
     double ActiveThrust = 0.0;           // shown: Pa (+ Pq for the strip methods)
     double SlideResistance = 0.0;        // V
     double SlideFS = 0.0;
-    double OverturningMoment = 0.0;      // U
-    double ResistingMoment = 0.0;        // X
+    double OverturningMoment = 0.0;      // U: the thrust's and the wall inertia's
+    double ResistingMoment = 0.0;        // X: the weight's and the passive resistance's
     double OverturnFS = 0.0;
+    // The forces and moments about the toe that the overturning factor, the
+    // eccentricity and the inclination on the base are read from.
+    TWallToeForces Toe;
     // Base check.
     double LoadInclination = 0.0;        // degrees
     double Eccentricity = 0.0;

@@ -146,6 +146,53 @@ std::string ResultantOutsideBaseMessage(double SignedEccentricity, double BaseWi
            " AND ITS BEARING CANNOT BE CHECKED. WIDEN THE BASE OR REDUCE THE OVERTURNING LOADS";
 }
 
+TWallToeForces SumWallForcesAboutToe(const TWallToeLoads& L) {
+    // The passive resistance is a reaction: at most this share of the push.
+    constexpr double kPassiveShare = 0.99;
+    const double standing = 1.0 - L.Kv;
+    const double inertia = L.Kh * L.Weight;
+    TWallToeForces F;
+    F.VerticalLoad = standing * L.Weight + L.ThrustVertical + L.OtherVertical;
+    F.OverturningMoment = L.ThrustMoment + inertia * L.WeightHeight;
+    const double push = L.ThrustHorizontal + inertia;
+    F.PassiveHorizontal = std::max(0.0, std::min(L.PassiveHorizontal, kPassiveShare * push));
+    F.PassiveMoment = std::max(0.0, std::min(L.PassiveMoment, kPassiveShare * F.OverturningMoment));
+    F.HorizontalLoad = push - F.PassiveHorizontal;
+    F.ResistingMoment =
+        standing * L.WeightMoment + L.ThrustVerticalMoment + L.OtherVerticalMoment + F.PassiveMoment;
+    return F;
+}
+
+double WallOverturnFactor(const char* Wall, const TWallToeForces& F) {
+    if (!(F.OverturningMoment > 0.0))
+        RaiseWallCheckError(Wall, "THE OVERTURNING MOMENT IS ZERO: NOTHING TURNS THE WALL OVER");
+    return WallCheckQuotient(Wall, F.ResistingMoment, F.OverturningMoment,
+                             "THE OVERTURNING MOMENT IS ZERO: NOTHING TURNS THE WALL OVER");
+}
+
+double WallResultantFromToe(const char* Wall, const TWallToeForces& F) {
+    if (!(F.VerticalLoad > 0.0)) RaiseWallCheckError(Wall, "THE WALL HAS NO WEIGHT ON ITS BASE");
+    return WallCheckQuotient(Wall, F.ResistingMoment - F.OverturningMoment, F.VerticalLoad,
+                             "THE WALL HAS NO WEIGHT ON ITS BASE");
+}
+
+double WallLoadInclination(const TWallToeForces& F) {
+    return RadiansToDegrees(std::atan2(F.HorizontalLoad, F.VerticalLoad));
+}
+
+bool BearingLostToInclination(double InclinationDegrees, double PhiDegrees, double Cohesion, double BearingFS) {
+    // Below half the last decimal shown the factor reads 0.00.
+    constexpr double kShownAsZero = 0.005;
+    return InclinationDegrees >= PhiDegrees && Cohesion <= kCohesionlessLimit && BearingFS < kShownAsZero;
+}
+
+std::string BearingLostToInclinationMessage(double InclinationDegrees, double PhiDegrees) {
+    return "THE LOAD ON THE BASE IS INCLINED AT " + FloatToTextFixed(InclinationDegrees, 15, 1) +
+           " DEGREES, NOT LESS THAN THE FRICTION ANGLE OF " + FloatToTextFixed(PhiDegrees, 15, 1) +
+           " DEGREES OF THE COHESIONLESS SOIL UNDER THE BASE: THE BASE HAS NO BEARING CAPACITY AGAINST IT AND ITS "
+           "BEARING FACTOR OF SAFETY IS 0. WIDEN THE BASE, EMBED IT DEEPER OR REDUCE THE HORIZONTAL LOADS";
+}
+
 void RequireCohesionlessForWedge(TWallSolutionMethod Method, double Backfill1C, double Backfill2C) {
     const bool cohesive = Backfill1C > kCohesionlessLimit || Backfill2C > kCohesionlessLimit;
     if (cohesive && Method == TWallSolutionMethod::Coulomb) RaiseProgramError(kCoulombCohesiveMessage);

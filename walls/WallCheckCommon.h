@@ -25,7 +25,13 @@ enum class TWallSolutionMethod { Coulomb, Rankine, MononobeOkabe, Pantelidis, Ma
 // ends a run whose resultant on the base acts at or beyond the edge of the
 // base (the wall overturns): the thrusts, sliding and overturning are shown,
 // the bearing edits are emptied and Message says why, in an error box.
-enum class TWallCheckStatus { Evaluated, CoulombNoSolution, SeismicNoRealSolution, Stopped, ResultantOutsideBase };
+// BearingLostToInclination marks a run that went through whose base has no
+// bearing capacity because the load on it is inclined beyond the friction
+// angle of the cohesionless soil under it: every result is shown (the bearing
+// factor 0.00) and Message says why, in an error box.
+enum class TWallCheckStatus {
+    Evaluated, CoulombNoSolution, SeismicNoRealSolution, Stopped, ResultantOutsideBase, BearingLostToInclination
+};
 
 inline constexpr const char* kCoulombNoSolutionMessage =
     "THE COULOMB METHOD COULD NOT CONVERGE TO A REALISTIC SOLUTION.  POSSIBLY BECAUSE THE ANGLE \u0392\u0395\u03A4\u0391 "
@@ -179,6 +185,69 @@ std::string ResultantOutsideBaseMessage(double SignedEccentricity, double BaseWi
 // Whether a resultant at the eccentricity e (its size) leaves the base of
 // width B no width in contact: e >= B / 2.
 inline bool ResultantOutsideBase(double Eccentricity, double BaseWidth) { return !(Eccentricity < BaseWidth / 2.0); }
+
+// The loads on a wall per unit length as its check counts them, before they
+// are summed about the toe (the front bottom corner of the base). Forces in
+// lb/ft or kN/m, moments about the toe in lb-ft/ft or kNm/m.
+struct TWallToeLoads {
+    // The weight of the wall (and of the soil it carries), its moment about
+    // the toe and the height of its centroid above the base; the vertical
+    // seismic coefficient reduces both, the horizontal one adds the inertia
+    // kh W at that height.
+    double Weight = 0.0, WeightMoment = 0.0, WeightHeight = 0.0;
+    double Kh = 0.0, Kv = 0.0;
+    // The vertical part of the active thrust that the wall carries and its
+    // moment about the toe (0 where the check does not count one).
+    double ThrustVertical = 0.0, ThrustVerticalMoment = 0.0;
+    // Other vertical loads on the wall (a surcharge over the heel) and their
+    // moment about the toe.
+    double OtherVertical = 0.0, OtherVerticalMoment = 0.0;
+    // The horizontal push of the retained soil and its surcharge, and its
+    // overturning moment about the toe.
+    double ThrustHorizontal = 0.0, ThrustMoment = 0.0;
+    // The passive resistance in front: its horizontal force and its moment
+    // about the toe (after the cap of the method).
+    double PassiveHorizontal = 0.0, PassiveMoment = 0.0;
+};
+
+// The forces and moments of one run summed once about the toe; every factor,
+// the vertical load, the eccentricity and the inclination of the load on the
+// base are read from it.
+struct TWallToeForces {
+    double ResistingMoment = 0.0;    // sum M_R: weight, vertical loads, passive resistance
+    double OverturningMoment = 0.0;  // sum M_O: thrust, surcharge and inertia
+    double VerticalLoad = 0.0;       // sum V on the base
+    double HorizontalLoad = 0.0;     // sum H on the base, towards the toe
+    // The passive resistance as counted: a reaction, never more than 0.99 of
+    // the push (horizontally) and of the turning moment, so that it can
+    // neither push the wall back nor turn it over its heel.
+    double PassiveHorizontal = 0.0, PassiveMoment = 0.0;
+};
+
+TWallToeForces SumWallForcesAboutToe(const TWallToeLoads& Loads);
+
+// The factor of safety against overturning, sum M_R / sum M_O; raises the
+// wall's error when nothing turns the wall over.
+double WallOverturnFactor(const char* Wall, const TWallToeForces& Forces);
+// The distance of the resultant on the base from the toe,
+// (sum M_R - sum M_O) / sum V; raises the wall's error when the base carries
+// no vertical load. It lies inside a base of width B exactly when it is
+// above 0 and below B; above 0 exactly when the overturning factor is above 1.
+double WallResultantFromToe(const char* Wall, const TWallToeForces& Forces);
+inline bool ResultantFromToeInsideBase(double FromToe, double BaseWidth) {
+    return FromToe > 0.0 && FromToe < BaseWidth;
+}
+// The inclination of the load on the base from the vertical, degrees:
+// arctan(sum H / sum V).
+double WallLoadInclination(const TWallToeForces& Forces);
+
+// Whether the base lost its bearing capacity to the inclination of its load:
+// the load inclined at least at the friction angle of a cohesionless soil
+// under the base (the width term of the capacity vanishes), with a bearing
+// factor that reads 0.00.
+bool BearingLostToInclination(double InclinationDegrees, double PhiDegrees, double Cohesion, double BearingFS);
+// The message of that case, the angles in degrees with one decimal.
+std::string BearingLostToInclinationMessage(double InclinationDegrees, double PhiDegrees);
 
 // Cohesive backfill (either backfill above kCohesionlessLimit) with Coulomb or
 // Mononobe-Okabe raises the method's message.

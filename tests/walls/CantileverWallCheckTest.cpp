@@ -36,18 +36,21 @@ struct TCantileverHandCase {
 //   FSs = 11445.13 / (5078.33 cos30) = 2.6024;
 //   Mr = 145523.2 + 1249.27 cos30 x 1.5/3 + 5078.33 sin30 x 13 = 179073.3;
 //   Mo = 5078.33 cos30 x 16.4106/3 = 24057.8; FSo = 7.4435;
-//   theta = atan((5078.33 - 1249.27) / 18811.92) = 11.505 deg;
-//   e = |(24057.8 - 1249.27 x 2.5/3) / 18811.92 + 6.5 - 7.73569| = 0.01217 ft.
+//   the base carries W and the thrust's vertical part: V = 18811.92 + 5078.33 sin30 = 21351.09;
+//   theta = atan((5078.33 - 1249.27) cos30 / 21351.09) = 8.828 deg;
+//   the resultant lies (179073.3 - 24057.8) / 21351.09 = 7.26031 ft from the toe: e = |6.5 - 7.26031| = 0.76031 ft.
 // SI (H0 0.8, HT 0.5, H1 5, H2 4.5, BB 4, L1 0.9, L2 2.5, BT 0.3, 22.8 and 17 kN/m^3, f 0.3048 m):
 //   Hv = 4.9408 m; Pa = 0.5 x 17 x 4.9408^2 x 0.342854 = 71.142 kN/m; Heff = 0.4952, Pp = 21.042;
 //   blocks: toe soil 0.3 x 0.9 x 17 = 4.59, toe slab 10.26, under stem 6.84, heel slab 28.5,
 //   batter 15.39, stem 30.78, heel soil 4 x 2.5 x 17 = 170, wedge 9.367: W = 275.727, sum W x = 648.911;
-//   R = 168.612, FSs = 2.7367; Mr = 794.203, Mo = 101.469, FSo = 7.8270; theta 10.298 deg, e 0.00580 m.
+//   R = 168.612, FSs = 2.7367; Mr = 794.203, Mo = 101.469, FSo = 7.8270;
+//   V = 275.727 + 71.142 sin30 = 311.298; theta = atan((71.142 - 21.042) cos30 / 311.298) = 7.935 deg;
+//   e = |2 - (794.203 - 101.469) / 311.298| = 0.22530 m.
 const TCantileverHandCase kCantileverHandCases[] = {
     {0, 16.41062, 5078.333, 1249.273, 18811.92, 145523.18, 11445.127, 2.602369, 179073.30, 24057.774, 7.443469,
-     11.50507, 0.0121723},
-    {1, 4.940817, 71.14187, 21.04225, 275.7274, 648.9108, 168.6117, 2.736729, 794.2026, 101.4690, 7.827046, 10.29828,
-     0.0057969},
+     8.828145, 0.7603106},
+    {1, 4.940817, 71.14187, 21.04225, 275.7274, 648.9108, 168.6117, 2.736729, 794.2026, 101.4690, 7.827046, 7.934547,
+     0.2253047},
 };
 
 TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
@@ -75,7 +78,9 @@ TEST(CantileverWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
         const TShallowFoundation base(CurrentSoilProfile(), in.BB, in.WallWidth, in.H0, in.H0, c.e, 0.0, c.Theta,
                                       0.0, in.Backfill1Phi, in.ExistingPhi, in.ExistingC, in.Backfill1Gamma,
                                       in.ExistingGamma, ShallowFoundationFS);
-        const double FSb = base.UltimateCapacity * (in.BB - 2.0 * c.e) / c.W;
+        const double V = c.W + c.Pa * 0.5;
+        EXPECT_NEAR(r.VerticalLoad, V, V * tol);
+        const double FSb = base.UltimateCapacity * (in.BB - 2.0 * c.e) / V;
         EXPECT_GT(FSb, 1.0);
         EXPECT_NEAR(r.BearingFS, FSb, FSb * 1e-3);
         EXPECT_FALSE(r.SettlementComputed);
@@ -197,15 +202,15 @@ TEST(CantileverWallCheck, DrilledDataGivesSettlementWithTheFullOverburden) {
     EXPECT_EQ(r.Existing.BaseFriction, 0.5);  // 0.75 tan30 = 0.433, raised to 0.5
     ASSERT_TRUE(r.SettlementComputed);
     // By hand, from the base level (no depth offset), Df = H0 = 2.5 ft: the
-    // default wall's V = 18811.92 lb/ft and e = 0.0121723 ft (see the hand
-    // case above), q' = V / (BB - 2e) = 18811.92 / 12.9756554 = 1449.7857 psf;
+    // default wall's V = 21351.09 lb/ft and e = 0.7603106 ft (see the hand
+    // case above), q' = V / (BB - 2e) = 21351.09 / 11.479379 = 1859.950 psf;
     // Schmertmann (B 13, L 1000): zp = 13, zmax = 52, Iz0 = 0.2,
-    // Izp = 0.5 + 0.1 sqrt((1449.7857 - 275) / (110 x 15.5)) = 0.583007,
-    // the integral of Iz = (0.2 + 0.583007) / 2 x 13 + 0.583007 / 2 x 39 = 16.458194 ft,
-    // C1 = 1 - 0.5 x 275 / 1449.7857 = 0.905158, C2 = 1.339794, E = 626563.03 psf:
-    // S = C1 C2 q' 16.458194 / E x 12 = 0.554198 in (sand only: no consolidation).
+    // Izp = 0.5 + 0.1 sqrt((1859.950 - 275) / (110 x 15.5)) = 0.596415,
+    // the integral of Iz = (0.2 + 0.596415) / 2 x 13 + 0.596415 / 2 x 39 = 16.806790 ft,
+    // C1 = 1 - 0.5 x 275 / 1859.950 = 0.926073, C2 = 1.339794, E = 626563.03 psf:
+    // S = C1 C2 q' 16.806790 / E x 12 = 0.742825 in (sand only: no consolidation).
     const double e = r.Eccentricity, BB = in.BB;
-    const double S = 0.554198;
+    const double S = 0.742825;
     EXPECT_NEAR(r.Settlement, S, 1e-5);
     // e <= BB / 6: full contact, inclination 12 e (S / r) / (BB^2 x 12) in/in.
     ASSERT_TRUE(r.InclinationComputed);

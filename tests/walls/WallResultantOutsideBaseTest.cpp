@@ -34,17 +34,18 @@ struct TRunSummary {
 };
 
 // Gravity wall: the page's defaults with the concrete's unit weight changed.
-//   US: the resultant's offset from the centre is (U - Pp H0/3) / W + e_w with
-//   U = 19770.09, Pp H0/3 = 1113.195 x 2.5/3 = 927.66, W = 96 gc lb/ft and
-//   e_w = 5 - 6.5556 = -1.5556 ft (see the hand calculation of the gravity
-//   check): e = 18842.43 / (96 gc) - 1.5556, so e = L1/2 = 5 ft at
-//   gc = 29.940 pcf; gc 30 gives e = 4.98695, gc 29.9 e = 5.00884, gc 0.26
-//   e = 753.35 ft.
-//   Sliding: V = 8040.751 + 0.5 (W - 13920), FS = V / 3954.03;
-//   overturning: X = 637.80 + 629.333 gc, FS = X / 19770.09.
-//   SI: e = 78.57675 / (9 gc) - 0.46667, L1/2 = 1.5 m at gc = 4.4394 kN/m^3;
-//   gc 4.5 gives 1.47350, gc 4.4 1.51759, gc 0.04 217.80 m.
-//   V = 117.9637 + 0.5 (W - 205.2) over 54.9968; X = 2.7396 + 17.7 gc over 82.49517.
+//   US: about the toe, X = Mw + cos46.565 Pp H0/3 = 629.333 gc + 637.80 and
+//   U = 19770.09 (see the hand calculation of the gravity check), the weight
+//   W = 96 gc lb/ft on the base: the resultant lies (X - U) / W =
+//   6.5556 - 19132.29 / (96 gc) ft from the toe, e = 199.2947 / gc - 1.5556,
+//   so e = L1/2 = 5 ft exactly where FSo = X / U = 1, at gc = 30.401 pcf;
+//   gc 30.5 gives e = 4.97870 (FSo 1.003155), gc 30.3 e = 5.02183 (FSo
+//   0.996789), gc 0.26 e = 764.962 ft.
+//   Sliding: V = 8040.751 + 0.5 (W - 13920), FS = V / 3954.03.
+//   SI: X = 2.7396 + 17.7 gc, U = 82.49517, W = 9 gc: e = 8.86173 / gc -
+//   0.46667, L1/2 = 1.5 m at gc = 4.5060 kN/m^3; gc 4.52 gives 1.49389
+//   (FSo 1.003011), gc 4.4 1.54736 (FSo 0.977264), gc 0.04 221.077 m.
+//   V = 117.9637 + 0.5 (W - 205.2) over 54.9968.
 TRunSummary RunGravity(uint8_t Units, double ConcreteGamma, double Cohesion) {
     SetWallCheckProfile(Units);
     TGravityWallInput in = walltest::GravityWallInputOnTheProfile(Units);
@@ -66,7 +67,7 @@ TRunSummary RunGravity(uint8_t Units, double ConcreteGamma, double Cohesion) {
         const TShallowFoundation base(CurrentSoilProfile(), in.L1, in.WallWidth, in.H0, in.H0, r.Eccentricity, 0.0,
                                       r.LoadInclination, 0.0, in.Backfill1Phi, in.ExistingPhi, in.ExistingC,
                                       in.Backfill1Gamma, in.ExistingGamma, ShallowFoundationFS);
-        s.BearingFSByHand = base.UltimateCapacity * (in.L1 - 2.0 * r.Eccentricity) / r.W;
+        s.BearingFSByHand = base.UltimateCapacity * (in.L1 - 2.0 * r.Eccentricity) / r.Toe.VerticalLoad;
     }
     return s;
 }
@@ -74,17 +75,22 @@ TRunSummary RunGravity(uint8_t Units, double ConcreteGamma, double Cohesion) {
 // Cantilever wall: the page's defaults with the retained soil H2 raised and
 // the stem one length unit above it (H1 = H2 + 1), by Coulomb (delta = phi2 =
 // 30, Ka 0.342854 on the virtual back Hv = H2 + L2 tan10):
-//   W and its moment about the toe by block (toe soil and slab, slab under
+//   W and its moment M about the toe by block (toe soil and slab, slab under
 //   the stem, heel slab, batter, stem, heel soil (H2 - HT) L2 gamma2 and the
-//   wedge over the heel); Pa = 0.5 gamma2 Hv^2 Ka; Mo = Pa cos30 Hv / 3;
-//   offset = (Mo - Pp H0/3) / W + BB/2 - M/W (Pp = 1249.27 lb/ft, 21.042 kN/m).
-//   US (BB 13, half 6.5 ft): H2 38.9 gives W = 45042.17, M = 356759.35,
-//   Pa = 30641.55, Mo = 356565.72, e = 6.47259; H2 39 gives W = 45151.92,
-//   M = 357643.18, Pa = 30793.77, Mo = 359225.94, e = 6.51200.
-//   SI (BB 4, half 2 m): H2 12 gives W = 676.557, M = 1629.441, Pa = 451.051,
-//   Mo = 1619.885, e = 1.97758; H2 12.1 gives e = 2.01646.
-//   Sliding R = (W + (Pa - Pp) sin30) 0.5 + Pp cos30 over Pa cos30;
-//   overturning Mr = M + Pp cos30 Heff/3 + Pa sin30 BB over Mo.
+//   wedge over the heel); Pa = 0.5 gamma2 Hv^2 Ka, its vertical part
+//   Pv = Pa sin30 at the heel end; Mo = Pa cos30 Hv / 3;
+//   Mr = M + Pp cos30 Heff/3 + Pv BB, V = W + Pv, e = BB/2 - (Mr - Mo) / V
+//   (Pp = 1249.27 lb/ft over 1.5 ft, 21.042 kN/m over 0.4952 m).
+//   US (BB 13, half 6.5 ft): FSo = 1 at H2 = 51.728 ft. H2 51.7 gives
+//   W = 59090.17, M = 469890.02, Pa = 53190.50, Mr = 816169.23,
+//   Mo = 815501.58, V = 85685.42, FSo = 1.000819, e = 6.49221; H2 51.8 gives
+//   W = 59199.92, Pa = 53390.99, Mr = 818356.25, Mo = 820116.69,
+//   V = 85895.42, FSo = 0.997853, e = 6.52050.
+//   SI (BB 4, half 2 m): FSo = 1 at H2 = 15.969 m. H2 15.9 gives
+//   Mr = 3695.289, Mo = 3670.780, V = 1271.407, FSo = 1.006677, e = 1.98072;
+//   H2 16 gives Mr = 3727.383, Mo = 3738.585, V = 1281.460, FSo = 0.997004,
+//   e = 2.00874.
+//   Sliding R = (W + (Pa - Pp) sin30) 0.5 + Pp cos30 over Pa cos30.
 // The wall of the random inputs, H2 9243 ft with kv 0.0066 (Pantelidis),
 // overturns by far.
 TRunSummary RunCantilever(uint8_t Units, double H2, double H1, TWallSolutionMethod Method, double Kv,
@@ -128,42 +134,42 @@ struct TEdgeCase {
 };
 
 const TEdgeCase kEdgeCases[] = {
-    {"gravity US, concrete 0.26 pcf, cohesions 0.001", [] { return RunGravity(0, 0.26, 0.001); }, true, 753.349,
+    {"gravity US, concrete 0.26 pcf, cohesions 0.001", [] { return RunGravity(0, 0.26, 0.001); }, true, 764.9624,
      0.276486, 0.0405373, nullptr},
-    {"gravity US, concrete 30 pcf: just inside", [] { return RunGravity(0, 30.0, 0.0); }, false, 4.986955, 0.637516,
-     0.987239, nullptr},
-    {"gravity US, concrete 29.9 pcf: just outside", [] { return RunGravity(0, 29.9, 0.0); }, true, 5.008836,
-     0.636302, 0.984056,
-     "THE RESULTANT OF THE FORCES ON THE BASE FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 5.01 ft. EXCEEDS HALF THE "
+    {"gravity US, concrete 30.5 pcf: just inside", [] { return RunGravity(0, 30.5, 0.0); }, false, 4.978696,
+     0.643586, 1.003155, nullptr},
+    {"gravity US, concrete 30.3 pcf: just outside", [] { return RunGravity(0, 30.3, 0.0); }, true, 5.021826,
+     0.641158, 0.996789,
+     "THE RESULTANT OF THE FORCES ON THE BASE FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 5.02 ft. EXCEEDS HALF THE "
      "BASE WIDTH L1, 5.00 ft.; THE WALL OVERTURNS ABOUT ITS TOE AND ITS BEARING CANNOT BE CHECKED. WIDEN THE BASE OR "
      "REDUCE THE OVERTURNING LOADS"},
-    {"gravity SI, concrete 4.5 kN/m^3: just inside", [] { return RunGravity(1, 4.5, 0.0); }, false, 1.473500,
-     0.647560, 0.998720, nullptr},
-    {"gravity SI, concrete 4.4 kN/m^3: just outside", [] { return RunGravity(1, 4.4, 0.0); }, true, 1.517595,
+    {"gravity SI, concrete 4.52 kN/m^3: just inside", [] { return RunGravity(1, 4.52, 0.0); }, false, 1.493894,
+     0.649197, 1.003011, nullptr},
+    {"gravity SI, concrete 4.4 kN/m^3: just outside", [] { return RunGravity(1, 4.4, 0.0); }, true, 1.547364,
      0.639378, 0.977264,
-     "THE RESULTANT OF THE FORCES ON THE BASE FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 1.52 m EXCEEDS HALF THE "
+     "THE RESULTANT OF THE FORCES ON THE BASE FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 1.55 m EXCEEDS HALF THE "
      "BASE WIDTH L1, 1.50 m; THE WALL OVERTURNS ABOUT ITS TOE AND ITS BEARING CANNOT BE CHECKED. WIDEN THE BASE OR "
      "REDUCE THE OVERTURNING LOADS"},
-    {"gravity SI, concrete 0.04 kN/m^3", [] { return RunGravity(1, 0.04, 0.0); }, true, 217.802, 0.282629, 0.0417915,
+    {"gravity SI, concrete 0.04 kN/m^3", [] { return RunGravity(1, 0.04, 0.0); }, true, 221.0767, 0.282630, 0.0417915,
      nullptr},
     {"cantilever US, H2 9243 ft, kv 0.0066",
      [] { return RunCantilever(0, 9243.0, 16.0, TWallSolutionMethod::Pantelidis, 0.0066, false); }, true, 0.0, 0.0,
      0.0, nullptr},
-    {"cantilever US, H2 38.9 ft: just inside",
-     [] { return RunCantilever(0, 38.9, 39.9, TWallSolutionMethod::Coulomb, 0.0, false); }, false, 6.472588, 1.166364,
-     1.560639, nullptr},
-    {"cantilever US, H2 39 ft with drilled data: just outside",
-     [] { return RunCantilever(0, 39.0, 40.0, TWallSolutionMethod::Coulomb, 0.0, true); }, true, 6.511997, 1.164083,
-     1.554297,
-     "THE RESULTANT OF THE FORCES ON THE BASE FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 6.51 ft. EXCEEDS HALF THE "
+    {"cantilever US, H2 51.7 ft: just inside",
+     [] { return RunCantilever(0, 51.7, 52.7, TWallSolutionMethod::Coulomb, 0.0, false); }, false, 6.492208, 0.946769,
+     1.000819, nullptr},
+    {"cantilever US, H2 51.8 ft with drilled data: just outside",
+     [] { return RunCantilever(0, 51.8, 52.8, TWallSolutionMethod::Coulomb, 0.0, true); }, true, 6.520495, 0.945485,
+     0.997853,
+     "THE RESULTANT OF THE FORCES ON THE BASE FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 6.52 ft. EXCEEDS HALF THE "
      "BASE WIDTH BB, 6.50 ft.; THE WALL OVERTURNS ABOUT ITS TOE AND ITS BEARING CANNOT BE CHECKED. WIDEN THE BASE OR "
      "REDUCE THE OVERTURNING LOADS"},
-    {"cantilever SI, H2 12 m: just inside",
-     [] { return RunCantilever(1, 12.0, 13.0, TWallSolutionMethod::Coulomb, 0.0, false); }, false, 1.977582, 1.187860,
-     1.564649, nullptr},
-    {"cantilever SI, H2 12.1 m: just outside",
-     [] { return RunCantilever(1, 12.1, 13.1, TWallSolutionMethod::Coulomb, 0.0, false); }, true, 2.016460, 1.180223,
-     1.544120, nullptr},
+    {"cantilever SI, H2 15.9 m: just inside",
+     [] { return RunCantilever(1, 15.9, 16.9, TWallSolutionMethod::Coulomb, 0.0, false); }, false, 1.980723, 0.962532,
+     1.006677, nullptr},
+    {"cantilever SI, H2 16 m: just outside",
+     [] { return RunCantilever(1, 16.0, 17.0, TWallSolutionMethod::Coulomb, 0.0, false); }, true, 2.008742, 0.958227,
+     0.997004, nullptr},
 };
 
 TEST(WallResultantOnTheBase, OutsideTheBaseEndsWithItsMessageAndNoBearingFigure) {

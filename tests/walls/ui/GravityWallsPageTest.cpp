@@ -626,32 +626,32 @@ struct TBaseEdgeCase {
 };
 
 // The eccentricities by hand (see the engine's test of the base's edge):
-// gravity, e = 18842.43 / (96 gc) - 1.5556 ft (US) and 78.57675 / (9 gc) -
-// 0.46667 m (SI); cantilever by Coulomb with H1 = H2 + 1, e = 6.51200 ft at
-// H2 39 ft and 2.01646 m at H2 12.1 m.
+// gravity, e = 199.2947 / gc - 1.5556 ft (US) and 8.86173 / gc - 0.46667 m
+// (SI); cantilever by Coulomb with H1 = H2 + 1, FSo 1.000819 and e = 6.49221
+// ft at H2 51.7 ft, FSo 0.997004 and e = 2.00874 m at H2 16 m.
 const TBaseEdgeCase kBaseEdgeCases[] = {
     {"gravity US, concrete 0.26 pcf, cohesions near 0", 0, false, false, TWallSolutionMethod::Coulomb,
      {{"EDTGWConcreteGamma", "0.26"}, {"EDTBF1c", "0.001"}, {"EDTBF2c", "0.001"}, {"EdtExistingCohesion", "0.001"}},
-     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 753.35 ft. EXCEEDS HALF THE BASE WIDTH L1, 5.00 ft.; THE WALL "
+     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 764.96 ft. EXCEEDS HALF THE BASE WIDTH L1, 5.00 ft.; THE WALL "
      "OVERTURNS ABOUT ITS TOE",
      "0.28", "0.04"},
-    {"gravity US, concrete 30 pcf: inside", 0, false, false, TWallSolutionMethod::Coulomb,
-     {{"EDTGWConcreteGamma", "30"}}, nullptr, "0.64", "0.99"},
+    {"gravity US, concrete 30.5 pcf: inside", 0, false, false, TWallSolutionMethod::Coulomb,
+     {{"EDTGWConcreteGamma", "30.5"}}, nullptr, "0.64", "1.00"},
     {"gravity SI, concrete 4.4 kN/m^3", 1, false, false, TWallSolutionMethod::Coulomb,
      {{"EDTGWConcreteGamma", "4.4"}},
-     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 1.52 m EXCEEDS HALF THE BASE WIDTH L1, 1.50 m; THE WALL OVERTURNS "
+     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 1.55 m EXCEEDS HALF THE BASE WIDTH L1, 1.50 m; THE WALL OVERTURNS "
      "ABOUT ITS TOE",
      "0.64", "0.98"},
     {"cantilever US, H2 9243 ft, kv 0.0066", 0, true, false, TWallSolutionMethod::Pantelidis,
      {{"EDTCWH2", "9243"}, {"EDTGWKv", "0.0066"}}, "EXCEEDS HALF THE BASE WIDTH BB, 6.50 ft.; THE WALL OVERTURNS ABOUT ITS TOE",
      nullptr, nullptr},
-    {"cantilever US, H2 38.9 ft: inside", 0, true, false, TWallSolutionMethod::Coulomb,
-     {{"EDTCWH1", "39.9"}, {"EDTCWH2", "38.9"}}, nullptr, "1.17", "1.56"},
-    {"cantilever SI, H2 12.1 m, drilled data", 1, true, true, TWallSolutionMethod::Coulomb,
-     {{"EDTCWH1", "13.1"}, {"EDTCWH2", "12.1"}},
-     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 2.02 m EXCEEDS HALF THE BASE WIDTH BB, 2.00 m; THE WALL OVERTURNS "
+    {"cantilever US, H2 51.7 ft: inside", 0, true, false, TWallSolutionMethod::Coulomb,
+     {{"EDTCWH1", "52.7"}, {"EDTCWH2", "51.7"}}, nullptr, "0.95", "1.00"},
+    {"cantilever SI, H2 16 m, drilled data", 1, true, true, TWallSolutionMethod::Coulomb,
+     {{"EDTCWH1", "17"}, {"EDTCWH2", "16"}},
+     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 2.01 m EXCEEDS HALF THE BASE WIDTH BB, 2.00 m; THE WALL OVERTURNS "
      "ABOUT ITS TOE",
-     "1.18", "1.54"},
+     "0.96", "1.00"},
 };
 
 }  // namespace
@@ -719,6 +719,34 @@ TEST_F(GravityWallsPageTest, ResultantOutsideTheBaseEndsWithItsMessageAndNoBeari
         EXPECT_EQ(w.EdtGWBCFS->text(), QString());
         EXPECT_EQ(Outcome().mid(0, 7), outcome.mid(0, 7));
     }
+}
+
+// A base that lost its bearing to the inclination of its load: backfill 1
+// ignored (no embedment) and the existing soil at 15 degrees under the
+// default gravity wall, whose load leans at atan(cos20 x 4207.78 / 13920) =
+// 15.86 degrees (see the engine's test of the forces about the toe). The
+// outcome is shown, the bearing factor 0.00, and an error box says why; at
+// 30 degrees the base bears and nothing is said.
+TEST_F(GravityWallsPageTest, ABearingLostToTheInclinationIsSaidInWords) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    Click(w.CBIgnoreBackFill1);
+    Type(w.EdtExistingFrictionAngle, "15");
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK, QStringLiteral("THE LOAD ON THE BASE IS INCLINED AT 15.9 DEGREES, NOT LESS THAN THE FRICTION "
+                                         "ANGLE OF 15.0 DEGREES OF THE COHESIONLESS SOIL UNDER THE BASE")));
+    Evaluate();
+    EXPECT_EQ(script->Pending(), 0);
+    ASSERT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+    EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Error);
+    EXPECT_EQ(w.EdtGWBCFS->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w.EdtGWSlideFactorOfSafety->text(), QStringLiteral("1.94"));
+    EXPECT_EQ(w.EdtGWOverturnFactorOfSafety->text(), QStringLiteral("4.62"));
+    Type(w.EdtExistingFrictionAngle, "30");
+    Evaluate();
+    EXPECT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+    double fs = 0.0;
+    EXPECT_TRUE(TryTextToFloat(w.EdtGWBCFS->text().toStdString(), fs) && fs > 0.0) << w.EdtGWBCFS->text().toStdString();
 }
 
 // ---------------------------------------------------------------------------
