@@ -40,17 +40,19 @@ void RequireAtMost(double Value, double Limit, const char* What, const std::stri
 
 using FI = TFlexWallInput;
 
-// The rules of the inputs in the order a run checks them; the first one
-// broken gives the refusal, naming the inputs it concerns.
+// The rules of the inputs in the order a run checks them; every rule broken
+// adds its message (once) and the inputs it concerns to the refusal. An
+// input already refused is not judged again by a later rule.
 class TInputRules {
 public:
     explicit TInputRules(TFlexWallRefusal& R) : R_(R) {}
-    // False once a rule is broken: nothing after it is judged.
-    bool Holds() const { return R_.Message.empty(); }
     void Require(bool Rule, const std::string& Message, std::initializer_list<FI> Inputs) {
-        if (!Holds() || Rule) return;
-        R_.Message = Message;
-        R_.Inputs.assign(Inputs.begin(), Inputs.end());
+        if (Rule) return;
+        const bool judged = std::all_of(Inputs.begin(), Inputs.end(), [this](FI input) {
+            return std::find(R_.Inputs.begin(), R_.Inputs.end(), input) != R_.Inputs.end();
+        });
+        if (judged && Inputs.size() > 0) return;
+        AddFlexWallRefusal(R_, Message, Inputs);
     }
     void Finite(double Value, FI Input) {
         Require(std::isfinite(Value), "THE WALL DESIGN CANNOT RUN: AN INPUT IS NOT A NUMBER", {Input});
@@ -280,6 +282,17 @@ std::string FlexWallLimitMessage(const std::string& What, double Limit, const st
     return text;
 }
 
+void AddFlexWallRefusal(TFlexWallRefusal& Refusal, const std::string& Message,
+                        std::initializer_list<TFlexWallInput> Inputs) {
+    for (FI input : Inputs)
+        if (std::find(Refusal.Inputs.begin(), Refusal.Inputs.end(), input) == Refusal.Inputs.end())
+            Refusal.Inputs.push_back(input);
+    if (std::find(Refusal.Messages.begin(), Refusal.Messages.end(), Message) != Refusal.Messages.end()) return;
+    Refusal.Messages.push_back(Message);
+    if (!Refusal.Message.empty()) Refusal.Message += "\n";
+    Refusal.Message += Message;
+}
+
 TFlexWallRefusal FlexWallInputRefusal(const TFlexWallDesignInput& In) {
     TFlexWallRefusal out;
     TInputRules r(out);
@@ -349,39 +362,8 @@ TFlexWallRefusal FlexWallInputRefusal(const TFlexWallDesignInput& In) {
                   "THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER THAN THE FIXED ANCHOR MOVEMENT TO "
                   "ENABLE POSSIBLE SOLUTION",
                   {FI::Deflection, FI::BraceMovement});
-    if (r.Holds()) RangeRules(In, r);
+    RangeRules(In, r);
     return out;
-}
-
-void KeepStoredWhereRefused(TFlexWallDesignInput& Typed, const TFlexWallDesignInput& Stored,
-                            const TFlexWallRefusal& Refusal) {
-    for (FI input : Refusal.Inputs) {
-        switch (input) {
-            case FI::TopDepth: Typed.WallTopDepth = Stored.WallTopDepth; break;
-            case FI::Height: Typed.RetainedHeight = Stored.RetainedHeight; break;
-            case FI::Embedment: Typed.EmbedmentDepth = Stored.EmbedmentDepth; break;
-            case FI::WaterBehind: Typed.UpstreamWaterDepth = Stored.UpstreamWaterDepth; break;
-            case FI::WaterInFront: Typed.DownstreamWaterDepth = Stored.DownstreamWaterDepth; break;
-            case FI::Loads: Typed.Surcharges = Stored.Surcharges; break;
-            case FI::Steel: Typed.SteelStrength = Stored.SteelStrength; break;
-            case FI::StressFactor: Typed.StressFS = Stored.StressFS; break;
-            case FI::LoadFactors:
-                Typed.ActiveLF = Stored.ActiveLF;
-                Typed.WaterLF = Stored.WaterLF;
-                Typed.DistributedLF = Stored.DistributedLF;
-                Typed.LinearLF = Stored.LinearLF;
-                break;
-            case FI::Deflection: Typed.MaxDeflection = Stored.MaxDeflection; break;
-            case FI::Prestress: Typed.MaxAnchorForce = Stored.MaxAnchorForce; break;
-            case FI::Angle: Typed.MinAnchorAngle = Stored.MinAnchorAngle; break;
-            case FI::Spacing: Typed.AnchorHorizontalSpacing = Stored.AnchorHorizontalSpacing; break;
-            case FI::Diameter: Typed.AnchorDiameter = Stored.AnchorDiameter; break;
-            case FI::BarLength: Typed.AnchorLength = Stored.AnchorLength; break;
-            case FI::BraceMovement: Typed.FixedAnchorMovement = Stored.FixedAnchorMovement; break;
-            case FI::PassiveFactor: Typed.PassiveFS = Stored.PassiveFS; break;
-            case FI::FailureMovement: Typed.FailureDeflection = Stored.FailureDeflection; break;
-        }
-    }
 }
 
 double DefaultFailureDeflection(double WallLength) { return kFailureDeflectionPerLength * WallLength; }
@@ -704,6 +686,14 @@ TFlexWallFSResult RunFlexWallFactorOfSafety(const TFlexWallDesignInput& Input, c
 // Presentation
 // ---------------------------------------------------------------------------
 
+double FlexWallShownAnchorAngle(const TAnchor& Anchor) {
+    return Anchor.fbMovement ? 0.0 : RadiansToDegrees(Anchor.fAngle);
+}
+
+std::string FlexWallFinalForceUnitLabel(uint8_t Units) {
+    return ForceUnitLabel(Units) + " (ANCHOR: ALONG THE BAR, BRACE: HORIZONTAL)";
+}
+
 std::vector<std::vector<std::string>> FlexWallAnchorListRows(const TAnchorArray& AnchorList, uint8_t Units) {
     const double fF = FlexWallForceFactor(Units);
     const double fS = FlexWallSmallLengthFactor(Units);
@@ -711,7 +701,7 @@ std::vector<std::vector<std::string>> FlexWallAnchorListRows(const TAnchorArray&
     for (std::size_t k = 0; k < AnchorList.size(); ++k) {
         const TAnchor& a = AnchorList[k];
         rows.push_back({std::to_string(k + 1), Fixed(a.fDiameter * fS, 6, 2), Fixed(a.fLength, 6, 2),
-                        Fixed(RadiansToDegrees(a.fAngle), 6, 2), Fixed(a.fForce / fF, 6, 2), Fixed(a.fDepth, 6, 2),
+                        Fixed(FlexWallShownAnchorAngle(a), 6, 2), Fixed(a.fForce / fF, 6, 2), Fixed(a.fDepth, 6, 2),
                         Fixed(a.fHSpacing, 6, 2), Fixed(a.fMovement * fS, 6, 4), Fixed(a.ResultingForce() / fF, 6, 2)});
     }
     return rows;
@@ -808,11 +798,11 @@ std::string FlexWallResultFileText(const TFlexWallDesignResult& R, uint8_t Units
         t.Row({"NUMBER OF ANCHORS =", std::to_string(R.Anchors.size())});
         t.Line("ANCHOR #;ANCHOR DIAMETER; ANCHOR LENGTH;ANGLE;PRESTRESS FORCE;DEPTH;HORIZONTAL SPACING;DISPLACEMENT;"
                "FINAL FORCE");
-        t.Row({"", Su, Lu, "DEGREES", Fu, Lu, Lu, Su, Fu});
+        t.Row({"", Su, Lu, "DEGREES", Fu, Lu, Lu, Su, FlexWallFinalForceUnitLabel(Units)});
         for (std::size_t k = 0; k < R.Anchors.size(); ++k) {
             const TAnchor& a = R.Anchors[k];
             t.Row({std::to_string(k + 1), N(a.fDiameter * fS, 10, 3), N(a.fLength, 10, 2),
-                   N(RadiansToDegrees(a.fAngle), 10, 2), N(a.fForce / fF, 10, 3), N(a.fDepth, 10, 3),
+                   N(FlexWallShownAnchorAngle(a), 10, 2), N(a.fForce / fF, 10, 3), N(a.fDepth, 10, 3),
                    N(a.fHSpacing, 10, 3), N(a.fMovement * fS, 10, 4), N(a.ResultingForce() / fF, 6, 2)});
         }
     }

@@ -25,6 +25,7 @@
 // surface; the hyperbolic-tangent law by which they are mobilised with the
 // deflection is the program's own fit, for which no published source is
 // given here.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -179,24 +180,25 @@ enum class TFlexWallInput {
     Prestress, Angle, Spacing, Diameter, BarLength, BraceMovement, PassiveFactor, FailureMovement
 };
 
-// A run's refusal of its inputs: the message, and the inputs it refuses (a
-// rule that binds several refuses them all; none when the refusal is not of
-// an input). An empty message: the inputs are accepted.
+// A run's refusal of its inputs: the message of every rule broken, in the
+// run's order, one a line; and every input refused (a rule that binds several
+// refuses them all; none when the refusal is not of an input). An empty
+// message: the inputs are accepted.
 struct TFlexWallRefusal {
     std::string Message;
+    std::vector<std::string> Messages;
     std::vector<TFlexWallInput> Inputs;
     bool Refused() const { return !Message.empty(); }
 };
+// Adds a broken rule: its message (once) and the inputs it refuses.
+void AddFlexWallRefusal(TFlexWallRefusal& Refusal, const std::string& Message,
+                        std::initializer_list<TFlexWallInput> Inputs);
 
 // The checks the run makes of its inputs before it solves anything, in the
-// run's order (the first broken rule is reported): finite numbers, signs,
-// the wall's length, the surcharges, the strength and factors, the anchors'
-// and braces' own rules, the 10 % brace margin and the physical ranges.
+// run's order (every broken rule is reported): finite numbers, signs, the
+// wall's length, the surcharges, the strength and factors, the anchors' and
+// braces' own rules, the 10 % brace margin and the physical ranges.
 TFlexWallRefusal FlexWallInputRefusal(const TFlexWallDesignInput& Input);
-// Puts back into Typed the stored values of the inputs a refusal names, so
-// that what the page keeps of a refused run holds no refused value.
-void KeepStoredWhereRefused(TFlexWallDesignInput& Typed, const TFlexWallDesignInput& Stored,
-                            const TFlexWallRefusal& Refusal);
 
 // The page's default inputs of a unit system with the given section.
 TFlexWallDesignInput FlexWallDefaultInput(uint8_t Units, const TSheetPile& Section);
@@ -294,6 +296,12 @@ TFlexWallFSResult RunFlexWallFactorOfSafety(const TFlexWallDesignInput& Input, c
 
 // The nine cells of each row of the anchor list (rows from 2 on).
 std::vector<std::vector<std::string>> FlexWallAnchorListRows(const TAnchorArray& AnchorList, uint8_t Units);
+// The angle an anchor list and the result file show, degrees: an anchor's
+// from the horizontal; 0 for a brace, which holds the wall horizontally.
+double FlexWallShownAnchorAngle(const TAnchor& Anchor);
+// The unit line of the FINAL FORCE column: an anchor's force acts along its
+// bar, a brace's horizontally.
+std::string FlexWallFinalForceUnitLabel(uint8_t Units);
 
 enum class TFlexWallPlotQuantity { Deflection, ShearForce, BendingMoment, SoilPressure };
 

@@ -263,6 +263,14 @@ TFlexWallPageReading ReadFlexWallPage(const TFlexWallPageTexts& Texts, const TFl
     return reading;
 }
 
+std::string FlexWallReadingRefusal(const TFlexWallPageReading& Reading) {
+    TFlexWallRefusal refusal;
+    if (!Reading.Error.empty()) AddFlexWallRefusal(refusal, Reading.Error, {});
+    const TFlexWallRefusal run = FlexWallInputRefusal(Reading.Input);
+    for (const std::string& message : run.Messages) AddFlexWallRefusal(refusal, message, {});
+    return refusal.Message;
+}
+
 TFailureDeflectionReading ReadFailureDeflection(const std::string& Text, double WallLength, uint8_t Units) {
     const double fS = FlexWallSmallLengthFactor(Units);
     TFailureDeflectionReading out;

@@ -85,6 +85,11 @@ struct TFlexWallPageReading {
 TFlexWallPageReading ReadFlexWallPage(const TFlexWallPageTexts& Texts, const TFlexWallDesignInput& Base,
                                       bool FromList, uint8_t Units);
 
+// Why a reading's run is refused, empty when it may go on: the reading's own
+// error (an input it could not take) followed by every rule of the run that
+// the inputs read break, one a line. A refused run stores nothing.
+std::string FlexWallReadingRefusal(const TFlexWallPageReading& Reading);
+
 // The failure deflection of the factor-of-safety search from its edit (in or
 // mm) to ft or m: not a number gives the notice and the default, a negative
 // value the default without one; the default is written back with 2 decimals.

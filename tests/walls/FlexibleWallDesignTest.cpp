@@ -3,6 +3,8 @@
 // the chart data, the anchor list and the result file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -119,7 +121,8 @@ TEST_P(WallDesignTest, AnchorSearchFindsOneAnchor) {
     EXPECT_EQ(lines[9], "NUMBER OF ANCHORS =;1");
     EXPECT_EQ(lines[10], "ANCHOR #;ANCHOR DIAMETER; ANCHOR LENGTH;ANGLE;PRESTRESS FORCE;DEPTH;HORIZONTAL SPACING;"
                          "DISPLACEMENT;FINAL FORCE");
-    EXPECT_EQ(lines[11], si ? ";mm;m;DEGREES;kN;m;m;mm;kN" : ";in.;ft.;DEGREES;kips;ft.;ft.;in.;kips");
+    EXPECT_EQ(lines[11], si ? ";mm;m;DEGREES;kN;m;m;mm;kN (ANCHOR: ALONG THE BAR, BRACE: HORIZONTAL)"
+                            : ";in.;ft.;DEGREES;kips;ft.;ft.;in.;kips (ANCHOR: ALONG THE BAR, BRACE: HORIZONTAL)");
     EXPECT_EQ(lines[12].substr(0, si ? 9 : 8), si ? "1;25.000;" : "1;1.000;");
     EXPECT_EQ(lines[13], "");
 }
@@ -137,13 +140,19 @@ TEST_P(WallDesignTest, BracedSearch) {
     EXPECT_GT(b.fForce, 0.0);
     const auto rows = FlexWallAnchorListRows(r.Anchors, Units());
     EXPECT_EQ(rows[0][8], rows[0][4]);
+    // A brace holds the wall horizontally: its angle reads 0, in the list
+    // and in the file.
+    EXPECT_EQ(rows[0][3], "0.00");
+    const std::vector<std::string> lines = Lines(FlexWallResultFileText(r, Units()));
+    EXPECT_NE(lines[11].find("(ANCHOR: ALONG THE BAR, BRACE: HORIZONTAL)"), std::string::npos) << lines[11];
+    EXPECT_NE(lines[12].find(";0.00;"), std::string::npos) << lines[12];
 }
 
 // The result file of an anchored and of a braced design balances: the SOIL
 // PRESSURE column integrated over the DEPTH column equals the horizontal part
-// of each FINAL FORCE (times cos of its ANGLE for an anchor's bar, the
-// reaction itself for a brace) over its HORIZONTAL SPACING, within 0.5 %,
-// read from the file's own rounded numbers.
+// of each FINAL FORCE, cos of its ANGLE times it (a brace's angle reads 0),
+// over its HORIZONTAL SPACING, within 0.5 %, read from the file's own rounded
+// numbers by one rule for both.
 TEST_P(WallDesignTest, ResultFileForcesBalanceItsPressures) {
     auto cells = [](const std::string& line) {
         std::vector<std::string> out;
@@ -170,7 +179,7 @@ TEST_P(WallDesignTest, ResultFileForcesBalanceItsPressures) {
             const double angle = DegreesToRadians(TextToFloat(c[3]));
             const double spacing = TextToFloat(c[6]);
             const double final = TextToFloat(c[8]) * FlexWallForceFactor(Units());
-            pull += (braces ? final : std::cos(angle) * final) / spacing;
+            pull += std::cos(angle) * final / spacing;
         }
         const std::size_t first = 12 + count + 3;
         ASSERT_EQ(lines.size(), first + 601);
@@ -183,10 +192,9 @@ TEST_P(WallDesignTest, ResultFileForcesBalanceItsPressures) {
     }
 }
 
-// The run's rules name the inputs they refuse; what a page keeps of a
-// refused run takes the stored value of those and the typed value of every
-// other input. The brace margin refuses the deflection limit and the
-// movement together; the wall's length of 0 refuses both its parts.
+// The run's rules name the inputs they refuse, and no other. The brace margin
+// refuses the deflection limit and the movement together; the wall's length
+// of 0 refuses both its parts.
 TEST_P(WallDesignTest, RefusalsNameTheirInputs) {
     using FI = TFlexWallInput;
     struct Case {
@@ -237,12 +245,40 @@ TEST_P(WallDesignTest, RefusalsNameTheirInputs) {
         EXPECT_EQ(refusal.Message.substr(0, std::string(c.Message).size()), c.Message);
         EXPECT_EQ(refusal.Inputs, c.Inputs);
         EXPECT_THROW(RunFlexWallDesign(typed), EProgramError);
-        TFlexWallDesignInput kept = typed;
-        KeepStoredWhereRefused(kept, stored, refusal);
-        EXPECT_EQ(kept.WallTopDepth, 1.5);
-        EXPECT_FALSE(FlexWallInputRefusal(kept).Refused());
+        // The input accepted is not named.
+        EXPECT_EQ(std::count(refusal.Inputs.begin(), refusal.Inputs.end(), FI::TopDepth), 0);
     }
     EXPECT_FALSE(FlexWallInputRefusal(Defaults()).Refused());
+}
+
+// Several rules broken at once: the refusal names every one, in the run's
+// order, one a line, and every input they concern; a rule broken twice is
+// named once.
+TEST_P(WallDesignTest, RefusalNamesEveryInputItRefuses) {
+    using FI = TFlexWallInput;
+    TFlexWallDesignInput in = Defaults();
+    in.UseAnchors = true;
+    in.AnchorLength = 0.0;
+    in.RetainedHeight = 5.0e6;
+    const TFlexWallRefusal refusal = FlexWallInputRefusal(in);
+    ASSERT_EQ(refusal.Messages.size(), 2u) << refusal.Message;
+    EXPECT_EQ(refusal.Messages[0], "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH");
+    EXPECT_EQ(refusal.Messages[1].rfind("THE RETAINED HEIGHT OF THE WALL MUST NOT EXCEED", 0), 0u)
+        << refusal.Messages[1];
+    EXPECT_EQ(refusal.Message, refusal.Messages[0] + "\n" + refusal.Messages[1]);
+    EXPECT_EQ(refusal.Inputs, (std::vector<FI>{FI::BarLength, FI::Height}));
+    try {
+        RunFlexWallDesign(in);
+        ADD_FAILURE() << "the run went ahead";
+    } catch (const EProgramError& e) {
+        EXPECT_EQ(std::string(e.what()), refusal.Message);
+    }
+    // Four load factors over their limit: one message, one input.
+    TFlexWallDesignInput factors = Defaults();
+    factors.ActiveLF = factors.WaterLF = 1e9;
+    const TFlexWallRefusal f = FlexWallInputRefusal(factors);
+    EXPECT_EQ(f.Messages.size(), 1u) << f.Message;
+    EXPECT_EQ(f.Inputs, (std::vector<FI>{FI::LoadFactors}));
 }
 
 // A generous limit is met without anchors: a notice, no anchor block in the

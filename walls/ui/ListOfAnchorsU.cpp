@@ -9,6 +9,7 @@
 #include "platform/ControlHelpers.h"
 #include "platform/Guard.h"
 #include "platform/RadioGroup.h"
+#include "walls/FlexibleWallDesign.h"
 #include "platform/StringGrid.h"
 #include "walls/ui/FlexibleWallGridColumns.h"
 #include "walls/ui/FlexibleWallsPageControls.h"
@@ -114,7 +115,8 @@ void TFRMListOfAnchors::FormShow() {
     const char* headings[ColumnCount] = {"ANCHOR", "DIAMETER", "LENGTH",       "ANGLE",       "FORCE",
                                          "DEPTH",  "HORZ. SPACING", "DISPLACEMENT", "FINAL FORCE"};
     for (int c = 0; c < ColumnCount; ++c) SGRDAnchors->SetCells(c, 0, headings[c]);
-    const QString units[ColumnCount] = {QString(), S, L, QStringLiteral("Degrees"), F, L, L, S, F};
+    const QString units[ColumnCount] = {QString(), S, L, QStringLiteral("Degrees"), F, L, L, S,
+                                        Q(FlexWallFinalForceUnitLabel(UnitSystem))};
     for (int c = 0; c < ColumnCount; ++c) SGRDAnchors->SetCells(c, 1, units[c]);
     // The radio group mirrors the design choice of the page; showing the list
     // changes no choice, so its click handler does not run here.

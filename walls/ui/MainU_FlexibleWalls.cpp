@@ -1097,21 +1097,10 @@ void TFlexibleWallsPage::BBTNWallDesignClick(QObject* Sender) {
         else
             platform::ShowErrorMessage(Q(f.Text));
     }
-    if (!reading.Error.empty()) {
-        // What passed before the refused input stays stored.
-        CommitFlexWallInputs(reading.Input);
-        RaiseProgramError(reading.Error);
-    }
+    // A refused run names every input it refuses and stores nothing.
+    const std::string refused = FlexWallReadingRefusal(reading);
+    if (!refused.empty()) RaiseProgramError(refused);
     TFlexWallDesignInput input = reading.Input;
-    // The run's own rules: what they refuse keeps its stored value, every
-    // other input read is stored.
-    const TFlexWallRefusal refusal = FlexWallInputRefusal(input);
-    if (refusal.Refused()) {
-        TFlexWallDesignInput kept = input;
-        KeepStoredWhereRefused(kept, base, refusal);
-        CommitFlexWallInputs(kept);
-        RaiseProgramError(refusal.Message);
-    }
     // The inputs are stored before the section choice and the run, so that a
     // refusal further on leaves them as the user typed them.
     CommitFlexWallInputs(input);

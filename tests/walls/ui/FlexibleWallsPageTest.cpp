@@ -540,9 +540,9 @@ TEST_F(FlexibleWallsPageTest, ShowingTheAnchorListChangesNoDesignChoice) {
     EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
-// A refused design keeps what was read before the refused input: H = 20 with
-// an unreadable steel strength is still 20 when the page is entered again.
-TEST_F(FlexibleWallsPageTest, ARefusedDesignKeepsTheInputsReadBeforeIt) {
+// A refused design stores nothing: H = 20 with an unreadable steel strength
+// leaves the stored 15 ft, which the page entered again shows.
+TEST_F(FlexibleWallsPageTest, ARefusedDesignStoresNothing) {
     ReadyPZ27(0);
     TFRMMain& w = W();
     Type(w.EDTFlexWallRetainedHeightH, QStringLiteral("20"));
@@ -550,19 +550,18 @@ TEST_F(FlexibleWallsPageTest, ARefusedDesignKeepsTheInputsReadBeforeIt) {
     script->Then(platform::AnswerMessage(TModalResult::OK,
                                          QStringLiteral("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE YIELD STRENGTH")));
     Design();
-    EXPECT_EQ(FlexWallRetainedHeight, 20.0);
+    EXPECT_EQ(FlexWallRetainedHeight, 15.0);
     ClickTab(pgGeotechnicalData);
     EnterPage(false);
-    EXPECT_EQ(w.EDTFlexWallRetainedHeightH->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(w.EDTFlexWallRetainedHeightH->text(), QStringLiteral("15.00"));
     EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
 // A refusal by the run's own rules, after the page has read every edit,
-// keeps what the page accepted and stores nothing it refused: each case
-// types a retained height (or an embedment) the page accepts and one input
-// the run refuses, and the page entered again shows the accepted one. The
-// brace margin binds the allowed deflection and the movement together, so
-// neither is stored (1 in and 0.5 in stay).
+// names every input it refuses and stores nothing: each case types a
+// retained height (or an embedment) and one input the run refuses, and the
+// page entered again shows the stored height. An anchor length of 0 with a
+// retained height of 5,000,000 ft names both.
 struct RunRefusalCase {
     const char* Name;
     int Box;  // 0: none, 1: anchors of fixed force, 2: braces
@@ -573,7 +572,7 @@ struct RunRefusalCase {
     const char* HeightShown;  // by the page entered again
 };
 
-TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunKeepsWhatThePageAccepted) {
+TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunNamesEveryInputAndStoresNothing) {
     const RunRefusalCase cases[] = {
         {"brace margin",
          2,
@@ -583,11 +582,11 @@ TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunKeepsWhatThePageAccepted) {
           {&TFRMMain::EDTFixedAnchorMovement, "0.6"}},
          "THE MAXIMUM WALL DEFLECTION MUST BE AT LEAST 10% GREATER THAN THE FIXED ANCHOR MOVEMENT",
          true,
-         {{&FlexWallRetainedHeight, 12.0},
-          {&WallStressFS, 0.99},
+         {{&FlexWallRetainedHeight, 15.0},
+          {&WallStressFS, 1.5},
           {&FlexWallMaxDeflection, 1.0},
           {&FixedAnchorMovement, 0.5 / 12.0}},
-         "12.00"},
+         "15.00"},
         {"anchor length",
          1,
          {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"},
@@ -595,28 +594,36 @@ TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunKeepsWhatThePageAccepted) {
           {&TFRMMain::EDTAnchorLength, "0"}},
          "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH",
          false,
-         {{&FlexWallRetainedHeight, 12.0}, {&AnchorDiameter, 1.5}, {&AnchorLength, 40.0}},
-         "12.00"},
+         {{&FlexWallRetainedHeight, 15.0}, {&AnchorDiameter, 1.0}, {&AnchorLength, 40.0}},
+         "15.00"},
         {"anchor spacing",
          1,
          {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"}, {&TFRMMain::EDTHorizontalAnchorSpacing, "0"}},
          "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING",
          false,
-         {{&FlexWallRetainedHeight, 12.0}, {&AnchorHorizontalSpacing, 10.0}},
-         "12.00"},
+         {{&FlexWallRetainedHeight, 15.0}, {&AnchorHorizontalSpacing, 10.0}},
+         "15.00"},
         {"anchor diameter beyond its range",
          1,
          {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"}, {&TFRMMain::EDTAnchorDiameter, "25"}},
          "THE ANCHOR DIAMETER MUST NOT EXCEED 20",
          false,
-         {{&FlexWallRetainedHeight, 12.0}, {&AnchorDiameter, 1.0}},
-         "12.00"},
+         {{&FlexWallRetainedHeight, 15.0}, {&AnchorDiameter, 1.0}},
+         "15.00"},
         {"retained height beyond its range",
          0,
          {{&TFRMMain::EDTFlexWallRetainedHeightH, "2000"}, {&TFRMMain::EDTFlexWallEmbedmentDepthD, "30"}},
          "THE RETAINED HEIGHT OF THE WALL MUST NOT EXCEED 1000",
          false,
-         {{&FlexWallRetainedHeight, 15.0}, {&FlexWallEmbedmentDepth, 30.0}},
+         {{&FlexWallRetainedHeight, 15.0}, {&FlexWallEmbedmentDepth, 25.0}},
+         "15.00"},
+        {"anchor length 0 and a retained height of 5,000,000 ft",
+         1,
+         {{&TFRMMain::EDTFlexWallRetainedHeightH, "5000000"}, {&TFRMMain::EDTAnchorLength, "0"}},
+         "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH\nTHE RETAINED HEIGHT OF THE WALL MUST NOT "
+         "EXCEED 1000",
+         false,
+         {{&FlexWallRetainedHeight, 15.0}, {&AnchorLength, 40.0}},
          "15.00"},
     };
     for (const RunRefusalCase& c : cases) {
@@ -822,6 +829,10 @@ TEST_F(FlexibleWallsPageTest, BracesExcludeAnchorsAndKeepTheirMargin) {
     TStringGrid& g = *List()->SGRDAnchors;
     EXPECT_TRUE(Anchors[0].fbMovement);
     EXPECT_EQ(g.Cells(anchor_grid::FinalForce, 2), g.Cells(anchor_grid::Force, 2));
+    // A brace's force is horizontal: its angle reads 0 and the unit line of
+    // FINAL FORCE says which force is which.
+    EXPECT_EQ(g.Cells(anchor_grid::Angle, 2), QStringLiteral("0.00"));
+    EXPECT_EQ(g.Cells(anchor_grid::FinalForce, 1), QStringLiteral("kips (ANCHOR: ALONG THE BAR, BRACE: HORIZONTAL)"));
     EXPECT_EQ(List()->RGFixation->ItemIndex(), 1);
 }
 
