@@ -2,9 +2,11 @@
 // run of "PRODUCE LAYERING" with its defaults: allowed error 15 %, minimum of
 // points proposed for the sounding (5,000 records: 250).
 //
-// BM_CPTLayering5000 layers a 5,000-record sounding at 1 cm spacing (50 m) of
-// sand over clay over sand over clay with a scatter of +-8 % on every
-// reading, by the mean (power 0) and by a straight line (power 1).
+// BM_CPTLayering layers soundings of 1,000, 5,000 and 20,000 records (the
+// largest accepted) at 1 cm spacing of sand over clay over sand over clay
+// with a scatter of +-8 % on every reading, by the mean (power 0) and by a
+// straight line (power 1). The run grows in proportion to the records: the
+// target is 10 ms or less at 20,000 records.
 // BM_CPTLayeringLongestLayer times the worst case the run admits: a sounding
 // of the largest accepted length (MaxCPTRecords) that never exceeds the
 // allowed error, so one window grows over the whole sounding and is refitted
@@ -44,8 +46,9 @@ TCPTLayeringInput DefaultInput(const TCPTSounding& s, int power) {
     return in;
 }
 
-void BM_CPTLayering5000(benchmark::State& state) {
-    const TCPTLayeringInput in = DefaultInput(NoisySounding(5000), static_cast<int>(state.range(0)));
+void BM_CPTLayering(benchmark::State& state) {
+    const TCPTLayeringInput in =
+        DefaultInput(NoisySounding(static_cast<int>(state.range(0))), static_cast<int>(state.range(1)));
     int layers = 0;
     for (auto _ : state) {
         const TCPTLayeringResult r = RunCPTLayering(in);
@@ -54,7 +57,31 @@ void BM_CPTLayering5000(benchmark::State& state) {
     }
     state.counters["layers"] = layers;
 }
-BENCHMARK(BM_CPTLayering5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CPTLayering)
+    ->ArgNames({"records", "power"})
+    ->ArgsProduct({{1000, 5000, MaxCPTRecords}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The fit alone where every record ends a layer: tips alternating between 1
+// and 100 with no minimum of points, so the boundaries are as many as the
+// records and each is appended behind its layer.
+void BM_CPTFitZigzag(benchmark::State& state) {
+    const int n = MaxCPTRecords;
+    DArray depths(static_cast<std::size_t>(n) + 1, 0.0);
+    DArray tips(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int k = 1; k <= n; ++k) {
+        depths[k] = 0.01 * k;
+        tips[k] = k % 2 ? 1.0 : 100.0;
+    }
+    int layers = 0;
+    for (auto _ : state) {
+        const TCPTFit fit = FitCPTLayers(depths, tips, n, static_cast<int>(state.range(0)), 15.0, 0);
+        layers = fit.LayerCount;
+        benchmark::DoNotOptimize(fit.FittedTips.data());
+    }
+    state.counters["layers"] = layers;
+}
+BENCHMARK(BM_CPTFitZigzag)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CPTLayeringLongestLayer(benchmark::State& state) {
     TCPTSounding s;

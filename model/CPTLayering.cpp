@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsSoil.h"
@@ -30,26 +31,6 @@ bool IsPressureUnit(int Unit) { return Unit >= 0 && Unit <= 4; }
 // The pressure unit of a unit system in the numbering of the CPT units.
 int StoredPressureUnit(uint8_t System) { return System == 1 ? 4 : 1; }
 
-// The fit of points V..W of Tips against Depths: the mean (power 0) or a
-// straight line (power 1) into Coefficients[1..Power+1]; a failed fit keeps
-// the coefficients as they were.
-void FitWindow(const DArray& Depths, const DArray& Tips, int V, int W, int Power, DArray& Coefficients) {
-    const int points = W - V + 1;
-    if (Power == 0) {
-        Coefficients[1] = MeanOfRange(points, V, Tips);
-        return;
-    }
-    DArray trial = Coefficients;
-    try {
-        PolynomialLeastSquares(points, Power, V, Depths, Tips, trial);
-    } catch (const EProgramError&) {
-        return;
-    }
-    for (int k = 1; k <= Power + 1; ++k)
-        if (!std::isfinite(trial[k])) return;
-    Coefficients = trial;
-}
-
 double FittedValue(const DArray& Coefficients, int Power, double Depth) {
     double value = 0.0;
     double p = 1.0;  // Depth^k, 1 also at depth 0
@@ -59,6 +40,92 @@ double FittedValue(const DArray& Coefficients, int Power, double Depth) {
     }
     return value;
 }
+
+// The relative error of a fit over the points V..W, in per cent: the misfit
+// of the fitted values against the tips over the sum of the tips' squares,
+// as the layering defines it, point by point.
+double WindowError(const DArray& Coefficients, int Power, const DArray& Depths, const DArray& Tips, int V, int W,
+                   double TipSquares) {
+    double misfit = 0.0;
+    for (int i = V; i <= W; ++i) {
+        const double d = FittedValue(Coefficients, Power, Depths[i]) - Tips[i];
+        misfit += d * d;
+    }
+    return Percent * std::sqrt(misfit / TipSquares);
+}
+
+// Running sums of a growing window. They give the fit of the window in
+// constant time, with the very coefficients the fit over the window's
+// points gives (the sums are formed in the same order), and the misfit in
+// closed form:
+//   sum (c1 + c2 x - t)^2 = n c1^2 + c2^2 Sxx + Stt + 2 c1 c2 Sx - 2 c1 St - 2 c2 Sxt.
+// The closed form and the point-by-point sum differ by rounding only; both
+// stay within (n + 10) eps Q of the exact misfit, where
+// Q = sum (|c1| + |c2 x| + |t|)^2 <= 3 (n c1^2 + c2^2 Sxx + Stt).
+// Where the allowance lies outside twice that margin around the closed form,
+// the comparison is decided by it; else the error is formed point by point,
+// so that every decision is the one the point-by-point error gives.
+struct TCPTWindowSums {
+    static constexpr double ClosedFormLimit = 1e100;
+    explicit TCPTWindowSums(int Power) : Power_(Power), Line_(1) {}
+
+    void Add(double Depth, double Tip) {
+        Line_.Add(Depth, Tip);
+        TipSquares += Tip * Tip;
+    }
+
+    // The fit of the window: the mean (power 0) or the straight line
+    // (power 1); a fit that fails keeps the coefficients as they were.
+    void Fit(DArray& Coefficients) const {
+        if (Power_ == 0) {
+            Coefficients[1] = Line_.T[0] / Line_.S[0];
+            return;
+        }
+        DArray trial = Coefficients;
+        try {
+            PolynomialLeastSquaresFromSums(Line_, trial);
+        } catch (const EProgramError&) {
+            return;
+        }
+        for (int k = 1; k <= Power_ + 1; ++k)
+            if (!std::isfinite(trial[k])) return;
+        Coefficients = trial;
+    }
+
+    // Whether the relative error of the fit over V..W exceeds the allowance.
+    bool ErrorExceeds(const DArray& Coefficients, double AllowedErrorPercent, const DArray& Depths,
+                      const DArray& Tips, int V, int W) const {
+        const double n = Line_.S[0];
+        const double c1 = Coefficients[1];
+        const double c2 = Power_ == 0 ? 0.0 : Coefficients[2];
+        const double sx = Line_.S[1];
+        const double sxx = Line_.S[2];
+        const double st = Line_.T[0];
+        const double sxt = Line_.T[1];
+        // Within these bounds no product below overflows, and none that
+        // underflows matters beside the margin.
+        const bool bounded = std::max({std::fabs(c1), std::fabs(c2)}) <= ClosedFormLimit &&
+                             std::max({std::fabs(sx), sxx, std::fabs(st), std::fabs(sxt), TipSquares}) <=
+                                 ClosedFormLimit &&
+                             TipSquares >= 1.0 / ClosedFormLimit;
+        if (bounded) {
+            const double scale = 3.0 * (n * c1 * c1 + c2 * c2 * sxx + TipSquares);
+            const double closed = n * c1 * c1 + c2 * c2 * sxx + TipSquares + 2.0 * c1 * c2 * sx -
+                                  2.0 * c1 * st - 2.0 * c2 * sxt;
+            const double margin = 4.0 * (n + 16.0) * std::numeric_limits<double>::epsilon() * scale;
+            const auto error = [this](double Misfit) { return Percent * std::sqrt(Misfit / TipSquares); };
+            if (error(std::max(closed - margin, 0.0)) > AllowedErrorPercent) return true;
+            if (!(error(std::max(closed + margin, 0.0)) > AllowedErrorPercent)) return false;
+        }
+        return WindowError(Coefficients, Power_, Depths, Tips, V, W, TipSquares) > AllowedErrorPercent;
+    }
+
+    double TipSquares = 0.0;
+
+private:
+    int Power_;
+    TPolynomialSums Line_;  // n, Sx, Sxx and St, Sxt
+};
 
 // Decimal logarithm of a positive value taken in single precision.
 double SinglePrecisionLog(double Value, const char* What) {
@@ -114,38 +181,54 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
     if (static_cast<int>(Depths.size()) <= Count || static_cast<int>(Tips.size()) <= Count)
         RaiseProgramError("THE CPT SOUNDING HOLDS FEWER POINTS THAN COUNTED");
 
+    // The points are laid out as the windows reach them: each record once,
+    // each boundary point appended again behind itself, so the arrays grow
+    // at their end only.
     TCPTFit fit;
-    fit.Depths.assign(Depths.begin(), Depths.begin() + Count + 1);
-    fit.Tips.assign(Tips.begin(), Tips.begin() + Count + 1);
-    fit.FittedTips.assign(static_cast<std::size_t>(Count) + 1, 0.0);
+    const std::size_t capacity = 2 * static_cast<std::size_t>(Count) + 1;
+    fit.Depths.reserve(capacity);
+    fit.Tips.reserve(capacity);
+    fit.FittedTips.reserve(capacity);
+    fit.Depths.assign(1, 0.0);
+    fit.Tips.assign(1, 0.0);
     fit.FirstPoint.assign(1, 0);
     fit.LastPoint.assign(1, 0);
     fit.StartDepths.assign(1, 0.0);
     fit.EndDepths.assign(1, 0.0);
     fit.MeanTips.assign(1, 0.0);
+    int nextRecord = 1;
+    const auto reach = [&](int Point) {
+        while (static_cast<int>(fit.Depths.size()) <= Point) {
+            if (nextRecord > Count) RaiseProgramError("THE CPT SOUNDING HOLDS FEWER POINTS THAN COUNTED");
+            fit.Depths.push_back(Depths[nextRecord]);
+            fit.Tips.push_back(Tips[nextRecord]);
+            ++nextRecord;
+        }
+    };
 
     DArray coefficients(static_cast<std::size_t>(SimulationPower) + 2, 0.0);
     int count = Count;
     int v = 1;
     int w = 2;
+    reach(w);
     for (;;) {
         ++fit.LayerCount;
+        TCPTWindowSums sums(SimulationPower);
+        for (int i = v; i <= w; ++i) sums.Add(fit.Depths[i], fit.Tips[i]);
         for (;;) {
             ++w;
-            FitWindow(fit.Depths, fit.Tips, v, w, SimulationPower, coefficients);
-            double misfit = 0.0;
-            double magnitude = 0.0;
-            for (int i = v; i <= w; ++i) {
-                fit.FittedTips[i] = FittedValue(coefficients, SimulationPower, fit.Depths[i]);
-                const double d = fit.FittedTips[i] - fit.Tips[i];
-                misfit += d * d;
-                magnitude += fit.Tips[i] * fit.Tips[i];
-            }
-            if (!(magnitude > 0.0))
+            reach(w);
+            sums.Add(fit.Depths[w], fit.Tips[w]);
+            sums.Fit(coefficients);
+            if (!(sums.TipSquares > 0.0))
                 RaiseProgramError("THE TIP RESISTANCES OF THE CPT SOUNDING ARE TOO SMALL TO BE LAYERED");
-            const double error = Percent * std::sqrt(misfit / magnitude);
-            if ((error > AllowedErrorPercent && w - v > MinPointsPerLayer) || w >= count) break;
+            if (w >= count) break;
+            if (w - v > MinPointsPerLayer &&
+                sums.ErrorExceeds(coefficients, AllowedErrorPercent, fit.Depths, fit.Tips, v, w))
+                break;
         }
+        fit.FittedTips.resize(static_cast<std::size_t>(w) + 1, 0.0);
+        for (int i = v; i <= w; ++i) fit.FittedTips[i] = FittedValue(coefficients, SimulationPower, fit.Depths[i]);
         fit.FirstPoint.push_back(v);
         fit.LastPoint.push_back(w);
         fit.StartDepths.push_back(fit.Depths[v]);
@@ -153,10 +236,9 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
         fit.MeanTips.push_back(MeanOfRange(w - v + 1, v, fit.FittedTips));
         if (w >= count) break;
         // The boundary point starts the next layer as well.
-        fit.Depths.insert(fit.Depths.begin() + w + 1, fit.Depths[w]);
-        fit.Tips.insert(fit.Tips.begin() + w + 1, fit.Tips[w]);
+        fit.Depths.push_back(fit.Depths[w]);
+        fit.Tips.push_back(fit.Tips[w]);
         ++count;
-        fit.FittedTips.resize(static_cast<std::size_t>(count) + 1, 0.0);
         v = w + 1;
         w += SimulationPower;
     }

@@ -179,32 +179,41 @@ void GaussElimination(int N, int NRHS, Array2D& A, double Tolerance) {
                 RaiseProgramError("The Matrix is Singular.  Gaussian Elimination cannot be performed.");
 }
 
-void PolynomialLeastSquares(int NPoints, int Degree, int Start, const DArray& Xs, const DArray& Ys,
-                            DArray& Coefficients) {
-    const char* routine = "POLYNOMIAL LEAST SQUARES";
-    if (Degree < 0) RaiseProgramError("POLYNOMIAL LEAST SQUARES: THE DEGREE IS NEGATIVE");
-    const int m = Degree;
-    DArray S(static_cast<std::size_t>(2 * m + 1), 0.0);
-    DArray T(static_cast<std::size_t>(m + 1), 0.0);
-    for (int t = 1; t <= NPoints; ++t) {
-        const double x = At(Xs, Start + t - 1LL, routine);
-        const double y = At(Ys, Start + t - 1LL, routine);
-        double p = 1.0;
-        for (int k = 0; k <= 2 * m; ++k) {
-            S[k] += p;
-            if (k <= m) T[k] += y * p;
-            p *= x;
-        }
+TPolynomialSums::TPolynomialSums(int Degree_)
+    : Degree(Degree_),
+      S(static_cast<std::size_t>(2 * std::max(Degree_, 0) + 1), 0.0),
+      T(static_cast<std::size_t>(std::max(Degree_, 0) + 1), 0.0) {
+    if (Degree_ < 0) RaiseProgramError("POLYNOMIAL LEAST SQUARES: THE DEGREE IS NEGATIVE");
+}
+
+void TPolynomialSums::Add(double X, double Y) {
+    double p = 1.0;
+    for (int k = 0; k <= 2 * Degree; ++k) {
+        S[k] += p;
+        if (k <= Degree) T[k] += Y * p;
+        p *= X;
     }
-    const int n = m + 1;
+}
+
+void PolynomialLeastSquaresFromSums(const TPolynomialSums& Sums, DArray& Coefficients) {
+    const int n = Sums.Degree + 1;
     Array2D A(static_cast<std::size_t>(n + 1), DArray(static_cast<std::size_t>(n + 2), 0.0));
     for (int j = 1; j <= n; ++j) {
-        for (int k = 1; k <= n; ++k) A[j][k] = S[j + k - 2];
-        A[j][n + 1] = T[j - 1];
+        for (int k = 1; k <= n; ++k) A[j][k] = Sums.S[j + k - 2];
+        A[j][n + 1] = Sums.T[j - 1];
     }
     GaussElimination(n, 1, A, 1e-8);
     if (static_cast<int>(Coefficients.size()) < n + 1) Coefficients.resize(static_cast<std::size_t>(n + 1), 0.0);
     for (int j = 1; j <= n; ++j) Coefficients[j] = A[j][n + 1];
+}
+
+void PolynomialLeastSquares(int NPoints, int Degree, int Start, const DArray& Xs, const DArray& Ys,
+                            DArray& Coefficients) {
+    const char* routine = "POLYNOMIAL LEAST SQUARES";
+    TPolynomialSums sums(Degree);
+    for (int t = 1; t <= NPoints; ++t)
+        sums.Add(At(Xs, Start + t - 1LL, routine), At(Ys, Start + t - 1LL, routine));
+    PolynomialLeastSquaresFromSums(sums, Coefficients);
 }
 
 double MeanOfRange(int Count, int Start, const DArray& Values) {

@@ -89,6 +89,23 @@ void GaussElimination(int N, int NRHS, Array2D& A, double Tolerance);
 void PolynomialLeastSquares(int NPoints, int Degree, int Start, const DArray& Xs, const DArray& Ys,
                             DArray& Coefficients);
 
+// The sums of the normal equations of a least-squares polynomial of degree
+// Degree: S[k] = sum of x^k (k = 0..2 Degree) and T[k] = sum of y x^k
+// (k = 0..Degree), each formed point by point in the order the points are
+// added. A fit over a growing window adds one point at a time and solves
+// again; it gets the same coefficients, to the last bit, as
+// PolynomialLeastSquares over the same points in the same order.
+struct TPolynomialSums {
+    explicit TPolynomialSums(int Degree);
+    void Add(double X, double Y);
+    int Degree;
+    DArray S;
+    DArray T;
+};
+// Solves the normal equations of Sums as PolynomialLeastSquares does
+// (GaussElimination, tolerance 1e-8) into Coefficients[1..Degree+1].
+void PolynomialLeastSquaresFromSums(const TPolynomialSums& Sums, DArray& Coefficients);
+
 // The mean of Values[Start .. Start+Count-1]; 0 for an empty range.
 double MeanOfRange(int Count, int Start, const DArray& Values);
 
