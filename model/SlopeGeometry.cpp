@@ -438,6 +438,8 @@ double TSlopeSurfaceLoad::qYatPoint(tD2Point p) const {
 // TSpline
 // ===========================================================================
 
+double SlopeWaterUnitWeight(uint8_t System) { return WaterUnitWeight(System); }
+
 TSpline::TSpline(tD2PolyLine& CreatorPoints, int NrOfSplinePoints) {
     if (CreatorPoints.empty()) CreatorPoints.resize(1);  // element 0 holds nothing
     int n = static_cast<int>(CreatorPoints.size()) - 1;
@@ -573,7 +575,7 @@ void TSpline::CreateSplinePoints() {
     }
     fSplinePoints[Index(m)] = P[Index(n)];
     const TSlopeLineObj* ground = SlopeLines.empty() ? nullptr : SlopeLines[0];
-    const double gammaW = WaterUnitWeightOf(UnitSystem);
+    const double gammaW = SlopeWaterUnitWeight(UnitSystem);
     for (int i = 1; i <= m; ++i) {
         const tD2Point& sample = fSplinePoints[Index(i)];
         double pressure = 0.0;
@@ -613,7 +615,7 @@ tD2Point TSpline::p(double T) const {
 
 double TSpline::SurfacePressure(double X) const {
     if (SlopeLines.empty() || SlopeLines[0] == nullptr) return 0.0;
-    const double pressure = (p(X).Y - SlopeLines[0]->yOfx(X)) * WaterUnitWeightOf(UnitSystem);
+    const double pressure = (p(X).Y - SlopeLines[0]->yOfx(X)) * SlopeWaterUnitWeight(UnitSystem);
     return pressure < 0.0 || pressure > 1e40 ? 0.0 : pressure;
 }
 

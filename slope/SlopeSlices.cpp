@@ -4,6 +4,7 @@
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -13,18 +14,12 @@ namespace {
 
 // A vertical slice base is taken at this fraction of a right angle.
 constexpr double kVerticalBaseFraction = 0.999;
-// Unit weights of water: pore pressure at a slice base, and ponded water on
-// the surface (the drawing's value in SI).
-constexpr double kWaterUnitWeightUS = 62.4;
-constexpr double kWaterUnitWeightSI = 9.81;
-constexpr double kPondedWaterUnitWeightSI = 9.8;
 // Elevations below this are "no value" (NoElevation and the like).
 constexpr double kNoValueBelow = -1e40;
 
-double PoreWaterUnitWeight(uint8_t system) {
-    if (system == 0) return kWaterUnitWeightUS;
-    if (system == 1) return kWaterUnitWeightSI;
-    RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+double SectionWaterUnitWeight(uint8_t system) {
+    if (system != 0 && system != 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
+    return SlopeWaterUnitWeight(system);
 }
 
 }  // namespace
@@ -39,9 +34,37 @@ const TSlopeLineObj& TSlopeSection::Ground() const {
     return *(*Lines)[0];
 }
 
+double SliceBaseResistance(double b, double Cohesion, double TanPhi, double EffectiveNormal) {
+    return b * Cohesion + TanPhi * std::max(EffectiveNormal, 0.0);
+}
+
+namespace {
+
+// The water level beyond the span of the phreatic surface, at X: the
+// elevation of the end on X's side when that end lies above the ground, else
+// none.
+double WaterBeyondEnds(const TSlopeSection& Section, double X) {
+    const TSpline& water = *Section.Phreatic;
+    const int n = water.nCreatorPoints();
+    const tD2PolyLine& P = water.pCreatorPoints();
+    if (n < 1 || P.size() < static_cast<std::size_t>(n) + 1) return NoElevation;
+    const tD2Point& end = X < P[1].X ? P[1] : P[static_cast<std::size_t>(n)];
+    const double ground = Section.Ground().yOfx(end.X);
+    if (ground < kNoValueBelow || !(end.Y > ground)) return NoElevation;
+    return end.Y;
+}
+
+}  // namespace
+
+double SlopeWaterElevation(const TSlopeSection& Section, double X) {
+    if (Section.Phreatic == nullptr) return NoElevation;
+    const double y = Section.Phreatic->p(X).Y;
+    return y < kNoValueBelow ? WaterBeyondEnds(Section, X) : y;
+}
+
 double PondedWaterPressure(const TSlopeSection& Section, double X) {
     if (Section.Phreatic == nullptr) return 0.0;
-    return PondedWaterPressure(Section, X, Section.Phreatic->p(X).Y);
+    return PondedWaterPressure(Section, X, SlopeWaterElevation(Section, X));
 }
 
 namespace {
@@ -49,7 +72,7 @@ namespace {
 // The ponded water pressure with the water and ground elevations known.
 double PondedWaterPressureOver(const TSlopeSection& Section, double yWater, double yGround) {
     if (yWater < kNoValueBelow || yGround < kNoValueBelow) return 0.0;
-    const double gammaW = Section.UnitSystem == 1 ? kPondedWaterUnitWeightSI : kWaterUnitWeightUS;
+    const double gammaW = SectionWaterUnitWeight(Section.UnitSystem);
     const double pressure = (yWater - yGround) * gammaW;
     return pressure < 0.0 ? 0.0 : pressure;
 }
@@ -116,9 +139,9 @@ double TSlopeSlice::SliceWeight() const {
 double TSlopeSlice::SliceWaterPressure() const {
     const tD2Point base = MidBase();
     const double yw = fBaseWaterKnown      ? fBaseWaterY
-                      : fSection->Phreatic ? fSection->Phreatic->p(base.X).Y
+                      : fSection->Phreatic ? SlopeWaterElevation(*fSection, base.X)
                                            : NoElevation;
-    return yw > base.Y ? PoreWaterUnitWeight(fSection->UnitSystem) * (yw - base.Y) : 0.0;
+    return yw > base.Y ? SectionWaterUnitWeight(fSection->UnitSystem) * (yw - base.Y) : 0.0;
 }
 
 namespace {
@@ -179,7 +202,8 @@ double TSlopeSlice::FSNumerator(double F, bool bPositiveSlope) const {
     const double m = ParameterPsi(F, bPositiveSlope);
     if (!(m > 0.0)) RaiseProgramError("THE BASE OF A SLICE IS TOO STEEP FOR THE SIMPLIFIED BISHOP METHOD");
     const double b = SliceWidth();
-    return (b * BaseCohesion() + BaseTanPhi() * (SliceWeight() * (1.0 - fAv) + fQv * b - SliceWaterPressure() * b)) /
+    return SliceBaseResistance(b, BaseCohesion(), BaseTanPhi(),
+                               SliceWeight() * (1.0 - fAv) + fQv * b - SliceWaterPressure() * b) /
            m;
 }
 
@@ -221,7 +245,7 @@ TSlopeSlice::TBishopTerms TSlopeSlice::BishopTerms(bool bPositiveSlope, TTanCach
     }
     t.TanPhi = sec.SeismicIncluded ? Cache.Tan * sec.ResidualFrictionRatio : Cache.Tan;
     if (sec.SeismicIncluded) c *= sec.ResidualCohesionRatio;
-    t.Resisting = b * c + t.TanPhi * (W * (1.0 - fAv) + fQv * b - u * b);
+    t.Resisting = SliceBaseResistance(b, c, t.TanPhi, W * (1.0 - fAv) + fQv * b - u * b);
     if (!(fR > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
     t.Driving = t.SinAlpha * ((1.0 + fAv) * W + fQv * b) - s * (b * fQh) * fdTop / fR + W * fAh * fdCenter / fR;
     return t;
@@ -238,7 +262,19 @@ double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
 
 namespace {
 
+// The iteration has settled at F when the last step moved it by no more than
+// the tolerance, taken relative to F below 1: an estimate falling towards 0
+// moves by less than 0.001 long before it is a root.
+bool FactorOfSafetySettled(double Change, double F) {
+    return Change <= FactorOfSafetyTolerance * std::min(1.0, F);
+}
+
 // The simplified Bishop iteration from F = 1 on the terms of the slices.
+// Near F = 0 each term with a base inclined in the direction of sliding
+// tends to F times its resistance over sin(alpha) tan(phi'), so F = 0 is a
+// fixed point of the iteration; when the mass has no positive root the
+// estimate falls towards it without end. That is no factor of safety of the
+// mass: the circle is invalid.
 double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double driving, int& IterationCount) {
     IterationCount = 0;
     if (SameFloat(driving, 0.0)) return InvalidFactorOfSafety;
@@ -247,12 +283,16 @@ double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double dr
     do {
         ++IterationCount;
         double resisting = 0.0;
+        bool strength = false;
         const double inverseF = 1.0 / F;  // F is never 0 here
         for (const TSlopeSlice::TBishopTerms& t : terms) {
             const double m = t.CosAlpha + t.SinAlpha * t.TanPhi * inverseF;
             if (!(m > 0.0)) return InvalidFactorOfSafety;
             resisting += t.Resisting / m;
+            strength = strength || t.Resisting != 0.0;
         }
+        // A mass without strength: 0 at every estimate, nothing to iterate.
+        if (!strength) return 0.0;
         double Fnew = resisting / driving;
         change = std::fabs(Fnew - F);
         if (Fnew < 0.0) {
@@ -260,10 +300,9 @@ double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double dr
             change = 0.0;
         }
         F = Fnew;
-        // A mass without strength: 0 at every estimate, nothing to iterate.
-        if (SameFloat(F, 0.0)) return 0.0;
-    } while (change > FactorOfSafetyTolerance && IterationCount <= FactorOfSafetyIterationLimit);
-    if (change > FactorOfSafetyTolerance) return InvalidFactorOfSafety;
+        if (F < VanishingFactorOfSafety) return InvalidFactorOfSafety;
+    } while (!FactorOfSafetySettled(change, F) && IterationCount <= FactorOfSafetyIterationLimit);
+    if (!FactorOfSafetySettled(change, F)) return InvalidFactorOfSafety;
     return F;
 }
 
@@ -356,7 +395,7 @@ void TSlopeFailureMass::CreateSlopeSlices() {
         // mid-base point, which has the same X.
         double waterY = NoElevation;
         if (fSection.Phreatic != nullptr) {
-            waterY = fSection.Phreatic->p(M.X).Y;
+            waterY = SlopeWaterElevation(fSection, M.X);
             const double w = PondedWaterPressure(fSection, M.X, waterY);
             pv += w;
             if (w != 0.0) ph += ground.Slopex(M.X) * w;
@@ -397,12 +436,22 @@ double TSlopeFailureMass::FactorOfSafety() {
 
 namespace {
 
-// TSpline::p(X).Y, with a straight phreatic line of two points evaluated
-// here (the same operations) and any other handed to the spline.
+// SlopeWaterElevation, with a straight phreatic line of two points evaluated
+// here (the same operations) and any other handed to the spline; the level
+// beyond each end is found once.
 class TWaterLevel {
 public:
-    explicit TWaterLevel(const TSpline* spline) : fSpline(spline) {
-        if (spline == nullptr || spline->nCreatorPoints() != 2) return;
+    explicit TWaterLevel(const TSlopeSection& Section) : fSpline(Section.Phreatic) {
+        const TSpline* spline = fSpline;
+        if (spline == nullptr) return;
+        const tD2PolyLine& E = spline->pCreatorPoints();
+        const int n = spline->nCreatorPoints();
+        if (n >= 1 && E.size() >= static_cast<std::size_t>(n) + 1) {
+            fFirstX = E[1].X;
+            fBeforeFirst = WaterBeyondEnds(Section, fFirstX - 1.0);
+            fAfterLast = WaterBeyondEnds(Section, E[static_cast<std::size_t>(n)].X);
+        }
+        if (spline->nCreatorPoints() != 2) return;
         const tD2PolyLine& P = spline->pCreatorPoints();
         if (P.size() < 3) return;
         fStraight = true;
@@ -422,13 +471,23 @@ public:
         }
     }
     double p(double T) const {
-        if (!fStraight) return fSpline->p(T).Y;
-        if (!(fLow <= T && T <= fHigh)) return NoElevation;
-        return fP1.Y + (T - fP1.X) * (fP2.Y - fP1.Y) / (fP2.X - fP1.X);
+        if (fSpline == nullptr) return NoElevation;
+        double y = 0.0;
+        if (!fStraight)
+            y = fSpline->p(T).Y;
+        else if (!(fLow <= T && T <= fHigh))
+            y = NoElevation;
+        else
+            y = fP1.Y + (T - fP1.X) * (fP2.Y - fP1.Y) / (fP2.X - fP1.X);
+        if (!(y < kNoValueBelow)) return y;
+        return T < fFirstX ? fBeforeFirst : fAfterLast;
     }
 
 private:
     const TSpline* fSpline;
+    double fFirstX = 0.0;
+    double fBeforeFirst = NoElevation;
+    double fAfterLast = NoElevation;
     bool fStraight = false;
     tD2Point fP1, fP2;
     double fLow = 0.0, fHigh = 0.0;
@@ -452,10 +511,10 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
     const double s = positive ? 1.0 : -1.0;
     const TSlopeLineObj& ground = Section.Ground();
     const TProfileStress stress(*Section.Layers, Section.LayerCount);
-    const double gammaW = PoreWaterUnitWeight(Section.UnitSystem);
+    const double gammaW = SectionWaterUnitWeight(Section.UnitSystem);
     tD2PointAndFillArray scratch;
     TLineCursor groundCursor(ground);
-    const TWaterLevel water(Section.Phreatic);
+    const TWaterLevel water(Section);
     // Cut mode: the layer of a base (LayerIndexAtDepth), found here.
     const std::vector<TLayer>& layers = *Section.Layers;
     const int layerCount = Section.LayerCount;
@@ -564,7 +623,7 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
         }
         t.TanPhi = Section.SeismicIncluded ? cache.Tan * Section.ResidualFrictionRatio : cache.Tan;
         if (Section.SeismicIncluded) c *= Section.ResidualCohesionRatio;
-        t.Resisting = b * c + t.TanPhi * (W * (1.0 - aV) + pv * b - u * b);
+        t.Resisting = SliceBaseResistance(b, c, t.TanPhi, W * (1.0 - aV) + pv * b - u * b);
         // The slice's terms; the moments of a horizontal top pressure and of
         // the seismic force are left out where they are 0 (finite numbers:
         // the same sum).

@@ -29,8 +29,12 @@
 inline constexpr double InvalidFactorOfSafety = 10000.0;
 // The estimate that replaces a negative one; it ends the iteration.
 inline constexpr double NegativeFactorOfSafety = 1e7;
-// Iterations stop when the estimate changes by no more than this ...
+// Iterations stop when the estimate changes by no more than this (times the
+// estimate, when it is below 1) ...
 inline constexpr double FactorOfSafetyTolerance = 0.001;
+// An estimate of a mass with strength that falls below this is heading for
+// the fixed point F = 0, not for a root: the circle is invalid.
+inline constexpr double VanishingFactorOfSafety = 1e-9;
 // ... or after this many iterations plus one.
 inline constexpr int FactorOfSafetyIterationLimit = 1000;
 // Slices of one failure mass.
@@ -54,8 +58,23 @@ struct TSlopeSection {
     const TSlopeLineObj& Ground() const;        // line 0; raises when there is none
 };
 
+// The shear strength a slice base can mobilise (times m-alpha): b c' plus
+// tan phi' times the effective normal force W (1 - kv) + qv b - u b. Soil
+// takes no tension: where the pore water would carry more than the slice's
+// total weight, the effective normal force is 0 and only the cohesion
+// remains.
+double SliceBaseResistance(double b, double Cohesion, double TanPhi, double EffectiveNormal);
+
+// The water level over X that the slices' water terms read (ponded water
+// and pore pressure): the phreatic surface within its span (TSpline::p).
+// Beyond an end of it that lies above the ground the water stands level at
+// that end's elevation: ponded water is held by the ground, it does not end
+// in a vertical face whose thrust nothing takes. Beyond an end at or below
+// the ground there is no water. NoElevation for none.
+double SlopeWaterElevation(const TSlopeSection& Section, double X);
+
 // Ponded water pressure on the ground surface at X: (phreatic Y - ground Y)
-// x 62.4 pcf or 9.8 kN/m^3, 0 where the water lies below the ground or
+// x SlopeWaterUnitWeight (62.4 pcf or 9.81 kN/m^3), 0 where the water lies below the ground or
 // either is undefined.
 double PondedWaterPressure(const TSlopeSection& Section, double X);
 // The same with the phreatic Y at X already known (NoElevation: no water).
@@ -194,10 +213,11 @@ public:
     // points with exactly the same X gives no slice; it would have no width
     // and carry nothing). Raises EProgramError for a surface of another size.
     void CreateSlopeSlices();
-    // Iterates from F = 1 and then releases the slices. Returns 10000 for a
-    // circle whose driving sum is 0, a slice whose m-alpha is 0 or less, or an
-    // iteration that has not settled after 1001 rounds; 1e7 when an estimate
-    // turns negative.
+    // Iterates from F = 1 and then releases the slices. Returns 0 for a mass
+    // without strength; 10000 for a circle whose driving sum is 0, a slice
+    // whose m-alpha is 0 or less, an estimate falling towards 0 (no positive
+    // root), or an iteration that has not settled after 1001 rounds; 1e7
+    // when an estimate turns negative.
     double FactorOfSafety();
 
 private:

@@ -324,11 +324,11 @@ TEST_F(ConversionFixture, PhreaticSurface) {
     ASSERT_TRUE(PhreaticSpline);
     EXPECT_EQ(PhreaticSpline->nSplinePoints(), 10);
     EXPECT_DOUBLE_EQ(PhreaticSpline->pCreatorPoints()[2].X, 30 * kFt);
-    // Its pressures are in kPa (9.8 kN/m^3 of water) against the converted
+    // Its pressures are in kPa (9.81 kN/m^3 of water) against the converted
     // ground, which lies at 0 at X = 0, below the water there.
     const double level = PhreaticSpline->p(0).Y;
     EXPECT_GT(level, 0);
-    EXPECT_NEAR(PhreaticSpline->SurfacePressure(0), level * 9.8, 1e-12);
+    EXPECT_NEAR(PhreaticSpline->SurfacePressure(0), level * 9.81, 1e-12);
 
     // Without a spline the points are scaled and none is built.
     UnitSystem = 0;

@@ -102,9 +102,10 @@ TEST_F(PhreaticSplineFixture, WaterPressureOnTheGround) {
     const TSpline low(below, 5);
     EXPECT_EQ(low.SurfacePressure(10), 0.0);
     EXPECT_EQ(low.SurfacePressureArray()[3], 0.0);
-    // In SI units the water weighs 9.8 kN/m^3: 2 m give 19.6 kPa.
+    // In SI units the water weighs 9.81 kN/m^3, as in every other water term
+    // of a slope: 2 m give 19.62 kPa.
     UnitSystem = 1;
-    EXPECT_DOUBLE_EQ(spline.SurfacePressure(10), 19.6);
+    EXPECT_DOUBLE_EQ(spline.SurfacePressure(10), 2 * 9.81);
     // Without a ground line there is no pressure, and no read outside an array.
     SetGlobalsToLoadValues();
     tD2PolyLine again = {{0, 0}, {-50, 2}, {50, 2}};

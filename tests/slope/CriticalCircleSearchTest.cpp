@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -1143,4 +1144,41 @@ TEST(SlopeSearch, ACriticalCircleOnTheEdgeOfTheRadiiSearchedIsNamed) {
     }
     const TSlopeSearchResult plain = RunSlopeSearch(HomogeneousSlope());
     EXPECT_EQ(CriticalCircleEdgeNotice(plain), "");
+}
+
+// A cut face under ponded water (SI): from (0, -20.4879) to (49.9979, 0), one
+// layer of 21.001 kN/m^3, c' 0, phi' 17.453; the water line from (-20.488,
+// -7.388) to (70.486, -6.968) stands up to 13 m over the toe and ends there
+// in the air. With one unit weight of water, no tension in the bases and the
+// pond held level beyond that end, no circle is listed far below the
+// infinite slope's tan phi' / tan beta = 0.767 (a partly submerged face is
+// somewhat below it); before, the list began at 6.5e-6.
+TEST(CriticalCircleSearch, APondedFaceListsNoCircleBelowWhatItsMassCanHave) {
+    TSlopeSearchInput in;
+    TSlopeLineObj ground(0);
+    for (tD2Point p : {tD2Point{-30, -20.4879}, tD2Point{0, -20.4879}, tD2Point{49.9979, 0}, tD2Point{80, 0}})
+        ground.AddPoint(p);
+    in.Lines = {ground};
+    in.LineCount = 1;
+    TLayer layer;
+    layer.StartDepth = 0;
+    layer.EndDepth = 100;
+    layer.Length = 100;
+    layer.TotalUnitWeight = 21.001;
+    layer.UnitWeight = 21.001;
+    layer.FrictionAngle = 17.453;
+    in.Profile.Layers = {TLayer{}, layer};
+    in.Profile.LayerCount = 1;
+    in.Profile.UnitSystem = 1;
+    in.PhreaticPoints = {tD2Point{}, {-20.488, -7.388}, {70.486, -6.968}};
+    in.PhreaticPointCount = 2;
+    in.XRange = 110;
+    in.YMin = -30;
+    in.YMax = 5;
+    in.MinDepthGiven = false;
+    const TSlopeSearchResult r = RunSlopeSearch(in);
+    ASSERT_GT(r.FailureSurfaceCount, 0);
+    const double infinite = std::tan(17.453 * std::numbers::pi / 180.0) / (20.4879 / 49.9979);
+    EXPECT_GT(r.FailureSurfaces[0][0], 0.9 * infinite);
+    EXPECT_LT(r.FailureSurfaces[0][0], infinite);
 }

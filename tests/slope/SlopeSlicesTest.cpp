@@ -212,15 +212,59 @@ TEST_F(ClayUnderFlatGround, SteepEndSlicesWithHighFrictionAreInvalid) {
     EXPECT_EQ(FS(), InvalidFactorOfSafety);
 }
 
-TEST_F(ClayUnderFlatGround, NegativeEstimateEndsTheIteration) {
-    // Soil lighter than water with the water at the ground: W - u b < 0 on
-    // every slice, so the resisting sum is negative and the estimate becomes 1e7.
-    section.SetLayers({{0, 100, 5, 0, 20}});
+TEST_F(ClayUnderFlatGround, NoTensionWhereTheWaterCarriesMoreThanTheSlice) {
+    // Soil lighter than water (5 kN/m^3, c' 5 kPa, phi' 20) with the water
+    // at the ground: W - u b < 0 on every slice. A base takes no tension, so
+    // its effective normal force is 0 and only its cohesion resists. A
+    // horizontal load of 10 kPa to the left over 0 <= x <= 12 drives the mass
+    // (12 x 10 x 5 / 13; sum W sin alpha cancels). Counting the negative
+    // normal forces, the resisting sum is negative and the estimate 1e7.
+    section.SetLayers({{0, 100, 5, 5, 20}});
     section.SetWater({{-100, 0}, {100, 0}});
-    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
+    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloHorizontalL,
                                                         tD2Point{0, 0}, tD2Point{12, 0}));
-    EXPECT_EQ(FS(), NegativeFactorOfSafety);
+    const double tanPhi = std::tan(20.0 * kPi / 180.0);
+    const tD2PolyLine& P = surface->FSPoints;
+    double driving = 12.0 * 10.0 * 5.0 / 13.0;
+    for (std::size_t i = 0; i < 50; ++i) {
+        const double b = P[i + 1].X - P[i].X;
+        driving += std::sin(std::atan((P[i + 1].Y - P[i].Y) / b)) * b * 5.0 * -(P[i].Y + P[i + 1].Y) / 2.0;
+    }
+    double F = 1.0;
+    for (int round = 0; round < 500; ++round) {
+        double resisting = 0.0;
+        for (std::size_t i = 0; i < 50; ++i) {
+            const double b = P[i + 1].X - P[i].X;
+            const double alpha = std::atan((P[i + 1].Y - P[i].Y) / b);
+            resisting += 5.0 * b / (std::cos(alpha) + std::sin(alpha) * tanPhi / F);
+        }
+        F = resisting / driving;
+    }
+    EXPECT_GT(F, 1.0);
+    EXPECT_NEAR(FS(), F, 0.002);
+    // Without cohesion nothing resists: a mass without strength, factor 0.
+    section.SetLayers({{0, 100, 5, 0, 20}});
+    EXPECT_EQ(FS(), 0.0);
     EXPECT_EQ(iterations, 1);
+}
+
+TEST_F(ClayUnderFlatGround, AnEstimateFallingTowardsZeroIsNoFactorOfSafety) {
+    // The arc of the circle from 30 to 67.4 degrees right of its bottom
+    // ((6.5, -6.258) to (12, 0)): every base inclined towards the sliding
+    // (-X), sin alpha >= 0.5. A horizontal load of 1000 kPa to the left over
+    // it drives the mass (5.5 x 1000 x 5 / 13 = 2115 kN) but presses no base.
+    // With c' = 0, g(F) = sum tan phi' W / (cos a + sin a tan phi' / F) /
+    // driving is concave with g(0) = 0 and slope sum(W / sin a) / driving
+    // (below 0.3) at 0, so g(F) < F everywhere: Bishop's equation has no
+    // positive root and the estimate falls towards 0. Stopping where a step
+    // moves it by less than 0.001 would list a factor of about 0.001.
+    section.SetLayers({{0, 100, 18, 0, 20}});
+    const double a = -60.0 * kPi / 180.0;
+    surface = std::make_unique<TFailureSurface>(tD2Point{0, 5}, tD2Point{13 * std::cos(a), 5 + 13 * std::sin(a)},
+                                                tD2Point{12, 0}, TFailureSurfaceShape::fsCircle, 13, 13, 50);
+    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(1000, 1000, 0, TSlopeLoadOrientation::sloHorizontalL,
+                                                        tD2Point{0, 0}, tD2Point{13, 0}));
+    EXPECT_EQ(FS(), InvalidFactorOfSafety);
 }
 
 // --- one circle of a two-layer cut slope with a phreatic line, by hand ---------------------
@@ -323,7 +367,123 @@ TEST(CutSlopeCircle, PondedWaterLoadsTheTop) {
     EXPECT_NEAR(PondedWaterPressure(s, -1.0), 5 * 62.4, 1e-9);
     EXPECT_EQ(PondedWaterPressure(s, 20.0), 0.0);
     section.Units = 1;
-    EXPECT_NEAR(PondedWaterPressure(section.Section(), -1.0), 5 * 9.8, 1e-9);
+    EXPECT_NEAR(PondedWaterPressure(section.Section(), -1.0), 5 * 9.81, 1e-9);
+}
+
+// --- a sliver of a cut face under 11 m of ponded water (SI) ------------------------------------
+//
+// Cut from (0, -20.4879) to (49.9979, 0), one layer of 21.001 kN/m^3, c' 0,
+// phi' 17.453 deg; the phreatic line from (-20.488, -7.388) to (70.486,
+// -6.968) stands about 11 m above the face where the circle about
+// (-22.5367, 49.0581), R 72.9119, cuts it (x = 3.787 .. 6.422). The water
+// pushes on the face (its vertical weight and its horizontal thrust), and the
+// pore pressure at each base is the same water's head: with one unit weight
+// for both, each slice carries its buoyant weight, and the sliver's factor
+// is close to the infinite slope's tan phi' / tan beta = 0.767.
+
+namespace {
+
+struct SubmergedSliver {
+    static constexpr double Gamma = 21.001;
+    static constexpr double Phi = 17.453;
+    static constexpr double FaceSlope = 20.4879 / 49.9979;
+    static constexpr tD2Point Centre{-22.5367, 49.0581};
+    static constexpr double R = 72.9119;
+    static double Face(double x) { return -20.4879 + FaceSlope * x; }
+    static double Water(double x) { return -7.388 + (x + 20.488) * (0.42 / 90.974); }
+
+    explicit SubmergedSliver(bool wet) : section(1) {
+        section.SetLayers({{0, 100, Gamma, 0, Phi}});
+        section.SetGround({{-30, -20.4879}, {0, -20.4879}, {49.9979, 0}, {80, 0}});
+        if (wet) section.SetWater({{-20.488, -7.388}, {70.486, -6.968}});
+        int count = 0;
+        CircleGroundIntersections(Centre, *section.Ground, count, first, second, R);
+        EXPECT_EQ(count, 2);
+        surface = std::make_unique<TFailureSurface>(Centre, first, second, TFailureSurfaceShape::fsCircle, R, R, 50);
+    }
+    double FS() {
+        const TSlopeSection s = section.Section();
+        TSlopeFailureMass mass(Centre, R, R, *section.Ground, *surface, TFailureSurfaceShape::fsCircle,
+                               TSlopeStabilityMethod::SSMSimplifiedBishop, nullptr, false, 0, 0, s);
+        mass.CreateSlopeSlices();
+        return mass.FactorOfSafety();
+    }
+    // Bishop's equation on the slices by hand, gammaW the water's unit weight
+    // (0: dry), run to full convergence.
+    double Hand(double gammaW) const {
+        const double tanPhi = std::tan(Phi * kPi / 180.0);
+        const tD2PolyLine& P = surface->FSPoints;
+        double driving = 0.0;
+        std::vector<std::array<double, 3>> terms;  // N', sin alpha, cos alpha
+        for (std::size_t i = 0; i < 50; ++i) {
+            const tD2Point A = P[i], B = P[i + 1];
+            const double b = B.X - A.X, xm = (A.X + B.X) / 2.0, yb = (A.Y + B.Y) / 2.0;
+            const double yt = (Face(A.X) + Face(B.X)) / 2.0;
+            const double W = b * Gamma * (yt - yb);
+            const double pond = gammaW * (Water(xm) - Face(xm));  // vertical, per unit width
+            const double thrust = b * pond * FaceSlope;           // horizontal (+x) on the face
+            const double u = gammaW * (Water(xm) - yb);
+            const double alpha = std::atan((B.Y - A.Y) / (B.X - A.X));
+            // Moments about the centre, over R: the mass slides towards -x.
+            driving += std::sin(alpha) * (W + pond * b) - thrust * (Centre.Y - yt) / R;
+            terms.push_back({std::max(0.0, W + pond * b - u * b), std::sin(alpha), std::cos(alpha)});
+        }
+        double F = 1.0;
+        for (int round = 0; round < 500; ++round) {
+            double resisting = 0.0;
+            for (const auto& t : terms) resisting += tanPhi * t[0] / (t[2] + t[1] * tanPhi / F);
+            F = resisting / driving;
+        }
+        return F;
+    }
+    TestSection section;
+    tD2Point first, second;
+    std::unique_ptr<TFailureSurface> surface;
+};
+
+}  // namespace
+
+TEST(SubmergedSliverTest, OneUnitWeightOfWaterGivesTheBuoyantFactor) {
+    SubmergedSliver dry(false);
+    EXPECT_NEAR(dry.first.X, 3.787, 0.001);
+    EXPECT_NEAR(dry.second.X, 6.422, 0.001);
+    EXPECT_NEAR(dry.Hand(0.0), 0.7675, 0.0005);
+    EXPECT_NEAR(dry.FS(), dry.Hand(0.0), 0.002);
+
+    SubmergedSliver wet(true);
+    // Submerged, the buoyant weight gives the dry factor; the water line
+    // falls 0.42 m over 91 m towards the toe, and its seepage force
+    // (i gammaW / (gamma' tan beta) = 0.0046 x 9.81 / (11.19 x 0.4098) of
+    // the driving) takes about 1 % off: 0.7675 x 0.990 = 0.760.
+    const double hand = wet.Hand(9.81);
+    EXPECT_NEAR(hand, 0.760, 0.002);
+    EXPECT_NEAR(wet.FS(), hand, 0.002);
+    // Not below what the sliver's own buoyant mass can have: about the
+    // infinite slope's factor, far from the 6.5e-6 of two unit weights.
+    const double infinite = std::tan(SubmergedSliver::Phi * kPi / 180.0) / SubmergedSliver::FaceSlope;
+    EXPECT_NEAR(infinite, 0.767, 0.0005);
+    EXPECT_GT(wet.FS(), 0.95 * infinite);
+}
+
+TEST(CutSlopeCircle, PondedWaterStaysLevelBeyondAnEndAboveTheGround) {
+    // The water line from (-20, -5) to (60, -4) over the toe flat at -20:
+    // it ends 15 m above the flat. Beyond that end the pond keeps its level
+    // (-5) until it meets the ground (pressure and pore pressure alike);
+    // beyond the right end, below the crest, there is no water.
+    TestSection section(1);
+    section.SetLayers({{0, 100, 20, 0, 30}});
+    section.SetGround({{-60, -20}, {0, -20}, {40, 0}, {80, 0}});
+    section.SetWater({{-20, -5}, {60, -4}});
+    const TSlopeSection s = section.Section();
+    EXPECT_NEAR(PondedWaterPressure(s, -10.0), (-5 + 10 * (1.0 / 80) + 20) * 9.81, 1e-9);
+    EXPECT_NEAR(PondedWaterPressure(s, -40.0), 15 * 9.81, 1e-9);
+    EXPECT_EQ(SlopeWaterElevation(s, -40.0), -5.0);
+    EXPECT_EQ(SlopeWaterElevation(s, 70.0), NoElevation);
+    EXPECT_EQ(PondedWaterPressure(s, 70.0), 0.0);
+    // A slice under the pond beyond the end: its base carries the same head.
+    const TSlopeSlice slice({-41, -22}, {-39, -22}, {-39, -20}, {-41, -20}, 0, 0,
+                            TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0, {-40, 10}, 32, 32, 32, s);
+    EXPECT_NEAR(slice.SliceWaterPressure(), 17 * 9.81, 1e-9);
 }
 
 TEST(FailureMass, RefusesARadiusThatIsNotPositive) {
