@@ -189,8 +189,9 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
     fit.Depths.reserve(capacity);
     fit.Tips.reserve(capacity);
     fit.FittedTips.reserve(capacity);
-    fit.Depths.assign(1, 0.0);
-    fit.Tips.assign(1, 0.0);
+    // Element 0 is unused; it is carried over as it stands.
+    fit.Depths.assign(1, Depths[0]);
+    fit.Tips.assign(1, Tips[0]);
     fit.FirstPoint.assign(1, 0);
     fit.LastPoint.assign(1, 0);
     fit.StartDepths.assign(1, 0.0);

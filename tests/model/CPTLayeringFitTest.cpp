@@ -224,6 +224,11 @@ TEST(CPTLayeringFitAgainstReference, TableOfSoundings) {
     both("large tips", Sounding(200, 0.0, 0.1, [](int k) { return MaxCPTValue / (1.0 + (k % 7)); }), 15.0, 5);
     // A negative allowance closes every window as soon as it may.
     both("negative allowance", NoisyBands(300, 9u), -1.0, 2);
+    // The unused element 0 is carried over as it stands.
+    TSoundingColumns marked = NoisyBands(300, 5u);
+    marked.Depths[0] = -1.0;
+    marked.Tips[0] = 42.0;
+    both("element 0", marked, 15.0, 5);
     // Random soundings, short and long, of every character.
     std::mt19937 random(20261216u);
     for (int trial = 0; trial < 60; ++trial) {
