@@ -1,6 +1,7 @@
 #include "model/SlopeGeometry.h"
 
 #include "model/GlobalsUnits.h"
+#include "model/SlopeWater.h"
 #include "model/MATHLIBf.h"
 #include "model/GlobalsSoil.h"
 #include "model/ProgramError.h"

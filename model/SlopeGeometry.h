@@ -232,13 +232,6 @@ private:
     double IntensityAt(tD2Point p) const;
 };
 
-// The one unit weight of water of a slope section, 62.4 pcf or 9.81 kN/m^3:
-// the ponded water on the ground (TSpline::SurfacePressure and its samples),
-// the pore pressure at a slice base and the ponded load on a slice all use
-// it, as the layers' saturated unit weights do, so that a submerged slice
-// carries its buoyant weight and nothing less.
-double SlopeWaterUnitWeight(uint8_t UnitSystem);
-
 // ---------------------------------------------------------------------------
 // TSpline: the phreatic surface as a natural cubic spline through the creator
 // points, sampled at evenly spaced X for drawing. Built complete; to change

@@ -3,6 +3,7 @@
 #include "model/GlobalsSoil.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
+#include "model/SlopeWater.h"
 
 #include <algorithm>
 #include <array>
