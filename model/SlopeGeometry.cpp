@@ -1,6 +1,7 @@
 #include "model/SlopeGeometry.h"
 
 #include "model/GlobalsUnits.h"
+#include "model/InputRanges.h"
 #include "model/MATHLIBf.h"
 #include "model/GlobalsSoil.h"
 #include "model/ProgramError.h"
@@ -465,7 +466,9 @@ bool TSpline::Valid() {
     int n = fCreatorPointsCount;
     int i = 2;
     while (i <= n) {
-        if (fCreatorPoints[Index(i)].X <= fCreatorPoints[Index(i - 1)].X) {
+        // Points closer in X than the least spacing would give the curve
+        // slopes beyond any number: the later one is dropped.
+        if (!(fCreatorPoints[Index(i)].X - fCreatorPoints[Index(i - 1)].X >= LeastPhreaticSpacing)) {
             fCreatorPoints.erase(fCreatorPoints.begin() + i);
             --n;
             valid = false;
