@@ -5,6 +5,7 @@
 // picture and printed, and the import of a CPT sounding, which clears first.
 #include "app/AnsiText.h"
 #include "app/ProjectDocument.h"
+#include "tests/app/DocumentBytes.h"
 #include "model/BinaryFile.h"
 #include "model/GlobalsPages.h"
 #include "model/SlopeGeometry.h"
@@ -315,8 +316,8 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
         std::function<void(TProjectDocument&)> Spoil;
         const char* Message;
     } cases[] = {
-        {"inverted layer", [](TProjectDocument& d) { d.Main.LayerBlocks[1].EndDepth = 5.0; },
-         "LAYER 2: THE END DEPTH (5.00) IS NOT BELOW THE START DEPTH (10.00)"},
+        {"layer 1 starting at 5", [](TProjectDocument& d) { d.Main.LayerBlocks[0].StartDepth = 5.0; },
+         "LAYER 1: THE START DEPTH (5.00) MUST BE 0: LAYER 1 STARTS AT THE GROUND SURFACE"},
         {"negative friction angle", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[0].FrictionAngle = -10; },
          "LAYER 1: THE FRICTION ANGLE (-10.00) MUST BE BETWEEN 0.00 AND 50.00 DEGREES"},
         {"negative cohesion", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[1].cohesion = -500; },
@@ -340,7 +341,7 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
              d.Main.SPTAvailable = true;
              d.Main.SPT.CB = "1.2x";
          },
-         "THE SPT FACTOR CB (1.2x) IS NOT A NUMBER"},
+         "THE SPT FACTOR C_B (1.2x) IS NOT A NUMBER"},
     };
     const std::vector<TLayer> before = Layers;
     for (const auto& c : cases) {
@@ -348,7 +349,7 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
         TProjectDocument d = saved;
         c.Spoil(d);
         const std::string path = Path("spoilt.zkd");
-        WriteFile(path, EncodeProjectDocument(d));
+        WriteFile(path, UncheckedDocumentBytes(d));
         script->Then(AnswerMessage(TModalResult::OK, kSelect))
             .Then(AnswerFile(Q(path), kOpenTitle))
             .Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
