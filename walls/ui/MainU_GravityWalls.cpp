@@ -170,6 +170,45 @@ constexpr TFieldTable<TWallField, QLineEdit* C::*> kWallFieldEdits({
     {F::LoadWidth, &C::EdtGravityLoadWidth}, {F::WallWidth, &C::EdtGravityWallWidth},
 });
 
+// The "Angle \u03B4" edit serves both sub-pages. The cantilever check takes
+// its wall friction by its own rule (phi2 for the wedge methods, beta for the
+// others); the gravity check takes the angle typed on the gravity sub-page.
+// While the cantilever's angle stands in the edit, the gravity's text is kept
+// in a property of the gravity sub-page and comes back with it.
+constexpr const char* kGravityWallFrictionProperty = "gravityWallFriction";
+constexpr const char* kWallFrictionOfCantileverProperty = "wallFrictionOfCantilever";
+
+QString CantileverWallFrictionText(const TGravityWallsPage& w) {
+    const TWallSolutionMethod method = ChosenMethod(w);
+    const bool wedge = method == TWallSolutionMethod::Coulomb || method == TWallSolutionMethod::MononobeOkabe;
+    return wedge ? w.EDTBF2phi->text() : w.EDTCWBeta->text();
+}
+
+bool EditHoldsCantileverWallFriction(const TGravityWallsPage& w) {
+    return w.EDTGWDelta->property(kWallFrictionOfCantileverProperty).toBool();
+}
+
+// Puts the wall friction of one sub-page into the shared edit (nothing when
+// it is there already).
+void ShowWallFrictionOf(TGravityWallsPage& w, bool cantilever) {
+    if (EditHoldsCantileverWallFriction(w) == cantilever) return;
+    if (cantilever) {
+        w.TSGravityWall->setProperty(kGravityWallFrictionProperty, w.EDTGWDelta->text());
+        w.EDTGWDelta->setText(CantileverWallFrictionText(w));
+    } else {
+        w.EDTGWDelta->setText(w.TSGravityWall->property(kGravityWallFrictionProperty).toString());
+    }
+    w.EDTGWDelta->setProperty(kWallFrictionOfCantileverProperty, cantilever);
+}
+
+// The gravity sub-page's wall friction, whether the edit shows it or keeps it aside.
+void SetGravityWallFriction(TGravityWallsPage& w, const QString& text) {
+    if (EditHoldsCantileverWallFriction(w))
+        w.TSGravityWall->setProperty(kGravityWallFrictionProperty, text);
+    else
+        w.EDTGWDelta->setText(text);
+}
+
 // Reads one field: a text that is no number shows the field's message in an
 // error box and the check ends (false); the text the reading writes back
 // goes into the edit.
@@ -291,10 +330,10 @@ bool ReadCantileverInputs(TGravityWallsPage& w, TCantileverWallInput& In) {
     const TWallVariables v = CantileverVariables();
     if (!ReadMaterialInputs(w, In, v)) return false;
     // The wall friction the check takes: phi2 for the wedge methods, beta for
-    // the others, written into its edit before it is read.
-    const TWallSolutionMethod method = ChosenMethod(w);
-    const bool wedge = method == TWallSolutionMethod::Coulomb || method == TWallSolutionMethod::MononobeOkabe;
-    w.EDTGWDelta->setText(wedge ? w.EDTBF2phi->text() : w.EDTCWBeta->text());
+    // the others, written into its edit before it is read (the gravity
+    // sub-page keeps the angle typed for it; see ShowWallFrictionOf).
+    ShowWallFrictionOf(w, true);
+    w.EDTGWDelta->setText(CantileverWallFrictionText(w));
     double delta = 0.0;
     if (!ReadAll(w, {{F::Delta, &delta}})) return false;
     return ReadBaseInputs(w, In, v, true);
@@ -440,6 +479,9 @@ void PutSharedDefaults(TGravityWallsPage& w, const TIn& d) {
     Put(w.EDTBF2c, Plain(d.Backfill2C));
     Put(w.EDTBF2phi, Plain(d.Backfill2Phi), [&w] { w.EDTBF2phiChange(); });
     Put(w.EDTGWDelta, Plain(kDefaultWallFriction));
+    // Both sub-pages start from the default angle.
+    w.TSGravityWall->setProperty(kGravityWallFrictionProperty, Plain(kDefaultWallFriction));
+    w.EDTGWDelta->setProperty(kWallFrictionOfCantileverProperty, CantileverShown(w));
     Put(w.EdtExistingUnitWeight, Plain(d.ExistingGamma));
     Put(w.EdtExistingCohesion, Plain(d.ExistingC));
     Put(w.EdtExistingFrictionAngle, Plain(d.ExistingPhi));
@@ -766,6 +808,7 @@ void TGravityWallsPage::BuildGravityWallsPage() {
     auto* friction = NewGroup(inputs, "WALL TO BACKFILL FRICTION", gl);
     EDTGWDelta = NewWallNumberEdit(friction, "EDTGWDelta", Plain(kDefaultWallFriction),
                          "Friction angle between the wall and the backfill, in degrees");
+    TSGravityWall->setProperty(kGravityWallFrictionProperty, Plain(kDefaultWallFriction));
     Row(gl, 0, QStringLiteral("Angle \u03B4"), EDTGWDelta,
         platform::NewLabel(friction, nullptr, QStringLiteral("degrees")));
     addLeft(friction);
@@ -930,8 +973,14 @@ void TGravityWallsPage::RGGWSolutionMethodClick() {
         double phi2 = 0.0;
         if (TryTextToFloat(NormalizeDecimalSeparator(S(EDTBF2phi->text())), phi2)) GravityBackfill2Phi = phi2;
     }
-    EDTGWDelta->setText(Q(WallFrictionText(method, S(EDTBF2phi->text()), S(EdtBackfill2Beta->text()),
-                                           CantileverShown(*this))));
+    // The gravity wall's angle follows the method on either sub-page; the
+    // cantilever's is written by its own rule.
+    SetGravityWallFriction(
+        *this, Q(WallFrictionText(method, S(EDTBF2phi->text()), S(EdtBackfill2Beta->text()), false)));
+    if (CantileverShown(*this)) {
+        EDTGWDelta->setText(CantileverWallFrictionText(*this));
+        EDTGWDelta->setProperty(kWallFrictionOfCantileverProperty, true);
+    }
     const bool seismic = SeismicCoefficientsApply(method);
     for (QLineEdit* e : {EDTGWKh, EDTGWKv}) {
         e->setEnabled(seismic);
@@ -1011,6 +1060,7 @@ void TGravityWallsPage::PageControl5Change(QObject*) {
         }
         RestoreOutcome(*this);
     }
+    ShowWallFrictionOf(*this, CantileverShown(*this));
     if (CantileverShown(*this)) {
         BBTNGravityWallVerifyData->hide();
         BBTNCantileverWallVerifyData->show();

@@ -312,6 +312,51 @@ TEST_F(GravityWallsPageTest, MethodSetsTheWallFrictionAndTheSeismicEdits) {
     EXPECT_TRUE(script->Shown().empty());
 }
 
+// The cantilever check writes its own wall friction (phi2 by Coulomb) into the
+// "Angle \u03B4" edit both sub-pages share; the gravity sub-page keeps the angle
+// typed for it and its check runs with that angle, before and after a
+// cantilever check: the default 20 gives 2.03 / 4.65 (with the phi2 30 that the
+// cantilever took it would give 2.23 / 5.00), a typed 15 gives its own figures.
+TEST_F(GravityWallsPageTest, CantileverCheckLeavesTheGravityWallFrictionAlone) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    for (const char* typed : {"", "15"}) {
+        SCOPED_TRACE(typed);
+        ShowGravity();
+        if (*typed) Type(w.EDTGWDelta, QString::fromLatin1(typed));
+        const QString gravityDelta = w.EDTGWDelta->text();
+        Evaluate();
+        const QStringList gravity = Outcome();
+        if (!*typed) {
+            EXPECT_EQ(gravity.mid(3, 1) + gravity.mid(6, 1), QStringList({"2.03", "4.65"}));
+        }
+
+        ShowCantilever();
+        Evaluate();
+        EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("30")) << "the cantilever takes phi2";
+        EXPECT_EQ(Outcome()[3], QStringLiteral("2.60"));
+
+        ShowGravity();
+        EXPECT_EQ(w.EDTGWDelta->text(), gravityDelta) << "the gravity sub-page shows its own angle";
+        EXPECT_EQ(Outcome(), gravity) << "and its own outcome";
+        Evaluate();
+        EXPECT_EQ(Outcome(), gravity) << "its check runs with its own angle";
+    }
+    // A method chosen on the cantilever sub-page sets the gravity wall's angle
+    // by the gravity rule (two thirds of phi2 for Coulomb, beta for Rankine).
+    ShowCantilever();
+    ChooseMethod(TWallSolutionMethod::Rankine);
+    EXPECT_EQ(w.EDTGWDelta->text(), w.EDTCWBeta->text());
+    ShowGravity();
+    EXPECT_EQ(w.EDTGWDelta->text(), w.EdtBackfill2Beta->text());
+    ShowCantilever();
+    ChooseMethod(TWallSolutionMethod::Coulomb);
+    EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("30"));
+    ShowGravity();
+    EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("20.0"));
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
 // ---------------------------------------------------------------------------
 // Refused inputs
 // ---------------------------------------------------------------------------
