@@ -13,6 +13,7 @@
 #include "app/WindowLook.h"
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
+#include "model/DryUnitWeightWater.h"
 #include "model/GlobalsUnits.h"
 #include "model/MainSection.h"
 #include "model/NumberText.h"
@@ -29,6 +30,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -43,6 +46,69 @@ using ui_text::Normalized;
 // A key press on the strength grid is being handled: the selection it moves
 // comes from the keyboard (one grid, on the user-interface thread only).
 bool gStrengthKeyMoving = false;
+
+// The columns the page computes: they take no keys, are drawn shaded, and a
+// click on one says where its value comes from.
+bool IsComputedStrengthColumn(int col) {
+    return col == strength_grid::N60 || col == strength_grid::UnitWeight || col == strength_grid::AverageOverburden ||
+           col == strength_grid::N1_60;
+}
+
+constexpr const char* kCellSourceLabel = "LBLStrengthCellSource";
+
+// `share` of colour a, the rest of b.
+QColor MixColours(const QColor& a, const QColor& b, double share) {
+    const auto m = [share](int x, int y) { return int(x * share + y * (1 - share) + 0.5); };
+    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()));
+}
+
+// Where the value of a computed cell of layer `layer` comes from.
+QString ComputedCellSource(int col, int layer, bool sptUnitWeights) {
+    const QString head = QStringLiteral("LAYER %1, ").arg(layer);
+    const TLayer& L = Layers[static_cast<std::size_t>(layer)];
+    const QString weightUnit = QString::fromStdString(UnitWeightUnitLabel());
+    switch (col) {
+        case strength_grid::N60:
+            return head + QStringLiteral(
+                              "N_60 IS COMPUTED: THE SPT BLOWS OF THE GEOTECHNICAL DATA PAGE CORRECTED FOR THE "
+                              "HAMMER, BOREHOLE, SAMPLER AND ROD LENGTH CHOSEN IN THE SPT WINDOW.");
+        case strength_grid::N1_60:
+            return head + QStringLiteral(
+                              "N1_60 IS COMPUTED: N_60 CORRECTED FOR THE EFFECTIVE OVERBURDEN AT MID-LAYER.");
+        case strength_grid::AverageOverburden:
+            return head + QStringLiteral(
+                              "AV. OVERBURDEN IS COMPUTED: THE EFFECTIVE VERTICAL STRESS AT MID-LAYER FROM THE "
+                              "UNIT WEIGHTS OF THE LAYERS ABOVE AND THE WATER TABLE.");
+        default: break;
+    }
+    QString from;
+    if (L.DryUnitWeightAvailable) {
+        const double w = WaterContentWithDryUnitWeight(CurrentSoilProfile(), L);
+        from = QStringLiteral("FROM THE DRY UNIT WEIGHT %1 %2 AND THE WATER CONTENT %3 %")
+                   .arg(Fixed(L.DryUnitWeight, 8, 2), weightUnit, Fixed(w, 6, 1));
+        if (!L.WaterContentAvailable) from += QStringLiteral(" (TAKEN WHILE NO W IS TYPED)");
+    } else if (sptUnitWeights && L.SPTDataAvailable) {
+        from = QStringLiteral("FROM THE SPT BLOW COUNT N1_60 (\"SPT Data Available\" IS CHECKED)");
+    } else {
+        from = QStringLiteral("FROM THE USCS CLASSIFICATION OF THE LAYER");
+    }
+    return head + QStringLiteral("UNIT WEIGHT IS COMPUTED ") + from +
+           QStringLiteral(", BUOYANT BELOW THE WATER TABLE. TO SET IT, TYPE THE DRY UNIT WEIGHT AND W OF THE LAYER "
+                          "ON THE GEOTECHNICAL DATA PAGE (TOTAL = DRY x (1 + W/100)).");
+}
+
+// Says where the value of a computed strength cell comes from (col < 0: says nothing).
+void ShowComputedCellSource(TFRMMain& w, int col, int layer) {
+    auto* label = w.TSStrengthParameters->findChild<QLabel*>(QString::fromLatin1(kCellSourceLabel));
+    if (!label) return;
+    if (col < 0) {
+        label->clear();
+        label->hide();
+        return;
+    }
+    label->setText(ComputedCellSource(col, layer, w.CBSPT->isChecked()));
+    label->show();
+}
 
 }  // namespace
 
@@ -165,6 +231,12 @@ void TFRMMain::BuildStrengthPage() {
     LBLStrengthStatus->setFont(statusFont);
     LBLStrengthStatus->hide();
     layout->addWidget(LBLStrengthStatus);
+    // Where the value of a computed cell comes from, once it is clicked.
+    auto* source = new QLabel(TSStrengthParameters);
+    source->setObjectName(QString::fromLatin1(kCellSourceLabel));
+    source->setWordWrap(true);
+    source->hide();
+    layout->addWidget(source);
 
     // User actions.
     using platform::ConnectUserRadioClick;
@@ -179,6 +251,25 @@ void TFRMMain::BuildStrengthPage() {
     SGrdStrength->OnCellLeft = [this](int c, int r) { SGrdStrengthCellLeft(c, r); };
     SGrdStrength->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
         SGrdStrengthMouseMove(shift, x, y);
+    };
+    // The computed columns are drawn on a shade between the cells' and the
+    // headings' colours, their text muted: they read as not for typing.
+    SGrdStrength->OnDrawCell = [g = SGrdStrength](QPainter& canvas, int c, int r, const QRect& rect,
+                                                   TStringGrid::TGridDrawState state) {
+        if (r < g->FixedRows() || !IsComputedStrengthColumn(c) || (state & TStringGrid::gdFixed)) return;
+        if (canvas.brush().color() == g->palette().color(QPalette::Highlight)) return;
+        const QColor shade = MixColours(g->palette().color(QPalette::Button), canvas.brush().color(), 0.6);
+        canvas.fillRect(rect, shade);
+        canvas.setPen(MixColours(canvas.pen().color(), shade, 0.7));
+        canvas.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                        g->Cells(c, r));
+        if (state & TStringGrid::gdFocused) {
+            QPen focus(canvas.pen());
+            focus.setStyle(Qt::DotLine);
+            canvas.setPen(focus);
+            canvas.setBrush(Qt::NoBrush);
+            canvas.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
     };
 }
 
@@ -274,10 +365,13 @@ void TFRMMain::StrengthCellInput(bool Final) {
             PageControl1Change(SGrdStrength);
             return;
         }
-        case strength_grid::N60: write(QString::number(L.SPTN_60)); return;
-        case strength_grid::UnitWeight: write(Fixed(L.UnitWeight, 6, 1)); return;
-        case strength_grid::AverageOverburden: write(Fixed(L.AverageOverburden, 6, 1)); return;
-        case strength_grid::N1_60: write(QString::number(L.SPTN1_60)); return;
+        case strength_grid::N60:
+        case strength_grid::UnitWeight:
+        case strength_grid::AverageOverburden:
+        case strength_grid::N1_60:
+            // Computed: the cell takes no keys and says where its value comes from.
+            ShowComputedCellSource(*this, col, layer);
+            return;
         default: break;
     }
 
@@ -385,6 +479,10 @@ void TFRMMain::StrengthCellInput(bool Final) {
 // ---------------------------------------------------------------------------
 
 void TFRMMain::SGrdStrengthSelectCell(int ACol, int ARow, bool& CanSelect) {
+    // A computed column takes no keys: its cells open no editor.
+    const bool computed = IsComputedStrengthColumn(ACol);
+    SGrdStrength->SetOption(TStringGrid::goEditing, !computed);
+    if (!computed) ShowComputedCellSource(*this, -1, 0);
     GridPointedCol = GridEditCol = ACol;
     GridPointedRow = GridEditRow = ARow;
     SelectedLayer = ARow - 1;

@@ -1,4 +1,5 @@
 #include "model/GlobalsSoil.h"
+#include "model/DryUnitWeightWater.h"
 
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
@@ -495,6 +496,10 @@ double EstimateUnitWeightBySPTIn(const TReadView& p, const TLayer& Layer) {
 double EstimateUnitWeightByUSCS(TLayer Layer) { return EstimateUnitWeightByUSCSIn(ProgramProfile(), Layer); }
 double EstimateUnitWeightByUSCS(const TSoilProfile& Profile, TLayer Layer) {
     return EstimateUnitWeightByUSCSIn(ViewOf(Profile), Layer);
+}
+
+double WaterContentWithDryUnitWeight(const TSoilProfile& Profile, const TLayer& Layer) {
+    return WaterContentOrDefault(ViewOf(Profile), Layer);
 }
 
 double EstimateUnitWeightBySPT(TLayer Layer) { return EstimateUnitWeightBySPTIn(ProgramProfile(), Layer); }

@@ -486,15 +486,59 @@ TEST_F(StrengthPageTest, OnlyAClickOrSpaceTogglesDrainage) {
     EXPECT_EQ(Cell(6, 3), QStringLiteral("699.0"));
 }
 
-TEST_F(StrengthPageTest, ComputedColumnsCannotBeTypedOver) {
+// The four computed columns take no keys: no editor opens on them (by a key,
+// Enter, F2 or a double click), so nothing typed shows for a moment and is
+// then put back; a click on one says where its value comes from, and a cell
+// of a strength column opens its editor again.
+TEST_F(StrengthPageTest, ComputedColumnsTakeNoKeysAndSayWhereTheirValueComesFrom) {
     SandOverClay();
     ShowStrengthPage();
-    TypeStrength(3, 2, "99");
-    EXPECT_EQ(Cell(3, 2), QStringLiteral("132.0"));
+    auto* source = Window->findChild<QLabel*>(QStringLiteral("LBLStrengthCellSource"));
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->isVisible());
+    for (int col : {strength_grid::N60, strength_grid::UnitWeight, strength_grid::AverageOverburden,
+                    strength_grid::N1_60}) {
+        SCOPED_TRACE(col);
+        const QString shown = Cell(col, 2);
+        ClickStrength(col, 2);
+        EXPECT_TRUE(source->isVisible());
+        EXPECT_TRUE(source->text().startsWith(QStringLiteral("LAYER 1, "))) << source->text().toStdString();
+        TypeChar(&SG(), '9');
+        EXPECT_FALSE(SG().EditorMode()) << "a key opens no editor";
+        EXPECT_EQ(Cell(col, 2), shown);
+        for (int key : {int(Qt::Key_F2), int(Qt::Key_Return), int(Qt::Key_Backspace)}) {
+            TypeKey(&SG(), key);
+            EXPECT_FALSE(SG().EditorMode()) << key;
+        }
+        QTest::mouseDClick(SG().viewport(), Qt::LeftButton, Qt::NoModifier, SG().CellRect(col, 2).center());
+        EXPECT_FALSE(SG().EditorMode()) << "a double click opens no editor";
+        EXPECT_EQ(Cell(col, 2), shown);
+    }
     EXPECT_DOUBLE_EQ(Layers[1].UnitWeight, 132);
-    TypeStrength(2, 3, "5");
-    EXPECT_EQ(Cell(2, 3), QStringLiteral("8"));
+    EXPECT_EQ(Layers[2].SPTN_60, 8);
     EXPECT_FALSE(ManualStrengthInput);
+    // The sand has blow counts and "SPT Data Available" is checked: its unit
+    // weight comes from the blow count; typed as a dry unit weight it comes from that.
+    ClickStrength(strength_grid::UnitWeight, 2);
+    EXPECT_NE(source->text().indexOf(QStringLiteral("FROM THE SPT BLOW COUNT")), -1) << source->text().toStdString();
+    EXPECT_NE(source->text().indexOf(QStringLiteral("GEOTECHNICAL DATA PAGE")), -1);
+    ClickPage(pgGeotechnicalData);
+    Enter(layer_grid::DryUnitWeight, 2, "100");
+    ShowStrengthPage();
+    // 100 pcf with the 15 % taken above the water table (none defined): 115.0 pcf.
+    EXPECT_EQ(Cell(strength_grid::UnitWeight, 2), QStringLiteral("115.0"));
+    ClickStrength(strength_grid::UnitWeight, 2);
+    EXPECT_NE(source->text().indexOf(QStringLiteral("FROM THE DRY UNIT WEIGHT 100.00 pcf AND THE WATER CONTENT 15.0 %")),
+              -1)
+        << source->text().toStdString();
+    // A strength column takes keys again and the note goes.
+    ClickStrength(strength_grid::Cohesion, 3);
+    EXPECT_FALSE(source->isVisible());
+    script->Then(AnswerMessage(TModalResult::OK, kManualWarning));
+    TypeChar(&SG(), '9');
+    EXPECT_TRUE(SG().EditorMode());
+    LeaveStrength();
+    EXPECT_EQ(Layers[2].cohesion, 9.0);
 }
 
 TEST_F(StrengthPageTest, ColumnHintShowsAfterTwoMovesWithinTheColumn) {
