@@ -18,6 +18,7 @@
 #include "app/ReplaceConsent.h"
 #include "app/UiText.h"
 #include "app/controls/LayerStrip.h"
+#include "app/controls/ZKRulers.h"
 #include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
@@ -37,6 +38,8 @@
 #include "platform/StringGrid.h"
 #include "slope/SlopeInputs.h"
 #include "slope/ui/SlopeGraphPicture.h"
+#include "slope/ui/SlopeOptionDefaults.h"
+#include "walls/ui/GravityWallsClear.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -443,11 +446,16 @@ void TFRMMain::ClearDocument() {
         WriteLateralPileDefaults();
         SetPileGroupDefaults();
         WriteSlopePageDefaults();
+        WriteSlopeOptionDefaults(*this);
     }
-    GravityWallVerified = false;
-    CantileverWallVerified = false;
+    // Neither wall sub-page keeps its inputs or its outcome.
+    ClearGravityWallsPage(*this);
     // The Helical Piles page writes its first inputs when next shown.
     HelicalPageFirstShow = true;
+    // The depth ruler waits for the new profile's end depths, as at start.
+    VRDepth->hide();
+    VRDepth->SetYMax(100);
+    VRDepth->SetYDiv(0);
 
     LayerLabelFontSize = 11;
     GradeLabelFontSize = 11;

@@ -424,13 +424,18 @@ void THelicalPage::ShowHelicalPilesPage() {
 
 void THelicalPage::TSHelicalPilesShow() {
     if (!HelicalPageFirstShow) return;
+    // Every input as the page starts (after Clear Data as well): the edits,
+    // the plate count with its rows, the two choices, and no outcome.
     const THelicalPileTexts defaults = HelicalPileFirstShowTexts(UnitSystem);
-    EdtAppliedCompressionLoadHelix->setText(Q(*defaults[HF::CompressionLoad]));
-    EdtAppliedTensionLoadHelix->setText(Q(*defaults[HF::TensionLoad]));
-    EdtHelixShaftLength->setText(Q(*defaults[HF::ShaftLength]));
-    EdtHelixShaftDiameter->setText(Q(*defaults[HF::ShaftDiameter]));
-    EdtHelixShaftThickness->setText(Q(*defaults[HF::ShaftThickness]));
-    EdtSteelYieldHelix->setText(Q(*defaults[HF::SteelYield]));
+    for (std::size_t i = 0; i < FieldCount<HF>; ++i)
+        if (const std::optional<std::string>& text = defaults[FieldAt(i)])
+            (this->*kHelicalFieldEdits[FieldAt(i)])->setText(Q(*text));
+    NumberOfHelixPlates = ReadNumberOfHelixPlates(S(EdtNumberOfHelixPlates->text()));
+    CBLoadsAreFactored->setChecked(false);
+    RGHelicalTypeOfLoad->SetItemIndex(static_cast<int>(THelicalLoadType::Compression));
+    ImHelCompression->setVisible(true);
+    ImHelTension->setVisible(false);
+    PNLHelixSteelCheck->hide();
     HelicalPageFirstShow = false;
 
     TStringGrid* g = SGRHelixData;
@@ -451,6 +456,7 @@ void THelicalPage::TSHelicalPilesShow() {
     g->SetFixedRows(helix_grid::FixedRowCount);
     bool can = true;
     SGRHelixDataSelectCell(g->Col(), g->Row(), can);
+    ClearHelixResults();
     LBLHelicalCompression->setText(QString());
     LBLHelicalTension->setText(QString());
 }

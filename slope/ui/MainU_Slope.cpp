@@ -36,6 +36,7 @@
 #include "slope/SlopeInputs.h"
 #include "slope/ui/SlopeFieldEdits.h"
 #include "slope/ui/SlopeLimitEdit.h"
+#include "slope/ui/SlopeOptionDefaults.h"
 #include "slope/ui/SlopeSearchInput.h"
 #include "slope/SlopeView.h"
 #include "slope/ui/FailureSurfaceGrid.h"
@@ -1265,4 +1266,34 @@ void TSlopePage::SlopeUnitSwitchRefill() {
     } else {
         PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr);
     }
+}
+
+void WriteSlopeOptionDefaults(TSlopePage& Page) {
+    Page.ModifiedBishop1Click();
+    Page.CBRefinedSearch->setChecked(false);
+    // No load is being entered.
+    AddingSurfaceLoad = false;
+    DraggingSurfaceLoad = false;
+    SurfaceLoadQStart = 0.0;
+    SurfaceLoadQEnd = 0.0;
+    SurfaceLoadAngle = 0.0;
+    SurfaceLoadOrientation = TSlopeLoadOrientation::sloVerticalD;
+    Page.CBSlopeLoadOrientation->setCurrentIndex(-1);
+    Page.CBSlopeLoadOrientation->hide();
+    // The accelerations blank (their sub-page writes its starting values when
+    // shown), the full strength during shaking, then no seismic loads.
+    for (QLineEdit* e : {Page.EDTPGAh, Page.EDTPGAv, Page.EDTQuasiStaticRatio, Page.EDTResidualFrictionRatio,
+                         Page.EDTResidualCohesionRatio}) {
+        const QSignalBlocker quiet(e);
+        const bool ratio = e == Page.EDTResidualFrictionRatio || e == Page.EDTResidualCohesionRatio;
+        e->setText(ratio ? QStringLiteral("1") : QString());
+        SetTyped(*e, false);
+    }
+    PGAh = PGAv = QuasiStaticRatio = SeismicKh = SeismicKv = 0.0;
+    ResidualFrictionRatio = ResidualCohesionRatio = 1.0;
+    {
+        const QSignalBlocker quiet(Page.CBSlopeSeismicLoads);
+        Page.CBSlopeSeismicLoads->setChecked(false);
+    }
+    Page.CBSlopeSeismicLoadsClick();
 }

@@ -11,8 +11,10 @@
 #include "platform/ControlHelpers.h"
 #include "platform/MathImage.h"
 #include "platform/PrintSetup.h"
+#include "piles/ui/HelicalGridColumns.h"
 #include "slope/SlopeInputs.h"
 #include "slope/ui/SlopeGraphPicture.h"
+#include "app/controls/ZKRulers.h"
 #include "tests/app/SiteDataPageFixture.h"
 #include "tests/common/UserDriver.h"
 
@@ -554,21 +556,56 @@ TEST_F(DocumentCommandsTest, ClearDataInEveryAnswer) {
 }
 
 // Clear Data starts every page afresh: inputs typed into a page for the
-// project before (and, on the wall page, a checked wall) give way to what a
-// fresh window shows on that page once the new project enters it.
+// project before (and the outcome of a run there) give way to what a fresh
+// window shows on that page once the new project enters it: the typed edits
+// and, where the case names it, more of the page (choices, grids, outcomes,
+// the stored values behind the edits).
 struct ClearedPageCase {
     const char* Name;
     int Page;
     std::function<void(TFRMMain&)> Open;  // the sub-page the user goes to
     std::vector<std::pair<QLineEdit* TFRMMain::*, const char*>> Typed;
     std::function<void(TFRMMain&)> After;  // what the user does with the inputs
+    std::function<QString(TFRMMain&)> More = {};  // more of the page than the typed edits
+    bool ProfileFirst = true;  // the profile is typed before the page is entered (both times)
 };
+
+// What a grid shows: its size and every cell.
+QString GridTexts(const TStringGrid& g) {
+    QStringList cells{QStringLiteral("%1x%2").arg(g.ColCount()).arg(g.RowCount())};
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c) cells << g.Cells(c, r);
+    return cells.join(QLatin1Char(','));
+}
+
+QString EditTexts(std::initializer_list<const QLineEdit*> edits) {
+    QStringList texts;
+    for (const QLineEdit* e : edits) texts << e->text();
+    return texts.join(QLatin1Char(','));
+}
 
 TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
     auto subPage = [](PileSubPage p) {
         return [p](TFRMMain& w) { user_driver::ClickTab(*w.PageControl3->tabBar(), static_cast<int>(p)); };
     };
     auto none = [](TFRMMain&) {};
+    auto click = [](QAbstractButton* b) {
+        user_driver::ClickOn(*b);
+        QApplication::processEvents();
+    };
+    auto typeCell = [](TStringGrid& g, int c, int r, const char* text) {
+        user_driver::ClickCell(g, c, r);
+        if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
+        user_driver::TypeText(&g, QString::fromLatin1(text));
+        user_driver::TypeKey(&g, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    auto wallOutcome = [](TFRMMain& w) {
+        return EditTexts({w.EdtGWActiveEarthPressure, w.EdtGWPassiveEarthPressure, w.EdtGWSlideResistance,
+                          w.EdtGWSlideFactorOfSafety, w.EdtGWOverturningMoment, w.EdtGWResistingMoment,
+                          w.EdtGWOverturnFactorOfSafety, w.EdtGWBCFS, w.EDTGWBaseSettlement,
+                          w.EDTGWBaseInclination});
+    };
     const ClearedPageCase cases[] = {
         {"axial pile",
          pgPileBearingCapacity,
@@ -585,11 +622,51 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
          [](TFRMMain& w) { w.RGPileShape->Button(static_cast<int>(TPileShape::Helical))->click(); },
          {{&TFRMMain::EdtAppliedCompressionLoadHelix, "45"}, {&TFRMMain::EdtHelixShaftLength, "33"}},
          none},
+        // Two plates designed, with their steel checks: a fresh page has one
+        // empty plate row and no outcome.
+        {"helical plates and steel checks",
+         pgPileBearingCapacity,
+         [](TFRMMain& w) { w.RGPileShape->Button(static_cast<int>(TPileShape::Helical))->click(); },
+         {{&TFRMMain::EdtNumberOfHelixPlates, "2"}},
+         [&](TFRMMain& w) {
+             typeCell(*w.SGRHelixData, helix_grid::Diameter, helix_grid::ShaftRow + 1, "12");
+             typeCell(*w.SGRHelixData, helix_grid::Depth, helix_grid::ShaftRow + 1, "20");
+             typeCell(*w.SGRHelixData, helix_grid::Diameter, helix_grid::ShaftRow + 2, "12");
+             typeCell(*w.SGRHelixData, helix_grid::Depth, helix_grid::ShaftRow + 2, "25");
+             click(w.BBTNPileAxialHelixDesign);
+             EXPECT_TRUE(w.PNLHelixSteelCheck->isVisible());
+         },
+         [](TFRMMain& w) {
+             return GridTexts(*w.SGRHelixData) + QStringLiteral(" | ") + GridTexts(*w.SGRHelixMinThickness) +
+                    QStringLiteral(" | ") + w.LBLShaftUtilization->text() + w.LBLHelicalCompression->text() +
+                    QString::number(w.PNLHelixSteelCheck->isVisible());
+         }},
         {"slope options",
          pgSlopeStability,
          none,
          {{&TFRMMain::EDTMinSlopeDepth, "2"}},
          none},
+        // The refined search and the seismic inputs with the values stored
+        // behind their edits.
+        {"slope search and seismic inputs",
+         pgSlopeStability,
+         [](TFRMMain& w) { user_driver::ClickTab(*w.PageControl4->tabBar(), w.PageControl4->indexOf(w.TSSlopeSeismicLoads)); },
+         {{&TFRMMain::EDTPGAh, "0.2"}, {&TFRMMain::EDTResidualFrictionRatio, "0.8"},
+          {&TFRMMain::EDTResidualCohesionRatio, "0.7"}},
+         [&](TFRMMain& w) {
+             click(w.CBSlopeSeismicLoads);
+             click(w.CBRefinedSearch);
+         },
+         [](TFRMMain& w) {
+             return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                 .arg(w.CBSlopeStabilityMethod->currentIndex())
+                 .arg(w.CBRefinedSearch->isChecked())
+                 .arg(w.CBSlopeSeismicLoads->isChecked())
+                 .arg(SlopeSeismicIncluded)
+                 .arg(PGAh)
+                 .arg(ResidualFrictionRatio)
+                 .arg(ResidualCohesionRatio);
+         }},
         {"gravity wall",
          pgGravityCantileverWalls,
          none,
@@ -598,13 +675,33 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
              w.BBTNGravityWallVerifyData->click();
              QApplication::processEvents();
              EXPECT_TRUE(GravityWallVerified);
-         }},
+         },
+         wallOutcome},
+        // The cantilever sub-page typed but never evaluated.
+        {"cantilever wall",
+         pgGravityCantileverWalls,
+         [](TFRMMain& w) { user_driver::ClickTab(*w.PageControl5->tabBar(), w.PageControl5->indexOf(w.TSCantileverWall)); },
+         {{&TFRMMain::EDTCWL1, "0.5"}, {&TFRMMain::EDTCWL2, "1"}, {&TFRMMain::EDTCWLK, "1"},
+          {&TFRMMain::EDTCWBK, "0.5"}, {&TFRMMain::EDTCWBB, "2.5"}},
+         none,
+         wallOutcome},
+        // The depth ruler beside the layer strip: hidden until the new
+        // profile has its end depths.
+        {"depth ruler",
+         pgGeotechnicalData,
+         none,
+         {},
+         [this](TFRMMain&) { SandClayGravelProfile("10", "20", "40"); },
+         [](TFRMMain& w) {
+             return QStringLiteral("%1 %2 %3").arg(w.VRDepth->isVisible()).arg(w.VRDepth->YMax()).arg(w.VRDepth->YDiv());
+         },
+         false},
     };
     for (const ClearedPageCase& c : cases) {
         SCOPED_TRACE(c.Name);
         ResetState();
         TFRMMain& w = Open();
-        SandClayGravelProfile("10", "20", "40");
+        if (c.ProfileFirst) SandClayGravelProfile("10", "20", "40");
         auto enter = [&] {
             ClickPage(c.Page);
             c.Open(w);
@@ -613,6 +710,7 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
         auto shown = [&] {
             QStringList texts;
             for (const auto& [edit, text] : c.Typed) texts << (w.*edit)->text();
+            if (c.More) texts << c.More(w);
             return texts.join(QStringLiteral(" | ")).toStdString();
         };
         enter();
@@ -632,7 +730,7 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
         script->Then(AnswerMessage(TModalResult::No, kClearQuestion));
         w.BBTNClearData->click();
         QApplication::processEvents();
-        SandClayGravelProfile("10", "20", "40");
+        if (c.ProfileFirst) SandClayGravelProfile("10", "20", "40");
         enter();
         EXPECT_EQ(shown(), fresh);
         EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();

@@ -23,6 +23,7 @@
 #include "walls/WallCheckCommon.h"
 #include "walls/ui/GravityWallFields.h"
 #include "walls/ui/GravityWallPictures.h"
+#include "walls/ui/GravityWallsClear.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -382,6 +383,13 @@ void EmptyOutcome(TGravityWallsPage& w) {
                          w.EdtGWSlideFactorOfSafety, w.EdtGWOverturningMoment, w.EdtGWResistingMoment,
                          w.EdtGWOverturnFactorOfSafety, w.EdtGWBCFS})
         e->clear();
+    KeepOutcome(w);
+}
+
+// The whole outcome of the sub-page shown, settlement and inclination with
+// it: what stood there belongs to inputs that are no longer on the page.
+void ForgetOutcome(TGravityWallsPage& w) {
+    for (QLineEdit* e : OutcomeEdits(w)) e->clear();
     KeepOutcome(w);
 }
 
@@ -917,6 +925,18 @@ void TGravityWallsPage::BuildGravityWallsPage() {
     ConnectUserPageChange(*PageControl5, window, [this] { PageControl5Change(PageControl5); });
     ConnectClick(*BBTNGravityWallVerifyData, window, [this] { BBTNGravityWallVerifyDataClick(); });
     ConnectClick(*BBTNCantileverWallVerifyData, window, [this] { BBTNCantileverWallVerifyDataClick(); });
+    // Any input the user changes takes the outcome of the sub-page shown off
+    // the page: it belonged to the inputs before the change.
+    const std::vector<QLineEdit*> outcomeEdits = OutcomeEdits(*this);
+    for (std::size_t i = 0; i < FieldCount<TWallField>; ++i) {
+        QLineEdit* e = GravityWallsFieldEdit(*this, static_cast<TWallField>(i));
+        if (std::find(outcomeEdits.begin(), outcomeEdits.end(), e) != outcomeEdits.end()) continue;
+        QObject::connect(e, &QLineEdit::textEdited, window, [this] { ForgetOutcome(*this); });
+    }
+    for (QAbstractButton* b : RGGWSolutionMethod->findChildren<QAbstractButton*>())
+        QObject::connect(b, &QAbstractButton::clicked, window, [this] { ForgetOutcome(*this); });
+    for (QCheckBox* b : {CBIgnoreBackFill1, CBDrilledData, CBLongGravityWall})
+        QObject::connect(b, &QAbstractButton::clicked, window, [this] { ForgetOutcome(*this); });
 }
 
 // ---------------------------------------------------------------------------
@@ -1105,11 +1125,25 @@ void TGravityWallsPage::GravityWallsUnitsChanged() {
     fGravityNumbersTaken = fCantileverNumbersTaken = fSharedNumbersTaken = true;
 }
 
+void ClearGravityWallsPage(TGravityWallsPage& Page) {
+    GravityWallVerified = false;
+    CantileverWallVerified = false;
+    // No sub-page holds numbers of any unit system: each writes its defaults
+    // when it is next shown, the shared panels with it.
+    for (QWidget* page : {Page.TSGravityWall, Page.TSCantileverWall, Page.TSGravityCantileverWalls}) {
+        page->setProperty(kDefaultsUnitsProperty, -1);
+        page->setProperty(kOutcomeTextsProperty, QStringList());
+    }
+    for (QLineEdit* e : OutcomeEdits(Page)) e->clear();
+}
+
 // ---------------------------------------------------------------------------
 // The two checks
 // ---------------------------------------------------------------------------
 
 void TGravityWallsPage::BBTNGravityWallVerifyDataClick() {
+    // A check that is refused leaves no outcome of earlier inputs behind.
+    ForgetOutcome(*this);
     TGravityWallInput In;
     In.Profile = CurrentSoilProfile();
     In.BearingFactorOfSafety = ShallowFoundationFS;
@@ -1120,6 +1154,7 @@ void TGravityWallsPage::BBTNGravityWallVerifyDataClick() {
 }
 
 void TGravityWallsPage::BBTNCantileverWallVerifyDataClick() {
+    ForgetOutcome(*this);
     TCantileverWallInput In;
     In.Profile = CurrentSoilProfile();
     In.BearingFactorOfSafety = ShallowFoundationFS;

@@ -424,6 +424,26 @@ TEST_F(GravityWallsPageTest, ValuesThatBreakTheirRulesShowTheRule) {
     EXPECT_FALSE(CantileverWallVerified);
 }
 
+// The outcome belongs to the inputs it was evaluated for: a typed input takes
+// it off the page at once, and a run refused for a base width of 4 ft (toe 3
+// and heel 8 ft need 11 ft) leaves none of the 13 ft wall's outcome.
+TEST_F(GravityWallsPageTest, AnOutcomeNeverStandsBesideInputsItWasNotEvaluatedFor) {
+    OpenWithSand();
+    EnterPage();
+    ShowCantilever();
+    Evaluate();
+    ASSERT_FALSE(Outcome().join(QString()).isEmpty());
+    Type(Edit("EDTCWBB"), QStringLiteral("4"));
+    EXPECT_TRUE(Outcome().join(QString()).isEmpty());
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK,
+        QStringLiteral("THE BASE WIDTH BB CANNOT BE SMALLER THAN THE TOE LENGTH L1 AND THE HEEL LENGTH L2 TOGETHER")));
+    Evaluate();
+    EXPECT_TRUE(Outcome().join(QString()).isEmpty());
+    EXPECT_TRUE(W().EDTGWBaseSettlement->text().isEmpty());
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
 // Negative H0 and HK count as 0 and their edits show "0"; beta above 45
 // degrees only informs.
 TEST_F(GravityWallsPageTest, NegativeHeightsBecomeZeroAndSteepBackfillOnlyInforms) {
