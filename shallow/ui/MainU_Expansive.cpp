@@ -113,6 +113,17 @@ void CopyGrid(const TStringGrid& from, TStringGrid& to, int extra) {
     to.SetLeftCol(0);
 }
 
+// The columns of the design's outcome: what they held belongs to the inputs
+// before a change, so they stand empty until the design runs again.
+void ClearExpansiveOutcome(TExpansivePageControls& w) {
+    for (int r = ExpansiveFirstDataRow; r < w.SGRDExpansiveShallow->RowCount(); ++r)
+        for (int c : {expansive_shallow_grid::MinPressure, expansive_shallow_grid::FreeSwell})
+            if (c < w.SGRDExpansiveShallow->ColCount()) w.SGRDExpansiveShallow->SetCells(c, r, QString());
+    for (int r = ExpansiveFirstDataRow; r < w.sGRDExpansivePiles->RowCount(); ++r)
+        if (expansive_pile_grid::MinPileLength < w.sGRDExpansivePiles->ColCount())
+            w.sGRDExpansivePiles->SetCells(expansive_pile_grid::MinPileLength, r, QString());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -227,6 +238,9 @@ void TExpansivePage::ConnectExpansivePage() {
     ConnectUserEdit(*EDTAcceptableSwell, window, [this] { EDTAcceptableSwellChange(); });
     ConnectUserEdit(*EDTActiveDepth, window, [this] { EDTActiveDepthChange(); });
     ConnectUserEdit(*EDTPileCapacityAvailable, window, [this] { EDTPileCapacityAvailableChange(); });
+    // The design reads the water content points as well: a change of them
+    // calls for the update as the other inputs do.
+    ConnectUserEdit(*EDTWaterContentRangePoints, window, [this] { EDTAcceptableSwellChange(); });
     ConnectUserPageChange(*PCExpansiveFoundations, window, [this] { PCExpansiveFoundationsChange(PCExpansiveFoundations); });
 
     SGRDExpansiveSoilData->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
@@ -281,6 +295,7 @@ void TExpansivePage::EDTPileCapacityAvailableKeyPress(int Key) { BBTNExpansiveDe
 
 void TExpansivePage::EDTAcceptableSwellChange() {
     if (!EditHandlersActive) return;
+    ClearExpansiveOutcome(*this);
     BBTNExpansiveDesign->show();
     // The button's place is known once its layout has placed it.
     if (QLayout* l = PNLExpansiveData->layout()) l->activate();

@@ -362,9 +362,14 @@ TEST_F(ExpansivePageTest, AnEditShowsTheButtonAndEnterRunsTheDesign) {
     EXPECT_FALSE(w.BBTNExpansiveDesign->isHidden());
     ASSERT_FALSE(cursor.Moves().empty());
     EXPECT_EQ(cursor.Moves().back(), w.BBTNExpansiveDesign->mapToGlobal(w.BBTNExpansiveDesign->rect().center()));
-    // Nothing ran yet.
+    // Nothing ran yet, and the figures of the swell before are off the page:
+    // none stands beside the typed 1 in.
     EXPECT_DOUBLE_EQ(AcceptableSwell, 0.75);
-    EXPECT_EQ(Footings().Cells(foot::MinPressure, 2), before);
+    ASSERT_FALSE(before.isEmpty());
+    for (int r = 2; r < Footings().RowCount(); ++r) {
+        EXPECT_EQ(Footings().Cells(foot::MinPressure, r), QString()) << r;
+        EXPECT_EQ(Footings().Cells(foot::FreeSwell, r), QString()) << r;
+    }
     user_driver::SendKey(w.EDTAcceptableSwell, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(AcceptableSwell, 1.0);
