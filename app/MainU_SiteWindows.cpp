@@ -16,6 +16,8 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
+#include "app/SPTFactorsNotice.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -23,6 +25,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 #include <utility>
 
 void CreateSiteDataWindows(TFRMMain& Main, std::vector<std::unique_ptr<QWidget>>& Windows) {
@@ -35,7 +38,12 @@ void CreateSiteDataWindows(TFRMMain& Main, std::vector<std::unique_ptr<QWidget>>
     auto stiffness = std::make_unique<TFRMStiffness>(Main);
     FRMStiffness = stiffness.get();
     Windows.push_back(std::move(stiffness));
+    // A factor the SPT window changes shows at once on the Strength
+    // Parameters page.
     auto spt = std::make_unique<TSPTForm>();
+    SPTFactorsChanged = [&Main] {
+        if (Main.PageControl1->currentIndex() == pgStrengthParameters) Main.PerformMaterialsStrengthCalculations();
+    };
     SPTForm = spt.get();
     Windows.push_back(std::move(spt));
     auto cpt = std::make_unique<TFRMCPTData>();
@@ -112,6 +120,10 @@ void TFRMMain::ShowSPTWindow() {
     // shows beside the grid without taking the keyboard: the keys the user
     // goes on typing stay in the cell. Opened from anywhere else it comes
     // to the front with the keyboard.
+    // It stands over the main window: opened without the keyboard, it would
+    // otherwise be free to open behind it.
+    SPTForm->winId();
+    if (QWindow* own = SPTForm->windowHandle(); own && windowHandle()) own->setTransientParent(windowHandle());
     QWidget* focus = QApplication::focusWidget();
     const bool typingInGrid = focus && (focus == SGrdProperties || SGrdProperties->isAncestorOf(focus));
     if (!typingInGrid) {

@@ -1,5 +1,7 @@
 // The SPT window: blow-count type and correction factors.
 #include "app/SPTUnit.h"
+
+#include "app/SPTFactorsNotice.h"
 #include "app/HelpWindow.h"
 
 #include "app/SiteWindowPlacement.h"
@@ -30,6 +32,7 @@
 #include <array>
 
 TSPTForm* SPTForm = nullptr;
+std::function<void()> SPTFactorsChanged;
 
 namespace {
 
@@ -41,8 +44,11 @@ QString NormalizedOne() { return Q(NormalizeDecimalSeparator("1.0")); }
 // The stored state a user action may change.
 using TSPTState = std::array<double, 5>;
 TSPTState CurrentState() { return {SPTFactorCE, SPTFactorCB, SPTFactorCS, SPTFactorCR, double(SPTDataType)}; }
-void MarkModifiedIfChanged(const TSPTState& before) {
-    if (CurrentState() != before) DataModified = true;
+// True when the factors or the data type changed.
+bool MarkModifiedIfChanged(const TSPTState& before) {
+    if (CurrentState() == before) return false;
+    DataModified = true;
+    return true;
 }
 
 // A diameter inside each borehole class, in inches (US) or millimetres (SI).
@@ -191,7 +197,10 @@ TSPTForm::TSPTForm(QWidget* parent) : QDialog(parent) {
 
 TSPTForm::~TSPTForm() {
     platform::QuietenForDestruction(*this);
-    if (SPTForm == this) SPTForm = nullptr;
+    if (SPTForm == this) {
+        SPTForm = nullptr;
+        SPTFactorsChanged = nullptr;
+    }
 }
 
 // ------------------------------------------------------------------------------------
@@ -208,7 +217,7 @@ void TSPTForm::SetBox(QLineEdit* box, const QString& text) {
 void TSPTForm::UserAction(void (TSPTForm::*handler)()) {
     const TSPTState before = CurrentState();
     (this->*handler)();
-    MarkModifiedIfChanged(before);
+    if (MarkModifiedIfChanged(before) && SPTFactorsChanged) SPTFactorsChanged();
 }
 
 bool TSPTForm::ParseBox(QLineEdit* box, const char* term, double& factor) {
@@ -350,7 +359,7 @@ void TSPTForm::showEvent(QShowEvent* e) {
 void TSPTForm::closeEvent(QCloseEvent* e) {
     const TSPTState before = CurrentState();
     const bool stored = platform::Guard([this] { FormClose(); });
-    MarkModifiedIfChanged(before);
+    if (MarkModifiedIfChanged(before) && SPTFactorsChanged) platform::Guard(SPTFactorsChanged);
     if (stored)
         e->accept();
     else

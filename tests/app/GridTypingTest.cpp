@@ -3,6 +3,8 @@
 // SPT window that the first blow count opens leaves the keys in the grid.
 #include "tests/app/SiteDataPageFixture.h"
 
+#include <QWindow>
+
 #include <QTest>
 #include <functional>
 
@@ -67,6 +69,10 @@ TEST_F(SiteDataPageTest, TheSPTWindowOpenedByTheFirstBlowCountLeavesTheKeysInThe
     QApplication::processEvents();
     EXPECT_TRUE(w.CBSPT->isChecked());
     ASSERT_TRUE(SPTForm && SPTForm->isVisible()) << "the window opens beside the grid";
+    // It opens without the keyboard, over the main window: the desktop keeps
+    // it in front of the window it belongs to.
+    ASSERT_NE(SPTForm->windowHandle(), nullptr);
+    EXPECT_EQ(SPTForm->windowHandle()->transientParent(), w.windowHandle());
     TypeText(&Grid(), "25");
     Leave();
     EXPECT_EQ(Grid().Cells(layer_grid::SPTBlows, 2), QStringLiteral("25"));

@@ -167,6 +167,28 @@ TEST_F(StrengthPageTest, SPTFactorsChangeN60) {
     EXPECT_EQ(Cell(6, 3), QStringLiteral("1018.2"));
 }
 
+// The page follows the SPT window while both are open: a rod length of 10 to
+// 13 ft (CR 0.75) gives the sand N60 = 0.75 x 20 = 15 and the clay 0.75 x 8 =
+// 6 at once, without leaving the page; closing the window keeps them.
+TEST_F(StrengthPageTest, TheOpenPageFollowsTheSPTWindow) {
+    SandOverClay();
+    ShowStrengthPage();
+    ASSERT_EQ(Cell(2, 2), QStringLiteral("20"));
+    Window->ShowSPTWindow();
+    ASSERT_TRUE(SPTForm->isVisible());
+    Choose(*SPTForm->RGRodLength, 0);
+    EXPECT_DOUBLE_EQ(SPTFactorCR, 0.75);
+    EXPECT_EQ(Window->PageControl1->currentIndex(), pgStrengthParameters);
+    EXPECT_EQ(Cell(2, 2), QStringLiteral("15"));
+    EXPECT_EQ(Cell(2, 3), QStringLiteral("6"));
+    EXPECT_EQ(Layers[1].SPTN_60, 15);
+    user_driver::ClickOn(*SPTForm->BBTNSPTClose);
+    BackToMain();
+    EXPECT_FALSE(SPTForm->isVisible());
+    EXPECT_EQ(Cell(2, 2), QStringLiteral("15"));
+    EXPECT_EQ(Layers[2].SPTN_60, 6);
+}
+
 TEST_F(StrengthPageTest, TypedOCRStaysAsTypedThroughRecomputations) {
     SandOverClay();
     ShowStrengthPage();
