@@ -639,7 +639,7 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
          [](TFRMMain& w) {
              return GridTexts(*w.SGRHelixData) + QStringLiteral(" | ") + GridTexts(*w.SGRHelixMinThickness) +
                     QStringLiteral(" | ") + w.LBLShaftUtilization->text() + w.LBLHelicalCompression->text() +
-                    QString::number(w.PNLHelixSteelCheck->isVisible());
+                    QString::number(int(w.PNLHelixSteelCheck->isVisible()));
          }},
         {"slope options",
          pgSlopeStability,
@@ -660,9 +660,9 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
          [](TFRMMain& w) {
              return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                  .arg(w.CBSlopeStabilityMethod->currentIndex())
-                 .arg(w.CBRefinedSearch->isChecked())
-                 .arg(w.CBSlopeSeismicLoads->isChecked())
-                 .arg(SlopeSeismicIncluded)
+                 .arg(int(w.CBRefinedSearch->isChecked()))
+                 .arg(int(w.CBSlopeSeismicLoads->isChecked()))
+                 .arg(int(SlopeSeismicIncluded))
                  .arg(PGAh)
                  .arg(ResidualFrictionRatio)
                  .arg(ResidualCohesionRatio);
@@ -693,7 +693,7 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
          {},
          [this](TFRMMain&) { SandClayGravelProfile("10", "20", "40"); },
          [](TFRMMain& w) {
-             return QStringLiteral("%1 %2 %3").arg(w.VRDepth->isVisible()).arg(w.VRDepth->YMax()).arg(w.VRDepth->YDiv());
+             return QStringLiteral("%1 %2 %3").arg(int(w.VRDepth->isVisible())).arg(w.VRDepth->YMax()).arg(w.VRDepth->YDiv());
          },
          false},
     };
