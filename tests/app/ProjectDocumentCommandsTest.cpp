@@ -5,7 +5,6 @@
 // picture and printed, and the import of a CPT sounding, which clears first.
 #include "app/AnsiText.h"
 #include "app/ProjectDocument.h"
-#include "tests/app/DocumentBytes.h"
 #include "model/BinaryFile.h"
 #include "model/GlobalsPages.h"
 #include "model/SlopeGeometry.h"
@@ -316,8 +315,8 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
         std::function<void(TProjectDocument&)> Spoil;
         const char* Message;
     } cases[] = {
-        {"layer 1 starting at 5", [](TProjectDocument& d) { d.Main.LayerBlocks[0].StartDepth = 5.0; },
-         "LAYER 1: THE START DEPTH (5.00) MUST BE 0: LAYER 1 STARTS AT THE GROUND SURFACE"},
+        {"inverted layer", [](TProjectDocument& d) { d.Main.LayerBlocks[1].EndDepth = 5.0; },
+         "LAYER 2: THE END DEPTH (5.00) IS NOT BELOW THE START DEPTH (10.00)"},
         {"negative friction angle", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[0].FrictionAngle = -10; },
          "LAYER 1: THE FRICTION ANGLE (-10.00) MUST BE BETWEEN 0.00 AND 50.00 DEGREES"},
         {"negative cohesion", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[1].cohesion = -500; },
@@ -341,7 +340,7 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
              d.Main.SPTAvailable = true;
              d.Main.SPT.CB = "1.2x";
          },
-         "THE SPT FACTOR C_B (1.2x) IS NOT A NUMBER"},
+         "THE SPT FACTOR CB (1.2x) IS NOT A NUMBER"},
     };
     const std::vector<TLayer> before = Layers;
     for (const auto& c : cases) {
@@ -349,7 +348,7 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
         TProjectDocument d = saved;
         c.Spoil(d);
         const std::string path = Path("spoilt.zkd");
-        WriteFile(path, UncheckedDocumentBytes(d));
+        WriteFile(path, EncodeProjectDocument(d));
         script->Then(AnswerMessage(TModalResult::OK, kSelect))
             .Then(AnswerFile(Q(path), kOpenTitle))
             .Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
@@ -640,7 +639,7 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
          [](TFRMMain& w) {
              return GridTexts(*w.SGRHelixData) + QStringLiteral(" | ") + GridTexts(*w.SGRHelixMinThickness) +
                     QStringLiteral(" | ") + w.LBLShaftUtilization->text() + w.LBLHelicalCompression->text() +
-                    QString::number(w.PNLHelixSteelCheck->isVisible());
+                    QString::number(int(w.PNLHelixSteelCheck->isVisible()));
          }},
         {"slope options",
          pgSlopeStability,
@@ -661,9 +660,9 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
          [](TFRMMain& w) {
              return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                  .arg(w.CBSlopeStabilityMethod->currentIndex())
-                 .arg(w.CBRefinedSearch->isChecked())
-                 .arg(w.CBSlopeSeismicLoads->isChecked())
-                 .arg(SlopeSeismicIncluded)
+                 .arg(int(w.CBRefinedSearch->isChecked()))
+                 .arg(int(w.CBSlopeSeismicLoads->isChecked()))
+                 .arg(int(SlopeSeismicIncluded))
                  .arg(PGAh)
                  .arg(ResidualFrictionRatio)
                  .arg(ResidualCohesionRatio);
@@ -694,7 +693,7 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
          {},
          [this](TFRMMain&) { SandClayGravelProfile("10", "20", "40"); },
          [](TFRMMain& w) {
-             return QStringLiteral("%1 %2 %3").arg(w.VRDepth->isVisible()).arg(w.VRDepth->YMax()).arg(w.VRDepth->YDiv());
+             return QStringLiteral("%1 %2 %3").arg(int(w.VRDepth->isVisible())).arg(w.VRDepth->YMax()).arg(w.VRDepth->YDiv());
          },
          false},
     };
