@@ -499,7 +499,8 @@ TEST_F(FlexibleWallsPageTest, AnchorSearchListsItsAnchors) {
         EXPECT_GT(Num(g.Cells(anchor_grid::FinalForce, 2)), Num(g.Cells(anchor_grid::Force, 2)));
         const std::vector<std::string> lines = FileLines(TempFileFWPath);
         EXPECT_EQ(lines[9], "NUMBER OF ANCHORS =;1");
-        EXPECT_EQ(lines[11], units == 1 ? ";mm;m;DEGREES;kN;m;m;mm;kN" : ";in.;ft.;DEGREES;kips;ft.;ft.;in.;kips");
+        EXPECT_EQ(lines[11], units == 1 ? ";mm;m;DEGREES;kN;m;m;mm;kN (ANCHOR: ALONG THE BAR, BRACE: HORIZONTAL)"
+                               : ";in.;ft.;DEGREES;kips;ft.;ft.;in.;kips (ANCHOR: ALONG THE BAR, BRACE: HORIZONTAL)");
         // The largest deflection above the excavation meets the 1 in or 25 mm limit.
         const double f = units == 1 ? 1000.0 : 12.0;
         const double limit = units == 1 ? 25.0 : 1.0;

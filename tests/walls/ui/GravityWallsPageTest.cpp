@@ -498,9 +498,13 @@ TEST_F(GravityWallsPageTest, NegativeHeightsBecomeZeroAndSteepBackfillOnlyInform
     Type(w.EdtBackfill2Beta, "45.1");
     ChooseMethod(TWallSolutionMethod::Rankine);
     script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(kBetaSteepNotice)));
+    // Without soil in front the base is not embedded, and the load leaning
+    // beyond the 30 degrees of the sand under it leaves no bearing: said in words.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("THE LOAD ON THE BASE IS INCLINED AT")));
     Evaluate();
-    ASSERT_EQ(script->Shown().size(), 1u);
+    ASSERT_EQ(script->Shown().size(), 2u);
     EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Information);
+    EXPECT_EQ(w.EdtGWBCFS->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w.EdtBackfill1H0->text(), QStringLiteral("0"));
     EXPECT_EQ(GravityH0, 0.0);
     // No soil in front: no passive resistance.
@@ -509,14 +513,14 @@ TEST_F(GravityWallsPageTest, NegativeHeightsBecomeZeroAndSteepBackfillOnlyInform
 
     ShowCantilever();
     Type(w.EDTCWHK, "-2");
-    Type(w.EDTCWBeta, "45");  // 45 itself gives no notice
-    // Rankine on a virtual back of 15 + 8 tan45 = 23 ft turns this wall over
-    // its toe: the run ends with that message, and no other.
-    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("THE WALL OVERTURNS ABOUT ITS TOE")));
+    Type(w.EDTCWBeta, "45");
+    // Rankine on a virtual back of 15 + 8 tan45 = 23 ft: its overturning
+    // factor is above 1 and the resultant stays on the base, so no error.
     Evaluate();
     EXPECT_EQ(w.EDTCWHK->text(), QStringLiteral("0"));
-    ASSERT_EQ(script->Shown().size(), 2u);
-    EXPECT_EQ(script->Shown()[1].Type, platform::TMsgDlgType::Error);
+    for (std::size_t i = 2; i < script->Shown().size(); ++i)
+        EXPECT_EQ(script->Shown()[i].Type, platform::TMsgDlgType::Information) << script->Transcript().toStdString();
+    EXPECT_GT(Num(w.EdtGWOverturnFactorOfSafety->text()), 1.0);
 }
 
 // Cohesive backfill with Coulomb: the error leaves the check once the
