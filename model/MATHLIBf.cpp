@@ -71,21 +71,27 @@ double RoundHalfEven(double q) {
 namespace {
 
 // U'DU elimination of a band whose row i is RowOf(i) (entries 1..HalfBand).
+// Stops at the first pivot that is zero or not finite, or (RequirePositive)
+// not positive, and reports it in FailedAt; a solution that is not finite is
+// reported as NotFinite.
 template <typename RowOf>
-void SolveBandRows(RowOf&& rowOf, DArray& B, int Mode, int N, int HalfBand) {
-    auto pivotAt = [&](int i) {
+TBandSolution SolveBandRows(RowOf&& rowOf, DArray& B, int Mode, int N, int HalfBand, bool RequirePositive,
+                            int& FailedAt) {
+    auto badPivot = [&](int i) {
         const double p = rowOf(i)[1];
-        if (p == 0.0 || !std::isfinite(p))
-            RaiseProgramError("THE BANDED EQUATION SYSTEM IS SINGULAR: ZERO PIVOT AT UNKNOWN " +
-                              std::to_string(i));
-        return p;
+        if (p == 0.0 || !std::isfinite(p) || (RequirePositive && p < 0.0)) {
+            FailedAt = i;
+            return true;
+        }
+        return false;
     };
 
     for (int i = 1; i <= N - 1; ++i) {
         const int L = std::min(HalfBand, N - i + 1);
         double* rowI = rowOf(i);
         if (Mode == 1) {
-            const double pivot = pivotAt(i);
+            if (badPivot(i)) return TBandSolution::NotPositiveDefinite;
+            const double pivot = rowI[1];
             for (int j = 2; j <= L; ++j) {
                 double* rowR = rowOf(i + j - 1);
                 const double g = rowI[j] / pivot;
@@ -97,17 +103,36 @@ void SolveBandRows(RowOf&& rowOf, DArray& B, int Mode, int N, int HalfBand) {
         for (int j = 2; j <= L; ++j) B[i + j - 1] -= bi * rowI[j];
     }
 
-    B[N] /= pivotAt(N);
+    if (badPivot(N)) return TBandSolution::NotPositiveDefinite;
+    B[N] /= rowOf(N)[1];
     for (int i = N - 1; i >= 1; --i) {
         const double* rowI = rowOf(i);
-        double bi = B[i] / pivotAt(i);
+        if (badPivot(i)) return TBandSolution::NotPositiveDefinite;
+        double bi = B[i] / rowI[1];
         const int L = std::min(HalfBand, N - i + 1);
         for (int k = 2; k <= L; ++k) bi -= rowI[k] * B[i + k - 1];
         B[i] = bi;
     }
     for (int i = 1; i <= N; ++i)
-        if (!std::isfinite(B[i]))
-            RaiseProgramError("THE BANDED EQUATION SYSTEM IS SINGULAR: THE SOLUTION IS NOT FINITE");
+        if (!std::isfinite(B[i])) return TBandSolution::NotFinite;
+    return TBandSolution::Solved;
+}
+
+// The program's error for a solution that failed.
+void RaiseBandFailure(TBandSolution Outcome, int FailedAt) {
+    if (Outcome == TBandSolution::NotPositiveDefinite)
+        RaiseProgramError("THE BANDED EQUATION SYSTEM IS SINGULAR: ZERO PIVOT AT UNKNOWN " + std::to_string(FailedAt));
+    if (Outcome == TBandSolution::NotFinite)
+        RaiseProgramError("THE BANDED EQUATION SYSTEM IS SINGULAR: THE SOLUTION IS NOT FINITE");
+}
+
+void CheckBand(const TBandMatrix& A, const DArray& B) {
+    const char* routine = "BANDED EQUATION SOLVER";
+    if (A.N < 1 || A.HalfBand < 1)
+        RaiseProgramError("BANDED EQUATION SOLVER: THE SYSTEM HAS NO UNKNOWNS OR NO BAND");
+    if (A.Values.size() < (static_cast<std::size_t>(A.N) + 1) * (static_cast<std::size_t>(A.HalfBand) + 1))
+        RaiseIndexError(routine, A.N);
+    if (static_cast<long long>(B.size()) < A.N + 1LL) RaiseIndexError(routine, A.N);
 }
 
 }  // namespace
@@ -122,17 +147,24 @@ void SolveBandedSystem(Array2D& A, DArray& B, int Mode, int N, int HalfBand) {
         const int used = std::min(HalfBand, N - i + 1);
         if (static_cast<long long>(A[i].size()) < used + 1LL) RaiseIndexError(routine, used);
     }
-    SolveBandRows([&A](int i) { return A[static_cast<std::size_t>(i)].data(); }, B, Mode, N, HalfBand);
+    int failedAt = 0;
+    const TBandSolution outcome = SolveBandRows([&A](int i) { return A[static_cast<std::size_t>(i)].data(); }, B,
+                                                Mode, N, HalfBand, false, failedAt);
+    RaiseBandFailure(outcome, failedAt);
 }
 
 void SolveBandedSystem(TBandMatrix& A, DArray& B, int Mode) {
-    const char* routine = "BANDED EQUATION SOLVER";
-    if (A.N < 1 || A.HalfBand < 1)
-        RaiseProgramError("BANDED EQUATION SOLVER: THE SYSTEM HAS NO UNKNOWNS OR NO BAND");
-    if (A.Values.size() < (static_cast<std::size_t>(A.N) + 1) * (static_cast<std::size_t>(A.HalfBand) + 1))
-        RaiseIndexError(routine, A.N);
-    if (static_cast<long long>(B.size()) < A.N + 1LL) RaiseIndexError(routine, A.N);
-    SolveBandRows([&A](int i) { return A.Row(i); }, B, Mode, A.N, A.HalfBand);
+    CheckBand(A, B);
+    int failedAt = 0;
+    const TBandSolution outcome =
+        SolveBandRows([&A](int i) { return A.Row(i); }, B, Mode, A.N, A.HalfBand, false, failedAt);
+    RaiseBandFailure(outcome, failedAt);
+}
+
+TBandSolution TrySolveBandedSystem(TBandMatrix& A, DArray& B, bool RequirePositive) {
+    CheckBand(A, B);
+    int failedAt = 0;
+    return SolveBandRows([&A](int i) { return A.Row(i); }, B, 1, A.N, A.HalfBand, RequirePositive, failedAt);
 }
 
 void GaussElimination(int N, int NRHS, Array2D& A, double Tolerance) {

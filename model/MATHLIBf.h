@@ -51,6 +51,19 @@ struct TBandMatrix {
 // The same solution on the flat band of A.N unknowns and half-bandwidth A.HalfBand.
 void SolveBandedSystem(TBandMatrix& A, DArray& B, int Mode);
 
+// How a solution that may fail ended.
+enum class TBandSolution {
+    Solved,
+    NotPositiveDefinite,  // a pivot was zero or not finite (or, where required, negative)
+    NotFinite,            // the factorisation went through but the solution is not finite
+};
+// Factorises A and solves, as SolveBandedSystem with mode 1, but reports a
+// pivot that is zero or not finite, or with RequirePositive negative (the
+// matrix is not positive definite), and a solution that is not finite,
+// instead of raising; A and B then hold partial results. The arrays too small
+// for A.N and A.HalfBand still raise.
+TBandSolution TrySolveBandedSystem(TBandMatrix& A, DArray& B, bool RequirePositive);
+
 // The beam-on-springs element of the banded beam models (lateral pile,
 // flexible wall): two nodes with a deflection and a rotation each, cubic
 // Hermite shape functions. BeamOnSpringsElement fills the 4 x 4 matrix of

@@ -417,6 +417,24 @@ TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& R, int
     return p;
 }
 
+TLoadSettlementReading ReadLoadSettlementCurve(const DArray& Xs, const DArray& Ys, int Count, double X) {
+    if (Count > static_cast<int>(Xs.size()) || Count > static_cast<int>(Ys.size()))
+        RaiseProgramError("INTERPOLATION: INDEX " + std::to_string(Count) + " IS OUTSIDE THE ARRAY");
+    int peak = 0;  // the last point of the ascending part
+    while (peak + 1 < Count && Xs[peak + 1] > Xs[peak]) ++peak;
+    TLoadSettlementReading r;
+    if (peak + 1 >= Count) {
+        r.Load = InterpolateAscending(Xs, Ys, Count, X);
+        return r;
+    }
+    if (X > Xs[peak]) {
+        r.BeyondPeak = true;
+        return r;
+    }
+    r.Load = X == Xs[peak] ? Ys[peak] : InterpolateAscending(Xs, Ys, peak + 1, X);
+    return r;
+}
+
 std::string AxialPileCapacityFileText(const TAxialPileDesignResult& R) {
     const uint8_t units = R.Input.Profile.UnitSystem;
     const std::string Lu = LengthUnitLabel(units);

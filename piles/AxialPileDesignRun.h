@@ -180,6 +180,21 @@ struct TLoadSettlementPlot {
 TLoadSettlementPlot AxialLoadSettlementPlot(const TAxialPileDesignResult& Result, int Row, uint8_t Units);
 double LoadSettlementAxisMaximum(double LargestLoad);
 
+// The chart's read-out of a load-settlement curve of Count points
+// (settlements Xs, loads Ys from point 0) at the settlement X. Past its peak
+// the curve may double back (the settlement falls with the load), so it is
+// read where the settlement ascends: from point 0 to the last point before
+// the settlement first stops growing. A curve that ascends throughout is read
+// as InterpolateAscending reads it (Ys[0] before it, 0 from its last point
+// on); a curve that doubles back is read up to its peak, and beyond the
+// peak's settlement the reading says so (BeyondPeak, with kLoadBeyondPeak).
+struct TLoadSettlementReading {
+    bool BeyondPeak = false;
+    double Load = 0.0;
+};
+inline constexpr const char* kLoadBeyondPeak = "Pile Load: beyond the peak of the curve";
+TLoadSettlementReading ReadLoadSettlementCurve(const DArray& Xs, const DArray& Ys, int Count, double X);
+
 // The bytes of "temppile" and "temppile2" (Windows-1252, CR LF), in the unit
 // system of the run.
 std::string AxialPileCapacityFileText(const TAxialPileDesignResult& Result);

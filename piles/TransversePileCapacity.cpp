@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "model/GlobalsUnits.h"
@@ -18,6 +19,18 @@ constexpr double kPenalty = 1e25;
 // where the curves divide by them.
 constexpr double kTinyDeflection = 1e-7;
 constexpr double kChangeTolerance = 1e-6;
+// The smallest share of the soil in the stiffness of the deflections (soil
+// terms over bending terms on the diagonal) with which a pile that rests on
+// its soil against a rigid movement is solved: below it, a stiff short pile
+// of many elements keeps fewer than three digits of its soil stiffness once
+// the bending terms are added, and its solution is round-off.
+constexpr double kMinSoilShare = 1000.0 * std::numeric_limits<double>::epsilon();
+// A stiff short pile whose elements keep less than kMinSoilShare is solved on
+// fewer elements, chosen for this share (at least kMinCoarseElements).
+constexpr double kCoarseSoilShare = 1e-10;
+constexpr int kMinCoarseElements = 20;
+// Relative step of the numerical slope of a reaction law of the caller's.
+constexpr double kSlopeStep = 1e-4;
 constexpr int kIterationLimit = 1000;
 constexpr int kMinElements = 2;
 constexpr int kMaxElements = 10000;
@@ -182,6 +195,31 @@ double TTransversePile::PressureAtPoint(const TSoilPoint& Point, double deflecti
     return plateau * std::tanh(Point.kx * y / plateau);
 }
 
+double TTransversePile::SlopeAtPoint(const TSoilPoint& Point, double deflection) {
+    if (Point.Cohesive) {
+        // d/ds of a s / (1 + (a s / b)^m)^(1/m) is a / (1 + (a s / b)^m)^(1/m + 1).
+        const double s = deflection / Point.y50;
+        if (s >= kClayPlateauRatio) return 0.0;
+        const double as = kClayA * s;
+        const double u = std::pow(1.0 + std::pow(as / kClayB, kClayM), kClayInverseM);
+        if (as / u >= 1.0) return 0.0;  // on the plateau pu
+        return Point.pu / Point.y50 * kClayA / (u * (1.0 + std::pow(as / kClayB, kClayM)));
+    }
+    const double plateau = Point.A * Point.pu;
+    const double t = std::tanh(Point.kx * deflection / plateau);
+    return Point.kx * (1.0 - t * t);
+}
+
+double TTransversePile::ReactionSlope(const TSoilPoint& Point, double depth, double Width, double deflection) const {
+    if (fLaw) {
+        const double h = kSlopeStep * std::max(deflection, kTinyDeflection);
+        const double up = Reaction(Point, depth, Width, deflection + h);
+        const double down = Reaction(Point, depth, Width, std::max(deflection - h, 0.0));
+        return (up - down) / (deflection + h - std::max(deflection - h, 0.0));
+    }
+    return SlopeAtPoint(Point, deflection);
+}
+
 double TTransversePile::Reaction(const TSoilPoint& Point, double depth, double Width, double deflection) const {
     if (fLaw) {
         const double p = fLaw(depth, Width, deflection);
@@ -228,14 +266,15 @@ void TTransversePile::ElementStiffness(double E, double I, double L, double K, d
 void TTransversePile::AssembleStiffnessMatrix(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
                                               const DArray& GenDef, double N, Array2D& Stiffness) {
     TBandMatrix band;
-    AssembleBand(NrE, E, B, I, L, GenDef, N, band);
+    AssembleBand(NrE, E, B, I, L, GenDef, N, band, false, nullptr);
     Stiffness.assign(static_cast<std::size_t>(band.N) + 1, std::vector<double>(5, 0.0));
     for (int i = 1; i <= band.N; ++i) std::copy(band.Row(i), band.Row(i) + 5, Stiffness[static_cast<std::size_t>(i)].begin());
     NodalSoilResults(NrE, B, L, GenDef);
 }
 
 void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DArray& I, const DArray& L,
-                                   const DArray& GenDef, double N, TBandMatrix& Stiffness) const {
+                                   const DArray& GenDef, double N, TBandMatrix& Stiffness, bool Tangent,
+                                   double* SoilShare) const {
     const int n = 2 * NrE + 2;
     for (const DArray* a : {&B, &I, &L}) {
         if (static_cast<int>(a->size()) < NrE + 2) Refuse("THE SECTION ARRAYS ARE SHORTER THAN THE PILE");
@@ -248,6 +287,8 @@ void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DAr
 
     Mat4x4 k{};
     double z = fDepthOfTop;
+    double soilTerms = 0.0;
+    double bendingTerms = 0.0;
     for (int i = 1; i <= NrE; ++i) {
         z += 0.5 * L[i];
         const double width = 0.5 * (B[i] + B[i + 1]);
@@ -255,11 +296,17 @@ void TTransversePile::AssembleBand(int NrE, double E, const DArray& B, const DAr
         if (std::abs(ym) < kTinyDeflection) ym = kTinyDeflection;
         const double depth = cached ? fElementDepth[i] : z;
         const TSoilPoint point = cached ? fElementSoil[i] : (fLaw ? TSoilPoint{} : SoilPointAt(depth, width));
-        const double K = Reaction(point, depth, width, std::abs(ym)) / std::abs(ym);
+        // The secant modulus, or for the stability of a solution the slope of the curve.
+        const double K = Tangent ? ReactionSlope(point, depth, width, std::abs(ym))
+                                 : Reaction(point, depth, width, std::abs(ym)) / std::abs(ym);
         BeamOnSpringsElement(E, I[i], L[i], K, N, k);
         AddBeamElementToBand(k, i, Stiffness);
+        // The diagonal terms of the deflections: 156 K L / 420 of the soil, 12 E I / L^3 of the bending.
+        soilTerms += 156.0 * K * L[i] / 420.0;
+        bendingTerms += 12.0 * E * I[i] / (L[i] * L[i] * L[i]);
         z += 0.5 * L[i];
     }
+    if (SoilShare) *SoilShare = bendingTerms > 0.0 ? soilTerms / bendingTerms : std::numeric_limits<double>::infinity();
     if (fbRotTop) Stiffness.Row(2)[1] = kPenalty;
     if (fbDeflTop) Stiffness.Row(1)[1] = kPenalty;
 }
@@ -344,6 +391,72 @@ void TTransversePile::Prepare() {
     }
 }
 
+TTransversePile::TMeshSolution TTransversePile::IterateMesh(int NrE, const DArray& B, const DArray& I,
+                                                            const DArray& L, DArray& GenOld, DArray& GenNew,
+                                                            DArray& LastAssembled) {
+    const int n = 2 * NrE + 2;
+    DArray& F = fLoads;
+    F.assign(static_cast<std::size_t>(n + 1), 0.0);
+    LastAssembled.assign(static_cast<std::size_t>(n + 1), 0.0);
+    TMeshSolution m;
+    for (;;) {
+        ++m.Iterations;
+        std::fill(F.begin(), F.end(), 0.0);
+        F[1] = fVpTop;
+        F[2] = fMpTop;
+        if (fbRotTop) F[2] = fRotTop * kPenalty;
+        if (fbDeflTop) F[1] = fDeflTop * kPenalty;
+        // The soil results of the nodes are needed for the last assembly
+        // only: they are computed once, after the loop, for its displacements.
+        AssembleBand(NrE, fEp, B, I, L, GenOld, fNpTop, fBand, false, &m.SoilShare);
+        LastAssembled.swap(GenOld);
+        // A singular secant stiffness (a zero pivot: the soil terms were lost
+        // beside the bending terms, or the axial load balances them) ends the
+        // solution, keeping the displacements of the iteration before. One
+        // that is not positive definite is solved on: under an axial load an
+        // iterate may pass where the pile buckles at its secant moduli, and
+        // the stability of where it settles is checked below.
+        if (TrySolveBandedSystem(fBand, F, false) != TBandSolution::Solved) {
+            m.Singular = true;
+            GenNew = LastAssembled;
+            GenOld = LastAssembled;
+            break;
+        }
+        GenNew = F;
+        const double change = BeamDeflectionChange(GenNew, LastAssembled, n);
+        GenOld = GenNew;
+        m.TopBeyondLength = std::abs(GenNew[1]) > fL;
+        if (change < kChangeTolerance || m.Iterations >= kIterationLimit || m.TopBeyondLength) break;
+    }
+    // A pile free to move as a rigid body at its top rests on its soil
+    // alone against that movement: its solution is round-off when the soil
+    // terms are lost beside the bending terms.
+    m.RoundOff = !(fbDeflTop && fbRotTop) && m.SoilShare < kMinSoilShare;
+    m.Converged = !m.Singular && !m.TopBeyondLength && m.Iterations < kIterationLimit && !m.RoundOff;
+    return m;
+}
+
+// The displacements of the pile's NrE equal elements, read from a solution of
+// CoarseNE equal elements of the same pile through the cubic (Hermite) shape
+// functions of its elements.
+void TTransversePile::FromCoarseMesh(int CoarseNE, const DArray& Coarse, int NrE, DArray& Fine) const {
+    const double h = fL / CoarseNE;
+    const double d = fL / NrE;
+    Fine.assign(static_cast<std::size_t>(2 * NrE + 3), 0.0);
+    for (int j = 1; j <= NrE + 1; ++j) {
+        const double x = (j - 1) * d;
+        const int e = std::clamp(static_cast<int>(std::floor(x / h)), 0, CoarseNE - 1);  // 0-based element
+        const double xi = std::clamp(x / h - e, 0.0, 1.0);
+        const double y1 = Coarse[2 * e + 1], t1 = Coarse[2 * e + 2];
+        const double y2 = Coarse[2 * e + 3], t2 = Coarse[2 * e + 4];
+        const double xi2 = xi * xi, xi3 = xi2 * xi;
+        Fine[2 * j - 1] = (1.0 - 3.0 * xi2 + 2.0 * xi3) * y1 + h * (xi - 2.0 * xi2 + xi3) * t1 +
+                          (3.0 * xi2 - 2.0 * xi3) * y2 + h * (xi3 - xi2) * t2;
+        Fine[2 * j] = (6.0 * xi2 - 6.0 * xi) / h * y1 + (1.0 - 4.0 * xi + 3.0 * xi2) * t1 +
+                      (6.0 * xi - 6.0 * xi2) / h * y2 + (3.0 * xi2 - 2.0 * xi) * t2;
+    }
+}
+
 void TTransversePile::Iterate(bool WarmStart, bool& Converged) {
     const int NEl = fNE;
     const int n = 2 * NEl + 2;
@@ -361,36 +474,43 @@ void TTransversePile::Iterate(bool WarmStart, bool& Converged) {
         GenDeflOld.assign(static_cast<std::size_t>(n + 1), 0.0);
         GenDeflNew.assign(static_cast<std::size_t>(n + 1), 0.0);
     }
-    Converged = true;
     fVpTop = fTopLoad;
 
-    DArray& F = fLoads;
     DArray& lastAssembled = fLastAssembled;
-    F.assign(static_cast<std::size_t>(n + 1), 0.0);
-    lastAssembled.assign(static_cast<std::size_t>(n + 1), 0.0);
-    int iteration = 0;
-    bool topBeyondLength = false;
-    for (;;) {
-        ++iteration;
-        std::fill(F.begin(), F.end(), 0.0);
-        F[1] = fVpTop;
-        F[2] = fMpTop;
-        if (fbRotTop) F[2] = fRotTop * kPenalty;
-        if (fbDeflTop) F[1] = fDeflTop * kPenalty;
-        // The soil results of the nodes are needed for the last assembly
-        // only: they are computed once, after the loop, for its displacements.
-        AssembleBand(NEl, fEp, Bp, I, DL, GenDeflOld, fNpTop, fBand);
-        lastAssembled.swap(GenDeflOld);
-        SolveBandedSystem(fBand, F, 1);
-        GenDeflNew = F;
-        const double change = BeamDeflectionChange(GenDeflNew, lastAssembled, n);
-        GenDeflOld = GenDeflNew;
-        topBeyondLength = std::abs(GenDeflNew[1]) > fL;
-        if (change < kChangeTolerance || iteration >= kIterationLimit || topBeyondLength) break;
+    TMeshSolution solution = IterateMesh(NEl, Bp, I, DL, GenDeflOld, GenDeflNew, lastAssembled);
+    int iterations = solution.Iterations;
+    if (solution.RoundOff || (solution.Singular && solution.SoilShare < kCoarseSoilShare)) {
+        // A stiff short pile: its many short elements lose the soil terms
+        // beside their bending terms (or keep too few of their digits for a
+        // factorisation under an axial load). It is solved on fewer, longer elements
+        // (the soil share grows with the fourth power of their length), and
+        // the displacements of its nodes are read from that solution.
+        const double share = std::max(solution.SoilShare, std::numeric_limits<double>::min());
+        const double factor = std::ceil(std::pow(kCoarseSoilShare / share, 0.25));
+        const int coarse = std::max(kMinCoarseElements, static_cast<int>(NEl / std::max(factor, 1.0)));
+        if (coarse < NEl) {
+            const double h = fL / coarse;
+            DArray cL(static_cast<std::size_t>(coarse + 2), 0.0);
+            DArray cB(static_cast<std::size_t>(coarse + 2), 0.0);
+            DArray cI(static_cast<std::size_t>(coarse + 2), 0.0);
+            for (int i = 1; i <= coarse + 1; ++i) {
+                if (i <= coarse) cL[i] = h;
+                cB[i] = Bp[1];
+                cI[i] = I[1];
+            }
+            DArray old(static_cast<std::size_t>(2 * coarse + 3), 0.0);
+            DArray solved = old;
+            DArray assembled = old;
+            solution = IterateMesh(coarse, cB, cI, cL, old, solved, assembled);
+            iterations += solution.Iterations;
+            FromCoarseMesh(coarse, solved, NEl, GenDeflNew);
+            FromCoarseMesh(coarse, assembled, NEl, lastAssembled);
+            GenDeflOld = GenDeflNew;
+        }
     }
-    fIterations = iteration;
+    fIterations = std::min(iterations, kIterationLimit);
     NodalSoilResults(NEl, Bp, DL, lastAssembled);
-    if (iteration >= kIterationLimit || topBeyondLength) Converged = false;
+    Converged = solution.Converged;
 
     BeamNodeDisplacements(NEl, GenDeflNew, Defl, Rot);
     Mp[1] = fMpTop;

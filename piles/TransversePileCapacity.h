@@ -30,7 +30,13 @@
 //
 // Soil undrained without cohesion, a pile without width and similar inputs on
 // which the curves cannot be evaluated raise EProgramError; a solution that
-// does not settle is reported through Converged only.
+// fails is reported through Converged only. It fails when it does not settle
+// within the iteration limit, when the top moves more than the pile length,
+// when a secant stiffness is not positive definite (no factorisation: the
+// axial load buckles the pile, or the matrix is singular), when a pile free to
+// move as a rigid body keeps too little of its soil stiffness beside the
+// bending terms for its solution to be more than round-off (a stiff short
+// pile of many elements).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -136,12 +142,33 @@ private:
     // The secant iterations from zero displacements or (WarmStart) from the
     // last solution's, and the node results.
     void Iterate(bool WarmStart, bool& Converged);
+    // How the iterations on one division of the pile ended.
+    struct TMeshSolution {
+        int Iterations = 0;
+        bool Singular = false;         // a secant stiffness was not positive definite
+        bool TopBeyondLength = false;
+        bool RoundOff = false;         // the soil share is below what a solution needs
+        double SoilShare = 0.0;        // of the last secant stiffness
+        bool Converged = false;        // settled, sound and (under compression) stable
+    };
+    // The secant iterations on NrE elements of lengths L, widths B and
+    // inertias I from the displacements GenOld: GenNew receives the solution,
+    // LastAssembled the displacements of the last assembly.
+    TMeshSolution IterateMesh(int NrE, const DArray& B, const DArray& I, const DArray& L, DArray& GenOld,
+                              DArray& GenNew, DArray& LastAssembled);
+    void FromCoarseMesh(int CoarseNE, const DArray& Coarse, int NrE, DArray& Fine) const;
     // The band matrix alone, and pr and Kr alone, for the displacements GenDef.
+    // Tangent: the slopes of the curves in place of the secant moduli;
+    // SoilShare (when given) receives the soil terms of the deflections'
+    // diagonal over their bending terms.
     void AssembleBand(int NrE, double E, const DArray& B, const DArray& I, const DArray& L, const DArray& GenDef,
-                      double N, TBandMatrix& Stiffness) const;
+                      double N, TBandMatrix& Stiffness, bool Tangent, double* SoilShare) const;
     void NodalSoilResults(int NrE, const DArray& B, const DArray& L, const DArray& GenDef);
     TSoilPoint SoilPointAt(double depth, double Width) const;
     static double PressureAtPoint(const TSoilPoint& Point, double deflection);
+    // The slope dp/dy of the curve at a deflection magnitude (0 on a plateau).
+    static double SlopeAtPoint(const TSoilPoint& Point, double deflection);
+    double ReactionSlope(const TSoilPoint& Point, double depth, double Width, double deflection) const;
     double Reaction(const TSoilPoint& Point, double depth, double Width, double deflection) const;
     const TLayer& LayerAt(double depth, int& Index) const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
 #include "model/BinaryFile.h"
 #include <system_error>
 
@@ -120,12 +122,21 @@ TEngineArguments EngineArguments(const TTransversePileDesignInput& In) {
     return a;
 }
 
-bool SolveOnce(const TTransversePileDesignInput& In, const TEngineArguments& a, double H, double M) {
+// How a solution of the run's pile ends: the rule of the run and of every
+// trial of the search.
+TTransversePileOutcome OutcomeOf(const TTransversePile& Pile, bool Converged, int NE, double PileLength) {
+    if (!Converged) return TTransversePileOutcome::NotConverged;
+    double largest = 0.0;
+    for (int i = 1; i <= NE + 1; ++i) largest = std::max(largest, std::abs(Pile.Defl[i]));
+    return largest > PileLength ? TTransversePileOutcome::DeflectionBeyondLength : TTransversePileOutcome::Solved;
+}
+
+TTransversePileOutcome SolveOnce(const TTransversePileDesignInput& In, const TEngineArguments& a, double H, double M) {
     bool converged = false;
     TTransversePile pile(In.ElementCount, In.Material, In.Direction, In.PileLength, a.TopDepth, a.Stress, a.Modulus,
                          kPMultiplierSingle, a.N, H, M, a.Deflection, 0.0, In.TopDisplacementFixed,
                          In.TopRotationFixed, converged, In.Section, In.Profile);
-    return converged;
+    return OutcomeOf(pile, converged, In.ElementCount, In.PileLength);
 }
 
 // The chart's texts of each diagram, in the order of TLateralDiagram: the
@@ -270,21 +281,17 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
                          kPMultiplierSingle, a.N, a.H, a.M, a.Deflection, 0.0, Input.TopDisplacementFixed,
                          Input.TopRotationFixed, converged, Input.Section, Input.Profile);
     r.Iterations = pile.Iterations();
-    if (!converged) {
-        r.Outcome = TTransversePileOutcome::NotConverged;
+    r.Outcome = OutcomeOf(pile, converged, NE, Input.PileLength);
+    if (r.Outcome == TTransversePileOutcome::NotConverged) {
         r.SearchOffered = !Input.TopDisplacementFixed;
         r.Message = r.SearchOffered ? kNotConvergedQuestion : kNotConvergedNoSearchMessage;
         return r;
     }
-    double largest = 0.0;
-    for (int i = 1; i <= NE + 1; ++i) largest = std::max(largest, std::abs(pile.Defl[i]));
-    if (largest > Input.PileLength) {
-        r.Outcome = TTransversePileOutcome::DeflectionBeyondLength;
+    if (r.Outcome == TTransversePileOutcome::DeflectionBeyondLength) {
         r.Message = kNotConvergedMessage;
         return r;
     }
 
-    r.Outcome = TTransversePileOutcome::Solved;
     const std::size_t nodes = static_cast<std::size_t>(NE + 2);
     const double delta = Input.PileLength / NE;
     r.Depth.assign(nodes, 0.0);
@@ -326,17 +333,42 @@ TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDe
     while (hi - lo >= kSearchWidth) {
         const double f = 0.5 * (hi + lo);
         ++s.Trials;
-        if (SolveOnce(Input, a, f * a.H, f * a.M))
+        if (SolveOnce(Input, a, f * a.H, f * a.M) == TTransversePileOutcome::Solved)
             lo = f;
         else
             hi = f;
     }
-    s.Factor = lo;
-    s.TopHLoad = kReportedShare * lo * a.H;
-    s.TopMLoad = kReportedShare * lo * a.M;
+    // The bisection assumes that the solutions fail from one load on, which
+    // need not hold. The loads are reported as the message shows them (whole
+    // kips or kN and k-ft or kNm, the nearest) and only after the run itself
+    // solved at them; else the factor steps down by the width of the bracket.
     const double ff = ForcePerForceUnit(Input.Profile.UnitSystem);
-    s.Message = "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " + FloatToTextFixed(s.TopHLoad / ff, 5, 0) +
-                "  AND  M = " + FloatToTextFixed(s.TopMLoad / ff, 5, 0);
+    double lastH = std::numeric_limits<double>::quiet_NaN();
+    double lastM = lastH;
+    for (int step = 0;; ++step) {
+        const double f = std::max(lo - step * kSearchWidth, 0.0);
+        const double shownH = std::round(kReportedShare * f * a.H / ff);
+        const double shownM = std::round(kReportedShare * f * a.M / ff);
+        if (shownH != lastH || shownM != lastM) {
+            lastH = shownH;
+            lastM = shownM;
+            TTransversePileDesignInput trial = Input;
+            trial.TopHLoad = shownH;
+            trial.TopMLoad = shownM;
+            ++s.ReRuns;
+            if (RunTransversePileDesign(trial).Outcome == TTransversePileOutcome::Solved) {
+                s.Found = true;
+                s.Factor = f;
+                s.TopHLoad = shownH * ff;
+                s.TopMLoad = shownM * ff;
+                s.Message = "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " + FloatToTextFixed(shownH, 5, 0) +
+                            "  AND  M = " + FloatToTextFixed(shownM, 5, 0);
+                return s;
+            }
+        }
+        if (f == 0.0) break;
+    }
+    s.Message = kNoProportionalLoadsMessage;
     return s;
 }
 

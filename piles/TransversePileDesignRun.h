@@ -172,19 +172,34 @@ TTransversePileTextReading ReadTransversePileTexts(const TFieldTexts<TTransverse
 // engine cannot evaluate the soil or the section.
 TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignInput& Input);
 
+// The search found no proportional loads at which the run solves.
+inline constexpr const char* kNoProportionalLoadsMessage =
+    "NO PROPORTIONAL TRANSVERSE LOADS BELOW THE FIRST FAILURE GIVE A SOLUTION - THE SOLUTION FAILS EVEN WITH H = 0 "
+    "AND M = 0";
+
 struct TProportionalLoadSearchResult {
-    double Factor = 0.0;  // largest factor on the typed loads that converged (0 when none did)
-    double TopHLoad = 0.0;  // 0.99 x Factor x the loads: lb or kN, lb-ft or kNm
+    bool Found = false;     // loads were found at which the run solves
+    double Factor = 0.0;    // the factor on the typed loads of the reported loads (0 when none)
+    double TopHLoad = 0.0;  // the loads reported: lb or kN, lb-ft or kNm (0 when none)
     double TopMLoad = 0.0;
-    int Trials = 0;
-    std::string Message;  // "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = ..  AND  M = .."
+    int Trials = 0;         // solutions of the bisection
+    int ReRuns = 0;         // runs at the loads as reported
+    // "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = ..  AND  M = .."
+    // (information), or kNoProportionalLoadsMessage (error).
+    std::string Message;
 };
 
-// The search for the largest loads proportional to the typed H and M that
-// still converge, on the same pile as the run (its top depth and top
+// The search for the largest loads proportional to the typed H and M at
+// which the run solves, on the same pile as the run (its top depth and top
 // conditions): bisection of the factor between 0 and 1 until the interval is
-// narrower than 0.005 (eight trials). Raises EProgramError with
-// kNotConvergedNoSearchMessage when the top deflection is prescribed.
+// narrower than 0.005 (eight trials), each trial judged as the run judges its
+// solution (converged, no node beyond the pile length). The loads reported
+// are 99 % of the factor found, in whole kips or kN and k-ft or kNm (the
+// nearest), and are reported only when the run itself solves at them as shown;
+// else the factor steps down by 0.005 until it does, and when no factor down
+// to 0 solves, Found is false with kNoProportionalLoadsMessage. Raises
+// EProgramError with kNotConvergedNoSearchMessage when the top deflection is
+// prescribed.
 TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDesignInput& Input);
 
 // Copies the run into the program state: the inputs (`PileTopDepth`, the

@@ -419,7 +419,20 @@ void TPilePage::TCAxialLoadDeformationMouseMove(Qt::KeyboardModifiers, int X, in
         chart->SetMousePointerHidden(false);
     };
     if (x < chart->BottomAxis().Minimum() || x > chart->BottomAxis().Maximum()) return leave();
-    const double g = InterpolateAscending(LoadSettlementTraceX, LoadSettlementTraceY, LoadSettlementPoints + 1, x);
+    const TLoadSettlementReading reading =
+        ReadLoadSettlementCurve(LoadSettlementTraceX, LoadSettlementTraceY, LoadSettlementPoints + 1, x);
+    if (reading.BeyondPeak) {
+        // The curve doubles back past its peak: no load is read there.
+        ClearCross(CrossPileAxialSettlementsArrayX, CrossPileAxialSettlementsArrayY);
+        chart->SetShowHint(false);
+        Label23->setText(QStringLiteral("Settlement = ") + Fixed(x, 10, 2) + QStringLiteral(" ") +
+                         Q(SmallLengthUnitLabel()));
+        Label24->setText(Q(kLoadBeyondPeak));
+        PlacePileReadout(chart, Panel22, X, Y, true);
+        chart->SetMousePointerHidden(false);
+        return;
+    }
+    const double g = reading.Load;
     const double range = chart->LeftAxis().Maximum() - chart->LeftAxis().Minimum();
     if (std::fabs(g - y) > kReadoutCapture * range) return leave();
     chart->SetShowHint(false);

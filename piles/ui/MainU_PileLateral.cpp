@@ -378,7 +378,10 @@ void TLateralPilePage::BBTNTransversePileDesignClick() {
                 const TWaitCursor wait;
                 search = SearchMaxProportionalLoads(input);
             }
-            platform::ShowInformationMessage(Q(search.Message));
+            if (search.Found)
+                platform::ShowInformationMessage(Q(search.Message));
+            else
+                platform::ShowErrorMessage(Q(search.Message));
             return;
         }
         case TTransversePileOutcome::DeflectionBeyondLength:

@@ -635,3 +635,39 @@ TEST(AxialPileDesignRun, ReadsOnlyItsInput) {
         EXPECT_NE(std::string::npos, AxialPileCapacityFileText(R).find("\r\nft. ; kips ; kips ; kips\r\n"));
     }
 }
+
+// The read-out of a load-settlement curve that doubles back after its peak
+// (the settlement falls with the load: 188.546 mm at 5143.6 kN, then
+// 188.494 mm at 5123.5 kN): it reads the curve where the settlement ascends
+// and says so beyond the peak. Before, the scan ran on past the peak into the
+// falling settlements and read 0 kN at the peak's settlement and beyond.
+TEST(LoadSettlementReadout, ReadsTheAscendingPartUpToThePeak) {
+    const DArray xs = {0.0, 100.0, 188.546, 188.494, 188.40};
+    const DArray ys = {0.0, 4000.0, 5143.6, 5123.5, 5100.0};
+    struct TCase {
+        double X;
+        bool BeyondPeak;
+        double Load;
+    };
+    const TCase cases[] = {
+        {-1.0, false, 0.0},
+        {50.0, false, 2000.0},
+        {100.0, false, 4000.0},
+        {188.494, false, 4000.0 + (188.494 - 100.0) * 1143.6 / 88.546},
+        {188.546, false, 5143.6},  // the peak itself
+        {188.55, true, 0.0},
+        {300.0, true, 0.0},
+    };
+    for (const TCase& c : cases) {
+        const TLoadSettlementReading r = ReadLoadSettlementCurve(xs, ys, 5, c.X);
+        EXPECT_EQ(r.BeyondPeak, c.BeyondPeak) << c.X;
+        EXPECT_NEAR(r.Load, c.Load, 1e-9) << c.X;
+    }
+    // A curve that ascends throughout reads as before: 0 from its last point on.
+    const DArray up = {0.0, 1.0, 2.0, 3.0};
+    const DArray loads = {0.0, 10.0, 15.0, 18.0};
+    EXPECT_DOUBLE_EQ(ReadLoadSettlementCurve(up, loads, 4, 2.5).Load, 16.5);
+    EXPECT_FALSE(ReadLoadSettlementCurve(up, loads, 4, 3.5).BeyondPeak);
+    EXPECT_EQ(ReadLoadSettlementCurve(up, loads, 4, 3.5).Load, 0.0);
+    EXPECT_THROW(ReadLoadSettlementCurve(up, loads, 5, 1.0), EProgramError);
+}

@@ -461,8 +461,14 @@ TEST_F(TransversePileDesignRunTest, FailedSolutionAndTheProportionalLoadSearch) 
     EXPECT_TRUE(converged);
     EngineOf(in, 4.176e9, converged, s.Factor + 1.0 / 256.0, s.Factor + 1.0 / 256.0);
     EXPECT_FALSE(converged);
-    EXPECT_DOUBLE_EQ(s.TopHLoad, 0.99 * s.Factor * 40000.0);
-    EXPECT_DOUBLE_EQ(s.TopMLoad, 0.99 * s.Factor * 20000.0);
+    // The loads as the message shows them, in whole kips and k-ft, and the run solves at them.
+    EXPECT_TRUE(s.Found);
+    EXPECT_DOUBLE_EQ(s.TopHLoad, std::round(0.99 * s.Factor * 40.0) * 1000.0);
+    EXPECT_DOUBLE_EQ(s.TopMLoad, std::round(0.99 * s.Factor * 20.0) * 1000.0);
+    TTransversePileDesignInput reported = in;
+    reported.TopHLoad = s.TopHLoad / 1000.0;
+    reported.TopMLoad = s.TopMLoad / 1000.0;
+    EXPECT_EQ(RunTransversePileDesign(reported).Outcome, TTransversePileOutcome::Solved);
     EXPECT_LT(s.TopHLoad, 18000.0);
     EXPECT_EQ(s.Message, "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " +
                              FloatToTextFixed(s.TopHLoad / 1000.0, 5, 0) +
@@ -484,7 +490,7 @@ TEST_F(TransversePileDesignRunTest, SearchInSIReportsKilonewtons) {
     const TTransversePileDesignResult r = RunTransversePileDesign(in);
     ASSERT_EQ(r.Outcome, TTransversePileOutcome::NotConverged);
     const TProportionalLoadSearchResult s = SearchMaxProportionalLoads(in);
-    EXPECT_DOUBLE_EQ(s.TopHLoad, 0.99 * s.Factor * 300.0);
+    EXPECT_DOUBLE_EQ(s.TopHLoad, std::round(0.99 * s.Factor * 300.0));
     // At most 9 c B L = 9 x 10 x 0.3 x 3 = 81 kN.
     EXPECT_LT(s.TopHLoad, 81.0);
     EXPECT_EQ(s.Message, "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " +
@@ -518,18 +524,23 @@ TEST_F(TransversePileDesignRunTest, PrescribedDeflectionOffersNoSearch) {
 
 TEST_F(TransversePileDesignRunTest, DeflectionBeyondThePileLength) {
     // Top pinned (deflection 0) under 1000 k-ft on a 10 ft pile in soft clay: the soil's moment
-    // about the top is at most 9 c B L^2 / 2 = 90 k-ft, so the pile swings about its top and the
-    // secant solution settles with the tip far beyond the pile length.
+    // about the top is at most 9 c B L^2 / 2 = 90 k-ft, so the pile swings about its top. The
+    // secant iterations settle with the tip far beyond the pile length, where the secant moduli
+    // are so small that the soil terms are lost beside the bending terms: that is no solution,
+    // and the run fails without a search (the top is held).
     SoftClay();
     TTransversePileDesignInput in = Defaults(0);
     in.TopHLoad = 0.0;
     in.TopMLoad = 1000.0;
     in.TopDisplacementFixed = true;
     const TTransversePileDesignResult r = RunTransversePileDesign(in);
-    EXPECT_EQ(r.Outcome, TTransversePileOutcome::DeflectionBeyondLength);
-    EXPECT_EQ(r.Message, kNotConvergedMessage);
+    EXPECT_EQ(r.Outcome, TTransversePileOutcome::NotConverged);
+    EXPECT_EQ(r.Message, kNotConvergedNoSearchMessage);
     EXPECT_FALSE(r.SearchOffered);
     EXPECT_TRUE(r.TableRows.empty());
+    // Below the soil's 90 k-ft the pile stands.
+    in.TopMLoad = 50.0;
+    EXPECT_EQ(RunTransversePileDesign(in).Outcome, TTransversePileOutcome::Solved);
 }
 
 // The run works on the profile of its input: with the program's layers, water

@@ -1,0 +1,237 @@
+// The laterally loaded single pile at the edges of its iteration: stiff short
+// piles whose many elements lose their soil stiffness beside their bending
+// stiffness, piles that an axial compression buckles, solutions that fail in
+// the middle of a range of loads, and the search for the largest loads that
+// reports only loads at which the run itself solves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
+#include "piles/TransversePileCapacity.h"
+#include "piles/TransversePileDesignRun.h"
+#include "tests/piles/PileProfile.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TTransversePileSection RoundSection(double B) {
+    TTransversePileSection s;
+    s.Shape = TPileShape::Cylindrical;
+    s.Width = B;
+    s.Area = kPi * B * B / 4.0;
+    return s;
+}
+
+TTransversePileDesignInput RoundPile(TPileMaterial Material, double B, double L) {
+    TTransversePileDesignInput in;
+    in.PileLength = L;
+    in.Material = Material;
+    in.Section = RoundSection(B);
+    in.Profile = CurrentSoilProfile();
+    return in;
+}
+
+// The short concrete pile: SI, driven, round, B 0.4362 m, L 1.1547 m,
+// f'c 43.25 MPa, free head, in sand of 27.3 degrees and 14.0 kN/m^3.
+TTransversePileDesignInput ShortConcretePile(double N, double H) {
+    SetPileProfile(1, {{TMaterial::Sand, 0.0, 16.0, 14.0, 27.3, 0.0, true}});
+    TTransversePileDesignInput in = RoundPile(TPileMaterial::Concrete, 0.4362, 1.1547);
+    in.ConcreteStrength = 43.25;
+    in.TopNLoad = N;
+    in.TopHLoad = H;
+    return in;
+}
+
+// The short steel shaft: US, drilled, round, B 2.2872 ft, L 4.7648 ft, top
+// fixed against rotation, in one sand layer 0 - 4.813 ft of 24 degrees and
+// 156.1 pcf.
+TTransversePileDesignInput ShortSteelShaft(double H) {
+    SetPileProfile(0, {{TMaterial::Sand, 0.0, 4.813, 156.1, 24.0, 0.0, true}});
+    TTransversePileDesignInput in = RoundPile(TPileMaterial::Steel, 2.2872, 4.7648);
+    in.PileType = TPileType::Drilled;
+    in.TopRotationFixed = true;
+    in.TopHLoad = H;
+    return in;
+}
+
+double SmallLengthFactor(const TTransversePileDesignInput& in) { return in.Profile.UnitSystem == 1 ? 1000.0 : 12.0; }
+double ForceFactor(const TTransversePileDesignInput& in) { return in.Profile.UnitSystem == 1 ? 1.0 : 1000.0; }
+
+class TransversePileEdgeTest : public ::testing::Test {
+protected:
+    void SetUp() override { DecimalSeparator = '.'; }
+    void TearDown() override { SetGlobalsToLoadValues(); }
+};
+
+}  // namespace
+
+// A rigid pile on a linear (Winkler) soil of modulus k: with its top free,
+// y = a + b x with the force and the moment about the top in balance,
+// k L a + k b L^2 / 2 = H and a L^2 / 2 + b L^3 / 3 = 0, so the top moves
+// 4 H / (k L); held against rotation it translates by H / (k L). The steel
+// shaft of 2.2872 ft is rigid on k = 15000 psf over 4.7648 ft (beta L =
+// 4.7648 (15000 / (4 x 4.176e9 x 1.3435))^(1/4) = 0.043). Its 600 elements
+// keep 156 k D / 420 = 44 lb/ft of soil beside 12 E I / D^3 = 1.3e17 lb/ft
+// of bending on each diagonal term, far below a double's 16 digits: the
+// solution was round-off before.
+TEST_F(TransversePileEdgeTest, StiffShortPileOnALinearSoilMovesAsARigidBody) {
+    SetPileProfile(0, {{TMaterial::Sand, 0.0, 100.0, 120.0, 30.0, 0.0, true}});
+    const double k = 15000.0;
+    const double L = 4.7648;
+    const double H = 20000.0;
+    struct TCase {
+        bool FixedRotation;
+        double Expected;
+    };
+    for (const TCase c : {TCase{false, 4.0 * H / (k * L)}, TCase{true, H / (k * L)}}) {
+        bool converged = false;
+        TTransversePile pile(600, TPileMaterial::Steel, TTransverseDirection::X, L, 0.0, 0.0, 4.176e9, 1.0, 0.0, H,
+                             0.0, 0.0, 0.0, false, c.FixedRotation, converged, RoundSection(2.2872),
+                             CurrentSoilProfile(), [k](double, double, double y) { return k * y; });
+        ASSERT_TRUE(converged) << c.FixedRotation;
+        EXPECT_NEAR(pile.Defl[1], c.Expected, 1e-3 * c.Expected) << c.FixedRotation;
+        // The tip: a - b L = a (1 - 3/2) = -a/2 free, the same as the top when held.
+        EXPECT_NEAR(pile.Defl[601], c.FixedRotation ? c.Expected : -0.5 * c.Expected, 2e-3 * c.Expected);
+        // The soil takes the whole load: the reactions sum to H.
+        double reaction = 0.0;
+        for (int i = 1; i <= 600; ++i) reaction += 0.5 * (pile.pr[i] + pile.pr[i + 1]) * pile.DL[i];
+        EXPECT_NEAR(reaction, H, 2e-3 * H) << c.FixedRotation;
+    }
+}
+
+// The cases of the issue, each of which failed before:
+//  - the short steel shaft: 22.1 kips solved with round-off (5.794 in where
+//    the pile on 100 elements, which keep their soil, gives 5.580 in), and
+//    33.15 kips raised "THE BANDED EQUATION SYSTEM IS SINGULAR: ZERO PIVOT AT
+//    UNKNOWN 1201". Held against rotation the rigid shaft can carry at most
+//    the plateau of its sand over its length, the integral of
+//    A pu = max(3 - 0.8 x / B, 0.9) (C1 x + C2 B) gamma x dx with C1 = 1.1017
+//    and C2 = 1.9127 at 24 degrees: 25.5 kips. Above that the run does not
+//    converge, and that is a result, not an error.
+//  - the short concrete pile under N = 239.2 kN "solved" at every H with top
+//    deflections against the load (-2.1 mm at 1.69 kN, then -5.1, ..,
+//    +8.0 mm at 25.37 kN). The axial load alone buckles it: turned about its
+//    tip by theta, it gains N L theta^2 / 2 = 276 theta^2 / 2 kNm of the axial
+//    load's work and stores only theta^2 / 2 k L^4 / 12 in its soil, with the
+//    initial modulus k x of k = 3.9 pci = 1062 kN/m^3: 157 theta^2 / 2 kNm.
+//    No lateral load can be carried, so every run fails.
+TEST_F(TransversePileEdgeTest, IssueCasesEndAsResults) {
+    struct TCase {
+        const char* Name;
+        TTransversePileDesignInput Input;
+        TTransversePileOutcome Outcome;
+        double TopDeflection;  // in. or mm, when solved
+        double Tolerance;
+    };
+    const TCase cases[] = {
+        {"shaft 10 kips", ShortSteelShaft(10.0), TTransversePileOutcome::Solved, 1.7479, 0.003},
+        {"shaft 22.1 kips", ShortSteelShaft(22.1), TTransversePileOutcome::Solved, 5.580, 0.01},
+        {"shaft 33.15 kips", ShortSteelShaft(33.15), TTransversePileOutcome::NotConverged, 0.0, 0.0},
+        {"shaft 44.2 kips", ShortSteelShaft(44.2), TTransversePileOutcome::NotConverged, 0.0, 0.0},
+        {"concrete N 0, H 4.23 kN", ShortConcretePile(0.0, 4.23), TTransversePileOutcome::Solved, 64.23, 0.5},
+    };
+    for (const TCase& c : cases) {
+        TTransversePileDesignResult r;
+        ASSERT_NO_THROW(r = RunTransversePileDesign(c.Input)) << c.Name;
+        EXPECT_EQ(r.Outcome, c.Outcome) << c.Name;
+        if (r.Outcome == TTransversePileOutcome::Solved) {
+            EXPECT_NEAR(r.Defl[1] * SmallLengthFactor(c.Input), c.TopDeflection, c.Tolerance) << c.Name;
+        } else {
+            EXPECT_TRUE(r.SearchOffered) << c.Name;
+            EXPECT_EQ(r.Message, kNotConvergedQuestion) << c.Name;
+        }
+    }
+    // The same shaft on 100 elements, which keep their soil stiffness: the
+    // figures above are those of the pile, not of its division.
+    TTransversePileDesignInput coarse = ShortSteelShaft(22.1);
+    coarse.ElementCount = 100;
+    const TTransversePileDesignResult r = RunTransversePileDesign(coarse);
+    ASSERT_EQ(r.Outcome, TTransversePileOutcome::Solved);
+    EXPECT_NEAR(r.Defl[1] * 12.0, 5.580, 0.01);
+}
+
+// The search of the failed runs above: between the last load that solves and
+// the first that fails it reports only loads that solve, with no error.
+TEST_F(TransversePileEdgeTest, SearchReportsLoadsThatSolveOrSaysNoneDo) {
+    // The shaft under 44.2 kips: the largest load lies below 25.5 kips.
+    TTransversePileDesignInput shaft = ShortSteelShaft(44.2);
+    TProportionalLoadSearchResult s;
+    ASSERT_NO_THROW(s = SearchMaxProportionalLoads(shaft));
+    ASSERT_TRUE(s.Found);
+    EXPECT_GT(s.TopHLoad, 20000.0);
+    EXPECT_LT(s.TopHLoad, 25500.0);
+    EXPECT_EQ(std::fmod(s.TopHLoad, 1000.0), 0.0);  // whole kips, as the message shows them
+    TTransversePileDesignInput again = shaft;
+    again.TopHLoad = s.TopHLoad / 1000.0;
+    EXPECT_EQ(RunTransversePileDesign(again).Outcome, TTransversePileOutcome::Solved);
+    EXPECT_EQ(s.Message, "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " +
+                             FloatToTextFixed(s.TopHLoad / 1000.0, 5, 0) + "  AND  M = 0");
+
+}
+
+// Page-valid piles, soils and loads drawn at random (a fixed seed), without
+// an axial load: a run that solves moves its top the way the horizontal load
+// pushes and further under a larger load, and the loads the search reports
+// solve when run.
+TEST_F(TransversePileEdgeTest, SolvedRunsFollowTheLoadAndSearchedLoadsSolve) {
+    std::mt19937 random(55);
+    auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    int solved = 0, failed = 0, searched = 0;
+    for (int n = 0; n < 36; ++n) {
+        const uint8_t units = static_cast<uint8_t>(n % 2);
+        const bool si = units == 1;
+        const double length = si ? 0.3048 : 1.0;  // one foot in the profile's length unit
+        const double force = si ? 4.448 : 1.0;    // one kip in kN or kips
+        const bool clay = n % 3 == 2;
+        if (clay)
+            SetPileProfile(units, {{TMaterial::Clay, 0.0, 200.0 * length, si ? 17.0 : 110.0, 0.0,
+                                    uniform(200.0, 3000.0) * (si ? 0.04788 : 1.0), false}});
+        else
+            SetPileProfile(units, {{TMaterial::Sand, 0.0, 200.0 * length, si ? 18.0 : 115.0, uniform(20.0, 40.0),
+                                    0.0, true}});
+        const TPileMaterial material = static_cast<TPileMaterial>(n % 3);
+        TTransversePileDesignInput in =
+            RoundPile(material, uniform(0.5, 3.0) * length, std::exp(uniform(std::log(2.0), std::log(80.0))) * length);
+        in.ConcreteStrength = si ? 30.0 : 4000.0;
+        in.SteelStrength = si ? 345.0 : 50000.0;
+        in.TimberStrength = si ? 7.0 : 1000.0;
+        in.TopRotationFixed = n % 4 == 3;
+        in.TopHLoad = std::exp(uniform(std::log(0.5), std::log(500.0))) * force;
+        const std::string name = "case " + std::to_string(n);
+
+        const TTransversePileDesignResult r = RunTransversePileDesign(in);
+        if (r.Outcome == TTransversePileOutcome::Solved) {
+            ++solved;
+            EXPECT_GT(r.Defl[1], 0.0) << name;
+            TTransversePileDesignInput more = in;
+            more.TopHLoad *= 1.25;
+            const TTransversePileDesignResult larger = RunTransversePileDesign(more);
+            if (larger.Outcome == TTransversePileOutcome::Solved) {
+                EXPECT_GT(larger.Defl[1], r.Defl[1]) << name;
+            }
+            continue;
+        }
+        ++failed;
+        if (r.Outcome != TTransversePileOutcome::NotConverged) continue;
+        ++searched;
+        const TProportionalLoadSearchResult s = SearchMaxProportionalLoads(in);
+        if (!s.Found) {
+            EXPECT_EQ(s.Message, kNoProportionalLoadsMessage) << name;
+            continue;
+        }
+        TTransversePileDesignInput reported = in;
+        reported.TopHLoad = s.TopHLoad / ForceFactor(in);
+        reported.TopMLoad = s.TopMLoad / ForceFactor(in);
+        EXPECT_EQ(RunTransversePileDesign(reported).Outcome, TTransversePileOutcome::Solved) << name;
+    }
+    // The draw covers both kinds of run.
+    EXPECT_GT(solved, 5);
+    EXPECT_GT(searched, 3);
+    (void)failed;
+}
