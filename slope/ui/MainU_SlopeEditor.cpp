@@ -10,7 +10,6 @@
 #include "app/PageServices.h"
 
 #include "app/UiText.h"
-#include "model/InputRanges.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -491,7 +490,6 @@ void TSlopePage::BBTNAddPhreaticSurfaceClick() {
 
 void TSlopePage::BBTNAddSlopeSurfaceLoadClick() {
     if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforeLoadMessage);
-    RequireRoomForOneMore(TSlopeCount::scSurfaceLoads, static_cast<int>(SlopeSurfaceLoads.size()));
     if (Services_.HintsShown())
         platform::MessageDlg(QStringLiteral("MOVE YOUR MOUSE TO THE STARTING POINT OF THE SURFACE LOAD. CLICK AND DRAG "
                                             "TO THE ENDING POINT OF THE SURFACE LOAD"),
