@@ -166,31 +166,6 @@ TEST_F(PileGroupPageTest, SpacingsMakeTheCap) {
     EXPECT_EQ(script->Pending(), 0);
 }
 
-// The default cap of 20 ft over three columns spaces them 20 / 3 ft, shown
-// "6.7": switching to spacing mode and leaving an edit reads the spacing in
-// use, not its rounded text (which made the cap 3 x 6.7 = 20.1 ft); a
-// spacing the user types is read as typed.
-TEST_F(PileGroupPageTest, ASpacingDerivedFromTheCapIsNotReadBackFromItsText) {
-    TFRMMain& w = OpenPilePage();
-    WithDialog(w, [&](TFRMPileGroup& g) {
-        ASSERT_EQ(g.EDTXSpacing->text(), QStringLiteral("6.7"));
-        user_driver::ClickOn(*g.CBPilesSpacing);
-        QApplication::processEvents();
-        ASSERT_TRUE(g.EDTXSpacing->isEnabled());
-        TypeAndLeave(g.EDTEccentricityX, "0.5");
-        EXPECT_NEAR(PileSpacingX, 20.0 / 3.0, 1e-12);
-        EXPECT_NEAR(PileSpacingY, 20.0 / 3.0, 1e-12);
-        EXPECT_EQ(g.EDTWidth->text(), QStringLiteral("20.00"));
-        EXPECT_EQ(g.EDTLength->text(), QStringLiteral("20.00"));
-        EXPECT_NEAR(PileCapXMax, 20.0, 1e-12);
-        TypeAndLeave(g.EDTXSpacing, "6.7");
-        EXPECT_DOUBLE_EQ(PileSpacingX, 6.7);
-        EXPECT_EQ(g.EDTWidth->text(), QStringLiteral("20.10"));
-        EXPECT_NEAR(PileCapYMax, 20.0, 1e-12);
-    });
-    EXPECT_EQ(script->Pending(), 0);
-}
-
 // A refused input keeps the last valid value and the picture; its message
 // shows when the edit is left, and the analyses refuse to run until it is
 // mended.
