@@ -436,6 +436,10 @@ void THelicalPage::TSHelicalPilesShow() {
     ImHelCompression->setVisible(true);
     ImHelTension->setVisible(false);
     PNLHelixSteelCheck->hide();
+    // The steel checks' grid as it starts: no heading and no plates until a
+    // design fills it.
+    SGRHelixMinThickness->SetRowCount(3);
+    SGRHelixMinThickness->ClearCells();
     HelicalPageFirstShow = false;
 
     TStringGrid* g = SGRHelixData;

@@ -368,7 +368,8 @@ struct NumberCase {
 };
 
 // A text that is no number: the field's message in an error box, and the
-// check ends with the outcome as it was.
+// check ends with no outcome on the sub-page: the figures that stood there
+// belonged to other inputs.
 TEST_F(GravityWallsPageTest, TextsThatAreNoNumberShowTheFieldsMessage) {
     const NumberCase cases[] = {
         {false, "EdtConcrH1", "Please provide a valid number for the concrete wall height H1"},
@@ -386,8 +387,6 @@ TEST_F(GravityWallsPageTest, TextsThatAreNoNumberShowTheFieldsMessage) {
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.Control);
         if (c.Cantilever) ShowCantilever(); else ShowGravity();
-        // Each sub-page shows the outcome of its own check.
-        const QStringList before = Outcome();
         QLineEdit* e = Edit(c.Control);
         const QString old = e->text();
         Type(e, "1..5");
@@ -396,7 +395,7 @@ TEST_F(GravityWallsPageTest, TextsThatAreNoNumberShowTheFieldsMessage) {
         ASSERT_FALSE(script->Shown().empty());
         EXPECT_EQ(script->Shown().back().Text, QString::fromLatin1(c.Message));
         EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error);
-        EXPECT_EQ(Outcome(), before);
+        for (const QString& text : Outcome()) EXPECT_TRUE(text.isEmpty()) << text.toStdString();
         EXPECT_EQ(e->text(), QStringLiteral("1..5"));  // nothing written back
         Type(e, old);
     }
@@ -550,7 +549,7 @@ TEST_F(GravityWallsPageTest, CohesiveBackfillWithCoulombIsRefusedAfterTheInputs)
 }
 
 // Coulomb without a critical wedge (beta 40 > phi 30): the error box, and
-// the outcome keeps its texts. Mononobe-Okabe without a real root: the box,
+// no outcome stands beside the new beta. Mononobe-Okabe without a real root: the box,
 // and the eight outcome edits are emptied.
 TEST_F(GravityWallsPageTest, WedgeWithoutSolutionAndSeismicWithoutRoot) {
     TFRMMain& w = OpenWithSand();
@@ -563,7 +562,7 @@ TEST_F(GravityWallsPageTest, WedgeWithoutSolutionAndSeismicWithoutRoot) {
     Evaluate();
     ASSERT_EQ(script->Shown().size(), 1u);
     EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Error);
-    EXPECT_EQ(Outcome(), before);
+    for (const QString& text : Outcome()) EXPECT_TRUE(text.isEmpty()) << text.toStdString();
 
     // phi - psi - beta < 0: psi = atan(0.5) = 26.6 deg with beta 10 and phi 30.
     Type(w.EdtBackfill2Beta, "10");
