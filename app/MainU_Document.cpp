@@ -37,9 +37,11 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "slope/SlopeInputs.h"
+#include "slope/ui/SlopeFieldEdits.h"
 #include "slope/ui/SlopeGraphPicture.h"
 #include "slope/ui/SlopeOptionDefaults.h"
 #include "walls/ui/GravityWallsClear.h"
+#include "slope/ui/SlopeLimitEdit.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -54,8 +56,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
+#include <QVariant>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -225,69 +230,164 @@ void TFRMMain::ReadData1Click() {
     ReadDocumentFile(ModelFileName(chosen));
 }
 
+void (*DocumentReadStepCheck)(TDocumentReadStep Step) = nullptr;
+
+namespace {
+void Step(TDocumentReadStep step) {
+    if (DocumentReadStepCheck) DocumentReadStepCheck(step);
+}
+
+// Raises what the slope page's read of the section would raise (a drawing
+// limit that cannot be read when the page turns to fill mode and raises the
+// top of the drawing to its middle), and changes nothing.
+void CheckSlopeDataReadable(const TSlopePageControls& page, const TSlopeDocSection& section) {
+    if (!section.FillMode || page.RGCutOrFill->ItemIndex() == 1) return;
+    if (!(SlopeYMax < (SlopeYMax - SlopeYMin) / 2)) return;
+    // The limits as the read applies them: the top raised to the middle (its
+    // edit then shows it), the other three from their edits.
+    TFieldTexts<TSlopeField> texts = SlopeFieldTexts(page);
+    texts[TSlopeField::YMax].reset();
+    ReadSlopeLimits(texts, {SlopeXMin, SlopeXMax, SlopeYMin, (SlopeYMax - SlopeYMin) / 2});
+}
+}  // namespace
+
 void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // The whole file is decoded and checked before anything changes.
     const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument, TFileOrigin::Chosen), MaterialNameCount);
     const TMainSection& s = document.Main;
     // The values derived from the layers are worked out once on trial, with
-    // the program state put back: a document whose layers cannot be taken is
-    // refused here, before the model or a page changes.
+    // the program state put back, and the slope page checks what it would
+    // refuse: a document that cannot be taken is refused here, before the
+    // model or a page changes.
     try {
         TrialApplyMainSection(s, static_cast<std::uint8_t>(s.HasUnitSystem ? s.UnitSystemValue : 0));
+        if (document.HasSlopeSection) CheckSlopeDataReadable(*this, document.Slope);
     } catch (const EProgramError& e) {
         RaiseProgramError(std::string(DamagedDocumentMessage) + " (" + e.what() + ")");
     }
 
-    // The pages' results belong to the data read before: no rerun of them
-    // happens while the document comes in.
-    FoundationPageVisited = false;
-    ShallowPageVisited = false;
-    PilePageVisited = false;
-    ClearPileGroupResults();
-    // The slope model is the document's, or none; no caption of a circle of
-    // the project before stays.
-    BBTNClearSlopeGraphClick();
-    LblFailureCircleXYR->clear();
+    // The steps of the read: the document into the model and the pages.
+    // Restoring: the program's own state put back after a step failed (the
+    // page defaults and label sizes stay as they are).
+    bool finesByCPTWithoutData = false;
+    auto apply = [this, &finesByCPTWithoutData](const TProjectDocument& read, bool Restoring) {
+        const TMainSection& section = read.Main;
+        // The pages' results belong to the data read before: no rerun of them
+        // happens while the document comes in.
+        FoundationPageVisited = false;
+        ShallowPageVisited = false;
+        PilePageVisited = false;
+        ClearPileGroupResults();
+        // The slope model is the document's, or none; no caption of a circle of
+        // the project before stays.
+        BBTNClearSlopeGraphClick();
+        LblFailureCircleXYR->clear();
+        Step(TDocumentReadStep::SlopeCleared);
 
-    // The program takes the document's unit system (US customary when it has
-    // none) before anything of the document goes in: the inputs of the pages
-    // follow it as the unit switch makes them, and the document's values then
-    // go in as stored, with nothing converted after them.
-    const int units = s.HasUnitSystem ? s.UnitSystemValue : 0;
-    platform::SetItemIndex(*RGUnits, units, [this] { RGUnitsClick(); });
-    if (UnitSystem != units) {
-        UnitSystem = static_cast<std::uint8_t>(units);
-        SetLabels();
+        // The program takes the document's unit system (US customary when it has
+        // none) before anything of the document goes in: the inputs of the pages
+        // follow it as the unit switch makes them, and the document's values then
+        // go in as stored, with nothing converted after them.
+        const int units = section.HasUnitSystem ? section.UnitSystemValue : 0;
+        platform::SetItemIndex(*RGUnits, units, [this] { RGUnitsClick(); });
+        if (UnitSystem != units) {
+            UnitSystem = static_cast<std::uint8_t>(units);
+            SetLabels();
+        }
+        Step(TDocumentReadStep::UnitsSwitched);
+
+        // The document into the model, then the site-data pages from the model,
+        // the Geotechnical Data page shown.
+        const TMainSectionDerived derived = ApplyMainSection(section, TLayerTable::New);
+        Step(TDocumentReadStep::LayersApplied);
+        platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
+        PNLLayers->hide();
+        SelectPage(pgGeotechnicalData);
+        SelectPileSubPage(PileSubPage::Axial);
+        RefreshSiteDataPages(section, derived, DocumentRefresh);
+        Step(TDocumentReadStep::PagesRefreshed);
+        if (read.HasSlopeSection) ReadSlopeData(read.Slope);
+        Step(TDocumentReadStep::SlopeRead);
+        if (!Restoring) {
+            const TScopedValue quiet(EditHandlersActive, false);
+            WriteDocumentPageDefaults();
+            LayerLabelFontSize = 11;
+            GradeLabelFontSize = 11;
+            ZoomFontSize = 22;
+        }
+        Step(TDocumentReadStep::PageDefaultsWritten);
+        FoundationPageVisited = false;
+        ShallowPageVisited = false;
+        PilePageVisited = false;
+        ClearPileGroupResults();
+        if (LayerCount <= 10) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
+        finesByCPTWithoutData = derived.FinesByCPTWithoutData;
+        Step(TDocumentReadStep::Done);
+    };
+
+    // What the program holds, put back whole should a later step fail: the
+    // model as a document, the file name, the caption, the modified flag and
+    // the page shown. Exit then never saves one document's data under
+    // another's name.
+    TProjectDocument before;
+    bool restorable = true;
+    try {
+        before = CaptureDocument(true);
+    } catch (const EProgramError&) {
+        restorable = false;
     }
-
-    // The document into the model, then the site-data pages from the model,
-    // the Geotechnical Data page shown.
-    const TMainSectionDerived derived = ApplyMainSection(s, TLayerTable::New);
-    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
-    PNLLayers->hide();
-    SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(PileSubPage::Axial);
-    RefreshSiteDataPages(s, derived, DocumentRefresh);
-    if (document.HasSlopeSection) ReadSlopeData(document.Slope);
-    {
-        const TScopedValue quiet(EditHandlersActive, false);
-        WriteDocumentPageDefaults();
+    const std::string fileBefore = CurrentDataFile;
+    const QString titleBefore = windowTitle();
+    const bool modifiedBefore = DataModified;
+    const int pageBefore = CurrentPage();
+    const std::array<bool, 3> visitedBefore = {FoundationPageVisited, ShallowPageVisited, PilePageVisited};
+    const std::array<double, 6> windowBefore = {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax, SlopeXRange, SlopeYRange};
+    const bool spacingStaleBefore = SlopeGridSpacingStale;
+    std::vector<std::pair<QString, QVariant>> limitEditsBefore;
+    for (TSlopeField f : {TSlopeField::XMin, TSlopeField::XMax, TSlopeField::YMin, TSlopeField::YMax}) {
+        const QLineEdit& e = SlopeFieldEdit(*this, f);
+        limitEditsBefore.emplace_back(e.text(), e.property(slope_limits::kShownProperty));
     }
-    LayerLabelFontSize = 11;
-    GradeLabelFontSize = 11;
-    ZoomFontSize = 22;
-
+    try {
+        apply(document, false);
+    } catch (...) {
+        if (restorable) {
+            const TScopedValue noStepCheck(DocumentReadStepCheck, nullptr);
+            try {
+                apply(before, true);
+            } catch (...) {
+            }
+        }
+        CurrentDataFile = fileBefore;
+        setWindowTitle(titleBefore);
+        DataModified = modifiedBefore;
+        SelectPage(pageBefore);
+        FoundationPageVisited = visitedBefore[0];
+        ShallowPageVisited = visitedBefore[1];
+        PilePageVisited = visitedBefore[2];
+        SlopeXMin = windowBefore[0];
+        SlopeXMax = windowBefore[1];
+        SlopeYMin = windowBefore[2];
+        SlopeYMax = windowBefore[3];
+        SlopeXRange = windowBefore[4];
+        SlopeYRange = windowBefore[5];
+        SlopeGridSpacingStale = spacingStaleBefore;
+        std::size_t k = 0;
+        for (TSlopeField f : {TSlopeField::XMin, TSlopeField::XMax, TSlopeField::YMin, TSlopeField::YMax}) {
+            QLineEdit& e = SlopeFieldEdit(*this, f);
+            const QSignalBlocker quiet(&e);
+            e.setText(limitEditsBefore[k].first);
+            e.setProperty(slope_limits::kShownProperty, limitEditsBefore[k].second);
+            ++k;
+        }
+        throw;
+    }
     CurrentDataFile = FileName;
     ShowDocumentCaption(FileName);
-    FoundationPageVisited = false;
-    ShallowPageVisited = false;
-    PilePageVisited = false;
-    ClearPileGroupResults();
-    if (LayerCount <= 10) platform::SetChecked(*CBShowLayers, true, [this] { CBShowLayersClick(); });
     DataModified = false;
     // The undrained strength the document asked for cannot be had: the user
     // is told that the SPT data stand in for it.
-    if (derived.FinesByCPTWithoutData) platform::ShowErrorMessage(QString::fromLatin1(kNoCPTDataMessage));
+    if (finesByCPTWithoutData) platform::ShowErrorMessage(QString::fromLatin1(kNoCPTDataMessage));
 }
 
 void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDerived& derived,

@@ -13,6 +13,7 @@
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
+#include "model/InputRanges.h"
 #include "model/SoilProfileRules.h"
 #include "model/CPTLayering.h"
 #include "model/LayerThickness.h"
@@ -118,6 +119,9 @@ void TFRMMain::SGrdPropertiesDataInput() {
         case layer_grid::StartDepth:
             if (shows(true, L.StartDepth, 2)) break;
             if (ParseTypedReal(text, v) && refused(DepthRangeProblem("START DEPTH", v, UnitSystem))) break;
+            // Layer 1 starts at the ground surface (a deeper layer that does
+            // not meet the one above leaves the profile not complete).
+            if (layer == 1 && ParseTypedReal(text, v) && refused(LayerStartProblem(1, v, 0.0, UnitSystem))) break;
             if (ParseTypedReal(text, v)) {
                 L.StartDepth = v;
                 g->SetCells(layer_grid::StartDepth, row, text);
@@ -130,6 +134,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
         case layer_grid::EndDepth:
             if (shows(true, L.EndDepth, 2)) break;
             if (ParseTypedReal(text, v) && refused(DepthRangeProblem("END DEPTH", v, UnitSystem))) break;
+
             if (ParseTypedReal(text, v)) {
                 L.EndDepth = v;
                 if (v > L.StartDepth)
@@ -289,7 +294,8 @@ void TFRMMain::DepthChaining(int layer) {
     TLayer& L = Layers[static_cast<std::size_t>(layer)];
     const QString start = g->Cells(layer_grid::StartDepth, row);
     const bool shown = ShowsStoredValue(start, L.StartDepth, 15, 2) || ShowsStoredValue(start, L.StartDepth, 6, 2);
-    if (!shown && ParseTypedReal(start, v) && DepthRangeProblem("START DEPTH", v, UnitSystem).empty())
+    if (!shown && ParseTypedReal(start, v) && DepthRangeProblem("START DEPTH", v, UnitSystem).empty() &&
+        (layer != 1 || LayerStartProblem(1, v, 0.0, UnitSystem).empty()))
         L.StartDepth = v;
 }
 

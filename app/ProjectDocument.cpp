@@ -25,8 +25,6 @@ constexpr std::size_t kFillLineHead = 12;
 constexpr std::size_t kPointBytes = 16;
 constexpr std::size_t kLoadBytes = 60;
 constexpr std::size_t kFillBytes = 48;
-// The least distance in X between two phreatic points (length units).
-constexpr double kLeastPhreaticSpacing = 1e-6;
 constexpr int32_t kLargestLoadOrientation = static_cast<int32_t>(TSlopeLoadOrientation::sloAngle);
 
 // The damaged-document message with what is wrong in brackets.
@@ -48,9 +46,6 @@ std::size_t CheckedCount(TByteReader& r, std::size_t itemBytes, int32_t most, co
     return static_cast<std::size_t>(n);
 }
 
-// Finite and within [low, high], high with the margin of a unit conversion.
-bool Inside(double v, double low, double high) { return WithinRange(v, low, high); }
-
 std::string OutOfRange(const std::string& what, double v) {
     std::string text = what;
     if (std::isfinite(v)) text += " (" + FloatToTextFixed(v, 15, 2) + ")";
@@ -64,8 +59,8 @@ constexpr int32_t kNoItemChosen = 255;
 bool ChoiceInList(int32_t item, int32_t items) { return (item >= 0 && item < items) || item == kNoItemChosen; }
 
 // The first problem of the main section beyond the layer values: the SPT
-// choices and factors, the factor of safety and the order of the layers.
-std::string MainSectionProblem(const TMainSection& m) {
+// choices and factors and the factor of safety.
+std::string MainSectionProblem(const TMainSection& m, uint8_t units) {
     if (m.SPTAvailable) {
         const std::pair<const char*, std::pair<int32_t, int32_t>> choices[] = {
             {"THE TYPE OF SPT DATA", {m.SPT.SPTType, 3}},      {"THE SPT HAMMER", {m.SPT.EnergyEquipment, 4}},
@@ -73,27 +68,19 @@ std::string MainSectionProblem(const TMainSection& m) {
             {"THE ROD LENGTH", {m.SPT.RodLength, 5}}};
         for (const auto& [name, choice] : choices)
             if (!ChoiceInList(choice.first, choice.second)) return std::string(name) + " IS NONE OF ITS CHOICES";
-        const std::pair<const char*, const std::string*> factors[] = {
-            {"CE", &m.SPT.CE}, {"CB", &m.SPT.CB}, {"CS", &m.SPT.CS}, {"CR", &m.SPT.CR}};
-        for (const auto& [name, text] : factors) {
+        const std::pair<const TInputRange*, const std::string*> factors[] = {{&input_range::SPTFactorCE, &m.SPT.CE},
+                                                                             {&input_range::SPTFactorCB, &m.SPT.CB},
+                                                                             {&input_range::SPTFactorCS, &m.SPT.CS},
+                                                                             {&input_range::SPTFactorCR, &m.SPT.CR}};
+        for (const auto& [range, text] : factors) {
             double value = 0;
             if (!TryTextToFloat(NormalizeDecimalSeparator(*text), value))
-                return std::string("THE SPT FACTOR ") + name + " (" + *text + ") IS NOT A NUMBER";
-            if (!(value > 0.0) || !Inside(value, 0.0, MaxSPTFactor))
-                return std::string("THE SPT FACTOR ") + name + " (" + *text + ") MUST BE ABOVE 0 AND AT MOST 2";
+                return std::string(range->What) + " (" + *text + ") IS NOT A NUMBER";
+            if (std::string p = RangeProblem(*range, value, units); !p.empty()) return p;
         }
     }
-    if (m.HasFactorOfSafety && !(m.FactorOfSafety > 0.0 && Inside(m.FactorOfSafety, 0.0, MaxDocumentFactorOfSafety)))
-        return OutOfRange("THE FACTOR OF SAFETY", m.FactorOfSafety);
-    // Each layer starts where the one above ends (an end depth of 0 is one
-    // not given yet).
-    for (std::size_t i = 1; i < m.LayerBlocks.size(); ++i) {
-        const TLayer& above = m.LayerBlocks[i - 1];
-        const TLayer& L = m.LayerBlocks[i];
-        if (above.EndDepth != 0.0 && !SameFloat(L.StartDepth, above.EndDepth))
-            return "LAYER " + std::to_string(i + 1) + " DOES NOT START WHERE LAYER " + std::to_string(i) + " ENDS";
-        if (above.EndDepth == 0.0 && L.EndDepth != 0.0)
-            return "LAYER " + std::to_string(i) + " HAS NO END DEPTH BUT A LAYER BELOW IT HAS ONE";
+    if (m.HasFactorOfSafety) {
+        if (std::string p = RangeProblem(input_range::FactorOfSafety, m.FactorOfSafety, units); !p.empty()) return p;
     }
     return {};
 }
@@ -247,6 +234,8 @@ TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std:
 }
 
 std::vector<std::uint8_t> EncodeProjectDocument(const TProjectDocument& d) {
+    if (const std::string problem = DocumentProblem(d); !problem.empty())
+        RaiseProgramError(UnsavableDocumentPrefix + problem);
     std::vector<std::uint8_t> bytes = EncodeMainSection(d.Main, d.Main.StrengthsPresent);
     if (d.HasSlopeSection) {
         const std::vector<std::uint8_t> slope = EncodeSlopeSection(d.Slope);
@@ -264,73 +253,100 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
     }
     if (d.Main.LayerCount < 1) Refuse("THE DOCUMENT HOLDS NO LAYER");
     if (d.Main.LayerCount > MaxDocumentLayers) Refuse("MORE THAN 200 LAYERS");
-    if (d.Main.HasUnitSystem && d.Main.UnitSystemValue != 0 && d.Main.UnitSystemValue != 1)
-        Refuse("UNKNOWN UNIT SYSTEM");
     // Every document this program writes ends its main section with the
     // unit system and the factor of safety: one that stops before them, or
-    // inside the factor, was cut short.
+    // inside the factor, was cut short. A value after the factor of safety
+    // that is 0 or negative, and one after the strengths that is not the
+    // slope marker, are ignored.
     if (!d.Main.HasUnitSystem || !d.Main.HasFactorOfSafety) Refuse("THE FILE ENDS INSIDE ITS MAIN SECTION");
-    if (d.Main.HasValueAfterFS && !d.Main.HasSlopeSection && !d.Main.StrengthsPresent)
-        Refuse("UNKNOWN SECTION AFTER THE FACTOR OF SAFETY");
-    if (d.Main.HasValueAfterStrengths && !d.Main.HasSlopeSection) Refuse("UNKNOWN SECTION AFTER THE STRENGTHS");
-    if (const std::string problem = MainSectionProblem(d.Main); !problem.empty()) Refuse(problem);
     for (const TLayer& layer : d.Main.LayerBlocks)
         if (layer.MaterialIndex < 0 || layer.MaterialIndex > materialCount) Refuse("A LAYER HAS AN UNKNOWN MATERIAL");
-    // Every layer value is one the pages accept, in the document's unit system.
-    std::vector<TStoredStrengths> strengths;
-    if (d.Main.StrengthsPresent)
-        for (const TLayerStrengths& t : d.Main.Strengths)
-            strengths.push_back({t.cohesion, t.FrictionAngle, t.OCR, t.Cc, t.Cr});
-    const uint8_t units = d.Main.HasUnitSystem ? static_cast<uint8_t>(d.Main.UnitSystemValue) : 0;
-    const std::string problem =
-        StoredLayersProblem(d.Main.LayerBlocks, strengths, d.Main.WaterTableDefined, d.Main.WaterTableDepth, units);
-    if (!problem.empty()) Refuse(problem);
     if (d.Main.HasSlopeSection) {
         d.HasSlopeSection = true;
         d.Slope = DecodeSlopeSection(bytes, d.Main.SlopeSectionOffset, materialCount);
-        if (const std::string slope = SlopeSectionProblem(d.Slope, units); !slope.empty()) Refuse(slope);
     }
+    if (const std::string problem = DocumentProblem(d); !problem.empty()) Refuse(problem);
     return d;
 }
 
-double MaxSlopeCoordinate(uint8_t Units) {
-    return Units == 1 ? MaxSlopeCoordinateMetres : MaxSlopeCoordinateMetres * UnitConversionFactorsInto(0).Length;
+std::string DocumentProblem(const TProjectDocument& d) {
+    const TMainSection& m = d.Main;
+    if (m.LayerCount < 1 || static_cast<std::size_t>(m.LayerCount) != m.LayerBlocks.size())
+        return "THE DOCUMENT HOLDS NO LAYER, OR FEWER THAN ITS COUNT";
+    if (m.LayerCount > MaxDocumentLayers) return "MORE THAN " + std::to_string(MaxDocumentLayers) + " LAYERS";
+    if (m.HasUnitSystem && m.UnitSystemValue != 0 && m.UnitSystemValue != 1) return "UNKNOWN UNIT SYSTEM";
+    if (m.StrengthsPresent && m.Strengths.size() != m.LayerBlocks.size())
+        return "THE TYPED STRENGTHS DO NOT MATCH THE LAYERS";
+    const uint8_t units = m.HasUnitSystem ? static_cast<uint8_t>(m.UnitSystemValue) : 0;
+    if (const std::string problem = MainSectionProblem(m, units); !problem.empty()) return problem;
+    // Every layer value is one the pages accept, in the document's unit system.
+    std::vector<TStoredStrengths> strengths;
+    if (m.StrengthsPresent)
+        for (const TLayerStrengths& t : m.Strengths) strengths.push_back({t.cohesion, t.FrictionAngle, t.OCR, t.Cc, t.Cr});
+    if (const std::string problem =
+            StoredLayersProblem(m.LayerBlocks, strengths, m.WaterTableDefined, m.WaterTableDepth, units);
+        !problem.empty())
+        return problem;
+    if (d.HasSlopeSection) return SlopeSectionProblem(d.Slope, units);
+    return {};
 }
 
 std::string SlopeSectionProblem(const TSlopeDocSection& s, uint8_t Units) {
-    const double far = MaxSlopeCoordinate(Units);
-    auto pointOutside = [far](const tD2Point& p) { return !Inside(p.X, -far, far) || !Inside(p.Y, -far, far); };
-    for (std::size_t i = 0; i < s.Lines.size(); ++i)
-        for (const tD2Point& p : s.Lines[i].Points)
-            if (pointOutside(p)) return "A POINT OF SLOPE LINE " + std::to_string(i + 1) + " IS OUTSIDE ITS RANGE";
-    for (const tD2Point& p : s.PhreaticPoints)
-        if (pointOutside(p)) return "A PHREATIC POINT IS OUTSIDE ITS RANGE";
-    // The curve through the phreatic points needs them apart in X: points
-    // closer than kLeastPhreaticSpacing would give it slopes beyond any number.
-    std::vector<double> xs;
-    for (const tD2Point& p : s.PhreaticPoints) xs.push_back(p.X);
-    std::sort(xs.begin(), xs.end());
-    for (std::size_t i = 1; i < xs.size(); ++i)
-        if (xs[i] - xs[i - 1] < kLeastPhreaticSpacing) return "TWO PHREATIC POINTS SHARE AN X-COORDINATE";
-    const double q = MaxCohesion(Units);
-    constexpr double kTurn = 2.0 * std::numbers::pi;
+    namespace ir = input_range;
+    if (s.Lines.size() > static_cast<std::size_t>(MaxSlopeLines)) return SlopeCountMessage(TSlopeCount::scLines);
+    if (s.PhreaticPoints.size() > static_cast<std::size_t>(MaxPhreaticPoints))
+        return SlopeCountMessage(TSlopeCount::scPhreaticPoints);
+    if (s.Loads.size() > static_cast<std::size_t>(MaxSurfaceLoads)) return SlopeCountMessage(TSlopeCount::scSurfaceLoads);
+    if (s.Fills.size() > static_cast<std::size_t>(MaxSlopeLines)) return SlopeCountMessage(TSlopeCount::scLines);
+    auto pointProblem = [Units](const tD2Point& p) {
+        std::string problem = RangeProblem(ir::SlopeCoordinate, p.X, Units);
+        if (problem.empty()) problem = RangeProblem(ir::SlopeCoordinate, p.Y, Units);
+        return problem;
+    };
+    for (std::size_t i = 0; i < s.Lines.size(); ++i) {
+        const TStoredSlopeLine& line = s.Lines[i];
+        const std::string what = "SLOPE LINE " + std::to_string(i + 1) + ": ";
+        if (line.Points.size() > static_cast<std::size_t>(MaxSlopeLinePoints))
+            return what + SlopeCountMessage(TSlopeCount::scLinePoints);
+        // A fill stands on an earlier line of the section: 0 .. n.
+        if (s.FillMode)
+            for (int32_t base : {line.FirstPointBase, line.LastPointBase})
+                if (base < 0 || static_cast<std::size_t>(base) > s.Lines.size())
+                    return what + "A FILL STANDS ON A LINE THAT DOES NOT EXIST";
+        for (const tD2Point& p : line.Points)
+            if (const std::string problem = pointProblem(p); !problem.empty()) return what + problem;
+    }
+    for (std::size_t i = 0; i < s.PhreaticPoints.size(); ++i) {
+        const tD2Point& p = s.PhreaticPoints[i];
+        if (const std::string problem = pointProblem(p); !problem.empty()) return "A PHREATIC POINT: " + problem;
+        // The curve through the phreatic points takes them in increasing X,
+        // apart: as the page keeps them.
+        if (i > 0 && !(p.X - s.PhreaticPoints[i - 1].X >= LeastPhreaticSpacing))
+            return "THE PHREATIC POINTS ARE NOT IN INCREASING X, " + FloatToTextGeneral(LeastPhreaticSpacing, 15, 0) +
+                   " OR MORE APART";
+    }
     for (std::size_t i = 0; i < s.Loads.size(); ++i) {
         const TStoredSurfaceLoad& load = s.Loads[i];
-        const std::string what = "SURFACE LOAD " + std::to_string(i + 1);
-        if (pointOutside(load.Start) || pointOutside(load.End)) return what + ": A POINT IS OUTSIDE ITS RANGE";
-        if (!Inside(load.QStart, -q, q)) return OutOfRange(what + ": THE START INTENSITY", load.QStart);
-        if (!Inside(load.QEnd, -q, q)) return OutOfRange(what + ": THE END INTENSITY", load.QEnd);
-        if (!Inside(load.OrientationAngle, -kTurn, kTurn)) return OutOfRange(what + ": THE ANGLE", load.OrientationAngle);
+        const std::string what = "SURFACE LOAD " + std::to_string(i + 1) + ": ";
+        std::string problem = pointProblem(load.Start);
+        if (problem.empty()) problem = pointProblem(load.End);
+        if (problem.empty()) problem = RangeProblem(ir::SurfaceLoadIntensity, load.QStart, Units);
+        if (problem.empty()) problem = RangeProblem(ir::SurfaceLoadIntensity, load.QEnd, Units);
+        if (problem.empty() && std::isfinite(load.OrientationAngle))
+            problem = RangeProblem(ir::SurfaceLoadAngle, RadiansToDegrees(load.OrientationAngle), Units);
+        if (problem.empty() && !std::isfinite(load.OrientationAngle)) problem = OutOfRange("THE ANGLE", load.OrientationAngle);
+        if (!problem.empty()) return what + problem;
     }
-    const double gamma = MaxLayerUnitWeight(Units);
     for (std::size_t j = 0; j < s.Fills.size(); ++j) {
         const TStoredFill& f = s.Fills[j];
-        const std::string what = "FILL " + std::to_string(j + 1);
-        for (double w : {f.TotalUnitWeight, f.UnitWeight, f.SaturatedUnitWeight})
-            if (!Inside(w, 0.0, gamma)) return OutOfRange(what + ": A UNIT WEIGHT", w);
-        if (!Inside(f.cohesion, 0.0, MaxCohesion(Units))) return OutOfRange(what + ": THE COHESION", f.cohesion);
-        if (!Inside(f.FrictionAngle, 0.0, FrictionAngleLimit) || f.FrictionAngle >= FrictionAngleLimit)
-            return OutOfRange(what + ": THE FRICTION ANGLE", f.FrictionAngle);
+        const std::string what = "FILL " + std::to_string(j + 1) + ": ";
+        if (f.StrengthMethod != 0) return what + "UNKNOWN STRENGTH METHOD";
+        std::string problem = RangeProblem(ir::FillUnitWeight, f.TotalUnitWeight, Units);
+        if (problem.empty()) problem = RangeProblem(ir::FillUnitWeight, f.UnitWeight, Units);
+        if (problem.empty()) problem = RangeProblem(ir::FillSaturatedUnitWeight, f.SaturatedUnitWeight, Units);
+        if (problem.empty()) problem = RangeProblem(ir::FillCohesion, f.cohesion, Units);
+        if (problem.empty()) problem = RangeProblem(ir::FillFrictionAngle, f.FrictionAngle, Units);
+        if (!problem.empty()) return what + problem;
     }
     if (s.SeismicIncluded) {
         const std::pair<TSeismicField, double> seismic[] = {{TSeismicField::HorizontalPGA, s.PGAh},
@@ -339,7 +355,7 @@ std::string SlopeSectionProblem(const TSlopeDocSection& s, uint8_t Units) {
                                                             {TSeismicField::ResidualFriction, s.ResidualFrictionRatio},
                                                             {TSeismicField::ResidualCohesion, s.ResidualCohesionRatio}};
         for (const auto& [field, v] : seismic)
-            if (!Inside(v, 0.0, SeismicFieldMaximum(field))) return OutOfRange(SeismicFieldMessage(field), v);
+            if (!WithinRange(v, 0.0, SeismicFieldMaximum(field))) return OutOfRange(SeismicFieldMessage(field), v);
     }
     return {};
 }

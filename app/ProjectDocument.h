@@ -14,6 +14,7 @@
 // quasi-static ratio and the two residual ratios; then the face of a fill
 // slope (0 left, 1 right), which older documents lack.
 #include "app/LayerSnapshot.h"
+#include "model/InputRanges.h"
 #include "model/Globals.h"
 
 #include <cstddef>
@@ -69,6 +70,9 @@ struct TProjectDocument {
 inline constexpr const char* DamagedDocumentMessage =
     "THIS FILE IS NOT A STRATAVON DATA DOCUMENT OR IT IS DAMAGED; NOTHING WAS READ";
 
+// The beginning of the message of a refused save.
+inline constexpr const char* UnsavableDocumentPrefix = "THE DOCUMENT CANNOT BE SAVED: ";
+
 // Encodes the slope section from the marker -1326 to the fill face.
 std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeDocSection& section);
 
@@ -81,49 +85,41 @@ std::vector<std::uint8_t> EncodeSlopeSection(const TSlopeDocSection& section);
 TSlopeDocSection DecodeSlopeSection(const std::vector<std::uint8_t>& bytes, std::size_t offset, int materialCount);
 
 // Encodes a whole document: the main section, with the strengths when the
-// main section carries them, then the slope section when there is one.
+// main section carries them, then the slope section when there is one. A
+// document that DocumentProblem finds fault with is refused with
+// "THE DOCUMENT CANNOT BE SAVED: " and the problem, and nothing is encoded,
+// so no caller writes a document that the reader refuses.
 std::vector<std::uint8_t> EncodeProjectDocument(const TProjectDocument& document);
 
 // Decodes and checks a whole document against the materials table of
-// `materialCount` entries: the layer count (at most MaxDocumentLayers), the
-// unit system, every layer's material index, every layer value against the
-// ranges the pages accept (StoredLayersProblem of model/SoilProfileRules.h)
-// and every count of the slope section. Raises EProgramError with DamagedDocumentMessage, followed by what
+// `materialCount` entries: its structure, every layer's and fill's material
+// index, and DocumentProblem. Raises EProgramError with DamagedDocumentMessage, followed by what
 // was found, for any fault.
 TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, int materialCount);
 
 // The largest number of layers a document may hold.
 inline constexpr int32_t MaxDocumentLayers = 200;
 
-// The most a slope section may hold: slope lines (in fill mode one per fill),
-// points of one slope line, phreatic points and surface loads. A circle
-// search walks every point and load for every slice, so the counts bound the
-// work of each search; a section beyond them is refused as damaged.
-inline constexpr int32_t MaxSlopeLines = 100;
-inline constexpr int32_t MaxSlopeLinePoints = 1000;
-inline constexpr int32_t MaxPhreaticPoints = 1000;
-inline constexpr int32_t MaxSurfaceLoads = 100;
+// The first value of a document that a page does not take or an analysis
+// would refuse, in the document's unit system, naming the value; empty for a
+// sound document. The one check of the encoding (a save) and the reading:
+//  - 1 .. MaxDocumentLayers layers, the unit system 0 or 1, one strength
+//    record per layer when strengths are present;
+//  - the SPT choices within their lists and the SPT factors, the factor of
+//    safety, the slope coordinates, load intensities and angles and the
+//    fills within their ranges (model/InputRanges.h), the seismic values
+//    within the page's ranges (slope/SlopeInputs.h) when seismic loads are
+//    included;
+//  - the layer values within the ranges of model/SoilProfileRules.h
+//    (StoredLayersProblem: layer 1 starts at 0, each layer starts where a
+//    given end above it lies, the typed OCR of a silt, clay or organic layer
+//    1 .. 100);
+//  - the counts of the slope section within their bounds, each fill base an
+//    earlier line, the phreatic points in increasing X at least
+//    LeastPhreaticSpacing apart.
+std::string DocumentProblem(const TProjectDocument& Document);
 
-// Coordinates of the slope model: within 100 km (328 084 ft) of the origin.
-inline constexpr double MaxSlopeCoordinateMetres = 100000.0;
-double MaxSlopeCoordinate(uint8_t Units);
-
-// The SPT correction factors a document may carry: above 0, at most 2 (an
-// energy ratio of 100 % gives C_E = 1.67; C_B, C_S and C_R stay below 1.3).
-inline constexpr double MaxSPTFactor = 2.0;
-// The factor of safety of shallow foundations: above 0, at most 100, as the
-// footing design takes it.
-inline constexpr double MaxDocumentFactorOfSafety = 100.0;
-
-// The first value of a decoded slope section that the slope page does not
-// take, in the document's unit system: coordinates within
-// MaxSlopeCoordinate, surface load intensities within the cohesion bound of
-// model/SoilProfileRules.h and their angle within one turn, phreatic
-// points at least 1e-6 apart in X, fill unit
-// weights 0 .. the layer bound, fill cohesion 0 .. its bound and friction
-// angle 0 <= phi < 90, the peak ground accelerations and ratios within the
-// page's seismic ranges (slope/SlopeInputs.h). Empty when every value is
-// one the page takes.
+// The slope section's part of DocumentProblem.
 std::string SlopeSectionProblem(const TSlopeDocSection& Section, uint8_t Units);
 
 // The slope model of the program as a slope section: the lines, phreatic
@@ -140,3 +136,10 @@ void ApplySlopeSection(const TSlopeDocSection& section);
 
 // Whether the model holds slope data worth keeping in the document.
 bool SlopeModelHasData();
+
+// The steps of a document read after its checks, in their order. A test sets
+// DocumentReadStepCheck to make a step fail (it raises); the read then puts
+// the program back as it was before it began.
+enum class TDocumentReadStep { SlopeCleared, UnitsSwitched, LayersApplied, PagesRefreshed, SlopeRead,
+                               PageDefaultsWritten, Done };
+extern void (*DocumentReadStepCheck)(TDocumentReadStep Step);

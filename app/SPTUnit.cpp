@@ -9,6 +9,7 @@
 #include "app/controls/ZKLabel.h"
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
+#include "model/InputRanges.h"
 #include "model/NumberText.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
@@ -30,6 +31,7 @@
 #include <QWindow>
 
 #include <array>
+#include <utility>
 
 TSPTForm* SPTForm = nullptr;
 std::function<void()> SPTFactorsChanged;
@@ -226,6 +228,13 @@ bool TSPTForm::ParseBox(QLineEdit* box, const char* term, double& factor) {
         platform::ShowMessage(QStringLiteral("Term %1 must be a valid real number").arg(QLatin1String(term)));
         return false;
     }
+    // A factor outside its range is not stored; closing the window refuses it
+    // with the range's message (while it is typed, "0" may become "0.9").
+    const TInputRange& range = box == EdtCE   ? input_range::SPTFactorCE
+                               : box == EDTCB ? input_range::SPTFactorCB
+                               : box == EDTCS ? input_range::SPTFactorCS
+                                              : input_range::SPTFactorCR;
+    if (!InRange(range, value, UnitSystem)) return false;
     factor = value;
     return true;
 }
@@ -281,10 +290,22 @@ void TSPTForm::FormShow() {
 }
 
 void TSPTForm::FormClose() {
-    SPTFactorCE = StrToFloatEitherSeparator(S(EdtCE->text()));
-    SPTFactorCB = StrToFloatEitherSeparator(S(EDTCB->text()));
-    SPTFactorCS = StrToFloatEitherSeparator(S(EDTCS->text()));
-    SPTFactorCR = StrToFloatEitherSeparator(S(EDTCR->text()));
+    // Every factor is read and checked against its range before any is
+    // stored: a refused close leaves the window open and the factors as they
+    // were.
+    const std::pair<QLineEdit*, const TInputRange*> boxes[] = {{EdtCE, &input_range::SPTFactorCE},
+                                                               {EDTCB, &input_range::SPTFactorCB},
+                                                               {EDTCS, &input_range::SPTFactorCS},
+                                                               {EDTCR, &input_range::SPTFactorCR}};
+    std::array<double, 4> factors{};
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        factors[i] = StrToFloatEitherSeparator(S(boxes[i].first->text()));
+        RequireInRange(*boxes[i].second, factors[i], UnitSystem);
+    }
+    SPTFactorCE = factors[0];
+    SPTFactorCB = factors[1];
+    SPTFactorCS = factors[2];
+    SPTFactorCR = factors[3];
     const int type = RGSPTType->ItemIndex();
     SPTDataType = std::uint8_t(type < 0 ? 0 : type);
 }

@@ -105,7 +105,9 @@ void ApplyTypedStrengths(const TMainSection& Section) {
         TLayer& L = Layers[static_cast<std::size_t>(i)];
         L.cohesion = t.cohesion;
         L.FrictionAngle = t.FrictionAngle;
-        L.OCR = t.OCR;
+        // An OCR of 0 is one not given (the strength grid shows none below
+        // 1): the layer keeps the OCR its data gave.
+        if (t.OCR != 0.0) L.OCR = t.OCR;
         L.Cc = t.Cc;
         L.Cr = t.Cr;
     }

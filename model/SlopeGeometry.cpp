@@ -2,6 +2,7 @@
 
 #include "model/GlobalsUnits.h"
 #include "model/SlopeWater.h"
+#include "model/InputRanges.h"
 #include "model/MATHLIBf.h"
 #include "model/GlobalsSoil.h"
 #include "model/ProgramError.h"
@@ -785,5 +786,26 @@ bool RebuildPhreaticSpline(tD2PolyLine& Points, int& PointCount, std::unique_ptr
     // points[0] is left as it was; the kept points come back sorted at 1 .. n.
     Points.assign(points.begin(), points.end());
     PointCount = Spline->nCreatorPoints();
-    return Spline->DataValid();
+    bool valid = Spline->DataValid();
+    // Phreatic points closer in X than the least spacing (the document's
+    // rule) would give the curve slopes beyond any number: the later one is
+    // dropped, as the curve drops one at the same X.
+    bool dropped = false;
+    for (int i = 2; i <= PointCount;) {
+        if (Points[Index(i)].X - Points[Index(i - 1)].X < LeastPhreaticSpacing) {
+            Points.erase(Points.begin() + i);
+            --PointCount;
+            dropped = true;
+        } else {
+            ++i;
+        }
+    }
+    if (dropped) {
+        tD2PolyLine kept(Points.begin(), Points.begin() + PointCount + 1);
+        Spline = std::make_unique<TSpline>(kept, 5 * (PointCount - 1));
+        Points.assign(kept.begin(), kept.end());
+        PointCount = Spline->nCreatorPoints();
+        valid = false;
+    }
+    return valid;
 }

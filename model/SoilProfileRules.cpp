@@ -2,6 +2,7 @@
 
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsSoil.h"
+#include "model/InputRanges.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 
@@ -84,6 +85,18 @@ std::string SPTBlowCountRangeProblem(int32_t N) {
     return "THE SPT BLOW COUNT (" + std::to_string(N) + ") MUST BE BETWEEN 0 AND " + std::to_string(MaxSPTBlowCount);
 }
 
+std::string LayerStartProblem(int K, double Start, double AboveEnd, uint8_t Units) {
+    if (K <= 1) {
+        if (Start == 0.0) return {};
+        return "THE START DEPTH (" + Shown(Start) + ") MUST BE 0: LAYER 1 STARTS AT THE GROUND SURFACE";
+    }
+    if (AboveEnd == 0.0) return {};
+    if (std::isfinite(Start) && std::fabs(Start - AboveEnd) <= kSameDepth * std::max(1.0, std::fabs(AboveEnd)))
+        return {};
+    return "IT MUST START WHERE LAYER " + std::to_string(K - 1) + " ENDS (" + Shown(AboveEnd) + " " +
+           LengthLabel(Units) + ")";
+}
+
 // ---------------------------------------------------------------------------
 // Stored layer data
 // ---------------------------------------------------------------------------
@@ -104,8 +117,7 @@ std::string StoredLayersProblem(const std::vector<TLayer>& Blocks, const std::ve
         std::string p = DepthRangeProblem("START DEPTH", L.StartDepth, Units);
         if (p.empty()) p = DepthRangeProblem("END DEPTH", L.EndDepth, Units);
         // An end depth of 0 is one not given yet; a given one lies below the start.
-        if (p.empty() && L.EndDepth != 0.0 && !(L.EndDepth > L.StartDepth))
-            p = "THE END DEPTH (" + Shown(L.EndDepth) + ") IS NOT BELOW THE START DEPTH (" + Shown(L.StartDepth) + ")";
+        if (p.empty() && i == 0) p = LayerStartProblem(1, L.StartDepth, 0.0, Units);
         if (p.empty() && L.DryUnitWeightAvailable) p = DryUnitWeightRangeProblem(L.DryUnitWeight, Units);
         if (p.empty() && L.SPTDataAvailable) p = SPTBlowCountRangeProblem(L.SPTBlowCount);
         if (p.empty() && L.WaterContentAvailable) p = WaterContentRangeProblem(L.WaterContent);
@@ -177,10 +189,10 @@ std::string SoilProfileProblem(const std::vector<TLayer>& Profile, int Count, ui
         if (p.empty() && !(L.EndDepth > L.StartDepth))
             p = "THE END DEPTH (" + Shown(L.EndDepth) + ") MUST BE GREATER THAN THE START DEPTH (" + Shown(L.StartDepth) +
                 ")";
-        if (p.empty() && i > 1) {
-            const double above = Profile[static_cast<std::size_t>(i - 1)].EndDepth;
-            if (std::fabs(L.StartDepth - above) > kSameDepth * std::max(1.0, std::fabs(above)))
-                p = "IT MUST START WHERE LAYER " + std::to_string(i - 1) + " ENDS (" + Shown(above) + " " + length + ")";
+        if (p.empty()) {
+            // Every end above is given (each was checked below its start).
+            const double above = i > 1 ? Profile[static_cast<std::size_t>(i - 1)].EndDepth : 0.0;
+            if (i == 1 || above != 0.0) p = LayerStartProblem(i, L.StartDepth, above, Units);
         }
         if (p.empty() && !(L.UnitWeight > 0.0))
             p = "THE UNIT WEIGHT (" + Shown(L.UnitWeight) + ") MUST BE GREATER THAN 0";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/GlobalsUnits.h"
+#include "model/InputRanges.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 
@@ -59,7 +60,7 @@ TShallowInputReading ReadShallowInputs(const TFieldTexts<TShallowField>& Texts, 
 
     // Factor of safety: validated whether or not its box is checked, since the
     // run leaves its value in force at the end.
-    const double fsOld = U.FactorOfSafety >= 1e-5 && std::isfinite(U.FactorOfSafety) ? U.FactorOfSafety : 1.0;
+    const double fsOld = U.FactorOfSafety >= input_range::FactorOfSafety.Low && std::isfinite(U.FactorOfSafety) ? U.FactorOfSafety : 1.0;
     const TFieldReading fsRead = r.Read(F::FactorOfSafety, "Please provide a valid number for the factor of safety");
     double fs = 0.0;
     if (!fsRead.Value) {
@@ -68,7 +69,7 @@ TShallowInputReading ReadShallowInputs(const TFieldTexts<TShallowField>& Texts, 
         fs = fsOld;
     } else {
         fs = *fsRead.Value;
-        if (fs < 1e-5) {
+        if (fs < input_range::FactorOfSafety.Low) {
             fs = 1.0;
             r.Write(F::FactorOfSafety, "1");
             r.Note("A Factor of Safety of 0 or less is taken as 1");

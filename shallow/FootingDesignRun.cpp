@@ -5,6 +5,7 @@
 
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
+#include "model/InputRanges.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -35,7 +36,9 @@ constexpr double kExactCountLimit = 1e7;
 constexpr double kLargestNamedCount = 1e15;
 // The longest rectangular footing and the largest factor of safety a run takes.
 constexpr double kMaxLBRatio = 1000.0;
-constexpr double kMaxFactorOfSafety = 100.0;
+// The factor of safety: the range of the shallow page and the document.
+constexpr double kMinFactorOfSafety = input_range::FactorOfSafety.Low;
+constexpr double kMaxFactorOfSafety = input_range::FactorOfSafety.High;
 
 void RequireFinite(double Value, const char* What) {
     if (!std::isfinite(Value)) RaiseProgramError(std::string("THE FOOTING DESIGN CANNOT RUN: ") + What);
@@ -51,7 +54,7 @@ void CheckInput(const TFootingDesignInput& In) {
     if (!(In.DepthStep > 0.0) || !(In.WidthStep > 0.0))
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE DEPTH AND WIDTH STEPS MUST BE GREATER THAN ZERO");
     if (In.LBRatio < 1.0) RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE L/B RATIO MUST BE AT LEAST 1");
-    if (In.FactorOfSafety < 1e-5)
+    if (In.FactorOfSafety < kMinFactorOfSafety)
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE FACTOR OF SAFETY MUST BE GREATER THAN ZERO");
     if (In.InclinationB < 0.0 || In.InclinationB >= 90.0 || In.InclinationL < 0.0 || In.InclinationL >= 90.0)
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE LOAD INCLINATIONS MUST LIE BETWEEN 0 AND 90 DEGREES");

@@ -2,6 +2,7 @@
 // over.
 #include "slope/SlopeEditing.h"
 
+#include "model/InputRanges.h"
 #include "model/MATHLIBf.h"
 #include "model/ProgramError.h"
 
@@ -116,6 +117,7 @@ void StartCutGroundLine(TSlopeEditModel& Model, tD2Point P) {
 
 tD2Point AddCutGroundPoint(TSlopeEditModel& Model, tD2Point P) {
     TSlopeLineObj& line = RequireLine(Model, 0);
+    RequireRoomForOneMore(TSlopeCount::scLinePoints, line.SLPointsCounter());
     P = SnapToSlopeGrid(Model, P);
     if (P.Y > TopOfSoil(Model)) RaiseProgramError(PointAboveSoilMessage);
     RequireSameXDirection(line, P, CutReversalMessage);
@@ -136,6 +138,7 @@ void CloseCutGroundLine(TSlopeEditModel& Model) {
 // ---------------------------------------------------------------------------
 
 tD2Point StartFillLine(TSlopeEditModel& Model, tD2Point P) {
+    RequireRoomForOneMore(TSlopeCount::scLines, Model.SlopeLineCount);
     ++Model.SlopeLineCount;
     Model.SlopeLines.resize(Index(Model.SlopeLineCount + 1), nullptr);
     Model.CurrentSlopeLine = Model.SlopeLineCount;
@@ -182,6 +185,7 @@ tD2Point StartFillLine(TSlopeEditModel& Model, tD2Point P) {
 
 tD2Point AddFillLinePoint(TSlopeEditModel& Model, tD2Point P) {
     TSlopeLineObj& line = RequireLine(Model, Model.CurrentSlopeLine);
+    RequireRoomForOneMore(TSlopeCount::scLinePoints, line.SLPointsCounter());
     P = SnapToSlopeGrid(Model, P);
     if (Model.CurrentSlopeLine == 1 && P.Y > TopOfSoil(Model)) RaiseProgramError(PointAboveSoilMessage);
     RequireSameXDirection(line, P, FillReversalMessage);
@@ -300,6 +304,7 @@ bool MoveHitPhreaticPoint(TSlopeEditModel& Model, tD2Point P) {
 
 TPhreaticPointAdded AddPhreaticPoint(TSlopeEditModel& Model, tD2Point P) {
     if (!GroundSurfaceExists(Model)) RaiseProgramError(GroundBeforePhreaticMessage);
+    RequireRoomForOneMore(TSlopeCount::scPhreaticPoints, Model.PhreaticPointCount);
     for (int j = 1; j <= Model.PhreaticPointCount && Index(j) < Model.PhreaticPoints.size(); ++j)
         if (std::fabs(Model.PhreaticPoints[Index(j)].X - P.X) < Model.SlopeGridSpacing / 2)
             return TPhreaticPointAdded::Ignored;
@@ -323,6 +328,7 @@ void DeletePhreaticSurface(TSlopeEditModel& Model) {
 // ---------------------------------------------------------------------------
 
 void AppendEnteredSurfaceLoad(TSlopeEditModel& Model) {
+    RequireRoomForOneMore(TSlopeCount::scSurfaceLoads, static_cast<int>(Model.SlopeSurfaceLoads.size()));
     Model.SlopeSurfaceLoads.push_back(std::make_unique<TSlopeSurfaceLoad>(
         Model.SurfaceLoadQStart, Model.SurfaceLoadQEnd, Model.SurfaceLoadAngle, Model.SurfaceLoadOrientation,
         Model.SurfaceLoadStart, Model.SurfaceLoadEnd));

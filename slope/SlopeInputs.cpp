@@ -1,6 +1,8 @@
 // Checks and derivations of the Slope Stability page's inputs.
 #include "slope/SlopeInputs.h"
 
+#include "model/InputRanges.h"
+
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -124,6 +127,9 @@ TSlopeWindow ReadSlopeLimits(const TFieldTexts<TSlopeField>& Texts, const TSlope
         if (!text) return stored;
         const TFieldReading r = ReadNumberField(*text, SlopeLimitMessage(Field));
         if (!r.Value) RaiseProgramError(r.Message);
+        // A typed limit lies within the range of the slope model's
+        // coordinates, so every point picked in the drawing does.
+        RequireInRange(input_range::SlopeCoordinate, *r.Value, UnitSystem);
         return *r.Value;
     };
     TSlopeWindow w;
@@ -175,6 +181,13 @@ void FillCellInput(TFill& Fill, int Column, const std::string& Text) {
     if (Column != UnitWeight && Column != SaturatedUnitWeight && Column != Cohesion && Column != FrictionAngle) return;
     if (Column == UnitWeight && Text.empty()) return;
     const double v = TextToFloat(Text);
+    const TInputRange& range = Column == UnitWeight            ? input_range::FillUnitWeight
+                               : Column == SaturatedUnitWeight ? input_range::FillSaturatedUnitWeight
+                               : Column == Cohesion            ? input_range::FillCohesion
+                                                               : input_range::FillFrictionAngle;
+    // Above the range: refused with the range's message (below it the
+    // column's own message follows).
+    if (v >= 0.0) RequireInRange(range, v, UnitSystem);
     switch (Column) {
         case UnitWeight:
             if (v < 0.0) RaiseProgramError("UNIT WEIGHT MUST BE A POSITIVE NUMBER");
@@ -214,6 +227,15 @@ void ValidateFill(int Id, const TFillRowTexts& Texts, TFill& Fill) {
     if (!TryTextToFloat(Texts.FrictionAngle, v) || v < 0.0)
         FillFault(Id, ". FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER");
     Fill.FrictionAngle = v;
+    // Each value within the range the fill table and the document take.
+    const std::pair<const TInputRange*, double> values[] = {
+        {&input_range::FillUnitWeight, Fill.TotalUnitWeight},
+        {&input_range::FillSaturatedUnitWeight, Fill.SaturatedUnitWeight},
+        {&input_range::FillCohesion, Fill.cohesion},
+        {&input_range::FillFrictionAngle, Fill.FrictionAngle}};
+    for (const auto& [range, value] : values)
+        if (const std::string problem = RangeProblem(*range, value, UnitSystem); !problem.empty())
+            FillFault(Id, (". " + problem).c_str());
 }
 
 double LoadOrientationDegrees(TSlopeLoadOrientation Orientation, const TSlopeSurfaceLoad& Load,

@@ -10,6 +10,7 @@
 #include "app/PageServices.h"
 
 #include "app/UiText.h"
+#include "model/InputRanges.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -490,6 +491,7 @@ void TSlopePage::BBTNAddPhreaticSurfaceClick() {
 
 void TSlopePage::BBTNAddSlopeSurfaceLoadClick() {
     if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforeLoadMessage);
+    RequireRoomForOneMore(TSlopeCount::scSurfaceLoads, static_cast<int>(SlopeSurfaceLoads.size()));
     if (Services_.HintsShown())
         platform::MessageDlg(QStringLiteral("MOVE YOUR MOUSE TO THE STARTING POINT OF THE SURFACE LOAD. CLICK AND DRAG "
                                             "TO THE ENDING POINT OF THE SURFACE LOAD"),

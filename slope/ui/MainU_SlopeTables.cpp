@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
+#include "model/InputRanges.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -73,6 +74,27 @@ constexpr int kPointX = 1;
 constexpr int kPointY = 2;
 constexpr int kPhreaticX = 0;
 constexpr int kPhreaticY = 1;
+
+// The range of a number typed into a column of the load or fill table.
+const TInputRange* LoadColumnRange(int Col) {
+    switch (Col) {
+        case load_grid::XLeft:
+        case load_grid::XRight: return &input_range::SlopeCoordinate;
+        case load_grid::QLeft:
+        case load_grid::QRight: return &input_range::SurfaceLoadIntensity;
+        case load_grid::Angle: return &input_range::SurfaceLoadAngle;
+        default: return nullptr;
+    }
+}
+const TInputRange* FillColumnRange(int Col) {
+    switch (Col) {
+        case fill_grid::UnitWeight: return &input_range::FillUnitWeight;
+        case fill_grid::SaturatedUnitWeight: return &input_range::FillSaturatedUnitWeight;
+        case fill_grid::Cohesion: return &input_range::FillCohesion;
+        case fill_grid::FrictionAngle: return &input_range::FillFrictionAngle;
+        default: return nullptr;
+    }
+}
 
 // The column hints of the fill table.
 const char* const kFillHints[fill_grid::ColumnCount] = {
@@ -157,6 +179,9 @@ void TSlopePage::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
     if (!line || i < 0 || i >= line->SLPointsCounter()) return;
     double v = 0.0;
     if (!TryTextToFloat(Std(t), v)) return;  // judged when the cell is left
+    // A coordinate outside its range is not stored; it is refused when the
+    // cell is left.
+    if (!InRange(input_range::SlopeCoordinate, v, UnitSystem)) return;
     tD2Point& p = line->SLPoints[std::size_t(i)];
     if (CoordGridCol == kPointX) p.X = v;
     else if (CoordGridCol == kPointY) p.Y = v;
@@ -176,7 +201,13 @@ void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
     const QString t = Grid.Cells(ACol, ARow);
     if (!numeric || t.isEmpty()) return;
     double v = 0.0;
-    if (TryTextToFloat(Std(t), v)) return;
+    const bool number = TryTextToFloat(Std(t), v);
+    // A number outside the range of its column was not stored: it is refused
+    // with the range's message.
+    const TInputRange* range = &Grid == SGRSurfaceLoads    ? LoadColumnRange(ACol)
+                               : &Grid == SGFillMaterials ? FillColumnRange(ACol)
+                                                          : &input_range::SlopeCoordinate;
+    if (number && (!range || InRange(*range, v, UnitSystem))) return;
     // The model keeps its value: the cell shows it again.
     if (&Grid == sGRDSlopeCoordinates) {
         RefreshSlopePointTable();
@@ -185,8 +216,19 @@ void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
     } else if (&Grid == SGRSurfaceLoads) {
         FillSurfaceLoadTable();
     } else if (&Grid == SGFillMaterials) {
-        Grid.SetCells(ACol, ARow, QString());
+        const int fill = ARow - 1;
+        QString kept;
+        if (number && fill >= 1 && std::size_t(fill) < Fills.size()) {
+            const TFill& F = Fills[std::size_t(fill)];
+            const double stored = ACol == fill_grid::UnitWeight            ? F.TotalUnitWeight
+                                  : ACol == fill_grid::SaturatedUnitWeight ? F.SaturatedUnitWeight
+                                  : ACol == fill_grid::Cohesion            ? F.cohesion
+                                                                           : F.FrictionAngle;
+            kept = Fixed(stored, 10, 2);
+        }
+        Grid.SetCells(ACol, ARow, kept);
     }
+    if (number) RequireInRange(*range, v, UnitSystem);
     TextToFloat(Std(t));  // raises the conversion error
 }
 
@@ -230,6 +272,7 @@ void TSlopePage::sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::Keyboar
         return;
     }
     if (c < 0 || r <= 0 || !line || r > line->SLPointsCounter()) return;
+    RequireRoomForOneMore(TSlopeCount::scLinePoints, line->SLPointsCounter());
     const int k = r - 1;
     line->InsertPoint(InsertionPoint(*line, k), k);
     RefreshSlopePointTable();
@@ -244,6 +287,7 @@ void TSlopePage::BBTNInsertSlopePointClick() {
     TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), ShownSlopeLine());
     TFRMInsertSlopePoint dialog(HitPointIndex, &Services_.MainWindow());
     if (platform::ExecModal(dialog) != platform::TModalResult::OK || !line || line->SLPointsCounter() == 0) return;
+    RequireRoomForOneMore(TSlopeCount::scLinePoints, line->SLPointsCounter());
     const int count = line->SLPointsCounter();
     if (dialog.RGInsertBeforeAfter->ItemIndex() == 0) {
         const int k = std::min(HitPointIndex == 0 ? 0 : HitPointIndex - 1, count - 1);
@@ -286,6 +330,7 @@ void TSlopePage::SGRSlopePhreaticCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
         return;
     double v = 0.0;
     if (!TryTextToFloat(Std(g.Cells(c, r)), v)) return;  // judged when the cell is left
+    if (!InRange(input_range::SlopeCoordinate, v, UnitSystem)) return;  // refused when the cell is left
     if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforePhreaticMessage);
     tD2Point& p = PhreaticPoints[std::size_t(j)];
     if ((c == kPhreaticX ? p.X : p.Y) == v) return;
@@ -387,6 +432,8 @@ void TSlopePage::GridSlopeFillGeotechnicalData() {
     const QString t = SGFillMaterials->Cells(GridEditCol, GridEditRow);
     double v = 0.0;
     if (t.isEmpty() || !TryTextToFloat(Std(t), v)) return;  // judged when the cell is left
+    // A number outside the range of its column is refused when the cell is left.
+    if (const TInputRange* range = FillColumnRange(GridEditCol); range && !InRange(*range, v, UnitSystem)) return;
     FillCellInput(F, GridEditCol, Std(t));
 }
 
@@ -541,6 +588,7 @@ void TSlopePage::GridSlopeFillSurfaceLoadData() {
                                                     "COORDINATE OF THE SURFACE LOAD WITH ID  =") +
                                   id);
             }
+            if (!InRange(input_range::SlopeCoordinate, v, UnitSystem)) return;  // refused when the cell is left
             (GridEditCol == load_grid::XLeft ? L.pStart : L.pEnd).X = v;
             break;
         case load_grid::QLeft:
@@ -556,6 +604,7 @@ void TSlopePage::GridSlopeFillSurfaceLoadData() {
                                                     "THE SURFACE LOAD WITH ID  =") +
                                   id);
             }
+            if (!InRange(input_range::SurfaceLoadIntensity, v, UnitSystem)) return;  // refused when the cell is left
             if (GridEditCol == load_grid::QLeft) {
                 L.qStart = v;
                 L.qEnd = v;
@@ -583,6 +632,7 @@ void TSlopePage::GridSlopeFillSurfaceLoadData() {
                 RaiseProgramError(
                     "PLEASE PROVIDE A VALID NUMBER FOR THE ORIENTATION ANGLE OF THE SURFACE LOAD WITH ID  =" + id);
             }
+            if (!InRange(input_range::SurfaceLoadAngle, v, UnitSystem)) return;  // refused when the cell is left
             L.OrientationAngle = DegreesToRadians(v);
             platform::SetComboIndex(*CBSlopeLoadOrientation, kInputAngleItem);
             g.SetCells(load_grid::Orientation, GridEditRow, Q(LoadOrientationNames[kInputAngleItem]));

@@ -6,14 +6,19 @@
 // one document's layers over another's file, and the drainage chosen on the
 // Strength Parameters page through Save, Clear Data and Read.
 #include "app/ProjectDocument.h"
+#include "tests/app/DocumentBytes.h"
 #include "model/BinaryFile.h"
+#include "model/InputRanges.h"
+#include "model/ProgramError.h"
 #include "model/GlobalsPages.h"
 #include "model/SlopeGeometry.h"
 #include "platform/StringGrid.h"
 #include "tests/app/SiteDataPageFixture.h"
+#include "tests/app/SiteWindowsTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <cstdio>
@@ -177,12 +182,21 @@ TEST_F(DocumentRefusalTest, EveryDamagedDocumentIsRefusedAndChangesNothing) {
         // Applied to the encoded bytes after the spoil, when given.
         std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t>&)> Cut;
     } cases[] = {
-        {"swapped layers", main([](TProjectDocument& d) { std::swap(d.Main.LayerBlocks[0], d.Main.LayerBlocks[1]); }), {}},
-        {"gap between layers", main([](TProjectDocument& d) { d.Main.LayerBlocks[1].StartDepth = 12; }), {}},
-        {"overlapping layers", main([](TProjectDocument& d) { d.Main.LayerBlocks[1].StartDepth = 8; }), {}},
+        {"swapped layers (layer 1 starting at 10)",
+         main([](TProjectDocument& d) { std::swap(d.Main.LayerBlocks[0], d.Main.LayerBlocks[1]); }), {}},
         {"FS -5", main([](TProjectDocument& d) { d.Main.FactorOfSafety = -5; }), {}},
         {"FS 0", main([](TProjectDocument& d) { d.Main.FactorOfSafety = 0; }), {}},
         {"FS 1e300", main([](TProjectDocument& d) { d.Main.FactorOfSafety = 1e300; }), {}},
+        {"FS 1e-10", main([](TProjectDocument& d) { d.Main.FactorOfSafety = 1e-10; }), {}},
+        {"FS 1e-300", main([](TProjectDocument& d) { d.Main.FactorOfSafety = 1e-300; }), {}},
+        {"layer 1 starting at 5", main([](TProjectDocument& d) { d.Main.LayerBlocks[0].StartDepth = 5; }), {}},
+        {"phreatic X decreasing",
+         main([](TProjectDocument& d) { std::swap(d.Slope.PhreaticPoints[0], d.Slope.PhreaticPoints[2]); }), {}},
+        {"phreatic points 1e-7 apart", main([](TProjectDocument& d) { d.Slope.PhreaticPoints[1].X = 1e-7; }), {}},
+        {"load angle 370 degrees",
+         main([](TProjectDocument& d) { d.Slope.Loads[0].OrientationAngle = 370.0 * 3.141592653589793 / 180.0; }), {}},
+        {"fill unit weight 400 pcf", main([](TProjectDocument& d) { d.Slope.Fills[0].TotalUnitWeight = 400; }), {}},
+        {"101 fills", main([](TProjectDocument& d) { d.Slope.Fills.assign(101, d.Slope.Fills[0]); }), {}},
         {"CE 1e308", main([](TProjectDocument& d) { d.Main.SPT.CE = "1e308"; }), {}},
         {"CB 0", main([](TProjectDocument& d) { d.Main.SPT.CB = "0"; }), {}},
         {"CS -1", main([](TProjectDocument& d) { d.Main.SPT.CS = "-1"; }), {}},
@@ -222,7 +236,7 @@ TEST_F(DocumentRefusalTest, EveryDamagedDocumentIsRefusedAndChangesNothing) {
         SCOPED_TRACE(c.Name);
         TProjectDocument d = good;
         if (c.Spoil) c.Spoil(d);
-        std::vector<std::uint8_t> bytes = EncodeProjectDocument(d);
+        std::vector<std::uint8_t> bytes = UncheckedDocumentBytes(d);
         if (c.Cut) bytes = c.Cut(bytes);
         const std::string path = Path("damaged.zkd");
         WriteFile(path, bytes);
@@ -259,7 +273,7 @@ TEST_F(DocumentRefusalTest, ARefusedReadNeverLeadsASaveOverAnotherFile) {
     TProjectDocument huge = good;
     huge.Main.SPT.CE = "1e308";
     const std::string hugePath = Path("huge.zkd");
-    WriteFile(hugePath, EncodeProjectDocument(huge));
+    WriteFile(hugePath, UncheckedDocumentBytes(huge));
     TProjectDocument typed = good;
     typed.HasSlopeSection = false;
     typed.Main.StrengthsPresent = true;
@@ -337,4 +351,185 @@ TEST_F(DocumentRefusalTest, TheDrainageChosenComesBackFromTheDocument) {
     Read(plain);
     EXPECT_FALSE(Layers[2].Drained);
     EXPECT_EQ(g.Cells(6, 3), QStringLiteral("699.0"));
+}
+
+// The values of the issue where they are typed: a C_E of 2.5 or a C_B of 0
+// keeps the SPT window open with the range's message, and the factors stay;
+// a save while the window shows one refuses, naming it, and writes nothing.
+// A start of layer 1 at 5 ft is refused when the cell is left; a start of
+// layer 2 at 11 ft under a layer ending at 10 ft (a profile not complete) is
+// saved and read back as typed.
+TEST_F(DocumentRefusalTest, ValuesTheReaderRefusesAreRefusedWhereTyped) {
+    SandOverClay();
+    Window->CBSPT->click();  // off
+    Window->CBSPT->click();  // on: the window opens
+    ASSERT_TRUE(SPTForm->isVisible());
+    const struct {
+        QLineEdit* Box;
+        const char* Text;
+        const char* What;
+    } factors[] = {{SPTForm->EdtCE, "2.5", input_range::SPTFactorCE.What},
+                   {SPTForm->EDTCB, "0", input_range::SPTFactorCB.What}};
+    for (const auto& f : factors) {
+        SCOPED_TRACE(f.Text);
+        site_test::TypeInto(*f.Box, QString::fromLatin1(f.Text));
+        EXPECT_EQ(SPTFactorCE, 1.0);
+        EXPECT_EQ(SPTFactorCB, 1.0);
+        script->Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(f.What)));
+        SPTForm->BBTNSPTClose->click();
+        EXPECT_EQ(script->Pending(), 0);
+        EXPECT_TRUE(SPTForm->isVisible());
+        EXPECT_EQ(SPTFactorCE, 1.0);
+        EXPECT_EQ(SPTFactorCB, 1.0);
+        // Saved while the window shows it: refused, naming it; nothing written.
+        const std::string path = Path("refused.zkd");
+        script->Then(AnswerFile(Q(path), kSaveTitle))
+            .Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(UnsavableDocumentPrefix) + f.What));
+        Window->SaveData1->trigger();
+        EXPECT_EQ(script->Pending(), 0);
+        EXPECT_FALSE(QFileInfo::exists(Q(path)));
+        EXPECT_TRUE(CurrentDataFile.empty());
+        site_test::TypeInto(*f.Box, QStringLiteral("1.0"));
+    }
+    site_test::TypeInto(*SPTForm->EdtCE, QStringLiteral("1.67"));
+    SPTForm->BBTNSPTClose->click();
+    EXPECT_FALSE(SPTForm->isVisible());
+    EXPECT_DOUBLE_EQ(SPTFactorCE, 1.67);
+    BackToMain();
+
+    using namespace layer_grid;
+    // Layer 1 starts at the ground surface.
+    TypeInto(StartDepth, 2, QStringLiteral("5"));
+    script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("MUST BE 0: LAYER 1 STARTS AT THE GROUND SURFACE")));
+    Leave();
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(Layers[1].StartDepth, 0);
+    // Layer 2 typed to start at 11 ft under a layer ending at 10 ft: a
+    // profile not complete yet, as the grid shows it, and read back so.
+    TypeInto(StartDepth, 3, QStringLiteral("11"));
+    Leave();
+    EXPECT_EQ(Layers[2].StartDepth, 11);
+    EXPECT_FALSE(LayerGeometryDefined);
+    // What is left reads back.
+    const std::string path = Path("typed.zkd");
+    Save(path);
+    ASSERT_EQ(CurrentDataFile, path);
+    Window->BBTNClearData->click();
+    ASSERT_EQ(LayerCount, 1);
+    Read(path);
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(CurrentDataFile, path);
+    ASSERT_EQ(LayerCount, 2);
+    EXPECT_EQ(Layers[2].StartDepth, 11);
+    EXPECT_EQ(Layers[1].EndDepth, 10);
+    EXPECT_DOUBLE_EQ(SPTFactorCE, 1.67);
+}
+
+// A read that fails at any step after its checks leaves the program exactly
+// as it was (the model, every page, the file name and caption, the modified
+// flag), so that Exit and Save write the document that was open, and the
+// same document is read whole when no step fails.
+TEST_F(DocumentRefusalTest, AReadFailingAtAnyStepLeavesTheProgramAsItWas) {
+    const TProjectDocument good = GoodDocument();
+    const std::string fillPath = Path("fill.zkd");
+    WriteFile(fillPath, EncodeProjectDocument(good));
+    TProjectDocument other = good;
+    other.HasSlopeSection = false;
+    other.Main.UnitSystemValue = 1;
+    other.Main.LayerBlocks[0].EndDepth = 3;
+    other.Main.LayerBlocks[1].StartDepth = 3;
+    other.Main.LayerBlocks[1].EndDepth = 6;
+    other.Main.FactorOfSafety = 2.5;
+    const std::string otherPath = Path("other.zkd");
+    WriteFile(otherPath, EncodeProjectDocument(other));
+    Read(fillPath);
+    ASSERT_EQ(CurrentDataFile, fillPath);
+    const std::vector<std::uint8_t> fillBytes = ReadWholeFile(fillPath);
+    const std::string before = Dump();
+
+    static TDocumentReadStep failAt;
+    for (TDocumentReadStep step : {TDocumentReadStep::SlopeCleared, TDocumentReadStep::UnitsSwitched,
+                                   TDocumentReadStep::LayersApplied, TDocumentReadStep::PagesRefreshed,
+                                   TDocumentReadStep::SlopeRead, TDocumentReadStep::PageDefaultsWritten,
+                                   TDocumentReadStep::Done}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        failAt = step;
+        DocumentReadStepCheck = [](TDocumentReadStep s) {
+            if (s == failAt) RaiseProgramError("THE STEP FAILED");
+        };
+        script->Then(AnswerMessage(TModalResult::OK, kSelect))
+            .Then(AnswerFile(Q(otherPath), kOpenTitle))
+            .Then(AnswerMessage(TModalResult::OK, QStringLiteral("THE STEP FAILED")));
+        Window->ReadData1->trigger();
+        DocumentReadStepCheck = nullptr;
+        EXPECT_EQ(script->Pending(), 0);
+        EXPECT_EQ(Dump(), before);
+    }
+    // Exit after a failed read and a change saves the document that was open.
+    failAt = TDocumentReadStep::SlopeRead;
+    DocumentReadStepCheck = [](TDocumentReadStep s) {
+        if (s == failAt) RaiseProgramError("THE STEP FAILED");
+    };
+    script->Then(AnswerMessage(TModalResult::OK, kSelect))
+        .Then(AnswerFile(Q(otherPath), kOpenTitle))
+        .Then(AnswerMessage(TModalResult::OK, QStringLiteral("THE STEP FAILED")));
+    Window->ReadData1->trigger();
+    DocumentReadStepCheck = nullptr;
+    Window->CBWaterTable->click();
+    ASSERT_TRUE(DataModified);
+    script->Then(AnswerMessage(TModalResult::Yes, kExitQuestion))
+        .Then(AnswerFile(Q(fillPath), kSaveTitle))
+        .Then(AnswerMessage(TModalResult::Yes, kOverwrite));
+    Window->Exit1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(script->Pending(), 0);
+    const TProjectDocument saved = DecodeProjectDocument(ReadWholeFile(fillPath), MaterialNameCount);
+    EXPECT_TRUE(saved.Main.WaterTableDefined);
+    EXPECT_EQ(saved.Main.UnitSystemValue, 0);
+    EXPECT_EQ(saved.Main.LayerBlocks[0].EndDepth, 10);
+    ASSERT_TRUE(saved.HasSlopeSection);
+    EXPECT_EQ(saved.Slope.Lines, good.Slope.Lines);
+    EXPECT_NE(ReadWholeFile(fillPath).size(), 0u);
+    (void)fillBytes;
+}
+
+// The endings the document accepts: a value after the factor of safety that
+// is 0 or negative (not the slope marker), and a value after the strengths
+// that is not the slope marker, are ignored.
+TEST_F(DocumentRefusalTest, EndingsAfterTheFactorOfSafetyAndTheStrengthsAreIgnored) {
+    const TProjectDocument good = GoodDocument();
+    TProjectDocument plain = good;
+    plain.HasSlopeSection = false;
+    const std::vector<std::uint8_t> main = EncodeProjectDocument(plain);
+    TProjectDocument typed = plain;
+    typed.Main.StrengthsPresent = true;
+    typed.Main.Strengths = {{0, 33.5, 0, 0, 0}, {750, 0, 2.5, 0.3125, 0.0625}};
+    const std::vector<std::uint8_t> withStrengths = EncodeProjectDocument(typed);
+    auto plus = [](std::vector<std::uint8_t> bytes, int32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+        return bytes;
+    };
+    const struct {
+        const char* Name;
+        std::vector<std::uint8_t> Bytes;
+        bool Strengths;
+    } cases[] = {{"0 after the factor of safety", plus(main, 0), false},
+                 {"-7 after the factor of safety", plus(main, -7), false},
+                 {"0 and 5 after the factor of safety", plus(plus(main, 0), 5), false},
+                 {"9 after the strengths", plus(withStrengths, 9), true},
+                 {"-1 after the strengths", plus(withStrengths, -1), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = Path("ending.zkd");
+        WriteFile(path, c.Bytes);
+        Window->CBCPT->click();
+        Window->CBCPT->click();
+        ASSERT_TRUE(DataModified);
+        script->Then(AnswerMessage(TModalResult::No, QStringLiteral("BEFORE YOU OPEN ANOTHER DOCUMENT?")));
+        Read(path);
+        EXPECT_EQ(script->Pending(), 0);
+        EXPECT_EQ(CurrentDataFile, path);
+        EXPECT_EQ(ManualStrengthInput, c.Strengths);
+        EXPECT_EQ(LayerCount, 2);
+    }
 }

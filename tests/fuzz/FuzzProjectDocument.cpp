@@ -36,10 +36,11 @@ void CheckPageValues(const TMainSection& m) {
     const double depth = MaxSiteDepth(units);
     const double cone = MaxConeReading(0);  // psf or kPa by the unit typed: the larger bound
     if (m.WaterTableDefined) FUZZ_CHECK(Inside(m.WaterTableDepth, 0.0, depth));
+    // Layer 1 starts at the ground surface (deeper layers may leave the
+    // profile not complete, as the grid allows).
+    FUZZ_CHECK(m.LayerBlocks.empty() || m.LayerBlocks[0].StartDepth == 0.0);
     for (const TLayer& L : m.LayerBlocks) {
         FUZZ_CHECK(Inside(L.StartDepth, 0.0, depth) && Inside(L.EndDepth, 0.0, depth));
-        // An end depth of 0 is one not given yet.
-        FUZZ_CHECK(L.EndDepth == 0.0 || L.EndDepth > L.StartDepth);
         FUZZ_CHECK(!L.DryUnitWeightAvailable || (L.DryUnitWeight > 0.0 && Inside(L.DryUnitWeight, 0.0, MaxDryUnitWeight(units))));
         FUZZ_CHECK(!L.SPTDataAvailable || (L.SPTBlowCount >= 0 && L.SPTBlowCount <= MaxSPTBlowCount));
         FUZZ_CHECK(!L.WaterContentAvailable || Inside(L.WaterContent, 0.0, MaxWaterContentPercent));
@@ -61,6 +62,8 @@ void CheckPageValues(const TMainSection& m) {
 
 void CheckWrittenAgain(const TProjectDocument& d) {
     CheckPageValues(d.Main);
+    // What the reader takes, the save takes.
+    FUZZ_CHECK(DocumentProblem(d).empty());
     FUZZ_CHECK(d.Main.LayerCount >= 1 && d.Main.LayerCount <= MaxDocumentLayers);
     FUZZ_CHECK(d.Main.LayerBlocks.size() == static_cast<std::size_t>(d.Main.LayerCount));
     for (const TStoredSlopeLine& line : d.Slope.Lines)

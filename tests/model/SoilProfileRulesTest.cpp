@@ -123,8 +123,6 @@ TEST(StoredLayers, ValuesThatNoPageAcceptsAreNamed) {
         const char* problem;
     };
     const Case cases[] = {
-        {"inverted layer", [](TLayer& l, TStoredStrengths&) { l.EndDepth = 2.0; },
-         "LAYER 2: THE END DEPTH (2.00) IS NOT BELOW THE START DEPTH (10.00)"},
         {"negative depth", [](TLayer& l, TStoredStrengths&) { l.StartDepth = -5.0; },
          "LAYER 2: THE START DEPTH (-5.00) MUST BE BETWEEN 0.00 AND 3280.84 ft."},
         {"1e300", [](TLayer& l, TStoredStrengths&) { l.EndDepth = 1e300; },
