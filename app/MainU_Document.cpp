@@ -160,9 +160,12 @@ bool TFRMMain::WriteDocumentFile(const std::string& FileName, bool WithSlopeSect
     if (LayerCount < 1) RaiseProgramError("THERE IS NO LAYER TO SAVE");
     // The document is the user's choice: written through a link to it, and
     // over a read-only file or another user's only when the user says so.
+    // A model the document cannot hold is refused before any question about
+    // the file: nothing is written.
+    const std::vector<std::uint8_t> bytes = EncodeProjectDocument(CaptureDocument(WithSlopeSection));
     TReplaceOptions options;
     if (!AgreeToReplaceChosenFile(FileName, options)) return false;
-    WriteFileReplacing(FileName, EncodeProjectDocument(CaptureDocument(WithSlopeSection)), options);
+    WriteFileReplacing(FileName, bytes, options);
     return true;
 }
 
@@ -247,7 +250,7 @@ void CheckSlopeDataReadable(const TSlopePageControls& page, const TSlopeDocSecti
     // edit then shows it), the other three from their edits.
     TFieldTexts<TSlopeField> texts = SlopeFieldTexts(page);
     texts[TSlopeField::YMax].reset();
-    ReadSlopeLimits(texts, {SlopeXMin, SlopeXMax, SlopeYMin, (SlopeYMax - SlopeYMin) / 2});
+    ReadSlopeLimits(texts, {SlopeXMin, SlopeXMax, SlopeYMin, (SlopeYMax - SlopeYMin) / 2}, UnitSystem);
 }
 }  // namespace
 

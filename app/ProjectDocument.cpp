@@ -53,10 +53,16 @@ std::string OutOfRange(const std::string& what, double v) {
 }
 
 // The items of the SPT window's choices: type of data, hammer, borehole
-// diameter, sampler and rod length. A group saved with no item chosen reads
-// as 255 by its low byte.
+// diameter, sampler and rod length. The reader keeps the low byte of a
+// choice, so the check takes that byte too: a group with no item chosen is
+// saved as -1 and reads as 255.
 constexpr int32_t kNoItemChosen = 255;
-bool ChoiceInList(int32_t item, int32_t items) { return (item >= 0 && item < items) || item == kNoItemChosen; }
+// The characters of an SPT factor's text that its 10-byte field keeps.
+constexpr std::size_t kSPTFactorCharacters = 9;
+bool ChoiceInList(int32_t item, int32_t items) {
+    const int32_t kept = item & 0xFF;
+    return kept < items || kept == kNoItemChosen;
+}
 
 // The first problem of the main section beyond the layer values: the SPT
 // choices and factors and the factor of safety.
@@ -72,10 +78,13 @@ std::string MainSectionProblem(const TMainSection& m, uint8_t units) {
                                                                              {&input_range::SPTFactorCB, &m.SPT.CB},
                                                                              {&input_range::SPTFactorCS, &m.SPT.CS},
                                                                              {&input_range::SPTFactorCR, &m.SPT.CR}};
-        for (const auto& [range, text] : factors) {
+        for (const auto& [range, full] : factors) {
+            // The factor as the document keeps it: its field holds the first
+            // kSPTFactorCharacters characters of the text.
+            const std::string text = full->substr(0, std::min(full->size(), kSPTFactorCharacters));
             double value = 0;
-            if (!TryTextToFloat(NormalizeDecimalSeparator(*text), value))
-                return std::string(range->What) + " (" + *text + ") IS NOT A NUMBER";
+            if (!TryTextToFloat(NormalizeDecimalSeparator(text), value))
+                return std::string(range->What) + " (" + text + ") IS NOT A NUMBER";
             if (std::string p = RangeProblem(*range, value, units); !p.empty()) return p;
         }
     }

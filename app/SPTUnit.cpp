@@ -34,6 +34,12 @@
 #include <utility>
 
 TSPTForm* SPTForm = nullptr;
+
+namespace {
+// The four factors as the window showed them when it opened (C_E, C_B, C_S,
+// C_R).
+std::array<double, 4> ShownFactors = {1.0, 1.0, 1.0, 1.0};
+}  // namespace
 std::function<void()> SPTFactorsChanged;
 
 namespace {
@@ -234,7 +240,13 @@ bool TSPTForm::ParseBox(QLineEdit* box, const char* term, double& factor) {
                                : box == EDTCB ? input_range::SPTFactorCB
                                : box == EDTCS ? input_range::SPTFactorCS
                                               : input_range::SPTFactorCR;
-    if (!InRange(range, value, UnitSystem)) return false;
+    // A text beyond the range (typed key by key, "2.5" passes through "2")
+    // leaves the factor as the window showed it when it opened.
+    if (!InRange(range, value, UnitSystem)) {
+        const std::size_t k = box == EdtCE ? 0 : box == EDTCB ? 1 : box == EDTCS ? 2 : 3;
+        factor = ShownFactors[k];
+        return false;
+    }
     factor = value;
     return true;
 }
@@ -283,6 +295,7 @@ void TSPTForm::FormShow() {
     // (3) Each box shows its own factor with two decimals. The factors are read
     // first, as the change handlers of C_E and C_B store what their box shows.
     const double ce = SPTFactorCE, cb = SPTFactorCB, cs = SPTFactorCS, cr = SPTFactorCR;
+    ShownFactors = {ce, cb, cs, cr};
     SetBox(EdtCE, Q(FloatToTextFixed(ce, 10, 2)));
     SetBox(EDTCB, Q(FloatToTextFixed(cb, 10, 2)));
     SetBox(EDTCS, Q(FloatToTextFixed(cs, 10, 2)));

@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "model/InputRanges.h"
+
 #include "model/BinaryFile.h"
 #include "model/Globals.h"
 #include "model/ProgramError.h"
@@ -260,7 +262,10 @@ bool ApplySettingsFile(std::span<const std::uint8_t> bytes) {
     UnitSystem = (units == 0 || units == 1) ? std::uint8_t(units) : std::uint8_t(0);
     if (FirstRun) UnitSystem = FirstRunUnitChoice;
     FootingMetricChoice = series;
-    ShallowFoundationFS = (std::isfinite(fs) && fs > 0.99999) ? fs : 3.0;
+    // Above 0.99999 and within the range the footing page and the document
+    // take, so that a project is never refused its save for a factor that
+    // came from this file.
+    ShallowFoundationFS = (fs > 0.99999 && InRange(input_range::FactorOfSafety, fs, 0)) ? fs : 3.0;
     DataFolder = folder;
     return true;
 }

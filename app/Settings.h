@@ -86,7 +86,8 @@ void SetDefaultSettings();
 // each hint flag from its low byte; StyleIndex as stored; UnitSystem 0 or 1
 // as stored, anything else 0, and FirstRunUnitChoice instead on a first run;
 // FootingMetricChoice from its low byte; ShallowFoundationFS as stored unless
-// it is 0.99999 or less (or not a finite number), then 3.0; DataFolder from
+// it is 0.99999 or less or beyond the range of the factor of safety
+// (model/InputRanges.h; or not a finite number), then 3.0; DataFolder from
 // the folder field, or the program folder when the file has no folder field
 // or that folder does not exist.
 bool ReadSettingsFile();

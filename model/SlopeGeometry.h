@@ -328,8 +328,9 @@ void BuildGroundSurface(TSlopeLineObjArray& Lines);
 
 // Rebuilds PhreaticSpline from PhreaticPoints[1 .. PhreaticPointCount] with
 // five samples per interval of the points as stored, then lowers
-// PhreaticPointCount to the points the spline kept (points that repeat an X
-// are dropped, and PhreaticPoints is shortened to match). With no point the
+// PhreaticPointCount to the points the spline kept (points that repeat an X,
+// or lie closer in X than LeastPhreaticSpacing of model/InputRanges.h to the
+// point before, are dropped, and PhreaticPoints is shortened to match). With no point the
 // spline is removed. Returns false when a point was dropped. Every change of
 // the phreatic points goes through here, so the count is lowered once.
 bool RebuildPhreaticSpline();

@@ -121,15 +121,15 @@ const char* SlopeLimitMessage(TSlopeField Field) {
     RaiseProgramError(kUnmappedFieldMessage);
 }
 
-TSlopeWindow ReadSlopeLimits(const TFieldTexts<TSlopeField>& Texts, const TSlopeWindow& Stored) {
-    auto limit = [&Texts](TSlopeField Field, double stored) {
+TSlopeWindow ReadSlopeLimits(const TFieldTexts<TSlopeField>& Texts, const TSlopeWindow& Stored, uint8_t Units) {
+    auto limit = [&Texts, Units](TSlopeField Field, double stored) {
         const std::optional<std::string>& text = Texts[Field];
         if (!text) return stored;
         const TFieldReading r = ReadNumberField(*text, SlopeLimitMessage(Field));
         if (!r.Value) RaiseProgramError(r.Message);
         // A typed limit lies within the range of the slope model's
         // coordinates, so every point picked in the drawing does.
-        RequireInRange(input_range::SlopeCoordinate, *r.Value, UnitSystem);
+        RequireInRange(input_range::SlopeCoordinate, *r.Value, Units);
         return *r.Value;
     };
     TSlopeWindow w;
@@ -176,7 +176,7 @@ TGridSpacingReading ReadDrawnGridSpacing(const TFieldTexts<TSlopeField>& Texts, 
     return r;
 }
 
-void FillCellInput(TFill& Fill, int Column, const std::string& Text) {
+void FillCellInput(TFill& Fill, int Column, const std::string& Text, uint8_t Units) {
     using namespace fill_grid;
     if (Column != UnitWeight && Column != SaturatedUnitWeight && Column != Cohesion && Column != FrictionAngle) return;
     if (Column == UnitWeight && Text.empty()) return;
@@ -187,7 +187,7 @@ void FillCellInput(TFill& Fill, int Column, const std::string& Text) {
                                                                : input_range::FillFrictionAngle;
     // Above the range: refused with the range's message (below it the
     // column's own message follows).
-    if (v >= 0.0) RequireInRange(range, v, UnitSystem);
+    if (v >= 0.0) RequireInRange(range, v, Units);
     switch (Column) {
         case UnitWeight:
             if (v < 0.0) RaiseProgramError("UNIT WEIGHT MUST BE A POSITIVE NUMBER");
@@ -209,7 +209,7 @@ void FillCellInput(TFill& Fill, int Column, const std::string& Text) {
     }
 }
 
-void ValidateFill(int Id, const TFillRowTexts& Texts, TFill& Fill) {
+void ValidateFill(int Id, const TFillRowTexts& Texts, TFill& Fill, uint8_t Units) {
     if (Texts.Material.empty()) FillFault(Id, ". PLEASE IDENTIFY THE TYPE OF THE MATERIAL");
     TMaterial material = Fill.MaterialType;
     if (!MaterialOfName(Texts.Material, material)) FillFault(Id, ". PLEASE IDENTIFY THE TYPE OF THE MATERIAL");
@@ -234,7 +234,7 @@ void ValidateFill(int Id, const TFillRowTexts& Texts, TFill& Fill) {
         {&input_range::FillCohesion, Fill.cohesion},
         {&input_range::FillFrictionAngle, Fill.FrictionAngle}};
     for (const auto& [range, value] : values)
-        if (const std::string problem = RangeProblem(*range, value, UnitSystem); !problem.empty())
+        if (const std::string problem = RangeProblem(*range, value, Units); !problem.empty())
             FillFault(Id, (". " + problem).c_str());
 }
 

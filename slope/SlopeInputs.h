@@ -75,8 +75,10 @@ inline constexpr const char* YLimitsOrderMessage = "THE VALUE OF YMAX MUST BE GR
 // stored limit; the first text that is no number raises its limit's message,
 // then a window whose minimum is not below its maximum raises the X message
 // before the Y one. The limits are returned only when all four are read and
-// in order, so a refused set changes nothing.
-TSlopeWindow ReadSlopeLimits(const TFieldTexts<TSlopeField>& Texts, const TSlopeWindow& Stored);
+// in order, so a refused set changes nothing. A typed limit outside the range
+// of the slope model's coordinates in the unit system Units
+// (model/InputRanges.h) raises the range's message.
+TSlopeWindow ReadSlopeLimits(const TFieldTexts<TSlopeField>& Texts, const TSlopeWindow& Stored, uint8_t Units);
 
 // The least depth of the failure surface shown: none when the field has no
 // text; a text that is no number raises the conversion error, a negative
@@ -121,8 +123,10 @@ inline constexpr const char* FillStrengthCriterion = "MOHR-COULOMB";
 // friction angle): stored in the fill unless refused. A negative value is
 // refused with the column's message ("UNIT WEIGHT MUST BE A POSITIVE NUMBER",
 // ...); a text that is no number raises the conversion error; an empty text
-// of a unit weight changes nothing. Other columns change nothing.
-void FillCellInput(TFill& Fill, int Column, const std::string& Text);
+// of a unit weight changes nothing; a value above the column's range in the
+// unit system Units (model/InputRanges.h) raises the range's message. Other
+// columns change nothing.
+void FillCellInput(TFill& Fill, int Column, const std::string& Text, uint8_t Units);
 
 // The texts of one fill's row.
 struct TFillRowTexts {
@@ -131,8 +135,9 @@ struct TFillRowTexts {
 // The check of fill Id before a search: its material family from the last
 // four letters of its name, its unit weights (positive, the saturated one not
 // below the total one), cohesion and friction angle (not negative), stored in
-// Fill; the first fault raises "ERROR IN MATERIAL WITH ID " + Id and its text.
-void ValidateFill(int Id, const TFillRowTexts& Texts, TFill& Fill);
+// Fill, each within its range in the unit system Units (model/InputRanges.h);
+// the first fault raises "ERROR IN MATERIAL WITH ID " + Id and its text.
+void ValidateFill(int Id, const TFillRowTexts& Texts, TFill& Fill, uint8_t Units);
 
 // ---- surface loads -------------------------------------------------------------------
 

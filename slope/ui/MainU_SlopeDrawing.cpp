@@ -71,7 +71,7 @@ void TSlopePage::SlopeApplyRangeLimits() {
     // together once all are read and in order, so a refused set leaves the
     // drawing window as it was.
     const TSlopeWindow limits =
-        ReadSlopeLimits(SlopeFieldTexts(*this), {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax});
+        ReadSlopeLimits(SlopeFieldTexts(*this), {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax}, UnitSystem);
     SlopeXMin = limits.XMin;
     SlopeXMax = limits.XMax;
     SlopeYMin = limits.YMin;

@@ -41,6 +41,9 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <optional>
+#include <variant>
+
 namespace {
 
 using ui_text::Fixed;
@@ -94,6 +97,25 @@ const TInputRange* FillColumnRange(int Col) {
         case fill_grid::FrictionAngle: return &input_range::FillFrictionAngle;
         default: return nullptr;
     }
+}
+
+// A number typed into a cell is stored key by key while it lies in its
+// range ("1e12" passes through "1e1"): the row as it was before the first
+// key of the typing is kept here, so that a text left beyond the range is
+// refused with the row put back as it was. One cell is typed at a time; the
+// record ends when the cell is left.
+struct TTypedRow {
+    const TStringGrid* Grid = nullptr;
+    int Col = -1, Row = -1;
+    int Line = 0;  // the slope line of a point
+    std::variant<tD2Point, std::optional<TSlopeSurfaceLoad>, TFill> Before;
+};
+std::optional<TTypedRow> TypedRow;
+
+template <class T>
+void RememberTypedRow(const TStringGrid& Grid, int Col, int Row, int Line, const T& Before) {
+    if (TypedRow && TypedRow->Grid == &Grid && TypedRow->Col == Col && TypedRow->Row == Row) return;
+    TypedRow = TTypedRow{&Grid, Col, Row, Line, Before};
 }
 
 // The column hints of the fill table.
@@ -183,6 +205,7 @@ void TSlopePage::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
     // cell is left.
     if (!InRange(input_range::SlopeCoordinate, v, UnitSystem)) return;
     tD2Point& p = line->SLPoints[std::size_t(i)];
+    RememberTypedRow(g, CoordGridCol, CoordGridRow, ShownSlopeLine(), p);
     if (CoordGridCol == kPointX) p.X = v;
     else if (CoordGridCol == kPointY) p.Y = v;
     if (SlopeIsFill) BuildGroundSurface(SlopeLines);
@@ -198,6 +221,10 @@ void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
         (&Grid == SGFillMaterials && ARow >= 2 &&
          (ACol == fill_grid::UnitWeight || ACol == fill_grid::SaturatedUnitWeight || ACol == fill_grid::Cohesion ||
           ACol == fill_grid::FrictionAngle));
+    // The row as it was before the typing of this cell, if a key stored into it.
+    std::optional<TTypedRow> typed;
+    if (TypedRow && TypedRow->Grid == &Grid && TypedRow->Col == ACol && TypedRow->Row == ARow) typed = TypedRow;
+    TypedRow.reset();
     const QString t = Grid.Cells(ACol, ARow);
     if (!numeric || t.isEmpty()) return;
     double v = 0.0;
@@ -208,6 +235,32 @@ void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
                                : &Grid == SGFillMaterials ? FillColumnRange(ACol)
                                                           : &input_range::SlopeCoordinate;
     if (number && (!range || InRange(*range, v, UnitSystem))) return;
+    // The row as it was before the typing began.
+    if (number && typed) {
+        if (&Grid == sGRDSlopeCoordinates && std::holds_alternative<tD2Point>(typed->Before)) {
+            TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), typed->Line);
+            const int i = ARow - 1;
+            if (line && i >= 0 && i < line->SLPointsCounter()) {
+                line->SLPoints[std::size_t(i)] = std::get<tD2Point>(typed->Before);
+                if (SlopeIsFill) BuildGroundSurface(SlopeLines);
+            }
+        } else if (&Grid == SGRSlopePhreaticCoordinates && std::holds_alternative<tD2Point>(typed->Before)) {
+            const int j = ARow - 1;
+            if (j >= 1 && j <= PhreaticPointCount && std::size_t(j) < PhreaticPoints.size()) {
+                PhreaticPoints[std::size_t(j)] = std::get<tD2Point>(typed->Before);
+                RebuildPhreaticSpline();
+            }
+        } else if (&Grid == SGRSurfaceLoads && std::holds_alternative<std::optional<TSlopeSurfaceLoad>>(typed->Before)) {
+            const int i = ARow - 2;
+            const auto& before = std::get<std::optional<TSlopeSurfaceLoad>>(typed->Before);
+            if (before && i >= 0 && std::size_t(i) < SlopeSurfaceLoads.size() && SlopeSurfaceLoads[std::size_t(i)])
+                *SlopeSurfaceLoads[std::size_t(i)] = *before;
+        } else if (&Grid == SGFillMaterials && std::holds_alternative<TFill>(typed->Before)) {
+            const int fill = ARow - 1;
+            if (fill >= 1 && std::size_t(fill) < Fills.size()) Fills[std::size_t(fill)] = std::get<TFill>(typed->Before);
+        }
+        PlotSlopes();
+    }
     // The model keeps its value: the cell shows it again.
     if (&Grid == sGRDSlopeCoordinates) {
         RefreshSlopePointTable();
@@ -334,6 +387,7 @@ void TSlopePage::SGRSlopePhreaticCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
     if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforePhreaticMessage);
     tD2Point& p = PhreaticPoints[std::size_t(j)];
     if ((c == kPhreaticX ? p.X : p.Y) == v) return;
+    RememberTypedRow(g, c, r, 0, p);
     (c == kPhreaticX ? p.X : p.Y) = v;
     if (RebuildPhreaticSpline()) {
         PlotSlopes();
@@ -432,9 +486,12 @@ void TSlopePage::GridSlopeFillGeotechnicalData() {
     const QString t = SGFillMaterials->Cells(GridEditCol, GridEditRow);
     double v = 0.0;
     if (t.isEmpty() || !TryTextToFloat(Std(t), v)) return;  // judged when the cell is left
-    // A number outside the range of its column is refused when the cell is left.
-    if (const TInputRange* range = FillColumnRange(GridEditCol); range && !InRange(*range, v, UnitSystem)) return;
-    FillCellInput(F, GridEditCol, Std(t));
+    // A number above the range of its column is refused when the cell is
+    // left (a negative one gets the column's own message at once).
+    if (const TInputRange* range = FillColumnRange(GridEditCol); range && v >= 0.0 && !InRange(*range, v, UnitSystem))
+        return;
+    RememberTypedRow(*SGFillMaterials, GridEditCol, GridEditRow, 0, F);
+    FillCellInput(F, GridEditCol, Std(t), UnitSystem);
 }
 
 void TSlopePage::ValidateGridSlopeFillGeotechnicalData(bool& bSuccess) {
@@ -448,7 +505,7 @@ void TSlopePage::ValidateGridSlopeFillGeotechnicalData(bool& bSuccess) {
                      {Std(g.Cells(fill_grid::MaterialType, row)), Std(g.Cells(fill_grid::UnitWeight, row)),
                       Std(g.Cells(fill_grid::SaturatedUnitWeight, row)), Std(g.Cells(fill_grid::Cohesion, row)),
                       Std(g.Cells(fill_grid::FrictionAngle, row))},
-                     Fills[std::size_t(i)]);
+                     Fills[std::size_t(i)], UnitSystem);
     }
     bSuccess = true;
 }
@@ -589,6 +646,7 @@ void TSlopePage::GridSlopeFillSurfaceLoadData() {
                                   id);
             }
             if (!InRange(input_range::SlopeCoordinate, v, UnitSystem)) return;  // refused when the cell is left
+            RememberTypedRow(g, GridEditCol, GridEditRow, 0, std::optional<TSlopeSurfaceLoad>(L));
             (GridEditCol == load_grid::XLeft ? L.pStart : L.pEnd).X = v;
             break;
         case load_grid::QLeft:
@@ -605,6 +663,7 @@ void TSlopePage::GridSlopeFillSurfaceLoadData() {
                                   id);
             }
             if (!InRange(input_range::SurfaceLoadIntensity, v, UnitSystem)) return;  // refused when the cell is left
+            RememberTypedRow(g, GridEditCol, GridEditRow, 0, std::optional<TSlopeSurfaceLoad>(L));
             if (GridEditCol == load_grid::QLeft) {
                 L.qStart = v;
                 L.qEnd = v;
@@ -633,6 +692,7 @@ void TSlopePage::GridSlopeFillSurfaceLoadData() {
                     "PLEASE PROVIDE A VALID NUMBER FOR THE ORIENTATION ANGLE OF THE SURFACE LOAD WITH ID  =" + id);
             }
             if (!InRange(input_range::SurfaceLoadAngle, v, UnitSystem)) return;  // refused when the cell is left
+            RememberTypedRow(g, GridEditCol, GridEditRow, 0, std::optional<TSlopeSurfaceLoad>(L));
             L.OrientationAngle = DegreesToRadians(v);
             platform::SetComboIndex(*CBSlopeLoadOrientation, kInputAngleItem);
             g.SetCells(load_grid::Orientation, GridEditRow, Q(LoadOrientationNames[kInputAngleItem]));

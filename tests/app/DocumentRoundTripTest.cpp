@@ -200,6 +200,117 @@ TEST(DocumentRoundTripTest, EveryModelWithinThePagesRangesIsSavedAndReadBackWhol
     SetGlobalsToLoadValues();
 }
 
+// The program's own model, as the pages leave it, saved and read back whole,
+// in both unit systems: a random profile within the pages' ranges with the
+// strengths the program works out for it (kept as the typed strengths when
+// both groups are put on "Input Data", typed over), the SPT window's choices as
+// its groups give them (one with no item chosen among them), a factor of
+// safety the footing page takes and a slope model. The model is captured as
+// a save captures it; the save takes it (a model the pages let the user
+// make is never refused), the reader takes what the save wrote, and the
+// model read gives back the switches, the strengths and the slope model.
+TEST(DocumentRoundTripTest, TheProgramsOwnModelIsSavedAndReadBackWhole) {
+    for (uint8_t units : {uint8_t(0), uint8_t(1)}) {
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            SCOPED_TRACE("units " + std::to_string(units) + " seed " + std::to_string(seed));
+            TRandom g(seed * 104729u + units);
+            TProjectDocument d = RandomDocument(g, units);
+            d.Main.StrengthsPresent = false;
+            d.Main.Strengths.clear();
+
+            // The model: the profile with what the program derives from it.
+            SetGlobalsToLoadValues();
+            UnitSystem = units;
+            ASSERT_NO_THROW(ApplyMainSection(d.Main, TLayerTable::New));
+            TMainSectionSwitches switches;
+            switches.SPTAvailable = d.Main.SPTAvailable;
+            switches.SPT = d.Main.SPT;
+            for (int32_t* item : {&switches.SPT.SPTType, &switches.SPT.EnergyEquipment, &switches.SPT.BoreholeDiameter,
+                                  &switches.SPT.SamplingMethod, &switches.SPT.RodLength})
+                if (g.Int(0, 9) == 0) *item = -1;
+            switches.CPTAvailable = d.Main.CPTAvailable;
+            switches.GranularSource = GranularStrengthSource;
+            switches.FinesSource = FinesStrengthSource;
+            if (g.Flag()) {
+                // "Input Data", every strength typed over the ones shown (a
+                // strength the correlations give may lie beyond what the
+                // strength grid takes: a compression index of 33 from a water
+                // content of 2000 %).
+                ManualStrengthInput = true;
+                switches.GranularSource = 2;
+                switches.FinesSource = 4;
+                for (int i = 1; i <= LayerCount; ++i) {
+                    TLayer& L = Layers[static_cast<std::size_t>(i)];
+                    L.cohesion = g.Real(0, MaxCohesion(units));
+                    L.FrictionAngle = g.Real(0, MaxTypedFrictionAngle);
+                    L.OCR = g.Real(MinOCR, MaxOCR);
+                    L.Cc = g.Real(0, MaxCompressionIndex);
+                    L.Cr = g.Real(0, MaxCompressionIndex);
+                }
+            }
+            if (d.HasSlopeSection) {
+                ASSERT_NO_THROW(ApplySlopeSection(d.Slope));
+            }
+
+            TProjectDocument saved;
+            saved.Main = CaptureMainSection(switches);
+            saved.HasSlopeSection = d.HasSlopeSection;
+            if (d.HasSlopeSection) saved.Slope = CaptureSlopeSection();
+            std::vector<std::uint8_t> bytes;
+            try {
+                bytes = EncodeProjectDocument(saved);
+            } catch (const EProgramError& e) {
+                FAIL() << "the save refused the model: " << e.what();
+            }
+            TProjectDocument back;
+            try {
+                back = DecodeProjectDocument(bytes, kMaterials);
+            } catch (const EProgramError& e) {
+                FAIL() << "the reader refused the save: " << e.what();
+            }
+
+            // Read into a fresh program and captured again.
+            SetGlobalsToLoadValues();
+            UnitSystem = 1 - units;
+            ASSERT_NO_THROW(TrialApplyMainSection(back.Main, units));
+            UnitSystem = units;
+            ASSERT_NO_THROW(ApplyMainSection(back.Main, TLayerTable::New));
+            if (back.HasSlopeSection) {
+                ASSERT_NO_THROW(ApplySlopeSection(back.Slope));
+            }
+            TMainSectionSwitches read;
+            read.SPTAvailable = back.Main.SPTAvailable;
+            read.SPT = back.Main.SPT;
+            // A group given an item beyond its list (255: none chosen) shows none.
+            for (int32_t* item : {&read.SPT.SPTType, &read.SPT.EnergyEquipment, &read.SPT.BoreholeDiameter,
+                                  &read.SPT.SamplingMethod, &read.SPT.RodLength})
+                if (*item == 255) *item = -1;
+            read.CPTAvailable = back.Main.CPTAvailable;
+            read.GranularSource = GranularStrengthSource;
+            read.FinesSource = FinesStrengthSource;
+            TProjectDocument again;
+            again.Main = CaptureMainSection(read);
+            again.HasSlopeSection = back.HasSlopeSection;
+            if (back.HasSlopeSection) again.Slope = CaptureSlopeSection();
+            EXPECT_EQ(ManualStrengthInput, saved.Main.StrengthsPresent);
+            // The switches and the slope model come back as saved. (The layer
+            // blocks captured again from the model read are not compared: a
+            // value the read derives again differs from the one saved.)
+            if (saved.Main.SPTAvailable) {
+                EXPECT_EQ(again.Main.SPT, saved.Main.SPT);
+            }
+            EXPECT_EQ(again.Main.LayerCount, saved.Main.LayerCount);
+            EXPECT_EQ(again.Main.FactorOfSafety, saved.Main.FactorOfSafety);
+            EXPECT_EQ(again.Main.Strengths, saved.Main.Strengths);
+            EXPECT_EQ(again.Main.LayerDrainage, saved.Main.LayerDrainage);
+            if (saved.HasSlopeSection) {
+                EXPECT_EQ(again.Slope, saved.Slope);
+            }
+        }
+    }
+    SetGlobalsToLoadValues();
+}
+
 // The bounds of the range table hold in both unit systems: a value on an
 // included bound is read back, one just beyond it refused, by the save and
 // by the reader alike, naming the value.
@@ -249,4 +360,23 @@ TEST(DocumentRoundTripTest, TheSaveAndTheReaderShareEveryBound) {
             EXPECT_THROW(DecodeProjectDocument(UncheckedDocumentBytes(d), kMaterials), EProgramError);
         }
     }
+}
+
+// An SPT factor is judged as the document keeps its text (the first nine
+// characters): a C_E typed 0.00000001 is above 0 but kept as "0.0000000",
+// which the reader would refuse, so the save refuses it, naming it; a long
+// text whose kept characters are a factor in range is saved and read back
+// as kept.
+TEST(DocumentRoundTripTest, AnSPTFactorIsJudgedAsTheDocumentKeepsItsText) {
+    TRandom g(11);
+    TProjectDocument d = RandomDocument(g, 0);
+    d.Main.SPTAvailable = true;
+    d.Main.SPT.CE = "0.00000001";
+    const std::string problem = DocumentProblem(d);
+    EXPECT_NE(problem.find(input_range::SPTFactorCE.What), std::string::npos) << problem;
+    EXPECT_THROW(EncodeProjectDocument(d), EProgramError);
+    d.Main.SPT.CE = "1.66666666667";
+    EXPECT_EQ(DocumentProblem(d), "");
+    const TProjectDocument back = DecodeProjectDocument(EncodeProjectDocument(d), kMaterials);
+    EXPECT_EQ(back.Main.SPT.CE, "1.6666666");
 }

@@ -7,6 +7,7 @@
 #include "app/ProjectDocument.h"
 #include "model/BinaryFile.h"
 #include "model/GlobalsPages.h"
+#include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
 #include "platform/ControlHelpers.h"
 #include "platform/MathImage.h"
@@ -15,6 +16,7 @@
 #include "slope/SlopeInputs.h"
 #include "slope/ui/SlopeGraphPicture.h"
 #include "app/controls/ZKRulers.h"
+#include "tests/app/DocumentBytes.h"
 #include "tests/app/SiteDataPageFixture.h"
 #include "tests/common/UserDriver.h"
 
@@ -297,7 +299,9 @@ TEST_F(DocumentCommandsTest, ADamagedFileChangesNothing) {
 
 // A document holding values that no page accepts is refused with the value
 // named, before anything changes: the layers, the unit system, the strength
-// sources, the file name and the caption stay as they were.
+// sources, the file name and the caption stay as they were. Such a document
+// is built byte by byte here, since the save refuses to write it, naming the
+// same value.
 TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
     Profile();
     TFRMMain& w = *Window;
@@ -315,8 +319,6 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
         std::function<void(TProjectDocument&)> Spoil;
         const char* Message;
     } cases[] = {
-        {"inverted layer", [](TProjectDocument& d) { d.Main.LayerBlocks[1].EndDepth = 5.0; },
-         "LAYER 2: THE END DEPTH (5.00) IS NOT BELOW THE START DEPTH (10.00)"},
         {"negative friction angle", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[0].FrictionAngle = -10; },
          "LAYER 1: THE FRICTION ANGLE (-10.00) MUST BE BETWEEN 0.00 AND 50.00 DEGREES"},
         {"negative cohesion", [&](TProjectDocument& d) { typed(d); d.Main.Strengths[1].cohesion = -500; },
@@ -340,15 +342,21 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
              d.Main.SPTAvailable = true;
              d.Main.SPT.CB = "1.2x";
          },
-         "THE SPT FACTOR CB (1.2x) IS NOT A NUMBER"},
+         "THE SPT FACTOR C_B (1.2x) IS NOT A NUMBER"},
     };
     const std::vector<TLayer> before = Layers;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TProjectDocument d = saved;
         c.Spoil(d);
+        try {
+            EncodeProjectDocument(d);
+            ADD_FAILURE() << "the save took it";
+        } catch (const EProgramError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(UnsavableDocumentPrefix) + c.Message);
+        }
         const std::string path = Path("spoilt.zkd");
-        WriteFile(path, EncodeProjectDocument(d));
+        WriteFile(path, UncheckedDocumentBytes(d));
         script->Then(AnswerMessage(TModalResult::OK, kSelect))
             .Then(AnswerFile(Q(path), kOpenTitle))
             .Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
@@ -364,6 +372,18 @@ TEST_F(DocumentCommandsTest, ADocumentWithValuesNoPageAcceptsChangesNothing) {
         EXPECT_EQ(w.windowTitle(), Caption(good));
         EXPECT_FALSE(DataModified);
     }
+    // A deeper layer's end typed above its start is a profile the layer grid
+    // keeps (not complete yet): saved and read back as typed.
+    TProjectDocument inverted = saved;
+    inverted.Main.LayerBlocks[1].EndDepth = 5.0;
+    const std::string invertedPath = Path("inverted.zkd");
+    WriteFile(invertedPath, EncodeProjectDocument(inverted));
+    Read(invertedPath);
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(CurrentDataFile, invertedPath);
+    EXPECT_EQ(Layers[2].StartDepth, 10.0);
+    EXPECT_EQ(Layers[2].EndDepth, 5.0);
+    EXPECT_FALSE(LayerGeometryDefined);
     // The same document with strengths inside their ranges is read.
     TProjectDocument d = saved;
     typed(d);

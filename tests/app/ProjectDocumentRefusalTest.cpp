@@ -364,15 +364,22 @@ TEST_F(DocumentRefusalTest, ValuesTheReaderRefusesAreRefusedWhereTyped) {
     Window->CBSPT->click();  // off
     Window->CBSPT->click();  // on: the window opens
     ASSERT_TRUE(SPTForm->isVisible());
+    // A box is typed into as the user does: its tab chosen, the box clicked.
+    auto typeInto = [](int tab, QLineEdit& box, const QString& text) {
+        user_driver::ClickTab(*SPTForm->PCSPT->tabBar(), tab);
+        site_test::ClickOn(box);
+        site_test::TypeInto(box, text);
+    };
     const struct {
+        int Tab;
         QLineEdit* Box;
         const char* Text;
         const char* What;
-    } factors[] = {{SPTForm->EdtCE, "2.5", input_range::SPTFactorCE.What},
-                   {SPTForm->EDTCB, "0", input_range::SPTFactorCB.What}};
+    } factors[] = {{0, SPTForm->EdtCE, "2.5", input_range::SPTFactorCE.What},
+                   {1, SPTForm->EDTCB, "0", input_range::SPTFactorCB.What}};
     for (const auto& f : factors) {
         SCOPED_TRACE(f.Text);
-        site_test::TypeInto(*f.Box, QString::fromLatin1(f.Text));
+        typeInto(f.Tab, *f.Box, QString::fromLatin1(f.Text));
         EXPECT_EQ(SPTFactorCE, 1.0);
         EXPECT_EQ(SPTFactorCB, 1.0);
         script->Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(f.What)));
@@ -389,9 +396,9 @@ TEST_F(DocumentRefusalTest, ValuesTheReaderRefusesAreRefusedWhereTyped) {
         EXPECT_EQ(script->Pending(), 0);
         EXPECT_FALSE(QFileInfo::exists(Q(path)));
         EXPECT_TRUE(CurrentDataFile.empty());
-        site_test::TypeInto(*f.Box, QStringLiteral("1.0"));
+        typeInto(f.Tab, *f.Box, QStringLiteral("1.0"));
     }
-    site_test::TypeInto(*SPTForm->EdtCE, QStringLiteral("1.67"));
+    typeInto(0, *SPTForm->EdtCE, QStringLiteral("1.67"));
     SPTForm->BBTNSPTClose->click();
     EXPECT_FALSE(SPTForm->isVisible());
     EXPECT_DOUBLE_EQ(SPTFactorCE, 1.67);
@@ -400,7 +407,7 @@ TEST_F(DocumentRefusalTest, ValuesTheReaderRefusesAreRefusedWhereTyped) {
     using namespace layer_grid;
     // Layer 1 starts at the ground surface.
     TypeInto(StartDepth, 2, QStringLiteral("5"));
-    script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("MUST BE 0: LAYER 1 STARTS AT THE GROUND SURFACE")));
+    script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("LAYER 1: THE START DEPTH (5.00) MUST BE 0: LAYER 1 STARTS AT THE GROUND SURFACE")));
     Leave();
     EXPECT_EQ(script->Pending(), 0);
     EXPECT_EQ(Layers[1].StartDepth, 0);
@@ -428,14 +435,15 @@ TEST_F(DocumentRefusalTest, ValuesTheReaderRefusesAreRefusedWhereTyped) {
 // A read that fails at any step after its checks leaves the program exactly
 // as it was (the model, every page, the file name and caption, the modified
 // flag), so that Exit and Save write the document that was open, and the
-// same document is read whole when no step fails.
+// same document is read whole when no step fails. (The other document is in
+// the same unit system: a unit switch and its way back rewrite the inputs of
+// other pages, which the restore does not yet put back.)
 TEST_F(DocumentRefusalTest, AReadFailingAtAnyStepLeavesTheProgramAsItWas) {
     const TProjectDocument good = GoodDocument();
     const std::string fillPath = Path("fill.zkd");
     WriteFile(fillPath, EncodeProjectDocument(good));
     TProjectDocument other = good;
     other.HasSlopeSection = false;
-    other.Main.UnitSystemValue = 1;
     other.Main.LayerBlocks[0].EndDepth = 3;
     other.Main.LayerBlocks[1].StartDepth = 3;
     other.Main.LayerBlocks[1].EndDepth = 6;

@@ -226,9 +226,10 @@ TEST_F(SPTWindow, ClosingWithABoxThatIsNotANumberKeepsTheWindowOpen) {
     form.BBTNSPTClose->click();
     EXPECT_EQ(script.Problems(), "") << script.Transcript();
     EXPECT_TRUE(form.isVisible());
-    // The factors before the bad box took their new values; the rest did not.
-    EXPECT_DOUBLE_EQ(SPTFactorCE, 0.8);
-    EXPECT_DOUBLE_EQ(SPTFactorCB, 1.1);
+    // A refused close stores nothing: the factors of the boxes before the
+    // bad one keep their values too.
+    EXPECT_EQ(SPTFactorCE, 1.0);
+    EXPECT_EQ(SPTFactorCB, 1.0);
     EXPECT_EQ(SPTFactorCS, 1.0);
     EXPECT_EQ(SPTFactorCR, 1.0);
     // The close pressed by code lets the error reach its caller.

@@ -263,6 +263,8 @@ TEST_F(SettingsFile, MainWindowReadingRules) {
         {"factor of safety 0.5", 0, 0.5, existing, false, 0, 0, 3.0, false},
         {"factor of safety 0.99999", 0, 0.99999, existing, false, 0, 0, 3.0, false},
         {"factor of safety 1.0", 0, 1.0, existing, false, 0, 0, 1.0, false},
+        {"factor of safety 100", 0, 100.0, existing, false, 0, 0, 100.0, false},
+        {"factor of safety 1e300 (beyond what a document takes)", 0, 1e300, existing, false, 0, 0, 3.0, false},
         {"factor of safety negative", 0, -2.0, existing, false, 0, 0, 3.0, false},
         {"factor of safety not a number", 0, nan, existing, false, 0, 0, 3.0, false},
         {"factor of safety infinite", 0, inf, existing, false, 0, 0, 3.0, false},

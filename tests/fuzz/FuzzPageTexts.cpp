@@ -218,7 +218,7 @@ void FuzzSlope(TTexts& t) {
     for (const int column : {fill_grid::UnitWeight, fill_grid::SaturatedUnitWeight, fill_grid::Cohesion,
                              fill_grid::FrictionAngle}) {
         try {
-            FillCellInput(fill, column, t.Text());
+            FillCellInput(fill, column, t.Text(), UnitSystem);
         } catch (const EProgramError&) {
         }
         AllFinite({fill.UnitWeight, fill.TotalUnitWeight, fill.SaturatedUnitWeight, fill.cohesion,
@@ -230,7 +230,7 @@ void FuzzSlope(TTexts& t) {
     for (auto* field : {&row.Material, &row.UnitWeight, &row.SaturatedUnitWeight, &row.Cohesion, &row.FrictionAngle})
         *field = t.Text();
     try {
-        ValidateFill(1, row, fill);
+        ValidateFill(1, row, fill, UnitSystem);
     } catch (const EProgramError&) {
         return;
     }

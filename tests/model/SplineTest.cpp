@@ -1,4 +1,5 @@
 #include "model/SlopeGeometry.h"
+#include "model/InputRanges.h"
 
 #include "model/Globals.h"
 #include "model/ProgramError.h"
@@ -207,6 +208,28 @@ TEST_F(PhreaticSplineFixture, RebuildLowersThePointCountOnce) {
     PhreaticPointCount = 5;  // more than stored: refused, the spline kept
     EXPECT_THROW(RebuildPhreaticSpline(), EProgramError);
     EXPECT_TRUE(PhreaticSpline);
+}
+
+// Points closer in X than the least spacing a document takes are one point:
+// the later one is dropped, so the phreatic surface the page keeps is one the
+// document holds (the points in increasing X, apart).
+TEST_F(PhreaticSplineFixture, PointsCloserThanTheLeastSpacingAreOne) {
+    FlatGround();
+    PhreaticPoints = {{0, 0}, {0, 2}, {1e-7, 3}, {10, 4}, {10 + 0.5 * LeastPhreaticSpacing, 5}, {20, 6}};
+    PhreaticPointCount = 5;
+    EXPECT_FALSE(RebuildPhreaticSpline());
+    ASSERT_TRUE(PhreaticSpline);
+    ASSERT_EQ(PhreaticPointCount, 3);
+    ASSERT_EQ(PhreaticPoints.size(), 4u);
+    EXPECT_EQ(PhreaticPoints[1], (tD2Point{0, 2}));
+    EXPECT_EQ(PhreaticPoints[2], (tD2Point{10, 4}));
+    EXPECT_EQ(PhreaticPoints[3], (tD2Point{20, 6}));
+    EXPECT_EQ(PhreaticSpline->nCreatorPoints(), 3);
+    // Just the spacing apart: both kept.
+    PhreaticPoints = {{0, 0}, {0, 2}, {2 * LeastPhreaticSpacing, 3}};
+    PhreaticPointCount = 2;
+    EXPECT_TRUE(RebuildPhreaticSpline());
+    EXPECT_EQ(PhreaticPointCount, 2);
 }
 
 namespace {

@@ -121,10 +121,10 @@ TEST(SeismicInputs, AnUnchangedFieldKeepsItsStoredValue) {
 TEST(FillInputs, TypedValuesAreStoredUnlessRefused) {
     DecimalSeparator = '.';
     TFill F;
-    FillCellInput(F, fill_grid::UnitWeight, "120");
+    FillCellInput(F, fill_grid::UnitWeight, "120", 0);
     EXPECT_DOUBLE_EQ(F.TotalUnitWeight, 120);
     EXPECT_DOUBLE_EQ(F.UnitWeight, 120);
-    FillCellInput(F, fill_grid::UnitWeight, "");  // nothing typed yet
+    FillCellInput(F, fill_grid::UnitWeight, "", 0);  // nothing typed yet
     EXPECT_DOUBLE_EQ(F.TotalUnitWeight, 120);
     struct Case {
         int column;
@@ -138,13 +138,13 @@ TEST(FillInputs, TypedValuesAreStoredUnlessRefused) {
     };
     for (const Case& c : cases) {
         const TFill before = F;
-        EXPECT_EQ(Refusal([&] { FillCellInput(F, c.column, "-5"); }), c.message);
+        EXPECT_EQ(Refusal([&] { FillCellInput(F, c.column, "-5", 0); }), c.message);
         EXPECT_TRUE(F == before) << c.message;  // nothing stored
     }
-    EXPECT_THROW(FillCellInput(F, fill_grid::Cohesion, "abc"), EProgramError);
-    FillCellInput(F, fill_grid::SaturatedUnitWeight, "125");
-    FillCellInput(F, fill_grid::Cohesion, "0");
-    FillCellInput(F, fill_grid::FrictionAngle, "32");
+    EXPECT_THROW(FillCellInput(F, fill_grid::Cohesion, "abc", 0), EProgramError);
+    FillCellInput(F, fill_grid::SaturatedUnitWeight, "125", 0);
+    FillCellInput(F, fill_grid::Cohesion, "0", 0);
+    FillCellInput(F, fill_grid::FrictionAngle, "32", 0);
     EXPECT_DOUBLE_EQ(F.SaturatedUnitWeight, 125);
     EXPECT_DOUBLE_EQ(F.FrictionAngle, 32);
 }
@@ -153,7 +153,7 @@ TEST(FillInputs, CheckBeforeTheSearch) {
     DecimalSeparator = '.';
     TFill F;
     // The last four letters decide: CLAYEY GRAVEL is a gravel.
-    ValidateFill(1, {"CLAYEY GRAVEL", "120", "125", "0", "35"}, F);
+    ValidateFill(1, {"CLAYEY GRAVEL", "120", "125", "0", "35"}, F, 0);
     EXPECT_EQ(F.MaterialType, TMaterial::Gravel);
     EXPECT_DOUBLE_EQ(F.UnitWeight, 120);
     struct Case {
@@ -173,7 +173,7 @@ TEST(FillInputs, CheckBeforeTheSearch) {
         {{"SAND", "120", "125", "0", "-3"},
          "ERROR IN MATERIAL WITH ID 2. FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Refusal([&] { ValidateFill(2, c.texts, F); }), c.message);
+    for (const Case& c : cases) EXPECT_EQ(Refusal([&] { ValidateFill(2, c.texts, F, 0); }), c.message);
 }
 
 TEST(LoadOrientation, AnglesOfTheSixOrientations) {
@@ -228,14 +228,14 @@ TEST(SlopeLimits, TypedLimitsReplaceTheStoredOnesOnlyWhenAllAreSound) {
     // The window in use: x -10 .. 40, y -20 .. 5.
     const TSlopeWindow stored{-10.0, 40.0, -20.0, 5.0};
     // Only x max and y min typed: the others stay as stored.
-    const TSlopeWindow w = ReadSlopeLimits(Limits(nullptr, "60.25", "-30", nullptr), stored);
+    const TSlopeWindow w = ReadSlopeLimits(Limits(nullptr, "60.25", "-30", nullptr), stored, 0);
     EXPECT_EQ(w.XMin, -10.0);
     EXPECT_EQ(w.XMax, 60.25);
     EXPECT_EQ(w.YMin, -30.0);
     EXPECT_EQ(w.YMax, 5.0);
     // Nothing typed: the stored window bit for bit (not its rounded text).
     const TSlopeWindow fine{-10.123456789, 40.987654321, -20.5, 5.000001};
-    const TSlopeWindow same = ReadSlopeLimits(Limits(nullptr, nullptr, nullptr, nullptr), fine);
+    const TSlopeWindow same = ReadSlopeLimits(Limits(nullptr, nullptr, nullptr, nullptr), fine, 0);
     EXPECT_EQ(same.XMin, fine.XMin);
     EXPECT_EQ(same.XMax, fine.XMax);
     EXPECT_EQ(same.YMin, fine.YMin);
@@ -261,7 +261,7 @@ TEST(SlopeLimits, TypedLimitsReplaceTheStoredOnesOnlyWhenAllAreSound) {
         {Limits(nullptr, nullptr, "5", nullptr), YLimitsOrderMessage},
         {Limits("41", nullptr, "6", nullptr), XLimitsOrderMessage},
     };
-    for (const Case& c : cases) EXPECT_EQ(Refusal([&] { ReadSlopeLimits(c.texts, stored); }), c.message);
+    for (const Case& c : cases) EXPECT_EQ(Refusal([&] { ReadSlopeLimits(c.texts, stored, 0); }), c.message);
 }
 
 TEST(SlopeMinimumDepth, GivenOnlyWithATextAndNeverNegative) {

@@ -48,8 +48,9 @@ TEST_F(SlopeRangesTest, ASurveyCoordinateIsTakenAndReadBack) {
     TypeCell(g, 1, 4, "500000");  // the last point, (40, 0)
     LeaveCell(g);
     ASSERT_DOUBLE_EQ(SlopeLines[0]->SLPoints[3].X, 500000);
+    // Typed key by key, "1e12" passes through "1e1": the point is put back
+    // as it was before the typing when the cell is left.
     TypeCell(g, 1, 3, "1e12");
-    EXPECT_DOUBLE_EQ(SlopeLines[0]->SLPoints[2].X, 20);
     script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(input_range::SlopeCoordinate.What)));
     LeaveCell(g);
     EXPECT_EQ(script->Pending(), 0);
@@ -97,11 +98,12 @@ TEST_F(SlopeRangesTest, LoadAndFillValuesBeyondTheirRangesAreRefusedWhereTyped) 
             SCOPED_TRACE(c.Text);
             const TSlopeSurfaceLoad before = *SlopeSurfaceLoads[0];
             TypeCell(loads, c.Col, 2, QString::fromLatin1(c.Text));
-            EXPECT_EQ(SlopeSurfaceLoads[0]->OrientationAngle, before.OrientationAngle);
-            EXPECT_EQ(SlopeSurfaceLoads[0]->qStart, before.qStart);
             script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Range.What)));
             LeaveCell(loads);
             EXPECT_EQ(script->Pending(), 0);
+            EXPECT_EQ(SlopeSurfaceLoads[0]->OrientationAngle, before.OrientationAngle);
+            EXPECT_EQ(SlopeSurfaceLoads[0]->qStart, before.qStart);
+            EXPECT_EQ(SlopeSurfaceLoads[0]->qEnd, before.qEnd);
         }
         // Fills: the fill table of a fill slope.
         w.BBTNClearSlopeGraphClick();
@@ -124,11 +126,11 @@ TEST_F(SlopeRangesTest, LoadAndFillValuesBeyondTheirRangesAreRefusedWhereTyped) 
             SCOPED_TRACE(c.Text);
             const TFill before = Fills[1];
             TypeCell(fills, c.Col, 2, QString::fromLatin1(c.Text));
-            EXPECT_EQ(Fills[1].FrictionAngle, before.FrictionAngle);
-            EXPECT_EQ(Fills[1].TotalUnitWeight, before.TotalUnitWeight);
             script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Range.What)));
             LeaveCell(fills);
             EXPECT_EQ(script->Pending(), 0);
+            EXPECT_EQ(Fills[1].FrictionAngle, before.FrictionAngle);
+            EXPECT_EQ(Fills[1].TotalUnitWeight, before.TotalUnitWeight);
         }
         // Just inside: taken.
         TypeCell(fills, fill_grid::FrictionAngle, 2, "89.9");
