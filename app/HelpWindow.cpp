@@ -6,7 +6,6 @@
 #include "platform/Help.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -70,24 +69,29 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
     setModal(false);
     // The help files are the program's own: read only as regular files and
     // never through a link. The help engine opens them by name and would
-    // wait for ever on a pipe, so they are looked at first.
+    // wait for ever on a pipe, so each is looked at before the engine opens
+    // it: the collection first, then every documentation file the
+    // collection names, under whatever name it registers it.
     std::string reason;
-    const QString documentation =
-        QFileInfo(collectionFile).absolutePath() + QLatin1Char('/') + QString::fromLatin1(kHelpDocumentationFile);
     switch (ProbeFileForReading(QFile::encodeName(collectionFile).toStdString(), TFileOrigin::Program, &reason)) {
         case TFileReadOutcome::Missing:
             RaiseProgramError("THE HELP FILE " + collectionFile.toStdString() + " IS MISSING");
         case TFileReadOutcome::Failed: RaiseProgramError(CannotBeReadMessage(reason));
         case TFileReadOutcome::Read: break;
     }
-    // A missing documentation file shows as missing pages below.
-    if (ProbeFileForReading(QFile::encodeName(documentation).toStdString(), TFileOrigin::Program, &reason) ==
-        TFileReadOutcome::Failed)
-        RaiseProgramError("THE HELP FILE " + documentation.toStdString() + " CANNOT BE READ: " + reason);
     Engine_ = new QHelpEngineCore(collectionFile, this);
     Engine_->setReadOnly(true);
+    // Setting up reads the collection only; the documentation files are
+    // opened when the first page is read.
     if (!Engine_->setupData())
         RaiseProgramError(CannotBeReadMessage(Engine_->error().toStdString()));
+    for (const QString& name : Engine_->registeredDocumentations()) {
+        const QString documentation = Engine_->documentationFileName(name);
+        // A missing documentation file shows as missing pages below.
+        if (ProbeFileForReading(QFile::encodeName(documentation).toStdString(), TFileOrigin::Program, &reason) ==
+            TFileReadOutcome::Failed)
+            RaiseProgramError("THE HELP FILE " + documentation.toStdString() + " CANNOT BE READ: " + reason);
+    }
     Browser = new THelpBrowser(*Engine_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

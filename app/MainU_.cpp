@@ -440,6 +440,8 @@ void TFRMMain::OfferStructuralDesignSave() {
 const QLineEdit* TFRMMain::WaterTableDepthEdit() const { return EDTWaterTableDepth; }
 
 const TStringGrid& TFRMMain::ShallowBearingCapacityGrid() const { return *SGrdShallowBC; }
+std::shared_ptr<const TFootingDesignResult> TFRMMain::ShownFootingDesign() const { return FootingDesignShown(); }
+std::shared_ptr<const TAxialPileDesignResult> TFRMMain::ShownAxialPileDesign() const { return fAxialPileDesign; }
 
 int TFRMMain::FootingShapeIndex() const { return RGFootingShape->ItemIndex(); }
 

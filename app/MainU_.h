@@ -434,6 +434,8 @@ public:
     void OfferStructuralDesignSave() override;
     const QLineEdit* WaterTableDepthEdit() const override;
     const TStringGrid& ShallowBearingCapacityGrid() const override;
+    std::shared_ptr<const TFootingDesignResult> ShownFootingDesign() const override;
+    std::shared_ptr<const TAxialPileDesignResult> ShownAxialPileDesign() const override;
     int FootingShapeIndex() const override;
     int ShowPageTab(QWidget& Sheet) override;
     QAction& SolvedFlexibleWallSaveCommand() override;

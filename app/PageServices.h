@@ -18,6 +18,7 @@ class TLayerLabel;
 class TLineChart;
 class TStringGrid;
 struct TAxialPileDesignResult;
+struct TFootingDesignResult;
 struct TLateralPileControls;
 struct TPileGroupControls;
 struct TPilePageControls;
@@ -96,6 +97,8 @@ public:
     virtual void BBTNFoundationDesignClick() = 0;
     // The grid of the footings of the last design run.
     virtual const TStringGrid& ShallowBearingCapacityGrid() const = 0;
+    // The run that grid shows, row for row (null when it shows none).
+    virtual std::shared_ptr<const TFootingDesignResult> ShownFootingDesign() const = 0;
     // The footing shape chosen (the item of its radio group; -1 for none).
     virtual int FootingShapeIndex() const = 0;
     // The File menu's "Save Bearing Capacity Calcs" and "Save Structural Design of Footing".
@@ -109,6 +112,9 @@ public:
     virtual bool AxialPileDesignStands() const = 0;
     // The grid of the piles of the last axial run.
     virtual const TStringGrid& AxialPileCapacityGrid() const = 0;
+    // The run that grid shows, row for row, whatever profile it was made on
+    // (null when it shows none).
+    virtual std::shared_ptr<const TAxialPileDesignResult> ShownAxialPileDesign() const = 0;
     // The handler of the lateral pile's "pile top rotation fixed".
     virtual void CBPileTopRotationFixedClick() = 0;
     // Group results that an input change made stale are withdrawn.

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
 
 namespace {
 
@@ -28,6 +29,23 @@ inline constexpr const char* kMainCaption = "Stratavon by Zelkor Engineering";
 // of the program was started from.
 std::unique_ptr<platform::TSingleInstance> TakeInstanceLock() {
     return std::make_unique<platform::TSingleInstance>(platform::UserInstanceLockFolder(), true);
+}
+
+// A window of this run brought before the user: shown again when minimised,
+// raised and made active (as far as the desktop lets a program do so).
+void BringForward(QWidget& window) {
+    if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// The answer of the running instance to a second start: its main window comes
+// forward, and a window it waits on (the splash, the unit window, a message)
+// on top of it.
+void BringRunForward(QWidget* mainWindow) {
+    if (mainWindow && mainWindow->isVisible()) BringForward(*mainWindow);
+    if (QWidget* modal = QApplication::activeModalWidget()) BringForward(*modal);
 }
 
 // Restores the application's own quit rule when the run ends.
@@ -61,13 +79,24 @@ int RunProgram(QApplication& app) {
     platform::InstallControlErrorHandler();
     TQuitRule quitRule(app);
 
-    // One instance at a time.
+    // One instance at a time. A second start says so and, when the running
+    // one answers on its channel, asks it to come forward once the message
+    // is read (so that its window does not cover the message).
     const auto instance = TakeInstanceLock();
     if (instance->AnotherInstanceRuns()) {
-        platform::MessageDlg(QString::fromLatin1(platform::kOnlyOneInstanceMessage), platform::TMsgDlgType::Error,
-                             platform::mbOK);
+        platform::TRunningInstanceLink running(*instance);
+        QString text = QString::fromLatin1(platform::kOnlyOneInstanceMessage);
+        if (running.Connected()) text += QStringLiteral(". ") + QString::fromLatin1(platform::kAskForwardMessage);
+        platform::MessageDlg(text, platform::TMsgDlgType::Error, platform::mbOK);
+        running.AskForward();
         return 0;
     }
+    // The running instance answers later starts.
+    QPointer<QWidget> shownMain;
+    platform::TInstanceChannel channel(*instance);
+    QObject::connect(&channel, &platform::TInstanceChannel::ForwardRequested, [&shownMain] {
+        BringRunForward(shownMain.data());
+    });
     // Without a guard the start goes on, but not silently.
     if (!instance->Holds())
         platform::MessageDlg(QStringLiteral("%1: %2").arg(QString::fromLatin1(platform::kNoInstanceGuardMessage),
@@ -117,6 +146,7 @@ int RunProgram(QApplication& app) {
     // The main loop, until the main window closes.
     platform::QuitWhenClosed(*windows.MainWindow);
     windows.MainWindow->show();
+    shownMain = windows.MainWindow.get();
     const int exitCode = platform::RunMainLoop(app);
     CloseProgramHelpWindow();
     return exitCode;

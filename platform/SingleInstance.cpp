@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 
 #include <cerrno>
 #include <cstring>
@@ -62,6 +64,12 @@ private:
 QString InstanceLockFile(const QString& folder) {
     return QDir(folder).filePath(QString::fromLatin1(kInstanceLockFileName));
 }
+
+QString InstanceChannelFile(const QString& folder) {
+    return QDir(folder).filePath(QString::fromLatin1(kInstanceChannelName));
+}
+
+QString TSingleInstance::LockFolder() const { return QFileInfo(File_).absolutePath(); }
 
 QString UserInstanceLockFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -159,6 +167,91 @@ TSingleInstance::~TSingleInstance() {
         ::flock(Fd_, LOCK_UN);
         ::close(Fd_);
     }
+}
+
+// ---------------------------------------------------------------------------
+// The channel between a second start and the running instance
+// ---------------------------------------------------------------------------
+
+namespace {
+// The bound on each wait of a refused start on the running instance.
+constexpr int kChannelWaitMs = 3000;
+// A request is one short line; a peer that sends more is cut off.
+constexpr qint64 kLongestRequest = 64;
+}  // namespace
+
+TInstanceChannel::TInstanceChannel(const TSingleInstance& lock, QObject* parent) : QObject(parent) {
+    if (!lock.Holds()) {
+        Problem_ = QStringLiteral("THE INSTANCE LOCK IS NOT HELD");
+        return;
+    }
+    const QString name = InstanceChannelFile(lock.LockFolder());
+    Server_ = new QLocalServer(this);
+    Server_->setSocketOptions(QLocalServer::UserAccessOption);
+    // The lock is held: a socket of this name is one a killed run left.
+    QLocalServer::removeServer(name);
+    if (!Server_->listen(name)) {
+        Problem_ = QStringLiteral("THE CHANNEL %1 CANNOT BE OPENED: %2")
+                       .arg(QDir::toNativeSeparators(name), Server_->errorString());
+        delete Server_;
+        Server_ = nullptr;
+        return;
+    }
+    connect(Server_, &QLocalServer::newConnection, this, &TInstanceChannel::Accept);
+}
+
+TInstanceChannel::~TInstanceChannel() {
+    // The socket goes before the lock does.
+    if (Server_) Server_->close();
+}
+
+bool TInstanceChannel::Listening() const { return Server_ && Server_->isListening(); }
+
+void TInstanceChannel::Accept() {
+    while (QLocalSocket* socket = Server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // Bytes that came with the connection are read at once.
+        if (socket->bytesAvailable() > 0) Read(socket);
+    }
+}
+
+void TInstanceChannel::Read(QLocalSocket* socket) {
+    const QByteArray request(kForwardRequest);
+    if (socket->bytesAvailable() < request.size() && socket->bytesAvailable() < kLongestRequest) return;
+    const QByteArray got = socket->read(kLongestRequest);
+    socket->disconnectFromServer();
+    if (got.startsWith(request)) emit ForwardRequested();
+}
+
+TRunningInstanceLink::TRunningInstanceLink(const TSingleInstance& refused) {
+    if (!refused.AnotherInstanceRuns()) return;
+    Socket_ = new QLocalSocket;
+    Socket_->connectToServer(InstanceChannelFile(refused.LockFolder()));
+    if (!Socket_->waitForConnected(kChannelWaitMs)) {
+        delete Socket_;
+        Socket_ = nullptr;
+    }
+}
+
+TRunningInstanceLink::~TRunningInstanceLink() {
+    if (!Socket_) return;
+    Socket_->abort();
+    delete Socket_;
+}
+
+bool TRunningInstanceLink::Connected() const { return Socket_ && Socket_->state() == QLocalSocket::ConnectedState; }
+
+bool TRunningInstanceLink::AskForward() {
+    if (!Connected()) return false;
+    const QByteArray request(kForwardRequest);
+    if (Socket_->write(request) != request.size()) return false;
+    // Written to the socket is handed over: the running instance reads it
+    // even after this process has gone.
+    while (Socket_->bytesToWrite() > 0)
+        if (!Socket_->waitForBytesWritten(kChannelWaitMs)) return false;
+    Socket_->disconnectFromServer();
+    return true;
 }
 
 }  // namespace platform

@@ -21,7 +21,9 @@
 #include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "piles/AxialPileDesignRun.h"
 #include "shallow/ExpansiveDesignRun.h"
+#include "shallow/FootingDesignRun.h"
 #include "shallow/ui/ExpansivePileSection.h"
 #include "shallow/ui/ExpansiveGrids.h"
 
@@ -42,12 +44,26 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
 using ui_text::Fixed;
 using ui_text::Q;
 using ui_text::S;
+
+// The text of an edit whose value the program keeps (the active depth, the
+// acceptable swell) when the user has changed it since the program last
+// wrote it; otherwise none, and the value kept stays in use: it is never read
+// back from the rounded text the edit shows.
+std::optional<std::string> TypedText(const QLineEdit& Edit) {
+    if (!Edit.isModified()) return std::nullopt;
+    return S(Edit.text());
+}
+
+bool KeepsItsValue(TExpansiveField Field) {
+    return Field == TExpansiveField::Swell || Field == TExpansiveField::ActiveZoneDepth;
+}
 
 const char* const kSoilDataHint =
     "COMPRESSIBILITY DATA FOR EACH LAYER - VALID ONLY FOR FINE-GRAINED SOILS WITH DEFINED ATTERBERG LIMITS";
@@ -68,8 +84,6 @@ constexpr TFieldTable<TExpansiveField, QLineEdit* C::*> kExpansiveFieldEdits({
 
 // A row whose search found no answer shows this instead of a number.
 const char* const kNoSolution = "NO SOLUTION";
-// The heading of the bearing-capacity grid's column 2 when it holds loads.
-const char* const kLoadHeading = "MAX LOAD";
 // Widths of the added footing columns, as shares of the last copied column.
 constexpr double kMinPressureWidthShare = 0.95;
 constexpr double kFreeSwellWidthShare = 0.8;
@@ -80,10 +94,6 @@ const platform::TEditLook kEditLook{72};
 // The page's grids select whole rows.
 constexpr TStringGrid::TGridOptions kGridOptions =
     platform::kGridLines | TStringGrid::goRangeSelect | TStringGrid::goRowSelect;
-
-// A number of a grid cell; a cell that does not hold one ends the run with
-// the conversion error.
-double CellNumber(const TStringGrid& g, int c, int r) { return TextToFloat(g.CellsStd(c, r)); }
 
 // Rounds to the nearest integer, halves to even.
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -408,13 +418,14 @@ void TExpansivePage::ExpansivePageEntry(QObject* Sender) {
     ExpansivePileWarnings.assign(static_cast<std::size_t>(std::max(0, Services_.AxialPileCapacityGrid().RowCount())), false);
     PreviousPageIndex = pgExpansive;
 
-    // The inputs; a text that is not a number ends the entry here.
+    // The inputs the user typed; a text that is not a number ends the entry here.
     auto text = [this](TExpansiveField Field) { return S((this->*kExpansiveFieldEdits[Field])->text()); };
-    ActiveDepth = StrToFloatEitherSeparator(text(TExpansiveField::ActiveZoneDepth));
+    if (const auto typed = TypedText(*EDTActiveDepth)) ActiveDepth = StrToFloatEitherSeparator(*typed);
     // XI takes part in no result, but a text that is no number ends the entry as well.
     StrToFloatEitherSeparator(S(EDTXI->text()));
     WaterContentRangePoints = ReadWaterContentRangePoints(text(TExpansiveField::WaterContentPoints));
-    AcceptableSwell = std::max(StrToFloatEitherSeparator(text(TExpansiveField::Swell)), MinAcceptableSwell);
+    if (const auto typed = TypedText(*EDTAcceptableSwell))
+        AcceptableSwell = std::max(StrToFloatEitherSeparator(*typed), MinAcceptableSwell);
 
     // The compressibility of the layers.
     {
@@ -467,8 +478,10 @@ void TExpansivePage::BBTNExpansiveDesignClick() {
     inUse.AcceptableSwell = AcceptableSwell;
     inUse.ActiveDepth = ActiveDepth;
     inUse.WaterContentRangePoints = WaterContentRangePoints;
-    const auto texts = GatherFieldTexts<TExpansiveField>(
-        [this](TExpansiveField field) { return S((this->*kExpansiveFieldEdits[field])->text()); });
+    const auto texts = GatherFieldTexts<TExpansiveField>([this](TExpansiveField field) -> std::optional<std::string> {
+        const QLineEdit& edit = *(this->*kExpansiveFieldEdits[field]);
+        return KeepsItsValue(field) ? TypedText(edit) : S(edit.text());
+    });
     const TExpansiveInputReading reading = ReadExpansiveDesignInputs(inUse, texts);
     // Each message with the rewriting of its edit, in reading order.
     std::size_t shown = 0;
@@ -486,28 +499,27 @@ void TExpansivePage::BBTNExpansiveDesignClick() {
     in.Shape = static_cast<TFootingShape>(shape);
     in.LBRatio = FootingLBRatio;
 
-    // The rows of the grids as the designs left them.
+    // The rows of the grids from the runs they show, as those runs keep
+    // them (the grids show them rounded), row for row.
     in.CheckFootings = ShallowPageVisited;
     if (in.CheckFootings) {
-        namespace col = expansive_shallow_grid;
-        const TStringGrid& g = *SGRDExpansiveShallow;
-        in.AllowedAreLoads = g.Cells(col::Allowed, 0) == QString::fromLatin1(kLoadHeading);
-        for (int r = ExpansiveFirstDataRow; r < g.RowCount(); ++r)
-            in.Footings.push_back({CellNumber(g, col::Embedment, r), CellNumber(g, col::FootingWidth, r),
-                                   CellNumber(g, col::Allowed, r)});
+        if (const auto run = Services_.ShownFootingDesign()) {
+            in.AllowedAreLoads = run->BearingLoad;
+            for (const TFootingDesignRow* r : run->Rows()) in.Footings.push_back({r->Df, r->B, r->GridValue});
+        }
     }
     in.CheckPiles = PilePageVisited;
     if (in.CheckPiles) {
-        namespace col = expansive_pile_grid;
-        for (int r = ExpansiveFirstDataRow; r < sGRDExpansivePiles->RowCount(); ++r)
-            in.Piles.push_back({CellNumber(*sGRDExpansivePiles, col::PileLength, r),
-                                CellNumber(Services_.AxialPileCapacityGrid(), col::AllowedLoad, r)});
+        if (const auto run = Services_.ShownAxialPileDesign())
+            for (const TAxialPileLength& l : run->Lengths) in.Piles.push_back({l.Length, l.AllowedLoad});
         in.Pile = CurrentExpansivePileSection();
     }
 
     in.Profile = CurrentSoilProfile();
     const TExpansiveDesignResult result = RunExpansiveDesign(in);
     CommitExpansiveDesign(result);
+    // The values typed are kept now; their texts are not read again.
+    for (QLineEdit* e : {EDTActiveDepth, EDTAcceptableSwell}) e->setModified(false);
 
     for (std::size_t i = 0; i < result.Footings.size(); ++i) {
         namespace col = expansive_shallow_grid;

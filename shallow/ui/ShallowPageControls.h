@@ -119,6 +119,9 @@ protected:
     // are narrower than their headings (after the resize rules).
     void FitShallowGridHeadings();
 
+    // The run the bearing-capacity grid shows (null when it shows none).
+    std::shared_ptr<const TFootingDesignResult> FootingDesignShown() const { return fFootingDesign; }
+
 private:
     // The run's inputs from the page's edits and check boxes, validated with
     // the page's messages; false when the run must not go on.

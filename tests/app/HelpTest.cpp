@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHelpEngineCore>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -128,6 +129,69 @@ TEST_F(HelpTest, APipeOrALinkInThePlaceOfAHelpFileIsRefusedWithoutWaiting) {
     window.ShowContext(kHelpQuickStart);
     EXPECT_EQ(window.CurrentTitle(), QStringLiteral("Quick Start"));
     EXPECT_TRUE(w.isVisible());
+}
+
+// The collection names its documentation file itself: a collection that
+// registers it under another name (in the folder or elsewhere) gets that
+// file looked at, not the one of the usual name. A pipe or a link there is
+// refused at once with the file's name and the reason, and F1 shows the
+// refusal; a regular file of that name is read.
+TEST_F(HelpTest, EveryDocumentationFileTheCollectionNamesIsLookedAtFirst) {
+    TFRMMain& w = Open();
+    InstallHelpViewer();
+    const fs::path other = Folder->Path() / "other" / "Elsewhere.qch";
+    fs::create_directory(other.parent_path());
+    fs::copy_file(Folder->Path() / kHelpDocumentationFile, other);
+    {
+        QHelpEngineCore engine(Collection());
+        ASSERT_TRUE(engine.setupData()) << engine.error().toStdString();
+        ASSERT_TRUE(engine.unregisterDocumentation(QString::fromLatin1(kHelpNamespace)));
+        ASSERT_TRUE(engine.registerDocumentation(QString::fromStdString(other.string())))
+            << engine.error().toStdString();
+    }
+    // The file of the usual name is no longer read: a pipe there is harmless.
+    fs::remove(Folder->Path() / kHelpDocumentationFile);
+    TFifoWithPartner unused((Folder->Path() / kHelpDocumentationFile).string());
+    {
+        THelpWindow window(Collection());
+        window.ShowContext(kHelpQuickStart);
+        EXPECT_EQ(window.CurrentTitle(), QStringLiteral("Quick Start"));
+    }
+    const fs::path aside = Folder->Path() / "aside";
+    for (const bool pipeThere : {true, false}) {
+        SCOPED_TRACE(pipeThere ? "pipe" : "link");
+        fs::rename(other, aside);
+        std::optional<TFifoWithPartner> pipe;
+        if (pipeThere)
+            pipe.emplace(other.string());
+        else
+            fs::create_symlink(aside, other);
+        const std::string expected = "THE HELP FILE " + other.string() + " CANNOT BE READ: " +
+                                     (pipeThere ? kNotRegularReason : kLinkRefusedReason);
+        try {
+            THelpWindow window(Collection());
+            window.ShowContext(kHelpQuickStart);
+            ADD_FAILURE() << "the help window opened";
+        } catch (const EProgramError& e) {
+            EXPECT_EQ(std::string(e.what()), expected);
+        }
+        script->Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("CANNOT BE READ")));
+        // F1 is pressed in the main window, which the user has in front (a
+        // refusal shown before leaves no window active offscreen).
+        w.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &w);
+        TypeKey(&w, Qt::Key_F1);
+        QApplication::processEvents();
+        EXPECT_EQ(script->Pending(), 0) << "F1 showed no refusal";
+        ASSERT_FALSE(script->Shown().empty());
+        EXPECT_EQ(script->Shown().back().Text.toStdString(), expected);
+        EXPECT_TRUE(ProgramHelpWindow() == nullptr || !ProgramHelpWindow()->isVisible());
+        CloseProgramHelpWindow();
+        pipe.reset();
+        fs::remove(other);
+        fs::rename(aside, other);
+    }
 }
 
 // Damaged copies of the collection: bytes flipped at random places, or the

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/EventFilter.h"
 #include "platform/SingleInstance.h"
 #include "model/BinaryFile.h"
 #include "tests/common/FifoPartner.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -291,19 +293,75 @@ TEST_F(Startup, MainLoopEndsWhenTheMainWindowClosesWithAModelessWindowOpen) {
     EXPECT_EQ(script.Problems(), "") << script.Transcript();
 }
 
+// A second start says that the program runs already and reads or writes
+// nothing. When the running instance listens on its channel the message says
+// that OK asks it forward, and after OK the request reaches it.
 TEST_F(Startup, SecondInstanceIsRefusedAndReadsOrWritesNothing) {
-    TSingleInstance first(UserInstanceLockFolder());
-    ASSERT_TRUE(first.Holds());
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening ? "the running instance listens" : "the running instance has no channel");
+        TSingleInstance first(UserInstanceLockFolder());
+        ASSERT_TRUE(first.Holds());
+        std::optional<TInstanceChannel> channel;
+        if (listening) {
+            channel.emplace(first);
+            ASSERT_TRUE(channel->Listening()) << channel->Problem().toStdString();
+        }
+        std::optional<QSignalSpy> asked;
+        if (listening) asked.emplace(&*channel, &TInstanceChannel::ForwardRequested);
+        const QString expected = listening ? QStringLiteral("%1. %2").arg(kOnlyOneInstanceMessage, kAskForwardMessage)
+                                           : QString::fromLatin1(kOnlyOneInstanceMessage);
+        TDialogScript script;
+        script.Then(AnswerMessage(TModalResult::OK, kOnlyOneInstanceMessage));
+        EXPECT_EQ(RunProgram(*qApp), 0);
+        EXPECT_EQ(script.Problems(), "") << script.Transcript();
+        ASSERT_EQ(script.Shown().size(), 1u);
+        EXPECT_EQ(script.Shown()[0].Type, TMsgDlgType::Error);
+        EXPECT_EQ(script.Shown()[0].Text, expected);
+        EXPECT_EQ(script.Shown()[0].Buttons, unsigned(mbOK));
+        EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+        EXPECT_FALSE(FirstRun);
+        // The bound only keeps a fault from hanging the test.
+        if (listening) {
+            ASSERT_TRUE(asked->wait(10000)) << "the running instance was not asked";
+            EXPECT_EQ(asked->count(), 1);
+        }
+    }
+}
+
+// The running program answers a second start: its main window, minimised
+// and behind another window, comes back and is made the active window.
+TEST_F(Startup, TheRunningProgramComesForwardWhenASecondStartAsks) {
+    PutSettings();
     TDialogScript script;
-    script.Then(AnswerMessage(TModalResult::OK, kOnlyOneInstanceMessage));
+    script.Then(AnswerWindow("FRMSplash", TModalResult::OK));
+    TMainWindowWatcher watcher;
+    QWidget other;
+    bool cameForward = false;
+    watcher.OnShown = [&](QWidget& main) {
+        other.setWindowTitle(QStringLiteral("another program"));
+        other.show();
+        other.activateWindow();
+        main.showMinimized();
+        ASSERT_NE(QApplication::activeWindow(), &main);
+        // The main window closes once it has been activated; the watcher's
+        // bound ends the loop should it never be.
+        // The filter belongs to the main window and goes with it.
+        main.installEventFilter(new TEventFilter(&main, [&main, &cameForward](QObject*, QEvent* e) {
+            if (e->type() != QEvent::WindowActivate || cameForward) return;
+            cameForward = !main.isMinimized() && main.isVisible();
+            QTimer::singleShot(0, &main, &QWidget::close);
+        }));
+        TSingleInstance second(UserInstanceLockFolder());
+        ASSERT_TRUE(second.AnotherInstanceRuns());
+        TRunningInstanceLink link(second);
+        ASSERT_TRUE(link.Connected());
+        ASSERT_TRUE(link.AskForward());
+    };
     EXPECT_EQ(RunProgram(*qApp), 0);
     EXPECT_EQ(script.Problems(), "") << script.Transcript();
-    ASSERT_EQ(script.Shown().size(), 1u);
-    EXPECT_EQ(script.Shown()[0].Type, TMsgDlgType::Error);
-    EXPECT_EQ(script.Shown()[0].Text, kOnlyOneInstanceMessage);
-    EXPECT_EQ(script.Shown()[0].Buttons, unsigned(mbOK));
-    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
-    EXPECT_FALSE(FirstRun);
+    EXPECT_TRUE(watcher.Seen);
+    EXPECT_FALSE(watcher.TimedOut) << "the main window was never brought forward";
+    EXPECT_TRUE(cameForward);
 }
 
 TEST_F(Startup, WithoutAGuardTheStartSaysWhyAndGoesOn) {
@@ -374,6 +432,9 @@ TEST_F(Startup, RunningProgramRefusesASecondStartAndAKilledOneDoesNot) {
         EXPECT_EQ(RunProgram(*qApp), 0);
         EXPECT_EQ(script.Problems(), "") << script.Transcript();
         EXPECT_EQ(script.Shown().size(), 1u) << "no splash for the second start";
+        // The running program answers on its channel.
+        ASSERT_FALSE(script.Shown().empty());
+        EXPECT_EQ(script.Shown()[0].Text, QStringLiteral("%1. %2").arg(kOnlyOneInstanceMessage, kAskForwardMessage));
         EXPECT_EQ(FileBytes(SettingsPath()), written);
         EXPECT_EQ(first.state(), QProcess::Running) << "the first instance is untouched";
     }
@@ -423,6 +484,9 @@ TEST_F(Startup, CopyStartedFromAnotherFolderIsRefusedWhileTheFirstRuns) {
         EXPECT_EQ(RunProgram(*qApp), 0);
         EXPECT_EQ(script.Problems(), "") << script.Transcript();
         EXPECT_EQ(script.Shown().size(), 1u) << "no splash for the second copy";
+        // The running program answers on its channel.
+        ASSERT_FALSE(script.Shown().empty());
+        EXPECT_EQ(script.Shown()[0].Text, QStringLiteral("%1. %2").arg(kOnlyOneInstanceMessage, kAskForwardMessage));
         EXPECT_FALSE(std::filesystem::exists(SettingsPath())) << "the refused copy writes no settings";
         EXPECT_EQ(first.state(), QProcess::Running);
     }

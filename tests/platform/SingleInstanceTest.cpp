@@ -6,15 +6,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <pwd.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -273,4 +278,106 @@ TEST(PlatformSingleInstance, NoLockAvailableGivesNoGuardWithItsReason) {
     EXPECT_FALSE(lock.AnotherInstanceRuns());
     EXPECT_EQ(lock.Problem(),
               "THE FOLDER /nonexistent-folder-for-stratavon-tests/lock CANNOT BE MADE: No such file or directory");
+}
+
+// The channel between a second start and the running instance. The waits on
+// signals are bounded only so that a fault ends the test instead of hanging it.
+TEST(PlatformSingleInstance, ARefusedStartAsksTheRunningInstanceForward) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("lock");
+    TSingleInstance first(folder);
+    ASSERT_TRUE(first.Holds());
+    TInstanceChannel channel(first);
+    ASSERT_TRUE(channel.Listening()) << channel.Problem().toStdString();
+    // The socket lies beside the lock and is the user's alone.
+    const QString socketFile = InstanceChannelFile(folder);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(socketFile).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u);
+    QSignalSpy asked(&channel, &TInstanceChannel::ForwardRequested);
+
+    // A peer that sends anything else is cut off without a request.
+    {
+        QLocalSocket stranger;
+        stranger.connectToServer(socketFile);
+        ASSERT_TRUE(stranger.waitForConnected(10000));
+        QSignalSpy cut(&stranger, &QLocalSocket::disconnected);
+        stranger.write(QByteArray(100, 'x'));
+        ASSERT_TRUE(stranger.waitForBytesWritten(10000));
+        ASSERT_TRUE(cut.wait(10000));
+        EXPECT_EQ(asked.count(), 0);
+    }
+
+    // A second start is refused the lock, finds the running one and asks.
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        TSingleInstance second(folder);
+        ASSERT_TRUE(second.AnotherInstanceRuns());
+        TRunningInstanceLink link(second);
+        ASSERT_TRUE(link.Connected());
+        EXPECT_TRUE(link.AskForward());
+        ASSERT_TRUE(asked.wait(10000));
+        EXPECT_EQ(asked.count(), 1);
+        asked.clear();
+    }
+}
+
+TEST(PlatformSingleInstance, OnlyTheLockHolderListensAndASilentOneIsNotWaitedFor) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("lock");
+    TSingleInstance first(folder);
+    ASSERT_TRUE(first.Holds());
+    // A refused start opens no channel of its own.
+    TSingleInstance second(folder);
+    ASSERT_TRUE(second.AnotherInstanceRuns());
+    TInstanceChannel refusedChannel(second);
+    EXPECT_FALSE(refusedChannel.Listening());
+    EXPECT_FALSE(QFileInfo::exists(InstanceChannelFile(folder)));
+    // The running instance without a channel: the refused start is told at
+    // once, nothing is sent.
+    TRunningInstanceLink link(second);
+    EXPECT_FALSE(link.Connected());
+    EXPECT_FALSE(link.AskForward());
+    // Neither is a start that has no guard at all.
+    TSingleInstance none("/nonexistent-folder-for-stratavon-tests/lock");
+    EXPECT_FALSE(TInstanceChannel(none).Listening());
+    EXPECT_FALSE(TRunningInstanceLink(none).Connected());
+}
+
+TEST(PlatformSingleInstance, ASocketLeftByAKilledRunIsReplaced) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("lock");
+    {
+        TSingleInstance lock(folder);
+        ASSERT_TRUE(lock.Holds());
+    }
+    // A socket bound and never removed, as a killed run leaves it.
+    const QByteArray name = QFile::encodeName(InstanceChannelFile(folder));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(std::size_t(name.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFileInfo::exists(InstanceChannelFile(folder)));
+    {
+        TSingleInstance lock(folder);
+        ASSERT_TRUE(lock.Holds());
+        TInstanceChannel channel(lock);
+        ASSERT_TRUE(channel.Listening()) << channel.Problem().toStdString();
+        QSignalSpy asked(&channel, &TInstanceChannel::ForwardRequested);
+        TSingleInstance second(folder);
+        TRunningInstanceLink link(second);
+        ASSERT_TRUE(link.Connected());
+        ASSERT_TRUE(link.AskForward());
+        EXPECT_TRUE(asked.wait(10000));
+    }
+    // A channel that closes takes its socket with it.
+    EXPECT_FALSE(QFileInfo::exists(InstanceChannelFile(folder)));
 }

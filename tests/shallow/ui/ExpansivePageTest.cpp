@@ -107,7 +107,7 @@ TEST_F(ExpansivePageTest, AfterTheShallowDesignChecksEveryFooting) {
     TFRMMain& w = Open();
     SwellingClay();
     ClickTab(pgShallowBC);
-    w.EDTAcceptableSwell->setText(QStringLiteral("1.2"));
+    Type(w.EDTAcceptableSwell, QStringLiteral("1.2"));
     ClickTab(pgExpansive);
     ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
     EXPECT_EQ(PreviousPageIndex, 4);
@@ -198,7 +198,7 @@ TEST_F(ExpansivePageTest, AGridOfLoadsIsComparedAsPressures) {
     ClickTab(pgShallowBC);
     w.CBBearingLoad->click();  // runs the design with loads in kips
     ASSERT_EQ(w.SGrdShallowBC->Cells(2, 0), QStringLiteral("MAX LOAD"));
-    w.EDTAcceptableSwell->setText(QStringLiteral("1.2"));
+    Type(w.EDTAcceptableSwell, QStringLiteral("1.2"));
     ClickTab(pgExpansive);
     ASSERT_EQ(Footings().Cells(foot::Allowed, 0), QStringLiteral("MAX LOAD"));
     int failing = 0, passing = 0;
@@ -226,7 +226,7 @@ TEST_F(ExpansivePageTest, ThePressureModeIsCheckedAtItsAllowedPressure) {
     w.CBMaxAllowedPressure->click();
     TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("250"));
     ASSERT_EQ(w.SGrdShallowBC->Cells(2, 2), QStringLiteral("250.0"));
-    w.EDTAcceptableSwell->setText(QStringLiteral("1.2"));
+    Type(w.EDTAcceptableSwell, QStringLiteral("1.2"));
     ClickTab(pgExpansive);
     ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
     ASSERT_EQ(Footings().RowCount(), 23);
@@ -403,9 +403,9 @@ TEST_F(ExpansivePageTest, UnreadableInputsAreRewrittenAndTheRunGoesOn) {
     SwellingClay();
     ClickTab(pgShallowBC);
     ClickTab(pgExpansive);
-    w.EDTAcceptableSwell->setText(QStringLiteral("abc"));
-    w.EDTActiveDepth->setText(QStringLiteral("8"));
-    w.EDTPileCapacityAvailable->setText(QStringLiteral("150"));
+    Type(w.EDTAcceptableSwell, QStringLiteral("abc"));
+    Type(w.EDTActiveDepth, QStringLiteral("8"));
+    Type(w.EDTPileCapacityAvailable, QStringLiteral("150"));
     script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Please provide a valid number for Acceptable Swell")))
         .Then(platform::AnswerMessage(TModalResult::OK,
                                       QStringLiteral("Please provide a % of Pile Capacity Available of at most 100")));
@@ -419,9 +419,12 @@ TEST_F(ExpansivePageTest, UnreadableInputsAreRewrittenAndTheRunGoesOn) {
     EXPECT_TRUE(w.BBTNExpansiveDesign->isHidden());
 
     // A water-content point count that is not an integer ends the run.
+    Type(w.EDTWaterContentRangePoints, QStringLiteral("2.5"));
+    Type(w.EDTActiveDepth, QStringLiteral("12"));
+    // Typing took the figures of the inputs before off the page; the refused
+    // run leaves the page as it is.
     const QString before = Footings().Cells(foot::MinPressure, 2);
-    w.EDTWaterContentRangePoints->setText(QStringLiteral("2.5"));
-    w.EDTActiveDepth->setText(QStringLiteral("12"));
+    EXPECT_EQ(before, QString());
     script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("'2.5' IS NOT A VALID INTEGER VALUE")));
     w.BBTNExpansiveDesign->show();
     w.BBTNExpansiveDesign->click();
@@ -429,6 +432,104 @@ TEST_F(ExpansivePageTest, UnreadableInputsAreRewrittenAndTheRunGoesOn) {
     EXPECT_DOUBLE_EQ(ActiveDepth, 8.0);
     EXPECT_EQ(Footings().Cells(foot::MinPressure, 2), before);
     EXPECT_FALSE(w.BBTNExpansiveDesign->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// Values kept, not read back from their rounded texts
+// ---------------------------------------------------------------------------
+
+// A prescribed pressure with more decimals than the grid's one shows: each
+// footing is checked at the pressure the design keeps. The pressure is chosen
+// between a footing's minimum pressure and its one-decimal text, so that the
+// text read back would give that footing the other verdict.
+TEST_F(ExpansivePageTest, FootingsAreCheckedAtTheAllowedPressureKeptNotItsText) {
+    TFRMMain& w = Open();
+    SwellingClay();
+    ClickTab(pgShallowBC);
+    Type(w.EDTAcceptableSwell, QStringLiteral("1.2"));
+    ClickTab(pgExpansive);
+    ASSERT_EQ(Footings().RowCount(), 23);
+    // The minimum pressure of each footing as the check finds it.
+    std::vector<double> minimum;
+    for (int r = 2; r < Footings().RowCount(); ++r) {
+        const double D = Num(Footings().Cells(0, r)), B = Num(Footings().Cells(1, r));
+        minimum.push_back(CheckFootingSwell(CurrentSoilProfile(), B, B, D, 0.0, AcceptableSwell, ActiveDepth).MinPressure);
+        ASSERT_EQ(Footings().Cells(foot::MinPressure, r), QString::fromStdString(FloatToTextFixed(minimum.back(), 6, 2)));
+    }
+    // A footing whose minimum is not within 0.002 psf of a rounding boundary
+    // of the one-decimal text, and a pressure between the two.
+    std::size_t chosen = 0;
+    double tenth = 0.0;
+    for (; chosen < minimum.size(); ++chosen) {
+        tenth = std::floor(minimum[chosen] * 10.0) / 10.0;
+        if (std::fabs(minimum[chosen] - tenth - 0.05) > 0.002) break;
+    }
+    ASSERT_LT(chosen, minimum.size());
+    const QString typed = QString::number((minimum[chosen] + tenth + 0.05) / 2.0, 'f', 6);
+    const double pressure = typed.toDouble();
+    const QString shown = QString::fromStdString(FloatToTextFixed(pressure, 6, 1));
+    ASSERT_NE(pressure < minimum[chosen], Num(shown) < minimum[chosen]) << "the case tells the two apart";
+
+    ClickTab(pgShallowBC);
+    w.CBMaxAllowedPressure->click();
+    TypeAndRun(w.EDTMaxAllowedPressure, typed);
+    ClickTab(pgExpansive);
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+    for (int r = 2; r < Footings().RowCount(); ++r) {
+        const std::size_t i = static_cast<std::size_t>(r - 2);
+        EXPECT_EQ(Footings().Cells(foot::Allowed, r), shown) << r;
+        EXPECT_EQ(ExpansiveShallowWarnings[i], pressure < minimum[i]) << r;
+    }
+    // The page's own updates (its run again, the tab entered again) keep it so.
+    user_driver::SendKey(w.EDTActiveDepth, Qt::Key_Return);
+    ClickTab(pgStrengthParameters);
+    ClickTab(pgExpansive);
+    EXPECT_EQ(ExpansiveShallowWarnings[chosen], pressure < minimum[chosen]);
+}
+
+// The active depth and the acceptable swell, typed with more decimals than
+// their edits show after a unit switch, stay as the switch converted them
+// through the page's entry and runs, bit for bit, in both unit systems.
+TEST_F(ExpansivePageTest, TheActiveDepthAndSwellKeptSurviveTheUnitSwitchAndThePageUpdates) {
+    TFRMMain& w = Open();
+    SwellingClay();
+    ClickTab(pgShallowBC);
+    ClickTab(pgExpansive);
+    TypeAndRun(w.EDTActiveDepth, QStringLiteral("10.004"));
+    TypeAndRun(w.EDTAcceptableSwell, QStringLiteral("0.7504"));
+    EXPECT_EQ(ActiveDepth, 10.004);
+    EXPECT_EQ(AcceptableSwell, 0.7504);
+    w.CBRefreshData->setChecked(true);
+    struct TStep {
+        int System;
+        const char* Depth;  // the texts the edits show after the switch
+        const char* Swell;
+    };
+    for (const TStep step : {TStep{1, "3.05", "19.060"}, TStep{0, "10.00", "0.750"}}) {
+        SCOPED_TRACE(step.System);
+        user_driver::ClickOn(*w.RGUnits->Button(step.System));
+        QApplication::processEvents();
+        ASSERT_EQ(UnitSystem, step.System);
+        const double depth = ActiveDepth, swell = AcceptableSwell;
+        // Converted, not the texts: 10.004 ft is 3.0492192 m and 0.7504 in is
+        // 19.06016 mm; back in feet and inches the values typed, bit for bit.
+        if (step.System == 1) {
+            EXPECT_DOUBLE_EQ(depth, 3.0492192);
+            EXPECT_DOUBLE_EQ(swell, 19.06016);
+        } else {
+            EXPECT_EQ(depth, 10.004);
+            EXPECT_EQ(swell, 0.7504);
+        }
+        EXPECT_EQ(w.EDTActiveDepth->text(), QString::fromLatin1(step.Depth));
+        EXPECT_EQ(w.EDTAcceptableSwell->text(), QString::fromLatin1(step.Swell));
+        ClickTab(pgShallowBC);
+        ClickTab(pgExpansive);
+        ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+        user_driver::SendKey(w.EDTActiveDepth, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(ActiveDepth, depth);
+        EXPECT_EQ(AcceptableSwell, swell);
+    }
 }
 
 // ---------------------------------------------------------------------------
