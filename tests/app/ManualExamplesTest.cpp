@@ -1,9 +1,24 @@
-// The worked examples of the User's Manual run through the program's own
-// engines: every number the manual prints inside <span class="num"
-// id="...">...</span> is produced here the way the page produces it and
-// compared with the text of the manual, so the manual cannot drift from what
-// the program shows. With STRATAVON_PRINT_MANUAL_NUMBERS set the numbers are
-// also written to the test's output.
+// The worked examples of the User's Manual: every number the manual prints
+// inside <span class="num" id="...">...</span> is compared with what the
+// program shows. The examples whose inputs the manual has the user type are
+// typed here the same way, into the real main window (the layer grid, its
+// pick lists, the SPT and CPT windows, the Strength Parameters grid and each
+// page's edits), and the figures are read off the page; the hand checks the
+// manual gives sit beside them. The rest run through the engine the page
+// calls, with the inputs the manual states. With STRATAVON_PRINT_MANUAL_NUMBERS
+// set the numbers are also written to the test's output.
+#include "tests/app/SiteDataPageFixture.h"
+
+#include "app/CPTAutoData.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include "platform/LineChart.h"
+#include "platform/MathImage.h"
+#include "slope/ui/FailureSurfaceGrid.h"
+#include "piles/ui/PileGroupU.h"
+#include "model/GlobalsPages.h"
 #include "model/CPTLayering.h"
 #include "model/CPTSounding.h"
 #include "model/Globals.h"
@@ -48,7 +63,14 @@ const std::string kManual = std::string(STRATAVON_SOURCE_DIR) + "/data/documents
 std::map<std::string, std::string> ManualNumbers() {
     std::ifstream in(kManual, std::ios::binary);
     EXPECT_TRUE(in) << kManual;
-    const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string raw{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Line breaks inside a tag are spaces: every run of white space as one.
+    std::string html;
+    for (char ch : raw) {
+        const bool space = ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t';
+        if (!space) html += ch;
+        else if (html.empty() || html.back() != ' ') html += ' ';
+    }
     std::map<std::string, std::string> numbers;
     const std::string open = "<span class=\"num\" id=\"";
     for (std::size_t p = html.find(open); p != std::string::npos; p = html.find(open, p + 1)) {
@@ -88,28 +110,148 @@ protected:
     std::map<std::string, std::string> Manual;
 };
 
-// --- the pile example's profile -------------------------------------------------
-// Silty sand 0-3 ft (phi 34, 115 pcf), clay 3-10 ft (su 1000 psf, 120 pcf),
-// sandy gravel 10-60 ft (phi 38, 67.6 pcf buoyant), as the Strength
-// Parameters page holds them once the strengths are typed.
-void SetPileExampleProfile() {
-    SetPileProfile(0, {{TMaterial::Sand, 0.0, 3.0, 115.0, 34.0, 0.0, true},
-                       {TMaterial::Clay, 3.0, 10.0, 120.0, 0.0, 1000.0, false},
-                       {TMaterial::Gravel, 10.0, 60.0, 67.6, 38.0, 0.0, true}});
-}
+// --- the program, typed as the manual has the user type it ---------------------
 
-TAxialPileDesignInput PileExampleInput() {
-    TAxialPileDesignInput in = CurrentAxialPileDesignInput();
-    in.PileShape = TPileShape::Cylindrical;
-    in.PileMaterial = TPileMaterial::Steel;
-    in.Width = 1.0;
-    in.PileTopDepth = 2.0;
-    in.MinPileDepth = 20.0;
-    in.MaxPileDepth = 30.0;
-    return in;
-}
+using namespace sitedata_test;
+using platform::AnswerMessage;
+using platform::TModalResult;
+
+const char* const kManualInputWarning = "YOU HAVE SELECTED TO INPUT MATERIAL PARAMETERS MANUALLY";
+
+double Num(const QString& text) { return TextToFloat(text.toStdString()); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+class ManualPages : public SiteDataPageTest {
+protected:
+    void SetUp() override {
+        SiteDataPageTest::SetUp();
+        Manual = ManualNumbers();
+    }
+    void Expect(const std::string& id, const QString& shown) { ExpectNumber(Manual, id, shown.toStdString()); }
+
+    // Types into an edit as the user does: the text replaces what it shows.
+    static void Type(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
+        for (QChar ch : text) user_driver::SendChar(e, ch);
+        QApplication::processEvents();
+    }
+    static void TypeAndLeave(QLineEdit* e, const QString& text) {
+        Type(e, text);
+        user_driver::SendKey(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // A click on a button; on a check box, on its box (the middle of a wide
+    // one may lie beyond its text, where a click does nothing).
+    static void Click(QAbstractButton* b) {
+        if (auto* box = qobject_cast<QCheckBox*>(b)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            user_driver::ClickAt(box, indicator.center());
+        } else {
+            user_driver::ClickOn(*b);
+        }
+        QApplication::processEvents();
+    }
+    // The list row that shows `text` in its first column.
+    static int RowOf(TStringGrid& list, const QString& text) {
+        for (int r = 0; r < list.RowCount(); ++r)
+            if (list.Cells(0, r).trimmed() == text) return r;
+        ADD_FAILURE() << "no row " << text.toStdString();
+        return 0;
+    }
+    // The soil type and the USCS class of a layer, picked from their lists.
+    void PickSoil(int layer, const char* soil, const char* uscs) {
+        OpenList(layer_grid::SoilType, layer);
+        ASSERT_TRUE(FRMMaterials->isVisible());
+        ClickGridCell(*FRMMaterials->SGRDMaterials, 0, RowOf(*FRMMaterials->SGRDMaterials, QString::fromLatin1(soil)));
+        Click(FRMMaterials->BitBtn1);
+        BackToMain();
+        if (!uscs) return;
+        OpenList(layer_grid::USCSClassification, layer);
+        ASSERT_TRUE(FRMUSCS->isVisible());
+        ClickGridCell(*FRMUSCS->SGRDUSCS, 0, RowOf(*FRMUSCS->SGRDUSCS, QString::fromLatin1(uscs)));
+        Click(FRMUSCS->BitBtn1);
+        BackToMain();
+        ASSERT_EQ(Grid().Cells(layer_grid::SoilType, layer + 1), QString::fromLatin1(soil));
+        ASSERT_EQ(Grid().Cells(layer_grid::USCSClassification, layer + 1), QString::fromLatin1(uscs));
+    }
+    void ApplyLayerCount(int n) {
+        Type(Window->EdtLayersApply, QString::number(n));
+        Click(Window->BBTNApplyChangeOfLayersNumber);
+    }
+    void WaterTableAt(const char* depth) {
+        Click(Window->CBWaterTable);
+        Type(Window->EDTWaterTableDepth, QString::fromLatin1(depth));
+    }
+    // "SPT Data Available" checked opens the SPT window; its choices, then close.
+    void ChooseSPTData(int energy, int borehole, int sampler, int rod) {
+        Click(Window->CBSPT);
+        ASSERT_TRUE(SPTForm && SPTForm->isVisible()) << "the SPT window opens";
+        EXPECT_TRUE(Window->CBSPT->isChecked());
+        for (auto [group, item] : {std::pair{SPTForm->RGEquipmentForEnergy, energy},
+                                   std::pair{SPTForm->RGBHDiameter, borehole},
+                                   std::pair{SPTForm->RGSamplingMethod, sampler}, std::pair{SPTForm->RGRodLength, rod}})
+            if (item >= 0) Choose(*group, item);
+        CloseSPTWindow();
+    }
+
+    // Sections 2 and 3: the three layers of the boring, SPT with the automatic
+    // hammer, the 4 in borehole, the standard sampler and the rod length
+    // "10 to 13 ft." (C_R 0.75), the clay's W, PI and LL, water at 8 ft.
+    void ExampleProfile() {
+        OpenAll();
+        ApplyLayerCount(3);
+        using namespace layer_grid;
+        TypeProfile({EndDepth}, {{"3"}, {"10"}, {"20"}});
+        PickSoil(1, "SILTY SAND", "SM");
+        PickSoil(2, "CLAY", "CL");
+        PickSoil(3, "SANDY GRAVEL", "GW");
+        ChooseSPTData(2, 0, 0, 0);
+        TypeProfile({SPTBlows, WaterContent, PlasticityIndex, LiquidLimit},
+                    {{"12", "", "", ""}, {"8", "28", "25", "50"}, {"35", "", "", ""}});
+        WaterTableAt("8");
+        ASSERT_TRUE(LayerGeometryDefined);
+        EXPECT_EQ(SPTFactorCE, 1.25);
+        EXPECT_EQ(SPTFactorCR, 0.75);
+    }
+
+    // One layer of a soil from the ground to `end`, with its dry unit weight
+    // and water content typed (and a blow count when given: the SPT window
+    // opens and is closed with its choices as they stand).
+    void OneLayer(const char* soil, const char* uscs, const char* end, const char* dry, const char* w,
+                  const char* blows = nullptr) {
+        using namespace layer_grid;
+        PickSoil(1, soil, uscs);
+        TypeProfile({EndDepth, DryUnitWeight, WaterContent}, {{end, dry, w}});
+        if (blows) {
+            ChooseSPTData(-1, -1, -1, -1);
+            TypeProfile({SPTBlows}, {{blows}});
+        }
+        ASSERT_TRUE(LayerGeometryDefined);
+    }
+
+    TStringGrid& Strength() { return *Window->SGrdStrength; }
+    void ShowStrengthPage() { ClickPage(pgStrengthParameters); }
+    // A strength typed into the Strength Parameters grid and the cell left;
+    // the first one switches the page to "Input Data" after its warning.
+    void TypeStrength(int col, int layer, const char* text) {
+        if (Window->RGGranularStrength->ItemIndex() != 2)
+            script->Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(kManualInputWarning)));
+        ClickGridCell(Strength(), col, layer + 1);
+        for (char ch : std::string(text)) TypeChar(&Strength(), QChar::fromLatin1(ch));
+        TypeKey(&Strength(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    std::map<std::string, std::string> Manual;
+};
+
 
 }  // namespace
+
 
 // Shallow Bearing Capacity: Meyerhof's factors at 30 degrees (N_q = e^(pi tan 30)
 // tan^2 60 = 5.6922 x 3 = 18.40; N_c = 17.40 cot 30 = 30.14; N_gamma = 17.40
@@ -177,35 +319,6 @@ TEST_F(ManualExample, ExpansiveSoil) {
     Expect("exp-free-swell", FloatToTextFixed(r.Footings[0].FreeSwell, 6, 2));
     Expect("exp-min-pressure", FloatToTextFixed(r.Footings[0].MinPressure, 6, 2));  // as the grid writes it
     EXPECT_FALSE(r.Footings[0].Fails);
-}
-
-// Pile Bearing Capacity, axial: a 12 in closed steel pipe driven from 2 ft,
-// lengths 20-30 ft, in the pile example's profile; the grid row of 30 ft.
-TEST_F(ManualExample, AxialPile) {
-    SetPileExampleProfile();
-    const TAxialPileDesignResult R = RunAxialPileDesign(PileExampleInput());
-    ASSERT_FALSE(R.Lengths.empty());
-    const std::array<std::string, 5> row = AxialPileGridRow(R.Lengths[0], UnitSystem);
-    Expect("pile-axial-length", row[0]);
-    Expect("pile-axial-tip", row[1]);
-    Expect("pile-axial-side", row[2]);
-    Expect("pile-axial-allowed", row[3]);
-}
-
-// Pile groups, axial: 3 x 3 piles of the axial example at 3 ft, k = 2.
-TEST_F(ManualExample, AxialPileGroup) {
-    SetPileExampleProfile();
-    const TAxialPileDesignResult single = RunAxialPileDesign(PileExampleInput());
-    TAxialPileGroupInput g;
-    g.Rows = g.Columns = 3;
-    g.SpacingX = g.SpacingY = 3.0;
-    g.VerticalLoad = 300000.0;
-    g.TransitionCoefficient = 2.0;
-    g.MomentType = TGroupMomentType::ConstantEccentricity;
-    const TAxialPileGroupResult r = RunAxialPileGroup(single, g, CurrentSoilProfile());
-    ASSERT_FALSE(r.Lengths.empty());
-    Expect("group-axial-efficiency", FloatToTextFixed(r.Lengths[0].Efficiency, 6, 2));  // as the grid
-    Expect("group-axial-allowed", FloatToTextFixed(r.Lengths[0].AllowedLoad, 6, 2));
 }
 
 // Laterally loaded single pile: the page's defaults (a 1 ft steel cylinder 10
@@ -292,99 +405,297 @@ TEST_F(ManualExample, HelicalPile) {
     Expect("helical-cylinder", cell(4, 5));
 }
 
-// Flexible Walls: the page's defaults (PZ27, 15 ft retained) in sand of phi 32
-// and 120 pcf, no anchors.
-TEST_F(ManualExample, FlexibleWall) {
-    walltest::SetDefaultSandUS();
-    const TFlexWallDesignResult r = RunFlexWallDesign(walltest::FlexWallInputOnTheProfile(0));
-    ASSERT_TRUE(r.Accepted) << r.Notice;
-    Expect("flex-embedment", Fixed(r.Wall.EmbedmentDepth, 2));
-    Expect("flex-top-deflection", Fixed(r.Wall.Defl[1] * 12.0, 2));
+// Section 4: the example profile of Sections 2 and 3 on the Strength
+// Parameters page. Layer 1 (sand, N 12 at 1.5 ft): N60 = 12 x 1.25 x 1.0 x 1.0
+// x 0.75 = 11.25 -> 11; the page's N1,60 with the manual's formula phi =
+// 24.187 N1,60^0.1299 (average conservatism).
+TEST_F(ManualPages, StrengthParametersOfTheExampleProfile) {
+    ExampleProfile();
+    ShowStrengthPage();
+    using namespace strength_grid;
+    EXPECT_EQ(Window->RGGranularAggressiveness->ItemIndex(), 1) << "average conservatism";
+    EXPECT_EQ(Num(Strength().Cells(N60, 2)), std::round(12 * 1.25 * 1.0 * 1.0 * 0.75));
+    Expect("strength-n60-1", Strength().Cells(N60, 2));
+    // N1,60 27 gives the blow-count weight 0.5 x 27 + 116 = 129.5 pcf, the
+    // overburden 1.5 x 129.5 = 194.25 psf at mid-layer and C_N = 0.304733 L^2
+    // - 3.130255 L + 8.012751 (L = log 194.25) = 2.445; 11 x 2.445 = 26.9.
+    EXPECT_EQ(Strength().Cells(UnitWeight, 2), QStringLiteral("129.5"));
+    EXPECT_NEAR(Num(Strength().Cells(AverageOverburden, 2)), 1.5 * 129.5, 0.05);
+    const double l = std::log10(1.5 * 129.5);
+    EXPECT_EQ(Num(Strength().Cells(N1_60, 2)), std::round(11 * (0.304733 * l * l - 3.130255 * l + 8.012751)));
+    Expect("strength-overburden-1", Strength().Cells(AverageOverburden, 2));
+    Expect("strength-n160-1", Strength().Cells(N1_60, 2));
+    Expect("strength-phi-1", Strength().Cells(FrictionAngle, 2));
+    const double n160 = Num(Strength().Cells(N1_60, 2));
+    EXPECT_NEAR(Num(Strength().Cells(FrictionAngle, 2)), 24.187 * std::pow(n160, 0.1299), 0.05);
+    Expect("strength-hand-phi-1", Q(Fixed(24.187 * std::pow(n160, 0.1299), 1)));
+    Expect("strength-hand-power-1", Q(Fixed(std::pow(n160, 0.1299), 3)));
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
-// Gravity and cantilever walls: the pages' defaults on sand of phi 30, 110 pcf.
-// The gravity figures are checked by hand in the wall tests (FS sliding
-// 2.0336, overturning 4.6480).
-TEST_F(ManualExample, GravityAndCantileverWalls) {
-    walltest::SetWallCheckProfile(0);
-    const TGravityWallInput gin = walltest::GravityWallInputOnTheProfile(0);
-    const TGravityWallResult g = RunGravityWallCheck(gin);
-    ASSERT_EQ(g.Status, TWallCheckStatus::Evaluated);
-    EXPECT_NEAR(g.SlideFS, 2.033565, 1e-4);
-    const TWallOutcomeTexts gt = GravityWallOutcomeTexts(gin, g);  // what the page shows
-    Expect("gravity-slide-fs", gt.SlideFactorOfSafety);
-    Expect("gravity-overturn-fs", gt.OverturnFactorOfSafety);
-    Expect("gravity-bearing-fs", gt.BCFS);
-    walltest::SetWallCheckProfile(0);
-    const TCantileverWallInput cin = walltest::CantileverWallInputOnTheProfile(0);
-    const TCantileverWallResult c = RunCantileverWallCheck(cin);
-    ASSERT_EQ(c.Status, TWallCheckStatus::Evaluated);
-    const TWallOutcomeTexts ct = CantileverWallOutcomeTexts(cin, c);
-    Expect("cantilever-slide-fs", ct.SlideFactorOfSafety);
-    Expect("cantilever-overturn-fs", ct.OverturnFactorOfSafety);
-    Expect("cantilever-bearing-fs", ct.BCFS);
+// Section 7: the example profile with the gravel to 60 ft, the dry unit
+// weights and water contents of the pile example typed on the Geotechnical
+// Data page and the strengths typed on the Strength Parameters page; the
+// axial pile and its group typed on the Pile Bearing Capacity page and in the
+// pile group window.
+TEST_F(ManualPages, PileBearingCapacity) {
+    ExampleProfile();
+    using namespace layer_grid;
+    Enter(EndDepth, 4, "60");
+    TypeProfile({DryUnitWeight, WaterContent}, {{"100", ""}, {"93.75", ""}, {"104", "25"}});
+    ShowStrengthPage();
+    // 100 x 1.15 = 115.0 (above the water); the clay 93.75 x 1.28 = 120.0,
+    // buoyant below 8 ft: 120 x 5/7 + 57.6 x 2/7 = 102.2; the gravel 104 x 1.25
+    // - 62.4 = 67.6.
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("115.0"));
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 3), Q(Fixed(120.0 * 5 / 7 + 57.6 * 2 / 7, 1)));
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 4), QStringLiteral("67.6"));
+    Expect("pile-unit-weight-2", Strength().Cells(strength_grid::UnitWeight, 3));
+    TypeStrength(strength_grid::FrictionAngle, 1, "34");
+    TypeStrength(strength_grid::Cohesion, 2, "1000");
+    TypeStrength(strength_grid::FrictionAngle, 3, "38");
+    EXPECT_EQ(Layers[1].FrictionAngle, 34.0);
+    EXPECT_EQ(Layers[2].cohesion, 1000.0);
+    EXPECT_FALSE(Layers[2].Drained);
+    EXPECT_EQ(Layers[3].FrictionAngle, 38.0);
+
+    TFRMMain& w = *Window;
+    ClickPage(pgPileBearingCapacity);
+    Choose(*w.RGPileMaterial, 0);  // Steel
+    EXPECT_EQ(w.RGPileType->ItemIndex(), 0);   // Driven
+    EXPECT_EQ(w.RGPileShape->ItemIndex(), 0);  // Cylindrical
+    TypeAndLeave(w.EdtPileWidth, "1");
+    TypeAndLeave(w.EdtDepthOfPileTop, "2");
+    TypeAndLeave(w.EDTMinPileDepth, "20");
+    TypeAndLeave(w.EDTMaxPileDepth, "30");
+    TypeAndLeave(w.EDTFSPileTip, "3");
+    TypeAndLeave(w.EDTFSPileSide, "2");
+    Click(w.BBTNPileAxialDesign);
+    TStringGrid& bc = *w.SGRDPileAxialBC;
+    const int row = RowOf(bc, QStringLiteral("30.00"));
+    ASSERT_GE(row, 2);
+    Expect("pile-axial-length", bc.Cells(0, row));
+    Expect("pile-axial-tip", bc.Cells(1, row));
+    Expect("pile-axial-side", bc.Cells(2, row));
+    Expect("pile-axial-allowed", bc.Cells(3, row));
+    // The manual's rule: tip / 3 + side / 2.
+    EXPECT_NEAR(Num(bc.Cells(3, row)), Num(bc.Cells(1, row)) / 3 + Num(bc.Cells(2, row)) / 2, 0.01);
+
+    // The group: 3 x 3 piles at 3 ft, 300 kips without eccentricity, k = 2.
+    if (!w.CBPileGroup->isChecked()) Click(w.CBPileGroup);
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
+        auto& g = static_cast<TFRMPileGroup&>(d);
+        TypeAndLeave(g.EDTPileRows, "3");
+        TypeAndLeave(g.EDTPileColumns, "3");
+        if (!g.CBPilesSpacing->isChecked()) Click(g.CBPilesSpacing);
+        TypeAndLeave(g.EDTXSpacing, "3");
+        TypeAndLeave(g.EDTYSpacing, "3");
+        TypeAndLeave(g.EDTGroupVerticalLoad, "300");
+        TypeAndLeave(g.EDTEccentricityX, "0");
+        TypeAndLeave(g.EDTEccentricityY, "0");
+        TypeAndLeave(g.EDTTransitionCoefficient, "2");
+        Click(g.BBTNPileAxialDesign);
+        if (g.isVisible()) Click(g.BitBtn1);
+    }));
+    Click(w.BBTNDefinePileGroup);
+    ASSERT_TRUE(GroupAxialDone) << script->Transcript().toStdString();
+    EXPECT_EQ(PileGroupRows, 3);
+    EXPECT_EQ(PileSpacingX, 3.0);
+    TStringGrid& group = *w.SGRDPileAxialGroupBC;
+    const int grow = RowOf(group, QStringLiteral("30.00"));
+    ASSERT_GE(grow, 2);
+    Expect("group-axial-efficiency", group.Cells(4, grow));
+    Expect("group-axial-allowed", group.Cells(3, grow));
+    // The group's allowed load: n Q_tip / 3 + efficiency x n Q_side / 2.
+    EXPECT_NEAR(Num(group.Cells(3, grow)),
+                9 * Num(bc.Cells(1, row)) / 3 + Num(group.Cells(4, grow)) * 9 * Num(bc.Cells(2, row)) / 2,
+                0.005 * 9 * Num(bc.Cells(2, row)) / 2 + 0.01);
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
-// Slope Stability: a 2:1 cut 10 m high, one soil of 18 kN/m^3, c' 5 kPa,
-// phi' 30; a cohesionless infinite slope would give tan 30 / tan 26.57 = 1.155.
-TEST_F(ManualExample, SlopeStability) {
-    TSlopeSearchInput in;
-    TSlopeLineObj ground(0);
-    for (tD2Point p : {tD2Point{-30, -10}, tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{50, 0}}) ground.AddPoint(p);
-    in.Lines = {ground};
-    in.LineCount = 1;
-    TLayer layer;
-    layer.StartDepth = 0;
-    layer.EndDepth = 50;
-    layer.Length = 50;
-    layer.TotalUnitWeight = layer.UnitWeight = 18.0;
-    layer.cohesion = 5.0;
-    layer.FrictionAngle = 30;
-    layer.bLayerDefined = true;
-    in.Profile.Layers = {TLayer{}, layer};
-    in.Profile.LayerCount = 1;
-    in.Profile.UnitSystem = 1;
-    in.XRange = 80;
-    in.YMin = -15;
-    in.YMax = 5;
-    const TSlopeSearchResult r = RunSlopeSearch(in);
-    ASSERT_TRUE(r.Ran);
-    ASSERT_GT(r.FailureSurfaceCount, 0);
-    EXPECT_GT(r.FailureSurfaces[0][0], 1.155);
-    Expect("slope-fs", Fixed(r.FailureSurfaces[0][0], 2));
+// Section 9: one layer of sand 100 ft deep, dry unit weight 100 pcf and W
+// 20 % (total 120.0 pcf), phi 32 typed; PZ27 with the page's defaults.
+TEST_F(ManualPages, FlexibleWall) {
+    OpenAll();
+    OneLayer("SAND", nullptr, "100", "100", "20");
+    ShowStrengthPage();
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("120.0"));
+    TypeStrength(strength_grid::FrictionAngle, 1, "32");
+    TFRMMain& w = *Window;
+    script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("PLEASE SELECT A SHEET PILE TO PRODUCE A WALL DESIGN")));
+    ClickPage(pgFlexibleWalls);
+    const int item = w.CBSheetPiles->findText(QStringLiteral("PZ27"));
+    ASSERT_GE(item, 0);
+    w.CBSheetPiles->setCurrentIndex(item);
+    emit w.CBSheetPiles->activated(item);
+    QApplication::processEvents();
+    Click(w.BBTNWallDesign);
+    ASSERT_NE(w.FlexWallOutput, nullptr) << script->Transcript().toStdString();
+    Expect("flex-embedment", w.EDTFlexWallEmbedmentDepthD->text());
+    Expect("flex-top-deflection", Q(Fixed(w.FlexWallOutput->XValue(0), 2)));
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
-// CPT layering: 80 records every 0.1 m, qc 1 MPa and fs 0.04 MPa down to 3.9 m,
-// then qc 10 MPa and fs 0.05 MPa; no pore pressure.
-// Hand check of the second layer: Rf = 100 x 0.05 / 10 = 0.5 %, qc/pa = 10000 /
-// 101.325 = 98.69; gamma = 9.8 (0.27 log 0.5 + 0.36 log 98.69 + 1.236)
-// = 9.8 x 1.87266 = 18.35 kN/m^3.
-TEST_F(ManualExample, CPTLayering) {
-    TCPTLayeringInput in;
-    for (int i = 1; i <= 80; ++i) {
-        const bool soft = i < 40;
-        in.Sounding.Records.push_back({0.1 * i, soft ? 1.0 : 10.0, 0.0, soft ? 0.04 : 0.05});
+// Section 12: one layer of sand 60 ft deep, dry unit weight 100 pcf and W
+// 10 % (110.0 pcf), phi 30 typed; the two sub-pages with their own inputs.
+// The gravity wall gives the same figures again after the cantilever check.
+TEST_F(ManualPages, GravityAndCantileverWalls) {
+    OpenAll();
+    OneLayer("SAND", nullptr, "60", "100", "10");
+    ShowStrengthPage();
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("110.0"));
+    TypeStrength(strength_grid::FrictionAngle, 1, "30");
+    TFRMMain& w = *Window;
+    ClickPage(pgGravityCantileverWalls);
+    Click(w.BBTNGravityWallVerifyData);
+    const QStringList gravity = {w.EdtGWSlideFactorOfSafety->text(), w.EdtGWOverturnFactorOfSafety->text(),
+                                 w.EdtGWBCFS->text()};
+    Expect("gravity-slide-fs", gravity[0]);
+    Expect("gravity-overturn-fs", gravity[1]);
+    Expect("gravity-bearing-fs", gravity[2]);
+    // Coulomb by hand: Ka (vertical back, beta 10, phi 30, delta 20) and Kp
+    // (front face leaning atan(8/16) from the vertical, delta 20) in closed
+    // form; sliding and overturning from the thrusts and the weight 13,920 lb/ft.
+    {
+        const double d = 3.14159265358979323846 / 180.0;
+        const double ka = std::pow(std::cos(30 * d), 2) /
+                          (std::cos(20 * d) * std::pow(1 + std::sqrt(std::sin(50 * d) * std::sin(20 * d) /
+                                                                     (std::cos(20 * d) * std::cos(10 * d))),
+                                                       2));
+        const double th = std::atan(0.5);
+        const double kp = std::pow(std::cos(30 * d + th), 2) /
+                          (std::pow(std::cos(th), 2) * std::cos(20 * d - th) *
+                           std::pow(1 - std::sqrt(std::sin(50 * d) * std::sin(30 * d) /
+                                                  (std::cos(20 * d - th) * std::cos(-th))),
+                                    2));
+        const double pa = 0.5 * 110 * 15 * 15 * ka, pp = 0.5 * 110 * 2.5 * 2.5 * kp, weight = 13920.0;
+        const double zp = 20 * d + th;
+        EXPECT_NEAR(Num(w.EdtGWActiveEarthPressure->text()), pa, 0.05);
+        EXPECT_NEAR(Num(w.EdtGWPassiveEarthPressure->text()), pp, 0.05);
+        const double slide = ((pa * std::sin(20 * d) + weight - pp * std::sin(zp)) * 0.5 + pp * std::cos(zp)) /
+                             (pa * std::cos(20 * d));
+        const double weightMoment = 145 * 16 * (0.5 * 8 * 8 * 2 / 3 + 2 * 9);
+        const double overturn = (weightMoment + pp * std::cos(zp) * 2.5 / 3) / (pa * std::cos(20 * d) * 5);
+        EXPECT_EQ(gravity[0], Q(Fixed(slide, 2)));
+        EXPECT_EQ(gravity[1], Q(Fixed(overturn, 2)));
+        Expect("gravity-active", w.EdtGWActiveEarthPressure->text());
+        Expect("gravity-passive", w.EdtGWPassiveEarthPressure->text());
     }
-    in.Sounding.RecordsRead = 80;
-    in.UnitSystem = 1;
-    in.Units = DefaultCPTSoundingUnits(1);
-    in.MinPointsPerLayer = DefaultMinPointsPerLayer(80);  // the window proposes it
-    EXPECT_EQ(in.MinPointsPerLayer, 5);
-    in.AllowedErrorPercent = 15.0;
-    in.PreviousLayers.assign(1, TLayer{});
-    const TCPTLayeringResult r = RunCPTLayering(in);
-    ASSERT_EQ(r.LayerCount, 2);
-    Expect("cpt-layers", std::to_string(r.LayerCount));
-    Expect("cpt-boundary", Fixed(r.CPTLayers[1].EndDepth, 2));
+    user_driver::ClickTab(*w.PageControl5->tabBar(), 1);
+    Click(w.BBTNCantileverWallVerifyData);
+    Expect("cantilever-slide-fs", w.EdtGWSlideFactorOfSafety->text());
+    Expect("cantilever-overturn-fs", w.EdtGWOverturnFactorOfSafety->text());
+    Expect("cantilever-bearing-fs", w.EdtGWBCFS->text());
+    user_driver::ClickTab(*w.PageControl5->tabBar(), 0);
+    Click(w.BBTNGravityWallVerifyData);
+    EXPECT_EQ(QStringList({w.EdtGWSlideFactorOfSafety->text(), w.EdtGWOverturnFactorOfSafety->text(),
+                           w.EdtGWBCFS->text()}),
+              gravity);
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+// Section 13: the sounding of the example as a file, read and layered in the
+// CPT window. Hand check of the second layer: Rf = 100 x 0.05 / 10 = 0.5 %,
+// qc/pa = 10000 / 101.325 = 98.69; gamma = 9.8 (0.27 log 0.5 + 0.36 log 98.69 +
+// 1.236) = 9.8 x 1.87266 = 18.35 kN/m^3.
+TEST_F(ManualPages, CPTLayering) {
+    OpenAll();
+    const std::string path = Folder->File("example.txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 80; ++i)
+            out << Fixed(0.1 * i, 1) << ' ' << (i < 40 ? "1.0" : "10.0") << " 0.0 " << (i < 40 ? "0.04" : "0.05")
+                << "\r\n";
+    }
+    TCPTLayeringResult r;
+    script->Then(platform::AnswerWindow("FRMCPTAutoData", [&](QDialog& d) {
+        auto& cpt = static_cast<TFRMCPTAutoData&>(d);
+        Choose(*cpt.RGCPTUnits, 1);
+        Click(cpt.BitBtn1);
+        EXPECT_EQ(cpt.EDTAllowedError->text(), QStringLiteral("15"));
+        EXPECT_EQ(cpt.EDTMinPointsPerLayer->text(), QStringLiteral("5"));
+        Click(cpt.BBTNProduceLayers);
+        r = cpt.Layering();
+        Click(cpt.BitBtn3);
+    }));
+    script->Then(platform::AnswerFile(QString::fromStdString(path)));
+    Click(Window->CBCPTFull);
+    ASSERT_EQ(r.LayerCount, 2) << script->Transcript().toStdString();
+    Expect("cpt-layers", QString::number(r.LayerCount));
+    Expect("cpt-boundary", Q(Fixed(r.CPTLayers[1].EndDepth, 2)));
     for (int k = 1; k <= 2; ++k) {
         const std::string n = std::to_string(k);
-        Expect("cpt-qc" + n, Fixed(r.CPTLayers[k].Qc, 2));
-        Expect("cpt-rf" + n, Fixed(r.CPTLayers[k].Rf, 2));
-        Expect("cpt-zone" + n, std::to_string(r.CPTLayers[k].CPTMaterialType));
-        Expect("cpt-uscs" + n, r.Layers[k].USCSClassification.str());
-        Expect("cpt-gamma" + n, Fixed(r.Layers[k].TotalUnitWeight, 2));
+        Expect("cpt-qc" + n, Q(Fixed(r.CPTLayers[k].Qc, 2)));
+        Expect("cpt-rf" + n, Q(Fixed(r.CPTLayers[k].Rf, 2)));
+        Expect("cpt-zone" + n, QString::number(r.CPTLayers[k].CPTMaterialType));
+        Expect("cpt-uscs" + n, Q(r.Layers[k].USCSClassification.str()));
+        Expect("cpt-gamma" + n, Q(Fixed(r.Layers[k].TotalUnitWeight, 2)));
     }
     EXPECT_NEAR(r.Layers[2].TotalUnitWeight, 18.352, 0.001);
+    // The profile the analyses read starts at the surface, where the sounding does.
+    EXPECT_EQ(LayerCount, 2);
+    EXPECT_EQ(Layers[1].StartDepth, 0.0);
+    Expect("cpt-profile-start", Q(Fixed(Layers[1].StartDepth, 2)));
+    // The sounding's weight of layer 2 typed as its dry unit weight and W:
+    // 15.96 x 1.15 = 18.354 kN/m^3 above the (absent) water table.
+    using namespace layer_grid;
+    BackToMain();
+    TypeProfile({DryUnitWeight, WaterContent}, {{"", ""}, {"15.96", "15"}});
+    ShowStrengthPage();
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 3), Q(Fixed(15.96 * 1.15, 1)));
+    Expect("cpt-typed-gamma2", Strength().Cells(strength_grid::UnitWeight, 3));
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+
+// Section 10 (SI): one layer 50 m deep, dry unit weight 15 kN/m^3 and W 20 %
+// (18.0 kN/m^3), c' 5 kPa and phi' 30 typed; the 2:1 cut drawn with four
+// clicks and typed exactly in "Coordinates of Slope Points".
+TEST_F(ManualPages, SlopeStability) {
+    OpenAll(1);
+    OneLayer("SAND", nullptr, "50", "15", "20");
+    ShowStrengthPage();
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("18.0"));
+    TypeStrength(strength_grid::FrictionAngle, 1, "30");
+    TypeStrength(strength_grid::Cohesion, 1, "5");
+    EXPECT_EQ(Layers[1].cohesion, 5.0);
+    EXPECT_EQ(Layers[1].FrictionAngle, 30.0);
+    TFRMMain& w = *Window;
+    ClickPage(pgSlopeStability);
+    TMathImage& drawing = *w.MISlopeStability;
+    const double clicks[][2] = {{0, -10}, {5, -10}, {15, 0}, {25, 0}};
+    for (const auto& p : clicks) {
+        const QPoint at(drawing.WindowX(p[0]), drawing.WindowY(p[1]));
+        user_driver::ClickAt(&drawing, at);
+    }
+    user_driver::ClickAt(&drawing, QPoint(drawing.WindowX(25), drawing.WindowY(0)), Qt::RightButton);
+    QApplication::processEvents();
+    TStringGrid& points = *w.sGRDSlopeCoordinates;
+    ASSERT_EQ(points.RowCount(), 5) << script->Transcript().toStdString();
+    const char* typed[4][2] = {{"-30", "-10"}, {"0", "-10"}, {"20", "0"}, {"50", "0"}};
+    for (int i = 0; i < 4; ++i)
+        for (int c : {1, 2}) {
+            ClickGridCell(points, c, i + 1);
+            if (points.EditorMode() && points.InplaceEditor()) points.InplaceEditor()->selectAll();
+            TypeText(&points, QString::fromLatin1(typed[i][c - 1]));
+            TypeKey(&points, Qt::Key_Return);
+        }
+    ASSERT_EQ(SlopeLines[0]->SLPointsCounter(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(SlopeLines[0]->SLPoints[std::size_t(i)].X, std::atof(typed[i][0])) << i;
+        EXPECT_EQ(SlopeLines[0]->SLPoints[std::size_t(i)].Y, std::atof(typed[i][1])) << i;
+    }
+    Click(w.BBTNSlopeFactorOfSafety);
+    ASSERT_GT(FailureSurfaceCount, 0) << script->Transcript().toStdString();
+    // An independent search by simplified Bishop (centres on a 0.5 m grid
+    // from x -10 to 30 m and y -5 to 40 m, radii 2 to 60 m in steps of 0.25
+    // m, then refined down to 2 mm; 400 slices) finds its least factor 1.6396
+    // on the circle through the toe, centre (0, 18) and radius 28 m (and 1.6448
+// on a circle of centre (-0.5, 20.5) and radius 30.49 m).
+    const double fs = Num(w.SGRDFailureSurfaces->Cells(0, 2));
+    EXPECT_NEAR(fs, 1.6396, 0.005);
+    Expect("slope-fs", Q(Fixed(fs, 2)));
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
 // The unit switch: the example's depths and dry unit weight into SI and back.
@@ -409,19 +720,20 @@ TEST_F(ManualExample, UnitSwitch) {
 // checks the ids against the list of the checks above, not their order.
 TEST(ManualExamplesList, EveryNumberOfTheManualHasItsCheck) {
     const std::set<std::string> checked = {
+        "strength-n60-1", "strength-overburden-1", "strength-n160-1", "strength-phi-1", "strength-hand-phi-1", "strength-hand-power-1",
         "shallow-nq", "shallow-nc", "shallow-ng", "shallow-qall",
         "fsd-qu", "fsd-required-h", "fsd-bar4-spacing", "fsd-bar4-h", "fsd-bar6-spacing", "fsd-bar6-h",
         "exp-ps", "exp-free-swell", "exp-min-pressure",
-        "pile-axial-length", "pile-axial-tip", "pile-axial-side", "pile-axial-allowed",
+        "pile-unit-weight-2", "pile-axial-length", "pile-axial-tip", "pile-axial-side", "pile-axial-allowed",
         "group-axial-efficiency", "group-axial-allowed",
         "pile-lateral-top-deflection", "pile-lateral-max-moment", "group-lateral-deflection",
         "helical-individual", "helical-cylinder",
         "flex-embedment", "flex-top-deflection",
-        "gravity-slide-fs", "gravity-overturn-fs", "gravity-bearing-fs",
+        "gravity-slide-fs", "gravity-overturn-fs", "gravity-bearing-fs", "gravity-active", "gravity-passive",
         "cantilever-slide-fs", "cantilever-overturn-fs", "cantilever-bearing-fs",
         "slope-fs",
         "cpt-layers", "cpt-boundary", "cpt-qc1", "cpt-rf1", "cpt-zone1", "cpt-uscs1", "cpt-gamma1",
-        "cpt-qc2", "cpt-rf2", "cpt-zone2", "cpt-uscs2", "cpt-gamma2",
+        "cpt-qc2", "cpt-rf2", "cpt-zone2", "cpt-uscs2", "cpt-gamma2", "cpt-profile-start", "cpt-typed-gamma2",
         "units-end-depth-si", "units-dry-weight-si"};
     for (const auto& [id, text] : ManualNumbers()) EXPECT_TRUE(checked.count(id)) << "no check of number " << id;
     for (const std::string& id : checked) EXPECT_TRUE(ManualNumbers().count(id)) << "the manual lacks " << id;
