@@ -33,6 +33,20 @@
 //   first / repeated              1.53-1.54          1.01-1.06
 // A minor fault costs about 25 us on the build machine, so the 1,485 extra
 // faults of the first search were most of its extra 44 ms.
+//
+// Radii from the slope (to one face height below the toe) and the local
+// refinement after the grids (callgrind instructions of RunSlopeSearch, one
+// search; the circles vary with the refinement's stopping point):
+//                         before                       after
+//   normal search         102.4 M, 4,628 circles       122.1 M, 5,067 circles (1.19x)
+//   refined search        820.0 M, 39,808 circles      963.1 M, 40,545 circles (1.17x)
+//   per circle            20,600 - 22,100              23,800 - 24,100
+// More of the circles are valid (and so evaluated to the end) now that no
+// radius reaches past the far end of the ground. The table is built in the
+// storage of the one the last search replaced (TakeFailureSurfaceStorage):
+// the repeated searches of BM_RefinedSearchFirstAndRepeated took 331 minor
+// faults each before and 224 after; the rest come from the sort's order
+// and the refinement's scratch, which are allocated per search.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -184,8 +198,9 @@ void FreshProcessSearches(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 0; k < kChildSearches; ++k) {
             const TUsage before = UsageNow();
-            // As the page does it: the table moved into the program.
-            CommitSlopeSearch(RunSlopeSearch(in));
+            // As the page does it: the table built in the storage of the
+            // one the last search replaced, and moved into the program.
+            CommitSlopeSearch(RunSlopeSearch(in, TakeFailureSurfaceStorage()));
             const TUsage after = UsageNow();
             report += std::to_string(after.CpuSeconds - before.CpuSeconds) + " " +
                       std::to_string(after.MinorFaults - before.MinorFaults) + " ";
