@@ -33,6 +33,9 @@ constexpr double kVertexWidening = 1e-5;
 constexpr double kSameDepth = 1e-9;
 // Points of an arc at which its depth below the ground is measured.
 constexpr int kArcDepthSamples = 32;
+// Depths of a circle below the ground that differ by no more than this
+// fraction of its radius are the same depth (ReachesMinimumDepth).
+constexpr double kSameDepthOfCircle = 1e-9;
 // Intersections closer in X than this fraction of R are no circle.
 constexpr double kChordFraction = 0.01;
 
@@ -809,11 +812,6 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
     return out;
 }
 
-// The row to show: none (-1) for an empty list, row 0 without a minimum
-// depth, else the first listed row whose depth reaches it (the last one
-// when none does).
-int SelectShownRow(int ListedCount, bool MinDepthGiven, double MinDepth, const std::function<double(int)>& DepthOfRow);
-
 }  // namespace
 
 TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input, tFSMatrix Storage) {
@@ -948,17 +946,14 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input, tFSMatrix Stor
     result.FailureSurfaceCount = listed;
     result.YMin = lowestY;
     result.YRange = Input.YMax - result.YMin;
-    // The circle shown is chosen by its depth below the current line in the
-    // frame it was searched in.
-    result.ShownRow = SelectShownRow(listed, Input.MinDepthGiven, Input.MinDepth, [&](int row) {
-        const TFailureSurfaceRow& r = table[Index(row)];
-        const TFaceOutcome& face = outcomes[faceOfRow[Index(row)]];
-        return r[3] - face.Lines[Index(Input.CurrentSlopeLine)].Rmin(r[1], r[2]);
-    });
     // The rows of a mirrored frame turned back to the section as drawn.
     const std::size_t x = Index(static_cast<int>(TFailureSurfaceColumn::CenterX));
     for (std::size_t j = 0; j < rows; ++j)
         if (outcomes[faceOfRow[j]].Mirrored) table[j][x] = MirroredX(table[j][x]);
+    // The circle shown: by the rule the page applies when the minimum depth
+    // changes, on the rows and the current line as drawn.
+    result.ShownRow = SelectShownFailureSurface(table, listed, result.Lines[Index(Input.CurrentSlopeLine)],
+                                                Input.MinDepthGiven, Input.MinDepth);
     // The passes and the face of the face that holds the lowest circle.
     const TFaceOutcome& lowest = outcomes[rows > 0 ? faceOfRow[0] : 0];
     result.PassBest = lowest.PassBest;
@@ -974,28 +969,29 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input, tFSMatrix Stor
     return result;
 }
 
-namespace {
-
-int SelectShownRow(int ListedCount, bool MinDepthGiven, double MinDepth, const std::function<double(int)>& DepthOfRow) {
-    if (MinDepthGiven && MinDepth < 0.0) RaiseProgramError(MinimumDepthMessage);
-    if (ListedCount <= 0) return -1;
-    if (!MinDepthGiven) return 0;
-    for (int i = 0; i < ListedCount - 1; ++i)
-        if (DepthOfRow(i) >= MinDepth) return i;
-    return ListedCount - 1;
+double FailureSurfaceDepth(const TFailureSurfaceRow& Row, const TSlopeLineObj& Line) {
+    return Column(Row, TFailureSurfaceColumn::Radius) -
+           Line.Rmin(Column(Row, TFailureSurfaceColumn::CenterX), Column(Row, TFailureSurfaceColumn::CenterY));
 }
 
-}  // namespace
+bool ReachesMinimumDepth(const TFailureSurfaceRow& Row, const TSlopeLineObj& Line, double MinDepth) {
+    // A circle that reaches the depth exactly (a radius one grid step past
+    // the touching circle) reaches it however its distance from the line
+    // rounds: in the section's mirror image the same distance is summed the
+    // other way round.
+    const double R = Column(Row, TFailureSurfaceColumn::Radius);
+    return FailureSurfaceDepth(Row, Line) >= MinDepth - kSameDepthOfCircle * std::max(1.0, std::fabs(R));
+}
 
 int SelectShownFailureSurface(const tFSMatrix& Rows, int ListedCount, const TSlopeLineObj& Line,
                               bool MinDepthGiven, double MinDepth) {
-    return SelectShownRow(std::min<int>(ListedCount, static_cast<int>(Rows.size())), MinDepthGiven, MinDepth,
-                          [&](int i) {
-                              const TFailureSurfaceRow& row = Rows[Index(i)];
-                              return Column(row, TFailureSurfaceColumn::Radius) -
-                                     Line.Rmin(Column(row, TFailureSurfaceColumn::CenterX),
-                                               Column(row, TFailureSurfaceColumn::CenterY));
-                          });
+    if (MinDepthGiven && MinDepth < 0.0) RaiseProgramError(MinimumDepthMessage);
+    const int listed = std::min<int>(ListedCount, static_cast<int>(Rows.size()));
+    if (listed <= 0) return -1;
+    if (!MinDepthGiven) return 0;
+    for (int i = 0; i < listed - 1; ++i)
+        if (ReachesMinimumDepth(Rows[Index(i)], Line, MinDepth)) return i;
+    return listed - 1;
 }
 
 namespace {
@@ -1012,6 +1008,7 @@ void CommitSearchExceptTable(const TSlopeSearchResult& Result) {
     DefiningPhreaticSurface = false;
     FailureSurfaceCount = Result.FailureSurfaceCount;
     CriticalCircle = Result.CriticalCircle;
+    CriticalCircleEdge = CriticalCircleEdgeNotice(Result);
     SlopeYMin = Result.YMin;
     SlopeYRange = Result.YRange;
     SelectedFailureSurface = Result.ShownRow;
@@ -1036,6 +1033,8 @@ namespace {
 // The storage of the table the last search replaced, kept for the next.
 tFSMatrix SpareFailureSurfaceStorage;
 }  // namespace
+
+std::string CriticalCircleEdge;
 
 void CommitSlopeSearch(TSlopeSearchResult&& Result) {
     if (!Result.Ran) return;

@@ -226,11 +226,24 @@ tFSMatrix TakeFailureSurfaceStorage();
 // The text shown beside the results when the lowest circle lies on the edge
 // of the centres or of the radii searched; "" otherwise.
 std::string CriticalCircleEdgeNotice(const TSlopeSearchResult& Result);
+// That text of the search last committed (CommitSlopeSearch), said beside
+// its listed circles; "" before a first search.
+extern std::string CriticalCircleEdge;
 
-// The row of the circle to show: none (-1) for an empty list; row 0 when no
-// minimum depth is given; else the first listed row whose depth below Line
-// (radius minus Rmin of its centre) is at least MinDepth, or the last listed
-// row. Raises MinimumDepthMessage for a negative depth.
+// The depth of a circle below Line: its radius less the distance from its
+// centre to the line (Rmin), that is how far it reaches below the line's
+// nearest point.
+double FailureSurfaceDepth(const TFailureSurfaceRow& Row, const TSlopeLineObj& Line);
+// Whether that depth is at least MinDepth, a depth equal to it within a
+// billionth of the radius included (the same answer for a section and its
+// mirror image).
+bool ReachesMinimumDepth(const TFailureSurfaceRow& Row, const TSlopeLineObj& Line, double MinDepth);
+
+// The row of the circle to show, the one rule of the search and of the page
+// when the minimum depth changes: none (-1) for an empty list; row 0 when no
+// minimum depth is given; else the first listed row that reaches MinDepth
+// below Line (ReachesMinimumDepth), or the last listed row. Raises
+// MinimumDepthMessage for a negative depth.
 int SelectShownFailureSurface(const tFSMatrix& Rows, int ListedCount, const TSlopeLineObj& Line,
                               bool MinDepthGiven, double MinDepth);
 

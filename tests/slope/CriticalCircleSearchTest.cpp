@@ -245,6 +245,27 @@ TEST(ShownCircle, FirstThatReachesTheMinimumDepth) {
     }
 }
 
+TEST(ShownCircle, ACircleThatReachesTheMinimumDepthExactlyReachesItInTheMirrorImageToo) {
+    // The 2:1 cut and its mirror image. The nearest point of the ground to
+    // (4.25, 16) is the foot of the perpendicular on the face: 21.354 away,
+    // a distance that rounds differently when the face is summed from its
+    // other end. The circle 0.5 larger reaches 0.5 below the face, in both.
+    const TSlopeLineObj cut = Line({{-20, -10}, {0, -10}, {20, 0}, {40, 0}});
+    const TSlopeLineObj mirrored = Line({{-40, 0}, {-20, 0}, {0, -10}, {20, -10}});
+    // |4.25 x 10 - (16 + 10) x 20| / sqrt(20^2 + 10^2), its foot 0.69 of the way up the face.
+    const double nearest = 47.75 / std::sqrt(5.0);
+    ASSERT_NEAR(cut.Rmin(4.25, 16), nearest, 1e-12);
+    const double R = cut.Rmin(4.25, 16) + 0.5;
+    for (double s : {1.0, -1.0}) {
+        const TSlopeLineObj& ground = s > 0 ? cut : mirrored;
+        SCOPED_TRACE(s > 0 ? "as drawn" : "mirrored");
+        const tFSMatrix rows = {{1.1, s * 4.25, 16, R - 0.3}, {1.2, s * 4.25, 16, R}, {1.3, s * 4.25, 16, R + 0.3}};
+        EXPECT_TRUE(ReachesMinimumDepth(rows[1], ground, 0.5));
+        EXPECT_FALSE(ReachesMinimumDepth(rows[1], ground, 0.5 + 1e-6));
+        EXPECT_EQ(SelectShownFailureSurface(rows, 3, ground, true, 0.5), 1);
+    }
+}
+
 TEST(ResultsGrid, CaptionsUnitsAndFourDecimals) {
     const tFSMatrix rows = {{1.23456, 10, -2.5, 30.125}};
     EXPECT_EQ(FailureSurfaceGridCell(rows, 0, 0, 0), "Factor of Safety");
