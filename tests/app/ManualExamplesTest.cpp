@@ -351,6 +351,12 @@ TEST_F(ManualExample, SlopeStability) {
     ASSERT_TRUE(r.Ran);
     ASSERT_GT(r.FailureSurfaceCount, 0);
     EXPECT_GT(r.FailureSurfaces[0][0], 1.155);
+    // A brute force over the circles the search accepts (centres every 0.5 m
+    // from x = -10 to 40 and y = -8 to 40, radii every 0.2 m down to y = -35,
+    // then finer about the eight lowest) finds 1.6399, the circle through the
+    // toe about (-0.02, 17.76): the search lands within 2 % above it.
+    EXPECT_GE(r.FailureSurfaces[0][0], 1.6399 - 5e-4);
+    EXPECT_LE(r.FailureSurfaces[0][0], 1.02 * 1.6399);
     Expect("slope-fs", Fixed(r.FailureSurfaces[0][0], 2));
 }
 
