@@ -33,6 +33,29 @@
 //   first / repeated              1.53-1.54          1.01-1.06
 // A minor fault costs about 25 us on the build machine, so the 1,485 extra
 // faults of the first search were most of its extra 44 ms.
+//
+// Radii from the slope (to one face height below the toe), the local
+// refinement after the grids and the circles judged by their deepest arc
+// (callgrind instructions of RunSlopeSearch, one search; the circles vary
+// with the refinement's stopping point):
+//                         before                       after
+//   normal search         102.4 M, 4,628 circles       131.6 M, 5,067 circles (1.28x)
+//   refined search        820.0 M, 39,808 circles    1,030.5 M, 40,543 circles (1.26x)
+//   per circle            20,600 - 22,100              25,400 - 26,000
+// More of the circles are valid (and so evaluated to the end) now that no
+// radius reaches past the far end of the ground, and each arc below the
+// ground is measured for its depth. The table is built in the storage of
+// the one the last search replaced (TakeFailureSurfaceStorage). Minor faults
+// of the searches of FreshProcessSearches, one by one:
+//                         first    second   third
+//   before                370      311 - 351 each
+//   after                 445      383      66
+// The second search of a process still builds a table of its own: the
+// first one's is in the program until the second is committed (a search
+// that fails leaves it there). From the third on, the two tables take turns.
+// CPU time on the loaded build machine (load 22-26 on 8 cores, three runs):
+// the warm loop (BM_RefinedSearch) 127-139 ms; BM_RefinedSearchFirstAndRepeated
+// first 158-168 ms, repeated (second and third) 132-152 ms.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -184,8 +207,9 @@ void FreshProcessSearches(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 0; k < kChildSearches; ++k) {
             const TUsage before = UsageNow();
-            // As the page does it: the table moved into the program.
-            CommitSlopeSearch(RunSlopeSearch(in));
+            // As the page does it: the table built in the storage of the
+            // one the last search replaced, and moved into the program.
+            CommitSlopeSearch(RunSlopeSearch(in, TakeFailureSurfaceStorage()));
             const TUsage after = UsageNow();
             report += std::to_string(after.CpuSeconds - before.CpuSeconds) + " " +
                       std::to_string(after.MinorFaults - before.MinorFaults) + " ";

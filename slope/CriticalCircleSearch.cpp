@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <numbers>
 
 namespace {
@@ -26,9 +28,14 @@ constexpr int kFaceSlopeSteps = 10000;
 // The ends of a segment are widened by this fraction of its width when the
 // crossings of a circle are looked for (IsBetween).
 constexpr double kVertexWidening = 1e-5;
-// Arcs of a circle whose distances from its lowest point differ by no more
-// than this (radians) are equally near it.
-constexpr double kSameAngle = 1e-9;
+// Arcs of a circle whose depths below the ground differ by no more than
+// this fraction of the radius reach equally deep.
+constexpr double kSameDepth = 1e-9;
+// Points of an arc at which its depth below the ground is measured.
+constexpr int kArcDepthSamples = 32;
+// Depths of a circle below the ground that differ by no more than this
+// fraction of its radius are the same depth (ReachesMinimumDepth).
+constexpr double kSameDepthOfCircle = 1e-9;
 // Intersections closer in X than this fraction of R are no circle.
 constexpr double kChordFraction = 0.01;
 
@@ -38,6 +45,26 @@ struct TPassSize {
 };
 constexpr TPassSize kNormalPasses[3] = {{10, 16}, {10, 16}, {5, 21}};
 constexpr TPassSize kRefinedPasses[3] = {{30, 31}, {20, 21}, {5, 21}};
+
+// The local refinement after the passes: pattern searches from this many
+// of the best circles (about centres at least kStartSeparation face lengths
+// apart), each of at most this many circles.
+struct TRefinementSize {
+    int Starts;
+    int CirclesPerStart;
+};
+constexpr TRefinementSize kNormalRefinement{2, NormalRefinementCircles / 2};
+constexpr TRefinementSize kRefinedRefinement{3, RefinedRefinementCircles / 3};
+constexpr double kStartSeparation = 0.25;
+// Its first and last steps of centre and radius, in face lengths.
+constexpr double kRefinementFirstStep = 0.05;
+constexpr double kRefinementLastStep = 0.0005;
+// The circles reach this many face heights below the lower end of the face.
+constexpr double kDepthBelowToeInFaceHeights = 1.0;
+// A circle within the refinement's first step of the largest radius of its
+// centre or of the edge of the centre region lies on the edge of the
+// search: the lowest circle there is held back by the bound.
+constexpr double kEdgeTolerance = kRefinementFirstStep;
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
@@ -98,6 +125,42 @@ double AngleFromLowestPoint(tD2Point centre, tD2Point P) {
 bool ArcPointBelowLine(tD2Point centre, double R, double angle, const TSlopeLineObj& Line) {
     const tD2Point p{centre.X + R * std::sin(angle), centre.Y - R * std::cos(angle)};
     return p.Y <= Line.yOfx(p.X) + 1e-7;
+}
+
+// The largest vertical distance from Line down to the arc of the circle
+// between the angles From and To (counter-clockwise from the lowest point,
+// From < To), measured at evenly spaced points of the arc and at the
+// line's vertices above it. The points are symmetric about the arc's
+// middle, so the arc and its mirror image measure the same.
+double ArcDepthBelowLine(tD2Point centre, double R, double From, double To, const TSlopeLineObj& Line) {
+    double deepest = 0.0;
+    for (int i = 1; i < kArcDepthSamples; ++i) {
+        const double a = From + (To - From) * i / kArcDepthSamples;
+        const tD2Point p{centre.X + R * std::sin(a), centre.Y - R * std::cos(a)};
+        deepest = std::max(deepest, Line.yOfx(p.X) - p.Y);
+    }
+    // A vertex of the line over the arc (a crest or a toe) may stand
+    // higher above it than any point measured.
+    const double x0 = centre.X + R * std::sin(From);
+    const double x1 = centre.X + R * std::sin(To);
+    const double lo = std::min(x0, x1);
+    const double hi = std::max(x0, x1);
+    for (const tD2Point& v : Line.SLPoints) {
+        if (!(v.X > lo && v.X < hi)) continue;
+        const double dx = v.X - centre.X;
+        const double under = R * R - dx * dx;
+        if (!(under > 0.0)) continue;
+        // The arc's point below the vertex: the lower half of the circle
+        // when the arc lies below the centre there.
+        const double s = std::sqrt(under);
+        for (double y : {centre.Y - s, centre.Y + s}) {
+            double a = std::atan2(y - centre.Y, dx) + std::numbers::pi / 2.0;
+            if (a < 0.0) a += 2.0 * std::numbers::pi;
+            if (a < From) a += 2.0 * std::numbers::pi;
+            if (a <= To) deepest = std::max(deepest, v.Y - y);
+        }
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -180,17 +243,17 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         }
     }
     // The crossings split the circle into arcs, alternately below and above
-    // the line. The mass lies above the arc below the line that holds the
-    // circle's lowest point; when none does, above the arc below the line
-    // that comes nearest to that point along the circle. An arc over the top
-    // of the circle carries no mass. The choice depends only on the circle
-    // and the line, not on the direction the section is drawn in.
+    // the line. The mass lies above the arc below the line that reaches
+    // deepest below it (the largest vertical distance from the line down to
+    // the arc). An arc over the top of the circle carries no mass. The choice
+    // depends only on the circle and the line, not on the direction the
+    // section is drawn in.
     std::vector<TCrossing> sorted(n);
     for (std::size_t k = 0; k < n; ++k) sorted[k] = at(k);
     std::sort(sorted.begin(), sorted.end(), [](const TCrossing& l, const TCrossing& r) { return l.Angle < r.Angle; });
     constexpr double kTwoPi = 2.0 * std::numbers::pi;
     int chosen = -1;
-    double chosenAway = 0.0;
+    double chosenDepth = 0.0;
     bool tied = false;
     for (std::size_t k = 0; k < n; ++k) {
         // The arc from crossing k counter-clockwise to the next one; the
@@ -204,18 +267,17 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         const bool overTopAgain = wraps && end > 3.0 * std::numbers::pi;
         if (overTop || overTopAgain) continue;
         if (!ArcPointBelowLine(centre, R, mid >= kTwoPi ? mid - kTwoPi : mid, Line)) continue;
-        // How far along the circle the arc lies from its lowest point.
-        const double away = wraps ? 0.0 : std::min(from.Angle, kTwoPi - to.Angle);
-        if (chosen >= 0 && std::fabs(away - chosenAway) <= kSameAngle) {
+        const double depth = ArcDepthBelowLine(centre, R, from.Angle, end, Line);
+        if (chosen >= 0 && std::fabs(depth - chosenDepth) <= kSameDepth * R) {
             tied = true;
-        } else if (chosen < 0 || away < chosenAway) {
+        } else if (chosen < 0 || depth > chosenDepth) {
             chosen = static_cast<int>(k);
-            chosenAway = away;
+            chosenDepth = depth;
             tied = false;
         }
     }
-    // Two arcs equally near the lowest point (a circle centred over a
-    // symmetric dip) make two masses, not one: no circle.
+    // Two arcs that reach equally deep (a circle centred over a symmetric
+    // dip) make two masses, not one: no circle.
     if (chosen < 0 || tied) return;
     First = sorted[static_cast<std::size_t>(chosen)].Point;
     Second = sorted[(static_cast<std::size_t>(chosen) + 1) % n].Point;
@@ -426,6 +488,9 @@ struct TFaceOutcome {
     bool Mirrored = false;
     std::vector<TSlopeLineObj> Lines;
     std::array<DArray, 3> PassBest;
+    DArray Best;                 // the lowest circle of the face, the refinement's included
+    bool OnCentreEdge = false;   // it lies on the edge of the centre region
+    bool OnRadiusEdge = false;   // its radius is the largest tried about its centre
     TSlopeFace Face;
     std::size_t FirstRow = 0;
 };
@@ -436,11 +501,96 @@ struct TSearchProgress {
     const std::function<void(int)>* Callback;
     int Stride;
     int& Count;
+    int Reported = 0;
     void Step() {
         ++Count;
-        if (Callback && *Callback && Stride > 0 && Count % Stride == 0) (*Callback)(std::min(100, Count / Stride));
+        if (Callback && *Callback && Stride > 0 && Count % Stride == 0) Report(std::min(100, Count / Stride));
+    }
+    // The end of the search: 100 % (the refinement may stop before its
+    // budget is spent).
+    void Finish() {
+        if (Callback && *Callback && Reported < 100) Report(100);
+    }
+    void Report(int Percent) {
+        if (Percent <= Reported) return;
+        Reported = Percent;
+        (*Callback)(Percent);
     }
 };
+
+// The radii tried about a centre: from the circle that touches the ground
+// (Rmin of the line) to the circle that reaches down to DeepestY. Both
+// depend on the slope alone, not on how far the ground is drawn.
+struct TRadiusRange {
+    double Rmin;
+    double Rmax;
+};
+
+TRadiusRange SearchRadii(const TSlopeLineObj& Ground, tD2Point Centre, double DeepestY) {
+    const double Rmin = Ground.Rmin(Centre.X, Centre.Y);
+    return {Rmin, std::max(Rmin, Centre.Y - DeepestY)};
+}
+
+// The deepest level the circles reach: the height of the face below its
+// lower end.
+double DeepestSearchY(tD2Point Toe, tD2Point Crest) {
+    const double height = std::fabs(Crest.Y - Toe.Y);
+    return std::min(Toe.Y, Crest.Y) - kDepthBelowToeInFaceHeights * height;
+}
+
+// The centres the search may try, measured from the toe K along the face
+// (u, towards the crest W) and at right angles to it on its upper side (v),
+// in lengths L of the face: u from -1 to 2, v from -1 to 3. The grids of
+// the passes lie well inside it.
+struct TCentreRegion {
+    TCentreRegion(tD2Point K, tD2Point W)
+        : Origin(K), Length(std::hypot(W.X - K.X, W.Y - K.Y)),
+          Along{(W.X - K.X) / Length, (W.Y - K.Y) / Length}, Off{-Along.Y, Along.X} {}
+    tD2Point Origin;
+    double Length;
+    tD2Point Along;
+    tD2Point Off;
+    static constexpr double ULow = -1.0, UHigh = 2.0, VLow = -1.0, VHigh = 3.0;
+
+    std::pair<double, double> Coordinates(tD2Point p) const {
+        const double dx = p.X - Origin.X;
+        const double dy = p.Y - Origin.Y;
+        return {(dx * Along.X + dy * Along.Y) / Length, (dx * Off.X + dy * Off.Y) / Length};
+    }
+    tD2Point Clamp(tD2Point p) const {
+        const auto [u, v] = Coordinates(p);
+        const double cu = std::clamp(u, ULow, UHigh);
+        const double cv = std::clamp(v, VLow, VHigh);
+        if (cu == u && cv == v) return p;
+        return {Origin.X + Length * (cu * Along.X + cv * Off.X), Origin.Y + Length * (cu * Along.Y + cv * Off.Y)};
+    }
+    bool OnEdge(tD2Point p, double Tolerance) const {
+        const auto [u, v] = Coordinates(p);
+        const double t = Tolerance / Length;
+        return u <= ULow + t || u >= UHigh - t || v <= VLow + t || v >= VHigh - t;
+    }
+};
+
+// The circles the refinement starts from: the lowest listed circle of the
+// face's rows, then the lowest whose centre lies at least Separation from
+// the centres of those chosen before, up to Count.
+std::vector<TFailureSurfaceRow> RefinementStarts(const tFSMatrix& Table, std::size_t FirstRow, int Count,
+                                                 double Separation) {
+    std::vector<uint32_t> valid;
+    for (std::size_t i = FirstRow; i < Table.size(); ++i)
+        if (Table[i][0] <= ListedFactorOfSafetyLimit) valid.push_back(static_cast<uint32_t>(i));
+    std::stable_sort(valid.begin(), valid.end(), [&](uint32_t a, uint32_t b) { return Table[a][0] < Table[b][0]; });
+    std::vector<TFailureSurfaceRow> starts;
+    for (uint32_t i : valid) {
+        if (static_cast<int>(starts.size()) >= Count) break;
+        const TFailureSurfaceRow& row = Table[i];
+        bool apart = true;
+        for (const TFailureSurfaceRow& s : starts)
+            if (std::hypot(row[1] - s[1], row[2] - s[2]) < Separation) apart = false;
+        if (apart) starts.push_back(row);
+    }
+    return starts;
+}
 
 // The three passes on one face. Its rows (in the frame of the search) are
 // appended to Table; LowestY is lowered to every circle built.
@@ -527,29 +677,35 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
     if (SameFloat(W.X, K.X)) RaiseProgramError("THE FACE OF THE SLOPE HAS NO WIDTH");
 
     const TPassSize* passes = Input.Refined ? kRefinedPasses : kNormalPasses;
+    const TCentreRegion region(K, W);
+    const double deepestY = DeepestSearchY(K, W);
     DArray best;
     DArray circle(4, 0.0);
+    // Every circle tried: counted, judged, kept in the table; the best of
+    // the pass and of the face follow it.
+    auto tryCircle = [&](tD2Point centre, double R) {
+        Progress.Step();
+        circle[0] = 0.0;
+        circle[1] = centre.X;
+        circle[2] = centre.Y;
+        circle[3] = R;
+        double fs = TrialCircleFactorOfSafety(context, circle, ground, Input.SeismicKv, Input.SeismicKh,
+                                              Input.SeismicIncluded, true);
+        // A factor that is no finite number is no result.
+        if (!std::isfinite(fs)) fs = InvalidFactorOfSafety;
+        if (fs < best[0]) best = {fs, centre.X, centre.Y, R};
+        if (fs < out.Best[0]) out.Best = {fs, centre.X, centre.Y, R};
+        Table.push_back({fs, centre.X, centre.Y, R});
+        return fs;
+    };
+    out.Best = {kNoBestYet, 0.0, 0.0, 0.0};
     auto walk = [&](const tD2Matrix& grid, int radii) {
         best = {kNoBestYet, 0.0, 0.0, 0.0};
         const int n = radii - 1;
         for (const tD2Array& row : grid) {
             for (const tD2Point& centre : row) {
-                const double Rmax = ground.MaxDistanceFromEnds(centre, false);
-                const double Rmin = ground.Rmin(centre.X, centre.Y);
-                for (int q = 0; q <= n; ++q) {
-                    const double R = Rmin + q * (Rmax - Rmin) / n;
-                    Progress.Step();
-                    circle[0] = 0.0;
-                    circle[1] = centre.X;
-                    circle[2] = centre.Y;
-                    circle[3] = R;
-                    double fs = TrialCircleFactorOfSafety(context, circle, ground, Input.SeismicKv, Input.SeismicKh,
-                                                          Input.SeismicIncluded, true);
-                    // A factor that is no finite number is no result.
-                    if (!std::isfinite(fs)) fs = InvalidFactorOfSafety;
-                    if (fs < best[0]) best = {fs, centre.X, centre.Y, R};
-                    Table.push_back({fs, centre.X, centre.Y, R});
-                }
+                const TRadiusRange r = SearchRadii(ground, centre, deepestY);
+                for (int q = 0; q <= n; ++q) tryCircle(centre, r.Rmin + q * (r.Rmax - r.Rmin) / n);
             }
         }
     };
@@ -572,18 +728,93 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         walk(grid, passes[pass].Radii);
         out.PassBest[Index(pass)] = best;
     }
+
+    // The local refinement: from each of the best circles of the grids
+    // about different centres, a pattern search over the centre and the
+    // radius less the centre's distance from the toe (so that a move of the
+    // centre alone keeps the circle as near the toe as it was: the lowest
+    // circles of a slope often pass just by it), within the centre region
+    // and the radii of each centre.
+    const TRefinementSize refinement = Input.Refined ? kRefinedRefinement : kNormalRefinement;
+    const std::vector<TFailureSurfaceRow> starts =
+        RefinementStarts(Table, out.FirstRow, refinement.Starts, region.Length * kStartSeparation);
+    auto toToe = [&](tD2Point c) { return std::hypot(c.X - K.X, c.Y - K.Y); };
+    for (const TFailureSurfaceRow& start : starts) {
+        std::map<std::array<double, 3>, double> tried;
+        int budget = refinement.CirclesPerStart;
+        // The circle nearest (x, y, t) that the search may try: its centre
+        // in the region, its radius (t plus the distance to the toe) in the
+        // range of that centre.
+        auto judge = [&](std::array<double, 3>& p) -> double {
+            const tD2Point c = region.Clamp({p[0], p[1]});
+            const TRadiusRange r = SearchRadii(ground, c, deepestY);
+            const double R = std::clamp(toToe(c) + p[2], r.Rmin, r.Rmax);
+            p = {c.X, c.Y, R - toToe(c)};
+            const auto known = tried.find(p);
+            if (known != tried.end()) return known->second;
+            if (budget <= 0) return kNoBestYet;
+            --budget;
+            const double fs = tryCircle(c, R);
+            tried.emplace(p, fs);
+            return fs;
+        };
+        std::array<double, 3> x{start[1], start[2], start[3] - toToe({start[1], start[2]})};
+        double fx = start[0];
+        tried.emplace(x, fx);
+        double h = region.Length * kRefinementFirstStep;
+        const double hEnd = region.Length * kRefinementLastStep;
+        // The 26 moves of the cube about a circle (centre X, centre Y, t);
+        // the move that last improved is tried first.
+        std::array<std::array<double, 3>, 26> moves{};
+        {
+            std::size_t k = 0;
+            for (int i = -1; i <= 1; ++i)
+                for (int j = -1; j <= 1; ++j)
+                    for (int l = -1; l <= 1; ++l)
+                        if (i != 0 || j != 0 || l != 0) moves[k++] = {double(i), double(j), double(l)};
+        }
+        while (h > hEnd && budget > 0) {
+            bool improved = false;
+            for (std::size_t k = 0; k < moves.size() && budget > 0; ++k) {
+                const std::array<double, 3> d = moves[k];
+                std::array<double, 3> q{x[0] + h * d[0], x[1] + h * d[1], x[2] + h * d[2]};
+                double fq = judge(q);
+                if (!(fq < fx)) continue;
+                // Further along the move, twice as far each time, as long as
+                // it keeps improving.
+                double step = h;
+                while (budget > 0) {
+                    step *= 2.0;
+                    std::array<double, 3> r{q[0] + step * d[0], q[1] + step * d[1], q[2] + step * d[2]};
+                    const double fr = judge(r);
+                    if (!(fr < fq)) break;
+                    q = r;
+                    fq = fr;
+                }
+                x = q;
+                fx = fq;
+                std::rotate(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(k),
+                            moves.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                improved = true;
+                break;
+            }
+            if (!improved) h /= 2.0;
+        }
+    }
+    // Where the face's lowest circle lies on the edge of what was searched.
+    if (out.Best[0] < kNoBestYet) {
+        const tD2Point c{out.Best[1], out.Best[2]};
+        const double tolerance = region.Length * kEdgeTolerance;
+        out.OnCentreEdge = region.OnEdge(c, tolerance);
+        out.OnRadiusEdge = out.Best[3] >= SearchRadii(ground, c, deepestY).Rmax - tolerance;
+    }
     LowestY = context.LowestY;
     return out;
 }
 
-// The row to show: none (-1) for an empty list, row 0 without a minimum
-// depth, else the first listed row whose depth reaches it (the last one
-// when none does).
-int SelectShownRow(int ListedCount, bool MinDepthGiven, double MinDepth, const std::function<double(int)>& DepthOfRow);
-
 }  // namespace
 
-TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
+TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input, tFSMatrix Storage) {
     TSlopeSearchResult result;
     if (Input.LineCount < 1) return result;
     RequireSoundSoilProfile(Input.Profile);
@@ -641,7 +872,10 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     const int facesSearched = static_cast<int>(frames.size());
     result.SearchCircleTotal = facesSearched * (Input.Refined ? RefinedSearchCircleTotal : NormalSearchCircleTotal);
     result.Refined = Input.Refined;
-    tFSMatrix table;
+    // The table is built in the storage handed in (the previous search's
+    // table), so a search touches no fresh memory for it.
+    tFSMatrix table = std::move(Storage);
+    table.clear();
     table.reserve(Index(result.SearchCircleTotal));
     TSearchProgress progress{Input.Refined ? &Input.Progress : nullptr, result.SearchCircleTotal / 100,
                              result.SearchCircleCount};
@@ -650,6 +884,7 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     outcomes.reserve(frames.size());
     for (const TFaceFrame& frame : frames)
         outcomes.push_back(SearchFace(Input, result.Lines, frame, table, progress, lowestY));
+    progress.Finish();
 
     // The table sorted by factor of safety. Circles of one face with equal
     // factors stay in the order they were tried. Between the two faces of a
@@ -711,51 +946,52 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input) {
     result.FailureSurfaceCount = listed;
     result.YMin = lowestY;
     result.YRange = Input.YMax - result.YMin;
-    // The circle shown is chosen by its depth below the current line in the
-    // frame it was searched in.
-    result.ShownRow = SelectShownRow(listed, Input.MinDepthGiven, Input.MinDepth, [&](int row) {
-        const TFailureSurfaceRow& r = table[Index(row)];
-        const TFaceOutcome& face = outcomes[faceOfRow[Index(row)]];
-        return r[3] - face.Lines[Index(Input.CurrentSlopeLine)].Rmin(r[1], r[2]);
-    });
     // The rows of a mirrored frame turned back to the section as drawn.
     const std::size_t x = Index(static_cast<int>(TFailureSurfaceColumn::CenterX));
     for (std::size_t j = 0; j < rows; ++j)
         if (outcomes[faceOfRow[j]].Mirrored) table[j][x] = MirroredX(table[j][x]);
+    // The circle shown: by the rule the page applies when the minimum depth
+    // changes, on the rows and the current line as drawn.
+    result.ShownRow = SelectShownFailureSurface(table, listed, result.Lines[Index(Input.CurrentSlopeLine)],
+                                                Input.MinDepthGiven, Input.MinDepth);
     // The passes and the face of the face that holds the lowest circle.
     const TFaceOutcome& lowest = outcomes[rows > 0 ? faceOfRow[0] : 0];
     result.PassBest = lowest.PassBest;
     if (lowest.Mirrored)
         for (DArray& row : result.PassBest) row[x] = MirroredX(row[x]);
-    result.CriticalCircle = result.PassBest[2];
+    result.CriticalCircle = lowest.Best;
+    if (lowest.Mirrored) result.CriticalCircle[x] = MirroredX(result.CriticalCircle[x]);
+    result.CriticalOnCentreEdge = lowest.OnCentreEdge;
+    result.CriticalOnRadiusEdge = lowest.OnRadiusEdge;
     result.Face = lowest.Face;
     result.FailureSurfaces = std::move(table);
     result.Ran = true;
     return result;
 }
 
-namespace {
-
-int SelectShownRow(int ListedCount, bool MinDepthGiven, double MinDepth, const std::function<double(int)>& DepthOfRow) {
-    if (MinDepthGiven && MinDepth < 0.0) RaiseProgramError(MinimumDepthMessage);
-    if (ListedCount <= 0) return -1;
-    if (!MinDepthGiven) return 0;
-    for (int i = 0; i < ListedCount - 1; ++i)
-        if (DepthOfRow(i) >= MinDepth) return i;
-    return ListedCount - 1;
+double FailureSurfaceDepth(const TFailureSurfaceRow& Row, const TSlopeLineObj& Line) {
+    return Column(Row, TFailureSurfaceColumn::Radius) -
+           Line.Rmin(Column(Row, TFailureSurfaceColumn::CenterX), Column(Row, TFailureSurfaceColumn::CenterY));
 }
 
-}  // namespace
+bool ReachesMinimumDepth(const TFailureSurfaceRow& Row, const TSlopeLineObj& Line, double MinDepth) {
+    // A circle that reaches the depth exactly (a radius one grid step past
+    // the touching circle) reaches it however its distance from the line
+    // rounds: in the section's mirror image the same distance is summed the
+    // other way round.
+    const double R = Column(Row, TFailureSurfaceColumn::Radius);
+    return FailureSurfaceDepth(Row, Line) >= MinDepth - kSameDepthOfCircle * std::max(1.0, std::fabs(R));
+}
 
 int SelectShownFailureSurface(const tFSMatrix& Rows, int ListedCount, const TSlopeLineObj& Line,
                               bool MinDepthGiven, double MinDepth) {
-    return SelectShownRow(std::min<int>(ListedCount, static_cast<int>(Rows.size())), MinDepthGiven, MinDepth,
-                          [&](int i) {
-                              const TFailureSurfaceRow& row = Rows[Index(i)];
-                              return Column(row, TFailureSurfaceColumn::Radius) -
-                                     Line.Rmin(Column(row, TFailureSurfaceColumn::CenterX),
-                                               Column(row, TFailureSurfaceColumn::CenterY));
-                          });
+    if (MinDepthGiven && MinDepth < 0.0) RaiseProgramError(MinimumDepthMessage);
+    const int listed = std::min<int>(ListedCount, static_cast<int>(Rows.size()));
+    if (listed <= 0) return -1;
+    if (!MinDepthGiven) return 0;
+    for (int i = 0; i < listed - 1; ++i)
+        if (ReachesMinimumDepth(Rows[Index(i)], Line, MinDepth)) return i;
+    return listed - 1;
 }
 
 namespace {
@@ -772,6 +1008,7 @@ void CommitSearchExceptTable(const TSlopeSearchResult& Result) {
     DefiningPhreaticSurface = false;
     FailureSurfaceCount = Result.FailureSurfaceCount;
     CriticalCircle = Result.CriticalCircle;
+    CriticalCircleEdge = CriticalCircleEdgeNotice(Result);
     SlopeYMin = Result.YMin;
     SlopeYRange = Result.YRange;
     SelectedFailureSurface = Result.ShownRow;
@@ -792,12 +1029,36 @@ void CommitSlopeSearch(const TSlopeSearchResult& Result) {
     CommitShownRow(Result);
 }
 
+namespace {
+// The storage of the table the last search replaced, kept for the next.
+tFSMatrix SpareFailureSurfaceStorage;
+}  // namespace
+
+std::string CriticalCircleEdge;
+
 void CommitSlopeSearch(TSlopeSearchResult&& Result) {
     if (!Result.Ran) return;
     CommitSearchExceptTable(Result);
-    FailureSurfaces = std::move(Result.FailureSurfaces);
+    std::swap(FailureSurfaces, Result.FailureSurfaces);
+    SpareFailureSurfaceStorage = std::move(Result.FailureSurfaces);
     Result.FailureSurfaces.clear();
     CommitShownRow(Result);
+}
+
+tFSMatrix TakeFailureSurfaceStorage() {
+    tFSMatrix storage = std::move(SpareFailureSurfaceStorage);
+    SpareFailureSurfaceStorage = tFSMatrix();
+    storage.clear();
+    return storage;
+}
+
+std::string CriticalCircleEdgeNotice(const TSlopeSearchResult& Result) {
+    if (!Result.Ran || Result.FailureSurfaceCount <= 0) return {};
+    if (Result.CriticalOnCentreEdge && Result.CriticalOnRadiusEdge)
+        return "The critical circle lies on the edge of the centres and of the radii searched";
+    if (Result.CriticalOnCentreEdge) return "The critical circle lies on the edge of the centres searched";
+    if (Result.CriticalOnRadiusEdge) return "The critical circle lies on the edge of the radii searched";
+    return {};
 }
 
 void CommitShownFailureSurface(const TFailureSurfaceRow& Circle, const TSlopeLineObj& Line) {

@@ -30,9 +30,15 @@
 
 // Listed circles have a factor of safety at most this.
 inline constexpr double ListedFactorOfSafetyLimit = 9000.0;
-// Circles of the two searches (three passes each).
-inline constexpr int NormalSearchCircleTotal = 4628;   // 11x11x16 + 11x11x16 + 6x6x21
-inline constexpr int RefinedSearchCircleTotal = 39808;  // 31x31x31 + 21x21x21 + 6x6x21
+// Circles of the grids of the two searches (three passes each), the most
+// the local refinement after them tries, and the most a search of one face
+// tries in all.
+inline constexpr int NormalSearchGridCircles = 4628;     // 11x11x16 + 11x11x16 + 6x6x21
+inline constexpr int RefinedSearchGridCircles = 39808;   // 31x31x31 + 21x21x21 + 6x6x21
+inline constexpr int NormalRefinementCircles = 1200;     // 2 starts of 600
+inline constexpr int RefinedRefinementCircles = 9000;    // 3 starts of 3000
+inline constexpr int NormalSearchCircleTotal = NormalSearchGridCircles + NormalRefinementCircles;
+inline constexpr int RefinedSearchCircleTotal = RefinedSearchGridCircles + RefinedRefinementCircles;
 // The message for a current line whose X zigzags.
 inline constexpr const char* SlopeXOrderMessage =
     "THE POINTS THAT DEFINE THE SLOPE MUST BE PRESENTED IN AN ORDER OF INCREASING X COORDINATES";
@@ -151,13 +157,20 @@ struct TSlopeSearchResult {
     bool Refined = false;
     tFSMatrix FailureSurfaces;         // every trial circle, sorted by factor of safety (see RunSlopeSearch)
     int FailureSurfaceCount = 0;       // leading rows with a factor of safety of at most 9000
-    DArray CriticalCircle;             // the best circle of the last pass
-    std::array<DArray, 3> PassBest;    // the best circle of each pass
+    DArray CriticalCircle;             // the lowest circle, after the refinement
+    std::array<DArray, 3> PassBest;    // the best circle of each pass of the grids
+    // The lowest circle lies on the edge of the centres the search may try
+    // (a region about the face) or has the largest radius tried about its
+    // centre (the circle that reaches a face height below the toe).
+    bool CriticalOnCentreEdge = false;
+    bool CriticalOnRadiusEdge = false;
     // With two faces searched, the passes, the critical circle and the face
     // are those of the face that holds the lowest circle.
     int SearchCircleCount = 0;
-    // 39808 for a refined search of one face, else 4628; twice that for a
-    // cut with two faces.
+    // The most circles the search may try: RefinedSearchCircleTotal for a
+    // refined search of one face, else NormalSearchCircleTotal; twice that
+    // for a cut with two faces. The grids try all theirs; the refinement
+    // stops when its steps are small enough.
     int SearchCircleTotal = 0;
     std::vector<TSlopeLineObj> Lines;  // the lines reordered (X increasing) with their slope flags
     TSlopeFace Face;
@@ -182,7 +195,18 @@ struct TSlopeSearchResult {
 // X neither strictly increases nor strictly decreases, and with
 // MinimumDepthMessage for a negative minimum depth; with no slope line it
 // returns a result with Ran false.
-TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input);
+//
+// The radii about each centre run from the circle that touches the ground
+// to the circle that reaches one face height below the lower end of the
+// face, so they depend on the slope and not on how far the ground is drawn.
+// After the grids a pattern search over centre and radius, from the best
+// circles about different centres, finds the minimum near them within a
+// region of centres about the face.
+//
+// The table is built in Storage (its contents are dropped): the page hands
+// in the storage of the table the last search replaced
+// (TakeFailureSurfaceStorage), so no search touches fresh memory for it.
+TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input, tFSMatrix Storage = {});
 
 // Copies a search into the program: FailureSurfaces, FailureSurfaceCount,
 // CriticalCircle, the reordered lines
@@ -190,14 +214,36 @@ TSlopeSearchResult RunSlopeSearch(const TSlopeSearchInput& Input);
 // SelectedFailureSurface and, rebuilt, the circle shown in FailureSurface;
 // clears SlopeLineInProgress and DefiningPhreaticSurface. Nothing for a
 // result that did not run. The second form moves the table into the program
+// and keeps the storage of the table it replaces for the next search
 // (the result's table is left empty).
 void CommitSlopeSearch(const TSlopeSearchResult& Result);
 void CommitSlopeSearch(TSlopeSearchResult&& Result);
 
-// The row of the circle to show: none (-1) for an empty list; row 0 when no
-// minimum depth is given; else the first listed row whose depth below Line
-// (radius minus Rmin of its centre) is at least MinDepth, or the last listed
-// row. Raises MinimumDepthMessage for a negative depth.
+// The storage of the table the last moved commit replaced, emptied, for the
+// next search (empty before the second search).
+tFSMatrix TakeFailureSurfaceStorage();
+
+// The text shown beside the results when the lowest circle lies on the edge
+// of the centres or of the radii searched; "" otherwise.
+std::string CriticalCircleEdgeNotice(const TSlopeSearchResult& Result);
+// That text of the search last committed (CommitSlopeSearch), said beside
+// its listed circles; "" before a first search.
+extern std::string CriticalCircleEdge;
+
+// The depth of a circle below Line: its radius less the distance from its
+// centre to the line (Rmin), that is how far it reaches below the line's
+// nearest point.
+double FailureSurfaceDepth(const TFailureSurfaceRow& Row, const TSlopeLineObj& Line);
+// Whether that depth is at least MinDepth, a depth equal to it within a
+// billionth of the radius included (the same answer for a section and its
+// mirror image).
+bool ReachesMinimumDepth(const TFailureSurfaceRow& Row, const TSlopeLineObj& Line, double MinDepth);
+
+// The row of the circle to show, the one rule of the search and of the page
+// when the minimum depth changes: none (-1) for an empty list; row 0 when no
+// minimum depth is given; else the first listed row that reaches MinDepth
+// below Line (ReachesMinimumDepth), or the last listed row. Raises
+// MinimumDepthMessage for a negative depth.
 int SelectShownFailureSurface(const tFSMatrix& Rows, int ListedCount, const TSlopeLineObj& Line,
                               bool MinDepthGiven, double MinDepth);
 

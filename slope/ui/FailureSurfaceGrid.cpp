@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMouseEvent>
 
 namespace {
@@ -64,7 +65,17 @@ public:
     }
 };
 
-TFailureSurfaceGrid::TFailureSurfaceGrid(QWidget* parent) : QTableView(parent), Model_(new TFailureSurfaceModel(this)) {
+TFailureSurfaceGrid::TFailureSurfaceGrid(QWidget* parent)
+    : QTableView(parent), Model_(new TFailureSurfaceModel(this)), Notice_(new QLabel(parent ? parent : this)) {
+    Notice_->setObjectName(QStringLiteral("LBLCriticalCircleEdge"));
+    Notice_->setWordWrap(true);
+    Notice_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
+    {
+        QFont f = Notice_->font();
+        f.setBold(true);
+        Notice_->setFont(f);
+    }
+    Notice_->hide();
     setModel(Model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -88,12 +99,19 @@ void TFailureSurfaceGrid::Refresh() {
     Selecting_ = true;
     Model_->Reset(FailureSurfaceCount);
     Selecting_ = false;
+    ShowNotice(Model_->Listed > 0 ? QString::fromStdString(CriticalCircleEdge) : QString());
 }
 
 void TFailureSurfaceGrid::Clear() {
     Selecting_ = true;
     Model_->Reset(0);
     Selecting_ = false;
+    ShowNotice(QString());
+}
+
+void TFailureSurfaceGrid::ShowNotice(const QString& Text) {
+    Notice_->setText(Text);
+    Notice_->setVisible(!Text.isEmpty());
 }
 
 int TFailureSurfaceGrid::RowCount() const { return Model_->Listed + kFixedRows; }

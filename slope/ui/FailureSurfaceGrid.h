@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+class QLabel;
 class TFailureSurfaceModel;
 
 class TFailureSurfaceGrid : public QTableView {
@@ -21,10 +22,15 @@ public:
     ~TFailureSurfaceGrid() override;
 
     // Reads the table again: FailureSurfaces, FailureSurfaceCount (the listed
-    // rows) and the unit system.
+    // rows), the unit system and CriticalCircleEdge (shown by Notice while
+    // circles are listed).
     void Refresh();
-    // Empty table: captions and the unit row only.
+    // Empty table: captions and the unit row only; no notice.
     void Clear();
+    // The line beside the table that says when the critical circle lies on
+    // the edge of what the search tried; hidden when it has nothing to say.
+    // The page lays it out with the table.
+    QLabel* Notice() const { return Notice_; }
 
     int RowCount() const;  // listed circles + 2
     int ColCount() const { return 4; }
@@ -44,6 +50,9 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    void ShowNotice(const QString& Text);
+
     TFailureSurfaceModel* Model_;
+    QLabel* Notice_;
     bool Selecting_ = false;
 };

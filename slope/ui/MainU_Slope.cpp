@@ -557,6 +557,7 @@ void TSlopePage::BuildSlopePage() {
         col->addWidget(LBLFailureSurfaces);
         SGRDFailureSurfaces = new TFailureSurfaceGrid(TSFailureSurfaces);
         SGRDFailureSurfaces->setObjectName(QStringLiteral("SGRDFailureSurfaces"));
+        col->addWidget(SGRDFailureSurfaces->Notice());
         col->addWidget(SGRDFailureSurfaces, 1);
         l->addLayout(col, 1);
         v = buttons(l);
@@ -843,7 +844,9 @@ void TSlopePage::BBTNSlopeFactorOfSafetyClick() {
     TSSlopeStability->setEnabled(false);
     TSlopeSearchResult result;
     try {
-        result = RunSlopeSearch(input);
+        // The table is built in the storage of the one the last search
+        // replaced.
+        result = RunSlopeSearch(input, TakeFailureSurfaceStorage());
     } catch (...) {
         TSSlopeStability->setEnabled(true);
         throw;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -243,6 +245,27 @@ TEST(ShownCircle, FirstThatReachesTheMinimumDepth) {
     }
 }
 
+TEST(ShownCircle, ACircleThatReachesTheMinimumDepthExactlyReachesItInTheMirrorImageToo) {
+    // The 2:1 cut and its mirror image. The nearest point of the ground to
+    // (4.25, 16) is the foot of the perpendicular on the face: 21.354 away,
+    // a distance that rounds differently when the face is summed from its
+    // other end. The circle 0.5 larger reaches 0.5 below the face, in both.
+    const TSlopeLineObj cut = Line({{-20, -10}, {0, -10}, {20, 0}, {40, 0}});
+    const TSlopeLineObj mirrored = Line({{-40, 0}, {-20, 0}, {0, -10}, {20, -10}});
+    // |4.25 x 10 - (16 + 10) x 20| / sqrt(20^2 + 10^2), its foot 0.69 of the way up the face.
+    const double nearest = 47.75 / std::sqrt(5.0);
+    ASSERT_NEAR(cut.Rmin(4.25, 16), nearest, 1e-12);
+    const double R = cut.Rmin(4.25, 16) + 0.5;
+    for (double s : {1.0, -1.0}) {
+        const TSlopeLineObj& ground = s > 0 ? cut : mirrored;
+        SCOPED_TRACE(s > 0 ? "as drawn" : "mirrored");
+        const tFSMatrix rows = {{1.1, s * 4.25, 16, R - 0.3}, {1.2, s * 4.25, 16, R}, {1.3, s * 4.25, 16, R + 0.3}};
+        EXPECT_TRUE(ReachesMinimumDepth(rows[1], ground, 0.5));
+        EXPECT_FALSE(ReachesMinimumDepth(rows[1], ground, 0.5 + 1e-6));
+        EXPECT_EQ(SelectShownFailureSurface(rows, 3, ground, true, 0.5), 1);
+    }
+}
+
 TEST(ResultsGrid, CaptionsUnitsAndFourDecimals) {
     const tFSMatrix rows = {{1.23456, 10, -2.5, 30.125}};
     EXPECT_EQ(FailureSurfaceGridCell(rows, 0, 0, 0), "Factor of Safety");
@@ -262,8 +285,11 @@ TEST(SlopeSearch, HomogeneousSlopeNormalSearch) {
     const TSlopeSearchInput in = HomogeneousSlope();
     const TSlopeSearchResult r = RunSlopeSearch(in);
     ASSERT_TRUE(r.Ran);
-    EXPECT_EQ(r.SearchCircleCount, NormalSearchCircleTotal);
-    ASSERT_EQ(r.FailureSurfaces.size(), static_cast<std::size_t>(NormalSearchCircleTotal));
+    // Every circle of the grids and at most the refinement's budget more.
+    EXPECT_GT(r.SearchCircleCount, NormalSearchGridCircles);
+    EXPECT_LE(r.SearchCircleCount, NormalSearchCircleTotal);
+    EXPECT_EQ(r.SearchCircleTotal, NormalSearchCircleTotal);
+    ASSERT_EQ(r.FailureSurfaces.size(), static_cast<std::size_t>(r.SearchCircleCount));
     ASSERT_GT(r.FailureSurfaceCount, 0);
     EXPECT_EQ(r.Face.Toe, (tD2Point{0, -10}));
     EXPECT_EQ(r.Face.Crest, (tD2Point{20, 0}));
@@ -280,8 +306,11 @@ TEST(SlopeSearch, HomogeneousSlopeNormalSearch) {
     const double best = r.FailureSurfaces[0][0];
     EXPECT_GT(best, 1.155);
     EXPECT_LT(best, 2.0);
-    EXPECT_DOUBLE_EQ(best, std::min({r.PassBest[0][0], r.PassBest[1][0], r.PassBest[2][0]}));
-    EXPECT_EQ(r.CriticalCircle, r.PassBest[2]);
+    // The refinement starts from the best of the grids and keeps the lowest.
+    EXPECT_LE(best, std::min({r.PassBest[0][0], r.PassBest[1][0], r.PassBest[2][0]}));
+    EXPECT_EQ(r.CriticalCircle, DArray(r.FailureSurfaces[0].begin(), r.FailureSurfaces[0].end()));
+    EXPECT_FALSE(r.CriticalOnCentreEdge);
+    EXPECT_FALSE(r.CriticalOnRadiusEdge);
     // Each later pass looks around the best centre before it, so its best is
     // close to that one.
     EXPECT_LE(r.PassBest[1][0], r.PassBest[0][0]);
@@ -663,10 +692,15 @@ TEST(SlopeSearch, RefinedSearchReportsProgress) {
     std::vector<int> steps;
     in.Progress = [&](int percent) { steps.push_back(percent); };
     const TSlopeSearchResult r = RunSlopeSearch(in);
-    EXPECT_EQ(r.SearchCircleCount, RefinedSearchCircleTotal);
-    EXPECT_EQ(r.FailureSurfaces.size(), static_cast<std::size_t>(RefinedSearchCircleTotal));
-    // 39808 div 398 = 100 steps of 1 %.
-    ASSERT_EQ(steps.size(), 100u);
+    EXPECT_GT(r.SearchCircleCount, RefinedSearchGridCircles);
+    EXPECT_LE(r.SearchCircleCount, RefinedSearchCircleTotal);
+    EXPECT_EQ(r.FailureSurfaces.size(), static_cast<std::size_t>(r.SearchCircleCount));
+    // A step every 1 % of the most circles the search may try, rising, and
+    // 100 % when it ends (the refinement may stop before its budget).
+    const int stride = RefinedSearchCircleTotal / 100;
+    ASSERT_GE(steps.size(), static_cast<std::size_t>(r.SearchCircleCount / stride));
+    ASSERT_LE(steps.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
     EXPECT_EQ(steps.front(), 1);
     EXPECT_EQ(steps.back(), 100);
     const double normal = RunSlopeSearch(HomogeneousSlope()).FailureSurfaces[0][0];
@@ -811,8 +845,9 @@ TEST(SlopeSearch, BothFacesOfACutAreSearched) {
         const TSlopeSearchResult m = RunSlopeSearch(Mirrored(c.in));
         ASSERT_GT(a.FailureSurfaceCount, 0);
         // Both faces: twice the circles, and listed circles about centres over each side.
-        EXPECT_EQ(a.SearchCircleCount, 2 * NormalSearchCircleTotal);
-        EXPECT_EQ(a.FailureSurfaces.size(), 2u * NormalSearchCircleTotal);
+        EXPECT_GT(a.SearchCircleCount, 2 * NormalSearchGridCircles);
+        EXPECT_LE(a.SearchCircleCount, 2 * NormalSearchCircleTotal);
+        EXPECT_EQ(a.FailureSurfaces.size(), static_cast<std::size_t>(a.SearchCircleCount));
         const double middle = 0.5 * (c.in.Lines[0].SLPoints.front().X + c.in.Lines[0].SLPoints.back().X);
         int left = 0, right = 0;
         for (int i = 0; i < a.FailureSurfaceCount; ++i) (a.FailureSurfaces[i][1] < middle ? left : right)++;
@@ -865,6 +900,271 @@ TEST(SlopeFace, OnAGroundWithTwoFacesOnlyTheExaminedDirectionMakesTheFace) {
         EXPECT_EQ(face.Toe, c.toe) << c.rising;
         EXPECT_EQ(face.Crest, c.crest) << c.rising;
     }
+}
+
+// --- the critical circle against a brute force, whatever the drawn extent ----------------
+
+namespace {
+
+// A cut in SI units on the ground given, one layer (or the layers given)
+// reaching well below it; the drawing as wide as the ground.
+TSlopeSearchInput CutSection(const std::vector<tD2Point>& points, double gamma, double c, double phi) {
+    TSlopeSearchInput in = HomogeneousSlope();
+    in.Lines[0].SLPoints = points;
+    in.Profile.Layers = {TLayer{}, ProfileLayer(0, 80, gamma, c, phi)};
+    double x0 = points.front().X, x1 = points.front().X, y0 = points.front().Y, y1 = points.front().Y;
+    for (tD2Point p : points) {
+        x0 = std::min(x0, p.X);
+        x1 = std::max(x1, p.X);
+        y0 = std::min(y0, p.Y);
+        y1 = std::max(y1, p.Y);
+    }
+    in.XRange = x1 - x0;
+    in.YMin = y0 - 5;
+    in.YMax = y1 + 5;
+    return in;
+}
+
+// The lowest factor of safety of the circles the rules accept, by a brute
+// force of its own: centres on a coarse grid over the whole width of the
+// drawing and from the lowest ground point to three heights of the ground
+// above its highest point, radii from the circle touching the ground to the
+// one reaching two heights of the ground below its lowest point; then
+// finer grids about the four lowest coarse circles (about different
+// centres), twice. Each circle is judged sliding either way where the
+// ground has faces both ways.
+double BruteForceLowest(const TSlopeSearchInput& in) {
+    TSlopeSearchResult drawn;
+    drawn.Lines = in.Lines;
+    for (TSlopeLineObj& l : drawn.Lines) l.Reorder();
+    const TJudgedSection judged(in, drawn);
+    const TSlopeLineObj& ground = judged.lines[0];
+    bool rising = false, falling = false;
+    for (int i = 0; i + 1 < ground.SLPointsCounter(); ++i) {
+        rising = rising || ground.Slope(i) > 0.0;
+        falling = falling || ground.Slope(i) < 0.0;
+    }
+    // The ground line and the section judged sliding each way searched.
+    struct Sense {
+        TSlopeLineObj line{0};
+        TSlopeLineObjArray lines;
+        TTrialCircleContext context;
+    };
+    std::vector<std::unique_ptr<Sense>> senses;
+    for (bool left : {true, false}) {
+        if (!(rising && falling) && left != ground.bPositiveSlope) continue;
+        auto s = std::make_unique<Sense>();
+        s->line = ground;
+        s->line.bLeft = s->line.bPositiveSlope = left;
+        s->lines = judged.pointers;
+        s->lines[0] = &s->line;
+        s->context.Section = judged.section;
+        s->context.Section.Lines = &s->lines;
+        s->context.Loads = &judged.loads;
+        s->context.WidthOnePercent = in.XRange / 100.0;
+        senses.push_back(std::move(s));
+    }
+    const tD2PolyLine& P = ground.SLPoints;
+    double x0 = P.front().X, x1 = P.back().X, yLow = P.front().Y, yHigh = P.front().Y;
+    for (tD2Point p : P) {
+        yLow = std::min(yLow, p.Y);
+        yHigh = std::max(yHigh, p.Y);
+    }
+    const double H = yHigh - yLow;
+    const double deepest = yLow - 2.0 * H;
+    auto fs = [&](double x, double y, double R) {
+        double lowest = 1e300;
+        for (const auto& s : senses) {
+            const double f = TrialCircleFactorOfSafety(s->context, {0, x, y, R}, s->line, in.SeismicKv,
+                                                       in.SeismicKh, in.SeismicIncluded, true);
+            if (f > 0.0 && f <= ListedFactorOfSafetyLimit) lowest = std::min(lowest, f);
+        }
+        return lowest;
+    };
+    struct Trial {
+        double f, x, y, R;
+    };
+    std::vector<Trial> trials;
+    const int nx = 30, ny = 14, nr = 30;
+    const double dx = (x1 - x0) / nx, dy = (yHigh + 3.0 * H - yLow) / ny;
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j) {
+            const double x = x0 + i * dx, y = yLow + j * dy;
+            const double Rmin = ground.Rmin(x, y), Rmax = y - deepest;
+            for (int k = 1; k <= nr; ++k) {
+                const double R = Rmin + k * (Rmax - Rmin) / nr;
+                trials.push_back({fs(x, y, R), x, y, R});
+            }
+        }
+    std::sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.f < b.f; });
+    std::vector<Trial> starts;
+    for (const Trial& t : trials) {
+        if (starts.size() >= 4 || t.f > ListedFactorOfSafetyLimit) break;
+        bool apart = true;
+        for (const Trial& s : starts) apart = apart && std::hypot(t.x - s.x, t.y - s.y) > 2.0 * dx;
+        if (apart) starts.push_back(t);
+    }
+    double lowest = starts.empty() ? 1e300 : starts.front().f;
+    for (Trial best : starts) {
+        double sx = dx, sy = dy, sr = (best.y - deepest) / nr;
+        for (int level = 0; level < 3; ++level) {
+            const Trial around = best;
+            for (int i = -4; i <= 4; ++i)
+                for (int j = -4; j <= 4; ++j)
+                    for (int k = -6; k <= 6; ++k) {
+                        const double x = around.x + i * sx / 4, y = around.y + j * sy / 4, R = around.R + k * sr / 6;
+                        const double f = fs(x, y, R);
+                        if (f < best.f) best = {f, x, y, R};
+                    }
+            sx /= 4;
+            sy /= 4;
+            sr /= 6;
+        }
+        lowest = std::min(lowest, best.f);
+    }
+    return lowest;
+}
+
+struct TExtentCase {
+    std::string family;  // sections of one family differ only in the level ground drawn
+    TSlopeSearchInput in;
+};
+
+std::vector<TExtentCase> ExtentCases() {
+    std::vector<TExtentCase> cases;
+    // The steep face: 18 kN/m^3, c' 5 kPa, phi' 30 deg, floor drawn to x = end.
+    for (double end : {80.0, 100.0, 150.0, 250.0})
+        cases.push_back({"steep face", CutSection({{10, 0}, {40, 0}, {45, -10}, {end, -10}}, 18, 5, 30)});
+    // The 2:1 cut, its toe floor and its crest drawn to different lengths.
+    for (auto [start, end] : {std::pair{-10.0, 50.0}, {-30.0, 50.0}, {-100.0, 50.0}, {-30.0, 150.0}})
+        cases.push_back({"2:1 cut", CutSection({{start, -10}, {0, -10}, {20, 0}, {end, 0}}, 18, 5, 30)});
+    // A plateau with a face on each side.
+    cases.push_back({"plateau", CutSection({{-30, -10}, {0, -10}, {10, 0}, {40, 0}, {45, -10}, {60, -10}}, 18, 5, 30)});
+    // ACADS 1(a): a 2:1 slope 10 m high, c' 3 kPa, phi' 19.6 deg, 20 kN/m^3.
+    cases.push_back({"ACADS 1(a)", CutSection({{0, 20}, {20, 20}, {40, 30}, {70, 30}}, 20, 3, 19.6)});
+    // Two layers and a phreatic line.
+    TSlopeSearchInput layered = CutSection({{-30, -10}, {0, -10}, {20, 0}, {50, 0}}, 18, 5, 30);
+    layered.Profile.Layers = {TLayer{}, ProfileLayer(0, 3, 18, 5, 30), ProfileLayer(3, 60, 19, 15, 25)};
+    layered.Profile.LayerCount = 2;
+    layered.PhreaticPoints = {tD2Point{}, tD2Point{-30, -11}, tD2Point{5, -8}, tD2Point{50, -3}};
+    layered.PhreaticPointCount = 3;
+    cases.push_back({"two layers, phreatic line", layered});
+    return cases;
+}
+
+}  // namespace
+
+TEST(SlopeSearch, CriticalCircleAgainstABruteForceWhateverTheLevelGroundDrawn) {
+    std::map<std::string, std::vector<double>> minimaOfFamily[2];
+    for (const TExtentCase& c : ExtentCases()) {
+        const double brute = BruteForceLowest(c.in);
+        ASSERT_LT(brute, 1e300) << c.family;
+        for (int refined = 0; refined < 2; ++refined) {
+            TSlopeSearchInput in = c.in;
+            in.Refined = refined == 1;
+            const TSlopeSearchResult a = RunSlopeSearch(in);
+            const TSlopeSearchResult m = RunSlopeSearch(Mirrored(in));
+            SCOPED_TRACE(c.family + (refined ? ", refined" : ", normal") + ", ground to x = " +
+                         std::to_string(c.in.Lines[0].SLPoints.front().X) + " .. " +
+                         std::to_string(c.in.Lines[0].SLPoints.back().X));
+            ASSERT_GT(a.FailureSurfaceCount, 0);
+            // The mirror image lists the same circles, mirrored.
+            ASSERT_EQ(m.FailureSurfaces.size(), a.FailureSurfaces.size());
+            EXPECT_EQ(m.FailureSurfaces[0][0], a.FailureSurfaces[0][0]);
+            EXPECT_EQ(RowsNotMirrored(a.FailureSurfaces, m.FailureSurfaces), 0);
+            // Within 2 % (normal) or 1 % (refined) of the brute force, and
+            // never markedly below it (the brute force tries the same rules).
+            const double f = a.FailureSurfaces[0][0];
+            EXPECT_LE(f, (refined ? 1.01 : 1.02) * brute) << brute;
+            EXPECT_GE(f, 0.97 * brute) << brute;
+            EXPECT_LE(a.SearchCircleCount, a.SearchCircleTotal);
+            minimaOfFamily[refined][c.family].push_back(f);
+            if (c.family == "ACADS 1(a)") {
+                // Referee factor 1.00; simplified Bishop 0.98 to 0.99.
+                EXPECT_GE(f, 0.98);
+                EXPECT_LE(f, 0.99);
+            }
+        }
+    }
+    // The minimum hardly moves when level ground is added at either end.
+    for (int refined = 0; refined < 2; ++refined)
+        for (const auto& [family, minima] : minimaOfFamily[refined]) {
+            const auto [lo, hi] = std::minmax_element(minima.begin(), minima.end());
+            EXPECT_LT(*hi / *lo, 1.005) << family << (refined ? ", refined" : ", normal");
+        }
+}
+
+TEST(TrialCircle, ACircleCuttingTheGroundFourTimesIsJudgedByItsDeepestArc) {
+    // ACADS 1(a) (toe (20, 20), crest (40, 30)). The circle about (19, 50)
+    // whose lowest point lies 1 mm below the toe floor cuts the ground four
+    // times: a sliver 0.49 m long under the floor, holding the circle's
+    // lowest point, and the main arc from the face just above the toe to the
+    // crest, metres deep. It is judged by the main arc, as is the circle
+    // 2 mm smaller, which passes 1 mm above the floor and cuts the ground
+    // twice: their factors differ by little. The same in the mirror image.
+    for (int mirror = 0; mirror < 2; ++mirror) {
+        SCOPED_TRACE(mirror ? "mirrored" : "as drawn");
+        const double s = mirror ? -1.0 : 1.0;
+        TestSection section(1);
+        section.SetLayers({{0, 80, 20, 3, 19.6}});
+        const TSlopeLineObj& ground =
+            mirror ? section.SetGround({{-70, 30}, {-40, 30}, {-20, 20}, {0, 20}})
+                   : section.SetGround({{0, 20}, {20, 20}, {40, 30}, {70, 30}});
+        TTrialCircleContext context;
+        context.Section = section.Section();
+        context.WidthOnePercent = 0.7;
+        int count = 0;
+        tD2Point first, second;
+        CircleGroundIntersections({s * 19, 50}, ground, count, first, second, 30.001);
+        ASSERT_EQ(count, 2);
+        // The arc from the face near the toe to the crest.
+        EXPECT_NEAR(std::min(first.Y, second.Y), 20.0, 0.1);
+        EXPECT_NEAR(std::max(first.Y, second.Y), 30.0, 1e-9);
+        const double dips = TrialCircleFactorOfSafety(context, {0, s * 19, 50, 30.001}, ground, 0, 0, false, true);
+        const double misses = TrialCircleFactorOfSafety(context, {0, s * 19, 50, 29.999}, ground, 0, 0, false, true);
+        ASSERT_LE(misses, ListedFactorOfSafetyLimit);
+        EXPECT_NEAR(dips, misses, 0.002 * misses);
+    }
+}
+
+TEST(SlopeSearch, ASearchBuildsItsTableInTheStorageOfTheTableItReplaces) {
+    // Two searches committed as the page commits them: the third search is
+    // built in the storage of the first one's table, which the second
+    // replaced; the results are those of a search in fresh storage.
+    const TSlopeSearchInput in = HomogeneousSlope();
+    SetGlobalsToLoadValues();
+    CommitSlopeSearch(RunSlopeSearch(in, TakeFailureSurfaceStorage()));
+    const TFailureSurfaceRow* firstTable = FailureSurfaces.data();
+    CommitSlopeSearch(RunSlopeSearch(in, TakeFailureSurfaceStorage()));
+    EXPECT_NE(FailureSurfaces.data(), firstTable);
+    tFSMatrix storage = TakeFailureSurfaceStorage();
+    EXPECT_EQ(storage.data(), firstTable);
+    EXPECT_TRUE(storage.empty());
+    const TSlopeSearchResult reused = RunSlopeSearch(in, std::move(storage));
+    EXPECT_EQ(reused.FailureSurfaces.data(), firstTable);
+    EXPECT_EQ(reused.FailureSurfaces, RunSlopeSearch(in).FailureSurfaces);
+    EXPECT_EQ(reused.FailureSurfaces, FailureSurfaces);
+}
+
+TEST(SlopeSearch, ACriticalCircleOnTheEdgeOfTheRadiiSearchedIsNamed) {
+    // The 2:1 cut on a stiff crust 12 m thick over soft clay (phi 0): the
+    // lowest circles reach as deep as the search lets them (one face height
+    // below the toe), into the clay. The homogeneous cut's circle lies
+    // inside what was searched.
+    TSlopeSearchInput soft = HomogeneousSlope();
+    soft.Profile.Layers = {TLayer{}, ProfileLayer(0, 12, 18, 40, 35), ProfileLayer(12, 80, 17, 8, 0)};
+    soft.Profile.LayerCount = 2;
+    for (const TSlopeSearchInput& in : {soft, Mirrored(soft)}) {
+        const TSlopeSearchResult r = RunSlopeSearch(in);
+        ASSERT_GT(r.FailureSurfaceCount, 0);
+        EXPECT_TRUE(r.CriticalOnRadiusEdge);
+        EXPECT_EQ(CriticalCircleEdgeNotice(r), "The critical circle lies on the edge of the radii searched");
+        // It reaches the level one face height below the toe, within the
+        // refinement's first step (1/20 of the face's length, 1.1 m).
+        EXPECT_NEAR(r.FailureSurfaces[0][2] - r.FailureSurfaces[0][3], -20.0, 1.1);
+    }
+    const TSlopeSearchResult plain = RunSlopeSearch(HomogeneousSlope());
+    EXPECT_EQ(CriticalCircleEdgeNotice(plain), "");
 }
 
 // A cut face under ponded water (SI): from (0, -20.4879) to (49.9979, 0), one

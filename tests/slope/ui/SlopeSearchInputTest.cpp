@@ -40,7 +40,8 @@ TEST(SlopeSearchOfTheProgram, CommitCopiesTheResultIntoTheProgram) {
     EXPECT_EQ(FailureSurfaces, r.FailureSurfaces);
     EXPECT_EQ(FailureSurfaceCount, r.FailureSurfaceCount);
     EXPECT_EQ(CriticalCircle, r.CriticalCircle);
-    EXPECT_EQ(r.SearchCircleCount, NormalSearchCircleTotal);
+    EXPECT_GT(r.SearchCircleCount, NormalSearchGridCircles);
+    EXPECT_LE(r.SearchCircleCount, NormalSearchCircleTotal);
     EXPECT_EQ(SelectedFailureSurface, 0);
     EXPECT_FALSE(SlopeLineInProgress);
     EXPECT_DOUBLE_EQ(SlopeYMin, r.YMin);

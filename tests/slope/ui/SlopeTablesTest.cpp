@@ -108,24 +108,41 @@ TEST_F(SlopeTablesTest, MirrorImageGivesTheSameCirclesAndShowsTheCriticalOne) {
     ASSERT_GT(FailureSurfaceCount, 0);
     // The circle shown is the first listed one that reaches the minimum
     // depth (0.5 ft) below the nearest point of the ground, found here by
-    // sampling the ground every 0.001 ft.
-    auto expectedShown = [&] {
+    // sampling the ground every 0.001 ft (a distance too long by at most
+    // 1e-8 ft). Some circles reach it exactly (a grid centre 31.5 ft above
+    // the toe floor, its radius one step of 0.5 ft past the touching
+    // circle): they count, in the section and in its mirror image.
+    const double floorY = -10.0;
+    auto expectedShown = [&](double minDepth) {
         const TSlopeLineObj& ground = *SlopeLines[0];
-        for (int i = 0; i < FailureSurfaceCount; ++i) {
+        double floorX0 = 1e300, floorX1 = -1e300;
+        for (const tD2Point& p : ground.SLPoints)
+            if (p.Y == floorY) {
+                floorX0 = std::min(floorX0, p.X);
+                floorX1 = std::max(floorX1, p.X);
+            }
+        for (int i = 0; i + 1 < FailureSurfaceCount; ++i) {
             const TFailureSurfaceRow& row = FailureSurfaces[std::size_t(i)];
-            double nearest = 1e300;
+            // Exact where the foot on the toe floor lies on it.
+            double nearest = row[1] >= floorX0 && row[1] <= floorX1 ? row[2] - floorY : 1e300;
             for (double x = -40; x <= 40; x += 0.001)
                 nearest = std::min(nearest, std::hypot(x - row[1], ground.yOfx(x) - row[2]));
-            if (row[3] - nearest >= 0.5 + 1e-3) return i;
-            if (row[3] - nearest >= 0.5 - 1e-3) return -2;  // too near the limit to tell
+            const double depth = row[3] - nearest;
+            if (depth >= minDepth - 1e-7) return i;
+            if (depth >= minDepth - 1e-5) return -2;  // too near the limit to tell
         }
         return FailureSurfaceCount - 1;
     };
-    const int shown = expectedShown();
+    const int shown = expectedShown(0.5);
     ASSERT_GE(shown, 0);
     EXPECT_EQ(SelectedFailureSurface, shown);
-    // A minimum depth the critical circle reaches shows the critical circle.
+    // The lowest circles are slivers of the sand face (a cohesionless face
+    // is least safe at no depth); the minimum depth picks the circle shown.
+    const int shownShallow = expectedShown(0.1);
+    ASSERT_GE(shownShallow, 0);
     TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.1"));
+    EXPECT_EQ(SelectedFailureSurface, shownShallow);
+    TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0"));
     EXPECT_EQ(SelectedFailureSurface, 0);
     TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.5"));
     EXPECT_EQ(SelectedFailureSurface, shown);
@@ -150,9 +167,42 @@ TEST_F(SlopeTablesTest, MirrorImageGivesTheSameCirclesAndShowsTheCriticalOne) {
         EXPECT_NEAR(FailureSurfaces[i][3], rising[i][3], 1e-9) << i;
     }
     EXPECT_EQ(SelectedFailureSurface, shown);
+    TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.1"));
+    EXPECT_EQ(SelectedFailureSurface, shownShallow);
+    TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.5"));
+    EXPECT_EQ(SelectedFailureSurface, shown);
     // The caption shows the mirrored centre and the same factor of safety.
     EXPECT_EQ(w.LblFailureCircleXYR->text().section(QStringLiteral("FS="), 1),
               caption.section(QStringLiteral("FS="), 1));
+}
+
+TEST_F(SlopeTablesTest, ACriticalCircleOnTheEdgeOfTheRadiiSearchedIsNamedBesideTheList) {
+    TFRMMain& w = EnterSlopePage();
+    const QLabel& notice = *w.SGRDFailureSurfaces->Notice();
+    // The cut of the sand: its lowest circles are slivers of the face, well
+    // inside what was searched.
+    CutSlope();
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    EXPECT_TRUE(notice.isHidden());
+    EXPECT_TRUE(notice.text().isEmpty());
+    // A cut 4 ft high in the clay (10 to 20 ft deep): a uniform clay on a
+    // 2:1 face fails deepest, so the lowest circle reaches the deepest
+    // level the search tries, one face height below the toe (-20 ft).
+    w.BBTNClearSlopeGraph->click();
+    for (tD2Point p : {tD2Point{-30, -16}, tD2Point{0, -16}, tD2Point{8, -12}, tD2Point{40, -12}}) ClickWorld(p.X, p.Y);
+    ClickWorld(40, -12, Qt::RightButton);
+    ASSERT_FALSE(SlopeLineInProgress);
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    const TFailureSurfaceRow& lowest = FailureSurfaces[0];
+    // Within the refinement's first step (a twentieth of the face, 0.45 ft).
+    EXPECT_NEAR(lowest[2] - lowest[3], -20.0, 0.45);
+    EXPECT_FALSE(notice.isHidden());
+    EXPECT_EQ(notice.text(), QStringLiteral("The critical circle lies on the edge of the radii searched"));
+    // The notice goes with the list.
+    w.BBTNClearSlopeGraph->click();
+    EXPECT_TRUE(notice.isHidden());
 }
 
 TEST_F(SlopeTablesTest, SavedGraphCarriesTitleCircleFactorOfSafetyAndUnits) {
