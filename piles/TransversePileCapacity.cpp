@@ -432,8 +432,27 @@ TTransversePile::TMeshSolution TTransversePile::IterateMesh(int NrE, const DArra
     // alone against that movement: its solution is round-off when the soil
     // terms are lost beside the bending terms.
     m.RoundOff = !(fbDeflTop && fbRotTop) && m.SoilShare < kMinSoilShare;
-    m.Converged = !m.Singular && !m.TopBeyondLength && m.Iterations < kIterationLimit && !m.RoundOff;
+    const bool settled = !m.Singular && !m.TopBeyondLength && m.Iterations < kIterationLimit && !m.RoundOff;
+    m.Unstable = settled && !StableAt(NrE, B, I, L, GenNew);
+    m.Converged = settled && !m.Unstable;
     return m;
+}
+
+// A settled secant solution is an equilibrium of the pile, but under an axial
+// compression not every equilibrium is one the load leads to: where the
+// compression's geometric stiffness outweighs what the soil still adds for a
+// further deflection (the slopes of its curves, below the secant moduli), the
+// pile is past its largest load or leans against the load it carries (the
+// work of the loads yT F = yT Ks y is negative only where the secant
+// stiffness Ks, and with it the tangent one, is not positive definite). The
+// solution is stable when the tangent stiffness at its displacements is
+// positive definite.
+bool TTransversePile::StableAt(int NrE, const DArray& B, const DArray& I, const DArray& L,
+                               const DArray& GenDef) const {
+    TBandMatrix tangent;
+    AssembleBand(NrE, fEp, B, I, L, GenDef, fNpTop, tangent, true, nullptr);
+    DArray rhs(static_cast<std::size_t>(tangent.N) + 1, 0.0);
+    return TrySolveBandedSystem(tangent, rhs, true) == TBandSolution::Solved;
 }
 
 // The displacements of the pile's NrE equal elements, read from a solution of

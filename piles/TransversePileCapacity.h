@@ -32,8 +32,11 @@
 // which the curves cannot be evaluated raise EProgramError; a solution that
 // fails is reported through Converged only. It fails when it does not settle
 // within the iteration limit, when the top moves more than the pile length,
-// when a secant stiffness is not positive definite (no factorisation: the
-// axial load buckles the pile, or the matrix is singular), when a pile free to
+// when a secant stiffness cannot be factorised (a zero pivot: the matrix is
+// singular), when the equilibrium it settles on is not stable (the tangent
+// stiffness there is not positive definite: under the axial load the pile is
+// past its largest lateral load, or leans against the load it carries, or
+// the compression alone buckles it on its soil), when a pile free to
 // move as a rigid body keeps too little of its soil stiffness beside the
 // bending terms for its solution to be more than round-off (a stiff short
 // pile of many elements).
@@ -148,6 +151,7 @@ private:
         bool Singular = false;         // a secant stiffness was not positive definite
         bool TopBeyondLength = false;
         bool RoundOff = false;         // the soil share is below what a solution needs
+        bool Unstable = false;         // settled where the tangent stiffness is not positive definite
         double SoilShare = 0.0;        // of the last secant stiffness
         bool Converged = false;        // settled, sound and (under compression) stable
     };
@@ -156,6 +160,9 @@ private:
     // LastAssembled the displacements of the last assembly.
     TMeshSolution IterateMesh(int NrE, const DArray& B, const DArray& I, const DArray& L, DArray& GenOld,
                               DArray& GenNew, DArray& LastAssembled);
+    // Whether the tangent stiffness at the displacements GenDef is positive
+    // definite (the equilibrium there is stable under the axial load).
+    bool StableAt(int NrE, const DArray& B, const DArray& I, const DArray& L, const DArray& GenDef) const;
     void FromCoarseMesh(int CoarseNE, const DArray& Coarse, int NrE, DArray& Fine) const;
     // The band matrix alone, and pr and Kr alone, for the displacements GenDef.
     // Tangent: the slopes of the curves in place of the secant moduli;

@@ -428,10 +428,24 @@ QColor TLineChart::ShownSeriesColor(std::uint32_t rgb) const {
     const QColor asked = Rgb(rgb);
     if (background_ != 0xFFFFFF || onPaper_) return asked;
     const QColor paper = palette().color(QPalette::Base);
+    const double paperLuminance = Luminance(paper);
     // A line about as light as the paper (black on a dark paper, a pale
-    // colour on a grey one) would vanish: it is drawn in the text colour.
-    if (std::abs(Luminance(asked) - Luminance(paper)) < 0.3) return palette().color(QPalette::Text);
-    return asked;
+    // colour on a grey one) would vanish. A grey one is drawn in the text
+    // colour; a coloured one keeps its hue and saturation and is made lighter
+    // on a dark paper (darker on a light one) until it stands out, so that
+    // lines of different colours stay apart.
+    if (std::abs(Luminance(asked) - paperLuminance) >= 0.3) return asked;
+    const QColor text = palette().color(QPalette::Text);
+    const QColor hsl = asked.toHsl();
+    if (hsl.hslHue() < 0) return text;
+    const bool lighter = paperLuminance < 0.5;
+    for (int step = 1; step <= 50; ++step) {
+        const double l = lighter ? hsl.lightnessF() + (1.0 - hsl.lightnessF()) * step / 50.0
+                                 : hsl.lightnessF() * (1.0 - step / 50.0);
+        const QColor shown = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), l).toRgb();
+        if (std::abs(Luminance(shown) - paperLuminance) >= 0.35) return shown;
+    }
+    return text;
 }
 
 void TLineChart::ApplyThemeColours() {

@@ -48,7 +48,10 @@ constexpr int Plugged = 4;
 
 // Colours of the chart lines.
 constexpr std::uint32_t kCurveColour = 0x1F4E9C;
-constexpr std::uint32_t kCrossColour = 0x000000;
+// The trace cross: its vertical line at the abscissa and its mark at the
+// load read on the curve, each in a colour of its own, apart from the curve's.
+constexpr std::uint32_t kCrossXColour = 0x000000;
+constexpr std::uint32_t kCrossYColour = 0xC00000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Title and axis font sizes at the window's design size.
 constexpr int kTitleFontSize = 11;
@@ -222,7 +225,8 @@ void TPilePage::BBTNPileAxialDesignClick() {
     PileAxialLinesArray->SetColor(kCurveColour);
     CrossPileAxialLinesArrayX = chart->AddSeries();
     CrossPileAxialLinesArrayY = chart->AddSeries();
-    for (TLineSeries* s : {CrossPileAxialLinesArrayX, CrossPileAxialLinesArrayY}) s->SetColor(kCrossColour);
+    CrossPileAxialLinesArrayX->SetColor(kCrossXColour);
+    CrossPileAxialLinesArrayY->SetColor(kCrossYColour);
     const int n = static_cast<int>(run->Lengths.size());
     for (TStringGrid* g : {SGRDPileAxialBC, SGRDSelectPile}) {
         g->SetRowCount(2 + n);
@@ -271,7 +275,8 @@ void TPilePage::PlotAxialLoadSettlement(int Row) {
     PileAxialSettlementsArray = nullptr;
     CrossPileAxialSettlementsArrayX = chart->AddSeries();
     CrossPileAxialSettlementsArrayY = chart->AddSeries();
-    for (TLineSeries* s : {CrossPileAxialSettlementsArrayX, CrossPileAxialSettlementsArrayY}) s->SetColor(kCrossColour);
+    CrossPileAxialSettlementsArrayX->SetColor(kCrossXColour);
+    CrossPileAxialSettlementsArrayY->SetColor(kCrossYColour);
     chart->SetBackgroundColor(kWhite);
     chart->SetLegendVisible(false);
     chart->SetHint(Q(PileCurveHint));

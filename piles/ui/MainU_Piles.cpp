@@ -172,6 +172,11 @@ void TPilePage::BuildPilePage() {
     auto* bl = new QGridLayout(buttons);
     bl->setContentsMargins(0, 0, 0, 0);
     bl->setSpacing(4);
+    // The group's check box and its button stay in sight too, in one row:
+    // below the scrolled inputs they would be cut off on a screen of 1080 lines.
+    bl->addWidget(CBPileGroup, 0, 0);
+    bl->addWidget(BBTNDefinePileGroup, 0, 1);
+    bl->setColumnStretch(1, 1);
     BBTNPileAxialDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), buttons);
     BBTNPileAxialDesign->setObjectName(QStringLiteral("BBTNPileAxialDesign"));
     SetControlHint(BBTNPileAxialDesign, QStringLiteral("THIS BUTTON MUST BE PRESSED TO UPDATE THE PILE CAPACITIES"));
@@ -184,15 +189,15 @@ void TPilePage::BuildPilePage() {
         b->setFont(f);
         b->setMinimumHeight(34);
         b->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
-        bl->addWidget(b, 0, 0);
+        bl->addWidget(b, 1, 0, 1, 2);
     }
     BBTNTransversePileDesign->hide();
     BBTNSavePileData = new QPushButton(QStringLiteral("SAVE OUTCOME"), buttons);
     BBTNSavePileData->setObjectName(QStringLiteral("BBTNSavePileData"));
     SetControlHint(BBTNSavePileData, QStringLiteral("PRESS TO SAVE THE PILE DESIGNS"));
-    bl->addWidget(BBTNSavePileData, 1, 0);
+    bl->addWidget(BBTNSavePileData, 2, 0, 1, 2);
     // The run button keeps its place when it is hidden.
-    bl->setRowMinimumHeight(0, 34);
+    bl->setRowMinimumHeight(1, 34);
     left->addWidget(buttons);
     page->addLayout(left);
 
@@ -303,7 +308,8 @@ void TPilePage::BuildPilePage() {
 void TPilePage::BuildPileInputs(QWidget* Column) {
     auto* column = new QVBoxLayout(Column);
     column->setContentsMargins(0, 0, 4, 0);
-    column->setSpacing(4);
+    // Packed close, so that the column shows whole on a screen of 1080 lines.
+    column->setSpacing(2);
 
     // Type, material and shape.
     auto* choices = new QGridLayout;
@@ -355,7 +361,7 @@ void TPilePage::BuildPileInputs(QWidget* Column) {
     g->addWidget(BBTNResetTipArea, 5, 0, 1, 1, Qt::AlignLeft);
     MIPileCrossSection = new TMathImage(section);
     MIPileCrossSection->setObjectName(QStringLiteral("MIPileCrossSection"));
-    MIPileCrossSection->setFixedSize(64, 64);
+    MIPileCrossSection->setFixedSize(48, 48);
     g->addWidget(MIPileCrossSection, 5, 1, 1, 2, Qt::AlignRight);
     EnableInput(EDTPilePerimeter, false);
     EnableInput(EDTPileCrossSectionalArea, false);
@@ -413,14 +419,14 @@ void TPilePage::BuildPileInputs(QWidget* Column) {
     g->addWidget(PNLTimberStrength, 2, 0);
     column->addWidget(strength);
 
+    // The group's check box and button; the page places them below the
+    // scrolled inputs, beside the run buttons.
     CBPileGroup = new QCheckBox(QStringLiteral("Solve for Pile Group"), Column);
     CBPileGroup->setObjectName(QStringLiteral("CBPileGroup"));
     CBPileGroup->setChecked(true);
-    column->addWidget(CBPileGroup);
     BBTNDefinePileGroup = new QPushButton(QStringLiteral("Define Pile Group"), Column);
     BBTNDefinePileGroup->setObjectName(QStringLiteral("BBTNDefinePileGroup"));
     SetControlHint(BBTNDefinePileGroup, QStringLiteral("DEFINE THE GEOMETRY AND THE LOADS OF THE PILE GROUP"));
-    column->addWidget(BBTNDefinePileGroup);
 
     column->addStretch(1);
 }

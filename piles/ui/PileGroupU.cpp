@@ -355,8 +355,14 @@ void TFRMPileGroup::ElasticForm1AfterResize() {
     current.MomentY = GroupMomentY;
     // Every edit's text, trimmed; the reading takes those of the cap or the
     // spacings and of the eccentricities or the moments in force.
-    const auto texts = GatherFieldTexts<TPileGroupField>(
-        [this](TPileGroupField field) { return (this->*kPileGroupFieldEdits[field])->text().trimmed().toStdString(); });
+    // An edit the user has not typed into since the dialog wrote it (the
+    // spacings derived from the cap show one decimal) gives no text, so the
+    // value in use is read as it stands, never its rounded text.
+    const auto texts = GatherFieldTexts<TPileGroupField>([this](TPileGroupField field) -> std::optional<std::string> {
+        const QLineEdit* e = this->*kPileGroupFieldEdits[field];
+        if (!e->isModified()) return std::nullopt;
+        return e->text().trimmed().toStdString();
+    });
     const TPileGroupReading reading = ReadPileGroupGeometry(current, texts, PileWidth, UnitSystem);
     const TPileGroupGeometry& G = reading.Geometry;
     PileGroupRows = G.Rows;

@@ -114,13 +114,8 @@ TEST_F(TransversePileEdgeTest, StiffShortPileOnALinearSoilMovesAsARigidBody) {
 //    A pu = max(3 - 0.8 x / B, 0.9) (C1 x + C2 B) gamma x dx with C1 = 1.1017
 //    and C2 = 1.9127 at 24 degrees: 25.5 kips. Above that the run does not
 //    converge, and that is a result, not an error.
-//  - the short concrete pile under N = 239.2 kN "solved" at every H with top
-//    deflections against the load (-2.1 mm at 1.69 kN, then -5.1, ..,
-//    +8.0 mm at 25.37 kN). The axial load alone buckles it: turned about its
-//    tip by theta, it gains N L theta^2 / 2 = 276 theta^2 / 2 kNm of the axial
-//    load's work and stores only theta^2 / 2 k L^4 / 12 in its soil, with the
-//    initial modulus k x of k = 3.9 pci = 1062 kN/m^3: 157 theta^2 / 2 kNm.
-//    No lateral load can be carried, so every run fails.
+//  - the short concrete pile without an axial load (its axial cases follow
+//    below).
 TEST_F(TransversePileEdgeTest, IssueCasesEndAsResults) {
     struct TCase {
         const char* Name;
@@ -154,6 +149,123 @@ TEST_F(TransversePileEdgeTest, IssueCasesEndAsResults) {
     const TTransversePileDesignResult r = RunTransversePileDesign(coarse);
     ASSERT_EQ(r.Outcome, TTransversePileOutcome::Solved);
     EXPECT_NEAR(r.Defl[1] * 12.0, 5.580, 0.01);
+}
+
+// The short concrete pile under an axial load. It is rigid on its loose sand
+// (E I = 55,000 kNm^2 against k L^4 = 1,900 kN m of soil), whose initial
+// modulus is k x with k = 3.9603 pci = 1075.0 kN/m^3 at 27.3 degrees. With
+// y = a + b x (x down from the top) its energy is
+//   k (a^2 L^2 / 2 + 2 a b L^3 / 3 + b^2 L^4 / 4) / 2 - N b^2 L / 2 - H a,
+// so under a small H the top moves a = H (k L^4 / 4 - N L) / D with
+// D = k^2 L^6 / 72 - N k L^3 / 2, further under a larger N, and the pile
+// buckles on its soil at D = 0: N = k L^3 / 36 = 45.97 kN. The runs under
+// N = 239.2 kN "solved" before, with the top moving against the load (-2.1
+// mm at H 1.69 kN, then -5.1, -9.2, -11.1, -10.1, -8.5, -4.8 and +8.3 mm at
+// 25.37 kN), and N = 100 kN gave -30.9 mm at H 4.23 kN where N = 0 gives
+// +64.2 mm: the equilibria of a pile past its buckling load, which no load
+// leads to. They fail now, as does every load past the largest one a pile
+// under a smaller N carries.
+TEST_F(TransversePileEdgeTest, AnAxialLoadSoftensTheShortPileUntilItBucklesOnItsSoil) {
+    const double k = 3.9603 * 271.447;  // kN/m^3
+    const double L = 1.1547;
+    const double Ncr = k * std::pow(L, 3) / 36.0;
+    ASSERT_NEAR(Ncr, 45.97, 0.01);
+    auto rigid = [&](double N, double H) {
+        return H * (k * std::pow(L, 4) / 4.0 - N * L) / (k * k * std::pow(L, 6) / 72.0 - N * k * std::pow(L, 3) / 2.0);
+    };
+    struct TSmall {
+        double N, H, Tolerance;  // kN, kN, share of the hand value
+    };
+    // At H = 0.01 kN the top moves 0.13 to 0.87 mm, where the sand's curves
+    // are straight to 0.3 %.
+    for (const TSmall c : {TSmall{0.0, 0.01, 0.002}, TSmall{0.0, -0.01, 0.002}, TSmall{20.0, 0.01, 0.003},
+                           TSmall{40.0, 0.01, 0.006}, TSmall{40.0, -0.01, 0.006}}) {
+        const TTransversePileDesignResult r = RunTransversePileDesign(ShortConcretePile(c.N, c.H));
+        ASSERT_EQ(r.Outcome, TTransversePileOutcome::Solved) << c.N << " " << c.H;
+        const double expected = rigid(c.N, c.H);
+        EXPECT_NEAR(r.Defl[1], expected, c.Tolerance * std::fabs(expected)) << c.N << " " << c.H;
+    }
+    // Without a lateral load the straight pile stands below the buckling load
+    // and not above it.
+    EXPECT_EQ(RunTransversePileDesign(ShortConcretePile(0.98 * Ncr, 0.0)).Outcome, TTransversePileOutcome::Solved);
+    struct TFails {
+        double N, H;
+    };
+    const TFails fails[] = {
+        {1.02 * Ncr, 0.0}, {1.02 * Ncr, 0.01}, {50.0, 0.5}, {100.0, 4.23}, {100.0, -4.23},
+        // Below the buckling load the pile carries a limited load: about
+        // 2.3 kN at N = 20 kN and 4.0 kN at N = 10 kN (its top held at 0.1 m
+        // takes these, and the load falls beyond).
+        {20.0, 3.0}, {10.0, 4.23},
+        // The runs of the issue.
+        {239.2, 1.69}, {239.2, 4.23}, {239.2, 8.46}, {239.2, 12.69}, {239.2, 16.91}, {239.2, 21.14},
+        {239.2, 23.26}, {239.2, 25.37}};
+    for (const TFails c : fails) {
+        TTransversePileDesignResult r;
+        ASSERT_NO_THROW(r = RunTransversePileDesign(ShortConcretePile(c.N, c.H))) << c.N << " " << c.H;
+        EXPECT_EQ(r.Outcome, TTransversePileOutcome::NotConverged) << c.N << " " << c.H << ": " << r.Defl[1];
+        EXPECT_EQ(r.Message, kNotConvergedQuestion) << c.N << " " << c.H;
+    }
+    // Just below that largest load the free top solves.
+    EXPECT_EQ(RunTransversePileDesign(ShortConcretePile(20.0, 2.2)).Outcome, TTransversePileOutcome::Solved);
+    // Past the buckling load no load below the typed one solves either.
+    const TProportionalLoadSearchResult s = SearchMaxProportionalLoads(ShortConcretePile(239.2, 4.23));
+    EXPECT_FALSE(s.Found);
+    EXPECT_EQ(s.Message, kNoProportionalLoadsMessage);
+}
+
+// Page-valid piles, soils and loads drawn at random (a fixed seed), with an
+// axial compression up to past the buckling load of short piles: a run that
+// solves moves its top the way the horizontal load pushes, and further under
+// a larger horizontal load and under a larger axial load.
+TEST_F(TransversePileEdgeTest, SolvedRunsUnderAnAxialLoadFollowTheLoad) {
+    std::mt19937 random(5502);
+    auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto logUniform = [&uniform](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
+    int solved = 0, failed = 0;
+    for (int n = 0; n < 40; ++n) {
+        const uint8_t units = static_cast<uint8_t>(n % 2);
+        const bool si = units == 1;
+        const double length = si ? 0.3048 : 1.0;  // one foot in the profile's length unit
+        const double force = si ? 4.448 : 1.0;    // one kip in kN or kips
+        if (n % 3 == 2)
+            SetPileProfile(units, {{TMaterial::Clay, 0.0, 200.0 * length, si ? 17.0 : 110.0, 0.0,
+                                    uniform(200.0, 3000.0) * (si ? 0.04788 : 1.0), false}});
+        else
+            SetPileProfile(units, {{TMaterial::Sand, 0.0, 200.0 * length, si ? 14.0 : 90.0, uniform(20.0, 40.0),
+                                    0.0, true}});
+        const TPileMaterial material = static_cast<TPileMaterial>(n % 3);
+        TTransversePileDesignInput in =
+            RoundPile(material, uniform(0.5, 3.0) * length, logUniform(2.0, 60.0) * length);
+        in.ConcreteStrength = si ? 30.0 : 4000.0;
+        in.SteelStrength = si ? 345.0 : 50000.0;
+        in.TimberStrength = si ? 7.0 : 1000.0;
+        in.TopRotationFixed = n % 4 == 3;
+        in.TopHLoad = (n % 5 == 1 ? -1.0 : 1.0) * logUniform(0.2, 200.0) * force;
+        in.TopNLoad = logUniform(1.0, 3000.0) * force;
+        const std::string name = "case " + std::to_string(n);
+
+        const TTransversePileDesignResult r = RunTransversePileDesign(in);
+        if (r.Outcome != TTransversePileOutcome::Solved) {
+            ++failed;
+            continue;
+        }
+        ++solved;
+        const double top = r.Defl[1];
+        EXPECT_GT(top * in.TopHLoad, 0.0) << name;
+        for (const bool axial : {false, true}) {
+            TTransversePileDesignInput more = in;
+            (axial ? more.TopNLoad : more.TopHLoad) *= 1.25;
+            const TTransversePileDesignResult larger = RunTransversePileDesign(more);
+            if (larger.Outcome == TTransversePileOutcome::Solved) {
+                EXPECT_GT(std::fabs(larger.Defl[1]), std::fabs(top)) << name << (axial ? " N" : " H");
+                EXPECT_GT(larger.Defl[1] * in.TopHLoad, 0.0) << name << (axial ? " N" : " H");
+            }
+        }
+    }
+    // The draw covers both kinds of run.
+    EXPECT_GT(solved, 10);
+    EXPECT_GT(failed, 5);
 }
 
 // The search of the failed runs above: between the last load that solves and

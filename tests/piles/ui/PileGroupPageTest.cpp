@@ -13,8 +13,11 @@
 #include "platform/RadioGroup.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QImage>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <cmath>
 #include <fstream>
@@ -96,6 +99,17 @@ protected:
         QApplication::processEvents();
     }
     void ExpectMessage(const char* text) { script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(text))); }
+    // A click on a check box where the user clicks it, on its box: the
+    // dialog's boxes reach across the columns of their grid, and a click in
+    // the empty part right of the caption (the middle of the widget) does not
+    // toggle a box.
+    static void ClickBox(QCheckBox& box) {
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        user_driver::ClickAt(&box, indicator.center());
+        QApplication::processEvents();
+    }
     static QRgb PixelAt(TFRMPileGroup& g, double x, double y) {
         const QImage image = g.MIPIleGroup->grab().toImage();
         return image.pixel(g.MIPIleGroup->WindowX(x), g.MIPIleGroup->WindowY(y));
@@ -162,6 +176,32 @@ TEST_F(PileGroupPageTest, SpacingsMakeTheCap) {
         EXPECT_TRUE(g.EDTYSpacing->text().isEmpty());
         EXPECT_DOUBLE_EQ(PileSpacingY, 50.0 * 1.5);
         EXPECT_EQ(PixelAt(g, 2.5, PileCapYMax / 2.0), qRgb(0, 0, 0));
+    });
+    EXPECT_EQ(script->Pending(), 0);
+}
+
+// The default cap of 20 ft over three columns spaces them 20 / 3 ft, shown
+// "6.7": switching to spacing mode and leaving an edit reads the spacing in
+// use, not its rounded text (which made the cap 3 x 6.7 = 20.1 ft); a
+// spacing the user types is read as typed.
+TEST_F(PileGroupPageTest, ASpacingDerivedFromTheCapIsNotReadBackFromItsText) {
+    TFRMMain& w = OpenPilePage();
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        ASSERT_EQ(g.EDTXSpacing->text(), QStringLiteral("6.7"));
+        ClickBox(*g.CBPilesSpacing);
+        ASSERT_TRUE(g.CBPilesSpacing->isChecked());
+        ASSERT_FALSE(g.CBCapDimensions->isChecked());
+        ASSERT_TRUE(g.EDTXSpacing->isEnabled());
+        TypeAndLeave(g.EDTEccentricityX, "0.5");
+        EXPECT_NEAR(PileSpacingX, 20.0 / 3.0, 1e-12);
+        EXPECT_NEAR(PileSpacingY, 20.0 / 3.0, 1e-12);
+        EXPECT_EQ(g.EDTWidth->text(), QStringLiteral("20.00"));
+        EXPECT_EQ(g.EDTLength->text(), QStringLiteral("20.00"));
+        EXPECT_NEAR(PileCapXMax, 20.0, 1e-12);
+        TypeAndLeave(g.EDTXSpacing, "6.7");
+        EXPECT_DOUBLE_EQ(PileSpacingX, 6.7);
+        EXPECT_EQ(g.EDTWidth->text(), QStringLiteral("20.10"));
+        EXPECT_NEAR(PileCapYMax, 20.0, 1e-12);
     });
     EXPECT_EQ(script->Pending(), 0);
 }

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 using namespace mainwindow_test;
 using platform::TModalResult;
@@ -227,6 +228,32 @@ TEST_F(PileLateralPageTest, AFixedHeadDeflectsLessAndTakesAMoment) {
     TypeAndRun(w.EDTPileFixedTopDisplacement, "0.25");
     EXPECT_DOUBLE_EQ(PileTopFixedDisplacement, 0.25 / 12);
     EXPECT_NEAR(Num(Table().Cells(4, 2)), 0.25, 1e-6);
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
+
+// An axial load typed on the sub-page softens the default pile: the top
+// moves further under N = 200 kips than under none, and further again under
+// 1000 kips, though by less than half, since the sand around its 30 ft holds
+// it far from buckling. Reversed, H moves the top the other way by as much.
+TEST_F(PileLateralPageTest, AnAxialLoadSoftensTheDefaultPile) {
+    TFRMMain& w = OpenLateral();
+    struct TCase {
+        const char* N;
+        const char* H;
+    };
+    std::vector<double> tops;
+    for (const TCase c : {TCase{"0", "20"}, TCase{"200", "20"}, TCase{"1000", "20"}, TCase{"1000", "-20"}}) {
+        TypeAndRun(w.EDTTopNLoad, QString::fromLatin1(c.N));
+        TypeAndRun(w.EDTTopHLoad, QString::fromLatin1(c.H));
+        EXPECT_TRUE(LateralTraceReady) << c.N << " " << c.H;
+        tops.push_back(Num(Table().Cells(4, 2)));
+    }
+    ASSERT_EQ(tops.size(), 4u);
+    EXPECT_GT(tops[0], 0.0);
+    EXPECT_GT(tops[1], tops[0]);
+    EXPECT_GT(tops[2], tops[1]);
+    EXPECT_LT(tops[2], 1.5 * tops[0]);
+    EXPECT_EQ(tops[3], -tops[2]);
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }
 

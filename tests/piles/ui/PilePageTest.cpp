@@ -5,6 +5,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "app/ResultFileCommands.h"
+#include "app/Themes.h"
 #include "model/GlobalsSoil.h"
 #include "piles/AxialPileDesignRun.h"
 #include "piles/ui/SelectWhatToPrintU.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <set>
 
 using namespace mainwindow_test;
 using platform::TModalResult;
@@ -797,4 +799,57 @@ TEST_F(PilePageTest, AWidthBeyondItsRangeIsRefused) {
     TypeAndRun(w.EdtPileWidth, "30000");
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
     EXPECT_EQ(BC().RowCount(), 2);
+}
+
+// The three lines of each axial chart (the curve, and the trace cross's
+// vertical line and its mark at the load read) show in three colours, in the
+// default theme and on a dark one (where a line as dark as the paper is
+// drawn lighter, keeping its hue). Before, the cross's two lines were both
+// black beside the theme's dark brown text, and on a dark paper all three
+// took the text colour.
+TEST_F(PilePageTest, TheChartLinesShowInThreeColoursInTheThemes) {
+    TFRMMain& w = Open();
+    SandProfile();
+    EnterPage();
+    QApplication::processEvents();
+    const TThemeEntry* dark = ThemeOfStyleName(QStringLiteral("Obsidian"));
+    ASSERT_NE(dark, nullptr);
+    for (const TThemeEntry* theme : {ThemeOfStyleIndex(kDefaultStyleIndex), dark}) {
+        ASSERT_NE(theme, nullptr);
+        SelectTheme(*theme);
+        QApplication::processEvents();
+        for (TLineChart* chart : {w.TCAxialBearingCapacity, w.TCAxialLoadDeformation}) {
+            SCOPED_TRACE(std::string(theme->Caption) + " " + chart->objectName().toStdString());
+            ASSERT_EQ(chart->SeriesCount(), 3);
+            std::set<QRgb> shown;
+            for (int i = 0; i < 3; ++i) shown.insert(chart->Series(i)->QtSeries()->color().rgb());
+            EXPECT_EQ(shown.size(), 3u);
+        }
+    }
+}
+
+// The group's check box and "Define Pile Group" show whole beside the run
+// buttons at 1920 x 1080 and at 1280 x 800, whatever the scrolled inputs
+// above them show; before, they came last in the scrolled column, half cut
+// off at 1080 lines and out of sight at 800.
+TEST_F(PilePageTest, TheGroupButtonIsInSightOnCommonScreens) {
+    TFRMMain& w = Open();
+    SandProfile();
+    EnterPage();
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 800)}) {
+        w.resize(size);
+        QApplication::processEvents();
+        SCOPED_TRACE(std::to_string(size.width()));
+        for (QWidget* c : std::initializer_list<QWidget*>{w.CBPileGroup, w.BBTNDefinePileGroup, w.BBTNSavePileData}) {
+            ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
+            EXPECT_EQ(c->visibleRegion().boundingRect(), c->rect()) << c->objectName().toStdString();
+        }
+        // A changed input shows "UPDATE DESIGN" whole as well.
+        Type(w.EDTFSPileTip, QStringLiteral("2.5"));
+        QApplication::processEvents();
+        ASSERT_TRUE(w.BBTNPileAxialDesign->isVisible());
+        EXPECT_EQ(w.BBTNPileAxialDesign->visibleRegion().boundingRect(), w.BBTNPileAxialDesign->rect());
+        user_driver::ClickOn(*w.BBTNPileAxialDesign);
+        QApplication::processEvents();
+    }
 }
