@@ -239,7 +239,7 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     }
 
     // The pages' results belong to the data read before: no rerun of them
-    // happens while the document comes in.
+    // happens while the document comes in, and none of them stays beside it.
     FoundationPageVisited = false;
     ShallowPageVisited = false;
     PilePageVisited = false;
@@ -259,6 +259,7 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
         UnitSystem = static_cast<std::uint8_t>(units);
         SetLabels();
     }
+    ClearShallowResults();
 
     // The document into the model, then the site-data pages from the model,
     // the Geotechnical Data page shown.
@@ -419,6 +420,8 @@ void TFRMMain::ClearDocument() {
     platform::SetChecked(*CBSPT, false, [this] { CBSPTClick(); });
     BBTNClearSlopeGraphClick();
     LblFailureCircleXYR->clear();
+    // No footing of the project before stays on the Shallow page.
+    ClearShallowResults();
 
     // The wall deflection chart, empty.
     TCWallBending->RemoveAllSeries();
@@ -442,6 +445,7 @@ void TFRMMain::ClearDocument() {
     // wall page writes its defaults on its next entry: no wall is checked.
     {
         const TScopedValue quiet(EditHandlersActive, false);
+        WriteShallowPageDefaults();
         WriteAxialPileDefaults();
         WriteLateralPileDefaults();
         SetPileGroupDefaults();
