@@ -66,6 +66,7 @@ class TElasticForm;
 class TLayerPanel;
 class TSoilPicture;
 struct TMainSection;
+struct TLayerStrengthRow;
 class TLayerLabel;
 class TLayerStripPanel;
 class TLineChart;
@@ -198,6 +199,12 @@ public:
     // Lists the layers whose chosen strength source has no data for them
     // under the strength grid, and marks a strength that was not found.
     void MarkStrengthSourceGaps();
+    // One layer's row of the strength grid: its drainage and the strengths given.
+    void ShowLayerStrengthRow(int layer, bool drained, const TLayerStrengthRow& strengths);
+    // A layer whose soil type moved it between the drained and the undrained
+    // family while the strengths are typed by hand: its strengths estimated
+    // from its own data, shown, and the user told.
+    void EstimateStrengthOfChangedSoil(int layer);
     void RGGranularAggressivenessClick();
     void RGFinesAggressivenessClick();
     void RGGranularStrengthClick();

@@ -276,7 +276,7 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     auto apply = [this, &finesByCPTWithoutData](const TProjectDocument& read, bool Restoring) {
         const TMainSection& section = read.Main;
         // The pages' results belong to the data read before: no rerun of them
-        // happens while the document comes in.
+        // happens while the document comes in, and none of them stays beside it.
         FoundationPageVisited = false;
         ShallowPageVisited = false;
         PilePageVisited = false;
@@ -297,6 +297,7 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
             UnitSystem = static_cast<std::uint8_t>(units);
             SetLabels();
         }
+        ClearShallowResults();
         Step(TDocumentReadStep::UnitsSwitched);
 
         // The document into the model, then the site-data pages from the model,
@@ -339,6 +340,7 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     } catch (const EProgramError&) {
         restorable = false;
     }
+<<<<<<< HEAD
     const std::string fileBefore = CurrentDataFile;
     const QString titleBefore = windowTitle();
     const bool modifiedBefore = DataModified;
@@ -384,6 +386,22 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
             ++k;
         }
         throw;
+=======
+    ClearShallowResults();
+
+    // The document into the model, then the site-data pages from the model,
+    // the Geotechnical Data page shown.
+    const TMainSectionDerived derived = ApplyMainSection(s, TLayerTable::New);
+    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
+    PNLLayers->hide();
+    SelectPage(pgGeotechnicalData);
+    SelectPileSubPage(PileSubPage::Axial);
+    RefreshSiteDataPages(s, derived, DocumentRefresh);
+    if (document.HasSlopeSection) ReadSlopeData(document.Slope);
+    {
+        const TScopedValue quiet(EditHandlersActive, false);
+        WriteDocumentPageDefaults();
+>>>>>>> s3-pages
     }
     CurrentDataFile = FileName;
     ShowDocumentCaption(FileName);
@@ -522,6 +540,8 @@ void TFRMMain::ClearDocument() {
     platform::SetChecked(*CBSPT, false, [this] { CBSPTClick(); });
     BBTNClearSlopeGraphClick();
     LblFailureCircleXYR->clear();
+    // No footing of the project before stays on the Shallow page.
+    ClearShallowResults();
 
     // The wall deflection chart, empty.
     TCWallBending->RemoveAllSeries();
@@ -545,6 +565,7 @@ void TFRMMain::ClearDocument() {
     // wall page writes its defaults on its next entry: no wall is checked.
     {
         const TScopedValue quiet(EditHandlersActive, false);
+        WriteShallowPageDefaults();
         WriteAxialPileDefaults();
         WriteLateralPileDefaults();
         SetPileGroupDefaults();

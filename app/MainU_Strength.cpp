@@ -136,21 +136,65 @@ void TFRMMain::ShowStrengthRefresh(const TStrengthRefresh& refreshed) {
         cell(strength_grid::AverageOverburden, row, Fixed(w.AverageOverburden, 10, 2));
         cell(strength_grid::N1_60, row, QString::number(w.SPTN1_60));
     }
-    for (std::size_t i = 1; i < refreshed.Strengths.size(); ++i) {
-        const TLayerStrengthRow& s = refreshed.Strengths[i];
-        const int row = static_cast<int>(i) + 1;
-        // The drainage beside the strengths it gave.
+    for (std::size_t i = 1; i < refreshed.Strengths.size(); ++i)
         if (i < refreshed.Layers.size())
-            cell(strength_grid::Drainage, row,
-                 refreshed.Layers[i].Drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"));
-        if (s.Cohesion) cell(strength_grid::Cohesion, row, Fixed(*s.Cohesion, 5, 1));
-        if (s.FrictionAngle) cell(strength_grid::FrictionAngle, row, Fixed(*s.FrictionAngle, 5, 1));
-        if (s.OCR) cell(strength_grid::OCR, row, Fixed(*s.OCR, 5, 1));
-        if (s.Cc) cell(strength_grid::Cc, row, Fixed(*s.Cc, 5, 2));
-        if (s.Cr) cell(strength_grid::Cr, row, Fixed(*s.Cr, 5, 2));
-        if (s.NoCompressibility)
-            for (int c : {8, 9, 10}) cell(c, row, QStringLiteral(" "));
-    }
+            ShowLayerStrengthRow(static_cast<int>(i), refreshed.Layers[i].Drained, refreshed.Strengths[i]);
+}
+
+void TFRMMain::ShowLayerStrengthRow(int layer, bool drained, const TLayerStrengthRow& s) {
+    TStringGrid* g = SGrdStrength;
+    const int row = layer + 1;
+    auto cell = [&](int c, const QString& text) {
+        if (row < g->RowCount() && c < g->ColCount()) g->SetCells(c, row, text);
+    };
+    // The drainage beside the strengths it gave.
+    cell(strength_grid::Drainage, drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"));
+    if (s.Cohesion) cell(strength_grid::Cohesion, Fixed(*s.Cohesion, 5, 1));
+    if (s.FrictionAngle) cell(strength_grid::FrictionAngle, Fixed(*s.FrictionAngle, 5, 1));
+    if (s.OCR) cell(strength_grid::OCR, Fixed(*s.OCR, 5, 1));
+    if (s.Cc) cell(strength_grid::Cc, Fixed(*s.Cc, 5, 2));
+    if (s.Cr) cell(strength_grid::Cr, Fixed(*s.Cr, 5, 2));
+    if (s.NoCompressibility)
+        for (int c : {strength_grid::OCR, strength_grid::Cc, strength_grid::Cr}) cell(c, QStringLiteral(" "));
+}
+
+void TFRMMain::EstimateStrengthOfChangedSoil(int layer) {
+    if (layer < 1 || layer > LayerCount || static_cast<std::size_t>(layer) >= Layers.size()) return;
+    // The weights, overburdens and blow counts of the profile as it now is.
+    if (LayerGeometryDefined) PerformMaterialsStrengthCalculations();
+    TSoilProfile profile = CurrentSoilProfile();
+    const TStrengthChoices choices = StrengthChoicesInForce(CBSPT->isChecked(), true, true);
+    bool ccMissing = false;
+    const TLayerStrengthRow row = EstimateLayerStrength(profile, layer, choices, ccMissing);
+    const TLayer& estimated = profile.Layers[static_cast<std::size_t>(layer)];
+    Layers[static_cast<std::size_t>(layer)] = estimated;
+    if (ccMissing) CcEstimateMissing = true;
+    ShowLayerStrengthRow(layer, estimated.Drained, row);
+
+    const TStrengthSources own = OwnStrengthSources(estimated);
+    const uint8_t source = estimated.Drained ? own.Granular : own.Fines;
+    QString from;
+    if (source == 1)
+        from = QStringLiteral("ITS CPT TIP RESISTANCE");
+    else if (source == 2)
+        from = QStringLiteral("ITS PLASTICITY INDEX");
+    else if (source == 3)
+        from = QStringLiteral("ITS LIQUIDITY INDEX");
+    else if (estimated.SPTDataAvailable)
+        from = QStringLiteral("ITS SPT BLOW COUNT");
+    else
+        from = QStringLiteral("THE SPT CORRELATION WITHOUT A BLOW COUNT (THE LAYER HAS NO SPT, CPT OR INDEX DATA)");
+    const QString strength =
+        estimated.Drained
+            ? QStringLiteral("FRICTION ANGLE %1 DEGREES, NO COHESION").arg(Fixed(estimated.FrictionAngle, 5, 1))
+            : QStringLiteral("COHESION %1 %2, NO FRICTION ANGLE")
+                  .arg(Fixed(estimated.cohesion, 5, 1), QString::fromStdString(PressureUnitLabel()));
+    platform::ShowInformationMessage(
+        QStringLiteral("LAYER %1 IS NOW %2: THE STRENGTHS TYPED FOR ITS FORMER SOIL DO NOT DESCRIBE IT AND ARE "
+                       "REPLACED BY THE ESTIMATE FROM %3: %4. TYPE ITS OWN VALUES ON THE STRENGTH PARAMETERS PAGE IF "
+                       "YOU HAVE THEM.")
+            .arg(layer)
+            .arg(estimated.Drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"), from, strength));
 }
 
 void TFRMMain::MarkStrengthSourceGaps() {

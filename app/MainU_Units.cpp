@@ -8,6 +8,7 @@
 #include "app/GridColumns.h"
 #include "app/SPTUnit.h"
 #include "model/Globals.h"
+#include "model/LayerThickness.h"
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsPages.h"
 #include "model/ScopedValue.h"
@@ -85,7 +86,11 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
          .QuietRefill = [](TFRMMain& w, bool) { w.ShallowUnitSwitchRefill(); },
          .Rerun =
              [](TFRMMain& w, bool) {
-                 if (!ShallowPageVisited) return;
+                 // Results of the old units never stay under the new captions.
+                 if (!ShallowPageVisited) {
+                     w.ClearShallowResults();
+                     return;
+                 }
                  w.SelectPage(pgShallowBC);
                  platform::Guard([&w] { w.ShallowUnitSwitchRerun(); });
              }},
@@ -153,6 +158,8 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
         // their edits.
         KeepShownNumbersInto(UnitSystem);
     }
+    // The profile's status line says its depths in the new unit.
+    ShowProfileThicknesses(RecomputeLayerThicknesses(Layers, LayerCount, UnitSystem));
 
     // The units in which CPT readings are given.
     if (UnitSystem == 1) {

@@ -138,7 +138,11 @@ void TFRMMaterials::ConfirmForLayer() {
     } catch (const std::exception&) {
         // The rest of this step is skipped.
     }
+    const bool wasDrained = L.Drained;
     DrainageByMaterial(L);
+    // Strengths typed for a drained soil do not describe an undrained one,
+    // nor the other way round.
+    if (L.Drained != wasDrained && ManualStrengthInput) Main_.EstimateStrengthOfChangedSoil(layer);
     // A layer with SPT data gets the density or stiffness of its blow count.
     if (L.SPTDataAvailable) {
         L.Stiffness = StiffnessFromSPT(L);

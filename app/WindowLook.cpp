@@ -1,5 +1,7 @@
 #include "app/WindowLook.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace window_look {
@@ -103,6 +106,43 @@ void CenterOnScreen(QWidget& window) {
     if (!screen) return;
     const QRect available = screen->availableGeometry();
     window.move(available.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+QRect ClientRectOnWorkArea(const QSize& design, const QSize& minimum, const QMargins& frame, const QRect& work) {
+    const int horizontal = frame.left() + frame.right();
+    const int vertical = frame.top() + frame.bottom();
+    const bool roomForLayout =
+        minimum.width() + horizontal <= work.width() && minimum.height() + vertical <= work.height();
+    const int width = roomForLayout ? std::max(1, std::min(design.width(), work.width() - horizontal)) : design.width();
+    const int height =
+        roomForLayout ? std::max(1, std::min(design.height(), work.height() - vertical)) : design.height();
+    const int frameWidth = width + horizontal;
+    const int frameHeight = height + vertical;
+    const int left = work.left() + std::max(0, (work.width() - frameWidth) / 2);
+    const int top = work.top() + std::max(0, (work.height() - frameHeight) / 2);
+    return {left + frame.left(), top + frame.top(), width, height};
+}
+
+void FitOnWorkArea(QWidget& window, const QSize& design) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.resize(design);
+        return;
+    }
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                     frame.bottom() - client.bottom());
+    if (margins.isNull()) {
+        // Not framed yet: a title bar of the style's height and thin borders.
+        const QStyle* style = window.style();
+        const int border = 8;
+        const int title = std::max(30, style ? style->pixelMetric(QStyle::PM_TitleBarHeight) + border : 0);
+        margins = QMargins(border, title, border, border);
+    }
+    const QRect r = ClientRectOnWorkArea(design, window.minimumSizeHint(), margins, screen->availableGeometry());
+    window.resize(r.size());
+    window.move(r.topLeft() - QPoint(margins.left(), margins.top()));
 }
 
 }  // namespace window_look

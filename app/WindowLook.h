@@ -3,6 +3,8 @@
 // borderless rounded window with its solid colour and black frame.
 #include <QColor>
 #include <QFont>
+#include <QMargins>
+#include <QSize>
 #include <QRect>
 #include <QRegion>
 
@@ -28,6 +30,18 @@ QRegion RoundedRegion(const QRect& area, int ellipse);
 void PaintRoundedFrame(QPainter& painter, const QRect& area, const QColor& fill, int ellipse);
 // Centres the window on its screen.
 void CenterOnScreen(QWidget& window);
+
+// The client rectangle of a window of the design size whose frame (title bar
+// included, `frame` around the client area) fits the work area: the design
+// size where it fits, else as much as the work area leaves; the frame centred
+// in the work area, its top left corner (the title bar) never outside it. A
+// work area too small for the window's smallest layout (`minimum`) leaves the
+// design size: the window is then larger than the screen whatever its size.
+QRect ClientRectOnWorkArea(const QSize& design, const QSize& minimum, const QMargins& frame, const QRect& work);
+// Sizes and places a top-level window by that rule on its screen's work
+// area. Before the window system has framed the window its frame is not
+// known: room for a title bar and borders is kept instead.
+void FitOnWorkArea(QWidget& window, const QSize& design);
 
 // How a status line reads: a state reached, a plain prompt, or a fault.
 enum class TStatusTone { Done, Prompt, Fault };

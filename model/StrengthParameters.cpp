@@ -113,49 +113,57 @@ std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(const TStrengthCho
         [&](TSoilProfile& p) { return ComputeLayerStrengthParameters(p, choices, CcEstimateMissing); });
 }
 
+namespace {
+
+// One layer's strengths by the choices, as the strength grid shows them (the
+// OCR before its fit over depth).
+TLayerStrengthRow LayerStrengthRow(TSoilProfile& Profile, TLayer& L, const TStrengthChoices& Choices, bool& CcMissing) {
+    TLayerStrengthRow row;
+    const uint8_t conservatism = IsGranular(L) ? Choices.GranularConservatism : Choices.FinesConservatism;
+    if (L.Drained && !Choices.GranularByInput) {
+        ComputeLayerStrength(Profile, conservatism, Choices.GranularSource, Choices.FinesSource, Choices.ConeAreaRatio,
+                             L);
+        row.Cohesion = 0.0;
+        row.FrictionAngle = L.FrictionAngle;
+        L.DilatationAngle = std::clamp(L.FrictionAngle - kDilatancyOffset, 0.0, kLargestDilatancy);
+    }
+    if (!L.Drained && !Choices.FinesByInput) {
+        ComputeLayerStrength(Profile, conservatism, Choices.GranularSource, Choices.FinesSource, Choices.ConeAreaRatio,
+                             L);
+        row.Cohesion = L.cohesion;
+        L.FrictionAngle = 0;
+        row.FrictionAngle = 0.0;
+    }
+    if (!Choices.FinesByInput) {
+        if (!IsGranular(L)) {
+            if (L.CPTTipAvailable)
+                L.OCR = OCRFromCPT(Profile, L, L.AverageDepth);
+            else if (L.SPTDataAvailable)
+                L.OCR = OCRFromSPT(Profile, L, L.AverageDepth);
+            else
+                L.OCR = 1;
+            if (L.OCR < kSmallestOCR) L.OCR = kSmallestOCR;
+            row.OCR = L.OCR;
+            L.Cc = CompressionIndexEstimate(Profile, L, CcMissing);
+            row.Cc = L.Cc;
+            L.Cr = RecompressionIndexEstimate(Profile, L, CcMissing);
+            row.Cr = L.Cr;
+            L.eo = InitialVoidRatio(Profile, L);
+        } else {
+            row.NoCompressibility = true;
+            L.eo = InitialVoidRatio(Profile, L);
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
 std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(TSoilProfile& Profile, const TStrengthChoices& Choices,
                                                               bool& CcMissing) {
     const int n = ProfileLayerCount(Profile);
     std::vector<TLayerStrengthRow> rows(Index(std::max(n, 0) + 1));
-    for (int i = 1; i <= n; ++i) {
-        TLayer& L = Profile.Layers[Index(i)];
-        TLayerStrengthRow& row = rows[Index(i)];
-        const uint8_t conservatism = IsGranular(L) ? Choices.GranularConservatism : Choices.FinesConservatism;
-        if (L.Drained && !Choices.GranularByInput) {
-            ComputeLayerStrength(Profile, conservatism, Choices.GranularSource, Choices.FinesSource,
-                                 Choices.ConeAreaRatio, L);
-            row.Cohesion = 0.0;
-            row.FrictionAngle = L.FrictionAngle;
-            L.DilatationAngle = std::clamp(L.FrictionAngle - kDilatancyOffset, 0.0, kLargestDilatancy);
-        }
-        if (!L.Drained && !Choices.FinesByInput) {
-            ComputeLayerStrength(Profile, conservatism, Choices.GranularSource, Choices.FinesSource,
-                                 Choices.ConeAreaRatio, L);
-            row.Cohesion = L.cohesion;
-            L.FrictionAngle = 0;
-            row.FrictionAngle = 0.0;
-        }
-        if (!Choices.FinesByInput) {
-            if (!IsGranular(L)) {
-                if (L.CPTTipAvailable)
-                    L.OCR = OCRFromCPT(Profile, L, L.AverageDepth);
-                else if (L.SPTDataAvailable)
-                    L.OCR = OCRFromSPT(Profile, L, L.AverageDepth);
-                else
-                    L.OCR = 1;
-                if (L.OCR < kSmallestOCR) L.OCR = kSmallestOCR;
-                row.OCR = L.OCR;
-                L.Cc = CompressionIndexEstimate(Profile, L, CcMissing);
-                row.Cc = L.Cc;
-                L.Cr = RecompressionIndexEstimate(Profile, L, CcMissing);
-                row.Cr = L.Cr;
-                L.eo = InitialVoidRatio(Profile, L);
-            } else {
-                row.NoCompressibility = true;
-                L.eo = InitialVoidRatio(Profile, L);
-            }
-        }
-    }
+    for (int i = 1; i <= n; ++i) rows[Index(i)] = LayerStrengthRow(Profile, Profile.Layers[Index(i)], Choices, CcMissing);
 
     if (Choices.ManualStrengthInput) return rows;
     FitOCRProfile(Profile);
@@ -166,6 +174,32 @@ std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(TSoilProfile& Prof
         rows[Index(i)].OCR = L.OCR;
     }
     return rows;
+}
+
+TStrengthSources OwnStrengthSources(const TLayer& L) {
+    TStrengthSources s;
+    if (L.SPTDataAvailable) return s;  // both from the blow count
+    if (L.CPTTipAvailable) return {1, 1};
+    if (L.PIAvailable) s.Fines = 2;
+    else if (LiquidityIndexOfLayer(L) > -1000.0) s.Fines = 3;
+    return s;
+}
+
+TLayerStrengthRow EstimateLayerStrength(TSoilProfile& Profile, int Layer, const TStrengthChoices& Choices,
+                                        bool& CcMissing) {
+    if (Layer < 1 || Layer > ProfileLayerCount(Profile)) return {};
+    TLayer& L = Profile.Layers[Index(Layer)];
+    const TStrengthSources own = OwnStrengthSources(L);
+    TStrengthChoices estimate = Choices;
+    estimate.GranularByInput = false;
+    estimate.FinesByInput = false;
+    estimate.GranularSource = own.Granular;
+    estimate.FinesSource = own.Fines;
+    // A drained layer carries no cohesion, an undrained one no friction angle.
+    L.cohesion = 0.0;
+    L.FrictionAngle = 0.0;
+    L.DilatationAngle = 0.0;
+    return LayerStrengthRow(Profile, L, estimate, CcMissing);
 }
 
 std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer) {

@@ -17,6 +17,7 @@
 
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
+#include "model/SoilProfileRules.h"
 
 struct TSoilProfile;
 
@@ -90,6 +91,22 @@ std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(const TStrengthCho
 // CcEstimateMissing is set (never cleared) where no Cc estimate has its data.
 std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(TSoilProfile& Profile, const TStrengthChoices& Choices,
                                                               bool& CcEstimateMissing);
+
+// The first source with data for a layer's strength: the SPT blow count,
+// else the CPT tip (both families), else for the fines the plasticity index,
+// then the liquidity index; with none of them the SPT correlations and their
+// bounds, as for a layer without data under "Use SPT data".
+TStrengthSources OwnStrengthSources(const TLayer& Layer);
+
+// The strengths of one layer (1 .. LayerCount of the profile) estimated by
+// the correlations of its own data (OwnStrengthSources), whatever the choices
+// say of typed strengths: for a drained layer its friction angle and
+// dilatancy and no cohesion, for an undrained one its cohesion and no
+// friction angle, with the OCR (at least 1), Cc, Cr and e0 of a fine layer.
+// A layer whose soil type moved it between the drained and the undrained
+// family takes these: strengths typed for its former soil do not describe it.
+TLayerStrengthRow EstimateLayerStrength(TSoilProfile& Profile, int Layer, const TStrengthChoices& Choices,
+                                        bool& CcEstimateMissing);
 
 // The outcome of the compatibility rule for one layer.
 struct TLayerCompatibility {

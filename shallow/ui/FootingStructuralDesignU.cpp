@@ -7,6 +7,7 @@
 #include "app/PageServices.h"
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
+#include "app/WindowLook.h"
 #include "model/BinaryFile.h"
 #include "model/D3Scene.h"
 #include "model/FieldReading.h"
@@ -323,7 +324,9 @@ TFRMFootingStructuralDesign::TFRMFootingStructuralDesign(TPageServices* Services
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     BuildControls();
-    resize(1240, 780);
+    // The window of the design size where the screen has room for it and its
+    // title bar, else as large as the work area allows.
+    window_look::FitOnWorkArea(*this, QSize(1240, 780));
     ElasticForm1 = new TElasticForm(this);
     ElasticForm1->SetDesignSize(QSize(1240, 780));
     ElasticForm1->OnAfterResize = [this] { platform::Guard([this] { ElasticForm1AfterResize(); }); };

@@ -97,6 +97,10 @@ QIcon OverburdenIcon() {
     return QIcon(pm);
 }
 
+// A depth with a single footing has no line to draw: its footing is shown
+// as a marker.
+void MarkLoneFooting(TLineSeries& Series) { Series.SetPointerVisible(Series.Count() == 1); }
+
 // The column of the page's inputs: as wide as its inputs need (with room for
 // the vertical scroll bar), following their size when fonts change, and
 // scrolling only vertically, with its scroll bar shown when it scrolls.
@@ -336,7 +340,17 @@ void TShallowPage::BuildShallowPage() {
     PNLOverburdenThickness->hide();
     column->addWidget(overburden);
 
-    BBTNFoundationDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), Panel10);
+    column->addStretch(1);
+    scroll->SetColumn(Panel10);
+
+    // The two commands stand under the column, outside its scrolling, so that
+    // the update button is in full view wherever the column is scrolled to
+    // (an edit moves the pointer onto it).
+    auto* side = new QVBoxLayout;
+    side->setContentsMargins(0, 0, 0, 0);
+    side->setSpacing(4);
+    side->addWidget(scroll, 1);
+    BBTNFoundationDesign = new QPushButton(QStringLiteral("UPDATE DESIGN"), TSShallowBC);
     BBTNFoundationDesign->setObjectName(QStringLiteral("BBTNFoundationDesign"));
     SetControlHint(BBTNFoundationDesign, QStringLiteral("THIS BUTTON MUST BE PRESSED TO UPDATE ALLOWED BEARING PRESSURES"));
     {
@@ -345,15 +359,17 @@ void TShallowPage::BuildShallowPage() {
         BBTNFoundationDesign->setFont(f);
         BBTNFoundationDesign->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
         BBTNFoundationDesign->setMinimumHeight(34);
+        // Hidden after a run, it keeps its place: nothing under it moves.
+        QSizePolicy keep = BBTNFoundationDesign->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        BBTNFoundationDesign->setSizePolicy(keep);
     }
-    column->addWidget(BBTNFoundationDesign);
-    BBTNSaveShallowBC = new QPushButton(QStringLiteral("SAVE OUTCOME"), Panel10);
+    side->addWidget(BBTNFoundationDesign);
+    BBTNSaveShallowBC = new QPushButton(QStringLiteral("SAVE OUTCOME"), TSShallowBC);
     BBTNSaveShallowBC->setObjectName(QStringLiteral("BBTNSaveShallowBC"));
     SetControlHint(BBTNSaveShallowBC, QStringLiteral("PRESS TO SAVE BEARING CAPACITY DESIGNS"));
-    column->addWidget(BBTNSaveShallowBC);
-    column->addStretch(1);
-    scroll->SetColumn(Panel10);
-    page->addWidget(scroll);
+    side->addWidget(BBTNSaveShallowBC);
+    page->addLayout(side);
 
     // --- results: the invitation to right-click, the two tabs ------------------------------
     auto* results = new QVBoxLayout;
@@ -733,6 +749,23 @@ void TShallowPage::ApplyShallowChartFonts(TLineChart* Chart) {
     }
 }
 
+void TShallowPage::WriteShallowChartTitles(bool BearingLoad, bool LongFooting) {
+    const bool si = UnitSystem == 1;
+    const QString width = si ? QStringLiteral("FOOTING WIDTH B (m)") : QStringLiteral("FOOTING WIDTH B (FT)");
+    QString left;
+    if (!BearingLoad)
+        left = si ? QStringLiteral("ALLOWED BEARING PRESSURE (kPA)") : QStringLiteral("ALLOWED BEARING PRESSURE (PSF)");
+    else if (LongFooting)
+        left = si ? QStringLiteral("ALLOWED BEARING LOAD (kN/m)") : QStringLiteral("ALLOWED BEARING LOAD (KIPS/FT)");
+    else
+        left = si ? QStringLiteral("ALLOWED BEARING LOAD (kN)") : QStringLiteral("ALLOWED BEARING LOAD (KIPS)");
+    TCBearingCapacity->BottomAxis().SetTitle(width);
+    TCBearingCapacity->LeftAxis().SetTitle(left);
+    TCFootingSettlement->BottomAxis().SetTitle(width);
+    TCFootingSettlement->LeftAxis().SetTitle(si ? QStringLiteral("FOOTING SETTLEMENT (MM)")
+                                                : QStringLiteral("FOOTING SETTLEMENT (IN)"));
+}
+
 void TShallowPage::BBTNFoundationDesignClick() {
     const bool si = UnitSystem == 1;
     Services_.PerformMaterialsStrengthCalculations();
@@ -758,16 +791,7 @@ void TShallowPage::BBTNFoundationDesignClick() {
         "EVALUATION OF BEARING CAPACITY OF FOOTINGS BASED ON WIDTH, DEPTH OF EMBEDMENT, AND FACTOR OF SAFETY"));
     chart->SetShowHint(ShowHintsShallow);
     chart->SetSubTitle(QStringLiteral("  "));
-    chart->BottomAxis().SetTitle(si ? QStringLiteral("FOOTING WIDTH B (m)") : QStringLiteral("FOOTING WIDTH B (FT)"));
-    const bool longFooting = input.Shape == TFootingShape::LongFooting;
-    QString left;
-    if (!input.BearingLoad)
-        left = si ? QStringLiteral("ALLOWED BEARING PRESSURE (kPA)") : QStringLiteral("ALLOWED BEARING PRESSURE (PSF)");
-    else if (longFooting)
-        left = si ? QStringLiteral("ALLOWED BEARING LOAD (kN/m)") : QStringLiteral("ALLOWED BEARING LOAD (KIPS/FT)");
-    else
-        left = si ? QStringLiteral("ALLOWED BEARING LOAD (kN)") : QStringLiteral("ALLOWED BEARING LOAD (KIPS)");
-    chart->LeftAxis().SetTitle(left);
+    WriteShallowChartTitles(input.BearingLoad, input.Shape == TFootingShape::LongFooting);
     chart->SetLegendTitle(QStringLiteral("Depth of Embedment"));
     chart->SetLegendVisible(true);
     ApplyShallowChartFonts(chart);
@@ -796,6 +820,7 @@ void TShallowPage::BBTNFoundationDesignClick() {
             grid->SetCells(bearing_grid::SafetyFactor, row, Fixed(r.FactorOfSafety, 6, 2));
             ++row;
         }
+        MarkLoneFooting(*series);
     }
     grid->SetLeftCol(0);
     if (chart->SeriesCount() == 1) chart->SetLegendVisible(false);
@@ -861,8 +886,9 @@ void TShallowPage::EvaluateSettlements() {
         chart->SetSubTitle(QStringLiteral("THEY INCLUDE CLAY LAYERS WITH UNKNOWN COMPRESSIBILITY"));
         chart->SetShowHint(false);
     }
-    chart->BottomAxis().SetTitle(si ? QStringLiteral("FOOTING WIDTH B (m)") : QStringLiteral("FOOTING WIDTH B (FT)"));
-    chart->LeftAxis().SetTitle(si ? QStringLiteral("FOOTING SETTLEMENT (MM)") : QStringLiteral("FOOTING SETTLEMENT (IN)"));
+    WriteShallowChartTitles(fFootingDesign ? fFootingDesign->BearingLoad : CBBearingLoad->isChecked(),
+                            fFootingDesign ? fFootingDesign->Shape == TFootingShape::LongFooting
+                                           : RGFootingShape->ItemIndex() == 2);
     chart->SetLegendTitle(QStringLiteral("Depth of Embedment"));
     chart->SetLegendVisible(true);
     ApplyShallowChartFonts(chart);
@@ -879,6 +905,7 @@ void TShallowPage::EvaluateSettlements() {
                 series->AddXY(r.B, r.Settlement);
                 largest = std::max(largest, r.Settlement);
             }
+            MarkLoneFooting(*series);
         }
     }
     if (chart->SeriesCount() == 1) chart->SetLegendVisible(false);
@@ -1005,15 +1032,22 @@ void TShallowPage::ShallowUnitSwitchRefill() {
         platform::SetEditText(*EDTMaxSettlement, Fixed(MaxAllowedSettlement, 6, 3), [this] { EDTFSChange(); });
 }
 
-void TShallowPage::ShallowUnitSwitchRerun() {
-    // The footings of the old units go first: a refused run leaves the page
-    // without a result rather than with numbers under the new captions.
+void TShallowPage::ClearShallowResults() {
     fFootingDesign.reset();
-    TStringGrid* grid = SGrdShallowBC;
-    for (int r = 2; r < grid->RowCount(); ++r) grid->ClearRow(r);
-    grid->SetRowCount(2);
+    for (TStringGrid* grid : {SGrdShallowBC, SGRDSettlements}) {
+        for (int r = 2; r < grid->RowCount(); ++r) grid->ClearRow(r);
+        grid->SetRowCount(std::min(grid->RowCount(), 3));
+        if (grid->RowCount() > 2) grid->ClearRow(2);
+    }
     for (TLineChart* chart : {TCBearingCapacity, TCFootingSettlement}) chart->RemoveAllSeries();
     LinesArray.clear();
     SettlementsArray.clear();
+    WriteShallowChartTitles(CBBearingLoad->isChecked(), RGFootingShape->ItemIndex() == 2);
+}
+
+void TShallowPage::ShallowUnitSwitchRerun() {
+    // The footings of the old units go first: a refused run leaves the page
+    // without a result rather than with numbers under the new captions.
+    ClearShallowResults();
     BBTNFoundationDesignClick();
 }

@@ -103,6 +103,10 @@ public:
     // the design run, the old results gone first.
     void ShallowUnitSwitchRefill();
     void ShallowUnitSwitchRerun();
+    // Takes the results of the last run off the page (grids, charts, the
+    // run kept for the right click); the charts keep their titles in the
+    // units in force. A unit switch without a rerun and a new project do this.
+    void ClearShallowResults();
 
 protected:
     // The page's controls on TSShallowBC, connected to their handlers.
@@ -127,6 +131,9 @@ private:
     // the page's messages; false when the run must not go on.
     bool ReadShallowInputs(TFootingDesignInput& Input);
     void ApplyShallowChartFonts(TLineChart* Chart);
+    // The axis titles of both charts in the units in force, for the mode
+    // (pressure or load) and footing shape the page shows.
+    void WriteShallowChartTitles(bool BearingLoad, bool LongFooting);
 
     TPageServices& Services_;
     // The last complete run, and the column the pointer was last in on each grid.

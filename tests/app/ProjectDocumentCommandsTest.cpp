@@ -10,6 +10,7 @@
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
 #include "platform/ControlHelpers.h"
+#include "platform/LineChart.h"
 #include "platform/MathImage.h"
 #include "platform/PrintSetup.h"
 #include "piles/ui/HelicalGridColumns.h"
@@ -660,6 +661,17 @@ TEST_F(DocumentCommandsTest, ClearDataStartsEveryPageAfresh) {
              return GridTexts(*w.SGRHelixData) + QStringLiteral(" | ") + GridTexts(*w.SGRHelixMinThickness) +
                     QStringLiteral(" | ") + w.LBLShaftUtilization->text() + w.LBLHelicalCompression->text() +
                     QString::number(int(w.PNLHelixSteelCheck->isVisible()));
+         }},
+        // The footing ranges and the outcome of a run with them.
+        {"shallow footings",
+         pgShallowBC,
+         none,
+         {{&TFRMMain::EDTMinDepth, "2"}, {&TFRMMain::EDTMaxFootWidth, "4"}},
+         [&](TFRMMain& w) { click(w.BBTNFoundationDesign); },
+         [](TFRMMain& w) {
+             return GridTexts(*w.SGrdShallowBC) + QStringLiteral(" | %1 %2")
+                                                      .arg(w.TCBearingCapacity->SeriesCount())
+                                                      .arg(w.TCBearingCapacity->LeftAxis().Title());
          }},
         {"slope options",
          pgSlopeStability,

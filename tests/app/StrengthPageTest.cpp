@@ -347,6 +347,82 @@ TEST_F(StrengthPageTest, EveryKeyOfAStrengthTypedUnderTheSPTSourcesReachesTheCel
     }
 }
 
+// Strengths typed by hand belong to the soil they were typed for. A layer
+// whose new soil type moves it to the other family (clay to sand, sand to
+// clay) takes the estimate of its own blow count, and the user is told; a
+// new soil of the same family keeps what was typed.
+// Sand at 10-20 ft with N = 8 (factors 1): gamma = 0.5 x 8 + 116 = 120 pcf,
+// sigma'v = 1320 + 5 x 120 = 1920 psf, CN = 1.0202, N1,60 = 8 (settled), phi
+// (average) = 24.187 x 8^0.1299 = 31.69 degrees, no cohesion.
+// Clay at 0-10 ft with N60 = 20: c (average) = 0.8783 sqrt 20 + 79.663 x 20 +
+// 59.228 = 1656.42 psf, no friction angle.
+TEST_F(StrengthPageTest, AChangedSoilFamilyDropsTheStrengthsTypedForTheSoilBefore) {
+    struct TCase {
+        const char* Name;
+        int Col, Row;         // the strength typed
+        const char* Typed;
+        int Material;         // row of the materials list chosen afterwards
+        const char* Message;  // the start of the information, or none
+        bool Drained;
+        double Cohesion, FrictionAngle;
+    };
+    const TCase cases[] = {
+        {"clay to sand", strength_grid::Cohesion, 3, "1000", 3, "LAYER 2 IS NOW DRAINED: THE STRENGTHS TYPED", true,
+         0.0, 31.688},
+        {"sand to clay", strength_grid::FrictionAngle, 2, "35", 10, "LAYER 1 IS NOW UNDRAINED: THE STRENGTHS TYPED",
+         false, 1656.416, 0.0},
+        {"clay to silty clay", strength_grid::Cohesion, 3, "1000", 11, nullptr, false, 1000.0, 0.0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SiteWindows.clear();
+        Window.reset();
+        ResetState();
+        SandOverClay();
+        ShowStrengthPage();
+        {
+            platform::TDialogScript local;
+            local.Then(AnswerMessage(TModalResult::OK, kManualWarning));
+            TypeStrength(c.Col, c.Row, QString::fromLatin1(c.Typed));
+            LeaveStrength();
+            ASSERT_EQ(local.Pending(), 0) << local.Transcript().toStdString();
+        }
+        ASSERT_TRUE(ManualStrengthInput);
+        const int layer = c.Row - 1;
+        ClickPage(pgGeotechnicalData);
+        platform::TDialogScript local;
+        if (c.Message) local.Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        PickMaterialByList(layer, c.Material);
+        EXPECT_EQ(local.Pending(), 0) << local.Transcript().toStdString();
+        EXPECT_TRUE(local.Problems().isEmpty()) << local.Transcript().toStdString();
+        if (c.Message) {
+            ASSERT_EQ(local.Shown().size(), 1u);
+            EXPECT_EQ(local.Shown()[0].Type, platform::TMsgDlgType::Information);
+        } else {
+            EXPECT_TRUE(local.Shown().empty()) << local.Transcript().toStdString();
+        }
+        const TLayer& L = Layers[std::size_t(layer)];
+        EXPECT_EQ(L.Drained, c.Drained);
+        EXPECT_NEAR(L.cohesion, c.Cohesion, 0.01);
+        EXPECT_NEAR(L.FrictionAngle, c.FrictionAngle, 0.01);
+        // The page shows them, and a recomputation keeps them (the strengths
+        // are still typed by hand).
+        ShowStrengthPage();
+        EXPECT_TRUE(ManualStrengthInput);
+        EXPECT_NEAR(Layers[std::size_t(layer)].cohesion, c.Cohesion, 0.01);
+        EXPECT_NEAR(Layers[std::size_t(layer)].FrictionAngle, c.FrictionAngle, 0.01);
+        EXPECT_EQ(Cell(strength_grid::Drainage, c.Row), c.Drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"));
+        if (c.Drained) {
+            EXPECT_EQ(Cell(strength_grid::FrictionAngle, c.Row), QStringLiteral("31.7"));
+            EXPECT_EQ(Cell(strength_grid::Cohesion, c.Row), QStringLiteral("0.0"));
+        } else if (c.Message) {
+            EXPECT_EQ(Cell(strength_grid::Cohesion, c.Row), QStringLiteral("1656.4"));
+            EXPECT_EQ(Cell(strength_grid::FrictionAngle, c.Row), QStringLiteral("0.0"));
+            EXPECT_GE(Layers[std::size_t(layer)].OCR, 1.0);
+        }
+    }
+}
+
 // A choice of "Input Data" with the mouse still waits for the warning's OK.
 TEST_F(StrengthPageTest, TheWarningOfAClickedInputDataWaitsForItsOK) {
     SandOverClay();

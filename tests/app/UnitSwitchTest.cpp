@@ -6,9 +6,11 @@
 // 1 in = 25.4 mm, 1 lb = 4.448222 N, 1 psi = 6.89476 kPa, 1 pcf = 0.1570845 kN/m^3.
 #include "tests/app/MainWindowFixture.h"
 
+
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsPages.h"
 #include "model/SlopeGeometry.h"
+#include "platform/LineChart.h"
 #include "platform/RadioGroup.h"
 
 #include <QComboBox>
@@ -213,6 +215,14 @@ TEST_F(UnitSwitchTest, WithoutConversionOnlyTheDecimalsAndCaptionsFollow) {
     EXPECT_EQ(FootingConcreteStrength, fc);
     EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
     EXPECT_FALSE(w.CBRefreshData->isChecked());
+    // The profile's status line says its depths in metres, and the refused
+    // footings leave an empty bearing chart titled in the new units.
+    EXPECT_TRUE(w.LBLProfileStatus->text().endsWith(QStringLiteral(" TO 60.00 m"))) << w.LBLProfileStatus->text().toStdString();
+    EXPECT_EQ(w.TCBearingCapacity->SeriesCount(), 0);
+    EXPECT_EQ(w.TCBearingCapacity->LeftAxis().Title(), QStringLiteral("ALLOWED BEARING PRESSURE (kPA)"));
+    EXPECT_EQ(w.TCBearingCapacity->BottomAxis().Title(), QStringLiteral("FOOTING WIDTH B (m)"));
+    EXPECT_EQ(w.TCFootingSettlement->LeftAxis().Title(), QStringLiteral("FOOTING SETTLEMENT (MM)"));
+    EXPECT_EQ(w.SGrdShallowBC->Cells(0, 2), QString());
 }
 
 // After the footings and the pile have run, a switch without "Convert Data"

@@ -5,6 +5,7 @@
 // the dialog script.
 #include "tests/app/MainWindowFixture.h"
 
+#include "app/WindowLook.h"
 #include "model/D3Scene.h"
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsUnits.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -210,6 +212,56 @@ TEST_F(FootingWindowTest, ARightClickOnARowOpensTheDesignOfThatFooting) {
     ASSERT_GE(lines.size(), 14u);
     EXPECT_EQ(lines[1], "STRUCTURAL DESING OF SELECTED FOOTING");
     EXPECT_EQ(lines[7], "SHORT DIRECTION;3.500;ft.");
+}
+
+// The window's frame on the work areas of a 1280 x 800 screen (a task bar
+// of 28 pixels at the top) and of a 1920 x 1080 one (40 pixels at the
+// bottom), with a title bar of 29 and borders of 4 pixels: the design size
+// where it fits with its frame, else the height that is left; the frame,
+// title bar included, inside the work area and centred in it.
+TEST(FootingWindowPlacement, TheFrameFitsTheWorkArea) {
+    const QSize design(1240, 780);
+    const QMargins frame(4, 29, 4, 4);
+    struct TCase {
+        QRect Work;
+        QSize Client;
+    };
+    const TCase cases[] = {
+        {QRect(0, 28, 1280, 772), QSize(1240, 772 - 33)},
+        {QRect(0, 0, 1920, 1040), design},
+        {QRect(0, 0, 1280, 800), QSize(1240, 800 - 33)},
+        {QRect(1920, 0, 1024, 728), QSize(1024 - 8, 728 - 33)},  // a second, smaller screen
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Work.width());
+        const QRect client = window_look::ClientRectOnWorkArea(design, QSize(900, 600), frame, c.Work);
+        EXPECT_EQ(client.size(), c.Client);
+        const QRect framed = client.marginsAdded(frame);
+        EXPECT_TRUE(c.Work.contains(framed)) << framed.x() << "," << framed.y() << " " << framed.width() << "x"
+                                             << framed.height();
+        EXPECT_LE(std::abs(framed.center().x() - c.Work.center().x()), 1);
+        EXPECT_LE(std::abs(framed.center().y() - c.Work.center().y()), 1);
+    }
+    // A screen too small for the window's smallest layout: the design size,
+    // with the title bar at the work area's top left corner.
+    const QRect work(0, 0, 800, 600);
+    const QRect client = window_look::ClientRectOnWorkArea(design, QSize(900, 600), frame, work);
+    EXPECT_EQ(client.size(), design);
+    EXPECT_EQ(client.topLeft(), QPoint(frame.left(), frame.top()));
+}
+
+// Opened on the test screen (smaller than the window's smallest layout), the
+// window's frame starts inside the work area: its title bar is on the screen.
+TEST_F(FootingWindowTest, TheWindowsTitleBarIsOnTheScreen) {
+    Open();
+    WithWindow(LightSquareUS(), [](TFRMFootingStructuralDesign& w) {
+        ASSERT_NE(w.screen(), nullptr);
+        const QRect work = w.screen()->availableGeometry();
+        const QRect frame = w.frameGeometry();
+        EXPECT_GE(frame.top(), work.top()) << frame.x() << "," << frame.y();
+        EXPECT_GE(frame.left(), work.left()) << frame.x() << "," << frame.y();
+        EXPECT_LT(frame.top(), work.bottom());
+    });
 }
 
 // The column edits as the right click leaves them: the side with one

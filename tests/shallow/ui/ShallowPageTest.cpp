@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <cmath>
@@ -1033,8 +1034,7 @@ TEST_F(ShallowPageTest, InputColumnFitsTheWindowAtBothSizes) {
         EXPECT_GT(view->width(), 0);
         std::vector<QWidget*> inputs = {w.EDTMinDepth, w.EDTLBRatio, w.EDTLoadInclinationB, w.EDTLoadInclinationL,
                                         w.EDTLoadEccentricityB, w.EDTLoadEccentricityL, w.EDTFS, w.EDTMaxSettlement,
-                                        w.EDTMaxAllowedPressure, w.RGFootingShape, w.BitBtn1, w.CBBearingLoad,
-                                        w.BBTNFoundationDesign};
+                                        w.EDTMaxAllowedPressure, w.RGFootingShape, w.BitBtn1, w.CBBearingLoad};
         for (QGroupBox* box : w.Panel10->findChildren<QGroupBox*>()) inputs.push_back(box);
         for (QWidget* input : inputs) {
             if (!input->isVisibleTo(w.Panel10)) continue;  // the update button hides after a run
@@ -1059,6 +1059,113 @@ TEST_F(ShallowPageTest, InputColumnFitsTheWindowAtBothSizes) {
         // The column leaves the results most of the page.
         EXPECT_LT(column->width(), w.TSShallowBC->width() / 2);
     }
+}
+
+// "UPDATE DESIGN" is in full view as soon as an edit shows it, wherever the
+// input column is scrolled to, at both sizes: the pointer is moved onto it.
+TEST_F(ShallowPageTest, TheUpdateButtonIsInFullViewAtBothSizes) {
+    TFRMMain& w = Open();
+    SandProfile("20");
+    EnterPage();
+    auto* column = w.TSShallowBC->findChild<QScrollArea*>(QStringLiteral("ShallowInputs"));
+    ASSERT_NE(column, nullptr);
+    QPushButton* button = w.BBTNFoundationDesign;
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        ShowAtSize(w, size);
+        for (QLineEdit* edit : {w.EDTMinDepth, w.EDTFS, w.EDTMaxSettlement}) {
+            PressEnter(w.EDTFS);  // a run hides the button
+            ASSERT_TRUE(button->isHidden());
+            Type(edit, edit->text() + QStringLiteral("0"));
+            QApplication::processEvents();
+            ASSERT_TRUE(button->isVisible()) << edit->objectName().toStdString();
+            const QRect whole = button->rect();
+            EXPECT_EQ(button->visibleRegion().boundingRect(), whole)
+                << edit->objectName().toStdString() << " at " << size.width();
+            // Inside the page and the window, not only inside its parent.
+            const QRect onPage(button->mapTo(w.TSShallowBC, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(w.TSShallowBC->rect().contains(onPage)) << size.width();
+            EXPECT_EQ(cursor.Moves().empty() ? QPoint() : cursor.Moves().back(),
+                      button->mapToGlobal(whole.center()));
+            Type(edit, edit->text().chopped(1));
+        }
+        // The column may scroll: the button stays where it is.
+        column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << size.width();
+    }
+}
+
+// A range of a single footing (one embedment depth, one width) plots that
+// footing as a marker on both charts, in the colour of its series; a depth
+// with several widths keeps its plain line.
+TEST_F(ShallowPageTest, ASingleFootingIsPlottedOnBothCharts) {
+    TFRMMain& w = Open();
+    SandProfile("20");
+    EnterPage();
+    ASSERT_EQ(w.TCBearingCapacity->Series(0)->Count(), 7);
+    EXPECT_FALSE(w.TCBearingCapacity->Series(0)->PointerVisible());
+    Type(w.EDTMaxDepth, QStringLiteral("3"));
+    Type(w.EDTMaxFootWidth, QStringLiteral("3"));
+    PressEnter(w.EDTMaxFootWidth);
+    ASSERT_EQ(BC().RowCount(), 3);
+    ShowAtSize(w, QSize(1280, 800));
+    for (int tab : {0, 1}) {
+        w.PageControl2->setCurrentIndex(tab);
+        QApplication::processEvents();
+        TLineChart& chart = tab == 0 ? *w.TCBearingCapacity : *w.TCFootingSettlement;
+        SCOPED_TRACE(chart.objectName().toStdString());
+        ASSERT_EQ(chart.SeriesCount(), 1);
+        TLineSeries& s = *chart.Series(0);
+        ASSERT_EQ(s.Count(), 1);
+        EXPECT_DOUBLE_EQ(s.XValue(0), 3.0);
+        // The grid shows the pressure with one decimal, the settlement with two.
+        if (tab == 0)
+            EXPECT_NEAR(s.YValue(0), Num(BC().Cells(2, 2)), 0.05);
+        else
+            EXPECT_NEAR(s.YValue(0), Num(BC().Cells(3, 2)), 0.005);
+        EXPECT_TRUE(s.PointerVisible());
+        // The picture on screen has the series' colour around the footing.
+        const QImage picture = chart.grab().toImage();
+        const QColor colour = s.QtSeries()->color();
+        const QPoint at(chart.BottomAxisPixel(s.XValue(0)), chart.LeftAxisPixel(s.YValue(0)));
+        int near = 0;
+        for (int dx = -5; dx <= 5; ++dx)
+            for (int dy = -5; dy <= 5; ++dy) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (!picture.rect().contains(p)) continue;
+                const QColor c = picture.pixelColor(p);
+                if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                        std::abs(c.blue() - colour.blue()) < 60)
+                    ++near;
+            }
+        EXPECT_GT(near, 4) << "at " << at.x() << "," << at.y();
+    }
+}
+
+// A new project takes the footings of the one before off the page: a unit
+// switch afterwards finds no result of the old units, and the charts are
+// titled in the new ones.
+TEST_F(ShallowPageTest, ClearDataTakesTheFootingsOffThePageBeforeAUnitSwitch) {
+    TFRMMain& w = Open();
+    SandProfile("20");
+    EnterPage();
+    ASSERT_EQ(w.TCBearingCapacity->SeriesCount(), 3);
+    ClickTab(pgGeotechnicalData);
+    script->Then(platform::AnswerMessage(TModalResult::No,
+                                         QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?")));
+    ASSERT_TRUE(w.BBTNClearDataClick());
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(w.TCBearingCapacity->SeriesCount(), 0);
+    EXPECT_EQ(w.TCFootingSettlement->SeriesCount(), 0);
+    EXPECT_EQ(BC().Cells(2, 2), QString());
+    w.RGUnits->Button(1)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(UnitSystem, 1);
+    EXPECT_EQ(w.TCBearingCapacity->SeriesCount(), 0);
+    EXPECT_EQ(w.TCBearingCapacity->LeftAxis().Title(), QStringLiteral("ALLOWED BEARING PRESSURE (kPA)"));
+    EXPECT_EQ(w.TCBearingCapacity->BottomAxis().Title(), QStringLiteral("FOOTING WIDTH B (m)"));
+    EXPECT_EQ(w.TCFootingSettlement->LeftAxis().Title(), QStringLiteral("FOOTING SETTLEMENT (MM)"));
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
 // The texts the bearing-pressure chart shows now.
