@@ -340,7 +340,6 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     } catch (const EProgramError&) {
         restorable = false;
     }
-<<<<<<< HEAD
     const std::string fileBefore = CurrentDataFile;
     const QString titleBefore = windowTitle();
     const bool modifiedBefore = DataModified;
@@ -386,22 +385,6 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
             ++k;
         }
         throw;
-=======
-    ClearShallowResults();
-
-    // The document into the model, then the site-data pages from the model,
-    // the Geotechnical Data page shown.
-    const TMainSectionDerived derived = ApplyMainSection(s, TLayerTable::New);
-    platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
-    PNLLayers->hide();
-    SelectPage(pgGeotechnicalData);
-    SelectPileSubPage(PileSubPage::Axial);
-    RefreshSiteDataPages(s, derived, DocumentRefresh);
-    if (document.HasSlopeSection) ReadSlopeData(document.Slope);
-    {
-        const TScopedValue quiet(EditHandlersActive, false);
-        WriteDocumentPageDefaults();
->>>>>>> s3-pages
     }
     CurrentDataFile = FileName;
     ShowDocumentCaption(FileName);
