@@ -229,7 +229,7 @@ void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShap
     if (SlopeGridSpacingStale) {
         // The spacing used is the one the edit shows (two decimals); while
         // the user types into the edit it is shown when the edit is left.
-        const TGridSpacingReading r = ReadDrawnGridSpacing(SlopeFieldTexts(*this), SlopeXRange, SlopeYRange);
+        const TGridSpacingReading r = ReadDrawnGridSpacing(SlopeFieldTexts(*this), SlopeXRange, SlopeYRange, SlopeGridSpacing);
         if (r.Spacing) SlopeGridSpacing = *r.Spacing;
         for (const TFieldWrite<TSlopeField>& w : r.WriteBacks) {
             QLineEdit& e = SlopeFieldEdit(*this, w.Field);
@@ -316,8 +316,13 @@ void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShap
             mi.SetFontOrientation(RoundInt(alpha * 180.0 / 3.14159265358979323846 * 10.0));
             auto label = [&](tD2Point at, const QString& text) {
                 int x = 0, y = 0;
-                SurfaceLoadLabelCorner(mi.WindowX(at.X), mi.WindowY(at.Y), mi.TextWidth(text), mi.TextHeight(text),
-                                       alpha, x, y);
+                const int h = mi.TextHeight(text);
+                SurfaceLoadLabelCorner(mi.WindowX(at.X), mi.WindowY(at.Y), mi.TextWidth(text), h, alpha, x, y);
+                // A load at the top of the window keeps its label inside
+                // the drawing, under the edge.
+                const QRect plot = mi.PlotArea();
+                const int top = plot.top() + int(std::ceil(std::fabs(std::sin(alpha)) * mi.TextWidth(text)));
+                if (y < top) y = top;
                 mi.TextOut(x, y, text);
             };
             if (SurfaceLoadHasOneLabel(*load, scale)) {

@@ -541,7 +541,12 @@ void TSlopePage::GridSlopeFillSurfaceLoadData() {
                                                     "COORDINATE OF THE SURFACE LOAD WITH ID  =") +
                                   id);
             }
-            (GridEditCol == load_grid::XLeft ? L.pStart : L.pEnd).X = v;
+            {
+                // The end moves along the ground: it stands on the ground at
+                // its new X, as the drawing shows it and the analysis takes it.
+                tD2Point& end = GridEditCol == load_grid::XLeft ? L.pStart : L.pEnd;
+                end = SurfaceLoadPointAt(ProgramSlopeEditModel(), v, end.Y);
+            }
             break;
         case load_grid::QLeft:
         case load_grid::QRight:
