@@ -26,6 +26,7 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -316,12 +317,12 @@ void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShap
             mi.SetFontOrientation(RoundInt(alpha * 180.0 / 3.14159265358979323846 * 10.0));
             auto label = [&](tD2Point at, const QString& text) {
                 int x = 0, y = 0;
-                const int h = mi.TextHeight(text);
-                SurfaceLoadLabelCorner(mi.WindowX(at.X), mi.WindowY(at.Y), mi.TextWidth(text), h, alpha, x, y);
-                // A load at the top of the window keeps its label inside
-                // the drawing, under the edge.
-                const QRect plot = mi.PlotArea();
-                const int top = plot.top() + int(std::ceil(std::fabs(std::sin(alpha)) * mi.TextWidth(text)));
+                const int w = mi.TextWidth(text);
+                SurfaceLoadLabelCorner(mi.WindowX(at.X), mi.WindowY(at.Y), w, mi.TextHeight(text), alpha, x, y);
+                // A load at the top of the window keeps its label inside the
+                // drawing, under the edge: the text turned up by alpha rises
+                // W sin(alpha) above its corner.
+                const int top = mi.PlotArea().top() + int(std::ceil(std::max(0.0, w * std::sin(alpha))));
                 if (y < top) y = top;
                 mi.TextOut(x, y, text);
             };

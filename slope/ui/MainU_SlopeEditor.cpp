@@ -197,7 +197,8 @@ void TSlopePage::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, i
 
     if (DraggingSurfaceLoad) {
         lblSlopeActions->setText(SlopeActionCaption(saLoads));
-        SurfaceLoadEnd = world;
+        // The load drawn while dragged ends where the release will put it.
+        SurfaceLoadEnd = {LoadPointerX(world), world.Y};
         PlotSlopes();
         mi.SetPenWidth(2);
         mi.DrawPolygon({{SurfaceLoadStart.X, SurfaceLoadStart.Y},

@@ -417,3 +417,34 @@ TEST_F(SlopeShownValuesTest, ASnappedLoadLandsOnTheGrid) {
     EXPECT_EQ(SlopeSurfaceLoads[0]->pEnd.X, 35.0);
     EXPECT_NEAR(SlopeSurfaceLoads[0]->pEnd.Y, 0.1, 1e-9);
 }
+
+// A load on the crest of a section drawn from the top of the window (the
+// window of a first entry reaches 1.1 ft above the crest; the diagram of the
+// largest load stands two grid spacings tall) keeps its labels inside the
+// drawing: no label starts above the drawing's top edge.
+TEST_F(SlopeShownValuesTest, ALoadAtTheTopOfTheWindowKeepsItsLabelsInTheDrawing) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    DragLoad(25, 35);
+    ASSERT_EQ(SlopeSurfaceLoads.size(), 1u);
+    ClickSubPage(w.TSSurfaceLoads);
+    TStringGrid& g = *w.SGRSurfaceLoads;
+    user_driver::ClickCell(g, 3, 2);
+    TypeText(&g, QStringLiteral("500"));
+    TypeKey(&g, Qt::Key_Tab);
+    TypeText(&g, QStringLiteral("300"));
+    TypeKey(&g, Qt::Key_Return);
+    ASSERT_EQ(SlopeSurfaceLoads[0]->qStart, 500.0);
+    ASSERT_EQ(SlopeSurfaceLoads[0]->qEnd, 300.0);
+    // The diagram's top (2 ft above the crest) lies above the window's.
+    ASSERT_LT(SlopeYMax, 2.0);
+    const int top = MI().PlotArea().top();
+    int labels = 0;
+    for (const TDrawPrimitive& p : MI().Primitives())
+        if (p.Kind == TDrawKind::Text && p.Text.contains(QStringLiteral("psf"))) {
+            ++labels;
+            ASSERT_FALSE(p.Pixels.empty());
+            EXPECT_GE(p.Pixels[0].y(), top) << p.Text.toStdString();
+        }
+    EXPECT_EQ(labels, 2);
+}
