@@ -269,6 +269,11 @@ void TSlopePage::BuildSlopePage() {
     CBSlopeStabilityMethod->setObjectName(QStringLiteral("CBSlopeStabilityMethod"));
     CBSlopeStabilityMethod->addItem(QStringLiteral("Modified Bishop"));
     CBSlopeStabilityMethod->setCurrentIndex(0);
+    // The list drops below the box in a frame of its own, so that it is seen
+    // to open: laid over the box, as the style would lay it, its one item
+    // covers the box exactly and the list looks as if it never opened while
+    // it holds the mouse.
+    CBSlopeStabilityMethod->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     g->addWidget(CBSlopeStabilityMethod, 0, 1, 1, 2);
     CBRefinedSearch = NewSlopeCheck(search, "CBRefinedSearch", "Refined Search (takes longer)", false,
                                     "RECOMMENDED IF YOU HAVE ALTERNATING LAYERS WITH SIGNIFICANTLY DIFFERENT STRENGTH "

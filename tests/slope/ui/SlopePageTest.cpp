@@ -5,6 +5,8 @@
 // "Evaluate Factor of Safety" run; every message answered from the script.
 #include "tests/slope/ui/SlopePageFixture.h"
 
+#include <QAbstractItemView>
+
 using namespace slope_test;
 
 // ---------------------------------------------------------------------------
@@ -651,4 +653,31 @@ TEST_F(SlopePageTest, ApplyingTheLimitsRedrawsTheCircleShown) {
     EXPECT_DOUBLE_EQ(FailureSurface->Radius, shown[3]);
     EXPECT_DOUBLE_EQ(FailureSurface->pCenter.X, shown[1]);
     EXPECT_EQ(SelectedFailureSurface, 2);
+}
+
+// The "Method" list is seen to open: it drops below its box (not over it,
+// where its one item covers the box and nothing seems to happen), shows its
+// item whole, and once closed the drawing takes the next click.
+TEST_F(SlopePageTest, TheMethodListOpensBelowItsBoxAndTheDrawingTakesTheNextClick) {
+    TFRMMain& w = EnterSlopePage();
+    QComboBox& box = *w.CBSlopeStabilityMethod;
+    user_driver::ClickOn(box);
+    QApplication::processEvents();
+    QWidget* list = box.view()->window();
+    ASSERT_NE(list, box.window());
+    ASSERT_TRUE(list->isVisible());
+    const QRect boxRect(box.mapToGlobal(QPoint(0, 0)), box.size());
+    const QRect listRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+    EXPECT_FALSE(listRect.contains(boxRect.center()));
+    EXPECT_GE(listRect.top(), boxRect.center().y());
+    const QRect item = box.view()->visualRect(box.model()->index(0, 0));
+    EXPECT_FALSE(item.isEmpty());
+    EXPECT_TRUE(box.view()->viewport()->rect().contains(item));
+    user_driver::TypeKey(list, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(box.currentIndex(), 0);
+    ClickWorld(-20, -10);
+    EXPECT_EQ(SlopeLineCount, 1);
+    EXPECT_TRUE(SlopeLineInProgress);
 }
