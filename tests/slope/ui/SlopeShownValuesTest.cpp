@@ -438,13 +438,20 @@ TEST_F(SlopeShownValuesTest, ALoadAtTheTopOfTheWindowKeepsItsLabelsInTheDrawing)
     ASSERT_EQ(SlopeSurfaceLoads[0]->qEnd, 300.0);
     // The diagram's top (2 ft above the crest) lies above the window's.
     ASSERT_LT(SlopeYMax, 2.0);
+    // Under the top edge, each beside its side of the diagram (whose sides
+    // stand at x = 25 and 35), so that no side strikes through a label.
     const int top = MI().PlotArea().top();
     int labels = 0;
     for (const TDrawPrimitive& p : MI().Primitives())
         if (p.Kind == TDrawKind::Text && p.Text.contains(QStringLiteral("psf"))) {
             ++labels;
             ASSERT_FALSE(p.Pixels.empty());
+            const int left = p.Pixels[0].x();
             EXPECT_GE(p.Pixels[0].y(), top) << p.Text.toStdString();
+            if (p.Text.startsWith(QStringLiteral("500")))
+                EXPECT_LE(left + MI().TextWidth(p.Text), MI().WindowX(25.0)) << p.Text.toStdString();
+            else
+                EXPECT_GE(left, MI().WindowX(35.0)) << p.Text.toStdString();
         }
     EXPECT_EQ(labels, 2);
 }
