@@ -75,11 +75,15 @@ bool GroundSurfaceExists(const TSlopeEditModel& Model) {
     return !Model.SlopeLines.empty() && Model.SlopeLines[0] != nullptr && Model.SlopeLines[0]->SLPointsCounter() >= 2;
 }
 
-tD2Point GroundPointUnder(const TSlopeEditModel& Model, double X, double PointerY) {
+tD2Point SurfaceLoadPointAt(const TSlopeEditModel& Model, double X, double PointerY) {
     if (!GroundSurfaceExists(Model)) RaiseProgramError(GroundBeforeLoadMessage);
+    const double y = Model.SlopeLines[0]->yOfx(X);
+    return {X, HasElevation(y) ? y + kGroundLiftSpacings * Model.SlopeGridSpacing : PointerY};
+}
+
+tD2Point GroundPointUnder(const TSlopeEditModel& Model, double X, double PointerY) {
+    tD2Point P = SurfaceLoadPointAt(Model, X, PointerY);
     const TSlopeLineObj& ground = *Model.SlopeLines[0];
-    const double y = ground.yOfx(X);
-    tD2Point P{X, HasElevation(y) ? y + kGroundLiftSpacings * Model.SlopeGridSpacing : PointerY};
     double distance = 0.0;
     const int nearest = ground.ClosestSLPoint(P, distance);
     if (distance < kVertexSnapSpacings * Model.SlopeGridSpacing) P = ground.SLPoints[Index(nearest)];

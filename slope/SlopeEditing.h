@@ -119,6 +119,11 @@ bool GroundSurfaceExists(const TSlopeEditModel& Model);
 // spacing (PointerY where the ground has no elevation), or the nearest
 // vertex of the ground when it lies within 0.707 grid spacings.
 tD2Point GroundPointUnder(const TSlopeEditModel& Model, double X, double PointerY);
+// The end of a surface load at X: on the ground surface at X, lifted by a
+// tenth of the grid spacing as GroundPointUnder lifts it (PointerY where the
+// ground has no elevation), X kept. A load stands on the ground wherever its
+// ends were put: by the mouse or by its table.
+tD2Point SurfaceLoadPointAt(const TSlopeEditModel& Model, double X, double PointerY);
 
 // The number of the last line of the model (SlopeLineCount - 1 in cut mode,
 // SlopeLineCount in fill mode), and the line k when it exists (else null).

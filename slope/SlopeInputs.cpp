@@ -37,6 +37,15 @@ TGridSpacingReading ShownGridSpacing(double Spacing, std::optional<double>& Show
     return r;
 }
 
+// The text is the one a stored spacing is shown with (two decimals).
+bool ShowsStoredSpacing(const std::string& Text, double Stored) {
+    if (!(Stored > 0.0)) return false;
+    const std::size_t first = Text.find_first_not_of(' ');
+    const std::size_t last = Text.find_last_not_of(' ');
+    if (first == std::string::npos) return false;
+    return Text.substr(first, last - first + 1) == FloatToTextFixed(Stored, 10, 2);
+}
+
 // The family of a material named Name by its last four letters.
 bool MaterialOfName(const std::string& Name, TMaterial& Material) {
     if (Name.size() < 4) return false;
@@ -150,10 +159,12 @@ std::optional<double> ReadMinimumFailureDepth(const TFieldTexts<TSlopeField>& Te
     return depth;
 }
 
-TGridSpacingReading ReadEntryGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange) {
+TGridSpacingReading ReadEntryGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange,
+                                         double Stored) {
     const std::optional<std::string>& text = Texts[TSlopeField::GridSpacing];
     double typed = 0.0;
     if (!text || !TryTextToFloat(*text, typed)) return {};
+    if (ShowsStoredSpacing(*text, Stored)) typed = Stored;
     double spacing = typed;
     const double least = std::max(XRange, YRange) * kEntryGridShare;
     if (spacing < least) {
@@ -163,16 +174,21 @@ TGridSpacingReading ReadEntryGridSpacing(const TFieldTexts<TSlopeField>& Texts, 
     std::optional<double> shown;
     TGridSpacingReading r = ShownGridSpacing(spacing, shown);
     r.Spacing = shown ? *shown : spacing;
+    if (spacing == Stored && shown) r.Spacing = Stored;
     return r;
 }
 
-TGridSpacingReading ReadDrawnGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange) {
+TGridSpacingReading ReadDrawnGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange,
+                                         double Stored) {
     const std::optional<std::string>& text = Texts[TSlopeField::GridSpacing];
     double typed = 0.0;
     if (!text || !TryTextToFloat(*text, typed)) return {};
+    if (ShowsStoredSpacing(*text, Stored)) typed = Stored;
+    const double spacing = DrawnGridSpacing(typed, XRange, YRange);
     std::optional<double> shown;
-    TGridSpacingReading r = ShownGridSpacing(DrawnGridSpacing(typed, XRange, YRange), shown);
+    TGridSpacingReading r = ShownGridSpacing(spacing, shown);
     r.Spacing = shown;
+    if (spacing == Stored && shown) r.Spacing = Stored;
     return r;
 }
 

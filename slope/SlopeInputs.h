@@ -97,10 +97,15 @@ struct TGridSpacingReading {
 // to it (rounded to a multiple of 0.01 when above 0.01); the spacing used is
 // the one its text shows, or the unrounded one when that text shows no
 // positive number.
-TGridSpacingReading ReadEntryGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange);
+// Stored is the spacing in use (0: none): a text that shows it as it is
+// written back (two decimals) stands for it, so that the spacing is never
+// re-read from its rounded text (1 ft is 0.3048 m, shown "0.30").
+TGridSpacingReading ReadEntryGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange,
+                                         double Stored = 0.0);
 // On drawing: DrawnGridSpacing of the typed spacing as its text shows it;
 // no spacing when that text shows no positive number.
-TGridSpacingReading ReadDrawnGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange);
+TGridSpacingReading ReadDrawnGridSpacing(const TFieldTexts<TSlopeField>& Texts, double XRange, double YRange,
+                                         double Stored = 0.0);
 
 // ---- fills ---------------------------------------------------------------------
 

@@ -116,3 +116,23 @@ void GradeLabelCorner(int PX1, int PY1, int PX2, int PY2, int W, int H, int& X, 
     X = xm - RoundInt(W / 2.0 * std::cos(a) - q * std::sin(a));
     Y = ym - RoundInt(W / 2.0 * std::sin(a) + q * std::cos(a));
 }
+
+TSlopeWindow WindowHoldingPoints(const TSlopeWindow& Window, const std::vector<tD2Point>& Points,
+                                 double MarginShare) {
+    if (Points.empty()) return Window;
+    double x0 = Points.front().X, x1 = x0, y0 = Points.front().Y, y1 = y0;
+    for (const tD2Point& p : Points) {
+        x0 = std::min(x0, p.X);
+        x1 = std::max(x1, p.X);
+        y0 = std::min(y0, p.Y);
+        y1 = std::max(y1, p.Y);
+    }
+    const double mx = MarginShare * std::max(x1 - x0, Window.XRange());
+    const double my = MarginShare * std::max(y1 - y0, Window.YRange());
+    TSlopeWindow w = Window;
+    if (x0 < w.XMin) w.XMin = x0 - mx;
+    if (x1 > w.XMax) w.XMax = x1 + mx;
+    if (y0 < w.YMin) w.YMin = y0 - my;
+    if (y1 > w.YMax) w.YMax = y1 + my;
+    return w;
+}

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // The world window of the drawing.
 struct TSlopeWindow {
@@ -41,6 +42,12 @@ inline constexpr double LoadDiagramGridSpacings = 2.0;
 // asked for stays in view. XChanged says which edge moved. PixelRatio and
 // both ranges must be positive.
 TSlopeWindow MaintainAspectRatio(const TSlopeWindow& Window, double PixelRatio, bool& XChanged);
+
+// The window grown, where it must, to hold every point with a margin of
+// MarginShare of the points' extent (at least of the window's range) on
+// each side the points pass; a window that holds them all is kept.
+TSlopeWindow WindowHoldingPoints(const TSlopeWindow& Window, const std::vector<tD2Point>& Points,
+                                 double MarginShare);
 
 // One wheel step: Delta > 0 (away from the user) shrinks the window by 3 %
 // of its ranges on every side, otherwise it grows by as much.

@@ -269,6 +269,11 @@ void TSlopePage::BuildSlopePage() {
     CBSlopeStabilityMethod->setObjectName(QStringLiteral("CBSlopeStabilityMethod"));
     CBSlopeStabilityMethod->addItem(QStringLiteral("Modified Bishop"));
     CBSlopeStabilityMethod->setCurrentIndex(0);
+    // The list drops below the box in a frame of its own, so that it is seen
+    // to open: laid over the box, as the style would lay it, its one item
+    // covers the box exactly and the list looks as if it never opened while
+    // it holds the mouse.
+    CBSlopeStabilityMethod->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     g->addWidget(CBSlopeStabilityMethod, 0, 1, 1, 2);
     CBRefinedSearch = NewSlopeCheck(search, "CBRefinedSearch", "Refined Search (takes longer)", false,
                                     "RECOMMENDED IF YOU HAVE ALTERNATING LAYERS WITH SIGNIFICANTLY DIFFERENT STRENGTH "
@@ -754,6 +759,22 @@ void TSlopePage::SlopePageEntered() {
         SlopeXRange = double(std::max(plot.width(), 2)) * SlopeYRange / double(std::max(plot.height(), 2));
         SlopeXMin = -kWindowMarginShare * SlopeXRange;
         SlopeXMax = SlopeXMin + SlopeXRange;
+        // A section already there (a document read) is shown whole.
+        std::vector<tD2Point> section;
+        for (const TSlopeLineObj* line : SlopeLines)
+            if (line) section.insert(section.end(), line->SLPoints.begin(), line->SLPoints.end());
+        for (int i = 1; i <= PhreaticPointCount && std::size_t(i) < PhreaticPoints.size(); ++i)
+            section.push_back(PhreaticPoints[std::size_t(i)]);
+        for (const auto& load : SlopeSurfaceLoads)
+            if (load) section.insert(section.end(), {load->pStart, load->pEnd});
+        const TSlopeWindow held =
+            WindowHoldingPoints({SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax}, section, kWindowMarginShare);
+        SlopeXMin = held.XMin;
+        SlopeXMax = held.XMax;
+        SlopeYMin = held.YMin;
+        SlopeYMax = held.YMax;
+        SlopeXRange = held.XRange();
+        SlopeYRange = held.YRange();
         WriteSlopeLimitEdits();
         if (SlopeIsFill) RaiseDrawingTopToMiddle();
         SlopeApplyRangeLimits();
@@ -767,7 +788,7 @@ void TSlopePage::SlopePageEntered() {
     if (SlopeGridSpacingStale) {
         // The spacing used (the editor's points snap to it) is the one the
         // edit shows.
-        const TGridSpacingReading r = ReadEntryGridSpacing(SlopeFieldTexts(*this), SlopeXRange, SlopeYRange);
+        const TGridSpacingReading r = ReadEntryGridSpacing(SlopeFieldTexts(*this), SlopeXRange, SlopeYRange, SlopeGridSpacing);
         if (r.Spacing) SlopeGridSpacing = *r.Spacing;
         for (const TFieldWrite<TSlopeField>& w : r.WriteBacks) {
             QLineEdit& e = SlopeFieldEdit(*this, w.Field);
@@ -1031,12 +1052,9 @@ void TSlopePage::CBShowGradeLabelsClick() { PlotSelectedFailureSurface(); }
 void TSlopePage::BBTNApplyLimitsInDrawingClick() {
     SlopeApplyRangeLimits();
     SlopeGridSpacingStale = true;
-    if (CriticalCircle.size() >= 4 && !FailureSurfaces.empty()) {
-        const TFailureSurfaceRow critical{CriticalCircle[0], CriticalCircle[1], CriticalCircle[2], CriticalCircle[3]};
-        PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, &critical);
-    } else {
-        PlotSlopes();
-    }
+    // The circle shown stays: the selected row of the list, whose numbers the
+    // header gives (not the best circle of the search's last pass).
+    PlotSelectedFailureSurface();
 }
 
 void TSlopePage::PageControl4Change() {

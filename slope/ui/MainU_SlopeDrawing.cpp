@@ -26,6 +26,7 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +52,8 @@ constexpr int kCircleWidth = 2;
 constexpr double kMaxGridPoints = 20000.0;
 // The factor of safety stands this many pixels right of and below the centre.
 constexpr int kCentreTextOffset = 5;
+// Pixels between a load label moved beside its diagram and the diagram's side.
+constexpr int kLoadLabelGap = 4;
 
 int RoundInt(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -229,7 +232,7 @@ void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShap
     if (SlopeGridSpacingStale) {
         // The spacing used is the one the edit shows (two decimals); while
         // the user types into the edit it is shown when the edit is left.
-        const TGridSpacingReading r = ReadDrawnGridSpacing(SlopeFieldTexts(*this), SlopeXRange, SlopeYRange);
+        const TGridSpacingReading r = ReadDrawnGridSpacing(SlopeFieldTexts(*this), SlopeXRange, SlopeYRange, SlopeGridSpacing);
         if (r.Spacing) SlopeGridSpacing = *r.Spacing;
         for (const TFieldWrite<TSlopeField>& w : r.WriteBacks) {
             QLineEdit& e = SlopeFieldEdit(*this, w.Field);
@@ -314,17 +317,30 @@ void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShap
             const double alpha = dx == 0.0 ? std::copysign(1.5707963267948966, load->pEnd.Y - load->pStart.Y)
                                            : std::atan((load->pEnd.Y - load->pStart.Y) / dx);
             mi.SetFontOrientation(RoundInt(alpha * 180.0 / 3.14159265358979323846 * 10.0));
-            auto label = [&](tD2Point at, const QString& text) {
+            // Side: -1 for the label of the start, +1 for the end's, 0 for
+            // the one label of a uniform load.
+            auto label = [&](tD2Point at, const QString& text, int side) {
                 int x = 0, y = 0;
-                SurfaceLoadLabelCorner(mi.WindowX(at.X), mi.WindowY(at.Y), mi.TextWidth(text), mi.TextHeight(text),
-                                       alpha, x, y);
+                const int w = mi.TextWidth(text);
+                const int px = mi.WindowX(at.X);
+                SurfaceLoadLabelCorner(px, mi.WindowY(at.Y), w, mi.TextHeight(text), alpha, x, y);
+                // A load at the top of the window keeps its label inside the
+                // drawing, under the edge (the text turned up by alpha rises
+                // W sin(alpha) above its corner), and beside the diagram's
+                // side so that the side does not strike through it.
+                const int top = mi.PlotArea().top() + int(std::ceil(std::max(0.0, w * std::sin(alpha))));
+                if (y < top) {
+                    y = top;
+                    if (side < 0) x = px - kLoadLabelGap - RoundInt(w * std::cos(alpha));
+                    if (side > 0) x = px + kLoadLabelGap;
+                }
                 mi.TextOut(x, y, text);
             };
             if (SurfaceLoadHasOneLabel(*load, scale)) {
-                label({0.5 * (corners[3].X + corners[2].X), 0.5 * (corners[3].Y + corners[2].Y)}, startText);
+                label({0.5 * (corners[3].X + corners[2].X), 0.5 * (corners[3].Y + corners[2].Y)}, startText, 0);
             } else {
-                label(corners[3], startText);
-                label(corners[2], endText);
+                label(corners[3], startText, -1);
+                label(corners[2], endText, +1);
             }
             mi.SetFontOrientation(0);
         }

@@ -125,6 +125,10 @@ void TSlopePage::FillPhreaticTable() {
 // Mouse
 // ---------------------------------------------------------------------------
 
+double TSlopePage::LoadPointerX(tD2Point World) {
+    return CBClosestGridPoint->isChecked() ? SnapToSlopeGrid(ProgramSlopeEditModel(), World).X : World.X;
+}
+
 void TSlopePage::MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     const bool left = Button == Qt::LeftButton;
     const bool ctrl = Shift.testFlag(Qt::ControlModifier);
@@ -133,7 +137,7 @@ void TSlopePage::MISlopeStabilityMouseDown(Qt::MouseButton Button, Qt::KeyboardM
     const tD2Point world{mi.WorldX(X), mi.WorldY(Y)};
 
     if (AddingSurfaceLoad) {
-        SurfaceLoadStart = GroundPointUnder(ProgramSlopeEditModel(), world.X, world.Y);
+        SurfaceLoadStart = GroundPointUnder(ProgramSlopeEditModel(), LoadPointerX(world), world.Y);
         SurfaceLoadQStart = 0.0;
         SurfaceLoadQEnd = 0.0;
         SurfaceLoadAngle = 0.0;
@@ -194,7 +198,8 @@ void TSlopePage::MISlopeStabilityMouseMove(Qt::KeyboardModifiers Shift, int X, i
 
     if (DraggingSurfaceLoad) {
         lblSlopeActions->setText(SlopeActionCaption(saLoads));
-        SurfaceLoadEnd = world;
+        // The load drawn while dragged ends where the release will put it.
+        SurfaceLoadEnd = {LoadPointerX(world), world.Y};
         PlotSlopes();
         mi.SetPenWidth(2);
         mi.DrawPolygon({{SurfaceLoadStart.X, SurfaceLoadStart.Y},
@@ -251,7 +256,7 @@ void TSlopePage::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardMod
 
     // A: the end of a load drag.
     if (DraggingSurfaceLoad) {
-        SurfaceLoadEnd = GroundPointUnder(ProgramSlopeEditModel(), world.X, world.Y);
+        SurfaceLoadEnd = GroundPointUnder(ProgramSlopeEditModel(), LoadPointerX(world), world.Y);
         const int row = SurfaceLoadCount + 1;
         SGRSurfaceLoads->SetCells(2, row, Fixed(SurfaceLoadEnd.X, 10, 2));
         AppendEnteredSurfaceLoad(ProgramSlopeEditModel());
@@ -352,11 +357,14 @@ void TSlopePage::MISlopeStabilityMouseUp(Qt::MouseButton Button, Qt::KeyboardMod
             return;
         }
         if (SlopeLineCount >= 1) {
+            // This click only asks: the new slope starts at the next one.
             const platform::TModalResult answer = platform::MessageDlg(
                 QStringLiteral("WOULD YOU LIKE TO DELETE THE CURRENT SLOPE DEFINITION AND CREATE A NEW ONE?"),
                 platform::TMsgDlgType::Confirmation, platform::mbYesNoCancel, platform::TModalResult::No);
             if (answer != platform::TModalResult::Yes) return;
             FreeDigitisedLines(ProgramSlopeEditModel());
+            BBTNClearSlopeGraphClick();
+            return;
         }
         BBTNClearSlopeGraphClick();
         const tD2Point P = CBClosestGridPoint->isChecked() ? SnapToSlopeGrid(ProgramSlopeEditModel(), world) : world;
@@ -512,6 +520,8 @@ void TSlopePage::BBTNClearSlopeGraphClick() {
     BBTNAddSlopeSurfaceLoad->setEnabled(true);
     const bool hadLoads = !SlopeSurfaceLoads.empty();
     ClearSlopeModel(ProgramSlopeEditModel());
+    // No circle is left, nor its caption.
+    LblFailureCircleXYR->clear();
     if (hadLoads || SGRSurfaceLoads->RowCount() > 3) {
         for (int r = 2; r < SGRSurfaceLoads->RowCount(); ++r) SGRSurfaceLoads->ClearRow(r);
         SGRSurfaceLoads->SetRowCount(3);

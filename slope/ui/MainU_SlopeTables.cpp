@@ -647,7 +647,12 @@ void TSlopePage::GridSlopeFillSurfaceLoadData() {
             }
             if (!InRange(input_range::SlopeCoordinate, v, UnitSystem)) return;  // refused when the cell is left
             RememberTypedRow(g, GridEditCol, GridEditRow, 0, std::optional<TSlopeSurfaceLoad>(L));
-            (GridEditCol == load_grid::XLeft ? L.pStart : L.pEnd).X = v;
+            {
+                // The end moves along the ground: it stands on the ground at
+                // its new X, as the drawing shows it and the analysis takes it.
+                tD2Point& end = GridEditCol == load_grid::XLeft ? L.pStart : L.pEnd;
+                end = SurfaceLoadPointAt(ProgramSlopeEditModel(), v, end.Y);
+            }
             break;
         case load_grid::QLeft:
         case load_grid::QRight:

@@ -173,6 +173,9 @@ private:
     void PlotSelectedFailureSurface();
     // The failure surface of results row `Row`, rebuilt for drawing only.
     void RebuildFailureSurfaceOfRow(int Row);
+    // The X of a surface load's end under the pointer: the nearest grid
+    // node's with "Snap to Closest Grid Point" checked.
+    double LoadPointerX(tD2Point World);
     // The point table shows the points of line k with the editor's header.
     void ResetSlopePointTable(const TSlopeLineObj& Line);
     void AppendSlopePointRow(tD2Point P);

@@ -5,6 +5,8 @@
 // "Evaluate Factor of Safety" run; every message answered from the script.
 #include "tests/slope/ui/SlopePageFixture.h"
 
+#include <QAbstractItemView>
+
 using namespace slope_test;
 
 // ---------------------------------------------------------------------------
@@ -115,8 +117,13 @@ TEST_F(SlopePageTest, ClicksDigitiseTheGroundSurfaceAndARightClickEndsIt) {
     script->Then(platform::AnswerMessage(TModalResult::No, QStringLiteral("DELETE THE CURRENT SLOPE DEFINITION")));
     ClickWorld(5, -15);
     EXPECT_EQ(SlopeLines[0]->SLPointsCounter(), 4);
+    // Yes deletes it; the asking click is no point, the next one starts the new slope.
     script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("DELETE THE CURRENT SLOPE DEFINITION")));
     ClickWorld(5, -15);
+    EXPECT_EQ(SlopeLineCount, 0);
+    EXPECT_EQ(g.RowCount(), 2);
+    ClickWorld(5, -15);
+    ASSERT_EQ(SlopeLineCount, 1);
     ExpectPoints(*SlopeLines[0], {{5, -15}});
     EXPECT_EQ(g.RowCount(), 2);
 }
@@ -522,7 +529,10 @@ TEST_F(SlopePageTest, ClearSlopeDataEmptiesTheModelAndTheTables) {
     ClickWorld(40, -4);
     ClickWorld(0, 0, Qt::RightButton);
     RunSearch();
+    ASSERT_TRUE(w.LblFailureCircleXYR->text().contains(QStringLiteral("FS=")));
     w.BBTNClearSlopeGraph->click();
+    // No caption of the cleared slope's circle stays.
+    EXPECT_TRUE(w.LblFailureCircleXYR->text().isEmpty()) << w.LblFailureCircleXYR->text().toStdString();
     EXPECT_EQ(SlopeLineCount, 0);
     EXPECT_EQ(CurrentSlopeLine, -1);
     EXPECT_EQ(PhreaticSpline, nullptr);
@@ -594,4 +604,80 @@ TEST_F(SlopePageTest, SearchOfACutWithTwoFacesListsBothAndItsMirrorImageTheSame)
         user_driver::SaveScreenshot(w, ("slope-two-faces-mirrored-" + size + ".png").c_str());
     }
     EXPECT_TRUE(script->Shown().empty());
+}
+
+// The click on the drawing that raises "WOULD YOU LIKE TO DELETE THE CURRENT
+// SLOPE DEFINITION..." only asks: after Yes the slope is gone and the next
+// click is the new slope's first point, so a point to the left of the asking
+// click is taken.
+TEST_F(SlopePageTest, TheClickThatAsksToDeleteTheSlopeOnlyAsks) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    script->Then(platform::AnswerMessage(TModalResult::No, QStringLiteral("WOULD YOU LIKE TO DELETE")));
+    ClickWorld(10, -15);
+    EXPECT_EQ(SlopeLineCount, 1);
+    ExpectPoints(*SlopeLines[0], {{-20, -10}, {0, -10}, {20, 0}, {40, 0}});
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("WOULD YOU LIKE TO DELETE")));
+    ClickWorld(10, -15);
+    EXPECT_EQ(SlopeLineCount, 0);
+    EXPECT_FALSE(SlopeLineInProgress);
+    for (tD2Point p : {tD2Point{-10, -12}, tD2Point{5, -12}, tD2Point{15, -5}}) ClickWorld(p.X, p.Y);
+    ClickWorld(15, -5, Qt::RightButton);
+    ASSERT_EQ(SlopeLineCount, 1);
+    EXPECT_EQ(SlopeLines[0]->SLPointsCounter(), 3);
+    EXPECT_NEAR(SlopeLines[0]->SLPoints[0].X, -10, PixelTolerance());
+    EXPECT_NEAR(SlopeLines[0]->SLPoints[0].Y, -12, PixelTolerance());
+    EXPECT_EQ(w.sGRDSlopeCoordinates->RowCount(), 4);
+}
+
+// "Apply the above Limits" redraws the circle shown, the row chosen in the
+// list whose numbers the header gives, not the best circle of the search's
+// last pass.
+TEST_F(SlopePageTest, ApplyingTheLimitsRedrawsTheCircleShown) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 3);
+    w.BitBtn4->click();
+    w.SBFSup->click();
+    w.SBFSup->click();
+    ASSERT_EQ(SelectedFailureSurface, 2);
+    const TFailureSurfaceRow shown = FailureSurfaces[2];
+    ASSERT_TRUE(CriticalCircle.size() >= 4);
+    ASSERT_FALSE(CriticalCircle[1] == shown[1] && CriticalCircle[2] == shown[2] && CriticalCircle[3] == shown[3]);
+    const QString header = w.LblFailureCircleXYR->text();
+    ASSERT_TRUE(header.contains(QStringLiteral("FS=")));
+    w.BBTNApplyLimitsInDrawing->click();
+    EXPECT_EQ(w.LblFailureCircleXYR->text(), header);
+    ASSERT_TRUE(FailureSurface);
+    EXPECT_DOUBLE_EQ(FailureSurface->Radius, shown[3]);
+    EXPECT_DOUBLE_EQ(FailureSurface->pCenter.X, shown[1]);
+    EXPECT_EQ(SelectedFailureSurface, 2);
+}
+
+// The "Method" list is seen to open: it drops below its box (not over it,
+// where its one item covers the box and nothing seems to happen), shows its
+// item whole, and once closed the drawing takes the next click.
+TEST_F(SlopePageTest, TheMethodListOpensBelowItsBoxAndTheDrawingTakesTheNextClick) {
+    TFRMMain& w = EnterSlopePage();
+    QComboBox& box = *w.CBSlopeStabilityMethod;
+    user_driver::ClickOn(box);
+    QApplication::processEvents();
+    QWidget* list = box.view()->window();
+    ASSERT_NE(list, box.window());
+    ASSERT_TRUE(list->isVisible());
+    const QRect boxRect(box.mapToGlobal(QPoint(0, 0)), box.size());
+    const QRect listRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+    EXPECT_FALSE(listRect.contains(boxRect.center()));
+    EXPECT_GE(listRect.top(), boxRect.center().y());
+    const QRect item = box.view()->visualRect(box.model()->index(0, 0));
+    EXPECT_FALSE(item.isEmpty());
+    EXPECT_TRUE(box.view()->viewport()->rect().contains(item));
+    user_driver::TypeKey(list, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(box.currentIndex(), 0);
+    ClickWorld(-20, -10);
+    EXPECT_EQ(SlopeLineCount, 1);
+    EXPECT_TRUE(SlopeLineInProgress);
 }

@@ -335,3 +335,123 @@ TEST_F(SlopeShownValuesTest, ThePrintedDrawingFillsThePrintableArea) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// What is drawn is what is stored and analysed
+// ---------------------------------------------------------------------------
+
+// The grid spacing goes through a converted unit switch and back bit for bit:
+// 1 ft is 0.3048 m (shown "0.30"), and 1 ft again, not 0.30 m read from the
+// edit and shown as 0.98 ft.
+TEST_F(SlopeShownValuesTest, TheGridSpacingSurvivesAUnitRoundTrip) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    ASSERT_EQ(SlopeGridSpacing, 1.0);
+    const struct {
+        int System;
+        const char* Shown;
+        double Stored;
+    } steps[] = {{1, "0.30", 0.3048}, {0, "1.00", 1.0}, {1, "0.30", 0.3048}, {0, "1.00", 1.0}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.System);
+        ClickPage(pgGeotechnicalData);
+        SwitchUnits(s.System, true);
+        ClickPage(pgSlopeStability);
+        EXPECT_EQ(w.EDTSlopeGridSpacing->text(), QString::fromLatin1(s.Shown));
+        EXPECT_DOUBLE_EQ(SlopeGridSpacing, s.Stored);
+        // A redraw (the limits applied) keeps it too.
+        w.BBTNApplyLimitsInDrawing->click();
+        EXPECT_DOUBLE_EQ(SlopeGridSpacing, s.Stored);
+    }
+    EXPECT_EQ(SlopeGridSpacing, 1.0);
+    // A spacing typed is the one its text shows.
+    TypeEdit(w.EDTSlopeGridSpacing, QStringLiteral("2.5"));
+    TypeKey(w.EDTSlopeGridSpacing, Qt::Key_Return);
+    EXPECT_EQ(SlopeGridSpacing, 2.5);
+}
+
+// A load dragged onto the toe bench (Y = -10) and then typed onto the crest
+// (X 25 .. 35, ground Y = 0) stands on the crest: its ends and the diagram
+// drawn from them (the analysis reads the loads at the slices' X, and the
+// direction "normal to the ground" from the ends).
+TEST_F(SlopeShownValuesTest, ALoadTypedElsewhereStandsOnTheGroundThere) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    DragLoad(-15, -5);
+    ASSERT_EQ(SlopeSurfaceLoads.size(), 1u);
+    const TSlopeSurfaceLoad& L = *SlopeSurfaceLoads[0];
+    const double lift = 0.1 * SlopeGridSpacing;
+    ASSERT_NEAR(L.pStart.Y, -10 + lift, 1e-9);
+    ClickSubPage(w.TSSurfaceLoads);
+    TStringGrid& g = *w.SGRSurfaceLoads;
+    user_driver::ClickCell(g, 2, 2);
+    TypeText(&g, QStringLiteral("35"));
+    TypeKey(&g, Qt::Key_Tab, Qt::ShiftModifier);
+    TypeText(&g, QStringLiteral("25"));
+    TypeKey(&g, Qt::Key_Return);
+    EXPECT_EQ(L.pStart.X, 25.0);
+    EXPECT_EQ(L.pEnd.X, 35.0);
+    EXPECT_NEAR(L.pStart.Y, lift, 1e-9);
+    EXPECT_NEAR(L.pEnd.Y, lift, 1e-9);
+    // The diagram drawn starts on the crest.
+    bool drawn = false;
+    for (const TDrawPrimitive& p : MI().Primitives())
+        if (p.Kind == TDrawKind::Polygon && p.World.size() == 4 && std::fabs(p.World[0].x() - 25.0) < 1e-9) {
+            drawn = true;
+            EXPECT_NEAR(p.World[0].y(), lift, 1e-9);
+        }
+    EXPECT_TRUE(drawn);
+}
+
+// With "Snap to Closest Grid Point" a load dragged between nodes has its
+// ends on the nodes' X.
+TEST_F(SlopeShownValuesTest, ASnappedLoadLandsOnTheGrid) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    if (!w.CBClosestGridPoint->isChecked()) w.CBClosestGridPoint->click();
+    ASSERT_TRUE(w.CBClosestGridPoint->isChecked());
+    ASSERT_EQ(SlopeGridSpacing, 1.0);
+    DragLoad(25.3, 34.8);
+    ASSERT_EQ(SlopeSurfaceLoads.size(), 1u);
+    EXPECT_EQ(SlopeSurfaceLoads[0]->pStart.X, 25.0);
+    EXPECT_EQ(SlopeSurfaceLoads[0]->pEnd.X, 35.0);
+    EXPECT_NEAR(SlopeSurfaceLoads[0]->pEnd.Y, 0.1, 1e-9);
+}
+
+// A load on the crest of a section drawn from the top of the window (the
+// window of a first entry reaches 1.1 ft above the crest; the diagram of the
+// largest load stands two grid spacings tall) keeps its labels inside the
+// drawing: no label starts above the drawing's top edge.
+TEST_F(SlopeShownValuesTest, ALoadAtTheTopOfTheWindowKeepsItsLabelsInTheDrawing) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    DragLoad(25, 35);
+    ASSERT_EQ(SlopeSurfaceLoads.size(), 1u);
+    ClickSubPage(w.TSSurfaceLoads);
+    TStringGrid& g = *w.SGRSurfaceLoads;
+    user_driver::ClickCell(g, 3, 2);
+    TypeText(&g, QStringLiteral("500"));
+    TypeKey(&g, Qt::Key_Tab);
+    TypeText(&g, QStringLiteral("300"));
+    TypeKey(&g, Qt::Key_Return);
+    ASSERT_EQ(SlopeSurfaceLoads[0]->qStart, 500.0);
+    ASSERT_EQ(SlopeSurfaceLoads[0]->qEnd, 300.0);
+    // The diagram's top (2 ft above the crest) lies above the window's.
+    ASSERT_LT(SlopeYMax, 2.0);
+    // Under the top edge, each beside its side of the diagram (whose sides
+    // stand at x = 25 and 35), so that no side strikes through a label.
+    const int top = MI().PlotArea().top();
+    int labels = 0;
+    for (const TDrawPrimitive& p : MI().Primitives())
+        if (p.Kind == TDrawKind::Text && p.Text.contains(QStringLiteral("psf"))) {
+            ++labels;
+            ASSERT_FALSE(p.Pixels.empty());
+            const int left = p.Pixels[0].x();
+            EXPECT_GE(p.Pixels[0].y(), top) << p.Text.toStdString();
+            if (p.Text.startsWith(QStringLiteral("500")))
+                EXPECT_LE(left + MI().TextWidth(p.Text), MI().WindowX(25.0)) << p.Text.toStdString();
+            else
+                EXPECT_GE(left, MI().WindowX(35.0)) << p.Text.toStdString();
+        }
+    EXPECT_EQ(labels, 2);
+}
