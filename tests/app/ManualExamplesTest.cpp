@@ -449,6 +449,7 @@ TEST_F(ManualPages, ExpansiveSoil) {
     TypeAndLeave(w.EDTMinFootWidth, "3");
     TypeAndLeave(w.EDTMaxFootWidth, "8");
     Click(w.CBMaxAllowedPressure);
+    ASSERT_TRUE(w.CBMaxAllowedPressure->isChecked());
     TypeAndLeave(w.EDTMaxAllowedPressure, "3000");
     Click(w.BBTNFoundationDesign);
     const int bcRow = FootingRowOf(*w.SGrdShallowBC, QStringLiteral("2.00"), QStringLiteral("4.00"));
@@ -458,6 +459,7 @@ TEST_F(ManualPages, ExpansiveSoil) {
     // + 240) / 3000 = 3.47.
     EXPECT_EQ(w.SGrdShallowBC->Cells(bearing_grid::SafetyFactor, bcRow),
               Q(Fixed((1500 * (kPi + 2) * 1.2 * 1.1 + 120 * 2) / 3000, 2)));
+    Expect("exp-bearing-fs", w.SGrdShallowBC->Cells(bearing_grid::SafetyFactor, bcRow));
     ClickPage(pgExpansive);
     TypeAndLeave(w.EDTActiveDepth, "8");
     TypeAndLeave(w.EDTAcceptableSwell, "1");
@@ -893,7 +895,7 @@ TEST(ManualExamplesList, EveryNumberOfTheManualHasItsCheck) {
         "strength-n60-1", "strength-overburden-1", "strength-n160-1", "strength-phi-1", "strength-hand-phi-1", "strength-hand-power-1",
         "shallow-nq", "shallow-nc", "shallow-ng", "shallow-qall", "shallow-fs",
         "fsd-qu", "fsd-required-h", "fsd-bar4-spacing", "fsd-bar4-h", "fsd-bar6-spacing", "fsd-bar6-h",
-        "exp-ps", "exp-free-swell", "exp-min-pressure",
+        "exp-ps", "exp-free-swell", "exp-min-pressure", "exp-bearing-fs",
         "pile-unit-weight-2", "pile-axial-length", "pile-axial-tip", "pile-axial-side", "pile-axial-allowed",
         "group-axial-efficiency", "group-axial-allowed",
         "pile-lateral-top-deflection", "pile-lateral-max-moment", "group-lateral-deflection",
