@@ -18,6 +18,8 @@
 #include "platform/MathImage.h"
 #include "slope/ui/FailureSurfaceGrid.h"
 #include "piles/ui/PileGroupU.h"
+#include "shallow/ui/ExpansiveGrids.h"
+#include "shallow/ui/FootingStructuralDesignU.h"
 #include "model/GlobalsPages.h"
 #include "model/CPTLayering.h"
 #include "model/CPTSounding.h"
@@ -253,72 +255,242 @@ protected:
 }  // namespace
 
 
-// Shallow Bearing Capacity: Meyerhof's factors at 30 degrees (N_q = e^(pi tan 30)
-// tan^2 60 = 5.6922 x 3 = 18.40; N_c = 17.40 cot 30 = 30.14; N_gamma = 17.40
-// tan 42 = 15.67) and a 4 ft square footing at 2 ft in a uniform sand of 115
-// pcf and 30 degrees, FS 3 (by hand in the manual: 3,690 psf).
-TEST_F(ManualExample, ShallowBearingCapacity) {
-    SetTestLayers(0, {TTestLayerRow{TMaterial::Sand, 0.0, 60.0, 115.0}}, [](TLayer& l, const TTestLayerRow&) {
-        l.FrictionAngle = 30.0;
-        l.Drained = true;
-    });
-    ShallowFoundationFS = 3.0;
-    TShallowFoundation f(CurrentSoilProfile(), 4.0, 4.0, 2.0, 2.0, 0.0, 0.0, 0.0, 0.0, 30.0, 30.0, 0.0, 115.0, 115.0,
-                         3.0);
-    const double phi = 30.0 * 3.14159265358979323846 / 180.0;
-    Expect("shallow-nq", Fixed(f.MNq(phi), 2));
-    Expect("shallow-nc", Fixed(f.MNc(phi), 2));
-    Expect("shallow-ng", Fixed(f.MNg(phi), 2));
-    EXPECT_NEAR(f.UltimateCapacity, 3690.0, 10.0);  // the hand check of the manual
-    Expect("shallow-qall", Fixed(f.UltimateCapacity, 0));
+namespace {
+
+// The data row of a footing grid (bearing capacity or expansive) that shows
+// the embedment `df` and the width `b`, as the grid writes them.
+int FootingRowOf(TStringGrid& grid, const QString& df, const QString& b) {
+    for (int r = 2; r < grid.RowCount(); ++r)
+        if (grid.Cells(bearing_grid::Embedment, r).trimmed() == df &&
+            grid.Cells(bearing_grid::FootingWidth, r).trimmed() == b)
+            return r;
+    ADD_FAILURE() << "no footing row " << df.toStdString() << " / " << b.toStdString();
+    return -1;
 }
 
-// Footing structural design, ACI 318-11: a 6 ft square footing under 144 kips
-// (4000 psf) on a 10 in column, f'c 4000 psi, fy 60000 psi, factored 201.6 kips.
-// Hand check: qu = 201600 / 36 = 5600 psf. One-way: P = (72 - 10)/2 = 31 in,
-// c = 5600 / (0.75 x 2 sqrt(4000) x 144) = 0.4099, d = cP/(1 + c) = 9.01 in,
-// h = 13.5 in. Punching (Eq. 11-33): 0.75 x 4 sqrt(4000) (40 + 4d) d =
-// (36 - (10 + d)^2/144) 5600 holds near d = 11.4 in, h = 15.9 -> 16 in.
-TEST_F(ManualExample, FootingStructuralDesign) {
-    const TFootingStructuralDesignResult r = RunFootingStructuralDesign(footing_inputs::SquareUS());
-    ASSERT_EQ(r.Status, TFootingStructuralStatus::Designed) << r.Message;
-    Expect("fsd-qu", Fixed(r.qu, 0));
-    Expect("fsd-required-h", Fixed(r.RequiredThickness, 1));
-    for (int i : {0, 2}) {  // bars #4 and #6
-        const std::string n = r.Table[i][RebarColName];
-        Expect("fsd-bar" + n + "-spacing", r.Table[i][RebarColSpacingX]);
-        Expect("fsd-bar" + n + "-h", r.Table[i][RebarColThickness]);
+constexpr double kPi = 3.14159265358979323846;
+
+// The heave (in) of a 4 ft square footing at 2 ft in the clay of Section 8
+// (120 pcf, swell 2.25 (0.131 LL + 2.27 - 0.27 w) = 10.6425 % at no stress)
+// under a pressure p, the active zone reaching 8 ft: the swell of each depth
+// d below the base, (1 - sqrt(s / ps)) where it is positive, s = 120 d + p 16
+// / (4 + d)^2 (the load spread at 2 to 1), summed over 6,000 slices of 1 mm.
+double ExpansiveHeaveByHand(double p, double ps) {
+    const int n = 6000;
+    const double dz = 6.0 / n;
+    double heave = 0.0;
+    for (int m = 0; m < n; ++m) {
+        const double d = (m + 0.5) * dz;
+        const double swell = 1.0 - std::sqrt((120.0 * d + p * 16.0 / ((4.0 + d) * (4.0 + d))) / ps);
+        if (swell > 0.0) heave += dz * swell * 0.106425;
     }
+    return heave * 12.0;
 }
 
-// Expansive Soil: a clay 0-20 ft, LL 60 %, w 20 %, dry 100 pcf, 120 pcf;
-// active zone 8 ft; a 4 ft square footing at 2 ft allowed 3000 psf; 1 in.
-// Hand check: log Ps = -2.132 + 0.0208 x 60 + 0.665 x 100/62.4 - 0.0269 x 20
-// = -0.35629, Ps = 0.44027 kg/cm^2 x 2048.16 = 901.7 psf.
-TEST_F(ManualExample, ExpansiveSoil) {
-    SetTestLayers(0, {TTestLayerRow{TMaterial::Clay, 0.0, 20.0, 120.0}}, [](TLayer& l, const TTestLayerRow&) {
-        l.LLAvailable = true;
-        l.LiquidLimit = 60.0;
-        l.WaterContentAvailable = true;
-        l.WaterContent = 20.0;
-        l.DryUnitWeightAvailable = true;
-        l.DryUnitWeight = 100.0;
-        l.cohesion = 1000.0;
-    });
-    ActiveDepth = 8.0;
-    EXPECT_NEAR(SwellingPressureOfZone(CurrentSoilProfile(), 2.0, 8.0), 901.7, 0.1);
-    Expect("exp-ps", Fixed(SwellingPressureOfZone(CurrentSoilProfile(), 2.0, 8.0), 0));
-    TExpansiveDesignInput in;
-    in.Profile = CurrentSoilProfile();
-    in.ActiveDepth = 8.0;
-    in.AcceptableSwell = 1.0;
-    in.CheckFootings = true;
-    in.Footings = {{2.0, 4.0, 3000.0}};
-    const TExpansiveDesignResult r = RunExpansiveDesign(in);
-    ASSERT_EQ(r.Footings.size(), 1u);
-    Expect("exp-free-swell", FloatToTextFixed(r.Footings[0].FreeSwell, 6, 2));
-    Expect("exp-min-pressure", FloatToTextFixed(r.Footings[0].MinPressure, 6, 2));  // as the grid writes it
-    EXPECT_FALSE(r.Footings[0].Fails);
+}  // namespace
+
+// Section 5: one layer of sand 60 ft deep, dry unit weight 100 pcf and W 15 %
+// (115.0 pcf), phi 30 typed; the ranges and criteria of the example typed on
+// the Shallow Bearing Capacity page. Meyerhof's factors at 30 degrees by hand:
+// N_q = e^(pi tan 30) tan^2 60 = 6.1337 x 3 = 18.40, N_c = (N_q - 1) cot 30 =
+// 30.14, N_gamma = (N_q - 1) tan 42 = 15.67. The 4 ft square footing at 2 ft:
+// q = 230 psf, K_p = 3, s = 1 + 0.1 K_p = 1.3, d = 1 + 0.1 sqrt(K_p) Df/B =
+// 1.0866 for both terms; q_ult = 230 x 18.40 x 1.3 x 1.0866 + 0.5 x 115 x 4 x
+// 15.67 x 1.3 x 1.0866 = 5978.4 + 5090.5 = 11068.9 psf, q_all = 3689.6 psf.
+TEST_F(ManualPages, ShallowBearingCapacity) {
+    OpenAll();
+    OneLayer("SAND", nullptr, "60", "100", "15");
+    ShowStrengthPage();
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("115.0"));
+    TypeStrength(strength_grid::FrictionAngle, 1, "30");
+    EXPECT_EQ(Layers[1].FrictionAngle, 30.0);
+    TFRMMain& w = *Window;
+    ClickPage(pgShallowBC);
+    ASSERT_EQ(w.RGFootingShape->ItemIndex(), 0);  // "Square Footing"
+    ASSERT_TRUE(w.CBFactorOfSafety->isChecked());
+    ASSERT_TRUE(w.CBMaxAllowedSettlement->isChecked());
+    ASSERT_FALSE(w.CBMaxAllowedPressure->isChecked());
+    TypeAndLeave(w.EDTMinDepth, "2");
+    TypeAndLeave(w.EDTMaxDepth, "4");
+    TypeAndLeave(w.EDTMinFootWidth, "3");
+    TypeAndLeave(w.EDTMaxFootWidth, "8");
+    TypeAndLeave(w.EDTFS, "3");
+    TypeAndLeave(w.EDTMaxSettlement, "1");
+    ASSERT_TRUE(w.BBTNFoundationDesign->isVisible()) << "UPDATE DESIGN is offered after the typing";
+    Click(w.BBTNFoundationDesign);
+    TStringGrid& bc = *w.SGrdShallowBC;
+    ASSERT_EQ(bc.RowCount(), 2 + 3 * 11) << "depths 4, 3 and 2 ft, widths 3 to 8 ft by 0.5 ft";
+    const int row = FootingRowOf(bc, QStringLiteral("2.00"), QStringLiteral("4.00"));
+    ASSERT_GE(row, 2);
+    EXPECT_EQ(bc.Cells(bearing_grid::AllowablePressure, 0), QStringLiteral("MAX PRESSURE"));
+
+    const double phi = 30.0 * kPi / 180.0;
+    const double kp = std::pow(std::tan(kPi / 4 + phi / 2), 2);
+    const double nq = std::exp(kPi * std::tan(phi)) * kp;
+    const double nc = (nq - 1) / std::tan(phi), ng = (nq - 1) * std::tan(1.4 * phi);
+    Expect("shallow-nq", Q(Fixed(nq, 2)));
+    Expect("shallow-nc", Q(Fixed(nc, 2)));
+    Expect("shallow-ng", Q(Fixed(ng, 2)));
+    const double s = 1 + 0.1 * kp, d = 1 + 0.1 * std::sqrt(kp) * 2.0 / 4.0;
+    const double qall = (2 * 115 * nq * s * d + 0.5 * 115 * 4 * ng * s * d) / 3;
+    EXPECT_NEAR(qall, 3689.6, 0.05);
+    EXPECT_EQ(bc.Cells(bearing_grid::AllowablePressure, row), Q(Fixed(qall, 1)));
+    Expect("shallow-qall", bc.Cells(bearing_grid::AllowablePressure, row));
+    // Within the settlement limit: the factor of safety is the one typed.
+    EXPECT_LT(Num(bc.Cells(bearing_grid::Settlement, row)), 1.0);
+    Expect("shallow-fs", bc.Cells(bearing_grid::SafetyFactor, row));
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+// Section 6: the site and ranges of Section 5, every footing at the
+// prescribed 4000 psf; a right click on the 6 ft footing opens its structural
+// design, typed as the manual says. Hand check (ACI 318-11, phi 0.75 for
+// shear): qu = 201,600 / 36 = 5600 psf. One-way: P = (72 - 10)/2 = 31 in, c =
+// 5600 / (0.75 x 2 sqrt(4000) x 144) = 0.4099, d = cP/(1 + c) = 9.01 in, h =
+// 13.5 in. Punching (Eq. 11-33): 0.75 x 4 sqrt(4000) (40 + 4d) d = (36 - (10 +
+// d)^2/144) 5600 holds at d = 11.35 in, h = d + 4.5 = 15.85 -> 16 in (Eq. 11-31
+// with beta 1 and Eq. 11-32 with alpha_s 40 allow more).
+TEST_F(ManualPages, FootingStructuralDesign) {
+    OpenAll();
+    OneLayer("SAND", nullptr, "60", "100", "15");
+    ShowStrengthPage();
+    TypeStrength(strength_grid::FrictionAngle, 1, "30");
+    TFRMMain& w = *Window;
+    ClickPage(pgShallowBC);
+    TypeAndLeave(w.EDTMinDepth, "2");
+    TypeAndLeave(w.EDTMaxDepth, "4");
+    TypeAndLeave(w.EDTMinFootWidth, "3");
+    TypeAndLeave(w.EDTMaxFootWidth, "8");
+    TypeAndLeave(w.EDTFS, "3");
+    TypeAndLeave(w.EDTMaxSettlement, "1");
+    Click(w.CBMaxAllowedPressure);
+    ASSERT_TRUE(w.CBMaxAllowedPressure->isChecked());
+    TypeAndLeave(w.EDTMaxAllowedPressure, "4000");
+    Click(w.BBTNFoundationDesign);
+    TStringGrid& bc = *w.SGrdShallowBC;
+    const int row = FootingRowOf(bc, QStringLiteral("2.00"), QStringLiteral("6.00"));
+    ASSERT_GE(row, 2);
+    EXPECT_EQ(bc.Cells(bearing_grid::AllowablePressure, row), QStringLiteral("4000.0"));
+
+    QStringList opened, typed, table[2];
+    QString thickness;
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMFootingStructuralDesign"), [&](QDialog& d) {
+        auto& f = dynamic_cast<TFRMFootingStructuralDesign&>(d);
+        QApplication::processEvents();
+        opened = {f.EDTFootingWidth->text(), f.EDTFootingLength->text(), f.EDTFootingDeadLoad->text(),
+                  f.EDTFootingLiveLoad->text(), f.CBConcreteCode->currentText()};
+        TypeAndLeave(f.EdtFcp, "4000");
+        TypeAndLeave(f.EdtFy, "60000");
+        TypeAndLeave(f.EDTColumnWidth, "10");
+        TypeAndLeave(f.EDTFootingDeadLoad, "72");
+        TypeAndLeave(f.EDTFootingLiveLoad, "72");
+        user_driver::ClickOn(*f.EDTFootingThickness);
+        EXPECT_FALSE(f.CBMinFootThickness->isChecked()) << "a click into the thickness unchecks Use Min Required";
+        TypeAndLeave(f.EDTFootingThickness, "8");
+        typed = {f.EDTColumnLength->text(), f.EDTFootingFactoredLoad->text()};
+        EXPECT_TRUE(f.BBTNDesign->isVisible());
+        Click(f.BBTNDesign);
+        thickness = f.EDTFootingThickness->text();
+        for (int i : {0, 1}) table[i] = f.SGRDRebarDesign->RowTexts(RebarFirstRow + 2 * i);  // #4 and #6
+        Click(f.BitBtn3);
+    }));
+    user_driver::ClickCell(bc, bearing_grid::FootingWidth, row, Qt::RightButton);
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_EQ(opened, QStringList({"6.00", "6.00", "72.00", "72.00", "ACI 318-11"}));
+    EXPECT_EQ(typed, QStringList({"10", "201.60"}));  // 1.2 x 72 + 1.6 x 72
+
+    const double qu = Num(typed[1]) * 1000.0 / (6.0 * 6.0);
+    EXPECT_DOUBLE_EQ(qu, 5600.0);
+    Expect("fsd-qu", Q(Fixed(qu, 0)));
+    // The depths by hand and the thickness they need: d + 4.5 in, to the
+    // whole inch, up to an even one.
+    const double rootFc = std::sqrt(4000.0);
+    const double c = qu / (0.75 * 2 * rootFc * 144);
+    const double oneWay = c * 31 / (1 + c);
+    EXPECT_NEAR(oneWay, 9.01, 0.005);
+    auto punching = [&](double dd) {
+        return 0.75 * 4 * rootFc * (40 + 4 * dd) * dd - (36 - (10 + dd) * (10 + dd) / 144) * qu;
+    };
+    double lo = 0, hi = 31;
+    for (int i = 0; i < 200; ++i) (punching((lo + hi) / 2) < 0 ? lo : hi) = (lo + hi) / 2;
+    EXPECT_NEAR(lo, 11.35, 0.005);
+    EXPECT_GT(lo, oneWay) << "punching governs";
+    double h = std::round(std::max(lo, oneWay) + 4.5);
+    if (std::fmod(h, 2.0) != 0.0) h += 1.0;
+    EXPECT_EQ(thickness, Q(Fixed(h, 0)));
+    Expect("fsd-required-h", thickness);
+    for (const QStringList& bars : table) {
+        ASSERT_EQ(bars.size(), RebarColCount);
+        const std::string n = bars[RebarColName].toStdString();
+        Expect("fsd-bar" + n + "-spacing", bars[RebarColSpacingX]);
+        Expect("fsd-bar" + n + "-h", bars[RebarColThickness]);
+    }
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+// Section 8: one layer of clay 20 ft deep, dry unit weight 100 pcf, W 20 % and
+// LL 60 % (120.0 pcf), c 1500 psf typed; the footings of Section 5's ranges at
+// the prescribed 3000 psf; the Expansive Soil page. Hand check: log Ps =
+// -2.132 + 0.0208 x 60 + 0.665 x 100/62.4 - 0.0269 x 20 = -0.35629, Ps =
+// 0.44027 kg/cm^2 x 2048.16 = 901.7 psf. Free swell of the 4 ft footing at 2
+// ft: 0.106425 (6 - sqrt(120/901.7) 2/3 6^1.5) ft = 3.098 in.
+TEST_F(ManualPages, ExpansiveSoil) {
+    OpenAll();
+    OneLayer("CLAY", nullptr, "20", "100", "20");
+    TypeProfile({layer_grid::LiquidLimit}, {{"60"}});
+    ShowStrengthPage();
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("120.0"));
+    TypeStrength(strength_grid::Cohesion, 1, "1500");
+    EXPECT_EQ(Layers[1].cohesion, 1500.0);
+    TFRMMain& w = *Window;
+    ClickPage(pgShallowBC);
+    TypeAndLeave(w.EDTMinDepth, "2");
+    TypeAndLeave(w.EDTMaxDepth, "4");
+    TypeAndLeave(w.EDTMinFootWidth, "3");
+    TypeAndLeave(w.EDTMaxFootWidth, "8");
+    Click(w.CBMaxAllowedPressure);
+    ASSERT_TRUE(w.CBMaxAllowedPressure->isChecked());
+    TypeAndLeave(w.EDTMaxAllowedPressure, "3000");
+    Click(w.BBTNFoundationDesign);
+    const int bcRow = FootingRowOf(*w.SGrdShallowBC, QStringLiteral("2.00"), QStringLiteral("4.00"));
+    ASSERT_GE(bcRow, 2);
+    // The footing stands: undrained clay (phi held at 0.001 degrees), N_c =
+    // pi + 2, s_c = 1.2, d_c = 1 + 0.2 x 2/4 = 1.1; (1500 x 5.1416 x 1.2 x 1.1
+    // + 240) / 3000 = 3.47.
+    EXPECT_EQ(w.SGrdShallowBC->Cells(bearing_grid::SafetyFactor, bcRow),
+              Q(Fixed((1500 * (kPi + 2) * 1.2 * 1.1 + 120 * 2) / 3000, 2)));
+    Expect("exp-bearing-fs", w.SGrdShallowBC->Cells(bearing_grid::SafetyFactor, bcRow));
+    ClickPage(pgExpansive);
+    TypeAndLeave(w.EDTActiveDepth, "8");
+    TypeAndLeave(w.EDTAcceptableSwell, "1");
+    Click(w.BBTNExpansiveDesign);
+    TStringGrid& g = *w.SGRDExpansiveShallow;
+    const int row = FootingRowOf(g, QStringLiteral("2.00"), QStringLiteral("4.00"));
+    ASSERT_GE(row, 2);
+    EXPECT_EQ(g.Cells(expansive_shallow_grid::Allowed, row), QStringLiteral("3000.0"));
+
+    const double ps = std::pow(10.0, -2.132 + 0.0208 * 60 + 0.665 * 100 / 62.4 - 0.0269 * 20) * 2048.16;
+    EXPECT_NEAR(ps, 901.7, 0.05);
+    // The page uses it without showing it: the swelling pressure of the
+    // profile as typed, from the base to the bottom of the active zone.
+    const double used = SwellingPressureOfZone(CurrentSoilProfile(), 2.0, 8.0);
+    EXPECT_NEAR(used, ps, 1e-6);
+    Expect("exp-ps", Q(Fixed(used, 0)));
+
+    const QString freeSwell = g.Cells(expansive_shallow_grid::FreeSwell, row);
+    const double freeByHand = 0.106425 * (6 - std::sqrt(120 / ps) * 2.0 / 3.0 * std::pow(6.0, 1.5)) * 12;
+    EXPECT_NEAR(freeByHand, 3.098, 0.0005);
+    EXPECT_NEAR(ExpansiveHeaveByHand(0.0, ps), freeByHand, 1e-5);
+    EXPECT_EQ(freeSwell, Q(Fixed(freeByHand, 2)));
+    Expect("exp-free-swell", freeSwell);
+    // The pressure whose heave is the acceptable 1 in, by halving.
+    double lo = 0, hi = 3000;
+    for (int i = 0; i < 100; ++i) (ExpansiveHeaveByHand((lo + hi) / 2, ps) > 1.0 ? lo : hi) = (lo + hi) / 2;
+    const QString minPressure = g.Cells(expansive_shallow_grid::MinPressure, row);
+    EXPECT_NEAR(Num(minPressure), lo, 0.5);  // the page sums 50 slices
+    Expect("exp-min-pressure", minPressure);
+    EXPECT_LT(Num(minPressure), 3000.0) << "the footing's pressure keeps the heave within 1 in";
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
 // Laterally loaded single pile: the page's defaults (a 1 ft steel cylinder 10
@@ -721,9 +893,9 @@ TEST_F(ManualExample, UnitSwitch) {
 TEST(ManualExamplesList, EveryNumberOfTheManualHasItsCheck) {
     const std::set<std::string> checked = {
         "strength-n60-1", "strength-overburden-1", "strength-n160-1", "strength-phi-1", "strength-hand-phi-1", "strength-hand-power-1",
-        "shallow-nq", "shallow-nc", "shallow-ng", "shallow-qall",
+        "shallow-nq", "shallow-nc", "shallow-ng", "shallow-qall", "shallow-fs",
         "fsd-qu", "fsd-required-h", "fsd-bar4-spacing", "fsd-bar4-h", "fsd-bar6-spacing", "fsd-bar6-h",
-        "exp-ps", "exp-free-swell", "exp-min-pressure",
+        "exp-ps", "exp-free-swell", "exp-min-pressure", "exp-bearing-fs",
         "pile-unit-weight-2", "pile-axial-length", "pile-axial-tip", "pile-axial-side", "pile-axial-allowed",
         "group-axial-efficiency", "group-axial-allowed",
         "pile-lateral-top-deflection", "pile-lateral-max-moment", "group-lateral-deflection",
