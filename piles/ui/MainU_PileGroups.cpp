@@ -75,7 +75,7 @@ constexpr double kLengthTolerance = 0.006;
 
 // While the pile group window is open the main window takes no input, and
 // the design in the panel is current: the window ran it as it opened, and
-// its own two buttons run it again before their group analyses. The run
+// its own two buttons run it again where their group analyses need it. The run
 // button of the sub-page shown keeps its place in the panel all the while,
 // greyed, so that the panel neither loses its run nor offers it. A run in
 // the window that hides the button (it made the design current) is noted
