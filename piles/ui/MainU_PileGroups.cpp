@@ -84,7 +84,8 @@ constexpr double kLengthTolerance = 0.006;
 // hidden it since.
 class TRunButtonHeld {
 public:
-    TRunButtonHeld(QPushButton* Shown, QPushButton* Other) : Buttons_{Shown, Other}, Held_(std::make_shared<bool>(true)) {
+    TRunButtonHeld(QPushButton* Shown, QPushButton* Other)
+        : Buttons_{Shown, Other}, Held_(std::make_shared<bool>(true)) {
         for (std::size_t i = 0; i < Buttons_.size(); ++i) {
             WasShown_[i] = !Buttons_[i]->isHidden();
             Buttons_[i]->setEnabled(false);
