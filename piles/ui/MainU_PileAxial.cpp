@@ -113,7 +113,7 @@ void TPilePage::BBTNPileAxialDesignClick() {
 
     const bool helical = PileShape == TPileShape::Helical;
     if (!helical) {
-        BBTNPileAxialDesign->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        BBTNPileAxialDesign->setStyleSheet(QString::fromLatin1(kPileRunButtonStyle));
         Services_.PerformMaterialsStrengthCalculations();
     }
 

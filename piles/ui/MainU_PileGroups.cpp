@@ -26,6 +26,7 @@
 #include "piles/ui/PilePageControls.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/LineChart.h"
 #include "platform/RadioGroup.h"
@@ -41,6 +42,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -49,7 +51,9 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -68,6 +72,56 @@ constexpr int kAxisFontSize = 10;
 constexpr int kGroupElementCount = 600;
 // Lengths of the grids and of the runs agree to the grid's two decimals.
 constexpr double kLengthTolerance = 0.006;
+
+// While the pile group window is open the main window takes no input, and
+// the design in the panel is current: the window ran it as it opened, and
+// its own two buttons run it again where their group analyses need it. The run
+// button of the sub-page shown keeps its place in the panel all the while,
+// greyed, so that the panel neither loses its run nor offers it. A run in
+// the window that hides the button (it made the design current) is noted
+// and the button shown greyed again. When the window closes both buttons
+// are usable again, each shown only if it was shown before and no run has
+// hidden it since.
+class TRunButtonHeld {
+public:
+    TRunButtonHeld(QPushButton* Shown, QPushButton* Other)
+        : Buttons_{Shown, Other}, Held_(std::make_shared<bool>(true)) {
+        for (std::size_t i = 0; i < Buttons_.size(); ++i) {
+            WasShown_[i] = !Buttons_[i]->isHidden();
+            Buttons_[i]->setEnabled(false);
+        }
+        Filter_ = new platform::TEventFilter(Shown, [this, held = Held_](QObject* watched, QEvent* e) {
+            if (!*held || e->type() != QEvent::HideToParent) return;
+            for (std::size_t i = 0; i < Buttons_.size(); ++i)
+                if (watched == Buttons_[i]) HiddenByRun_[i] = true;
+            if (watched != Buttons_[0]) return;
+            QPushButton* shown = Buttons_[0];
+            QMetaObject::invokeMethod(shown, [shown, held] { if (*held) shown->show(); }, Qt::QueuedConnection);
+        });
+        for (QPushButton* b : Buttons_) b->installEventFilter(Filter_);
+        Other->hide();
+        HiddenByRun_[1] = false;
+        Shown->show();
+    }
+    ~TRunButtonHeld() {
+        *Held_ = false;
+        for (std::size_t i = 0; i < Buttons_.size(); ++i) {
+            Buttons_[i]->removeEventFilter(Filter_);
+            Buttons_[i]->setEnabled(true);
+            Buttons_[i]->setVisible(WasShown_[i] && !HiddenByRun_[i]);
+        }
+        delete Filter_;
+    }
+    TRunButtonHeld(const TRunButtonHeld&) = delete;
+    TRunButtonHeld& operator=(const TRunButtonHeld&) = delete;
+
+private:
+    std::array<QPushButton*, 2> Buttons_;
+    std::array<bool, 2> WasShown_{};
+    std::array<bool, 2> HiddenByRun_{};
+    std::shared_ptr<bool> Held_;
+    platform::TEventFilter* Filter_ = nullptr;
+};
 
 int Scaled(double points, double factor) { return std::max(1, static_cast<int>(std::lround(points * factor))); }
 
@@ -180,6 +234,10 @@ void TPileGroupsPage::CBPileGroupClick() {
 void TPileGroupsPage::BBTNDefinePileGroupClick() {
     Services_.BBTNPileAxialDesignClick();
     {
+        TPilePageControls& pile = Pile();
+        const bool axial = Services_.ShownPileSubPage() == PileSubPage::Axial;
+        const TRunButtonHeld held(axial ? pile.BBTNPileAxialDesign : pile.BBTNTransversePileDesign,
+                                  axial ? pile.BBTNTransversePileDesign : pile.BBTNPileAxialDesign);
         TFRMPileGroup dialog(Services_.LateralPileControls(), Services_);
         FRMPileGroup = &dialog;
         platform::ExecModal(dialog);

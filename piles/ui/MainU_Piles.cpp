@@ -188,7 +188,7 @@ void TPilePage::BuildPilePage() {
         f.setBold(true);
         b->setFont(f);
         b->setMinimumHeight(34);
-        b->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        b->setStyleSheet(QString::fromLatin1(kPileRunButtonStyle));
         bl->addWidget(b, 1, 0, 1, 2);
     }
     BBTNTransversePileDesign->hide();

@@ -15,6 +15,11 @@
 
 struct TAxialPileDesignResult;
 
+// The look of the page's two run buttons: green, and grey while they take no
+// clicks (the pile group window is open).
+inline constexpr const char* kPileRunButtonStyle =
+    "QPushButton { color: rgb(0, 128, 0); } QPushButton:disabled { color: rgb(140, 140, 140); }";
+
 struct TPilePageControls {
     // TSPileBearingCapacity: the page's sheet of the main page control (made by the frame)
     QWidget *TSPileBearingCapacity = nullptr;

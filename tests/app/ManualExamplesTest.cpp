@@ -45,6 +45,7 @@
 #include "tests/shallow/FootingStructuralInputs.h"
 #include "tests/walls/WallProfile.h"
 #include "piles/ui/PileRunInputs.h"
+#include "piles/ui/HelicalGridColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,31 @@ protected:
         Manual = ManualNumbers();
     }
     void Expect(const std::string& id, const QString& shown) { ExpectNumber(Manual, id, shown.toStdString()); }
+
+    // Section 7's laterally loaded examples: a new project with one layer of
+    // SAND 0-60 ft, Dry Unit Weight 100 and W 15 (115.0 pcf), FRICTION ANGLE
+    // 32 typed; on the Pile Bearing Capacity page a steel cylinder of 1 ft
+    // from the ground, one length `length` (the Maximum and then the Minimum
+    // Depth of Embedment) and F_Y 50,000 psi.
+    void LateralPileExample(const char* length) {
+        OpenAll();
+        OneLayer("SAND", nullptr, "60", "100", "15");
+        ShowStrengthPage();
+        EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("115.0"));
+        TypeStrength(strength_grid::FrictionAngle, 1, "32");
+        EXPECT_EQ(Layers[1].FrictionAngle, 32.0);
+        TFRMMain& w = *Window;
+        ClickPage(pgPileBearingCapacity);
+        Choose(*w.RGPileMaterial, 0);  // Steel
+        EXPECT_EQ(w.RGPileType->ItemIndex(), 0);   // Driven
+        EXPECT_EQ(w.RGPileShape->ItemIndex(), 0);  // Cylindrical
+        TypeAndLeave(w.EdtPileWidth, "1");
+        TypeAndLeave(w.EdtDepthOfPileTop, "0");
+        TypeAndLeave(w.EDTMaxPileDepth, QString::fromLatin1(length));
+        TypeAndLeave(w.EDTMinPileDepth, QString::fromLatin1(length));
+        TypeAndLeave(w.EDTFY, "50000");
+        Click(w.BBTNPileAxialDesign);
+    }
 
     // Types into an edit as the user does: the text replaces what it shows.
     static void Type(QLineEdit* e, const QString& text) {
@@ -493,88 +519,236 @@ TEST_F(ManualPages, ExpansiveSoil) {
     EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
-// Laterally loaded single pile: the page's defaults (a 1 ft steel cylinder 10
-// ft long, 20 kips at the top) in a sand of phi 32 and 115 pcf.
-TEST_F(ManualExample, LateralPile) {
-    SetPileProfile(0, {{TMaterial::Sand, 0.0, 60.0, 115.0, 32.0, 0.0, true}});
-    TTransversePileDesignInput in;
-    in.PileLength = 10.0;
-    in.Section.Shape = TPileShape::Cylindrical;
-    in.Section.Width = 1.0;
-    in.Section.Area = 3.14159265358979323846 / 4.0;
-    in.SteelStrength = 50000.0;
-    in.TopHLoad = 20.0;
-    in.Profile = CurrentSoilProfile();
-    const TTransversePileDesignResult r = RunTransversePileDesign(in);
-    ASSERT_EQ(r.Outcome, TTransversePileOutcome::Solved) << r.Message;
-    Expect("pile-lateral-top-deflection", r.TableRows[0].Cells[4]);
-    double maxMoment = 0.0;
-    std::string shown;
-    for (const auto& row : r.TableRows) {
-        const double m = std::fabs(std::stod(row.Cells[6]));
-        if (m > maxMoment) {
-            maxMoment = m;
-            shown = row.Cells[6];
-        }
-    }
-    Expect("pile-lateral-max-moment", shown);
-}
+namespace {
 
-// Laterally loaded pile group: 3 x 3 piles of the lateral example, 20 ft long,
-// 3 ft apart (3 B), 60 kips along X.
-// Hand check of the multipliers at 3 B: 0.8, 0.4, 0.3 (the trailing row at least 0.3).
-TEST_F(ManualExample, LateralPileGroup) {
-    SetPileProfile(0, {{TMaterial::Sand, 0.0, 60.0, 115.0, 32.0, 0.0, true}});
-    TLateralPileGroupInput In;
-    In.Lengths = {20.0};
-    In.Rows = In.Columns = 3;
-    In.SpacingX = In.SpacingY = 3.0;
-    In.PileWidth = 1.0;
-    In.VerticalLoad = 0.0;
-    In.HorizontalLoad = 60000.0;
-    In.Orientation = TTransverseDirection::X;
-    In.Modulus = 4.176e9;
-    In.MaterialStrength = 50000.0 * 144.0;
-    In.Section.Shape = TPileShape::Cylindrical;
-    In.Section.Width = 1.0;
-    In.Section.Area = 3.14159265358979323846 / 4.0;
-    In.Profile = CurrentSoilProfile();
-    const TLateralPileGroupResult r = RunLateralPileGroup(In);
-    ASSERT_TRUE(r.Message.empty()) << r.Message;
-    ASSERT_EQ(r.Multipliers.size(), 3u);
-    EXPECT_EQ(r.Multipliers[0], 0.8);
-    EXPECT_EQ(r.Multipliers[1], 0.4);
-    EXPECT_EQ(r.Multipliers[2], 0.3);
-    Expect("group-lateral-deflection", FloatToTextFixed(r.Lengths[0].Deflection * 12.0, 6, 4));  // as the grid
-}
-
-// Helical Piles: a 3 in shaft with plates of 12 in at 3 ft and 15 in at 8 ft
-// in clay of su 1000 psf, 120 pcf; 5 kips compression.
-// Hand check: B1 = pi/4 (1 - 1/16) 8.9964 x 1000 = 6624 lb, B2 = pi/4 (1.5625 -
-// 0.0625) 8.9964 x 1000 = 10599 lb, shaft 550 pi 0.25 x 2 = 864 lb; the total
-// (6624 + 10599 + 864) / 2000 = 9.04 kips allowed by individual bearing.
-TEST_F(ManualExample, HelicalPile) {
-    SetPileProfile(0, {{TMaterial::Clay, 0.0, 100.0, 120.0, 0.0, 1000.0, false}});
-    THelicalPileTexts t = HelicalPileFirstShowTexts(0);
-    t[THelicalPileField::PlateCount] = "2";
-    t[THelicalPileField::ShaftDiameter] = "3";
-    t[THelicalPileField::CompressionLoad] = "5";
-    t[THelicalPileField::TensionLoad] = "5";
-    THelicalPileGridTexts grid;
-    grid.HelixNumbers = {"1", "2"};
-    grid.Diameters = {"12", "15"};
-    grid.Depths = {"3", "8"};
-    grid.LoadType = THelicalLoadType::Compression;
-    const THelicalPileUpdate u = UpdateHelicalPileDesign(CurrentHelicalPileDesignInput(), t, grid);
-    ASSERT_TRUE(u.Result && !u.Ended);
-    const std::vector<THelicalGridCell> g = HelicalGridResultCells(*u.Result);
-    auto cell = [&](int col, int row) {
-        for (const THelicalGridCell& c : g)
-            if (c.Col == col && c.Row == row) return c.Text;
-        return std::string("<none>");
+// Top deflection under a unit top load of a free-head pile on a Winkler soil
+// whose modulus grows with depth, E I y'''' + k x y = 0 for x from the top
+// down to L, by the power series of its solution: y = sum c_n x^n with
+// c_{n+4} = -(k / E I) c_{n-1} / ((n+1)(n+2)(n+3)(n+4)); at the top no
+// moment (c_2 = 0) and the load (6 E I c_3 = 1), at the tip neither moment
+// nor shear, which fixes c_0 (the deflection) and c_1.
+double WinklerTopFlexibility(double k, double EI, double L) {
+    constexpr int kTerms = 160;
+    auto tip = [&](double c0, double c1, double c3) {
+        std::vector<double> c(kTerms, 0.0);
+        c[0] = c0;
+        c[1] = c1;
+        c[3] = c3;
+        for (int n = 1; n + 4 < kTerms; ++n) c[n + 4] = -k / EI * c[n - 1] / ((n + 1.0) * (n + 2) * (n + 3) * (n + 4));
+        double y2 = 0.0, y3 = 0.0;
+        for (int n = 2; n < kTerms; ++n) y2 += n * (n - 1.0) * c[n] * std::pow(L, n - 2);
+        for (int n = 3; n < kTerms; ++n) y3 += n * (n - 1.0) * (n - 2.0) * c[n] * std::pow(L, n - 3);
+        return std::pair{y2, y3};
     };
-    Expect("helical-individual", cell(3, 5));
-    Expect("helical-cylinder", cell(4, 5));
+    const auto [p2, p3] = tip(0.0, 0.0, 1.0 / (6.0 * EI));
+    const auto [u2, u3] = tip(1.0, 0.0, 0.0);
+    const auto [v2, v3] = tip(0.0, 1.0, 0.0);
+    return (v2 * p3 - p2 * v3) / (u2 * v3 - u3 * v2);
+}
+
+// Section 7's lateral examples by hand: the steel cylinder of 1 ft (E 29,000
+// ksi, I = pi / 64 ft^4) in the sand of phi 32 and 115 pcf, and the initial
+// modulus of the sand's p-y curve taken at k = 100 lb/in^3, a little above
+// the 95 that API RP 2A's chart gives for phi 32 above the water: the sand's
+// curve p = A p_u tanh(k x y / (A p_u)) never lies above k x y, so the pile
+// on the straight line k x y (stiffer still with the larger k) deflects less
+// than on the sand, and its deflection is a lower bound.
+constexpr double kSteelEI = 29.0e6 * 144.0 * 3.14159265358979323846 / 64.0;  // lb ft^2
+constexpr double kBoundModulus = 100.0 * 1728.0;                            // lb/ft^3
+
+// The sand's ultimate resistance (API RP 2A, after Reese, Cox and Koop) for
+// phi 32, B = 1 ft, 115 pcf, no water: p_u = min((C1 x + C2 B), C3 B) gamma x
+// with C1, C2 and C3 from the wedge and the flow of the sand past the pile
+// (K0 0.4, alpha = phi / 2, beta = 45 + phi / 2), and A = max(3 - 0.8 x / B, 0.9).
+double UltimateSandResistance(double x) {
+    const double d = 3.14159265358979323846 / 180.0;
+    const double phi = 32 * d, alpha = phi / 2, beta = 45 * d + phi / 2, k0 = 0.4;
+    const double ka = std::pow(std::tan(45 * d - phi / 2), 2);
+    const double c1 = k0 * std::tan(phi) * std::sin(beta) / (std::tan(beta - phi) * std::cos(alpha)) +
+                      std::pow(std::tan(beta), 2) * std::tan(alpha) / std::tan(beta - phi) +
+                      k0 * std::tan(beta) * (std::tan(phi) * std::sin(beta) - std::tan(alpha));
+    const double c2 = std::tan(beta) / std::tan(beta - phi) - ka;
+    const double c3 = ka * (std::pow(std::tan(beta), 8) - 1) + k0 * std::tan(phi) * std::pow(std::tan(beta), 4);
+    const double pu = std::min(c1 * x + c2, c3) * 115.0 * x;
+    return std::max(3.0 - 0.8 * x, 0.9) * pu;
+}
+
+}  // namespace
+
+// Section 7, laterally loaded single pile: a new project, one layer of sand
+// 0-60 ft (dry 100 pcf, W 15 %: 115.0 pcf) with phi 32 typed; a steel
+// cylinder of 1 ft, 10 ft long from the ground, F_Y 50,000 psi, 20 kips at
+// the free top.
+TEST_F(ManualPages, LateralPile) {
+    LateralPileExample("10");
+    TFRMMain& w = *Window;
+    user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
+    TypeAndLeave(w.EDTTopHLoad, "20");
+    TypeAndLeave(w.EDTTopMLoad, "0");
+    ASSERT_FALSE(w.CBPileTopRotationFixed->isChecked());
+    ASSERT_FALSE(w.CBPileTopDisplacementFixed->isChecked());
+    ASSERT_TRUE(w.BBTNTransversePileDesign->isVisible());
+    Click(w.BBTNTransversePileDesign);
+    ASSERT_EQ(w.SGRDSelectPile->RowCount(), 3);
+    EXPECT_EQ(w.SGRDSelectPile->Cells(0, 2), QStringLiteral("10.00"));
+    EXPECT_EQ(w.TCShearAndBending->Title(), QStringLiteral("PILE DEFLECTION  -  PILE LENGTH = 10.00 ft."));
+    TStringGrid& table = *w.SGRDTransversePile;
+    ASSERT_EQ(table.Cells(0, table.RowCount() - 1), QStringLiteral("10.00")) << script->Transcript().toStdString();
+    // I of the solid circle: pi / 64 ft^4.
+    EXPECT_EQ(table.Cells(2, 2), Q(Fixed(3.14159265358979323846 / 64, 6)));
+    // Statics of the free head: the top shear is the load and takes no moment.
+    EXPECT_NEAR(std::fabs(Num(table.Cells(5, 2))), 20.0, 0.051);
+    EXPECT_NEAR(Num(table.Cells(6, 2)), 0.0, 0.051);
+    Expect("pile-lateral-top-deflection", table.Cells(4, 2));
+    int maxRow = 2;
+    for (int r = 2; r < table.RowCount(); ++r)
+        if (std::fabs(Num(table.Cells(6, r))) > std::fabs(Num(table.Cells(6, maxRow)))) maxRow = r;
+    Expect("pile-lateral-max-moment", table.Cells(6, maxRow));
+
+    // The bound: on the straight line k x y the top deflects 20 kips x the
+    // series' flexibility, 0.284 in; the sand gives way far more.
+    const double bound = 20000.0 * WinklerTopFlexibility(kBoundModulus, kSteelEI, 10.0) * 12.0;
+    EXPECT_NEAR(bound, 0.284, 0.001);
+    EXPECT_GT(std::fabs(Num(table.Cells(4, 2))), 0.99 * bound);
+    // The moment: 20 kips is close to what the 10 ft pile can carry, and the
+    // sand above the depth of zero shear stands at its ultimate A p_u, so
+    // that depth z0 holds int_0^z0 A p_u = 20 kips (5.57 ft) and the largest
+    // moment is 20 kips z0 - int_0^z0 A p_u (z0 - x) dx = 76.9 k-ft.
+    constexpr int kSlices = 4000;
+    auto resistance = [](double z, double arm) {
+        double sum = 0.0;
+        for (int i = 0; i < kSlices; ++i) {
+            const double x = (i + 0.5) * z / kSlices;
+            sum += UltimateSandResistance(x) * (arm > 0.0 ? arm - x : 1.0);
+        }
+        return sum * z / kSlices;
+    };
+    double lo = 0.0, hi = 10.0;
+    while (hi - lo > 1e-6) ((resistance(0.5 * (lo + hi), 0.0) < 20000.0) ? lo : hi) = 0.5 * (lo + hi);
+    const double z0 = 0.5 * (lo + hi);
+    const double moment = (20000.0 * z0 - resistance(z0, z0)) / 1000.0;
+    EXPECT_NEAR(z0, 5.57, 0.01);
+    EXPECT_NEAR(moment, 76.9, 0.05);
+    EXPECT_NEAR(std::fabs(Num(table.Cells(6, maxRow))), moment, 0.015 * moment);
+    // The table's shear changes its sign within a row (1/3 ft) of z0.
+    EXPECT_NEAR(Num(table.Cells(0, maxRow)), z0, 0.34);
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+// Section 7, laterally loaded pile group: the lateral example's pile 20 ft
+// long, 3 x 3 piles at 3 ft (3 B), 60 kips along X, typed in the pile group
+// window. The p-multipliers of the rows at 3 B (AASHTO LRFD Table
+// 10.7.2.4-1) are 0.8, 0.4 and 0.3.
+TEST_F(ManualPages, LateralPileGroup) {
+    LateralPileExample("20");
+    TFRMMain& w = *Window;
+    if (!w.CBPileGroup->isChecked()) Click(w.CBPileGroup);
+    ASSERT_TRUE(w.CBPileGroup->isChecked());
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
+        auto& g = static_cast<TFRMPileGroup&>(d);
+        TypeAndLeave(g.EDTPileRows, "3");
+        TypeAndLeave(g.EDTPileColumns, "3");
+        if (!g.CBPilesSpacing->isChecked()) Click(g.CBPilesSpacing);
+        TypeAndLeave(g.EDTXSpacing, "3");
+        TypeAndLeave(g.EDTYSpacing, "3");
+        TypeAndLeave(g.EDTGroupVerticalLoad, "0");
+        TypeAndLeave(g.EDTGroupHorizontalLoad, "60");
+        Choose(*g.RGHorizontalLoadOrientation, 0);  // X
+        EXPECT_FALSE(g.CBPileTopFixed->isChecked());
+        Click(g.BBTNTransversePileDesign);
+        if (g.isVisible()) Click(g.BitBtn1);
+    }));
+    Click(w.BBTNDefinePileGroup);
+    ASSERT_TRUE(GroupLateralDone) << script->Transcript().toStdString();
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::LateralGroup));
+    TStringGrid& list = *w.SGRDSelectPileGroup;
+    ASSERT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(list.Cells(0, 2), QStringLiteral("20.00"));
+    Expect("group-lateral-deflection", list.Cells(1, 2));
+    const double deflection = Num(list.Cells(1, 2));
+
+    // Three rows along the load, with the multipliers of the table at 3 B.
+    EXPECT_EQ(GroupPMultipliers(3, 3.0), (std::vector<double>{0.8, 0.4, 0.3}));
+    ASSERT_EQ(w.RGSelectColumnRow->Count(), 3);
+    // Each row's pile at the cap's deflection; the three piles of each row
+    // carry the 60 kips together, the leading row the most.
+    std::vector<double> shears;
+    for (int row = 0; row < 3; ++row) {
+        Choose(*w.RGSelectColumnRow, row);
+        TStringGrid& t = *w.SGRDLateralPileGroup;
+        EXPECT_NEAR(Num(t.Cells(4, 2)), deflection, 5e-5) << row;
+        shears.push_back(std::fabs(Num(t.Cells(5, 2))));
+    }
+    EXPECT_GT(shears[0], shears[1]);
+    EXPECT_GT(shears[1], shears[2]);
+    EXPECT_NEAR(3 * (shears[0] + shears[1] + shears[2]), 60.0, 9 * 0.005 + 0.01);
+    // The bound: no pile resists its top's deflection more than on the
+    // straight line k x y, so the nine piles need at least 60 kips / 9 x the
+    // series' flexibility of the 20 ft pile, 0.0663 in.
+    const double bound = 60000.0 / 9.0 * WinklerTopFlexibility(kBoundModulus, kSteelEI, 20.0) * 12.0;
+    EXPECT_NEAR(bound, 0.0663, 0.0001);
+    EXPECT_GT(deflection, 0.99 * bound);
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+// Section 11, Helical Piles: a new project, one layer of clay 0-40 ft (dry
+// 100 pcf, W 20 %: 120.0 pcf) with c 1000 psf typed; a 3 in shaft with two
+// plates, 12 in at 3 ft and 15 in at 8 ft; 5 kips in compression and tension.
+// Hand check, N_c* = 10^0.95406699 = 8.9964 at phi 0, the factors of safety
+// 2: B1 = pi/4 (1 - 1/16) 8.9964 x 1000 = 6624 lb, B2 = pi/4 (1.5625 -
+// 0.0625) 8.9964 x 1000 = 10599 lb, the shaft above the top plate 0.55 x 1000
+// x pi 0.25 x (3 - 1) = 864 lb; by individual bearing (6624 + 10599 + 864) /
+// 2 = 9.04 kips; by cylindrical shear B2, the cylinder 1000 pi (1.125) (8 -
+// 3) = 17671 lb and the shaft: (10599 + 17671 + 864) / 2 = 14.57 kips.
+TEST_F(ManualPages, HelicalPile) {
+    OpenAll();
+    OneLayer("CLAY", nullptr, "40", "100", "20");
+    ShowStrengthPage();
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("120.0"));
+    TypeStrength(strength_grid::Cohesion, 1, "1000");
+    EXPECT_EQ(Layers[1].cohesion, 1000.0);
+    EXPECT_FALSE(Layers[1].Drained);
+    TFRMMain& w = *Window;
+    ClickPage(pgHelicalPiles);
+    ASSERT_EQ(w.PageControl1->currentWidget(), w.TSHelicalPiles);
+    EXPECT_EQ(w.RGHelicalTypeOfLoad->ItemIndex(), static_cast<int>(THelicalLoadType::Compression));
+    TypeAndLeave(w.EdtNumberOfHelixPlates, "2");
+    TypeAndLeave(w.EdtHelixShaftDiameter, "3");
+    TypeAndLeave(w.EdtAppliedCompressionLoadHelix, "5");
+    TypeAndLeave(w.EdtAppliedTensionLoadHelix, "5");
+    EXPECT_EQ(w.EDTFSHelix->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.EDTFSHelixSide->text(), QStringLiteral("2"));
+    TStringGrid& grid = *w.SGRHelixData;
+    ASSERT_EQ(grid.RowCount(), 2 + helix_grid::ExtraRowCount);
+    const char* plates[2][2] = {{"12", "3"}, {"15", "8"}};
+    for (int i = 0; i < 2; ++i)
+        for (int c : {helix_grid::Diameter, helix_grid::Depth}) {
+            ClickGridCell(grid, c, helix_grid::FirstHelixRow + i);
+            if (grid.EditorMode() && grid.InplaceEditor()) grid.InplaceEditor()->selectAll();
+            TypeText(&grid, QString::fromLatin1(plates[i][c == helix_grid::Diameter ? 0 : 1]));
+            TypeKey(&grid, Qt::Key_Return);
+        }
+    Click(w.BBTNPileAxialHelixDesign);
+    ASSERT_FALSE(grid.Cells(helix_grid::PlateBearing, helix_grid::CompressionRow(2)).isEmpty())
+        << script->Transcript().toStdString();
+    const double pi = 3.14159265358979323846, nc = std::pow(10.0, 0.95406699);
+    const double b1 = pi / 4 * (1.0 - 1.0 / 16) * nc * 1000, b2 = pi / 4 * (1.5625 - 0.0625) * nc * 1000;
+    const double shaft = 0.55 * 1000 * pi * 0.25 * 2, cylinder = 1000 * pi * 1.125 * 5;
+    EXPECT_NEAR(b1, 6624, 0.5);
+    EXPECT_NEAR(b2, 10599, 0.5);
+    EXPECT_NEAR(shaft, 864, 0.5);
+    EXPECT_NEAR(cylinder, 17671, 0.5);
+    using namespace helix_grid;
+    EXPECT_EQ(grid.Cells(PlateBearing, ShaftRow), Q(Fixed(shaft / 2000, 2)));
+    EXPECT_EQ(grid.Cells(PlateBearing, FirstHelixRow), Q(Fixed(b1 / 2000, 2)));
+    EXPECT_EQ(grid.Cells(PlateBearing, FirstHelixRow + 1), Q(Fixed(b2 / 2000, 2)));
+    EXPECT_EQ(grid.Cells(Helix, CompressionRow(2)), QStringLiteral("COMPRESSION"));
+    EXPECT_EQ(grid.Cells(PlateBearing, CompressionRow(2)), Q(Fixed((b1 + b2 + shaft) / 2000, 2)));
+    EXPECT_EQ(grid.Cells(IntervalSide, CompressionRow(2)), Q(Fixed((b2 + cylinder + shaft) / 2000, 2)));
+    Expect("helical-individual", grid.Cells(PlateBearing, CompressionRow(2)));
+    Expect("helical-cylinder", grid.Cells(IntervalSide, CompressionRow(2)));
+    EXPECT_TRUE(w.PNLHelixSteelCheck->isVisible());
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
 // Section 4: the example profile of Sections 2 and 3 on the Strength

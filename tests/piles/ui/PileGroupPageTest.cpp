@@ -393,6 +393,60 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
     EXPECT_EQ(FileLines(TransversePileGroupPath)[3], "LENGTH OF PILES;18.00;ft.");
 }
 
+// With the group window open the main window takes no input, and the design
+// in its panel is current (the window ran it as it opened; its own buttons
+// run it again): the run button of the sub-page shown stands greyed in its
+// place all the while, also after a run in the window that is refused. Once
+// the window closes the button is usable again, hidden while the design is
+// current and shown by the next input change.
+TEST_F(PileGroupPageTest, TheRunButtonStandsGreyedWhileTheWindowIsOpen) {
+    TFRMMain& w = OpenPilePage();
+    auto held = [&](QPushButton* shown, QPushButton* other) {
+        QApplication::processEvents();
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE(shown->isEnabled());
+        EXPECT_FALSE(other->isVisible());
+    };
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        held(w.BBTNPileAxialDesign, w.BBTNTransversePileDesign);
+        // The single pile's design runs, the group's is refused: the window stays.
+        Type(g.EDTTransitionCoefficient, "0");
+        user_driver::ClickOn(*g.BBTNPileAxialDesign);
+        EXPECT_TRUE(g.isVisible());
+        held(w.BBTNPileAxialDesign, w.BBTNTransversePileDesign);
+        Type(g.EDTTransitionCoefficient, "2");
+    }, {"TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER"});
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    for (QPushButton* b : {w.BBTNPileAxialDesign, w.BBTNTransversePileDesign}) {
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_FALSE(b->isVisible());
+    }
+    // An input change asks for the run; the button runs it.
+    Type(w.EdtPileWidth, "1.4");
+    ASSERT_TRUE(w.BBTNPileAxialDesign->isVisible());
+    user_driver::ClickOn(*w.BBTNPileAxialDesign);
+    EXPECT_FALSE(w.BBTNPileAxialDesign->isVisible());
+    EXPECT_DOUBLE_EQ(PileWidth, 1.4);
+
+    // From the lateral sub-page with a run waiting (BENDING DESIGN shown): the
+    // design that runs as the window opens shows the axial sub-page, whose
+    // button stands greyed; on closing, the panel shows the run button of
+    // the sub-page shown only.
+    user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
+    Type(w.EDTTopHLoad, "25");
+    ASSERT_TRUE(w.BBTNTransversePileDesign->isVisible());
+    WithDialog(w, [&](TFRMPileGroup&) {
+        EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Axial));
+        held(w.BBTNPileAxialDesign, w.BBTNTransversePileDesign);
+    });
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Axial));
+    for (QPushButton* b : {w.BBTNPileAxialDesign, w.BBTNTransversePileDesign}) {
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_FALSE(b->isVisible());
+    }
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
 // A horizontal load of 0 cannot be balanced: the lateral run refuses it and
 // the dialog stays open.
 TEST_F(PileGroupPageTest, AZeroHorizontalLoadIsRefused) {
