@@ -31,27 +31,65 @@ bool IsPressureUnit(int Unit) { return Unit >= 0 && Unit <= 4; }
 // The pressure unit of a unit system in the numbering of the CPT units.
 int StoredPressureUnit(uint8_t System) { return System == 1 ? 4 : 1; }
 
-double FittedValue(const DArray& Coefficients, int Power, double Depth) {
-    double value = 0.0;
-    double p = 1.0;  // Depth^k, 1 also at depth 0
-    for (int k = 0; k <= Power; ++k) {
-        value += Coefficients[k + 1] * p;
-        p *= Depth;
-    }
+// The coefficients of the fit: c1 + c2 x (c2 0 for the mean).
+struct TCPTLine {
+    double C1 = 0.0;
+    double C2 = 0.0;
+};
+
+// The fitted value at Depth, summed as the polynomial's terms are, from 0
+// (so that a coefficient of -0 gives +0, as the term-by-term sum does).
+double FittedValue(const TCPTLine& Line, int Power, double Depth) {
+    double value = 0.0 + Line.C1;
+    if (Power == 1) value += Line.C2 * Depth;
     return value;
 }
 
 // The relative error of a fit over the points V..W, in per cent: the misfit
 // of the fitted values against the tips over the sum of the tips' squares,
 // as the layering defines it, point by point.
-double WindowError(const DArray& Coefficients, int Power, const DArray& Depths, const DArray& Tips, int V, int W,
+double WindowError(const TCPTLine& Line, int Power, const DArray& Depths, const DArray& Tips, int V, int W,
                    double TipSquares) {
     double misfit = 0.0;
     for (int i = V; i <= W; ++i) {
-        const double d = FittedValue(Coefficients, Power, Depths[i]) - Tips[i];
+        const double d = FittedValue(Line, Power, Depths[i]) - Tips[i];
         misfit += d * d;
     }
     return Percent * std::sqrt(misfit / TipSquares);
+}
+
+// The least-squares straight line from the sums of a window, solved as the
+// polynomial fit solves its normal equations (GaussElimination on
+// [n Sx | St; Sx Sxx | Sxt] with partial pivoting and the tolerance 1e-8),
+// step for step, so that its coefficients are those of that fit to the last
+// bit. False where that fit fails (a singular or not finite system).
+bool SolveLineFromSums(double N, double Sx, double Sxx, double St, double Sxt, TCPTLine& Line) {
+    constexpr double tolerance = 1e-8;
+    const auto tooSmall = [](double Magnitude) { return Magnitude < tolerance || Magnitude == 0.0; };
+    double a11 = N, a12 = Sx, a13 = St;
+    double a21 = Sx, a22 = Sxx, a23 = Sxt;
+    double c = std::fabs(a11);
+    if (std::fabs(a21) > c) {
+        c = std::fabs(a21);
+        std::swap(a11, a21);
+        std::swap(a12, a22);
+        std::swap(a13, a23);
+    }
+    bool singular = tooSmall(c);
+    if (!singular) {
+        const double f = a21 / a11;
+        a22 -= f * a12;
+        a23 -= f * a13;
+    }
+    if (tooSmall(std::fabs(a22))) singular = true;
+    if (singular) return false;
+    a23 /= a22;
+    const double sum = a13 - a12 * a23;
+    a13 = sum / a11;
+    if (!std::isfinite(a13) || !std::isfinite(a23)) return false;
+    Line.C1 = a13;
+    Line.C2 = a23;
+    return true;
 }
 
 // Running sums of a growing window. They give the fit of the window in
@@ -67,41 +105,39 @@ double WindowError(const DArray& Coefficients, int Power, const DArray& Depths, 
 // so that every decision is the one the point-by-point error gives.
 struct TCPTWindowSums {
     static constexpr double ClosedFormLimit = 1e100;
-    explicit TCPTWindowSums(int Power) : Power_(Power), Line_(1) {}
+    explicit TCPTWindowSums(int Power) : Power_(Power) {}
 
+    // The sums as the polynomial fit forms them: the powers x^0, x^1, x^2
+    // and y x^0, y x^1 (x^0 = 1 and 1 x = x exactly).
     void Add(double Depth, double Tip) {
-        Line_.Add(Depth, Tip);
+        N_ += 1.0;
+        St_ += Tip;
+        Sx_ += Depth;
+        Sxt_ += Tip * Depth;
+        Sxx_ += Depth * Depth;
         TipSquares += Tip * Tip;
     }
 
     // The fit of the window: the mean (power 0) or the straight line
     // (power 1); a fit that fails keeps the coefficients as they were.
-    void Fit(DArray& Coefficients) const {
+    void Fit(TCPTLine& Line) const {
         if (Power_ == 0) {
-            Coefficients[1] = Line_.T[0] / Line_.S[0];
+            Line.C1 = St_ / N_;
             return;
         }
-        DArray trial = Coefficients;
-        try {
-            PolynomialLeastSquaresFromSums(Line_, trial);
-        } catch (const EProgramError&) {
-            return;
-        }
-        for (int k = 1; k <= Power_ + 1; ++k)
-            if (!std::isfinite(trial[k])) return;
-        Coefficients = trial;
+        SolveLineFromSums(N_, Sx_, Sxx_, St_, Sxt_, Line);
     }
 
     // Whether the relative error of the fit over V..W exceeds the allowance.
-    bool ErrorExceeds(const DArray& Coefficients, double AllowedErrorPercent, const DArray& Depths,
-                      const DArray& Tips, int V, int W) const {
-        const double n = Line_.S[0];
-        const double c1 = Coefficients[1];
-        const double c2 = Power_ == 0 ? 0.0 : Coefficients[2];
-        const double sx = Line_.S[1];
-        const double sxx = Line_.S[2];
-        const double st = Line_.T[0];
-        const double sxt = Line_.T[1];
+    bool ErrorExceeds(const TCPTLine& Line, double AllowedErrorPercent, const DArray& Depths, const DArray& Tips,
+                      int V, int W) const {
+        const double n = N_;
+        const double c1 = Line.C1;
+        const double c2 = Power_ == 0 ? 0.0 : Line.C2;
+        const double sx = Sx_;
+        const double sxx = Sxx_;
+        const double st = St_;
+        const double sxt = Sxt_;
         // Within these bounds no product below overflows, and none that
         // underflows matters beside the margin.
         const bool bounded = std::max({std::fabs(c1), std::fabs(c2)}) <= ClosedFormLimit &&
@@ -117,14 +153,18 @@ struct TCPTWindowSums {
             if (error(std::max(closed - margin, 0.0)) > AllowedErrorPercent) return true;
             if (!(error(std::max(closed + margin, 0.0)) > AllowedErrorPercent)) return false;
         }
-        return WindowError(Coefficients, Power_, Depths, Tips, V, W, TipSquares) > AllowedErrorPercent;
+        return WindowError(Line, Power_, Depths, Tips, V, W, TipSquares) > AllowedErrorPercent;
     }
 
     double TipSquares = 0.0;
 
 private:
     int Power_;
-    TPolynomialSums Line_;  // n, Sx, Sxx and St, Sxt
+    double N_ = 0.0;
+    double Sx_ = 0.0;
+    double Sxx_ = 0.0;
+    double St_ = 0.0;
+    double Sxt_ = 0.0;
 };
 
 // Decimal logarithm of a positive value taken in single precision.
@@ -182,16 +222,23 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
         RaiseProgramError("THE CPT SOUNDING HOLDS FEWER POINTS THAN COUNTED");
 
     // The points are laid out as the windows reach them: each record once,
-    // each boundary point appended again behind itself, so the arrays grow
-    // at their end only.
+    // each boundary point appended again behind itself, so that every array
+    // grows at its end only: the points, their fitted values and the layers.
     TCPTFit fit;
     const std::size_t capacity = 2 * static_cast<std::size_t>(Count) + 1;
     fit.Depths.reserve(capacity);
     fit.Tips.reserve(capacity);
     fit.FittedTips.reserve(capacity);
+    // Every layer but the last takes more than MinPointsPerLayer records.
+    const std::size_t layers =
+        static_cast<std::size_t>(Count) / (static_cast<std::size_t>(std::max(MinPointsPerLayer, 0)) + 1) + 2;
+    for (auto* perLayer : {&fit.StartDepths, &fit.EndDepths, &fit.MeanTips}) perLayer->reserve(layers);
+    fit.FirstPoint.reserve(layers);
+    fit.LastPoint.reserve(layers);
     // Element 0 is unused; it is carried over as it stands.
     fit.Depths.assign(1, Depths[0]);
     fit.Tips.assign(1, Tips[0]);
+    fit.FittedTips.assign(1, 0.0);
     fit.FirstPoint.assign(1, 0);
     fit.LastPoint.assign(1, 0);
     fit.StartDepths.assign(1, 0.0);
@@ -207,7 +254,7 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
         }
     };
 
-    DArray coefficients(static_cast<std::size_t>(SimulationPower) + 2, 0.0);
+    TCPTLine line;
     int count = Count;
     int v = 1;
     int w = 2;
@@ -220,21 +267,26 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
             ++w;
             reach(w);
             sums.Add(fit.Depths[w], fit.Tips[w]);
-            sums.Fit(coefficients);
+            sums.Fit(line);
             if (!(sums.TipSquares > 0.0))
                 RaiseProgramError("THE TIP RESISTANCES OF THE CPT SOUNDING ARE TOO SMALL TO BE LAYERED");
             if (w >= count) break;
-            if (w - v > MinPointsPerLayer &&
-                sums.ErrorExceeds(coefficients, AllowedErrorPercent, fit.Depths, fit.Tips, v, w))
+            if (w - v > MinPointsPerLayer && sums.ErrorExceeds(line, AllowedErrorPercent, fit.Depths, fit.Tips, v, w))
                 break;
         }
-        fit.FittedTips.resize(static_cast<std::size_t>(w) + 1, 0.0);
-        for (int i = v; i <= w; ++i) fit.FittedTips[i] = FittedValue(coefficients, SimulationPower, fit.Depths[i]);
+        // The fitted values of the layer's points follow those of the layer
+        // before; their mean is summed in the same order as MeanOfRange sums.
+        double fittedSum = 0.0;
+        for (int i = v; i <= w; ++i) {
+            const double fitted = FittedValue(line, SimulationPower, fit.Depths[i]);
+            fit.FittedTips.push_back(fitted);
+            fittedSum += fitted;
+        }
         fit.FirstPoint.push_back(v);
         fit.LastPoint.push_back(w);
         fit.StartDepths.push_back(fit.Depths[v]);
         fit.EndDepths.push_back(fit.Depths[w]);
-        fit.MeanTips.push_back(MeanOfRange(w - v + 1, v, fit.FittedTips));
+        fit.MeanTips.push_back(fittedSum / (w - v + 1));
         if (w >= count) break;
         // The boundary point starts the next layer as well.
         fit.Depths.push_back(fit.Depths[w]);

@@ -222,6 +222,17 @@ TEST(CPTLayeringFitAgainstReference, TableOfSoundings) {
     // largest tips a sounding may hold.
     both("tiny tips", Sounding(200, 0.0, 0.1, [](int k) { return 1e-160 * (1.0 + (k % 7)); }), 15.0, 5);
     both("large tips", Sounding(200, 0.0, 0.1, [](int k) { return MaxCPTValue / (1.0 + (k % 7)); }), 15.0, 5);
+    // Depths 1e-4 apart: a window of two points leaves the line's second
+    // pivot (the sum of squared depth deviations, 5e-9) below the solver's
+    // tolerance of 1e-8 and keeps the line before, one of three (2e-8) does
+    // not; with the zigzag every layer starts at that edge.
+    both("pivot tolerance", Sounding(400, 0.0, 1e-4, [](int k) { return 10.0 + (k % 9) + (k > 200 ? 30.0 : 0.0); }),
+         5.0, 0);
+    both("pivot tolerance zigzag", Sounding(400, 0.0, 1e-4, [](int k) { return k % 2 ? 1.0 : 100.0; }), 15.0, 0);
+    // Depths far larger than the count of points, so that the solver swaps
+    // its rows, and depths below 1, so that it does not.
+    both("rows swapped", Sounding(300, 500.0, 2.0, [](int k) { return 4.0 + 0.3 * (k % 11); }), 3.0, 2);
+    both("rows kept", Sounding(300, 0.0, 0.001, [](int k) { return 4.0 + 0.3 * (k % 11); }), 3.0, 2);
     // A negative allowance closes every window as soon as it may.
     both("negative allowance", NoisyBands(300, 9u), -1.0, 2);
     // The unused element 0 is carried over as it stands.
