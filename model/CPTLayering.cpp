@@ -13,23 +13,14 @@
 
 namespace {
 
-// Friction ratio given to a layer whose ratio is not above 0.
-constexpr double FloorFrictionRatio = 0.01;
 // Factor of a negative mean side friction.
 constexpr double NegativeSideFrictionFactor = -0.001;
 constexpr double Percent = 100.0;
-// Unit weight correlation: gamma_t / gamma_w = a log10 Rf + b log10 (qc/pa) + c.
-constexpr double UnitWeightRfFactor = 0.27;
-constexpr double UnitWeightTipFactor = 0.36;
-constexpr double UnitWeightConstant = 1.236;
 // Unusual net area ratios that are asked about.
 constexpr double LowNetAreaRatio = 0.5;
 constexpr double HighNetAreaRatio = 0.9;
 
 bool IsPressureUnit(int Unit) { return Unit >= 0 && Unit <= 4; }
-
-// The pressure unit of a unit system in the numbering of the CPT units.
-int StoredPressureUnit(uint8_t System) { return System == 1 ? 4 : 1; }
 
 // The coefficients of the fit: c1 + c2 x (c2 0 for the mean).
 struct TCPTLine {
@@ -167,14 +158,6 @@ private:
     double Sxt_ = 0.0;
 };
 
-// Decimal logarithm of a positive value taken in single precision.
-double SinglePrecisionLog(double Value, const char* What) {
-    const float single = static_cast<float>(Value);
-    if (!std::isfinite(single) || !(single > 0.0f))
-        RaiseProgramError(std::string("THE ") + What + " OF THE LAYER IS NOT A POSITIVE NUMBER");
-    return std::log10(static_cast<double>(single));
-}
-
 struct TZoneRow {
     TMaterial Material;
     const char* SoilType;
@@ -299,25 +282,31 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
     return fit;
 }
 
-void AverageCPTLayerReadings(const TCPTSounding& Sounding, TCPTLayerArray& CPTLayers, int CPTLayerCount) {
+void AverageCPTLayerReadings(const TCPTSounding& Sounding, const TCPTFit& Fit, TCPTLayerArray& CPTLayers,
+                             int CPTLayerCount) {
     const auto& records = Sounding.Records;
-    std::size_t next = 0;
-    const int layers = std::min(CPTLayerCount, static_cast<int>(CPTLayers.size()) - 1);
+    const int layers =
+        std::min({CPTLayerCount, static_cast<int>(CPTLayers.size()) - 1, Fit.LayerCount,
+                  static_cast<int>(Fit.FirstPoint.size()) - 1, static_cast<int>(Fit.LastPoint.size()) - 1});
+    // Record numbers (1-based) of the layer's points: layer 1 starts at
+    // record 1, each later layer at the record that ends the layer above.
+    int first = 1;
     for (int n = 1; n <= layers; ++n) {
+        const int last = first + (Fit.LastPoint[n] - Fit.FirstPoint[n]);
         double side = 0.0;
         double water = 0.0;
         int taken = 0;
-        while (next < records.size() && records[next].Depth < CPTLayers[n].EndDepth) {
-            side += records[next].Side;
-            water += records[next].TipWater;
+        for (int r = first; r <= last && r <= static_cast<int>(records.size()); ++r) {
+            side += records[static_cast<std::size_t>(r - 1)].Side;
+            water += records[static_cast<std::size_t>(r - 1)].TipWater;
             ++taken;
-            ++next;
         }
         if (taken > 0) {
             CPTLayers[n].Qs = side / taken;
             CPTLayers[n].U = water / taken;
         }
         if (CPTLayers[n].Qs < 0.0) CPTLayers[n].Qs *= NegativeSideFrictionFactor;
+        first = last;
     }
 }
 
@@ -335,15 +324,7 @@ TCPTClassification ClassifyCPTLayer(double Rf, double QcPa, uint8_t System) {
     c.MaterialIndex = row.MaterialIndex;
     c.ClassificationIndex = row.ClassificationIndex;
     c.Stiffness = ZoneStiffness(c.Zone, Rf, QcPa);
-    const double ratio = UnitWeightRfFactor * SinglePrecisionLog(Rf, "FRICTION RATIO") +
-                         UnitWeightTipFactor * SinglePrecisionLog(QcPa, "NORMALISED TIP RESISTANCE") +
-                         UnitWeightConstant;
-    // At a very small tip resistance and friction ratio the correlation's
-    // ratio turns negative: no unit weight a soil can have.
-    if (!(ratio > 0.0) || !std::isfinite(ratio))
-        RaiseProgramError("THE UNIT WEIGHT OF THE LAYER CANNOT BE FORMED: THE CORRELATION GIVES " +
-                          FloatToTextGeneral(ratio, 4, 0) + " TIMES THE UNIT WEIGHT OF WATER");
-    c.TotalUnitWeight = WaterUnitWeightOf(System) * ratio;
+    c.TotalUnitWeight = CPTTotalUnitWeight(Rf, QcPa, System);
     return c;
 }
 
@@ -353,7 +334,7 @@ std::string CPTClassificationFailedMessage(int LayerNumber) {
 
 bool StoreCPTValuesInLayers(std::vector<TLayer>& ProfileLayers, int ProfileLayerCount, const TCPTLayerArray& CPTLayers,
                             int CPTLayerCount, uint8_t System, const TCPTSoundingUnits& Units) {
-    const int target = StoredPressureUnit(System);
+    const int target = StoredCPTPressureUnit(System);
     const auto store = [target](double Value, int Unit, double& Stored) {
         if (IsPressureUnit(Unit)) Stored = Value * CPTPressureFactor(Unit, target);
     };
@@ -427,29 +408,27 @@ TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input) {
         result.CPTLayers[k].Length = result.CPTLayers[k].EndDepth - result.CPTLayers[k].StartDepth;
         result.CPTLayers[k].AverageDepth = (result.CPTLayers[k].StartDepth + result.CPTLayers[k].EndDepth) / 2.0;
     }
-    AverageCPTLayerReadings(Input.Sounding, result.CPTLayers, L);
+    AverageCPTLayerReadings(Input.Sounding, result.Fit, result.CPTLayers, L);
 
     const double atmosphere = AtmosphericPressureInCPTUnits(Input.Units.TipUnit);
     result.Layers.assign(static_cast<std::size_t>(L) + 1, TLayer{});
     for (int k = 1; k <= L; ++k) {
         TCPTLayer& cpt = result.CPTLayers[k];
-        bool classifiable = cpt.Qc != 0.0;
-        double rf = classifiable ? Percent * cpt.Qs / cpt.Qc : 0.0;
-        if (!std::isfinite(rf)) {
-            classifiable = false;
-            rf = 0.0;
-        }
-        if (!(rf > 0.0)) rf = FloorFrictionRatio;
+        double rf = 0.0;
+        const bool classifiable = ConeFrictionRatio(cpt.Qc, cpt.Qs, rf);
         cpt.Rf = rf;
         cpt.QcPa = cpt.Qc / atmosphere;
 
         TLayer layer = k < static_cast<int>(Input.PreviousLayers.size()) ? Input.PreviousLayers[k] : TLayer{};
-        layer.StartDepth = cpt.StartDepth;
+        // The profile starts at the ground surface, where every analysis puts
+        // depth 0, also where the sounding's first record lies below it: the
+        // first layer reaches up to the surface.
+        layer.StartDepth = k == 1 && cpt.StartDepth > 0.0 ? 0.0 : cpt.StartDepth;
         layer.EndDepth = cpt.EndDepth;
         // Thickness and mid-depth with the depths, so that the profile is whole
         // while the layering window is still open.
-        layer.Length = cpt.Length;
-        layer.AverageDepth = cpt.AverageDepth;
+        layer.Length = layer.EndDepth - layer.StartDepth;
+        layer.AverageDepth = (layer.StartDepth + layer.EndDepth) / 2.0;
         layer.bLayerDefined = true;
         layer.CPTSideWaterAvailable = false;
 

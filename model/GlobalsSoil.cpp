@@ -3,6 +3,7 @@
 
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
+#include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/SoilProfile.h"
 
@@ -984,4 +985,67 @@ bool IsAboveSBTBoundary(double FrictionRatio, double NormalisedTip) {
     const double exponent =
         1.44112764 - 0.91144011 * l - 0.372344502 * l * l + 0.62488294 * l * l * l + 0.48881901 * l * l * l * l;
     return Power10(exponent) < NormalisedTip;
+}
+
+int StoredCPTPressureUnit(uint8_t System) { return System == 1 ? 4 : 1; }
+
+bool ConeFrictionRatio(double Tip, double Side, double& Ratio) {
+    constexpr double floorRatio = 0.01;
+    Ratio = floorRatio;
+    if (Tip == 0.0) return false;
+    const double rf = 100.0 * Side / Tip;
+    if (!std::isfinite(rf)) return false;
+    if (rf > 0.0) Ratio = rf;
+    return true;
+}
+
+namespace {
+
+// Unit weight correlation: gamma_t / gamma_w = a log10 Rf + b log10 (qc/pa) + c.
+constexpr double kUnitWeightRfFactor = 0.27;
+constexpr double kUnitWeightTipFactor = 0.36;
+constexpr double kUnitWeightConstant = 1.236;
+
+// Decimal logarithm of a value taken in single precision; false for a value
+// whose single-precision rounding is not positive or not finite.
+bool SinglePrecisionLog(double Value, double& Log) {
+    const float single = static_cast<float>(Value);
+    if (!std::isfinite(single) || !(single > 0.0f)) return false;
+    Log = std::log10(static_cast<double>(single));
+    return true;
+}
+
+}  // namespace
+
+double CPTTotalUnitWeight(double FrictionRatio, double NormalisedTip, uint8_t System) {
+    double logRf = 0.0;
+    double logTip = 0.0;
+    if (!SinglePrecisionLog(FrictionRatio, logRf))
+        RaiseProgramError("THE FRICTION RATIO OF THE LAYER IS NOT A POSITIVE NUMBER");
+    if (!SinglePrecisionLog(NormalisedTip, logTip))
+        RaiseProgramError("THE NORMALISED TIP RESISTANCE OF THE LAYER IS NOT A POSITIVE NUMBER");
+    const double ratio = kUnitWeightRfFactor * logRf + kUnitWeightTipFactor * logTip + kUnitWeightConstant;
+    // At a very small tip resistance and friction ratio the correlation's
+    // ratio turns negative: no unit weight a soil can have.
+    if (!(ratio > 0.0) || !std::isfinite(ratio))
+        RaiseProgramError("THE UNIT WEIGHT OF THE LAYER CANNOT BE FORMED: THE CORRELATION GIVES " +
+                          FloatToTextGeneral(ratio, 4, 0) + " TIMES THE UNIT WEIGHT OF WATER");
+    return WaterUnitWeightOf(System) * ratio;
+}
+
+bool EstimateUnitWeightByCPT(const TSoilProfile& Profile, const TLayer& Layer, double& UnitWeight) {
+    if (Layer.DryUnitWeightAvailable || !Layer.CPTTipAvailable || !Layer.CPTSideAvailable) return false;
+    double rf = 0.0;
+    if (!ConeFrictionRatio(Layer.CPTTip, Layer.CPTSide, rf)) return false;
+    const double qcpa = Layer.CPTTip / AtmosphericPressureInCPTUnits(StoredCPTPressureUnit(Profile.UnitSystem));
+    const int zone = SoilBehaviourTypeZone(rf, qcpa);
+    if (zone < 1 || zone > 9) return false;
+    double total = 0.0;
+    try {
+        total = CPTTotalUnitWeight(rf, qcpa, Profile.UnitSystem);
+    } catch (const EProgramError&) {
+        return false;
+    }
+    UnitWeight = AtLeastMinimumUnitWeight(ByWaterPosition(ViewOf(Profile), Layer, total));
+    return true;
 }
