@@ -7,7 +7,6 @@
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
-#include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 
