@@ -8,6 +8,7 @@
 #include "model/ProgramError.h"
 #include "model/SoilProfile.h"
 #include "model/InputRanges.h"
+#include "model/SoilProfileRules.h"
 #include "model/StrengthParameters.h"
 
 #include <gtest/gtest.h>
@@ -325,7 +326,8 @@ TEST(CPTLayeringProfile, ThreeLayersUS) {
 TEST(CPTLayeringProfile, TheProfileStartsAtTheSurface) {
     for (double step : {0.1, 0.02, 1.0})
         for (uint8_t system : {uint8_t{0}, uint8_t{1}}) {
-            const TCPTLayeringResult r = RunCPTLayering(Input(Bands({{30, 10.0, 0.01, 0.05}, {30, 1.0, 0.2, 0.05}}, step), system));
+            const TCPTSounding s = Bands({{30, 10.0, 0.01, 0.05}, {30, 1.0, 0.2, 0.05}}, step);
+            const TCPTLayeringResult r = RunCPTLayering(Input(s, system));
             ASSERT_EQ(r.LayerCount, 2);
             EXPECT_EQ(r.CPTLayers[1].StartDepth, step);
             EXPECT_EQ(r.Layers[1].StartDepth, 0.0);
@@ -334,6 +336,9 @@ TEST(CPTLayeringProfile, TheProfileStartsAtTheSurface) {
             for (int k = 1; k <= r.LayerCount; ++k)
                 EXPECT_EQ(LayerStartProblem(k, r.Layers[k].StartDepth, r.Layers[k - 1].EndDepth, system), "")
                     << "step " << step << " layer " << k;
+            // The check of the document's save and reader takes the layers.
+            const std::vector<TLayer> blocks(r.Layers.begin() + 1, r.Layers.end());
+            EXPECT_EQ(StoredLayersProblem(blocks, {}, false, 0.0, system), "") << "step " << step;
         }
 }
 
