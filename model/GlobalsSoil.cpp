@@ -195,11 +195,17 @@ double Power10(double exponent) {
 }
 
 // One zone boundary: 10^(c0 + c1 L + c2 L^2) with L = log10 of X limited to 0.1..10.
-double Boundary(double x, double c0, double c1, double c2) {
-    if (!std::isfinite(x)) return -1.0;
-    const double l = std::log10(std::clamp(x, 0.1, 10.0));
+// The same at L itself.
+double BoundaryAtLog(double l, double c0, double c1, double c2) {
     const double v = Power10(c0 + c1 * l + c2 * l * l);
     return std::isfinite(v) ? v : -1.0;
+}
+
+double BoundaryLog(double x) { return std::log10(std::clamp(x, 0.1, 10.0)); }
+
+double Boundary(double x, double c0, double c1, double c2) {
+    if (!std::isfinite(x)) return -1.0;
+    return BoundaryAtLog(BoundaryLog(x), c0, c1, c2);
 }
 
 int RoundedBlowCount(double value) {
@@ -952,28 +958,55 @@ double AtmosphericPressureInCPTUnits(int Unit) {
     }
 }
 
-double SBTBoundary1(double X) { return Boundary(X, 0.416, -1.4, -0.82); }
-double SBTBoundary2(double X) { return Boundary(X, 0.0078648776, -0.110619472, -0.947852635608554); }
-double SBTBoundary3(double X) { return Boundary(X, 0.7350026996, 0.5018289872, 1.037285125); }
-double SBTBoundary4(double X) { return Boundary(X, 1.188106936, 0.8691081462, 0.694064444); }
-double SBTBoundary5(double X) { return Boundary(X, 1.814027607, 0.9696850042, 0.570630745); }
-double SBTBoundary6(double X) { return Boundary(X, 2.941634552, 1.65369407, 0.916553001); }
-double SBTBoundary7(double X) { return Boundary(X, 3.452638034, -3.405842342, 1.684786683); }
-double SBTBoundary8(double X) { return Boundary(X, 23.17254313, -74.78257157, 65.69979643); }
+namespace {
+
+// The coefficients c0, c1, c2 of the zone boundaries 1..8 (row 0 unused).
+constexpr double kSBTBoundaries[9][3] = {
+    {0.0, 0.0, 0.0},
+    {0.416, -1.4, -0.82},
+    {0.0078648776, -0.110619472, -0.947852635608554},
+    {0.7350026996, 0.5018289872, 1.037285125},
+    {1.188106936, 0.8691081462, 0.694064444},
+    {1.814027607, 0.9696850042, 0.570630745},
+    {2.941634552, 1.65369407, 0.916553001},
+    {3.452638034, -3.405842342, 1.684786683},
+    {23.17254313, -74.78257157, 65.69979643},
+};
+
+double SBTBoundary(int N, double X) {
+    return Boundary(X, kSBTBoundaries[N][0], kSBTBoundaries[N][1], kSBTBoundaries[N][2]);
+}
+
+}  // namespace
+
+double SBTBoundary1(double X) { return SBTBoundary(1, X); }
+double SBTBoundary2(double X) { return SBTBoundary(2, X); }
+double SBTBoundary3(double X) { return SBTBoundary(3, X); }
+double SBTBoundary4(double X) { return SBTBoundary(4, X); }
+double SBTBoundary5(double X) { return SBTBoundary(5, X); }
+double SBTBoundary6(double X) { return SBTBoundary(6, X); }
+double SBTBoundary7(double X) { return SBTBoundary(7, X); }
+double SBTBoundary8(double X) { return SBTBoundary(8, X); }
 
 int SoilBehaviourTypeZone(double FrictionRatio, double NormalisedTip) {
     const double x = FrictionRatio, q = NormalisedTip;
     if (!std::isfinite(x) || !std::isfinite(q)) return 0;
-    const double b7 = SBTBoundary7(x);
-    if (x < 1.8 && q <= SBTBoundary1(x)) return 1;
-    if (x > 1.6 && q <= SBTBoundary2(x)) return 2;
-    if (x > 0.7 && q <= SBTBoundary3(x) && q <= b7) return 3;
-    if (x > 0.3 && q <= SBTBoundary4(x) && q <= b7) return 4;
-    if (q <= SBTBoundary5(x) && q <= b7) return 5;
-    const double b6 = SBTBoundary6(x);
+    // Every boundary at the one logarithm of the friction ratio, as
+    // SBTBoundary1..8 form it.
+    const double l = BoundaryLog(x);
+    const auto boundary = [l](int N) {
+        return BoundaryAtLog(l, kSBTBoundaries[N][0], kSBTBoundaries[N][1], kSBTBoundaries[N][2]);
+    };
+    const double b7 = boundary(7);
+    if (x < 1.8 && q <= boundary(1)) return 1;
+    if (x > 1.6 && q <= boundary(2)) return 2;
+    if (x > 0.7 && q <= boundary(3) && q <= b7) return 3;
+    if (x > 0.3 && q <= boundary(4) && q <= b7) return 4;
+    if (q <= boundary(5) && q <= b7) return 5;
+    const double b6 = boundary(6);
     if (q <= b6 && q <= b7) return 6;
     if (x < 1.1 && q > b6) return 7;
-    const double b8 = SBTBoundary8(x);
+    const double b8 = boundary(8);
     if (q >= b7 && q > b8) return 8;
     if (q >= b7 && q < b8) return 9;
     return 0;

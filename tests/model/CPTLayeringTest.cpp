@@ -4,6 +4,7 @@
 // written beside each case.
 #include "model/CPTLayering.h"
 #include "model/Globals.h"
+#include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/ProgramError.h"
 #include "model/SoilProfile.h"
@@ -594,3 +595,41 @@ TEST(CPTLayeringCommit, PutsTheLayersIntoTheProfile) {
 }
 
 }  // namespace
+
+// The zone of a point, formed with each boundary at the one logarithm of the
+// friction ratio, against the rules written with SBTBoundary1..8 one by one,
+// over the chart and beyond its edges (friction ratios outside 0.1..10 are
+// limited to them), also on the boundaries themselves.
+TEST(CPTSoilBehaviourZone, EveryPointLiesInTheZoneItsBoundariesGive) {
+    const auto reference = [](double x, double q) {
+        if (!std::isfinite(x) || !std::isfinite(q)) return 0;
+        const double b7 = SBTBoundary7(x);
+        if (x < 1.8 && q <= SBTBoundary1(x)) return 1;
+        if (x > 1.6 && q <= SBTBoundary2(x)) return 2;
+        if (x > 0.7 && q <= SBTBoundary3(x) && q <= b7) return 3;
+        if (x > 0.3 && q <= SBTBoundary4(x) && q <= b7) return 4;
+        if (q <= SBTBoundary5(x) && q <= b7) return 5;
+        const double b6 = SBTBoundary6(x);
+        if (q <= b6 && q <= b7) return 6;
+        if (x < 1.1 && q > b6) return 7;
+        const double b8 = SBTBoundary8(x);
+        if (q >= b7 && q > b8) return 8;
+        if (q >= b7 && q < b8) return 9;
+        return 0;
+    };
+    int zones[10] = {};
+    for (int i = 0; i <= 300; ++i) {
+        const double x = std::pow(10.0, -1.5 + 2.7 * i / 300.0);
+        std::vector<double> qs;
+        for (int j = 0; j <= 300; ++j) qs.push_back(std::pow(10.0, -0.5 + 4.0 * j / 300.0));
+        for (double (*b)(double) : {SBTBoundary1, SBTBoundary2, SBTBoundary3, SBTBoundary4, SBTBoundary5,
+                                    SBTBoundary6, SBTBoundary7, SBTBoundary8})
+            qs.push_back(b(x));
+        for (double q : qs) {
+            const int zone = SoilBehaviourTypeZone(x, q);
+            ASSERT_EQ(zone, reference(x, q)) << "Rf " << x << " qc/pa " << q;
+            ++zones[zone];
+        }
+    }
+    for (int z = 1; z <= 9; ++z) EXPECT_GT(zones[z], 0) << "zone " << z;
+}
