@@ -7,6 +7,7 @@
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
+#include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 
@@ -48,40 +49,6 @@ double WindowError(const TCPTLine& Line, int Power, const DArray& Depths, const 
     return Percent * std::sqrt(misfit / TipSquares);
 }
 
-// The least-squares straight line from the sums of a window, solved as the
-// polynomial fit solves its normal equations (GaussElimination on
-// [n Sx | St; Sx Sxx | Sxt] with partial pivoting and the tolerance 1e-8),
-// step for step, so that its coefficients are those of that fit to the last
-// bit. False where that fit fails (a singular or not finite system).
-bool SolveLineFromSums(double N, double Sx, double Sxx, double St, double Sxt, TCPTLine& Line) {
-    constexpr double tolerance = 1e-8;
-    const auto tooSmall = [](double Magnitude) { return Magnitude < tolerance || Magnitude == 0.0; };
-    double a11 = N, a12 = Sx, a13 = St;
-    double a21 = Sx, a22 = Sxx, a23 = Sxt;
-    double c = std::fabs(a11);
-    if (std::fabs(a21) > c) {
-        c = std::fabs(a21);
-        std::swap(a11, a21);
-        std::swap(a12, a22);
-        std::swap(a13, a23);
-    }
-    bool singular = tooSmall(c);
-    if (!singular) {
-        const double f = a21 / a11;
-        a22 -= f * a12;
-        a23 -= f * a13;
-    }
-    if (tooSmall(std::fabs(a22))) singular = true;
-    if (singular) return false;
-    a23 /= a22;
-    const double sum = a13 - a12 * a23;
-    a13 = sum / a11;
-    if (!std::isfinite(a13) || !std::isfinite(a23)) return false;
-    Line.C1 = a13;
-    Line.C2 = a23;
-    return true;
-}
-
 // Running sums of a growing window. They give the fit of the window in
 // constant time, with the very coefficients the fit over the window's
 // points gives (the sums are formed in the same order), and the misfit in
@@ -115,7 +82,7 @@ struct TCPTWindowSums {
             Line.C1 = St_ / N_;
             return;
         }
-        SolveLineFromSums(N_, Sx_, Sxx_, St_, Sxt_, Line);
+        StraightLineFromSums(N_, Sx_, Sxx_, St_, Sxt_, Line.C1, Line.C2);
     }
 
     // Whether the relative error of the fit over V..W exceeds the allowance.

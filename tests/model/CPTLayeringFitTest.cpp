@@ -28,15 +28,27 @@ void ReferenceFitWindow(const DArray& Depths, const DArray& Tips, int V, int W, 
         Coefficients[1] = MeanOfRange(points, V, Tips);
         return;
     }
-    DArray trial = Coefficients;
+    // The normal equations of the window's points, summed point by point,
+    // solved by the general elimination.
+    Array2D a(3, DArray(4, 0.0));
+    for (int i = V; i <= W; ++i) {
+        const double x = Depths[i];
+        const double t = Tips[i];
+        a[1][1] += 1.0;
+        a[1][2] += x;
+        a[2][1] += x;
+        a[2][2] += x * x;
+        a[1][3] += t;
+        a[2][3] += t * x;
+    }
     try {
-        PolynomialLeastSquares(points, Power, V, Depths, Tips, trial);
+        GaussElimination(2, 1, a, 1e-8);
     } catch (const EProgramError&) {
         return;
     }
-    for (int k = 1; k <= Power + 1; ++k)
-        if (!std::isfinite(trial[k])) return;
-    Coefficients = trial;
+    if (!std::isfinite(a[1][3]) || !std::isfinite(a[2][3])) return;
+    Coefficients[1] = a[1][3];
+    Coefficients[2] = a[2][3];
 }
 
 double ReferenceFittedValue(const DArray& Coefficients, int Power, double Depth) {
