@@ -8,7 +8,8 @@
 // straight line (power 1). The run grows in proportion to the records: the
 // target is 10 ms or less at 20,000 records.
 // BM_CPTFitZigzag and BM_CPTLayeringZigzag take the sounding with the most
-// layers: every record ends one.
+// layers: every record ends one. In the whole run most of the time goes to
+// classifying the 20,000 layers (the zone boundaries' powers of ten).
 // BM_CPTLayeringLongestLayer times the worst case the run admits: a sounding
 // of the largest accepted length (MaxCPTRecords) that never exceeds the
 // allowed error, so one window grows over the whole sounding and is refitted
