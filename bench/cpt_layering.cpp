@@ -7,6 +7,9 @@
 // with a scatter of +-8 % on every reading, by the mean (power 0) and by a
 // straight line (power 1). The run grows in proportion to the records: the
 // target is 10 ms or less at 20,000 records.
+// BM_CPTFitZigzag and BM_CPTLayeringZigzag take the sounding with the most
+// layers: every record ends one. In the whole run most of the time goes to
+// classifying the 20,000 layers (the zone boundaries' powers of ten).
 // BM_CPTLayeringLongestLayer times the worst case the run admits: a sounding
 // of the largest accepted length (MaxCPTRecords) that never exceeds the
 // allowed error, so one window grows over the whole sounding and is refitted
@@ -82,6 +85,25 @@ void BM_CPTFitZigzag(benchmark::State& state) {
     state.counters["layers"] = layers;
 }
 BENCHMARK(BM_CPTFitZigzag)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole run on that sounding: every layer averaged, classified and put
+// into the new layer table.
+void BM_CPTLayeringZigzag(benchmark::State& state) {
+    TCPTSounding s;
+    for (int k = 1; k <= MaxCPTRecords; ++k)
+        s.Records.push_back(TCPTRecord{0.01 * k, k % 2 ? 1.0 : 100.0, 0.0, k % 2 ? 0.05 : 0.5});
+    s.RecordsRead = MaxCPTRecords;
+    TCPTLayeringInput in = DefaultInput(s, static_cast<int>(state.range(0)));
+    in.MinPointsPerLayer = 0;
+    int layers = 0;
+    for (auto _ : state) {
+        const TCPTLayeringResult r = RunCPTLayering(in);
+        layers = r.LayerCount;
+        benchmark::DoNotOptimize(r.Layers.data());
+    }
+    state.counters["layers"] = layers;
+}
+BENCHMARK(BM_CPTLayeringZigzag)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CPTLayeringLongestLayer(benchmark::State& state) {
     TCPTSounding s;

@@ -13,42 +13,37 @@
 
 namespace {
 
-// Friction ratio given to a layer whose ratio is not above 0.
-constexpr double FloorFrictionRatio = 0.01;
 // Factor of a negative mean side friction.
 constexpr double NegativeSideFrictionFactor = -0.001;
 constexpr double Percent = 100.0;
-// Unit weight correlation: gamma_t / gamma_w = a log10 Rf + b log10 (qc/pa) + c.
-constexpr double UnitWeightRfFactor = 0.27;
-constexpr double UnitWeightTipFactor = 0.36;
-constexpr double UnitWeightConstant = 1.236;
 // Unusual net area ratios that are asked about.
 constexpr double LowNetAreaRatio = 0.5;
 constexpr double HighNetAreaRatio = 0.9;
 
 bool IsPressureUnit(int Unit) { return Unit >= 0 && Unit <= 4; }
 
-// The pressure unit of a unit system in the numbering of the CPT units.
-int StoredPressureUnit(uint8_t System) { return System == 1 ? 4 : 1; }
+// The coefficients of the fit: c1 + c2 x (c2 0 for the mean).
+struct TCPTLine {
+    double C1 = 0.0;
+    double C2 = 0.0;
+};
 
-double FittedValue(const DArray& Coefficients, int Power, double Depth) {
-    double value = 0.0;
-    double p = 1.0;  // Depth^k, 1 also at depth 0
-    for (int k = 0; k <= Power; ++k) {
-        value += Coefficients[k + 1] * p;
-        p *= Depth;
-    }
+// The fitted value at Depth, summed as the polynomial's terms are, from 0
+// (so that a coefficient of -0 gives +0, as the term-by-term sum does).
+double FittedValue(const TCPTLine& Line, int Power, double Depth) {
+    double value = 0.0 + Line.C1;
+    if (Power == 1) value += Line.C2 * Depth;
     return value;
 }
 
 // The relative error of a fit over the points V..W, in per cent: the misfit
 // of the fitted values against the tips over the sum of the tips' squares,
 // as the layering defines it, point by point.
-double WindowError(const DArray& Coefficients, int Power, const DArray& Depths, const DArray& Tips, int V, int W,
+double WindowError(const TCPTLine& Line, int Power, const DArray& Depths, const DArray& Tips, int V, int W,
                    double TipSquares) {
     double misfit = 0.0;
     for (int i = V; i <= W; ++i) {
-        const double d = FittedValue(Coefficients, Power, Depths[i]) - Tips[i];
+        const double d = FittedValue(Line, Power, Depths[i]) - Tips[i];
         misfit += d * d;
     }
     return Percent * std::sqrt(misfit / TipSquares);
@@ -67,41 +62,39 @@ double WindowError(const DArray& Coefficients, int Power, const DArray& Depths, 
 // so that every decision is the one the point-by-point error gives.
 struct TCPTWindowSums {
     static constexpr double ClosedFormLimit = 1e100;
-    explicit TCPTWindowSums(int Power) : Power_(Power), Line_(1) {}
+    explicit TCPTWindowSums(int Power) : Power_(Power) {}
 
+    // The sums as the polynomial fit forms them: the powers x^0, x^1, x^2
+    // and y x^0, y x^1 (x^0 = 1 and 1 x = x exactly).
     void Add(double Depth, double Tip) {
-        Line_.Add(Depth, Tip);
+        N_ += 1.0;
+        St_ += Tip;
+        Sx_ += Depth;
+        Sxt_ += Tip * Depth;
+        Sxx_ += Depth * Depth;
         TipSquares += Tip * Tip;
     }
 
     // The fit of the window: the mean (power 0) or the straight line
     // (power 1); a fit that fails keeps the coefficients as they were.
-    void Fit(DArray& Coefficients) const {
+    void Fit(TCPTLine& Line) const {
         if (Power_ == 0) {
-            Coefficients[1] = Line_.T[0] / Line_.S[0];
+            Line.C1 = St_ / N_;
             return;
         }
-        DArray trial = Coefficients;
-        try {
-            PolynomialLeastSquaresFromSums(Line_, trial);
-        } catch (const EProgramError&) {
-            return;
-        }
-        for (int k = 1; k <= Power_ + 1; ++k)
-            if (!std::isfinite(trial[k])) return;
-        Coefficients = trial;
+        StraightLineFromSums(N_, Sx_, Sxx_, St_, Sxt_, Line.C1, Line.C2);
     }
 
     // Whether the relative error of the fit over V..W exceeds the allowance.
-    bool ErrorExceeds(const DArray& Coefficients, double AllowedErrorPercent, const DArray& Depths,
-                      const DArray& Tips, int V, int W) const {
-        const double n = Line_.S[0];
-        const double c1 = Coefficients[1];
-        const double c2 = Power_ == 0 ? 0.0 : Coefficients[2];
-        const double sx = Line_.S[1];
-        const double sxx = Line_.S[2];
-        const double st = Line_.T[0];
-        const double sxt = Line_.T[1];
+    bool ErrorExceeds(const TCPTLine& Line, double AllowedErrorPercent, const DArray& Depths, const DArray& Tips,
+                      int V, int W) const {
+        const double n = N_;
+        const double c1 = Line.C1;
+        const double c2 = Power_ == 0 ? 0.0 : Line.C2;
+        const double sx = Sx_;
+        const double sxx = Sxx_;
+        const double st = St_;
+        const double sxt = Sxt_;
         // Within these bounds no product below overflows, and none that
         // underflows matters beside the margin.
         const bool bounded = std::max({std::fabs(c1), std::fabs(c2)}) <= ClosedFormLimit &&
@@ -117,23 +110,19 @@ struct TCPTWindowSums {
             if (error(std::max(closed - margin, 0.0)) > AllowedErrorPercent) return true;
             if (!(error(std::max(closed + margin, 0.0)) > AllowedErrorPercent)) return false;
         }
-        return WindowError(Coefficients, Power_, Depths, Tips, V, W, TipSquares) > AllowedErrorPercent;
+        return WindowError(Line, Power_, Depths, Tips, V, W, TipSquares) > AllowedErrorPercent;
     }
 
     double TipSquares = 0.0;
 
 private:
     int Power_;
-    TPolynomialSums Line_;  // n, Sx, Sxx and St, Sxt
+    double N_ = 0.0;
+    double Sx_ = 0.0;
+    double Sxx_ = 0.0;
+    double St_ = 0.0;
+    double Sxt_ = 0.0;
 };
-
-// Decimal logarithm of a positive value taken in single precision.
-double SinglePrecisionLog(double Value, const char* What) {
-    const float single = static_cast<float>(Value);
-    if (!std::isfinite(single) || !(single > 0.0f))
-        RaiseProgramError(std::string("THE ") + What + " OF THE LAYER IS NOT A POSITIVE NUMBER");
-    return std::log10(static_cast<double>(single));
-}
 
 struct TZoneRow {
     TMaterial Material;
@@ -182,16 +171,23 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
         RaiseProgramError("THE CPT SOUNDING HOLDS FEWER POINTS THAN COUNTED");
 
     // The points are laid out as the windows reach them: each record once,
-    // each boundary point appended again behind itself, so the arrays grow
-    // at their end only.
+    // each boundary point appended again behind itself, so that every array
+    // grows at its end only: the points, their fitted values and the layers.
     TCPTFit fit;
     const std::size_t capacity = 2 * static_cast<std::size_t>(Count) + 1;
     fit.Depths.reserve(capacity);
     fit.Tips.reserve(capacity);
     fit.FittedTips.reserve(capacity);
+    // Every layer but the last takes more than MinPointsPerLayer records.
+    const std::size_t layers =
+        static_cast<std::size_t>(Count) / (static_cast<std::size_t>(std::max(MinPointsPerLayer, 0)) + 1) + 2;
+    for (auto* perLayer : {&fit.StartDepths, &fit.EndDepths, &fit.MeanTips}) perLayer->reserve(layers);
+    fit.FirstPoint.reserve(layers);
+    fit.LastPoint.reserve(layers);
     // Element 0 is unused; it is carried over as it stands.
     fit.Depths.assign(1, Depths[0]);
     fit.Tips.assign(1, Tips[0]);
+    fit.FittedTips.assign(1, 0.0);
     fit.FirstPoint.assign(1, 0);
     fit.LastPoint.assign(1, 0);
     fit.StartDepths.assign(1, 0.0);
@@ -207,7 +203,7 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
         }
     };
 
-    DArray coefficients(static_cast<std::size_t>(SimulationPower) + 2, 0.0);
+    TCPTLine line;
     int count = Count;
     int v = 1;
     int w = 2;
@@ -220,21 +216,26 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
             ++w;
             reach(w);
             sums.Add(fit.Depths[w], fit.Tips[w]);
-            sums.Fit(coefficients);
+            sums.Fit(line);
             if (!(sums.TipSquares > 0.0))
                 RaiseProgramError("THE TIP RESISTANCES OF THE CPT SOUNDING ARE TOO SMALL TO BE LAYERED");
             if (w >= count) break;
-            if (w - v > MinPointsPerLayer &&
-                sums.ErrorExceeds(coefficients, AllowedErrorPercent, fit.Depths, fit.Tips, v, w))
+            if (w - v > MinPointsPerLayer && sums.ErrorExceeds(line, AllowedErrorPercent, fit.Depths, fit.Tips, v, w))
                 break;
         }
-        fit.FittedTips.resize(static_cast<std::size_t>(w) + 1, 0.0);
-        for (int i = v; i <= w; ++i) fit.FittedTips[i] = FittedValue(coefficients, SimulationPower, fit.Depths[i]);
+        // The fitted values of the layer's points follow those of the layer
+        // before; their mean is summed in the same order as MeanOfRange sums.
+        double fittedSum = 0.0;
+        for (int i = v; i <= w; ++i) {
+            const double fitted = FittedValue(line, SimulationPower, fit.Depths[i]);
+            fit.FittedTips.push_back(fitted);
+            fittedSum += fitted;
+        }
         fit.FirstPoint.push_back(v);
         fit.LastPoint.push_back(w);
         fit.StartDepths.push_back(fit.Depths[v]);
         fit.EndDepths.push_back(fit.Depths[w]);
-        fit.MeanTips.push_back(MeanOfRange(w - v + 1, v, fit.FittedTips));
+        fit.MeanTips.push_back(fittedSum / (w - v + 1));
         if (w >= count) break;
         // The boundary point starts the next layer as well.
         fit.Depths.push_back(fit.Depths[w]);
@@ -247,25 +248,31 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
     return fit;
 }
 
-void AverageCPTLayerReadings(const TCPTSounding& Sounding, TCPTLayerArray& CPTLayers, int CPTLayerCount) {
+void AverageCPTLayerReadings(const TCPTSounding& Sounding, const TCPTFit& Fit, TCPTLayerArray& CPTLayers,
+                             int CPTLayerCount) {
     const auto& records = Sounding.Records;
-    std::size_t next = 0;
-    const int layers = std::min(CPTLayerCount, static_cast<int>(CPTLayers.size()) - 1);
+    const int layers =
+        std::min({CPTLayerCount, static_cast<int>(CPTLayers.size()) - 1, Fit.LayerCount,
+                  static_cast<int>(Fit.FirstPoint.size()) - 1, static_cast<int>(Fit.LastPoint.size()) - 1});
+    // Record numbers (1-based) of the layer's points: layer 1 starts at
+    // record 1, each later layer at the record that ends the layer above.
+    int first = 1;
     for (int n = 1; n <= layers; ++n) {
+        const int last = first + (Fit.LastPoint[n] - Fit.FirstPoint[n]);
         double side = 0.0;
         double water = 0.0;
         int taken = 0;
-        while (next < records.size() && records[next].Depth < CPTLayers[n].EndDepth) {
-            side += records[next].Side;
-            water += records[next].TipWater;
+        for (int r = first; r <= last && r <= static_cast<int>(records.size()); ++r) {
+            side += records[static_cast<std::size_t>(r - 1)].Side;
+            water += records[static_cast<std::size_t>(r - 1)].TipWater;
             ++taken;
-            ++next;
         }
         if (taken > 0) {
             CPTLayers[n].Qs = side / taken;
             CPTLayers[n].U = water / taken;
         }
         if (CPTLayers[n].Qs < 0.0) CPTLayers[n].Qs *= NegativeSideFrictionFactor;
+        first = last;
     }
 }
 
@@ -283,15 +290,7 @@ TCPTClassification ClassifyCPTLayer(double Rf, double QcPa, uint8_t System) {
     c.MaterialIndex = row.MaterialIndex;
     c.ClassificationIndex = row.ClassificationIndex;
     c.Stiffness = ZoneStiffness(c.Zone, Rf, QcPa);
-    const double ratio = UnitWeightRfFactor * SinglePrecisionLog(Rf, "FRICTION RATIO") +
-                         UnitWeightTipFactor * SinglePrecisionLog(QcPa, "NORMALISED TIP RESISTANCE") +
-                         UnitWeightConstant;
-    // At a very small tip resistance and friction ratio the correlation's
-    // ratio turns negative: no unit weight a soil can have.
-    if (!(ratio > 0.0) || !std::isfinite(ratio))
-        RaiseProgramError("THE UNIT WEIGHT OF THE LAYER CANNOT BE FORMED: THE CORRELATION GIVES " +
-                          FloatToTextGeneral(ratio, 4, 0) + " TIMES THE UNIT WEIGHT OF WATER");
-    c.TotalUnitWeight = WaterUnitWeightOf(System) * ratio;
+    c.TotalUnitWeight = CPTTotalUnitWeight(Rf, QcPa, System);
     return c;
 }
 
@@ -301,7 +300,7 @@ std::string CPTClassificationFailedMessage(int LayerNumber) {
 
 bool StoreCPTValuesInLayers(std::vector<TLayer>& ProfileLayers, int ProfileLayerCount, const TCPTLayerArray& CPTLayers,
                             int CPTLayerCount, uint8_t System, const TCPTSoundingUnits& Units) {
-    const int target = StoredPressureUnit(System);
+    const int target = StoredCPTPressureUnit(System);
     const auto store = [target](double Value, int Unit, double& Stored) {
         if (IsPressureUnit(Unit)) Stored = Value * CPTPressureFactor(Unit, target);
     };
@@ -375,29 +374,27 @@ TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input) {
         result.CPTLayers[k].Length = result.CPTLayers[k].EndDepth - result.CPTLayers[k].StartDepth;
         result.CPTLayers[k].AverageDepth = (result.CPTLayers[k].StartDepth + result.CPTLayers[k].EndDepth) / 2.0;
     }
-    AverageCPTLayerReadings(Input.Sounding, result.CPTLayers, L);
+    AverageCPTLayerReadings(Input.Sounding, result.Fit, result.CPTLayers, L);
 
     const double atmosphere = AtmosphericPressureInCPTUnits(Input.Units.TipUnit);
     result.Layers.assign(static_cast<std::size_t>(L) + 1, TLayer{});
     for (int k = 1; k <= L; ++k) {
         TCPTLayer& cpt = result.CPTLayers[k];
-        bool classifiable = cpt.Qc != 0.0;
-        double rf = classifiable ? Percent * cpt.Qs / cpt.Qc : 0.0;
-        if (!std::isfinite(rf)) {
-            classifiable = false;
-            rf = 0.0;
-        }
-        if (!(rf > 0.0)) rf = FloorFrictionRatio;
+        double rf = 0.0;
+        const bool classifiable = ConeFrictionRatio(cpt.Qc, cpt.Qs, rf);
         cpt.Rf = rf;
         cpt.QcPa = cpt.Qc / atmosphere;
 
         TLayer layer = k < static_cast<int>(Input.PreviousLayers.size()) ? Input.PreviousLayers[k] : TLayer{};
-        layer.StartDepth = cpt.StartDepth;
+        // The profile starts at the ground surface, where every analysis puts
+        // depth 0, also where the sounding's first record lies below it: the
+        // first layer reaches up to the surface.
+        layer.StartDepth = k == 1 && cpt.StartDepth > 0.0 ? 0.0 : cpt.StartDepth;
         layer.EndDepth = cpt.EndDepth;
         // Thickness and mid-depth with the depths, so that the profile is whole
         // while the layering window is still open.
-        layer.Length = cpt.Length;
-        layer.AverageDepth = cpt.AverageDepth;
+        layer.Length = layer.EndDepth - layer.StartDepth;
+        layer.AverageDepth = (layer.StartDepth + layer.EndDepth) / 2.0;
         layer.bLayerDefined = true;
         layer.CPTSideWaterAvailable = false;
 

@@ -10,6 +10,10 @@
 // layer table of the profile; CommitCPTLayers puts that table into `Layers`
 // and `LayerCount`.
 //
+// The first layer of the profile starts at the ground surface (depth 0) also
+// where the first record lies deeper; its CPT layer keeps the depth of the
+// first record, where its fit starts.
+//
 // The run reads no global state and writes none: every input comes in
 // TCPTLayeringInput. Depths are in the length unit of the run's unit system
 // (ft or m) and the sounding's pressures in the units the input names; the
@@ -70,11 +74,14 @@ TCPTFit FitCPTLayers(const DArray& Depths, const DArray& Tips, int Count, int Si
                      double AllowedErrorPercent, int MinPointsPerLayer);
 
 // Mean side friction (Qs) and tip water pressure (U) of each layer of
-// CPTLayers (1..CPTLayerCount, EndDepth set), over the records in order: layer n
-// takes the records not yet taken whose depth is above (smaller than) its end
-// depth. A layer that takes no record keeps its values; a negative mean side
-// friction is multiplied by -0.001. The deepest record belongs to no layer.
-void AverageCPTLayerReadings(const TCPTSounding& Sounding, TCPTLayerArray& CPTLayers, int CPTLayerCount);
+// CPTLayers (1..CPTLayerCount) over the records whose points the fit gave the
+// layer, the same records as its mean tip resistance: layer 1 from record 1,
+// each later layer from the record that ends the layer above (a boundary
+// record counts in both layers) to its last point's record. A layer that
+// takes no record keeps its values; a negative mean side friction is
+// multiplied by -0.001.
+void AverageCPTLayerReadings(const TCPTSounding& Sounding, const TCPTFit& Fit, TCPTLayerArray& CPTLayers,
+                             int CPTLayerCount);
 
 // The classification of a layer by its soil-behaviour zone.
 struct TCPTClassification {
@@ -85,9 +92,8 @@ struct TCPTClassification {
     int32_t MaterialIndex = 0;
     int32_t ClassificationIndex = 0;
     TStiffness Stiffness = TStiffness::Very_Loose;
-    // Water unit weight (62.4 pcf or 9.8 kN/m^3) times
-    // (0.27 log10 Rf + 0.36 log10 QcPa + 1.236), the logarithms of the two
-    // taken in single precision.
+    // CPTTotalUnitWeight of the point: the one the analyses take for the
+    // layer (EstimateUnitWeightByCPT) while it has no dry unit weight.
     double TotalUnitWeight = 0.0;
 };
 // Classifies the point (Rf, QcPa) in the unit system System. Raises

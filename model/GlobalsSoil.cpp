@@ -3,6 +3,7 @@
 
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
+#include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/SoilProfile.h"
 
@@ -194,11 +195,17 @@ double Power10(double exponent) {
 }
 
 // One zone boundary: 10^(c0 + c1 L + c2 L^2) with L = log10 of X limited to 0.1..10.
-double Boundary(double x, double c0, double c1, double c2) {
-    if (!std::isfinite(x)) return -1.0;
-    const double l = std::log10(std::clamp(x, 0.1, 10.0));
+// The same at L itself.
+double BoundaryAtLog(double l, double c0, double c1, double c2) {
     const double v = Power10(c0 + c1 * l + c2 * l * l);
     return std::isfinite(v) ? v : -1.0;
+}
+
+double BoundaryLog(double x) { return std::log10(std::clamp(x, 0.1, 10.0)); }
+
+double Boundary(double x, double c0, double c1, double c2) {
+    if (!std::isfinite(x)) return -1.0;
+    return BoundaryAtLog(BoundaryLog(x), c0, c1, c2);
 }
 
 int RoundedBlowCount(double value) {
@@ -951,28 +958,55 @@ double AtmosphericPressureInCPTUnits(int Unit) {
     }
 }
 
-double SBTBoundary1(double X) { return Boundary(X, 0.416, -1.4, -0.82); }
-double SBTBoundary2(double X) { return Boundary(X, 0.0078648776, -0.110619472, -0.947852635608554); }
-double SBTBoundary3(double X) { return Boundary(X, 0.7350026996, 0.5018289872, 1.037285125); }
-double SBTBoundary4(double X) { return Boundary(X, 1.188106936, 0.8691081462, 0.694064444); }
-double SBTBoundary5(double X) { return Boundary(X, 1.814027607, 0.9696850042, 0.570630745); }
-double SBTBoundary6(double X) { return Boundary(X, 2.941634552, 1.65369407, 0.916553001); }
-double SBTBoundary7(double X) { return Boundary(X, 3.452638034, -3.405842342, 1.684786683); }
-double SBTBoundary8(double X) { return Boundary(X, 23.17254313, -74.78257157, 65.69979643); }
+namespace {
+
+// The coefficients c0, c1, c2 of the zone boundaries 1..8 (row 0 unused).
+constexpr double kSBTBoundaries[9][3] = {
+    {0.0, 0.0, 0.0},
+    {0.416, -1.4, -0.82},
+    {0.0078648776, -0.110619472, -0.947852635608554},
+    {0.7350026996, 0.5018289872, 1.037285125},
+    {1.188106936, 0.8691081462, 0.694064444},
+    {1.814027607, 0.9696850042, 0.570630745},
+    {2.941634552, 1.65369407, 0.916553001},
+    {3.452638034, -3.405842342, 1.684786683},
+    {23.17254313, -74.78257157, 65.69979643},
+};
+
+double SBTBoundary(int N, double X) {
+    return Boundary(X, kSBTBoundaries[N][0], kSBTBoundaries[N][1], kSBTBoundaries[N][2]);
+}
+
+}  // namespace
+
+double SBTBoundary1(double X) { return SBTBoundary(1, X); }
+double SBTBoundary2(double X) { return SBTBoundary(2, X); }
+double SBTBoundary3(double X) { return SBTBoundary(3, X); }
+double SBTBoundary4(double X) { return SBTBoundary(4, X); }
+double SBTBoundary5(double X) { return SBTBoundary(5, X); }
+double SBTBoundary6(double X) { return SBTBoundary(6, X); }
+double SBTBoundary7(double X) { return SBTBoundary(7, X); }
+double SBTBoundary8(double X) { return SBTBoundary(8, X); }
 
 int SoilBehaviourTypeZone(double FrictionRatio, double NormalisedTip) {
     const double x = FrictionRatio, q = NormalisedTip;
     if (!std::isfinite(x) || !std::isfinite(q)) return 0;
-    const double b7 = SBTBoundary7(x);
-    if (x < 1.8 && q <= SBTBoundary1(x)) return 1;
-    if (x > 1.6 && q <= SBTBoundary2(x)) return 2;
-    if (x > 0.7 && q <= SBTBoundary3(x) && q <= b7) return 3;
-    if (x > 0.3 && q <= SBTBoundary4(x) && q <= b7) return 4;
-    if (q <= SBTBoundary5(x) && q <= b7) return 5;
-    const double b6 = SBTBoundary6(x);
+    // Every boundary at the one logarithm of the friction ratio, as
+    // SBTBoundary1..8 form it.
+    const double l = BoundaryLog(x);
+    const auto boundary = [l](int N) {
+        return BoundaryAtLog(l, kSBTBoundaries[N][0], kSBTBoundaries[N][1], kSBTBoundaries[N][2]);
+    };
+    const double b7 = boundary(7);
+    if (x < 1.8 && q <= boundary(1)) return 1;
+    if (x > 1.6 && q <= boundary(2)) return 2;
+    if (x > 0.7 && q <= boundary(3) && q <= b7) return 3;
+    if (x > 0.3 && q <= boundary(4) && q <= b7) return 4;
+    if (q <= boundary(5) && q <= b7) return 5;
+    const double b6 = boundary(6);
     if (q <= b6 && q <= b7) return 6;
     if (x < 1.1 && q > b6) return 7;
-    const double b8 = SBTBoundary8(x);
+    const double b8 = boundary(8);
     if (q >= b7 && q > b8) return 8;
     if (q >= b7 && q < b8) return 9;
     return 0;
@@ -984,4 +1018,67 @@ bool IsAboveSBTBoundary(double FrictionRatio, double NormalisedTip) {
     const double exponent =
         1.44112764 - 0.91144011 * l - 0.372344502 * l * l + 0.62488294 * l * l * l + 0.48881901 * l * l * l * l;
     return Power10(exponent) < NormalisedTip;
+}
+
+int StoredCPTPressureUnit(uint8_t System) { return System == 1 ? 4 : 1; }
+
+bool ConeFrictionRatio(double Tip, double Side, double& Ratio) {
+    constexpr double floorRatio = 0.01;
+    Ratio = floorRatio;
+    if (Tip == 0.0) return false;
+    const double rf = 100.0 * Side / Tip;
+    if (!std::isfinite(rf)) return false;
+    if (rf > 0.0) Ratio = rf;
+    return true;
+}
+
+namespace {
+
+// Unit weight correlation: gamma_t / gamma_w = a log10 Rf + b log10 (qc/pa) + c.
+constexpr double kUnitWeightRfFactor = 0.27;
+constexpr double kUnitWeightTipFactor = 0.36;
+constexpr double kUnitWeightConstant = 1.236;
+
+// Decimal logarithm of a value taken in single precision; false for a value
+// whose single-precision rounding is not positive or not finite.
+bool SinglePrecisionLog(double Value, double& Log) {
+    const float single = static_cast<float>(Value);
+    if (!std::isfinite(single) || !(single > 0.0f)) return false;
+    Log = std::log10(static_cast<double>(single));
+    return true;
+}
+
+}  // namespace
+
+double CPTTotalUnitWeight(double FrictionRatio, double NormalisedTip, uint8_t System) {
+    double logRf = 0.0;
+    double logTip = 0.0;
+    if (!SinglePrecisionLog(FrictionRatio, logRf))
+        RaiseProgramError("THE FRICTION RATIO OF THE LAYER IS NOT A POSITIVE NUMBER");
+    if (!SinglePrecisionLog(NormalisedTip, logTip))
+        RaiseProgramError("THE NORMALISED TIP RESISTANCE OF THE LAYER IS NOT A POSITIVE NUMBER");
+    const double ratio = kUnitWeightRfFactor * logRf + kUnitWeightTipFactor * logTip + kUnitWeightConstant;
+    // At a very small tip resistance and friction ratio the correlation's
+    // ratio turns negative: no unit weight a soil can have.
+    if (!(ratio > 0.0) || !std::isfinite(ratio))
+        RaiseProgramError("THE UNIT WEIGHT OF THE LAYER CANNOT BE FORMED: THE CORRELATION GIVES " +
+                          FloatToTextGeneral(ratio, 4, 0) + " TIMES THE UNIT WEIGHT OF WATER");
+    return WaterUnitWeightOf(System) * ratio;
+}
+
+bool EstimateUnitWeightByCPT(const TSoilProfile& Profile, const TLayer& Layer, double& UnitWeight) {
+    if (Layer.DryUnitWeightAvailable || !Layer.CPTTipAvailable || !Layer.CPTSideAvailable) return false;
+    double rf = 0.0;
+    if (!ConeFrictionRatio(Layer.CPTTip, Layer.CPTSide, rf)) return false;
+    const double qcpa = Layer.CPTTip / AtmosphericPressureInCPTUnits(StoredCPTPressureUnit(Profile.UnitSystem));
+    const int zone = SoilBehaviourTypeZone(rf, qcpa);
+    if (zone < 1 || zone > 9) return false;
+    double total = 0.0;
+    try {
+        total = CPTTotalUnitWeight(rf, qcpa, Profile.UnitSystem);
+    } catch (const EProgramError&) {
+        return false;
+    }
+    UnitWeight = AtLeastMinimumUnitWeight(ByWaterPosition(ViewOf(Profile), Layer, total));
+    return true;
 }

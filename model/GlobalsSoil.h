@@ -232,3 +232,26 @@ int SoilBehaviourTypeZone(double FrictionRatio, double NormalisedTip);
 // True when the normalised tip resistance lies above the separating curve at
 // the friction ratio (false for a friction ratio that is not positive).
 bool IsAboveSBTBoundary(double FrictionRatio, double NormalisedTip);
+
+// The CPT pressure unit (numbering of AtmosphericPressureInCPTUnits) in which
+// a layer of the unit system keeps its cone readings: psf (1) or kPa (4).
+int StoredCPTPressureUnit(uint8_t System);
+// The friction ratio (per cent) of a mean tip resistance and side friction
+// as a layer is classified by it: 100 Side / Tip, a value not above 0 taken
+// as 0.01. False (Ratio 0.01) when it cannot be formed: a tip of 0 or a ratio
+// that is not finite.
+bool ConeFrictionRatio(double Tip, double Side, double& Ratio);
+// The total unit weight of a layer from its cone readings:
+// water unit weight (62.4 pcf or 9.8 kN/m^3, WaterUnitWeightOf) times
+// (0.27 log10 Rf + 0.36 log10 QcPa + 1.236), the logarithms of the two taken
+// in single precision. Raises EProgramError when it cannot be formed (Rf or
+// QcPa not positive or not finite, or a correlation ratio that is not
+// positive: at a small tip resistance with a small friction ratio).
+double CPTTotalUnitWeight(double FrictionRatio, double NormalisedTip, uint8_t System);
+// The unit weight (effective: buoyant below the water table) of a layer
+// from its cone readings, the total unit weight the CPT layering gives it:
+// where the layer has no dry unit weight, has a tip resistance and a side
+// friction (CPTTip, CPTSide in the pressure unit of the profile's system)
+// that lie in a soil-behaviour zone 1..9 and the correlation can be formed.
+// False where it does not apply. A result below 0.01 becomes 0.01.
+bool EstimateUnitWeightByCPT(const TSoilProfile& Profile, const TLayer& Layer, double& UnitWeight);

@@ -227,8 +227,48 @@ void TPolynomialSums::Add(double X, double Y) {
     }
 }
 
+bool StraightLineFromSums(double N, double Sx, double Sxx, double Sy, double Sxy, double& C1, double& C2) {
+    constexpr double tolerance = 1e-8;
+    const auto tooSmall = [](double Magnitude) { return Magnitude < tolerance || Magnitude == 0.0; };
+    // [a11 a12 | a13; a21 a22 | a23] = [N Sx | Sy; Sx Sxx | Sxy].
+    double a11 = N, a12 = Sx, a13 = Sy;
+    double a21 = Sx, a22 = Sxx, a23 = Sxy;
+    double c = std::fabs(a11);
+    if (std::fabs(a21) > c) {
+        c = std::fabs(a21);
+        std::swap(a11, a21);
+        std::swap(a12, a22);
+        std::swap(a13, a23);
+    }
+    bool singular = tooSmall(c);
+    if (!singular) {
+        const double f = a21 / a11;
+        a22 -= f * a12;
+        a23 -= f * a13;
+    }
+    if (tooSmall(std::fabs(a22))) singular = true;
+    if (singular) return false;
+    a23 /= a22;
+    const double sum = a13 - a12 * a23;
+    a13 = sum / a11;
+    if (!std::isfinite(a13) || !std::isfinite(a23)) return false;
+    C1 = a13;
+    C2 = a23;
+    return true;
+}
+
 void PolynomialLeastSquaresFromSums(const TPolynomialSums& Sums, DArray& Coefficients) {
     const int n = Sums.Degree + 1;
+    if (Sums.Degree == 1) {
+        double c1 = 0.0;
+        double c2 = 0.0;
+        if (!StraightLineFromSums(Sums.S[0], Sums.S[1], Sums.S[2], Sums.T[0], Sums.T[1], c1, c2))
+            RaiseProgramError("The Matrix is Singular.  Gaussian Elimination cannot be performed.");
+        if (static_cast<int>(Coefficients.size()) < n + 1) Coefficients.resize(static_cast<std::size_t>(n + 1), 0.0);
+        Coefficients[1] = c1;
+        Coefficients[2] = c2;
+        return;
+    }
     Array2D A(static_cast<std::size_t>(n + 1), DArray(static_cast<std::size_t>(n + 2), 0.0));
     for (int j = 1; j <= n; ++j) {
         for (int k = 1; k <= n; ++k) A[j][k] = Sums.S[j + k - 2];

@@ -118,6 +118,13 @@ struct TPolynomialSums {
 // Solves the normal equations of Sums as PolynomialLeastSquares does
 // (GaussElimination, tolerance 1e-8) into Coefficients[1..Degree+1].
 void PolynomialLeastSquaresFromSums(const TPolynomialSums& Sums, DArray& Coefficients);
+// The straight line C1 + C2 x from the sums of degree 1 (N = S[0], Sx = S[1],
+// Sxx = S[2], Sy = T[0], Sxy = T[1]), solved step for step as
+// GaussElimination solves the two normal equations (the same pivoting and
+// tolerance, so the same coefficients to the last bit), without allocating.
+// False, and C1 and C2 as they were, where that elimination fails.
+// PolynomialLeastSquaresFromSums solves degree 1 by it.
+bool StraightLineFromSums(double N, double Sx, double Sxx, double Sy, double Sxy, double& C1, double& C2);
 
 // The mean of Values[Start .. Start+Count-1]; 0 for an empty range.
 double MeanOfRange(int Count, int Start, const DArray& Values);

@@ -88,8 +88,16 @@ std::vector<TLayerWeightRow> ComputeLayerWeightsAndBlowCounts(TSoilProfile& Prof
         ComputeLayerOverburdens(Profile);
         for (int i = 1; i <= n; ++i) {
             TLayer& L = Profile.Layers[Index(i)];
-            L.UnitWeight = (SPTUnitWeights && L.SPTDataAvailable) ? EstimateUnitWeightBySPT(Profile, L)
-                                                                  : EstimateUnitWeightByUSCS(Profile, L);
+            // By the blow count where those weights are chosen; else by the
+            // cone, so that a layer of the CPT layering keeps the weight the
+            // layering gave it; else by the dry unit weight or the USCS symbol.
+            double cone = 0.0;
+            if (SPTUnitWeights && L.SPTDataAvailable)
+                L.UnitWeight = EstimateUnitWeightBySPT(Profile, L);
+            else if (EstimateUnitWeightByCPT(Profile, L, cone))
+                L.UnitWeight = cone;
+            else
+                L.UnitWeight = EstimateUnitWeightByUSCS(Profile, L);
             // The weight of the water in the part of the layer below the water table.
             L.TotalUnitWeight = L.UnitWeight;
             if (Profile.WaterTableDefined)

@@ -59,8 +59,8 @@ struct TLayerWeightRow {
 
 // Four passes that let the unit weights and the blow counts corrected for
 // overburden settle on each other: default dry unit weights, unit weights by
-// the data, overburdens, the unit weight of each layer by the SPT or the USCS
-// estimate with the weight of the water below the water table in its total
+// the data, overburdens, the unit weight of each layer by the SPT, the cone
+// (EstimateUnitWeightByCPT) or the USCS estimate with the weight of the water below the water table in its total
 // unit weight, overburdens again and the corrected blow counts.
 std::vector<TLayerWeightRow> ComputeLayerWeightsAndBlowCounts(bool SPTUnitWeights);
 // The same on a profile record's layers, water table and unit system, with

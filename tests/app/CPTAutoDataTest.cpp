@@ -82,21 +82,24 @@ struct TThreeLayerCase {
 // closes layer 1 at record 31; the window from the doubled record 31 to 61
 // (30 x q/10, one 1.5 q) has E = 86 %, so layer 2 ends at record 61; layer 3
 // runs to record 90. Layer 1 Qc = (30 q + q/10) / 31 = 301 q / 310.
+// The side friction and water pressure of a layer are averaged over the same
+// records as its tip: layer 2 over records 31..61, so u2 = (30 u + u3) / 31.
 // SI (0.1 m, MPa): Qc1 = 9.70968 MPa = 9709.68 kPa, fs 0.05 MPa = 50 kPa,
-// u2 0.2 MPa = 200 kPa; unit weights 9.8 (0.27 log Rf + 0.36 log QcPa +
+// u2 6.02 / 31 MPa = 194.19 kPa; unit weights 9.8 (0.27 log Rf + 0.36 log QcPa +
 // 1.236): Rf1 = 0.51495 %, QcPa1 = 9.70968 / 0.101325 = 95.827 -> 18.3408;
-// Rf2 = 3.4444 %, QcPa2 = 14.326 -> 17.6129; Rf3 = 0.5 %, QcPa3 = 148.04 -> 18.9734.
+// Rf2 = 100 x (1.575 / 31) / (45 / 31) = 3.5 %, QcPa2 = 14.326 -> 17.6312; Rf3 =
+// 0.5 %, QcPa3 = 148.04 -> 18.9734.
 // US (0.5 ft, tsf, u psi): Qc1 = 97.0968 tsf = 194193.5 psf, fs 0.5 tsf = 1000
-// psf, u2 20 psi = 2880 psf; with pa = 1.0581094 tsf and 62.4 pcf:
-// 116.3597, 111.7246, 120.3873 pcf.
+// psf, u2 602 / 31 psi = 2796.39 psf; with pa = 1.0581094 tsf and 62.4 pcf:
+// 116.3597, 111.8416 (Rf2 3.5 %), 120.3873 pcf.
 const TThreeLayerCase ThreeLayerCases[] = {
     {1, 0.1, {{30, 10.0, 0.01, 0.05}, {30, 1.0, 0.2, 0.05}, {30, 15.0, 0.02, 0.075}},
-     {"0.100", "10.000", "0.010", "0.050"}, {3.1, 6.1, 9.0}, 301.0 / 31.0, 301000.0 / 31.0, 50.0, 200.0,
-     {18.34082, 17.61286, 18.97336}, "DEPTH m", "TIP RESISTANCE (MPA)", "TIP WATER PRESSURE (MPA)",
+     {"0.100", "10.000", "0.010", "0.050"}, {3.1, 6.1, 9.0}, 301.0 / 31.0, 301000.0 / 31.0, 50.0, 6020.0 / 31.0,
+     {18.34082, 17.63125, 18.97336}, "DEPTH m", "TIP RESISTANCE (MPA)", "TIP WATER PRESSURE (MPA)",
      "SIDE RESISTANCE (MPA)", "6.10"},
     {0, 0.5, {{30, 100.0, 1.0, 0.5}, {30, 10.0, 20.0, 0.5}, {30, 150.0, 2.0, 0.75}},
-     {"0.500", "100.000", "1.000", "0.500"}, {15.5, 30.5, 45.0}, 3010.0 / 31.0, 6020000.0 / 31.0, 1000.0, 2880.0,
-     {116.35973, 111.72455, 120.38731}, "DEPTH ft.", "TIP RESISTANCE (TSF)", "TIP WATER PRESSURE (PSI)",
+     {"0.500", "100.000", "1.000", "0.500"}, {15.5, 30.5, 45.0}, 3010.0 / 31.0, 6020000.0 / 31.0, 1000.0, 602.0 / 31.0 * 144.0,
+     {116.35973, 111.84162, 120.38731}, "DEPTH ft.", "TIP RESISTANCE (TSF)", "TIP WATER PRESSURE (PSI)",
      "SIDE RESISTANCE (TSF)", "30.50"},
 };
 
@@ -218,7 +221,8 @@ TEST_F(CPTAutoDataTest, ThreeLayerSoundingInBothUnitSystems) {
                 EXPECT_NEAR(w.Series6->YValue(0), c.Step, 1e-12);
                 EXPECT_NEAR(w.Series6->YValue(1), c.EndDepths[0], 1e-9);
                 EXPECT_NEAR(w.Series8->XValue(4), c.Bands[2].Side, 1e-12);  // layer 3 side friction
-                EXPECT_NEAR(w.Series7->XValue(2), c.Bands[1].TipWater, 1e-12);  // layer 2 water
+                // Layer 2 water: records 31..61, the boundary record 61 of band 3 with them.
+                EXPECT_NEAR(w.Series7->XValue(2), (30.0 * c.Bands[1].TipWater + c.Bands[2].TipWater) / 31.0, 1e-12);
 
                 // The profile holds the layers while the window is open.
                 ASSERT_EQ(LayerCount, 3);
@@ -374,9 +378,11 @@ TEST_F(CPTAutoDataTest, MinimumOfPointsProposedForTheSounding) {
                 user_driver::ClickOn(*w.BitBtn1);
                 EXPECT_EQ(w.EDTMinPointsPerLayer->text(), QLatin1String(expected));
                 // A uniform sounding never exceeds the allowance: one layer
-                // from the first to the last depth.
+                // from the first to the last depth, the profile's reaching up
+                // to the surface.
                 EXPECT_EQ(w.EDTLayersCreated->text(), QStringLiteral("1"));
-                EXPECT_NEAR(Layers[1].StartDepth, 0.02, 1e-12);
+                EXPECT_NEAR(w.Layering().CPTLayers[1].StartDepth, 0.02, 1e-12);
+                EXPECT_EQ(Layers[1].StartDepth, 0.0);
                 EXPECT_NEAR(Layers[1].EndDepth, 0.02 * count, 1e-9);
             },
             {AnswerFile(QString::fromStdString(path))});

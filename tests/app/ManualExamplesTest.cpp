@@ -941,7 +941,11 @@ TEST_F(ManualPages, GravityAndCantileverWalls) {
 }
 
 // Section 13: the sounding of the example as a file, read and layered in the
-// CPT window. Hand check of the second layer: Rf = 100 x 0.05 / 10 = 0.5 %,
+// CPT window. Hand check of the first layer (records 0.0 .. 4.0 m, the
+// boundary record in the means of qc and fs alike): qc = 50 / 41 = 1.21951,
+// fs = 1.65 / 41, Rf = 100 x 1.65 / 50 = 3.30 %, qc/pa = 1.21951 / 0.101325 =
+// 12.0356; gamma = 9.8 (0.27 log 3.3 + 0.36 log 12.0356 + 1.236) = 9.8 x
+// 1.76497 = 17.297 kN/m^3. Of the second: Rf = 100 x 0.05 / 10 = 0.5 %,
 // qc/pa = 10000 / 101.325 = 98.69; gamma = 9.8 (0.27 log 0.5 + 0.36 log 98.69 +
 // 1.236) = 9.8 x 1.87266 = 18.35 kN/m^3.
 TEST_F(ManualPages, CPTLayering) {
@@ -977,18 +981,28 @@ TEST_F(ManualPages, CPTLayering) {
         Expect("cpt-uscs" + n, Q(r.Layers[k].USCSClassification.str()));
         Expect("cpt-gamma" + n, Q(Fixed(r.Layers[k].TotalUnitWeight, 2)));
     }
+    EXPECT_NEAR(r.CPTLayers[1].Rf, 3.30, 1e-9);
+    EXPECT_NEAR(r.Layers[1].TotalUnitWeight, 17.297, 0.001);
     EXPECT_NEAR(r.Layers[2].TotalUnitWeight, 18.352, 0.001);
     // The profile the analyses read starts at the surface, where the sounding does.
     EXPECT_EQ(LayerCount, 2);
     EXPECT_EQ(Layers[1].StartDepth, 0.0);
     Expect("cpt-profile-start", Q(Fixed(Layers[1].StartDepth, 2)));
-    // The sounding's weight of layer 2 typed as its dry unit weight and W:
-    // 15.96 x 1.15 = 18.354 kN/m^3 above the (absent) water table.
+    // The analyses weigh the layers by the layering's weights.
+    BackToMain();
+    ShowStrengthPage();
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, k + 1), Q(Fixed(r.Layers[k].TotalUnitWeight, 1))) << k;
+        Expect("cpt-strength-gamma" + std::to_string(k), Strength().Cells(strength_grid::UnitWeight, k + 1));
+    }
+    // A dry unit weight and W typed for layer 2 take the place of its weight:
+    // 15 x 1.20 = 18.0 kN/m^3 above the (absent) water table.
     using namespace layer_grid;
     BackToMain();
-    TypeProfile({DryUnitWeight, WaterContent}, {{"", ""}, {"15.96", "15"}});
+    TypeProfile({DryUnitWeight, WaterContent}, {{"", ""}, {"15", "20"}});
     ShowStrengthPage();
-    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 3), Q(Fixed(15.96 * 1.15, 1)));
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 3), Q(Fixed(15.0 * 1.20, 1)));
+    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), Q(Fixed(r.Layers[1].TotalUnitWeight, 1)));
     Expect("cpt-typed-gamma2", Strength().Cells(strength_grid::UnitWeight, 3));
     EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
@@ -1079,7 +1093,8 @@ TEST(ManualExamplesList, EveryNumberOfTheManualHasItsCheck) {
         "cantilever-slide-fs", "cantilever-overturn-fs", "cantilever-bearing-fs",
         "slope-fs",
         "cpt-layers", "cpt-boundary", "cpt-qc1", "cpt-rf1", "cpt-zone1", "cpt-uscs1", "cpt-gamma1",
-        "cpt-qc2", "cpt-rf2", "cpt-zone2", "cpt-uscs2", "cpt-gamma2", "cpt-profile-start", "cpt-typed-gamma2",
+        "cpt-qc2", "cpt-rf2", "cpt-zone2", "cpt-uscs2", "cpt-gamma2", "cpt-profile-start",
+        "cpt-strength-gamma1", "cpt-strength-gamma2", "cpt-typed-gamma2",
         "units-end-depth-si", "units-dry-weight-si"};
     for (const auto& [id, text] : ManualNumbers()) EXPECT_TRUE(checked.count(id)) << "no check of number " << id;
     for (const std::string& id : checked) EXPECT_TRUE(ManualNumbers().count(id)) << "the manual lacks " << id;

@@ -28,15 +28,27 @@ void ReferenceFitWindow(const DArray& Depths, const DArray& Tips, int V, int W, 
         Coefficients[1] = MeanOfRange(points, V, Tips);
         return;
     }
-    DArray trial = Coefficients;
+    // The normal equations of the window's points, summed point by point,
+    // solved by the general elimination.
+    Array2D a(3, DArray(4, 0.0));
+    for (int i = V; i <= W; ++i) {
+        const double x = Depths[i];
+        const double t = Tips[i];
+        a[1][1] += 1.0;
+        a[1][2] += x;
+        a[2][1] += x;
+        a[2][2] += x * x;
+        a[1][3] += t;
+        a[2][3] += t * x;
+    }
     try {
-        PolynomialLeastSquares(points, Power, V, Depths, Tips, trial);
+        GaussElimination(2, 1, a, 1e-8);
     } catch (const EProgramError&) {
         return;
     }
-    for (int k = 1; k <= Power + 1; ++k)
-        if (!std::isfinite(trial[k])) return;
-    Coefficients = trial;
+    if (!std::isfinite(a[1][3]) || !std::isfinite(a[2][3])) return;
+    Coefficients[1] = a[1][3];
+    Coefficients[2] = a[2][3];
 }
 
 double ReferenceFittedValue(const DArray& Coefficients, int Power, double Depth) {
@@ -222,6 +234,17 @@ TEST(CPTLayeringFitAgainstReference, TableOfSoundings) {
     // largest tips a sounding may hold.
     both("tiny tips", Sounding(200, 0.0, 0.1, [](int k) { return 1e-160 * (1.0 + (k % 7)); }), 15.0, 5);
     both("large tips", Sounding(200, 0.0, 0.1, [](int k) { return MaxCPTValue / (1.0 + (k % 7)); }), 15.0, 5);
+    // Depths 1e-4 apart: a window of two points leaves the line's second
+    // pivot (the sum of squared depth deviations, 5e-9) below the solver's
+    // tolerance of 1e-8 and keeps the line before, one of three (2e-8) does
+    // not; with the zigzag every layer starts at that edge.
+    both("pivot tolerance", Sounding(400, 0.0, 1e-4, [](int k) { return 10.0 + (k % 9) + (k > 200 ? 30.0 : 0.0); }),
+         5.0, 0);
+    both("pivot tolerance zigzag", Sounding(400, 0.0, 1e-4, [](int k) { return k % 2 ? 1.0 : 100.0; }), 15.0, 0);
+    // Depths far larger than the count of points, so that the solver swaps
+    // its rows, and depths below 1, so that it does not.
+    both("rows swapped", Sounding(300, 500.0, 2.0, [](int k) { return 4.0 + 0.3 * (k % 11); }), 3.0, 2);
+    both("rows kept", Sounding(300, 0.0, 0.001, [](int k) { return 4.0 + 0.3 * (k % 11); }), 3.0, 2);
     // A negative allowance closes every window as soon as it may.
     both("negative allowance", NoisyBands(300, 9u), -1.0, 2);
     // The unused element 0 is carried over as it stands.

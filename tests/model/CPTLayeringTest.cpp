@@ -4,11 +4,17 @@
 // written beside each case.
 #include "model/CPTLayering.h"
 #include "model/Globals.h"
+#include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfile.h"
+#include "model/InputRanges.h"
+#include "model/SoilProfileRules.h"
+#include "model/StrengthParameters.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -197,31 +203,42 @@ TEST(CPTLayeringProfile, ThreeLayersSI) {
     EXPECT_TRUE(r.FailedLayers.empty());
     EXPECT_TRUE(r.LayersStored);
 
+    // The fit's layers start at the first record (0.1 m); the profile's
+    // first layer starts at the ground surface.
     const double depths[4][2] = {{}, {0.1, 3.1}, {3.1, 6.1}, {6.1, 9.0}};
+    const double profileDepths[4][2] = {{}, {0.0, 3.1}, {3.1, 6.1}, {6.1, 9.0}};
     for (int k = 1; k <= 3; ++k) {
         EXPECT_DOUBLE_EQ(r.CPTLayers[k].StartDepth, depths[k][0]);
         EXPECT_DOUBLE_EQ(r.CPTLayers[k].EndDepth, depths[k][1]);
-        EXPECT_DOUBLE_EQ(r.Layers[k].StartDepth, depths[k][0]);
-        EXPECT_DOUBLE_EQ(r.Layers[k].EndDepth, depths[k][1]);
+        EXPECT_DOUBLE_EQ(r.Layers[k].StartDepth, profileDepths[k][0]);
+        EXPECT_DOUBLE_EQ(r.Layers[k].EndDepth, profileDepths[k][1]);
         EXPECT_TRUE(r.Layers[k].bLayerDefined);
-        // Thickness and mid-depth: 3.1 - 0.1 = 3.0 at 1.6, 6.1 - 3.1 = 3.0 at
-        // 4.6, 9.0 - 6.1 = 2.9 at 7.55.
+        // Thickness and mid-depth of the fit's layers: 3.1 - 0.1 = 3.0 at
+        // 1.6, 6.1 - 3.1 = 3.0 at 4.6, 9.0 - 6.1 = 2.9 at 7.55; the profile's
+        // first layer 3.1 thick at 1.55.
         const double thickness[4] = {0, 3.0, 3.0, 2.9};
         const double middle[4] = {0, 1.6, 4.6, 7.55};
+        const double profileThickness[4] = {0, 3.1, 3.0, 2.9};
+        const double profileMiddle[4] = {0, 1.55, 4.6, 7.55};
         EXPECT_NEAR(r.CPTLayers[k].Length, thickness[k], 1e-12) << k;
         EXPECT_NEAR(r.CPTLayers[k].AverageDepth, middle[k], 1e-12) << k;
-        EXPECT_NEAR(r.Layers[k].Length, thickness[k], 1e-12) << k;
-        EXPECT_NEAR(r.Layers[k].AverageDepth, middle[k], 1e-12) << k;
+        EXPECT_NEAR(r.Layers[k].Length, profileThickness[k], 1e-12) << k;
+        EXPECT_NEAR(r.Layers[k].AverageDepth, profileMiddle[k], 1e-12) << k;
     }
-    // Averages: layer 1 takes records 1..30 (depth < 3.1), layer 2 records
-    // 31..60, layer 3 records 61..89; record 90 (9.0 m) belongs to none.
+    // Averages over the records of each layer's tip mean: layer 1 records
+    // 1..31 (record 31, 3.1 m, ends it), layer 2 records 31..61, layer 3
+    // records 61..90. Layer 1: fs 0.05 throughout, u (30 x 0.01 + 0.2) / 31;
+    // layer 2: fs (30 x 0.05 + 0.075) / 31, u (30 x 0.2 + 0.02) / 31; layer 3
+    // fs 0.075, u 0.02, the deepest record (9.0 m) with them.
     EXPECT_DOUBLE_EQ(r.CPTLayers[1].Qc, 301.0 / 31.0);
     EXPECT_DOUBLE_EQ(r.CPTLayers[1].Qs, 0.05);
-    EXPECT_DOUBLE_EQ(r.CPTLayers[1].U, 0.01);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[1].U, 0.5 / 31.0);
     EXPECT_DOUBLE_EQ(r.CPTLayers[2].Qc, 45.0 / 31.0);
-    EXPECT_DOUBLE_EQ(r.CPTLayers[2].U, 0.2);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[2].Qs, 1.575 / 31.0);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[2].U, 6.02 / 31.0);
     EXPECT_DOUBLE_EQ(r.CPTLayers[3].Qc, 15.0);
     EXPECT_DOUBLE_EQ(r.CPTLayers[3].Qs, 0.075);
+    EXPECT_DOUBLE_EQ(r.CPTLayers[3].U, 0.02);
 
     // Layer 1: Rf = 100 x 0.05 / 9.70968 = 0.51495 %, QcPa = 9.70968 / 0.101325
     // = 95.827. At log Rf = -0.28825: B5 = 38.2 < QcPa <= B6 = 347.6 (and B7):
@@ -230,9 +247,9 @@ TEST(CPTLayeringProfile, ThreeLayersSI) {
     EXPECT_NEAR(r.CPTLayers[1].Rf, 0.514950, 1e-6);
     EXPECT_NEAR(r.CPTLayers[1].QcPa, 95.82707, 1e-4);
     EXPECT_EQ(r.CPTLayers[1].CPTMaterialType, 6);
-    // Layer 2: Rf = 3.4444 %, QcPa = 14.326; B2 = 0.47 < QcPa <= B3 = 20.1, B7 = 128.7:
-    // zone 3, soft clay "CL"; 9.8 (0.27 log 3.4444 + 0.36 log 14.326 + 1.236) = 17.6129.
-    EXPECT_NEAR(r.CPTLayers[2].Rf, 3.444444, 1e-6);
+    // Layer 2: Rf = 100 x 1.575 / 45 = 3.5 %, QcPa = 14.326; B2 < QcPa <= B3, B7:
+    // zone 3, soft clay "CL"; 9.8 (0.27 log 3.5 + 0.36 log 14.326 + 1.236) = 17.6312.
+    EXPECT_NEAR(r.CPTLayers[2].Rf, 3.5, 1e-12);
     EXPECT_EQ(r.CPTLayers[2].CPTMaterialType, 3);
     // Layer 3: Rf = 0.5 %, QcPa = 148.04; zone 6 above the curve (46.6): dense "SP";
     // 9.8 (0.27 log 0.5 + 0.36 log 148.04 + 1.236) = 18.9734.
@@ -249,7 +266,7 @@ TEST(CPTLayeringProfile, ThreeLayersSI) {
     const Expected expected[4] = {
         {},
         {TMaterial::Sand, "Sand", "SP", 4, 11, TStiffness::Dense, 18.34082},
-        {TMaterial::Clay, "Clay", "CL", 13, 22, TStiffness::Soft, 17.61286},
+        {TMaterial::Clay, "Clay", "CL", 13, 22, TStiffness::Soft, 17.63125},
         {TMaterial::Sand, "Sand", "SP", 4, 11, TStiffness::Dense, 18.97336},
     };
     for (int k = 1; k <= 3; ++k) {
@@ -272,16 +289,17 @@ TEST(CPTLayeringProfile, ThreeLayersSI) {
     // Pressures read in MPa are stored in kPa: x 1000.
     EXPECT_NEAR(r.Layers[1].CPTTip, 301000.0 / 31.0, 1e-6);
     EXPECT_NEAR(r.Layers[1].CPTSide, 50.0, 1e-9);
-    EXPECT_NEAR(r.Layers[2].CPTTipWater, 200.0, 1e-9);
+    EXPECT_NEAR(r.Layers[2].CPTTipWater, 6020.0 / 31.0, 1e-9);
 }
 
 // The same profile in US customary units: ft, tip and side in tsf, u in psi.
 // The relative error does not depend on the scale, so the same boundaries.
 // Layer 1: Qc = 3010/31 = 97.0968 tsf, QcPa = 97.0968 / 1.0581094 = 91.764,
 // Rf = 0.51495 %: zone 6, dense; 62.4 (0.27 log 0.51495 + 0.36 log 91.764 +
-// 1.236) = 116.3597 pcf. Layer 2: QcPa = 13.719: zone 3; 111.7246 pcf. Layer 3:
+// 1.236) = 116.3597 pcf. Layer 2: Rf = 100 x (15.75 / 31) / (450 / 31) = 3.5 %
+// (fs of records 31..61), QcPa = 13.719: zone 3; 111.8416 pcf. Layer 3:
 // QcPa = 141.76: zone 6; 120.3873 pcf. Stored in psf: tip 97.0968 x 2000 =
-// 194193.5, side 0.5 x 2000 = 1000, u 1 psi x 144 = 144.
+// 194193.5, side 0.5 x 2000 = 1000, u (30 x 1 + 20) / 31 psi x 144 = 232.26.
 TEST(CPTLayeringProfile, ThreeLayersUS) {
     const TCPTSounding s = Bands({{30, 100.0, 1.0, 0.5}, {30, 10.0, 20.0, 0.5}, {30, 150.0, 2.0, 0.75}}, 0.5);
     const TCPTLayeringResult r = RunCPTLayering(Input(s, 0));
@@ -289,7 +307,7 @@ TEST(CPTLayeringProfile, ThreeLayersUS) {
     EXPECT_DOUBLE_EQ(r.Layers[1].EndDepth, 15.5);
     EXPECT_DOUBLE_EQ(r.Layers[2].EndDepth, 30.5);
     EXPECT_DOUBLE_EQ(r.Layers[3].EndDepth, 45.0);
-    const double unitWeights[4] = {0, 116.35973, 111.72455, 120.38731};
+    const double unitWeights[4] = {0, 116.35973, 111.84162, 120.38731};
     const uint8_t zones[4] = {0, 6, 3, 6};
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(r.CPTLayers[k].CPTMaterialType, zones[k]);
@@ -298,9 +316,85 @@ TEST(CPTLayeringProfile, ThreeLayersUS) {
     EXPECT_NEAR(r.CPTLayers[1].QcPa, 91.76440, 1e-4);
     EXPECT_NEAR(r.Layers[1].CPTTip, 194193.548387, 1e-5);
     EXPECT_NEAR(r.Layers[1].CPTSide, 1000.0, 1e-9);
-    EXPECT_NEAR(r.Layers[1].CPTTipWater, 144.0, 1e-9);
-    // Water 20 psi = 2880 psf is below the clay's tip of 29032 psf.
+    EXPECT_NEAR(r.Layers[1].CPTTipWater, 50.0 / 31.0 * 144.0, 1e-9);
+    // Water (30 x 20 + 2) / 31 = 19.4 psi = 2797 psf is below the clay's tip of 29032 psf.
     EXPECT_TRUE(r.LayersStored);
+}
+
+// The profile of a layering is one the document keeps: layer 1 starts at the
+// ground surface and every layer where the one above ends, whatever depth the
+// sounding's first record lies at.
+TEST(CPTLayeringProfile, TheProfileStartsAtTheSurface) {
+    for (double step : {0.1, 0.02, 1.0})
+        for (uint8_t system : {uint8_t{0}, uint8_t{1}}) {
+            const TCPTSounding s = Bands({{30, 10.0, 0.01, 0.05}, {30, 1.0, 0.2, 0.05}}, step);
+            const TCPTLayeringResult r = RunCPTLayering(Input(s, system));
+            ASSERT_EQ(r.LayerCount, 2);
+            EXPECT_EQ(r.CPTLayers[1].StartDepth, step);
+            EXPECT_EQ(r.Layers[1].StartDepth, 0.0);
+            EXPECT_EQ(r.Layers[1].Length, r.Layers[1].EndDepth);
+            EXPECT_EQ(r.Layers[1].AverageDepth, r.Layers[1].EndDepth / 2.0);
+            for (int k = 1; k <= r.LayerCount; ++k)
+                EXPECT_EQ(LayerStartProblem(k, r.Layers[k].StartDepth, r.Layers[k - 1].EndDepth, system), "")
+                    << "step " << step << " layer " << k;
+            // The check of the document's save and reader takes the layers.
+            const std::vector<TLayer> blocks(r.Layers.begin() + 1, r.Layers.end());
+            EXPECT_EQ(StoredLayersProblem(blocks, {}, false, 0.0, system), "") << "step " << step;
+        }
+}
+
+// The analyses weigh a layer of the layering by the weight the layering gave
+// it: the pass of unit weights and blow counts takes the cone's total unit
+// weight, buoyant below the water table, unless the layer has a typed dry
+// unit weight (or the SPT weights are chosen and it has a blow count).
+TEST(CPTLayeringProfile, TheAnalysesWeighTheLayersAsTheLayeringDoes) {
+    struct TCase {
+        uint8_t System;
+        bool WaterTable;
+        double WaterDepth;
+    };
+    // The water table above every layer, through layer 2 and below all.
+    const TCase cases[] = {{1, false, 0.0}, {0, false, 0.0}, {1, true, 0.0}, {1, true, 4.6},
+                           {0, true, 15.0}, {1, true, 50.0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.System) + (c.WaterTable ? " water at " + std::to_string(c.WaterDepth) : ""));
+        const TCPTLayeringResult r = RunCPTLayering(Input(SandClaySandSI(), c.System));
+        ASSERT_EQ(r.LayerCount, 3);
+        TSoilProfile p;
+        p.Layers = r.Layers;
+        p.LayerCount = r.LayerCount;
+        p.UnitSystem = c.System;
+        p.WaterTableDefined = c.WaterTable;
+        p.WaterTableDepth = c.WaterDepth;
+        ComputeLayerWeightsAndBlowCounts(p, false, TSPTCorrection{});
+        const double gw = c.System == 1 ? 9.81 : 62.4;
+        for (int k = 1; k <= 3; ++k) {
+            const TLayer& L = p.Layers[k];
+            const double total = r.Layers[k].TotalUnitWeight;
+            // The part of the layer below the water table.
+            double below = 0.0;
+            if (c.WaterTable)
+                below = std::clamp((L.EndDepth - std::max(c.WaterDepth, L.StartDepth)) / L.Length, 0.0, 1.0);
+            // The layering forms qc/pa in the sounding's unit (tsf, MPa), the
+            // analyses in the stored one (psf, kPa), whose atmospheric
+            // pressures agree to 6e-7: the weights to 1e-7.
+            EXPECT_NEAR(L.UnitWeight, total - gw * below, 1e-7 * total) << k;
+            EXPECT_NEAR(L.TotalUnitWeight, total, 1e-7 * total) << k;
+        }
+    }
+    // A dry unit weight typed for layer 2 (and W) is the layer's own datum.
+    TCPTLayeringResult r = RunCPTLayering(Input(SandClaySandSI(), 1));
+    TSoilProfile p;
+    p.Layers = r.Layers;
+    p.LayerCount = r.LayerCount;
+    p.UnitSystem = 1;
+    p.Layers[2].DryUnitWeightAvailable = true;
+    p.Layers[2].DryUnitWeight = 15.0;
+    p.Layers[2].WaterContentAvailable = true;
+    p.Layers[2].WaterContent = 20.0;
+    ComputeLayerWeightsAndBlowCounts(p, false, TSPTCorrection{});
+    EXPECT_NEAR(p.Layers[2].TotalUnitWeight, 18.0, 1e-9);
+    EXPECT_NEAR(p.Layers[1].TotalUnitWeight, r.Layers[1].TotalUnitWeight, 1e-9);
 }
 
 TEST(CPTLayeringProfile, NoisySoundingFindsTheBreaks) {
@@ -501,3 +595,41 @@ TEST(CPTLayeringCommit, PutsTheLayersIntoTheProfile) {
 }
 
 }  // namespace
+
+// The zone of a point, formed with each boundary at the one logarithm of the
+// friction ratio, against the rules written with SBTBoundary1..8 one by one,
+// over the chart and beyond its edges (friction ratios outside 0.1..10 are
+// limited to them), also on the boundaries themselves.
+TEST(CPTSoilBehaviourZone, EveryPointLiesInTheZoneItsBoundariesGive) {
+    const auto reference = [](double x, double q) {
+        if (!std::isfinite(x) || !std::isfinite(q)) return 0;
+        const double b7 = SBTBoundary7(x);
+        if (x < 1.8 && q <= SBTBoundary1(x)) return 1;
+        if (x > 1.6 && q <= SBTBoundary2(x)) return 2;
+        if (x > 0.7 && q <= SBTBoundary3(x) && q <= b7) return 3;
+        if (x > 0.3 && q <= SBTBoundary4(x) && q <= b7) return 4;
+        if (q <= SBTBoundary5(x) && q <= b7) return 5;
+        const double b6 = SBTBoundary6(x);
+        if (q <= b6 && q <= b7) return 6;
+        if (x < 1.1 && q > b6) return 7;
+        const double b8 = SBTBoundary8(x);
+        if (q >= b7 && q > b8) return 8;
+        if (q >= b7 && q < b8) return 9;
+        return 0;
+    };
+    int zones[10] = {};
+    for (int i = 0; i <= 300; ++i) {
+        const double x = std::pow(10.0, -1.5 + 2.7 * i / 300.0);
+        std::vector<double> qs;
+        for (int j = 0; j <= 300; ++j) qs.push_back(std::pow(10.0, -0.5 + 4.0 * j / 300.0));
+        for (double (*b)(double) : {SBTBoundary1, SBTBoundary2, SBTBoundary3, SBTBoundary4, SBTBoundary5,
+                                    SBTBoundary6, SBTBoundary7, SBTBoundary8})
+            qs.push_back(b(x));
+        for (double q : qs) {
+            const int zone = SoilBehaviourTypeZone(x, q);
+            ASSERT_EQ(zone, reference(x, q)) << "Rf " << x << " qc/pa " << q;
+            ++zones[zone];
+        }
+    }
+    for (int z = 1; z <= 9; ++z) EXPECT_GT(zones[z], 0) << "zone " << z;
+}
