@@ -405,11 +405,14 @@ void TFRMMain::StrengthCellInput(bool Final) {
             write(drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"));
             L.Drained = drained;
             DataModified = true;
-            // Strengths typed by hand for the other family do not describe
-            // the layer now: it takes the estimate of its own data.
-            if (ManualStrengthInput) EstimateStrengthOfChangedSoil(layer);
             fStrengthTabbedOut = true;
             site_windows::TabOutOf(*g);
+            // Strengths typed by hand for the other family do not describe
+            // the layer now: it takes the estimate of its own data. The user
+            // is told once the focus has left the grid, so that the focus
+            // comes back to where the tab put it when the message closes and
+            // the next click on the cell toggles it again.
+            if (ManualStrengthInput) EstimateStrengthOfChangedSoil(layer);
             PageControl1Change(SGrdStrength);
             return;
         }
