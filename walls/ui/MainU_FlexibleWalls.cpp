@@ -60,6 +60,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <map>
 
@@ -339,14 +340,24 @@ void TFlexibleWallsPage::BuildFlexibleWallsPage() {
     CBSheetPiles->setSizePolicy(keep);
     g->addWidget(CBSheetPiles, 0, 0, 1, 3);
     // A click on the selector's place while a flash hides it opens its list,
-    // as a click on the selector does.
-    section->installEventFilter(new platform::TEventFilter(section, [this](QObject*, QEvent* e) {
-        if (e->type() != QEvent::MouseButtonPress || CBSheetPiles->isVisible() || !CBSheetPiles->isEnabled()) return;
-        const auto* press = static_cast<QMouseEvent*>(e);
-        if (press->button() != Qt::LeftButton || !CBSheetPiles->geometry().contains(press->position().toPoint()))
-            return;
-        EndSheetPileFlash(TTmrFlashSheetPileWall, *CBSheetPiles);
-        CBSheetPiles->showPopup();
+    // as a click on the selector does: the press ends the flash, and the list
+    // opens after the release, once no button is held that could close it.
+    auto pressedWhileHidden = std::make_shared<bool>(false);
+    section->installEventFilter(new platform::TEventFilter(section, [this, pressedWhileHidden](QObject*, QEvent* e) {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return;
+        const auto* mouse = static_cast<QMouseEvent*>(e);
+        const bool onSelector =
+            mouse->button() == Qt::LeftButton && CBSheetPiles->geometry().contains(mouse->position().toPoint());
+        if (e->type() == QEvent::MouseButtonPress) {
+            *pressedWhileHidden = onSelector && !CBSheetPiles->isVisible() && CBSheetPiles->isEnabled();
+            if (*pressedWhileHidden) EndSheetPileFlash(TTmrFlashSheetPileWall, *CBSheetPiles);
+        } else if (std::exchange(*pressedWhileHidden, false) && onSelector) {
+            // Opened once the release has been handled, as a list opened by
+            // a key is.
+            QTimer::singleShot(0, CBSheetPiles, platform::Guarded([this] {
+                if (CBSheetPiles->isVisible() && CBSheetPiles->isEnabled()) CBSheetPiles->showPopup();
+            }));
+        }
     }));
     RGPileWallSelection = new platform::TRadioGroup(QStringLiteral("Type of Wall"), section);
     RGPileWallSelection->setObjectName(QStringLiteral("RGPileWallSelection"));
