@@ -60,9 +60,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
-#include <map>
 
 namespace {
 
@@ -211,7 +211,6 @@ constexpr TFieldTable<TFlexWallField, QLineEdit* TFlexibleWallsPageControls::*> 
 });
 
 int FontSize(double scale, double points) { return std::max(1, static_cast<int>(std::lround(scale * points))); }
-
 
 // The section selector. Its list drops below it; the flash that points the
 // user to it ends before its list opens, so that the list opens over a box
