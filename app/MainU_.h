@@ -201,9 +201,9 @@ public:
     void MarkStrengthSourceGaps();
     // One layer's row of the strength grid: its drainage and the strengths given.
     void ShowLayerStrengthRow(int layer, bool drained, const TLayerStrengthRow& strengths);
-    // A layer whose soil type moved it between the drained and the undrained
-    // family while the strengths are typed by hand: its strengths estimated
-    // from its own data, shown, and the user told.
+    // A layer moved between the drained and the undrained family (by its soil
+    // type or its drainage toggle) while the strengths are typed by hand: its
+    // strengths estimated from its own data, shown, and the user told.
     void EstimateStrengthOfChangedSoil(int layer);
     void RGGranularAggressivenessClick();
     void RGFinesAggressivenessClick();

@@ -190,11 +190,12 @@ void TFRMMain::EstimateStrengthOfChangedSoil(int layer) {
             : QStringLiteral("COHESION %1 %2, NO FRICTION ANGLE")
                   .arg(Fixed(estimated.cohesion, 5, 1), QString::fromStdString(PressureUnitLabel()));
     platform::ShowInformationMessage(
-        QStringLiteral("LAYER %1 IS NOW %2: THE STRENGTHS TYPED FOR ITS FORMER SOIL DO NOT DESCRIBE IT AND ARE "
-                       "REPLACED BY THE ESTIMATE FROM %3: %4. TYPE ITS OWN VALUES ON THE STRENGTH PARAMETERS PAGE IF "
+        QStringLiteral("LAYER %1 IS NOW %2: THE STRENGTHS TYPED FOR IT AS %3 SOIL DO NOT DESCRIBE IT AND ARE "
+                       "REPLACED BY THE ESTIMATE FROM %4: %5. TYPE ITS OWN VALUES ON THE STRENGTH PARAMETERS PAGE IF "
                        "YOU HAVE THEM.")
             .arg(layer)
-            .arg(estimated.Drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"), from, strength));
+            .arg(estimated.Drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"),
+                 estimated.Drained ? QStringLiteral("AN UNDRAINED") : QStringLiteral("A DRAINED"), from, strength));
 }
 
 void TFRMMain::MarkStrengthSourceGaps() {
@@ -406,6 +407,12 @@ void TFRMMain::StrengthCellInput(bool Final) {
             DataModified = true;
             fStrengthTabbedOut = true;
             site_windows::TabOutOf(*g);
+            // Strengths typed by hand for the other family do not describe
+            // the layer now: it takes the estimate of its own data. The user
+            // is told once the focus has left the grid, so that the focus
+            // comes back to where the tab put it when the message closes and
+            // the next click on the cell toggles it again.
+            if (ManualStrengthInput) EstimateStrengthOfChangedSoil(layer);
             PageControl1Change(SGrdStrength);
             return;
         }

@@ -10,6 +10,7 @@
 #include "app/ProjectDocument.h"
 #include "app/UiText.h"
 #include "app/controls/LayerStrip.h"
+#include "app/controls/ListBelowBox.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/FieldReading.h"
@@ -273,7 +274,7 @@ void TSlopePage::BuildSlopePage() {
     // to open: laid over the box, as the style would lay it, its one item
     // covers the box exactly and the list looks as if it never opened while
     // it holds the mouse.
-    CBSlopeStabilityMethod->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    DropListBelowBox(*CBSlopeStabilityMethod);
     g->addWidget(CBSlopeStabilityMethod, 0, 1, 1, 2);
     CBRefinedSearch = NewSlopeCheck(search, "CBRefinedSearch", "Refined Search (takes longer)", false,
                                     "RECOMMENDED IF YOU HAVE ALTERNATING LAYERS WITH SIGNIFICANTLY DIFFERENT STRENGTH "

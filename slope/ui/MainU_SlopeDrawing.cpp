@@ -57,6 +57,15 @@ constexpr int kLoadLabelGap = 4;
 
 int RoundInt(double v) { return static_cast<int>(std::lround(v)); }
 
+// The top-left pixel of an unturned label of W x H pixels meant to start at
+// (X, Y), moved the least that keeps the whole label inside the plot area
+// (a label wider or taller than the area starts at its left or top edge).
+QPoint CornerInsidePlot(const QRect& Plot, int X, int Y, int W, int H) {
+    const int right = std::max(Plot.left(), Plot.left() + Plot.width() - W);
+    const int bottom = std::max(Plot.top(), Plot.top() + Plot.height() - H);
+    return {std::clamp(X, Plot.left(), right), std::clamp(Y, Plot.top(), bottom)};
+}
+
 }  // namespace
 
 void TSlopePage::PlotSlopes() { PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr); }
@@ -381,8 +390,15 @@ void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShap
     // The factor of safety of the row shown.
     if (X) {
         const QString fs = QStringLiteral("FS=") + Fixed((*X)[0], 10, 2);
-        mi.TextOut(mi.WindowX(centre.X) + kCentreTextOffset, mi.WindowY(centre.Y) + kCentreTextOffset,
-                   Fixed((*X)[1], 10, 2) + QStringLiteral("  ") + Fixed((*X)[2], 10, 2) + QStringLiteral("  ") + fs);
+        const QString text =
+            Fixed((*X)[1], 10, 2) + QStringLiteral("  ") + Fixed((*X)[2], 10, 2) + QStringLiteral("  ") + fs;
+        // A centre outside the drawing (above it, as the centres of shallow
+        // circles often lie) keeps its label whole at the nearest edge; the
+        // label names the centre's coordinates.
+        const QPoint corner =
+            CornerInsidePlot(mi.PlotArea(), mi.WindowX(centre.X) + kCentreTextOffset,
+                             mi.WindowY(centre.Y) + kCentreTextOffset, mi.TextWidth(text), mi.TextHeight(QString()));
+        mi.TextOut(corner.x(), corner.y(), text);
         const QString unit = Q(LengthUnitLabel(UnitSystem));
         LblFailureCircleXYR->setText(QStringLiteral("X = ") + Fixed((*X)[1], 10, 2) + QStringLiteral(" ") + unit +
                                      QStringLiteral("  Y = ") + Fixed((*X)[2], 10, 2) + QStringLiteral(" ") + unit +

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 using namespace sitedata_test;
 using platform::AnswerMessage;
@@ -420,6 +421,98 @@ TEST_F(StrengthPageTest, AChangedSoilFamilyDropsTheStrengthsTypedForTheSoilBefor
             EXPECT_EQ(Cell(strength_grid::FrictionAngle, c.Row), QStringLiteral("0.0"));
             EXPECT_GE(Layers[std::size_t(layer)].OCR, 1.0);
         }
+    }
+}
+
+// The drainage toggled on this page follows the same rule as a soil type of
+// the other family: with the strengths typed by hand, the layer takes the
+// estimate of its own blow count for its new drainage, and the user is told.
+// Clay (N60 = N1,60 = 8) made drained: 24.187 x 8^0.1299 = 31.69 degrees, no
+// cohesion; made undrained again: 0.8783 sqrt 8 + 79.663 x 8 + 59.228 =
+// 699.02 psf, no friction angle. Sand (N60 = 20) made undrained: 0.8783 sqrt
+// 20 + 79.663 x 20 + 59.228 = 1656.42 psf, no friction angle.
+TEST_F(StrengthPageTest, DrainageToggledWhileStrengthsAreTypedTakesTheEstimateOfTheLayer) {
+    struct TStep {
+        bool Drained;
+        const char* Message;
+        double Cohesion, FrictionAngle;
+        const char* CohesionText;
+        const char* FrictionText;
+    };
+    struct TCase {
+        const char* Name;
+        int Col, Row;  // the strength typed
+        const char* Typed;
+        std::vector<TStep> Toggles;
+    };
+    const TCase cases[] = {
+        {"clay typed 1000 psf",
+         strength_grid::Cohesion,
+         3,
+         "1000",
+         {{true, "LAYER 2 IS NOW DRAINED: THE STRENGTHS TYPED FOR IT AS AN UNDRAINED SOIL", 0.0, 31.688, "0.0",
+           "31.7"},
+          {false, "LAYER 2 IS NOW UNDRAINED: THE STRENGTHS TYPED FOR IT AS A DRAINED SOIL", 699.016, 0.0, "699.0",
+           "0.0"}}},
+        {"sand typed 35 degrees",
+         strength_grid::FrictionAngle,
+         2,
+         "35",
+         {{false, "LAYER 1 IS NOW UNDRAINED: THE STRENGTHS TYPED FOR IT AS A DRAINED SOIL", 1656.416, 0.0, "1656.4",
+           "0.0"}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SiteWindows.clear();
+        Window.reset();
+        ResetState();
+        SandOverClay();
+        ShowStrengthPage();
+        {
+            platform::TDialogScript local;
+            local.Then(AnswerMessage(TModalResult::OK, kManualWarning));
+            TypeStrength(c.Col, c.Row, QString::fromLatin1(c.Typed));
+            LeaveStrength();
+            ASSERT_EQ(local.Pending(), 0) << local.Transcript().toStdString();
+        }
+        ASSERT_TRUE(ManualStrengthInput);
+        const int layer = c.Row - 1;
+        const int otherRow = c.Row == 2 ? 3 : 2;
+        const QString otherCohesion = Cell(strength_grid::Cohesion, otherRow);
+        const QString otherFriction = Cell(strength_grid::FrictionAngle, otherRow);
+        for (const TStep& step : c.Toggles) {
+            SCOPED_TRACE(step.Message);
+            platform::TDialogScript local;
+            local.Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(step.Message)));
+            ClickStrength(strength_grid::Drainage, c.Row);
+            EXPECT_EQ(local.Pending(), 0) << local.Transcript().toStdString();
+            EXPECT_TRUE(local.Problems().isEmpty()) << local.Transcript().toStdString();
+            ASSERT_EQ(local.Shown().size(), 1u) << local.Transcript().toStdString();
+            EXPECT_EQ(local.Shown()[0].Type, platform::TMsgDlgType::Information);
+            const TLayer& L = Layers[std::size_t(layer)];
+            EXPECT_EQ(L.Drained, step.Drained);
+            EXPECT_NEAR(L.cohesion, step.Cohesion, 0.01);
+            EXPECT_NEAR(L.FrictionAngle, step.FrictionAngle, 0.01);
+            EXPECT_EQ(Cell(strength_grid::Drainage, c.Row),
+                      step.Drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"));
+            EXPECT_EQ(Cell(strength_grid::Cohesion, c.Row), QString::fromLatin1(step.CohesionText));
+            EXPECT_EQ(Cell(strength_grid::FrictionAngle, c.Row), QString::fromLatin1(step.FrictionText));
+            // The clay undrained again has the OCR of a fine layer.
+            if (!step.Drained && c.Row == 3) {
+                EXPECT_GE(L.OCR, 1.0);
+            }
+            // The strengths stay typed by hand, and the other layer keeps its own.
+            EXPECT_TRUE(ManualStrengthInput);
+            EXPECT_EQ(Cell(strength_grid::Cohesion, otherRow), otherCohesion);
+            EXPECT_EQ(Cell(strength_grid::FrictionAngle, otherRow), otherFriction);
+        }
+        // Leaving and entering the page keeps what the toggle gave.
+        ClickPage(pgGeotechnicalData);
+        ShowStrengthPage();
+        const TStep& last = c.Toggles.back();
+        EXPECT_NEAR(Layers[std::size_t(layer)].cohesion, last.Cohesion, 0.01);
+        EXPECT_NEAR(Layers[std::size_t(layer)].FrictionAngle, last.FrictionAngle, 0.01);
+        EXPECT_EQ(Cell(strength_grid::Cohesion, c.Row), QString::fromLatin1(last.CohesionText));
     }
 }
 

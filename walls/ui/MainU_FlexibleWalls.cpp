@@ -9,6 +9,7 @@
 #include "app/PageServices.h"
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
+#include "app/controls/ListBelowBox.h"
 #include "model/BinaryFile.h"
 #include "model/FieldReading.h"
 #include "model/Globals.h"
@@ -46,6 +47,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +61,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -208,6 +212,31 @@ constexpr TFieldTable<TFlexWallField, QLineEdit* TFlexibleWallsPageControls::*> 
 
 int FontSize(double scale, double points) { return std::max(1, static_cast<int>(std::lround(scale * points))); }
 
+// The section selector. Its list drops below it; the flash that points the
+// user to it ends before its list opens, so that the list opens over a box
+// that stays in view in its ordinary look.
+class TSheetPileSelector : public QComboBox {
+public:
+    TSheetPileSelector(QWidget* parent, std::function<void()> beforeList)
+        : QComboBox(parent), BeforeList_(std::move(beforeList)) {}
+    void showPopup() override {
+        if (BeforeList_) BeforeList_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> BeforeList_;
+};
+
+// The selector as it stands when it does not flash: shown, in its ordinary
+// look, with its list dropping below it.
+void EndSheetPileFlash(QTimer* timer, QComboBox& box) {
+    if (timer) timer->stop();
+    box.setAutoFillBackground(false);
+    box.setStyleSheet(ListBelowBoxStyle());
+    box.setVisible(true);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -296,8 +325,12 @@ void TFlexibleWallsPage::BuildFlexibleWallsPage() {
 
     // --- the section -------------------------------------------------------------------
     auto* section = NewGroup(inputs, "SELECT SHEET PILE", g);
-    CBSheetPiles = new QComboBox(section);
+    CBSheetPiles = new TSheetPileSelector(section, [this] {
+        if (TTmrFlashSheetPileWall && TTmrFlashSheetPileWall->isActive())
+            EndSheetPileFlash(TTmrFlashSheetPileWall, *CBSheetPiles);
+    });
     CBSheetPiles->setObjectName(QStringLiteral("CBSheetPiles"));
+    DropListBelowBox(*CBSheetPiles);
     CBSheetPiles->setPlaceholderText(QStringLiteral("SELECT SHEET PILE"));
     CBSheetPiles->setMouseTracking(true);
     // The selector keeps its place while it flashes.
@@ -305,6 +338,26 @@ void TFlexibleWallsPage::BuildFlexibleWallsPage() {
     keep.setRetainSizeWhenHidden(true);
     CBSheetPiles->setSizePolicy(keep);
     g->addWidget(CBSheetPiles, 0, 0, 1, 3);
+    // A click on the selector's place while a flash hides it opens its list,
+    // as a click on the selector does: the press ends the flash, and the list
+    // opens after the release, once no button is held that could close it.
+    auto pressedWhileHidden = std::make_shared<bool>(false);
+    section->installEventFilter(new platform::TEventFilter(section, [this, pressedWhileHidden](QObject*, QEvent* e) {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return;
+        const auto* mouse = static_cast<QMouseEvent*>(e);
+        const bool onSelector =
+            mouse->button() == Qt::LeftButton && CBSheetPiles->geometry().contains(mouse->position().toPoint());
+        if (e->type() == QEvent::MouseButtonPress) {
+            *pressedWhileHidden = onSelector && !CBSheetPiles->isVisible() && CBSheetPiles->isEnabled();
+            if (*pressedWhileHidden) EndSheetPileFlash(TTmrFlashSheetPileWall, *CBSheetPiles);
+        } else if (std::exchange(*pressedWhileHidden, false) && onSelector) {
+            // Opened once the release has been handled, as a list opened by
+            // a key is.
+            QTimer::singleShot(0, CBSheetPiles, platform::Guarded([this] {
+                if (CBSheetPiles->isVisible() && CBSheetPiles->isEnabled()) CBSheetPiles->showPopup();
+            }));
+        }
+    }));
     RGPileWallSelection = new platform::TRadioGroup(QStringLiteral("Type of Wall"), section);
     RGPileWallSelection->setObjectName(QStringLiteral("RGPileWallSelection"));
     RGPileWallSelection->SetItems({QStringLiteral("Standard Sheet Pile Wall")});
@@ -687,10 +740,7 @@ void TFlexibleWallsPage::FlexibleWallsPageEntry() {
 void TFlexibleWallsPage::ClearFlexibleWallsPage() {
     // Nothing of the last project's wall is left: its design, its chart, its
     // anchors and the section it was designed with.
-    TTmrFlashSheetPileWall->stop();
-    CBSheetPiles->setAutoFillBackground(false);
-    CBSheetPiles->setStyleSheet(QString());
-    CBSheetPiles->setVisible(true);
+    EndSheetPileFlash(TTmrFlashSheetPileWall, *CBSheetPiles);
     fFlexWallInput.reset();
     fFlexWallDesign.reset();
     fFlexWallShown.reset();
@@ -1004,16 +1054,11 @@ void TFlexibleWallsPage::SGRDFlexPilePropertiesDrawCell(QPainter& Canvas, int AC
 
 void TFlexibleWallsPage::TTmrFlashSheetPileWallTimer() {
     CBSheetPiles->setAutoFillBackground(true);
-    CBSheetPiles->setStyleSheet(QStringLiteral("QComboBox { background-color: yellow; }"));
+    CBSheetPiles->setStyleSheet(ListBelowBoxStyle(QStringLiteral("background-color: yellow;")));
     FlashSheetPileWallTimer += TTmrFlashSheetPileWall->interval();
     CBSheetPiles->setVisible(!CBSheetPiles->isVisible());
-    if (FlashSheetPileWallTimer >= kFlashDuration) {
-        // The selector takes its ordinary look again.
-        CBSheetPiles->setAutoFillBackground(false);
-        CBSheetPiles->setStyleSheet(QString());
-        CBSheetPiles->setVisible(true);
-        TTmrFlashSheetPileWall->stop();
-    }
+    // The selector takes its ordinary look again.
+    if (FlashSheetPileWallTimer >= kFlashDuration) EndSheetPileFlash(TTmrFlashSheetPileWall, *CBSheetPiles);
 }
 
 void TFlexibleWallsPage::BBTNShowCurrentAnchorsClick() {

@@ -573,6 +573,41 @@ TEST_F(ExpansivePageTest, TheHintsFollowTheBoxOfThePage) {
     EXPECT_TRUE(w.EDTAcceptableSwell->toolTip().isEmpty());
 }
 
+// Every column of the footing grid shows its heading and unit whole (the
+// grid draws a cell's text 2 pixels in from each side), in both unit systems,
+// with the window at 1280 x 800 and 1920 x 1080, whether the page is entered
+// after the window took its size or the window is resized on the page.
+TEST_F(ExpansivePageTest, EveryFootingColumnShowsItsWholeHeading) {
+    for (int units : {0, 1}) {
+        for (bool resizedOnThePage : {false, true}) {
+            for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+                SCOPED_TRACE(testing::Message() << (units ? "SI" : "US") << ", " << size.width() << " x "
+                                                << size.height() << (resizedOnThePage ? ", resized on the page" : ""));
+                Window.reset();
+                ResetState();
+                TFRMMain& w = Open(units);
+                SwellingClay("9");
+                if (!resizedOnThePage) w.resize(size);
+                QApplication::processEvents();
+                ClickTab(pgShallowBC);
+                ClickTab(pgExpansive);
+                ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+                if (resizedOnThePage) w.resize(size);
+                QApplication::processEvents();
+                TStringGrid& g = Footings();
+                const QFontMetrics m(g.font());
+                ASSERT_EQ(g.ColCount(), foot::FreeSwell + 1);
+                for (int c = 0; c < g.ColCount(); ++c)
+                    for (int r : {0, 1}) {
+                        const QString text = g.Cells(c, r);
+                        EXPECT_LE(m.horizontalAdvance(text) + 4, g.ColWidths(c))
+                            << "column " << c << " \"" << text.toStdString() << "\" in " << g.ColWidths(c) << " px";
+                    }
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Pictures
 // ---------------------------------------------------------------------------

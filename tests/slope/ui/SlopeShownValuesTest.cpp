@@ -4,6 +4,7 @@
 // printed drawing as large as the printable area allows.
 #include "tests/slope/ui/SlopePageFixture.h"
 
+#include "model/NumberText.h"
 #include "platform/PrintSetup.h"
 #include "slope/SlopeInputs.h"
 #include "slope/ui/SlopeGraphPicture.h"
@@ -454,4 +455,63 @@ TEST_F(SlopeShownValuesTest, ALoadAtTheTopOfTheWindowKeepsItsLabelsInTheDrawing)
                 EXPECT_GE(left, MI().WindowX(35.0)) << p.Text.toStdString();
         }
     EXPECT_EQ(labels, 2);
+}
+
+// The label of the circle's centre (its X, Y and factor of safety) lies whole
+// inside the drawing wherever the centre lies: the centres of the 2:1 cut's
+// circles lie above the window of a first entry (which reaches 1.1 ft above
+// the crest), and a window typed to start right of the centre puts it beyond
+// the left edge; a centre inside a typed window keeps its label just right of
+// and below it.
+TEST_F(SlopeShownValuesTest, TheCentreLabelLiesInsideTheDrawingWhereverTheCentreLies) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    const int shown = SelectedFailureSurface;
+    ASSERT_GE(shown, 0);
+    const double cx = FailureSurfaces[std::size_t(shown)][1], cy = FailureSurfaces[std::size_t(shown)][2];
+    struct TCase {
+        const char* Name;
+        const char* XMin;  // typed, or none
+        const char* XMax;
+        const char* YMax;
+        bool Inside;  // the centre inside the drawing
+    };
+    const std::string xRightOfCentre = FloatToTextFixed(cx + 5.0, 10, 2);
+    const std::string xWellLeftOfCentre = FloatToTextFixed(cx - 20.0, 10, 2);
+    const std::string yOverCentre = FloatToTextFixed(cy + 20.0, 10, 2);
+    const TCase cases[] = {
+        {"above the window", nullptr, nullptr, nullptr, false},
+        {"inside the window", xWellLeftOfCentre.c_str(), nullptr, yOverCentre.c_str(), true},
+        {"left of the window", xRightOfCentre.c_str(), nullptr, nullptr, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.XMin) TypeEdit(w.EDTSlopeXMin, QString::fromLatin1(c.XMin));
+        if (c.XMax) TypeEdit(w.EDTSlopeXMax, QString::fromLatin1(c.XMax));
+        if (c.YMax) TypeEdit(w.EDTSlopeYMax, QString::fromLatin1(c.YMax));
+        if (c.XMin || c.XMax || c.YMax) w.BBTNApplyLimitsInDrawing->click();
+        QApplication::processEvents();
+        ASSERT_EQ(SelectedFailureSurface, shown);
+        const bool inside = cx > SlopeXMin && cx < SlopeXMax && cy > SlopeYMin && cy < SlopeYMax;
+        ASSERT_EQ(inside, c.Inside) << "window " << SlopeXMin << " .. " << SlopeXMax << ", " << SlopeYMin << " .. "
+                                    << SlopeYMax << "; centre " << cx << ", " << cy;
+        const QRect plot = MI().PlotArea();
+        int labels = 0;
+        for (const TDrawPrimitive& p : MI().Primitives()) {
+            if (p.Kind != TDrawKind::Text || !p.Text.contains(QStringLiteral("FS="))) continue;
+            ++labels;
+            ASSERT_FALSE(p.Pixels.empty());
+            const QRect label(p.Pixels[0], QSize(MI().TextWidth(p.Text), MI().TextHeight(QString())));
+            EXPECT_TRUE(plot.contains(label)) << p.Text.toStdString() << " at " << label.x() << ", " << label.y()
+                                              << " " << label.width() << "x" << label.height() << " in "
+                                              << plot.x() << ", " << plot.y() << " " << plot.width() << "x"
+                                              << plot.height();
+            if (c.Inside) {
+                EXPECT_EQ(p.Pixels[0], Pixel(cx, cy) + QPoint(5, 5));
+            }
+        }
+        EXPECT_EQ(labels, 1);
+    }
 }

@@ -15,6 +15,7 @@
 #include "walls/ui/FlexibleWallGridColumns.h"
 #include "walls/ui/ListOfAnchorsU.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
@@ -250,6 +251,70 @@ TEST_F(FlexibleWallsPageTest, SectionSelectorFlashesForThreeSeconds) {
     EnterPage(false);
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
     EXPECT_FALSE(quiet.TTmrFlashSheetPileWall->isActive());
+}
+
+// The first click on the selector opens its list in view, whenever it comes:
+// before the first tick of the flash (the box shown in yellow), while a tick
+// has hidden the box (the click lands on its place), and after the flash.
+// The flash ends as the list opens, so no later tick hides the box under
+// its open list; the list drops below the box and its items are drawn.
+TEST_F(FlexibleWallsPageTest, TheFirstClickOnTheSelectorOpensItsListInView) {
+    struct TCase {
+        const char* Name;
+        int Ticks;  // ticks of the flash before the click
+        bool Hidden;
+    };
+    const TCase cases[] = {{"while it shows in yellow", 0, false},
+                           {"while the flash hides it", 1, true},
+                           {"after the flash", 6, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Window.reset();
+        ResetState();
+        TFRMMain& w = Open();
+        TimerEventSink sink;
+        w.TTmrFlashSheetPileWall->installEventFilter(&sink);
+        SandSite(0);
+        EnterPage();
+        QApplication::processEvents();
+        for (int tick = 0; tick < c.Ticks; ++tick) w.TTmrFlashSheetPileWallTimer();
+        QComboBox& box = *w.CBSheetPiles;
+        ASSERT_EQ(box.isVisible(), !c.Hidden);
+        if (c.Hidden)
+            QTest::mouseClick(box.parentWidget(), Qt::LeftButton, Qt::NoModifier, box.geometry().center());
+        else
+            user_driver::ClickOn(box);
+        QApplication::processEvents();
+        // The clock ticks on while the timer runs.
+        for (int tick = 0; tick < 3 && w.TTmrFlashSheetPileWall->isActive(); ++tick) {
+            w.TTmrFlashSheetPileWallTimer();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(w.TTmrFlashSheetPileWall->isActive());
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_FALSE(box.styleSheet().contains(QStringLiteral("yellow")));
+        QWidget* list = box.view()->window();
+        ASSERT_NE(list, box.window());
+        ASSERT_TRUE(list->isVisible());
+        const QRect boxRect(box.mapToGlobal(QPoint(0, 0)), box.size());
+        const QRect listRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+        EXPECT_GE(listRect.top(), boxRect.center().y());
+        const QRect item = box.view()->visualRect(box.model()->index(0, 0));
+        EXPECT_FALSE(item.isEmpty());
+        EXPECT_TRUE(box.view()->viewport()->rect().contains(item));
+        // Its first item is drawn: the list's picture holds the item's text
+        // over its ground, not one colour.
+        const QImage picture = box.view()->viewport()->grab(item).toImage();
+        bool drawn = false;
+        for (int y = 0; y < picture.height() && !drawn; ++y)
+            for (int x = 1; x < picture.width() && !drawn; ++x)
+                drawn = picture.pixel(x, y) != picture.pixel(0, 0);
+        EXPECT_TRUE(drawn);
+        user_driver::TypeKey(list, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(box.currentIndex(), -1);
+    }
 }
 
 // ---------------------------------------------------------------------------
