@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLineSeries>
 #include <QRadioButton>
 
 #include <cmath>

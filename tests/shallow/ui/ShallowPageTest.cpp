@@ -18,6 +18,7 @@
 #include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLegend>
+#include <QLineSeries>
 #include <QValueAxis>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -6,6 +6,7 @@
 #include "tests/slope/ui/SlopePageFixture.h"
 
 #include <QAbstractItemView>
+#include <QToolButton>
 
 using namespace slope_test;
 
