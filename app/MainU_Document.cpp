@@ -64,8 +64,8 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
-#include <set>
 #include <cmath>
+#include <set>
 #include <utility>
 
 namespace {
@@ -275,6 +275,10 @@ public:
             Take(top);
             for (QWidget* w : top->findChildren<QWidget*>()) Take(w);
         }
+        // A radio group's buttons follow its item; the others keep their own state.
+        for (QRadioButton* radio : fRadios)
+            if (!fGroupButtons.count(radio)) fButtons.emplace_back(radio, radio->isChecked());
+        fRadios.clear();
     }
 
     void PutBack() const {
@@ -340,22 +344,10 @@ private:
                 for (int c = 0; c < input.Cols; ++c) input.Cells.push_back(grid->Cells(c, r));
             fGrids.push_back(std::move(input));
         }
-        // Check boxes, and radio buttons that no radio group holds (a group's
-        // buttons follow its item).
         if (auto* check = qobject_cast<QCheckBox*>(w)) fButtons.emplace_back(check, check->isChecked());
         if (auto* radio = qobject_cast<QRadioButton*>(w)) fRadios.push_back(radio);
     }
 
-public:
-    // The radio buttons are sorted out once every group is known.
-    TShownInputs& WithFreeRadioButtons() {
-        for (QRadioButton* radio : fRadios)
-            if (!fGroupButtons.count(radio)) fButtons.emplace_back(radio, radio->isChecked());
-        fRadios.clear();
-        return *this;
-    }
-
-private:
     std::vector<TEditInput> fEdits;
     std::vector<std::pair<QPointer<QAbstractButton>, bool>> fButtons;
     std::vector<std::pair<QPointer<platform::TRadioGroup>, int>> fGroups;
@@ -471,8 +463,7 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
                                                   &ActiveDepth,     &AcceptableSwell};
     std::array<double, 11> pageDefaultsBefore{};
     for (std::size_t i = 0; i < pageDefaults.size(); ++i) pageDefaultsBefore[i] = *pageDefaults[i];
-    TShownInputs inputsBefore;
-    inputsBefore.WithFreeRadioButtons();
+    const TShownInputs inputsBefore;
     try {
         apply(document, false);
     } catch (...) {
