@@ -44,6 +44,7 @@
 #include "slope/ui/SlopeLimitEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,8 +54,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QVariant>
@@ -62,6 +65,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <utility>
 
 namespace {
@@ -254,6 +258,107 @@ void CheckSlopeDataReadable(const TSlopePageControls& page, const TSlopeDocSecti
 }
 }  // namespace
 
+namespace {
+
+// The inputs every window of the program shows, as they stand: the text and
+// the properties of every edit, the state of every check box and of every
+// radio button outside a radio group, the item of every radio group and
+// combo box, and every cell of every grid. A unit switch writes the pages'
+// edits afresh from the values stored behind them (a typed "2" comes back as
+// "2.00", a text typed and not yet run as the value stored before it); a read
+// that fails after its switch puts these back, with no handler run, so that
+// every page shows what it showed before the read.
+class TShownInputs {
+public:
+    TShownInputs() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            Take(top);
+            for (QWidget* w : top->findChildren<QWidget*>()) Take(w);
+        }
+        // A radio group's buttons follow its item; the others keep their own state.
+        for (QRadioButton* radio : fRadios)
+            if (!fGroupButtons.count(radio)) fButtons.emplace_back(radio, radio->isChecked());
+        fRadios.clear();
+    }
+
+    void PutBack() const {
+        // A combo box first: the edit of one that takes typing shows its item,
+        // and then the text it showed.
+        for (const auto& [box, item] : fCombos) {
+            if (!box) continue;
+            const QSignalBlocker quiet(box.data());
+            box->setCurrentIndex(item);
+        }
+        for (const TEditInput& e : fEdits) {
+            if (!e.Edit) continue;
+            const QSignalBlocker quiet(e.Edit.data());
+            if (e.Edit->text() != e.Text) e.Edit->setText(e.Text);
+            for (const auto& [name, value] : e.Properties) e.Edit->setProperty(name.constData(), value);
+        }
+        for (const auto& [button, checked] : fButtons) {
+            if (!button) continue;
+            const QSignalBlocker quiet(button.data());
+            button->setChecked(checked);
+        }
+        for (const auto& [group, item] : fGroups)
+            if (group && group->ItemIndex() != item) group->SetItemIndex(item);
+        for (const TGridInput& g : fGrids) {
+            if (!g.Grid) continue;
+            if (g.Grid->RowCount() != g.Rows) g.Grid->SetRowCount(g.Rows);
+            if (g.Grid->ColCount() != g.Cols) g.Grid->SetColCount(g.Cols);
+            for (int r = 0; r < g.Rows; ++r)
+                for (int c = 0; c < g.Cols; ++c) {
+                    const QString& text = g.Cells[static_cast<std::size_t>(r * g.Cols + c)];
+                    if (g.Grid->Cells(c, r) != text) g.Grid->SetCells(c, r, text);
+                }
+        }
+    }
+
+private:
+    struct TEditInput {
+        QPointer<QLineEdit> Edit;
+        QString Text;
+        std::vector<std::pair<QByteArray, QVariant>> Properties;
+    };
+    struct TGridInput {
+        QPointer<TStringGrid> Grid;
+        int Rows = 0, Cols = 0;
+        std::vector<QString> Cells;
+    };
+
+    void Take(QWidget* w) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            TEditInput input{e, e->text(), {}};
+            for (const QByteArray& name : e->dynamicPropertyNames())
+                input.Properties.emplace_back(name, e->property(name.constData()));
+            fEdits.push_back(std::move(input));
+        } else if (auto* group = qobject_cast<platform::TRadioGroup*>(w)) {
+            fGroups.emplace_back(group, group->ItemIndex());
+            for (int i = 0; i < group->Count(); ++i) fGroupButtons.insert(group->Button(i));
+        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+            fCombos.emplace_back(box, box->currentIndex());
+        } else if (auto* grid = qobject_cast<TStringGrid*>(w)) {
+            TGridInput input{grid, grid->RowCount(), grid->ColCount(), {}};
+            input.Cells.reserve(static_cast<std::size_t>(input.Rows) * static_cast<std::size_t>(input.Cols));
+            for (int r = 0; r < input.Rows; ++r)
+                for (int c = 0; c < input.Cols; ++c) input.Cells.push_back(grid->Cells(c, r));
+            fGrids.push_back(std::move(input));
+        }
+        if (auto* check = qobject_cast<QCheckBox*>(w)) fButtons.emplace_back(check, check->isChecked());
+        if (auto* radio = qobject_cast<QRadioButton*>(w)) fRadios.push_back(radio);
+    }
+
+    std::vector<TEditInput> fEdits;
+    std::vector<std::pair<QPointer<QAbstractButton>, bool>> fButtons;
+    std::vector<std::pair<QPointer<platform::TRadioGroup>, int>> fGroups;
+    std::vector<std::pair<QPointer<QComboBox>, int>> fCombos;
+    std::vector<TGridInput> fGrids;
+    std::vector<QRadioButton*> fRadios;
+    std::set<const QRadioButton*> fGroupButtons;
+};
+
+}  // namespace
+
 void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // The whole file is decoded and checked before anything changes.
     const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument, TFileOrigin::Chosen), MaterialNameCount);
@@ -347,11 +452,18 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     const std::array<bool, 3> visitedBefore = {FoundationPageVisited, ShallowPageVisited, PilePageVisited};
     const std::array<double, 6> windowBefore = {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax, SlopeXRange, SlopeYRange};
     const bool spacingStaleBefore = SlopeGridSpacingStale;
-    std::vector<std::pair<QString, QVariant>> limitEditsBefore;
-    for (TSlopeField f : {TSlopeField::XMin, TSlopeField::XMax, TSlopeField::YMin, TSlopeField::YMax}) {
-        const QLineEdit& e = SlopeFieldEdit(*this, f);
-        limitEditsBefore.emplace_back(e.text(), e.property(slope_limits::kShownProperty));
-    }
+    // The stored inputs that the page defaults of a read write (the shallow
+    // page's embedment and width ranges, the axial pile's depths and size, the
+    // expansive page's active depth and swell): a later failure puts back the
+    // values they held, which the unit switch back would otherwise take for
+    // values of the document's units and convert.
+    const std::array<double*, 11> pageDefaults = {&MinFootingDepth, &MaxFootingDepth, &MinFootingWidth,
+                                                  &MaxFootingWidth, &PileTopDepth,    &MinPileDepth,
+                                                  &MaxPileDepth,    &PileWidth,       &PileWallThickness,
+                                                  &ActiveDepth,     &AcceptableSwell};
+    std::array<double, 11> pageDefaultsBefore{};
+    for (std::size_t i = 0; i < pageDefaults.size(); ++i) pageDefaultsBefore[i] = *pageDefaults[i];
+    const TShownInputs inputsBefore;
     try {
         apply(document, false);
     } catch (...) {
@@ -376,14 +488,10 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
         SlopeXRange = windowBefore[4];
         SlopeYRange = windowBefore[5];
         SlopeGridSpacingStale = spacingStaleBefore;
-        std::size_t k = 0;
-        for (TSlopeField f : {TSlopeField::XMin, TSlopeField::XMax, TSlopeField::YMin, TSlopeField::YMax}) {
-            QLineEdit& e = SlopeFieldEdit(*this, f);
-            const QSignalBlocker quiet(&e);
-            e.setText(limitEditsBefore[k].first);
-            e.setProperty(slope_limits::kShownProperty, limitEditsBefore[k].second);
-            ++k;
-        }
+        for (std::size_t i = 0; i < pageDefaults.size(); ++i) *pageDefaults[i] = pageDefaultsBefore[i];
+        // Every page shows the inputs it showed before the read (the slope
+        // page's drawing limits with the values they stand for).
+        inputsBefore.PutBack();
         throw;
     }
     CurrentDataFile = FileName;

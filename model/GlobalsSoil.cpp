@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/SoilProfile.h"
+#include "model/SoilProfileRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -594,7 +595,7 @@ double CompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
         Missing = true;
         return 0.0;
     }
-    return sum / count;
+    return BoundedCompressionIndex(sum / count);
 }
 
 double RecompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
@@ -610,7 +611,7 @@ double RecompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) 
         ++n;
     }
     const double cc = CompressionIndexIn(System, Layer, Missing);
-    return (a + c + 0.05 * cc) / (n + 1);
+    return BoundedCompressionIndex((a + c + 0.05 * cc) / (n + 1));
 }
 
 double OCRFromSPTIn(const TReadView& p, const TLayer& Layer, double Depth) {
@@ -729,8 +730,9 @@ void ComputeLayerStrengthIn(const TWriteView& p, uint8_t Conservatism, uint8_t G
             Layer.cohesion = CohesionFromIndexPropertiesIn(p.UnitSystem, Layer);
             break;
         }
-        default: break;
+        default: return;
     }
+    Layer.cohesion = BoundedCohesion(Layer.cohesion, p.UnitSystem);
 }
 
 }  // namespace

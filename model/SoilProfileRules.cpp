@@ -44,6 +44,17 @@ bool IsFineMaterial(TMaterial m) { return !IsGranular(m); }
 }  // namespace
 
 double MaxSiteDepth(uint8_t Units) { return InUnits(MaxSiteDepthMetres, Units, &TUnitConversionFactors::Length); }
+double BoundedCompressionIndex(double Estimate) {
+    // Not a number stays as it is, for the checks to refuse.
+    if (!(Estimate > 0.0)) return Estimate < 0.0 ? 0.0 : Estimate;
+    return Estimate < MaxCompressionIndex ? Estimate : MaxCompressionIndex;
+}
+
+double BoundedCohesion(double Estimate, uint8_t Units) {
+    const double most = MaxCohesion(Units);
+    return Estimate > most ? most : Estimate;
+}
+
 double MaxDryUnitWeight(uint8_t Units) {
     return InUnits(MaxDryUnitWeightKNm3, Units, &TUnitConversionFactors::UnitWeight);
 }

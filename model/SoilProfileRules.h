@@ -42,6 +42,20 @@ inline constexpr double MinOCR = 1.0;
 inline constexpr double MaxOCR = 100.0;
 // Compression and recompression indices: 0 .. 20 (peats reach about 10).
 inline constexpr double MaxCompressionIndex = 20.0;
+// An estimate of a compression or recompression index by the correlations,
+// held to that range. The correlations are fitted to mineral soils and leave
+// it at the ends of the ranges of their data: the void-ratio estimate grows
+// with the 2.4th power of (1 + e0), so a dry unit weight near 0 or a water
+// content of a wet peat gives a Cc of hundreds, and a liquid limit below 10
+// or a plasticity index below 4.6 gives one below 0. Held to the range, the
+// estimate is one the strength grid, the document and every analysis take.
+double BoundedCompressionIndex(double Estimate);
+// An undrained cohesion by the correlations (blow count, cone, plasticity or
+// liquidity index), held to the cohesion range of the unit system: a blow
+// count or a cone reading at the top of its range, or a plasticity index at
+// the top of its range at the deepest site depth, gives tens of thousands of
+// kPa, which no soil has.
+double BoundedCohesion(double Estimate, uint8_t Units);
 // Water content: 0 .. 2000 per cent (peats reach about 1500).
 inline constexpr double MaxWaterContentPercent = 2000.0;
 // Plasticity index and liquid limit: 0 .. 1000 per cent (bentonite about 700).

@@ -202,14 +202,17 @@ TEST(DocumentRoundTripTest, EveryModelWithinThePagesRangesIsSavedAndReadBackWhol
 
 // The program's own model, as the pages leave it, saved and read back whole,
 // in both unit systems: a random profile within the pages' ranges with the
-// strengths the program works out for it (kept as the typed strengths when
-// both groups are put on "Input Data", typed over), the SPT window's choices as
-// its groups give them (one with no item chosen among them), a factor of
-// safety the footing page takes and a slope model. The model is captured as
-// a save captures it; the save takes it (a model the pages let the user
+// strengths the program works out for it, the SPT window's choices as its
+// groups give them (now and then one with no item chosen: a type of data
+// not chosen is uncorrected N, as the window's close puts it in force), a
+// factor of safety the footing page takes and a slope model. With both
+// groups put on "Input Data" the strengths shown become the typed ones: the
+// derived ones are kept, or some of them typed over. The model is captured
+// as a save captures it; the save takes it (a model the pages let the user
 // make is never refused), the reader takes what the save wrote, and the
-// model read gives back the switches, the strengths and the slope model.
+// model read, captured again, gives the very bytes that were saved.
 TEST(DocumentRoundTripTest, TheProgramsOwnModelIsSavedAndReadBackWhole) {
+    int keptDerived = 0, derivedAtTheirBound = 0;
     for (uint8_t units : {uint8_t(0), uint8_t(1)}) {
         for (unsigned seed = 1; seed <= 300; ++seed) {
             SCOPED_TRACE("units " + std::to_string(units) + " seed " + std::to_string(seed));
@@ -217,35 +220,39 @@ TEST(DocumentRoundTripTest, TheProgramsOwnModelIsSavedAndReadBackWhole) {
             TProjectDocument d = RandomDocument(g, units);
             d.Main.StrengthsPresent = false;
             d.Main.Strengths.clear();
+            TMainSectionSwitches switches;
+            switches.SPTAvailable = d.Main.SPTAvailable;
+            for (int32_t* item : {&d.Main.SPT.SPTType, &d.Main.SPT.EnergyEquipment, &d.Main.SPT.BoreholeDiameter,
+                                  &d.Main.SPT.SamplingMethod, &d.Main.SPT.RodLength})
+                if (g.Int(0, 9) == 0) *item = -1;
+            switches.SPT = d.Main.SPT;
+            switches.CPTAvailable = d.Main.CPTAvailable;
 
             // The model: the profile with what the program derives from it.
             SetGlobalsToLoadValues();
             UnitSystem = units;
             ASSERT_NO_THROW(ApplyMainSection(d.Main, TLayerTable::New));
-            TMainSectionSwitches switches;
-            switches.SPTAvailable = d.Main.SPTAvailable;
-            switches.SPT = d.Main.SPT;
-            for (int32_t* item : {&switches.SPT.SPTType, &switches.SPT.EnergyEquipment, &switches.SPT.BoreholeDiameter,
-                                  &switches.SPT.SamplingMethod, &switches.SPT.RodLength})
-                if (g.Int(0, 9) == 0) *item = -1;
-            switches.CPTAvailable = d.Main.CPTAvailable;
             switches.GranularSource = GranularStrengthSource;
             switches.FinesSource = FinesStrengthSource;
             if (g.Flag()) {
-                // "Input Data", every strength typed over the ones shown (a
-                // strength the correlations give may lie beyond what the
-                // strength grid takes: a compression index of 33 from a water
-                // content of 2000 %).
+                // "Input Data": the strengths shown stay as typed ones; some
+                // layers have theirs typed over.
                 ManualStrengthInput = true;
                 switches.GranularSource = 2;
                 switches.FinesSource = 4;
+                const bool typeOver = g.Flag();
                 for (int i = 1; i <= LayerCount; ++i) {
                     TLayer& L = Layers[static_cast<std::size_t>(i)];
-                    L.cohesion = g.Real(0, MaxCohesion(units));
-                    L.FrictionAngle = g.Real(0, MaxTypedFrictionAngle);
-                    L.OCR = g.Real(MinOCR, MaxOCR);
-                    L.Cc = g.Real(0, MaxCompressionIndex);
-                    L.Cr = g.Real(0, MaxCompressionIndex);
+                    if (typeOver && g.Flag()) {
+                        L.cohesion = g.Real(0, MaxCohesion(units));
+                        L.FrictionAngle = g.Real(0, MaxTypedFrictionAngle);
+                        L.OCR = g.Real(MinOCR, MaxOCR);
+                        L.Cc = g.Real(0, MaxCompressionIndex);
+                        L.Cr = g.Real(0, MaxCompressionIndex);
+                    } else if (LayerGeometryDefined) {
+                        ++keptDerived;
+                        if (L.Cc == MaxCompressionIndex) ++derivedAtTheirBound;
+                    }
                 }
             }
             if (d.HasSlopeSection) {
@@ -293,21 +300,15 @@ TEST(DocumentRoundTripTest, TheProgramsOwnModelIsSavedAndReadBackWhole) {
             again.HasSlopeSection = back.HasSlopeSection;
             if (back.HasSlopeSection) again.Slope = CaptureSlopeSection();
             EXPECT_EQ(ManualStrengthInput, saved.Main.StrengthsPresent);
-            // The switches and the slope model come back as saved. (The layer
-            // blocks captured again from the model read are not compared: a
-            // value the read derives again differs from the one saved.)
-            if (saved.Main.SPTAvailable) {
-                EXPECT_EQ(again.Main.SPT, saved.Main.SPT);
-            }
-            EXPECT_EQ(again.Main.LayerCount, saved.Main.LayerCount);
-            EXPECT_EQ(again.Main.FactorOfSafety, saved.Main.FactorOfSafety);
-            EXPECT_EQ(again.Main.Strengths, saved.Main.Strengths);
-            EXPECT_EQ(again.Main.LayerDrainage, saved.Main.LayerDrainage);
-            if (saved.HasSlopeSection) {
-                EXPECT_EQ(again.Slope, saved.Slope);
-            }
+            // The whole document: every layer block, the switches, the
+            // strengths and the slope model.
+            EXPECT_EQ(UncheckedDocumentBytes(again), bytes);
         }
     }
+    // The derived strengths were kept as typed ones for many layers, among
+    // them compression indices the correlations give beyond the range.
+    EXPECT_GT(keptDerived, 200);
+    EXPECT_GT(derivedAtTheirBound, 0);
     SetGlobalsToLoadValues();
 }
 

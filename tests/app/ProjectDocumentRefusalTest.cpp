@@ -104,6 +104,14 @@ protected:
         put("File", CurrentDataFile);
         put("Modified", std::to_string(DataModified));
         put("Title", w.windowTitle().toStdString());
+        // Values of other pages that a unit switch converts, and its steps.
+        std::string converted;
+        for (double v : {UpstreamWaterDepth, FlexWallRetainedHeight, MaxAnchorForce, GravityH1, CantileverBB,
+                         MinFootingDepth, MaxFootingWidth, MinPileDepth, PileWallThickness, ActiveDepth, AcceptableSwell,
+                         PileCapWidth, HelixShaftLength, SlopeGridSpacing, FootingConcreteStrength, FootingWidthStep,
+                         DepthStep})
+            converted += Bits(v) + ' ';
+        put("Converted", converted + std::to_string(CPTTipUnits));
         for (std::size_t i = 0; i < Layers.size(); ++i) {
             const TLayer& L = Layers[i];
             out += "layer " + std::to_string(i) + ": " + Bits(L.StartDepth) + ' ' + Bits(L.EndDepth) + ' ' +
@@ -433,11 +441,13 @@ TEST_F(DocumentRefusalTest, ValuesTheReaderRefusesAreRefusedWhereTyped) {
 }
 
 // A read that fails at any step after its checks leaves the program exactly
-// as it was (the model, every page, the file name and caption, the modified
-// flag), so that Exit and Save write the document that was open, and the
-// same document is read whole when no step fails. (The other document is in
-// the same unit system: a unit switch and its way back rewrite the inputs of
-// other pages, which the restore does not yet put back.)
+// as it was (the model, every page with the inputs typed on it, the file
+// name and caption, the modified flag), so that Exit and Save write the
+// document that was open, and the same document is read whole when no step
+// fails. The other document is in the same unit system, and in the other one:
+// its read switches the units, and the switch back must not leave an input of
+// another page rewritten (a typed "2" shown as "2.00", an edit's text
+// replaced by the value stored behind it).
 TEST_F(DocumentRefusalTest, AReadFailingAtAnyStepLeavesTheProgramAsItWas) {
     const TProjectDocument good = GoodDocument();
     const std::string fillPath = Path("fill.zkd");
@@ -450,29 +460,57 @@ TEST_F(DocumentRefusalTest, AReadFailingAtAnyStepLeavesTheProgramAsItWas) {
     other.Main.FactorOfSafety = 2.5;
     const std::string otherPath = Path("other.zkd");
     WriteFile(otherPath, EncodeProjectDocument(other));
+    TProjectDocument otherUnits = other;
+    otherUnits.Main.UnitSystemValue = 1;
+    const std::string otherUnitsPath = Path("other-si.zkd");
+    WriteFile(otherUnitsPath, EncodeProjectDocument(otherUnits));
     Read(fillPath);
     ASSERT_EQ(CurrentDataFile, fillPath);
+    // Inputs typed on other pages and not yet run, in the way the pages show
+    // them: a wall's water depth and a factor of safety typed in whole
+    // numbers, a pile length with three decimals.
+    ASSERT_EQ(UnitSystem, 0);
+    auto type = [](QLineEdit* e, const QString& text) {
+        e->selectAll();
+        for (QChar ch : text) user_driver::SendChar(e, ch);
+    };
+    type(Window->EDTUpstreamWaterHwu, QStringLiteral("5"));
+    type(Window->EDTFlexWallStressFS, QStringLiteral("2"));
+    type(Window->EDTFlexWallRetainedHeightH, QStringLiteral("12.125"));
+    ASSERT_EQ(Window->EDTUpstreamWaterHwu->text(), QStringLiteral("5"));
     const std::vector<std::uint8_t> fillBytes = ReadWholeFile(fillPath);
     const std::string before = Dump();
 
     static TDocumentReadStep failAt;
-    for (TDocumentReadStep step : {TDocumentReadStep::SlopeCleared, TDocumentReadStep::UnitsSwitched,
-                                   TDocumentReadStep::LayersApplied, TDocumentReadStep::PagesRefreshed,
-                                   TDocumentReadStep::SlopeRead, TDocumentReadStep::PageDefaultsWritten,
-                                   TDocumentReadStep::Done}) {
-        SCOPED_TRACE(static_cast<int>(step));
-        failAt = step;
-        DocumentReadStepCheck = [](TDocumentReadStep s) {
-            if (s == failAt) RaiseProgramError("THE STEP FAILED");
-        };
-        script->Then(AnswerMessage(TModalResult::OK, kSelect))
-            .Then(AnswerFile(Q(otherPath), kOpenTitle))
-            .Then(AnswerMessage(TModalResult::OK, QStringLiteral("THE STEP FAILED")));
-        Window->ReadData1->trigger();
-        DocumentReadStepCheck = nullptr;
-        EXPECT_EQ(script->Pending(), 0);
-        EXPECT_EQ(Dump(), before);
+    for (const std::string& path : {otherPath, otherUnitsPath}) {
+        SCOPED_TRACE(path);
+        for (TDocumentReadStep step : {TDocumentReadStep::SlopeCleared, TDocumentReadStep::UnitsSwitched,
+                                       TDocumentReadStep::LayersApplied, TDocumentReadStep::PagesRefreshed,
+                                       TDocumentReadStep::SlopeRead, TDocumentReadStep::PageDefaultsWritten,
+                                       TDocumentReadStep::Done}) {
+            SCOPED_TRACE(static_cast<int>(step));
+            failAt = step;
+            DocumentReadStepCheck = [](TDocumentReadStep s) {
+                if (s == failAt) RaiseProgramError("THE STEP FAILED");
+            };
+            script->Then(AnswerMessage(TModalResult::OK, kSelect))
+                .Then(AnswerFile(Q(path), kOpenTitle))
+                .Then(AnswerMessage(TModalResult::OK, QStringLiteral("THE STEP FAILED")));
+            Window->ReadData1->trigger();
+            DocumentReadStepCheck = nullptr;
+            EXPECT_EQ(script->Pending(), 0);
+            EXPECT_EQ(Dump(), before);
+        }
     }
+    // With no step failing, the document of the other units is read whole.
+    Read(otherUnitsPath);
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(CurrentDataFile, otherUnitsPath);
+    EXPECT_EQ(UnitSystem, 1);
+    EXPECT_EQ(Layers[1].EndDepth, 3);
+    Read(fillPath);
+    EXPECT_EQ(script->Pending(), 0);
+    ASSERT_EQ(UnitSystem, 0);
     // Exit after a failed read and a change saves the document that was open.
     failAt = TDocumentReadStep::SlopeRead;
     DocumentReadStepCheck = [](TDocumentReadStep s) {

@@ -2,6 +2,7 @@
 // Unless a test says otherwise: SI units, water 9.81 kN/m^3, pcf-to-SI factor
 // c = 0.15708451146716934.
 #include "model/GlobalsSoil.h"
+#include "model/SoilProfileRules.h"
 #include "model/GlobalsUnits.h"
 #include "model/ProgramError.h"
 #include "model/SoilProfile.h"
@@ -552,6 +553,53 @@ TEST_F(GlobalsSoilTest, RecompressionIndex) {
     onlyW.LLAvailable = false;
     onlyW.PIAvailable = false;
     EXPECT_NEAR(RecompressionIndexEstimate(onlyW), 0.05 * 0.167588, 1e-7);
+}
+
+// The correlations leave their domain at the ends of the ranges the layer
+// grid takes; what they give a layer is held to the range the strength grid,
+// the document and every analysis take (Cc and Cr 0 .. 20, cohesion at most
+// 10 000 kPa), and a value inside it is left as it is.
+TEST_F(GlobalsSoilTest, DerivedStrengthsAreHeldToTheRangesOfTheStrengthGrid) {
+    // A wet peat, w only, gd 1.5 kN/m^3: e0 = 9.81 x 2.62 / 1.5 - 1 = 16.1348;
+    // 0.141 x 2.62^1.2 x (17.1348 / 2.62)^2.4 = 0.141 x 3.1765 x 90.67 = 40.6.
+    TLayer peat = MakeLayer(0, 4, TMaterial::Organic);
+    peat.DryUnitWeight = 1.5;
+    peat.WaterContentAvailable = true;
+    peat.WaterContent = 900;
+    EXPECT_DOUBLE_EQ(CompressionIndexEstimate(peat), MaxCompressionIndex);
+    // gd 4 kN/m^3: e0 = 5.42555; 0.141 x 3.1765 x (6.42555 / 2.62)^2.4 = 0.44789 x 8.6114 = 3.8569.
+    peat.DryUnitWeight = 4;
+    EXPECT_NEAR(CompressionIndexEstimate(peat), 3.8569, 1e-4);
+    // LL 5 alone: 0.009 (5 - 10) = -0.045.
+    TLayer lean = MakeLayer(0, 4, TMaterial::Silt);
+    lean.LLAvailable = true;
+    lean.LiquidLimit = 5;
+    EXPECT_DOUBLE_EQ(CompressionIndexEstimate(lean), 0.0);
+    // PI 0 alone: (0.00194 (0 - 4.6) + 0.05 x 0.046) / 2 = -0.003312.
+    TLayer silt = MakeLayer(0, 4, TMaterial::Silt);
+    silt.PIAvailable = true;
+    silt.PlasticityIndex = 0;
+    EXPECT_DOUBLE_EQ(RecompressionIndexEstimate(silt), 0.0);
+    // PI 10 alone: (0.00194 x 5.4 + 0.05 x 0.15) / 2 = 0.0089880.
+    silt.PlasticityIndex = 10;
+    EXPECT_NEAR(RecompressionIndexEstimate(silt), 0.008988, 1e-9);
+
+    // Undrained cohesion from N60, middle row: 0.042055 sqrt(N) + 3.814256 N +
+    // 2.835825 kPa; N60 2000 gives 7633.23, N60 3000 gives 11447.9 (held to
+    // 10 000 kPa); in US units 0.8783 sqrt(N) + 79.663 N + 59.228 psf, N60
+    // 3000: 239,096 psf, held to 208,854.34 psf.
+    TLayer clay = MakeLayer(0, 10, TMaterial::Clay);
+    clay.Drained = false;
+    clay.SPTN_60 = 2000;
+    ComputeLayerStrength(1, 0, 0, clay);
+    EXPECT_NEAR(clay.cohesion, 7633.23, 0.01);
+    clay.SPTN_60 = 3000;
+    ComputeLayerStrength(1, 0, 0, clay);
+    EXPECT_DOUBLE_EQ(clay.cohesion, 10000.0);
+    UnitSystem = 0;
+    ComputeLayerStrength(1, 0, 0, clay);
+    EXPECT_NEAR(clay.cohesion, 208854.34, 0.01);
+    EXPECT_DOUBLE_EQ(clay.cohesion, MaxCohesion(0));
 }
 
 // ---------------------------------------------------------------------------
