@@ -16,6 +16,7 @@
 #include "model/CPTSounding.h"
 #include "model/ProgramError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -44,7 +45,9 @@ void CheckLayering(const TCPTLayeringInput& in, const TCPTLayeringResult& out) {
     FUZZ_CHECK(out.LayerCount >= 1);
     FUZZ_CHECK(out.Layers.size() == std::size_t(out.LayerCount) + 1);
     FUZZ_CHECK(out.CPTLayers.size() == std::size_t(out.LayerCount) + 1);
-    const double top = records.front().Depth;
+    // The profile starts at the ground surface: its first layer reaches up
+    // from the sounding's first record to depth 0.
+    const double top = std::min(records.front().Depth, 0.0);
     const double bottom = records.back().Depth;
     for (int k = 1; k <= out.LayerCount; ++k) {
         const TLayer& L = out.Layers[std::size_t(k)];
@@ -58,7 +61,7 @@ void CheckLayering(const TCPTLayeringInput& in, const TCPTLayeringResult& out) {
         FUZZ_CHECK(L.Length > 0.0);
         FUZZ_CHECK(L.StartDepth >= top && L.EndDepth <= bottom);
         if (k == 1)
-            FUZZ_CHECK(L.StartDepth == top);
+            FUZZ_CHECK(L.StartDepth == (records.front().Depth > 0.0 ? 0.0 : records.front().Depth));
         else
             FUZZ_CHECK(L.StartDepth == out.Layers[std::size_t(k) - 1].EndDepth);
         FUZZ_CHECK(L.CPTTipAvailable && L.CPTTipWaterAvailable && L.CPTSideAvailable);
