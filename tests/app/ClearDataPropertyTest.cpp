@@ -83,7 +83,9 @@ struct TControlState {
 using TSnapshot = std::map<QString, TControlState>;
 
 QString GridState(const TStringGrid& g) {
-    QStringList cells{QStringLiteral("%1x%2").arg(g.ColCount()).arg(g.RowCount())};
+    // Its size, the cell that takes the next keys, and every cell.
+    QStringList cells{QStringLiteral("%1x%2 at %3,%4 editing %5")
+                          .arg(g.ColCount()).arg(g.RowCount()).arg(g.Col()).arg(g.Row()).arg(g.EditorMode())};
     for (int r = 0; r < g.RowCount(); ++r)
         for (int c = 0; c < g.ColCount(); ++c) cells << g.Cells(c, r);
     return cells.join(QLatin1Char(','));
@@ -201,11 +203,12 @@ protected:
         return Snap(*Window);
     }
 
-    // Controls of a page the sweep leaves alone: the profile page's own
-    // inputs and switches (the profile is typed again after Clear Data, and
-    // its commands have tests of their own), commands that leave the page or
-    // the project (document, printing, clearing, exit), and switches that open
-    // the site-data import windows.
+    // Controls the sweep leaves alone: the profile page's own inputs and
+    // switches (the profile is typed again after Clear Data, and its
+    // commands have tests of their own); the top panel, whose unit system,
+    // "Convert Data" and hints are program settings that Clear Data keeps
+    // (they are still compared, unchanged); and commands that leave the page
+    // or the project (document, printing, clearing, help, exit).
     static bool SweepSkips(const QWidget* w, const TFRMMain& win) {
         if (win.PageControl1->widget(pgGeotechnicalData)->isAncestorOf(w)) return true;
         if (!win.PageControl1->isAncestorOf(w)) return true;  // the top panel: units, Clear Data, hints
