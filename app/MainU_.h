@@ -298,6 +298,10 @@ public:
     // Clear Data; false when the user cancelled its question and nothing was
     // cleared.
     bool BBTNClearDataClick();
+    // The Strength page's "average" choice between conservative and
+    // aggressive estimates, for granular and for fine soils (creation and
+    // Clear Data).
+    void StartStrengthAggressivenessAfresh();
     // The question of Clear Data ("...BEFORE IT IS CLEARED?") when the data
     // were changed: false for Cancel and for a save that wrote nothing.
     bool AskToSaveBeforeClearing();

@@ -113,9 +113,6 @@ void TFRMMain::FormCreate() {
     EditHandlersActive = false;
     WriteDefaultInputs();
 
-    PNLSteelStrength->hide();
-    PNLTimberStrength->hide();
-    PNLConcreteStrength->show();
     SelectPage(pgGeotechnicalData);
     EditHandlersActive = true;
 
@@ -124,10 +121,7 @@ void TFRMMain::FormCreate() {
     RGGranularStrength->SetItemIndex(0);
     FinesStrengthSource = 0;
     RGFinesStrength->SetItemIndex(0);
-    GranularConservatism = 1;
-    RGGranularAggressiveness->SetItemIndex(1);
-    FinesConservatism = 1;
-    RGFinesAggressiveness->SetItemIndex(1);
+    StartStrengthAggressivenessAfresh();
     SPTFormOnCheck = true;
     SGrdProperties->SetShowHint(ShowHintsGeotechnical);
 
@@ -210,13 +204,18 @@ void TFRMMain::ReferenceFileFailed(int Which) {
     platform::RequestTerminate();
 }
 
+void TFRMMain::StartStrengthAggressivenessAfresh() {
+    GranularConservatism = 1;
+    RGGranularAggressiveness->SetItemIndex(1);
+    FinesConservatism = 1;
+    RGFinesAggressiveness->SetItemIndex(1);
+}
+
 void TFRMMain::WriteDefaultInputs() {
-    WriteShallowPageDefaults();
+    StartShallowPageAfresh();
     // Pile Bearing Capacity
-    WriteAxialPileDefaults();
-    WriteLateralPileDefaults();
-    WriteExpansivePageDefaults();
-    SetPileGroupDefaults();
+    StartPilePageAfresh();
+    StartExpansivePageAfresh();
     WriteFlexibleWallsPageDefaults();
     WriteSlopePageDefaults();
 }

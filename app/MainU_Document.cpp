@@ -629,10 +629,9 @@ void TFRMMain::ClearDocument() {
     platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
     platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
     platform::SetChecked(*CBSPT, false, [this] { CBSPTClick(); });
+    StartStrengthAggressivenessAfresh();
     BBTNClearSlopeGraphClick();
     LblFailureCircleXYR->clear();
-    // No footing of the project before stays on the Shallow page.
-    ClearShallowResults();
 
     // The wall deflection chart, empty.
     TCWallBending->RemoveAllSeries();
@@ -656,10 +655,11 @@ void TFRMMain::ClearDocument() {
     // wall page writes its defaults on its next entry: no wall is checked.
     {
         const TScopedValue quiet(EditHandlersActive, false);
-        WriteShallowPageDefaults();
-        WriteAxialPileDefaults();
-        WriteLateralPileDefaults();
-        SetPileGroupDefaults();
+        // The Shallow page as a new project starts it, with no footing of
+        // the project before.
+        StartShallowPageAfresh();
+        StartPilePageAfresh();
+        StartExpansivePageAfresh();
         WriteSlopePageDefaults();
         WriteSlopeOptionDefaults(*this);
     }

@@ -34,6 +34,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -958,6 +959,47 @@ void TPilePage::SetPileGroupDefaults() {
     PileCapLength = PileCapYMax;
     GroupHorizontalLoad = si ? 90 : 20000;
     GroupVerticalLoad = si ? 900 : 200000;
+}
+
+void TPilePage::StartPilePageAfresh() {
+    PileType = TPileType::Driven;
+    PileMaterial = TPileMaterial::Concrete;
+    PileShape = TPileShape::Cylindrical;
+    RGPileType->SetItemIndex(static_cast<int>(PileType));
+    RGPileMaterial->SetItemIndex(static_cast<int>(PileMaterial));
+    RGPileShape->SetItemIndex(static_cast<int>(PileShape));
+    PNLSteelStrength->hide();
+    PNLTimberStrength->hide();
+    PNLConcreteStrength->show();
+    UserPileArea = false;
+    UserPileTipArea = false;
+    UserPilePerimeter = false;
+    EnableInput(EDTPilePerimeter, false);
+    EnableInput(EDTPileCrossSectionalArea, false);
+    EnableInput(EDTPileWallThickness, false);
+    BBTNResetTipArea->setEnabled(false);
+    SelectedHPPile = -1;
+    {
+        const QSignalBlocker quiet(CBHPPiles);
+        platform::SetComboText(*CBHPPiles, QStringLiteral("SELECT HP PILE"));
+    }
+    CBHPPiles->setEnabled(false);
+    // The factors of safety as the program loads them, shown as the page's
+    // entry shows them.
+    PileTipFS = 3.0;
+    PileSideFS = 2.0;
+    for (const auto& [edit, value] : {std::pair{EDTFSPileTip, PileTipFS}, std::pair{EDTFSPileSide, PileSideFS}}) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(Fixed(value, 3, 1));
+    }
+    MaxPileSettlement = 0.0;
+    {
+        const QSignalBlocker quiet(EDTMaxPileSettlement);
+        EDTMaxPileSettlement->clear();
+    }
+    WriteAxialPileDefaults();
+    WriteLateralPileDefaults();
+    SetPileGroupDefaults();
 }
 
 PileSubPage TPilePage::ShownPileSubPage() const { return static_cast<PileSubPage>(PageControl3->currentIndex()); }

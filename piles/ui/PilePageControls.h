@@ -151,6 +151,10 @@ protected:
     void WriteAxialPileDefaults();
     void WriteLateralPileDefaults();
     void SetPileGroupDefaults();
+    // The pile page as a new project starts it: a driven concrete cylinder
+    // with no H-pile section chosen, no settlement limit, the tip area from
+    // the width, and the defaults above (creation and Clear Data).
+    void StartPilePageAfresh();
     // Title and axis fonts of a pile chart at the window's scale.
     void ApplyPileChartFonts(TLineChart* Chart, int TitleSize) override;
     // The last complete axial run (null after a refused one).

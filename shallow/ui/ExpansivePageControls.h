@@ -73,6 +73,10 @@ protected:
     // into its edits and the stored values (creation and the document
     // reader): the active depth and the acceptable swell.
     void WriteExpansivePageDefaults();
+    // The page as a new project starts it: the defaults above, XI, the share
+    // of the pile capacity and the water content points as built, and no
+    // outcome (creation and Clear Data).
+    void StartExpansivePageAfresh();
 
 private:
     TPageServices& Services_;

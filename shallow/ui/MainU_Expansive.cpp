@@ -469,6 +469,15 @@ void TExpansivePage::WriteExpansivePageDefaults() {
     AcceptableSwell = si ? 20 : 0.75;
 }
 
+void TExpansivePage::StartExpansivePageAfresh() {
+    WriteExpansivePageDefaults();
+    EDTXI->setText(ui_text::Normalized("0.5"));
+    EDTPileCapacityAvailable->setText(QStringLiteral("20"));
+    EDTWaterContentRangePoints->setText(QStringLiteral("5"));
+    WaterContentRangePoints = 0;
+    ClearExpansiveOutcome(*this);
+}
+
 // ---------------------------------------------------------------------------
 // The design run
 // ---------------------------------------------------------------------------

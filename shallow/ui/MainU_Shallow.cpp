@@ -31,6 +31,7 @@
 #include "shallow/ui/OverburdenU.h"
 
 #include <QAction>
+#include <QSignalBlocker>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
@@ -723,6 +724,46 @@ void TShallowPage::WriteShallowPageDefaults() {
     show(EDTMaxFootWidth, footing.MaxWidth);
     MaxFootingWidth = footing.MaxWidth;
     show(EDTMaxSettlement, footing.SettlementLimit);
+}
+
+void TShallowPage::StartShallowPageAfresh() {
+    const TFootingDesignInput footing = DefaultFootingDesignInput(UnitSystem);
+    auto set = [](QAbstractButton* b, bool on) {
+        const QSignalBlocker quiet(b);
+        b->setChecked(on);
+    };
+    auto write = [](QLineEdit* e, const QString& text) {
+        const QSignalBlocker quiet(e);
+        e->setText(text);
+    };
+    RGFootingShape->SetItemIndex(static_cast<int>(footing.Shape));
+    write(EDTLBRatio, Plain(footing.LBRatio));
+    EDTLBRatio->setEnabled(false);
+    SetInputColour(EDTLBRatio, false);
+    for (QLineEdit* e : {EDTLoadInclinationB, EDTLoadInclinationL, EDTLoadEccentricityB, EDTLoadEccentricityL})
+        write(e, QStringLiteral("0"));
+    set(CBFactorOfSafety, footing.FactorOfSafetyOn);
+    set(CBMaxAllowedSettlement, true);
+    set(CBMaxAllowedPressure, false);
+    CBMaxAllowedPressure->setText(QStringLiteral("MAX ALLOWED PRESSURE"));
+    write(EDTMaxAllowedPressure, QString());
+    LblMaxAllowedPressure->setText(Q(PressureUnitLabel()));
+    set(CBBearingLoad, false);
+    SGrdShallowBC->SetCells(2, 1, Q(PressureUnitLabel()));
+    set(CBOverburden, footing.FullOverburden);
+    PNLOverburdenThickness->setVisible(!footing.FullOverburden);
+    write(EDTOverburdenThickness, QStringLiteral("2"));
+    // The stored inputs behind the edits, as the program loads them.
+    FullOverburden = footing.FullOverburden;
+    OverburdenThickness = 0.0;
+    LoadInclinationB = LoadInclinationL = 0.0;
+    LoadEccentricityB = LoadEccentricityL = 0.0;
+    MaxAllowedSettlement = 0.0;
+    {
+        const QSignalBlocker quiet(EDTMaxSettlement);
+        WriteShallowPageDefaults();
+    }
+    ClearShallowResults();
 }
 
 void TShallowPage::WriteShallowGridHeadings() {

@@ -107,6 +107,11 @@ public:
     // run kept for the right click); the charts keep their titles in the
     // units in force. A unit switch without a rerun and a new project do this.
     void ClearShallowResults();
+    // The page as a new project starts it: every input, switch and caption
+    // of the page back to its start (ranges and limits of the unit system in
+    // force), the stored inputs behind the edits at their start values, and
+    // no result. The creation of the window and Clear Data call it.
+    void StartShallowPageAfresh();
 
 protected:
     // The page's controls on TSShallowBC, connected to their handlers.

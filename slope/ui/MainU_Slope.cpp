@@ -1121,6 +1121,8 @@ void TSlopePage::WriteSlopePageDefaults() {
     EDTMinSlopeDepth->setText(ui_text::Normalized(si ? "0.15" : "0.5"));
     slope_limits::MarkShown(*EDTMinSlopeDepth);
     EDTSlopeGridSpacing->setText(ui_text::Normalized(si ? "0.5" : "1"));
+    // The next drawing uses the spacing this edit now shows.
+    SlopeGridSpacingStale = true;
     LblFailureCircleXYR->setText(QString());
 }
 
@@ -1293,6 +1295,10 @@ void TSlopePage::SlopeUnitSwitchRefill() {
 void WriteSlopeOptionDefaults(TSlopePage& Page) {
     Page.ModifiedBishop1Click();
     Page.CBRefinedSearch->setChecked(false);
+    // A right click on a point row inserts before it; with no load in the
+    // model there is none to delete.
+    Page.RGInsertDeleteSlopePoints->SetItemIndex(0);
+    Page.BBTNDeleteSlopeSurfaceLoad->setEnabled(false);
     // No load is being entered.
     AddingSurfaceLoad = false;
     DraggingSurfaceLoad = false;

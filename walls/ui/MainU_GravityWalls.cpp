@@ -1177,9 +1177,27 @@ void TGravityWallsPage::GravityWallsUnitsChanged() {
     fGravityNumbersTaken = fCantileverNumbersTaken = fSharedNumbersTaken = true;
 }
 
+namespace {
+// The switches of both sub-pages as the page is built: Coulomb (no seismic
+// coefficients), neither the long wall nor "Ignore Backfill 1", the existing
+// soil typed rather than taken from the drilled data.
+void StartGravityWallSwitchesAfresh(TGravityWallsPage& w) {
+    w.RGGWSolutionMethod->SetItemIndex(static_cast<int>(TWallSolutionMethod::Coulomb));
+    for (QLineEdit* e : {w.EDTGWKh, w.EDTGWKv}) e->setEnabled(SeismicCoefficientsApply(TWallSolutionMethod::Coulomb));
+    for (QCheckBox* b : {w.CBLongGravityWall, w.CBIgnoreBackFill1, w.CBDrilledData}) {
+        const QSignalBlocker quiet(b);
+        b->setChecked(false);
+    }
+    w.RGDrillingStart->SetItemIndex(-1);
+    for (QLineEdit* e : {w.EdtExistingUnitWeight, w.EdtExistingCohesion, w.EdtExistingFrictionAngle})
+        e->setEnabled(true);
+}
+}  // namespace
+
 void ClearGravityWallsPage(TGravityWallsPage& Page) {
     GravityWallVerified = false;
     CantileverWallVerified = false;
+    StartGravityWallSwitchesAfresh(Page);
     // No sub-page holds numbers of any unit system: each writes its defaults
     // when it is next shown, the shared panels with it.
     for (QWidget* page : {Page.TSGravityWall, Page.TSCantileverWall, Page.TSGravityCantileverWalls}) {

@@ -1,0 +1,328 @@
+// Clear Data as a property of the whole window: after a user session that
+// changes inputs on every page, runs the pages and toggles their switches,
+// Clear Data leaves every control of every page and sub-page as a fresh start
+// shows it, control by control; a cancelled Clear Data leaves every control
+// as it was. Where the table test of the document commands names the cases
+// one by one, this test walks every control the window has, so a control that
+// no case names cannot escape.
+#include "app/controls/ZKRulers.h"
+#include "platform/LineChart.h"
+#include "tests/app/SiteDataPageFixture.h"
+#include "tests/common/UserDriver.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+namespace {
+
+using namespace sitedata_test;
+using platform::AnswerMessage;
+using platform::CancelFile;
+using platform::TModalResult;
+
+const QString kClearQuestion = QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?");
+
+bool InsideOf(const QWidget* w, const QWidget* root, auto&& pred) {
+    for (const QWidget* a = w->parentWidget(); a && a != root; a = a->parentWidget())
+        if (pred(a)) return true;
+    return false;
+}
+
+// The name of a tab page, a group box or a named widget on the way down.
+QString StepName(const QWidget* a) {
+    if (!a->objectName().isEmpty() && !a->objectName().startsWith(QLatin1String("qt_"))) return a->objectName();
+    if (const auto* box = qobject_cast<const QGroupBox*>(a); box && !box->title().isEmpty()) return box->title();
+    if (const auto* stack = qobject_cast<const QStackedWidget*>(a->parentWidget()))
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(stack->parentWidget()))
+            if (const int i = tabs->indexOf(const_cast<QWidget*>(a)); i >= 0) return tabs->tabText(i);
+    return {};
+}
+
+// A control's place in the window, independent of what it shows: the named
+// steps above it and its index among the siblings of its class.
+QString Place(const QWidget* w, const QWidget* root) {
+    QStringList steps;
+    for (const QWidget* a = w->parentWidget(); a && a != root; a = a->parentWidget())
+        if (const QString s = StepName(a); !s.isEmpty()) steps.prepend(s);
+    int index = 0;
+    if (const QObject* p = w->parent())
+        for (const QObject* o : p->children()) {
+            if (o == w) break;
+            if (o->metaObject() == w->metaObject()) ++index;
+        }
+    const QString self = StepName(w).isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : StepName(w);
+    return steps.join(QLatin1Char('/')) + QLatin1Char('/') + self + QStringLiteral("#%1").arg(index);
+}
+
+// What the user reads beside a control: its own text, or the label before it.
+QString Caption(const QWidget* w) {
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    const QObject* p = w->parent();
+    if (!p) return {};
+    QString label;
+    for (const QObject* o : p->children()) {
+        if (o == w) break;
+        if (const auto* l = qobject_cast<const QLabel*>(o)) label = l->text();
+    }
+    return label;
+}
+
+struct TControlState {
+    QString Caption;
+    QString State;
+};
+using TSnapshot = std::map<QString, TControlState>;
+
+QString GridState(const TStringGrid& g) {
+    // Its size, the cell that takes the next keys, and every cell.
+    QStringList cells{QStringLiteral("%1x%2 at %3,%4 editing %5")
+                          .arg(g.ColCount()).arg(g.RowCount()).arg(g.Col()).arg(g.Row()).arg(g.EditorMode())};
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c) cells << g.Cells(c, r);
+    return cells.join(QLatin1Char(','));
+}
+
+QString ChartState(TLineChart& c) {
+    QStringList parts{QStringLiteral("series %1").arg(c.SeriesCount()), c.Title(), c.LeftAxis().Title(),
+                      c.BottomAxis().Title()};
+    for (int i = 0; i < c.SeriesCount(); ++i) parts << QStringLiteral("%1 points").arg(c.Series(i)->Count());
+    return parts.join(QLatin1Char(','));
+}
+
+// Every input control, grid, chart, label and button of the window and of
+// the windows it owns, with what it shows. The hidden flag is the control's
+// own (not whether its page is the current one).
+TSnapshot Snap(QWidget& root) {
+    TSnapshot shot;
+    const auto inGrid = [](const QWidget* a) {
+        return qobject_cast<const TStringGrid*>(a) || qobject_cast<const QAbstractSpinBox*>(a) ||
+               qobject_cast<const QComboBox*>(a) || qobject_cast<const QTabBar*>(a);
+    };
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (InsideOf(w, &root, inGrid)) continue;  // a grid's editor, a box's own edit
+        QString s;
+        if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+            s = QStringLiteral("text '%1' enabled %2 readonly %3").arg(e->text()).arg(e->isEnabled()).arg(e->isReadOnly());
+        } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            s = QStringLiteral("text '%1' checked %2 enabled %3").arg(b->text()).arg(b->isChecked()).arg(b->isEnabled());
+        } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+            s = QStringLiteral("index %1 of %2 '%3' enabled %4")
+                    .arg(c->currentIndex()).arg(c->count()).arg(c->currentText()).arg(c->isEnabled());
+        } else if (const auto* sp = qobject_cast<const QSpinBox*>(w)) {
+            s = QStringLiteral("value %1 enabled %2").arg(sp->value()).arg(sp->isEnabled());
+        } else if (const auto* ds = qobject_cast<const QDoubleSpinBox*>(w)) {
+            s = QStringLiteral("value %1 enabled %2").arg(ds->value()).arg(ds->isEnabled());
+        } else if (const auto* g = qobject_cast<const TStringGrid*>(w)) {
+            s = GridState(*g);
+        } else if (auto* ch = qobject_cast<TLineChart*>(w)) {
+            s = ChartState(*ch);
+        } else if (const auto* ruler = dynamic_cast<const TVRuler*>(w)) {
+            s = QStringLiteral("scale %1 by %2").arg(ruler->YMax()).arg(ruler->YDiv());
+        } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            s = QStringLiteral("text '%1'").arg(l->text());
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            s = QStringLiteral("checked %1 enabled %2").arg(box->isChecked()).arg(box->isEnabled());
+        } else if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+            // Which tabs are offered (the current one is the user's choice).
+            QStringList shown;
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i)) shown << tabs->tabText(i);
+            s = QStringLiteral("tabs ") + shown.join(QLatin1Char(','));
+        } else {
+            continue;
+        }
+        // A window of its own: open or closed. A control: shown or hidden on its page.
+        s += w->isWindow() ? QStringLiteral(" open %1").arg(w->isVisible()) : QStringLiteral(" hidden %1").arg(w->isHidden());
+        shot[Place(w, &root)] = {Caption(w), s};
+    }
+    return shot;
+}
+
+// Each control whose state differs, named by its place and caption.
+QString Differences(const TSnapshot& expected, const TSnapshot& actual) {
+    QStringList out;
+    for (const auto& [place, want] : expected) {
+        const auto it = actual.find(place);
+        if (it == actual.end()) continue;  // made later, on demand (a window, a grid's editor)
+        if (it->second.State != want.State)
+            out << QStringLiteral("%1 [%2]\n    fresh: %3\n    now:   %4").arg(place, want.Caption, want.State, it->second.State);
+    }
+    // A window opened since, still open.
+    for (const auto& [place, now] : actual)
+        if (!expected.count(place) && now.State.contains(QLatin1String(" open 1")))
+            out << QStringLiteral("%1 [%2] open, not there at the start").arg(place, now.Caption);
+    return out.join(QLatin1Char('\n'));
+}
+
+class ClearDataPropertyTest : public SiteDataPageTest {
+protected:
+    // Every tab of every page control inside a page, after the page itself.
+    void VisitPage(int page) {
+        TFRMMain& w = *Window;
+        ClickPage(page);
+        QApplication::processEvents();
+        QWidget* pageWidget = w.PageControl1->widget(page);
+        for (QTabWidget* tabs : pageWidget->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible()) continue;
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i)) continue;
+                user_driver::ClickTab(*tabs->tabBar(), i);
+                QApplication::processEvents();
+                if (SweepHere) SweepHere();
+            }
+            user_driver::ClickTab(*tabs->tabBar(), 0);
+            QApplication::processEvents();
+        }
+        if (SweepHere) SweepHere();
+    }
+
+    // Every page and sub-page entered once, in one order, ending on the first
+    // page. Entering a page runs what the page runs on entry; messages it
+    // raises (a hint, a refused run) are answered with their cancelling button.
+    void VisitEveryPage() {
+        platform::TDialogScript quiet;
+        for (int p = 0; p < Window->PageControl1->count(); ++p)
+            if (Window->PageControl1->isTabVisible(p)) VisitPage(p);
+        ClickPage(pgGeotechnicalData);
+        QApplication::processEvents();
+    }
+
+    // The program as it starts for a project: the profile typed, every page seen.
+    TSnapshot ProjectStart() {
+        SandClayGravelProfile("10", "20", "40");
+        VisitEveryPage();
+        return Snap(*Window);
+    }
+
+    // Controls the sweep leaves alone: the profile page's own inputs and
+    // switches (the profile is typed again after Clear Data, and its
+    // commands have tests of their own); the top panel, whose unit system,
+    // "Convert Data" and hints are program settings that Clear Data keeps
+    // (they are still compared, unchanged); and commands that leave the page
+    // or the project (document, printing, clearing, help, exit).
+    static bool SweepSkips(const QWidget* w, const TFRMMain& win) {
+        if (win.PageControl1->widget(pgGeotechnicalData)->isAncestorOf(w)) return true;
+        if (!win.PageControl1->isAncestorOf(w)) return true;  // the top panel: units, Clear Data, hints
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            const QString t = b->text().toUpper();
+            for (const char* word : {"CLEAR", "PRINT", "SAVE", "EXIT", "CLOSE", "HELP", "EXPORT"})
+                if (t.contains(QLatin1String(word))) return true;
+        }
+        return false;
+    }
+
+    // The user's sweep over the controls shown now: a number typed into
+    // every enabled edit, every enabled switch toggled, the last item of every
+    // pick list chosen, and every enabled command button pressed; each
+    // through the keys and clicks a user gives.
+    void Sweep() {
+        TFRMMain& w = *Window;
+        auto shown = [&](QWidget* c) { return c->isVisible() && c->isEnabled() && !SweepSkips(c, w); };
+        for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+            if (!shown(e) || e->isReadOnly() || InsideOf(e, &w, [](const QWidget* a) {
+                    return qobject_cast<const TStringGrid*>(a) || qobject_cast<const QAbstractSpinBox*>(a) ||
+                           qobject_cast<const QComboBox*>(a);
+                }))
+                continue;
+            user_driver::ClickOn(*e);
+            e->selectAll();
+            user_driver::TypeText(e, QStringLiteral("3"));
+            user_driver::TypeKey(e, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        for (QComboBox* c : w.findChildren<QComboBox*>()) {
+            if (!shown(c) || c->count() < 2) continue;
+            c->setFocus(Qt::MouseFocusReason);
+            user_driver::SendKey(c, Qt::Key_End);
+            QApplication::processEvents();
+        }
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+            if (!shown(b)) continue;
+            if (qobject_cast<QRadioButton*>(b) && b->isChecked()) continue;
+            if (qobject_cast<QTabBar*>(b->parentWidget())) continue;
+            user_driver::ClickOn(*b);
+            QApplication::processEvents();
+        }
+    }
+
+    std::function<void()> SweepHere;
+};
+
+// A fresh start and the same program after a session and Clear Data (No to
+// its question: clear without saving) show every control alike, in either
+// unit system.
+class ClearDataInUnitsTest : public ClearDataPropertyTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClearDataInUnitsTest, ClearDataLeavesEveryControlAsAFreshStart) {
+    OpenAll(GetParam());
+    ASSERT_EQ(UnitSystem, GetParam());
+    const TSnapshot fresh = ProjectStart();
+
+    // The session: two sweeps over every page, so that values typed on one
+    // page meet the runs of another.
+    {
+        platform::TDialogScript answerAll;  // every message the session raises, cancelled
+        SweepHere = [this] { Sweep(); };
+        for (int pass = 0; pass < 2; ++pass) VisitEveryPage();
+        SweepHere = {};
+    }
+    // The session reached every page: each shows changed controls.
+    const TSnapshot used = Snap(*Window);
+    const QString changed = Differences(fresh, used);
+    for (int p = pgStrengthParameters; p < Window->PageControl1->count(); ++p) {
+        const QString page = QStringLiteral("Panel1/PageControl1/") + Window->PageControl1->widget(p)->objectName() + '/';
+        EXPECT_TRUE(changed.contains(page)) << page.toStdString();
+    }
+    if (std::getenv("CLEAR_DATA_TEST_SESSION")) std::cout << changed.toStdString() << "\n";
+    ASSERT_TRUE(DataModified);
+
+    script->Then(AnswerMessage(TModalResult::No, kClearQuestion));
+    user_driver::ClickOn(*Window->BBTNClearData);
+    QApplication::processEvents();
+    EXPECT_EQ(script->Pending(), 0);
+    const TSnapshot cleared = ProjectStart();
+    const QString diff = Differences(fresh, cleared);
+    EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, ClearDataInUnitsTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "SI" : "US"; });
+
+// Clear Data cancelled at its question, or through the save it asked for,
+// leaves every control as it was.
+TEST_F(ClearDataPropertyTest, ACancelledClearDataLeavesEveryControlAsItWas) {
+    OpenAll();
+    ProjectStart();
+    {
+        platform::TDialogScript answerAll;
+        SweepHere = [this] { Sweep(); };
+        VisitEveryPage();
+        SweepHere = {};
+    }
+    ASSERT_TRUE(DataModified);
+    const TSnapshot before = Snap(*Window);
+    script->Then(AnswerMessage(TModalResult::Cancel, kClearQuestion));
+    user_driver::ClickOn(*Window->BBTNClearData);
+    QApplication::processEvents();
+    QString diff = Differences(before, Snap(*Window));
+    EXPECT_TRUE(diff.isEmpty()) << "Cancel:\n" << diff.toStdString();
+
+    script->Then(AnswerMessage(TModalResult::Yes, kClearQuestion)).Then(CancelFile());
+    user_driver::ClickOn(*Window->BBTNClearData);
+    QApplication::processEvents();
+    diff = Differences(before, Snap(*Window));
+    EXPECT_TRUE(diff.isEmpty()) << "Yes, save cancelled:\n" << diff.toStdString();
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_TRUE(DataModified);
+}
+
+}  // namespace
