@@ -397,6 +397,8 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
         }
         EXPECT_LE(columns, list.viewport()->width());
         EXPECT_EQ(list.visibleRegion().boundingRect().width(), list.width());
+        user_driver::SaveScreenshot(w, ("pilegroup-lateral-list-" + std::to_string(size.width()) + ".png").c_str(),
+                                    false);
     }
 
     const std::vector<std::string> lines = FileLines(TransversePileGroupPath);
