@@ -6,6 +6,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "app/ResultFileCommands.h"
+#include "app/WindowLook.h"
 #include "model/GlobalsPages.h"
 #include "piles/ui/PileGroupU.h"
 #include "platform/LineChart.h"
@@ -400,6 +401,19 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
         user_driver::SaveScreenshot(w, ("pilegroup-lateral-list-" + std::to_string(size.width()) + ".png").c_str(),
                                     false);
     }
+    // At a font half as large again as the window gives it here (as a larger
+    // window gives it), the columns follow.
+    QFont larger = list.font();
+    if (larger.pointSizeF() > 0)
+        larger.setPointSizeF(1.5 * larger.pointSizeF());
+    else
+        larger.setPixelSize(larger.pixelSize() * 3 / 2);
+    list.setFont(larger);
+    QApplication::processEvents();
+    const QFontMetrics m(list.font());
+    for (int c = 0; c < list.ColCount(); ++c)
+        for (int r = 0; r < list.RowCount(); ++r)
+            EXPECT_LE(m.horizontalAdvance(list.Cells(c, r)) + 4, list.ColWidths(c)) << list.Cells(c, r).toStdString();
 
     const std::vector<std::string> lines = FileLines(TransversePileGroupPath);
     ASSERT_GE(lines.size(), 16u + 601u);
@@ -524,6 +538,30 @@ TEST_F(PileGroupPageTest, TheWindowsTitleBarIsOnTheScreen) {
     user_driver::ClickOn(*w.BBTNDefinePileGroup);
     QApplication::processEvents();
     EXPECT_TRUE(seen);
+}
+
+// On the work areas of a 1280 x 800 screen (a task bar of 28 pixels at the
+// top) and of a 1920 x 1080 one (40 pixels at the bottom), with a title bar of
+// 29 and borders of 4 pixels, the window's frame lies inside the work area
+// at a size the window can take (not below its smallest layout at the fonts
+// in use, which the window system would not go under).
+TEST_F(PileGroupPageTest, TheWindowFitsTheWorkAreasOfCommonScreens) {
+    TFRMMain& w = OpenPilePage();
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [&](QDialog& d) {
+        const QSize least = d.minimumSizeHint();
+        const QMargins frame(4, 29, 4, 4);
+        for (const QRect work : {QRect(0, 28, 1280, 772), QRect(0, 0, 1920, 1040)}) {
+            SCOPED_TRACE(std::to_string(work.width()));
+            const QRect client = window_look::ClientRectOnWorkArea(QSize(1120, 600), least, frame, work);
+            EXPECT_GE(client.width(), least.width());
+            EXPECT_GE(client.height(), least.height()) << least.height();
+            EXPECT_TRUE(work.contains(client.marginsAdded(frame)))
+                << client.x() << "," << client.y() << " " << client.width() << "x" << client.height();
+        }
+        user_driver::ClickOn(*static_cast<TFRMPileGroup&>(d).BitBtn1);
+    }));
+    user_driver::ClickOn(*w.BBTNDefinePileGroup);
+    QApplication::processEvents();
 }
 
 // A horizontal load of 0 cannot be balanced: the lateral run refuses it and
