@@ -70,6 +70,13 @@ void RequireInRange(const TInputRange& r, double V, uint8_t Units) {
     if (!problem.empty()) RaiseProgramError(problem);
 }
 
+std::string PileEmbedmentRangeProblem(double MinDepth, double MaxDepth, uint8_t Units) {
+    if (!(MinDepth > MaxDepth)) return {};
+    const std::string unit = Units == 1 ? "m" : "ft.";
+    return "THE MINIMUM DEPTH OF EMBEDMENT (" + Shown(MinDepth) + " " + unit +
+           ") MUST NOT EXCEED THE MAXIMUM DEPTH OF EMBEDMENT (" + Shown(MaxDepth) + " " + unit + ")";
+}
+
 int32_t SlopeCountBound(TSlopeCount c) {
     switch (c) {
         case TSlopeCount::scLines: return MaxSlopeLines;

@@ -71,6 +71,14 @@ inline constexpr TInputRange FillFrictionAngle{"THE FRICTION ANGLE OF A FILL", 0
                                                TRangeQuantity::Plain, "DEGREES"};
 }  // namespace input_range
 
+// The range of embedded lengths of the axial pile design (ft or m): the
+// shortest at most the longest (equal, one length is designed). The text of
+// the problem, naming both lengths ("THE MINIMUM DEPTH OF EMBEDMENT (25.00
+// ft.) MUST NOT EXCEED THE MAXIMUM DEPTH OF EMBEDMENT (10.00 ft.)"), empty
+// when they are in order. The pile page's run and the design's input check
+// both ask it.
+std::string PileEmbedmentRangeProblem(double MinDepth, double MaxDepth, uint8_t Units);
+
 // The least distance in X between two phreatic points (length units of the
 // model): the curve through them needs them apart, in increasing X.
 inline constexpr double LeastPhreaticSpacing = 1e-6;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/GlobalsUnits.h"
+#include "model/InputRanges.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -111,6 +112,9 @@ void CheckInput(const TAxialPileDesignInput& In) {
     if (In.LoadSettlementPoints < 1 || In.LoadSettlementPoints > kMaxCurvePoints)
         Refuse("THE LOAD-SETTLEMENT CURVE MUST HAVE 1 TO " + std::to_string(kMaxCurvePoints) + " POINTS");
     if (!(In.MaxPileDepth > 0.0)) Refuse("THE MAXIMUM DEPTH OF PILE EMBEDMENT MUST BE GREATER THAN ZERO");
+    if (const std::string order = PileEmbedmentRangeProblem(In.MinPileDepth, In.MaxPileDepth, P.UnitSystem);
+        !order.empty())
+        Refuse(order);
     if (In.PileTopDepth < 0.0) Refuse("THE DEPTH OF THE TOP OF THE EMBEDDED PILE MUST NOT BE NEGATIVE");
     if (!(In.PileTipFS >= kMinFactorOfSafety) || !(In.PileSideFS >= kMinFactorOfSafety))
         Refuse("THE FACTORS OF SAFETY MUST BE GREATER THAN ZERO");

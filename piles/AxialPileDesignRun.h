@@ -129,7 +129,8 @@ struct TAxialPileDesignResult {
 // length within 1e-5 of the minimum is evaluated at the minimum + 1e-5) while
 // a length is at least the minimum and above 0; the first length is always
 // evaluated. Refused: an input that is not a number, no soil layer, a step
-// that is not positive, a maximum length that is not positive, more than
+// that is not positive, a maximum length that is not positive, a minimum
+// length above the maximum (PileEmbedmentRangeProblem), more than
 // MaxAxialPileLengths lengths, a pipe wall of half the width or more, the
 // shape HP without a valid section, a concrete pile without strength.
 TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input);

@@ -43,11 +43,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -70,6 +72,9 @@ const char* const kRowTitles[4] = {"Front Row", "Second Row", "Third Row", "Four
 constexpr int kTitleFontSize = 11;
 constexpr int kAxisFontSize = 10;
 constexpr int kGroupElementCount = 600;
+// The room a list's column keeps beside its widest text: the grid's own
+// margins of 2 pixels each side, and some air.
+constexpr int kListTextMargin = 12;
 // Lengths of the grids and of the runs agree to the grid's two decimals.
 constexpr double kLengthTolerance = 0.006;
 
@@ -151,9 +156,13 @@ void TPileGroupsPage::BuildPileGroupTabs() {
     // the choice of the pile row, beside the node table.
     auto* tabLayout = static_cast<QBoxLayout*>(pile.TSLateralPileGroup->layout());
     tabLayout->setStretchFactor(pile.SGRDSelectPileGroup, 0);
-    pile.SGRDSelectPileGroup->setMinimumWidth(176);
-    pile.SGRDSelectPileGroup->setMaximumWidth(176);
     pile.SGRDSelectPileGroup->SetDefaultColWidth(84);
+    FitPileGroupList();
+    // Its columns follow the font (the window scales it with its size).
+    pile.SGRDSelectPileGroup->installEventFilter(
+        new platform::TEventFilter(pile.SGRDSelectPileGroup, [this](QObject*, QEvent* e) {
+            if (e->type() == QEvent::FontChange || e->type() == QEvent::Show) FitPileGroupList();
+        }));
     // Beside the diagrams, where the single pile shows its loads: the length
     // shown and the choice of the pile row.
     PNLLateralGroupInfo = new QGroupBox(QStringLiteral("PILE GROUP"), pile.PNLShearAndBending);
@@ -185,6 +194,25 @@ void TPileGroupsPage::BuildPileGroupTabs() {
         }
     }
     PNLLateralGroupInfo->hide();
+}
+
+void TPileGroupsPage::FitPileGroupList() {
+    TStringGrid* g = Pile().SGRDSelectPileGroup;
+    const QFontMetrics m(g->font());
+    // No column narrower than its heading or the texts of its rows, with the
+    // margins the grid draws a text in.
+    int width = 2 * g->frameWidth() + 4;
+    for (int c = 0; c < g->ColCount(); ++c) {
+        int need = 0;
+        for (int r = 0; r < g->RowCount(); ++r) need = std::max(need, m.horizontalAdvance(g->Cells(c, r)));
+        need = std::max(need + kListTextMargin, 84);
+        if (g->ColWidths(c) != need) g->SetColWidths(c, need);
+        width += need + g->GridLineWidth();
+    }
+    // Room for the vertical scroll bar that many lengths bring.
+    width += g->verticalScrollBar()->sizeHint().width();
+    g->setMinimumWidth(width);
+    g->setMaximumWidth(width);
 }
 
 void TPileGroupsPage::ConnectPileGroups() {
@@ -232,7 +260,12 @@ void TPileGroupsPage::CBPileGroupClick() {
 }
 
 void TPileGroupsPage::BBTNDefinePileGroupClick() {
+    // The page as it stands: the design run below shows the axial sub-page.
+    const PileSubPage shown = Services_.ShownPileSubPage();
+    const int selectedRow = Pile().SGRDSelectPile->Row();
+    const double selectedLength = SelectedPileLength;
     Services_.BBTNPileAxialDesignClick();
+    platform::TModalResult closed = platform::TModalResult::Cancel;
     {
         TPilePageControls& pile = Pile();
         const bool axial = Services_.ShownPileSubPage() == PileSubPage::Axial;
@@ -240,9 +273,14 @@ void TPileGroupsPage::BBTNDefinePileGroupClick() {
                                   axial ? pile.BBTNTransversePileDesign : pile.BBTNPileAxialDesign);
         TFRMPileGroup dialog(Services_.LateralPileControls(), Services_);
         FRMPileGroup = &dialog;
-        platform::ExecModal(dialog);
+        closed = platform::ExecModal(dialog);
         dialog.hide();
         FRMPileGroup = nullptr;
+    }
+    // Cancelled or closed: no analysis ran, and the page shows what it did.
+    if (closed != platform::TModalResult::OK) {
+        ShowPileSubPageAgain(shown, selectedRow, selectedLength);
+        return;
     }
     // The results page the analysis asked for, when its tab is offered.
     const auto page = static_cast<PileSubPage>(std::clamp(PileResultsPage, PileSubPageIndex(PileSubPage::Axial),
@@ -252,6 +290,22 @@ void TPileGroupsPage::BBTNDefinePileGroupClick() {
         Services_.PageControl3Change(Pile().PageControl3);
     }
     if (GroupLateralFailed) Services_.LateralPileControls().TCShearAndBending->RemoveAllSeries();
+}
+
+void TPileGroupsPage::ShowPileSubPageAgain(PileSubPage Page, int SelectedRow, double SelectedLength) {
+    if (!Services_.PileSubPageOffered(Page))
+        Page = Page == PileSubPage::LateralGroup ? PileSubPage::Lateral : PileSubPage::Axial;
+    TPilePageControls& pile = Pile();
+    if (Page == Services_.ShownPileSubPage()) return;
+    // The length chosen in the list, set while the axial sub-page is shown
+    // (there the choice runs no design), and the length held.
+    TStringGrid* list = pile.SGRDSelectPile;
+    if (SelectedRow > 1 && SelectedRow < list->RowCount() && SelectedRow != list->Row())
+        list->SetCurrentCell(0, SelectedRow);
+    SelectedPileLength = SelectedLength;
+    Services_.SelectPileSubPage(Page);
+    // The sub-page's panels as it showed them; its results stand as they were.
+    Services_.PageControl3Change(nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -566,6 +620,7 @@ std::string TPileGroupsPage::RunLateralPileGroupAnalysis(TFRMSolverProgress& Pro
         pile.SGRDSelectPileGroup->SetCells(0, k + 2, pile.SGRDPileAxialGroupBC->Cells(0, k + 2));
         pile.SGRDSelectPileGroup->SetCells(1, k + 2, Fixed(l.Deflection * SmallLengthsPerLengthUnit(), 6, 4));
     }
+    FitPileGroupList();
     // The rows that can be shown.
     QStringList items{QStringLiteral("Front Columns")};
     const int rows = result->RowsAlongLoad;

@@ -22,6 +22,7 @@ struct TLateralGroupRunBasis;
 struct TLateralPileGroupInput;
 struct TLateralPileGroupResult;
 struct TPilePageControls;
+enum class PileSubPage : int;
 
 struct TPileGroupControls {
     TFRMPileGroup *FRMPileGroup = nullptr;
@@ -42,6 +43,13 @@ public:
     void CBPileGroupClick();
     // "Define Pile Group": the single-pile design, then the group dialog.
     void BBTNDefinePileGroupClick();
+    // The window closed without an analysis: the sub-page shown before it
+    // opened again, with the length chosen on it (a group sub-page whose
+    // results the window withdrew gives way to its single-pile sub-page).
+    // The list of lengths of the lateral group: every column as wide as its
+    // heading and its texts at the font in use, the list as wide as its columns.
+    void FitPileGroupList();
+    void ShowPileSubPageAgain(PileSubPage Page, int SelectedRow, double SelectedLength);
     // The group runs on the program state the dialog has set; the lateral run
     // returns the message of a length it could not solve (empty when all were).
     void RunAxialPileGroupAnalysis();

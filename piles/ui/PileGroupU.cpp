@@ -3,6 +3,7 @@
 #include "app/InputText.h"
 #include "app/PageServices.h"
 #include "app/UiText.h"
+#include "app/WindowLook.h"
 #include "app/controls/MathImageDrawing.h"
 #include "model/FieldReading.h"
 #include "model/GlobalsPages.h"
@@ -118,7 +119,6 @@ TFRMPileGroup::TFRMPileGroup(const TLateralPileControls& Page, TPageServices& Se
     : QDialog(parent ? parent : &Services.MainWindow()), Page_(Page), Services_(Services) {
     setObjectName(QStringLiteral("FRMPileGroup"));
     setWindowTitle(QStringLiteral("Define Pile Group Geometry"));
-    resize(kDesignWidth, kDesignHeight);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(8);
@@ -284,6 +284,9 @@ TFRMPileGroup::TFRMPileGroup(const TLateralPileControls& Page, TPageServices& Se
     };
 
     platform::InstallHelpKey(*this, [this] { return Services_.HelpCollection(); }, [] { return kHelpContext; });
+    // The design size where the screen has room for it and its title bar,
+    // else as large as the work area allows.
+    window_look::FitOnWorkArea(*this, QSize(kDesignWidth, kDesignHeight));
     ElasticForm1 = new TElasticForm(this);
     ElasticForm1->SetDesignSize(QSize(kDesignWidth, kDesignHeight));
     ElasticForm1->OnAfterResize = [this] { platform::Guard([this] { ElasticForm1AfterResize(); }); };

@@ -20,6 +20,7 @@
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/InputRanges.h"
 #include "piles/AxialPileDesignRun.h"
 #include "tests/common/TestFolder.h"
 #include "tests/piles/PileProfile.h"
@@ -146,16 +147,47 @@ TEST(AxialPileDesignRun, DefaultRunSI) {
     EXPECT_NEAR(kPi * 0.0225, R.Input.CrossSectionalArea, 1e-12);
 }
 
-// A maximum below the minimum evaluates exactly one length, the maximum.
-TEST(AxialPileDesignRun, MaximumBelowMinimumGivesOneLength) {
-    SetSandProfile(0);
-    TAxialPileDesignInput In = CurrentAxialPileDesignInput();
-    In.MinPileDepth = 15.0;
-    In.MaxPileDepth = 12.0;
-    const TAxialPileDesignResult R = RunAxialPileDesign(In);
-    ASSERT_EQ(1u, R.Lengths.size());
-    EXPECT_EQ(12.0, R.Lengths[0].Length);
-    EXPECT_EQ(1, R.ArrayLengthCount);
+// A minimum above the maximum is refused, naming both lengths, in either
+// unit system; equal lengths design the one pile.
+TEST(AxialPileDesignRun, AMinimumAboveTheMaximumIsRefused) {
+    struct Case {
+        uint8_t Units;
+        double Min, Max;
+        const char* Message;  // empty: the run goes ahead
+    } cases[] = {
+        {0, 15.0, 12.0,
+         "THE PILE DESIGN CANNOT RUN: THE MINIMUM DEPTH OF EMBEDMENT (15.00 ft.) MUST NOT EXCEED THE MAXIMUM DEPTH OF "
+         "EMBEDMENT (12.00 ft.)"},
+        {0, 25.0, 10.0,
+         "THE PILE DESIGN CANNOT RUN: THE MINIMUM DEPTH OF EMBEDMENT (25.00 ft.) MUST NOT EXCEED THE MAXIMUM DEPTH OF "
+         "EMBEDMENT (10.00 ft.)"},
+        {1, 8.5, 8.2,
+         "THE PILE DESIGN CANNOT RUN: THE MINIMUM DEPTH OF EMBEDMENT (8.50 m) MUST NOT EXCEED THE MAXIMUM DEPTH OF "
+         "EMBEDMENT (8.20 m)"},
+        {0, 12.0, 12.0, ""},
+        {1, 8.0, 8.0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Min) + " / " + std::to_string(c.Max));
+        SetSandProfile(c.Units);
+        TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+        In.MinPileDepth = c.Min;
+        In.MaxPileDepth = c.Max;
+        EXPECT_EQ(PileEmbedmentRangeProblem(c.Min, c.Max, c.Units).empty(), *c.Message == '\0');
+        if (*c.Message) {
+            try {
+                RunAxialPileDesign(In);
+                ADD_FAILURE() << "the run went ahead";
+            } catch (const EProgramError& e) {
+                EXPECT_STREQ(e.what(), c.Message);
+            }
+            continue;
+        }
+        const TAxialPileDesignResult R = RunAxialPileDesign(In);
+        ASSERT_EQ(1u, R.Lengths.size());
+        EXPECT_EQ(c.Max, R.Lengths[0].Length);
+        EXPECT_EQ(1, R.ArrayLengthCount);
+    }
 }
 
 // The pile moduli: concrete 57000 sqrt(4000 psi) * 144 = 5.19117e8 psf, or

@@ -6,6 +6,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "app/ResultFileCommands.h"
+#include "app/WindowLook.h"
 #include "model/GlobalsPages.h"
 #include "piles/ui/PileGroupU.h"
 #include "platform/LineChart.h"
@@ -14,8 +15,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -378,6 +381,39 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
     EXPECT_EQ(w.TransversePileGroupOutput[3], nullptr);
     EXPECT_NEAR(Num(w.SGRDLateralPileGroup->Cells(4, 2)), Num(list.Cells(1, 2)), 5e-5);
     Shots(w, "pilegroup-lateral");
+    // Every heading and length of the list shows whole in its column, at the
+    // window's size on a screen of 1280 x 800 and of 1920 x 1080 (before,
+    // "PILE LENGTH" was cut to "PILE LENGT"), and the columns fit the list.
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        w.resize(size);
+        QApplication::processEvents();
+        const QFontMetrics m(list.font());
+        int columns = 0;
+        for (int c = 0; c < list.ColCount(); ++c) {
+            columns += list.ColWidths(c) + list.GridLineWidth();
+            for (int r = 0; r < list.RowCount(); ++r)
+                EXPECT_LE(m.horizontalAdvance(list.Cells(c, r)) + 4, list.ColWidths(c))
+                    << list.Cells(c, r).toStdString();
+        }
+        EXPECT_LE(columns, list.viewport()->width());
+        EXPECT_EQ(list.visibleRegion().boundingRect().width(), list.width());
+        user_driver::SaveScreenshot(w, ("pilegroup-lateral-list-" + std::to_string(size.width()) + ".png").c_str(),
+                                    false);
+    }
+    // At a font half as large again as the window gives it here (as a larger
+    // window gives it), the columns follow.
+    QFont larger = list.font();
+    if (larger.pointSizeF() > 0)
+        larger.setPointSizeF(1.5 * larger.pointSizeF());
+    else
+        larger.setPixelSize(larger.pixelSize() * 3 / 2);
+    list.setFont(larger);
+    QApplication::processEvents();
+    const QFontMetrics m(list.font());
+    for (int c = 0; c < list.ColCount(); ++c)
+        for (int r = 0; r < list.RowCount(); ++r)
+            EXPECT_LE(m.horizontalAdvance(list.Cells(c, r)) + 4, list.ColWidths(c)) << list.Cells(c, r).toStdString();
 
     const std::vector<std::string> lines = FileLines(TransversePileGroupPath);
     ASSERT_GE(lines.size(), 16u + 601u);
@@ -430,8 +466,8 @@ TEST_F(PileGroupPageTest, TheRunButtonStandsGreyedWhileTheWindowIsOpen) {
 
     // From the lateral sub-page with a run waiting (BENDING DESIGN shown): the
     // design that runs as the window opens shows the axial sub-page, whose
-    // button stands greyed; on closing, the panel shows the run button of
-    // the sub-page shown only.
+    // button stands greyed; Cancel leaves the page as it was, on the lateral
+    // sub-page with its run still waiting.
     user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
     Type(w.EDTTopHLoad, "25");
     ASSERT_TRUE(w.BBTNTransversePileDesign->isVisible());
@@ -439,12 +475,93 @@ TEST_F(PileGroupPageTest, TheRunButtonStandsGreyedWhileTheWindowIsOpen) {
         EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Axial));
         held(w.BBTNPileAxialDesign, w.BBTNTransversePileDesign);
     });
-    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Axial));
-    for (QPushButton* b : {w.BBTNPileAxialDesign, w.BBTNTransversePileDesign}) {
-        EXPECT_TRUE(b->isEnabled());
-        EXPECT_FALSE(b->isVisible());
-    }
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Lateral));
+    for (QPushButton* b : {w.BBTNPileAxialDesign, w.BBTNTransversePileDesign}) EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(w.BBTNPileAxialDesign->isVisible());
+    EXPECT_TRUE(w.BBTNTransversePileDesign->isVisible());
     EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+// A window closed by Cancel leaves the page as it was: opened from the
+// lateral sub-page (the design that runs as it opens shows the axial one),
+// the page shows the lateral sub-page again with the length chosen in its
+// list, its diagram and its table, and asks for no run. Before, the page was
+// left on the axial sub-page.
+TEST_F(PileGroupPageTest, CancelLeavesTheLateralSubPageAsItWas) {
+    TFRMMain& w = OpenPilePage();
+    user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
+    ASSERT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Lateral));
+    user_driver::ClickCell(*w.SGRDSelectPile, 0, 4);
+    QApplication::processEvents();
+    ASSERT_EQ(w.SGRDSelectPile->Row(), 4);
+    ASSERT_EQ(SelectedPileLength, 18.0);
+    ASSERT_NE(w.TransversePileOutPut, nullptr);
+    const QString title = w.TCShearAndBending->Title();
+    ASSERT_TRUE(title.endsWith(QStringLiteral("18.00 ft."))) << title.toStdString();
+    const int points = w.TransversePileOutPut->Count();
+    const QStringList table = w.SGRDTransversePile->RowTexts(3);
+    ASSERT_FALSE(w.BBTNTransversePileDesign->isVisible());
+    WithDialog(w, [&](TFRMPileGroup&) {
+        EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Axial));
+    });
+    EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Lateral));
+    EXPECT_EQ(PileResultsPage, PileSubPageIndex(PileSubPage::Lateral));
+    EXPECT_TRUE(w.PNLShearAndBending->isVisible());
+    EXPECT_FALSE(w.PNLAxialCharts->isVisible());
+    EXPECT_EQ(w.SGRDSelectPile->Row(), 4);
+    EXPECT_EQ(SelectedPileLength, 18.0);
+    EXPECT_EQ(w.TCShearAndBending->Title(), title);
+    ASSERT_NE(w.TransversePileOutPut, nullptr);
+    EXPECT_EQ(w.TransversePileOutPut->Count(), points);
+    EXPECT_EQ(w.SGRDTransversePile->RowTexts(3), table);
+    EXPECT_FALSE(w.BBTNTransversePileDesign->isVisible());
+    EXPECT_FALSE(w.BBTNPileAxialDesign->isVisible());
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+}
+
+// The window's frame starts inside the work area of the screen it opens on
+// (the test screen is smaller than its smallest layout): its title bar is
+// on the screen.
+TEST_F(PileGroupPageTest, TheWindowsTitleBarIsOnTheScreen) {
+    TFRMMain& w = OpenPilePage();
+    bool seen = false;
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [&](QDialog& d) {
+        seen = true;
+        ASSERT_NE(d.screen(), nullptr);
+        const QRect work = d.screen()->availableGeometry();
+        const QRect frame = d.frameGeometry();
+        EXPECT_GE(frame.top(), work.top()) << frame.x() << "," << frame.y();
+        EXPECT_GE(frame.left(), work.left()) << frame.x() << "," << frame.y();
+        EXPECT_LT(frame.top(), work.bottom());
+        user_driver::ClickOn(*static_cast<TFRMPileGroup&>(d).BitBtn1);
+    }));
+    user_driver::ClickOn(*w.BBTNDefinePileGroup);
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
+}
+
+// On the work areas of a 1280 x 800 screen (a task bar of 28 pixels at the
+// top) and of a 1920 x 1080 one (40 pixels at the bottom), with a title bar of
+// 29 and borders of 4 pixels, the window's frame lies inside the work area
+// at a size the window can take (not below its smallest layout at the fonts
+// in use, which the window system would not go under).
+TEST_F(PileGroupPageTest, TheWindowFitsTheWorkAreasOfCommonScreens) {
+    TFRMMain& w = OpenPilePage();
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [&](QDialog& d) {
+        const QSize least = d.minimumSizeHint();
+        const QMargins frame(4, 29, 4, 4);
+        for (const QRect work : {QRect(0, 28, 1280, 772), QRect(0, 0, 1920, 1040)}) {
+            SCOPED_TRACE(std::to_string(work.width()));
+            const QRect client = window_look::ClientRectOnWorkArea(QSize(1120, 600), least, frame, work);
+            EXPECT_GE(client.width(), least.width());
+            EXPECT_GE(client.height(), least.height()) << least.height();
+            EXPECT_TRUE(work.contains(client.marginsAdded(frame)))
+                << client.x() << "," << client.y() << " " << client.width() << "x" << client.height();
+        }
+        user_driver::ClickOn(*static_cast<TFRMPileGroup&>(d).BitBtn1);
+    }));
+    user_driver::ClickOn(*w.BBTNDefinePileGroup);
+    QApplication::processEvents();
 }
 
 // A horizontal load of 0 cannot be balanced: the lateral run refuses it and

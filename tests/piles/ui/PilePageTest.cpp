@@ -396,6 +396,87 @@ INSTANTIATE_TEST_SUITE_P(
                        "Please provide a valid number for pile tip cross-sectional area", "1.767"}),
     [](const ::testing::TestParamInfo<UnreadableCase>& p) { return std::string(p.param.Edit); });
 
+// A minimum length above the maximum (typed 25 and 10: before, a single
+// pile of 10 ft ran) is refused with both lengths named; the model keeps the
+// range in force and no pile of either length is shown. Once the range is in
+// order the run goes ahead.
+TEST_F(PilePageTest, AMinimumAboveTheMaximumIsRefused) {
+    TFRMMain& w = Open();
+    SandProfile();
+    EnterPage();
+    ASSERT_EQ(BC().RowCount(), 8);
+    ASSERT_EQ(MinPileDepth, 25.0);
+    ASSERT_EQ(MaxPileDepth, 30.0);
+    const TAxialPileDesignInput before = CurrentAxialPileDesignInput();
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK, QStringLiteral("THE MINIMUM DEPTH OF EMBEDMENT (25.00 ft.) MUST NOT EXCEED THE MAXIMUM "
+                                         "DEPTH OF EMBEDMENT (10.00 ft.)")));
+    Type(w.EDTMinPileDepth, "25");
+    TypeAndRun(w.EDTMaxPileDepth, "10");
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+    // The model as it was, the edits as typed, no pile shown.
+    EXPECT_TRUE(CurrentAxialPileDesignInput() == before);
+    EXPECT_EQ(w.EDTMinPileDepth->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.EDTMaxPileDepth->text(), QStringLiteral("10"));
+    EXPECT_EQ(BC().RowCount(), 2);
+    EXPECT_FALSE(w.AxialPileDesignStands());
+    EXPECT_FALSE(std::filesystem::exists(TempPilePath));
+    // Mended: 30 down to 25 ft.
+    TypeAndRun(w.EDTMaxPileDepth, "30");
+    ASSERT_EQ(BC().RowCount(), 8);
+    EXPECT_EQ(BC().Cells(0, 2), QStringLiteral("30.00"));
+    EXPECT_EQ(BC().Cells(0, 7), QStringLiteral("25.00"));
+    EXPECT_EQ(MaxPileDepth, 30.0);
+    // Equal lengths design the one pile.
+    TypeAndRun(w.EDTMinPileDepth, "30");
+    ASSERT_EQ(BC().RowCount(), 3);
+    EXPECT_EQ(BC().Cells(0, 2), QStringLiteral("30.00"));
+    EXPECT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+}
+
+// The range of lengths on screen is the one the model holds and the run
+// uses, 25 to 30 ft, on a fresh start, after Clear Data and after a document
+// read, whatever range was typed and run before each.
+TEST_F(PilePageTest, TheRangeOfLengthsShownIsTheOneInForce) {
+    TFRMMain& w = Open();
+    SandProfile();
+    const std::string doc = Folder->File("sand.zkd");
+    script->Then(platform::AnswerFile(QString::fromStdString(doc), QStringLiteral("SAVE DATA")));
+    w.SaveData1->trigger();
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    auto inForce = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(w.EDTMinPileDepth->text(), QStringLiteral("25"));
+        EXPECT_EQ(w.EDTMaxPileDepth->text(), QStringLiteral("30"));
+        EXPECT_EQ(MinPileDepth, 25.0);
+        EXPECT_EQ(MaxPileDepth, 30.0);
+        // The edits untouched, the run designs 30 down to 25 ft.
+        EnterPage();
+        ASSERT_EQ(BC().RowCount(), 8);
+        EXPECT_EQ(BC().Cells(0, 2), QStringLiteral("30.00"));
+        EXPECT_EQ(BC().Cells(0, 7), QStringLiteral("25.00"));
+        // Another range typed and run.
+        Type(w.EDTMinPileDepth, "12");
+        TypeAndRun(w.EDTMaxPileDepth, "18");
+        ASSERT_EQ(BC().RowCount(), 9);
+        EXPECT_EQ(MinPileDepth, 12.0);
+        ClickTab(pgGeotechnicalData);
+    };
+    inForce("a fresh start");
+    if (DataModified)
+        script->Then(platform::AnswerMessage(TModalResult::No,
+                                             QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?")));
+    w.BBTNClearData->click();
+    QApplication::processEvents();
+    SandProfile();
+    inForce("Clear Data");
+    w.ReadDocumentFile(doc);
+    QApplication::processEvents();
+    inForce("a document read");
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+}
+
 // Values below their limits are raised without a message: a factor of safety
 // of 0 becomes 1, a negative depth of the pile top 0.
 TEST_F(PilePageTest, ValuesBelowTheirLimitsAreRaised) {
