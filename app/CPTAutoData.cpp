@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <utility>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -411,6 +413,10 @@ void TFRMCPTAutoData::BitBtn1Click() {
     // A file that cannot be read as a sounding is refused here, before
     // anything of the window or the profile has changed.
     TCPTSounding sounding = ReadCPTSoundingFile(chosen.toStdString());
+    // So is one whose readings the layers could not keep in the units chosen.
+    if (const std::string problem = CPTSoundingRangeProblem(sounding, CPTAutoUnitSystem, ListUnits());
+        !problem.empty())
+        RaiseProgramError(problem);
     SoundingFolder() = QFileInfo(chosen).absolutePath();
 
     fSounding = std::move(sounding);
@@ -563,12 +569,25 @@ void TFRMCPTAutoData::StoreCPTValuesInLayers() {
     // Before this window has layered a sounding the profile holds no layer
     // of it: the readings of the profile's own layers are left alone.
     if (!LayersProduced()) return;
+    // A unit in which the sounding's readings would be stored beyond what a
+    // layer keeps is refused: the lists go back to the units stored.
+    if (const std::string problem = CPTSoundingRangeProblem(fSounding, LayersUnitSystem, units); !problem.empty()) {
+        platform::SetComboIndex(*CBCPTTipUnits, fStoredUnits.TipUnit);
+        platform::SetComboIndex(*CBCPTTipWaterUnits, fStoredUnits.TipWaterUnit);
+        platform::SetComboIndex(*CBCPTSideUnits, fStoredUnits.SideUnit);
+        for (auto [unit, program] : {std::pair{fStoredUnits.TipUnit, &CPTTipUnits},
+                                     std::pair{fStoredUnits.TipWaterUnit, &CPTTipWaterUnits},
+                                     std::pair{fStoredUnits.SideUnit, &CPTSideUnits}})
+            if (unit >= 0) *program = static_cast<uint8_t>(unit);
+        RaiseProgramError(problem);
+    }
     std::vector<TLayer> layers = Layers;
     // The readings go into the pressure unit of the system the layers are
     // held in, whatever the lists now name.
     const bool stored = ::StoreCPTValuesInLayers(layers, LayerCount, fLayering.CPTLayers, NumberOfCPTLayers,
                                                  LayersUnitSystem, units);
     Layers = std::move(layers);
+    fStoredUnits = units;
     CPTLayersStored = stored;
     if (!stored)
         platform::MessageDlg(QLatin1String(CPTExcessiveWaterPressureMessage), platform::TMsgDlgType::Warning,
@@ -586,12 +605,28 @@ void TFRMCPTAutoData::RGCPTUnitsClick() {
     const uint8_t oldSystem = CPTAutoUnitSystem;
     const int index = RGCPTUnits->ItemIndex();
     if (index < 0) return;
+    const TCPTSoundingUnits remembered = ListUnits();
+    // A converted sounding that could not be layered refuses the switch
+    // before anything changed: the choice goes back.
+    const bool convert = SoundingLoaded && CBCPTRefreshData->isChecked();
+    if (convert) {
+        const uint8_t newSystem = static_cast<uint8_t>(index);
+        const TCPTSoundingUnits to = DefaultCPTSoundingUnits(newSystem);
+        try {
+            const TCPTSounding converted = ConvertCPTSounding(fSounding, oldSystem, remembered, newSystem, to);
+            CheckCPTSounding(converted);
+            if (const std::string problem = CPTSoundingRangeProblem(converted, newSystem, to); !problem.empty())
+                RaiseProgramError(problem);
+        } catch (const EProgramError&) {
+            RGCPTUnits->SetItemIndex(oldSystem);
+            throw;
+        }
+    }
     SGCPTData->ClearCells();
     CPTAutoUnitSystem = static_cast<uint8_t>(index);
-    const TCPTSoundingUnits remembered = ListUnits();
     SetDefaultPressureUnits();
     WriteGridCaptions();
-    if (!SoundingLoaded || !CBCPTRefreshData->isChecked()) return;
+    if (!convert) return;
 
     fSounding = ConvertCPTSounding(fSounding, oldSystem, remembered, CPTAutoUnitSystem, ListUnits());
     platform::SetComboIndex(*CBDepth, CPTAutoUnitSystem == 1 ? 1 : 0);

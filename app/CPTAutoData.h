@@ -173,6 +173,8 @@ private:
     TCPTSoundingUnits ListUnits() const;
 
     TFRMMain& Main_;
+    // The pressure units the layers' readings were last stored with.
+    TCPTSoundingUnits fStoredUnits;
     TCPTSounding fSounding;
     TCPTLayeringResult fLayering;
     bool fClosed = false;

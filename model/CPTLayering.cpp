@@ -10,6 +10,7 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfileRules.h"
 
 namespace {
 
@@ -337,6 +338,41 @@ std::string UnusualNetAreaRatioQuestion(double Ratio) {
     return {};
 }
 
+std::string CPTSoundingRangeProblem(const TCPTSounding& Sounding, uint8_t System, const TCPTSoundingUnits& Units) {
+    static constexpr const char* UnitNames[] = {"TSF", "PSF", "PSI", "MPA", "kPA"};
+    const std::string length = System == 1 ? "m" : "ft";
+    const double deepest = MaxSiteDepth(System);
+    const int stored = StoredCPTPressureUnit(System);
+    const double cone = MaxConeReading(System);
+    const auto fixed = [](double v) { return FloatToTextFixed(v, 15, 3); };
+    // The bound in the reading's own unit, and whether the reading lies within it.
+    const auto outside = [&](double Value, int Unit, bool Signed, std::string& Bound) {
+        if (!IsPressureUnit(Unit)) return false;
+        const double factor = CPTPressureFactor(Unit, stored);
+        Bound = fixed(cone / factor) + " " + UnitNames[Unit];
+        const double inStored = Value * factor;
+        return !WithinRange(Signed ? std::fabs(inStored) : inStored, 0.0, cone);
+    };
+    const auto& records = Sounding.Records;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const TCPTRecord& r = records[k];
+        const std::string at = "RECORD " + std::to_string(k + 1) + " OF THE CPT SOUNDING ";
+        if (!WithinRange(r.Depth, 0.0, deepest))
+            return at + "IS AT " + fixed(r.Depth) + " " + length + ": A DEPTH MUST LIE BETWEEN 0 AND " +
+                   fixed(deepest) + " " + length;
+        std::string bound;
+        if (outside(r.Tip, Units.TipUnit, false, bound))
+            return at + "HOLDS A TIP RESISTANCE OF " + fixed(r.Tip) + ": IT MUST LIE BETWEEN 0 AND " + bound;
+        if (outside(r.TipWater, Units.TipWaterUnit, true, bound))
+            return at + "HOLDS A TIP WATER PRESSURE OF " + fixed(r.TipWater) + ": IT MUST LIE BETWEEN -" + bound +
+                   " AND " + bound;
+        if (outside(r.Side, Units.SideUnit, true, bound))
+            return at + "HOLDS A SIDE RESISTANCE OF " + fixed(r.Side) + ": IT MUST LIE BETWEEN -" + bound + " AND " +
+                   bound;
+    }
+    return {};
+}
+
 TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input) {
     CheckCPTSounding(Input.Sounding);
     if (Input.SimulationPower != 0 && Input.SimulationPower != 1)
@@ -348,6 +384,8 @@ TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input) {
         !IsPressureUnit(Input.Units.SideUnit))
         RaiseProgramError("CHOOSE THE UNITS OF THE TIP RESISTANCE, THE TIP WATER PRESSURE AND THE SIDE RESISTANCE");
     if (Input.UnitSystem > 1) RaiseProgramError("THE UNIT SYSTEM MUST BE 0 (US CUSTOMARY) OR 1 (SI)");
+    if (const std::string p = CPTSoundingRangeProblem(Input.Sounding, Input.UnitSystem, Input.Units); !p.empty())
+        RaiseProgramError(p);
 
     const auto& records = Input.Sounding.Records;
     const int n = static_cast<int>(records.size());

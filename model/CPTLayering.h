@@ -134,6 +134,19 @@ double NetAreaRatioFromText(const std::string& Text);
 // the empty text (no question).
 std::string UnusualNetAreaRatioQuestion(double Ratio);
 
+// --- the sounding's range -----------------------------------------------------------------
+
+// The first reading of the sounding that the layers of its layering could not
+// keep in the unit system System with the pressure units Units, as a text
+// naming the record; empty when every reading fits. A depth must lie within
+// the site depths (0 .. MaxSiteDepth(System)); a tip resistance, once stored
+// in the pressure unit of System (psf or kPa), within 0 .. MaxConeReading(System),
+// a side resistance and a tip water pressure within +/- that bound. The
+// layers take means of the readings (a negative mean side resistance times
+// -0.001), so a sounding that passes gives layers the stored-layer check
+// (StoredLayersProblem) takes. A pressure unit outside 0..4 is not checked.
+std::string CPTSoundingRangeProblem(const TCPTSounding& Sounding, uint8_t System, const TCPTSoundingUnits& Units);
+
 // --- the layering run --------------------------------------------------------------------
 
 struct TCPTLayeringInput {
@@ -169,7 +182,7 @@ struct TCPTLayeringResult {
 };
 
 // The layering run. Raises EProgramError for a sounding that CheckCPTSounding
-// refuses, a simulation power other than 0 or 1, a negative minimum of
+// or CPTSoundingRangeProblem refuses, a simulation power other than 0 or 1, a negative minimum of
 // points, an allowed error that is not finite, pressure units outside 0..4
 // and a unit system other than 0 and 1. Every layer of the new table gets its
 // start and end depth, thickness (Length), mid-depth (AverageDepth),

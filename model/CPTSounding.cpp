@@ -96,6 +96,12 @@ void CheckCPTSounding(const TCPTSounding& Sounding) {
                 RaiseProgramError("RECORD " + std::to_string(k + 1) +
                                   " OF THE CPT SOUNDING HOLDS A NUMBER TOO LARGE FOR A DEPTH OR A PRESSURE");
         }
+        if (r.Depth < 0.0)
+            RaiseProgramError("RECORD " + std::to_string(k + 1) + " OF THE CPT SOUNDING IS AT A NEGATIVE DEPTH (" +
+                              Fixed3(r.Depth) + "): DEPTHS ARE MEASURED DOWN FROM THE GROUND SURFACE");
+        if (r.Tip < 0.0)
+            RaiseProgramError("RECORD " + std::to_string(k + 1) +
+                              " OF THE CPT SOUNDING HOLDS A NEGATIVE TIP RESISTANCE (" + Fixed3(r.Tip) + ")");
         if (k > 0 && !(r.Depth > records[k - 1].Depth))
             RaiseProgramError("THE DEPTHS OF THE CPT SOUNDING MUST INCREASE: RECORD " + std::to_string(k + 1) +
                               " IS AT " + Fixed3(r.Depth) + ", RECORD " + std::to_string(k) + " AT " +

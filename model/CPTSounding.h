@@ -67,9 +67,11 @@ TCPTSounding ReadCPTSoundingFile(const std::string& Path);
 
 // Refuses a sounding that cannot be layered: fewer than 3 records
 // (CPTTooFewRecordsMessage), more than MaxCPTRecords (the message names the
-// count), a depth that does not increase over the record before (the message
-// names the record and both depths), or a number that is not finite or above
-// MaxCPTValue in magnitude.
+// count), a number that is not finite or above MaxCPTValue in magnitude, a
+// negative depth (depths are measured down from the ground surface) or a
+// negative tip resistance, and a depth that does not increase over the record
+// before (the message names the record and both depths). Each message names
+// the first record at fault.
 void CheckCPTSounding(const TCPTSounding& Sounding);
 
 // "MIN POINTS PER LAYER" proposed for a sounding of RecordCount records:

@@ -63,6 +63,39 @@ double NiceStep(double range) {
     return nice * magnitude;
 }
 
+// The step after Step in the series 1, 2, 5, 10, 20, ... times a power of ten.
+double NextNiceStep(double step) {
+    const double magnitude = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double f = step / magnitude;
+    return (f < 1.5 ? 2 : f < 3.5 ? 5 : 10) * magnitude;
+}
+
+// Decimals of the labels of a step: as many as the step has.
+int StepDecimals(double step) { return std::clamp(int(-std::floor(std::log10(step) + 1e-9)), 0, 10); }
+
+// Space the axis leaves on each side of a label, in pixels.
+constexpr double LabelPadding = 4.0;
+
+// A horizontal axis gives each of its labels an equal share of its width
+// (less a padding on each side) and cuts a longer one short: the step is
+// widened along the nice steps until the widest label of the range fits.
+double StepWhoseLabelsFit(const QFont& font, double lo, double hi, double step, double width) {
+    if (!(width > 0)) return step;
+    const QFontMetricsF metrics(font);
+    for (int widened = 0; widened < 16; ++widened) {
+        const int decimals = StepDecimals(step);
+        const double anchor = std::ceil(lo / step) * step;
+        const int count = std::max(1, int(std::floor((hi - anchor) / step + 1e-9)) + 1);
+        double widest = 0;
+        for (int i = 0; i < count && i <= 1000; ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::asprintf("%.*f", decimals, anchor + i * step)));
+        // One padding more than the axis takes, for the rounding of its layout.
+        if (widest + LabelPadding <= width / count - 2 * LabelPadding) return step;
+        step = NextNiceStep(step);
+    }
+    return step;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------------
@@ -520,6 +553,7 @@ void TLineChart::ApplyAxis(TChartAxis& axis, double lo, double hi) {
     if (!(hi - lo > ResolvableSpan(lo, hi))) hi = lo + std::max(1.0, std::abs(lo) * 0.1);
     double step = axis.increment_;
     if (!(step > 0) || (hi - lo) / step > 1000) step = NiceStep(hi - lo);
+    if (axis.horizontal_) step = StepWhoseLabelsFit(axis.axis_->labelsFont(), lo, hi, step, chart()->plotArea().width());
     axis.axis_->setTickType(QValueAxis::TicksDynamic);
     // The axis lays out its ticks at every change: a wider range is set after
     // the wider tick spacing, a narrower one before the narrower spacing, so
@@ -533,8 +567,7 @@ void TLineChart::ApplyAxis(TChartAxis& axis, double lo, double hi) {
         axis.axis_->setTickAnchor(std::ceil(lo / step) * step);
         axis.axis_->setTickInterval(step);
     }
-    const int decimals = std::clamp(int(-std::floor(std::log10(step) + 1e-9)), 0, 10);
-    axis.axis_->setLabelFormat(QString("%.%1f").arg(decimals));
+    axis.axis_->setLabelFormat(QString("%.%1f").arg(StepDecimals(step)));
 }
 
 void TLineChart::EnsureAxes() {
@@ -700,7 +733,8 @@ void TLineChart::leaveEvent(QEvent* e) {
 
 void TLineChart::resizeEvent(QResizeEvent* e) {
     QChartView::resizeEvent(e);
-    axesDirty_ = true;
+    // The ticks follow the width: the labels of a narrower axis need a wider step.
+    DataChanged();
     UpdateTitle();
     ShowLabelsOfReversedAxes(*chart(), {bottom_->axis_, left_->axis_});
 }

@@ -71,7 +71,9 @@ public:
     void SetMinMax(double minimum, double maximum);
     void SetMinimum(double minimum);
     void SetMaximum(double maximum);
-    // Spacing of the labelled ticks; 0 chooses it from the range.
+    // Spacing of the labelled ticks; 0 chooses it from the range. On the
+    // bottom axis a spacing whose labels would not fit side by side in the
+    // axis's width is widened (1, 2, 5 times a power of ten) until they do.
     double Increment() const { return increment_; }
     void SetIncrement(double increment);
     // The range in force (the automatic one while automatic).

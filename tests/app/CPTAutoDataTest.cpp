@@ -9,11 +9,14 @@
 #include "app/CPTAutoData.h"
 #include "model/CPTLayering.h"
 #include "model/CPTSounding.h"
+#include "model/SoilProfileRules.h"
 #include "platform/ControlHelpers.h"
 #include "platform/LineChart.h"
 #include "platform/RadioGroup.h"
 
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -283,6 +286,19 @@ TEST_F(CPTAutoDataTest, RefusedSoundingsLeaveTheProfileAsItWas) {
         {"depth going back", "1 10 0 0.1\n2 10 0 0.1\n1.5 10 0 0.1\n3 10 0 0.1\n",
          "THE DEPTHS OF THE CPT SOUNDING MUST INCREASE: RECORD 3 IS AT 1.500, RECORD 2 AT 2.000"},
         {"empty", "", CPTTooFewRecordsMessage},
+        // What the layer grid cannot hold, so that the document could not be
+        // saved: a depth above the ground surface, one below the deepest site
+        // (a sounding in millimetres), a negative tip, a tip beyond 200 MPa
+        // (2088.543 tsf).
+        {"above the surface", "-0.5 10 0 0.1\n0.5 10 0 0.1\n1 10 0 0.1\n",
+         "RECORD 1 OF THE CPT SOUNDING IS AT A NEGATIVE DEPTH (-0.500): DEPTHS ARE MEASURED DOWN FROM THE GROUND "
+         "SURFACE"},
+        {"millimetres", "1500 10 0 0.1\n2500 10 0 0.1\n3500 10 0 0.1\n",
+         "RECORD 3 OF THE CPT SOUNDING IS AT 3500.000 ft: A DEPTH MUST LIE BETWEEN 0 AND 3280.840 ft"},
+        {"negative tip", "1 10 0 0.1\n2 -1 0 0.1\n3 10 0 0.1\n",
+         "RECORD 2 OF THE CPT SOUNDING HOLDS A NEGATIVE TIP RESISTANCE (-1.000)"},
+        {"tip beyond a cone", "1 10 0 0.1\n2 3000 0 0.1\n3 10 0 0.1\n",
+         "RECORD 2 OF THE CPT SOUNDING HOLDS A TIP RESISTANCE OF 3000.000: IT MUST LIE BETWEEN 0 AND 2088.543 TSF"},
     };
     TFRMMain& main = Open();
     TwoLayerProfile();
@@ -306,6 +322,55 @@ TEST_F(CPTAutoDataTest, RefusedSoundingsLeaveTheProfileAsItWas) {
         EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 3), QStringLiteral("9"));
         EXPECT_FALSE(main.CBCPTFull->isChecked());
     }
+}
+
+// A sounding read, then a refused one: the window keeps the sounding, its
+// layering and the profile it gave. A pressure unit chosen afterwards in
+// which the readings would lie beyond a cone's reach (10,000 psf read as tsf
+// is 20,000,000 psf, beyond 4,177,087 psf) is refused and the list goes back.
+TEST_F(CPTAutoDataTest, ARefusalAfterASoundingKeepsTheWindowAndTheProfile) {
+    Open(0);
+    const std::string good = WriteSounding("psf.txt", SoundingText({{30, 10000.0, 1.0, 500.0}}, 0.5));
+    const std::string deep = WriteSounding("deep.txt", "1 10 0 0.1\n2 10 0 0.1\n4000 10 0 0.1\n");
+    const char* tooDeep = "RECORD 3 OF THE CPT SOUNDING IS AT 4000.000 ft: A DEPTH MUST LIE BETWEEN 0 AND 3280.840 ft";
+    const char* asTsf =
+        "RECORD 1 OF THE CPT SOUNDING HOLDS A TIP RESISTANCE OF 10000.000: IT MUST LIE BETWEEN 0 AND 2088.543 TSF";
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            // The tip and side in psf: one step down each list from TSF.
+            for (QComboBox* list : {w.CBCPTTipUnits, w.CBCPTSideUnits}) {
+                list->setFocus();
+                user_driver::SendKey(list, Qt::Key_Down);
+                ASSERT_EQ(list->currentText(), QStringLiteral("PSF"));
+            }
+            user_driver::ClickOn(*w.BitBtn1);
+            ASSERT_EQ(w.EDTDataRead->text(), QStringLiteral("30"));
+            ASSERT_EQ(LayerCount, 1);
+            const std::vector<TLayer> layered = Layers;
+            const TCPTSounding sounding = w.Sounding();
+            EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 15.0);
+            EXPECT_DOUBLE_EQ(Layers[1].CPTTip, 10000.0);
+
+            user_driver::ClickOn(*w.BitBtn1);  // deep.txt, refused
+            EXPECT_EQ(w.Sounding(), sounding);
+            EXPECT_EQ(w.EDTDataRead->text(), QStringLiteral("30"));
+            EXPECT_EQ(w.SGCPTData->Cells(cpt_auto::DepthColumn, 30), QStringLiteral("15.000"));
+            EXPECT_EQ(w.Series2->Count(), 30);
+            EXPECT_EQ(Layers, layered);
+
+            w.CBCPTTipUnits->setFocus();
+            user_driver::SendKey(w.CBCPTTipUnits, Qt::Key_Up);  // TSF, refused
+            EXPECT_EQ(w.CBCPTTipUnits->currentText(), QStringLiteral("PSF"));
+            EXPECT_EQ(CPTTipUnits, 1);
+            EXPECT_EQ(Layers, layered);
+            // What the window holds is a profile the document keeps.
+            const std::vector<TLayer> blocks(Layers.begin() + 1, Layers.begin() + 1 + LayerCount);
+            EXPECT_EQ(StoredLayersProblem(blocks, {}, false, 0.0, 0), "");
+        },
+        {AnswerFile(QString::fromStdString(good)), AnswerFile(QString::fromStdString(deep)),
+         AnswerMessage(TModalResult::OK, QLatin1String(tooDeep)), AnswerMessage(TModalResult::OK, QLatin1String(asTsf))});
+    EXPECT_EQ(LayerCount, 1);
+    EXPECT_DOUBLE_EQ(Layers[1].CPTTip, 10000.0);
 }
 
 // Under a comma as the system's decimal separator the sounding file is still
@@ -611,6 +676,54 @@ TEST_F(CPTAutoDataTest, NoisySoundingIsLayeredAtItsBreaks) {
 }
 
 // Pictures of the window with a layered sounding, both pages, at two sizes.
+namespace {
+// The texts a chart draws (axis labels and titles, its title), as laid out.
+QStringList ChartTexts(TLineChart& chart) {
+    QApplication::processEvents();
+    chart.PlotArea();  // applies pending axis changes and lays the chart out
+    QStringList texts;
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            texts << text->toPlainText();
+    return texts;
+}
+}  // namespace
+
+// Every label of the GRAPHS page's charts is shown whole at both screen
+// sizes: none is cut short with an ellipsis. The side resistance of the
+// sounding runs from about 0.037 to 0.065 MPa, whose labels in steps of 0.005
+// MPa ("0.040") were cut to "0..." in the narrow charts of the page.
+TEST_F(CPTAutoDataTest, TheGraphsShowEveryAxisLabelWhole) {
+    Open(1);
+    const std::string path = WriteSounding("noisy.txt", NoisyThreeLayerText());
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
+            user_driver::ClickTab(*w.PageControl1->tabBar(), 1);
+            for (QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1280, 800)}) {
+                SCOPED_TRACE(size.width());
+                w.setWindowState(Qt::WindowNoState);
+                w.resize(size);
+                QApplication::processEvents();
+                for (TLineChart* chart : {w.CRTTipResistance, w.CRTTipWaterPressure, w.CRTSideResistance}) {
+                    const QStringList texts = ChartTexts(*chart);
+                    int numbers = 0;
+                    for (const QString& t : texts) {
+                        EXPECT_FALSE(t.contains(QStringLiteral("...")) || t.contains(QChar(0x2026)))
+                            << chart->Title().toStdString() << ": " << t.toStdString();
+                        bool isNumber = false;
+                        t.toDouble(&isNumber);
+                        numbers += isNumber;
+                    }
+                    // Both axes carry at least three labelled ticks each.
+                    EXPECT_GE(numbers, 6) << chart->Title().toStdString() << ": "
+                                          << texts.join(QStringLiteral(" | ")).toStdString();
+                }
+            }
+        },
+        {AnswerFile(QString::fromStdString(path))});
+}
+
 TEST_F(CPTAutoDataTest, Screenshots) {
     Open(1);
     const std::string path = WriteSounding("noisy.txt", NoisyThreeLayerText());

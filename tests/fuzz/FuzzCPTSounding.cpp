@@ -5,9 +5,11 @@
 //
 // A sounding the reader accepts is one the layering can take: 3 to
 // MaxCPTRecords records of finite readings within MaxCPTValue, depths
-// strictly increasing, no zero tip. A layering that goes ahead gives a profile
-// of layers that follow one another without gap or overlap, each of positive
-// thickness within the sounding, with finite readings and, where it is
+// strictly increasing from 0 or below, no zero or negative tip. A layering
+// that goes ahead gives a profile of layers that follow one another from the
+// ground surface without gap or overlap, each of positive thickness down to
+// the sounding's last record, that the document's check of stored layers
+// takes, with finite readings and, where it is
 // classified, a positive unit weight; the conversion of the sounding between
 // unit systems gives finite readings in increasing depth.
 #include "tests/fuzz/FuzzCheck.h"
@@ -15,10 +17,11 @@
 #include "model/CPTLayering.h"
 #include "model/CPTSounding.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfileRules.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,7 +37,8 @@ void CheckAcceptedSounding(const TCPTSounding& s) {
             FUZZ_CHECK(Finite(v));
             FUZZ_CHECK(std::fabs(v) <= MaxCPTValue);
         }
-        FUZZ_CHECK(r.Tip != 0.0);
+        FUZZ_CHECK(r.Tip > 0.0);
+        FUZZ_CHECK(r.Depth >= 0.0);
         if (i > 0) FUZZ_CHECK(r.Depth > s.Records[i - 1].Depth);
     }
 }
@@ -45,9 +49,7 @@ void CheckLayering(const TCPTLayeringInput& in, const TCPTLayeringResult& out) {
     FUZZ_CHECK(out.LayerCount >= 1);
     FUZZ_CHECK(out.Layers.size() == std::size_t(out.LayerCount) + 1);
     FUZZ_CHECK(out.CPTLayers.size() == std::size_t(out.LayerCount) + 1);
-    // The profile starts at the ground surface: its first layer reaches up
-    // from the sounding's first record to depth 0.
-    const double top = std::min(records.front().Depth, 0.0);
+    const double top = records.front().Depth;
     const double bottom = records.back().Depth;
     for (int k = 1; k <= out.LayerCount; ++k) {
         const TLayer& L = out.Layers[std::size_t(k)];
@@ -59,9 +61,10 @@ void CheckLayering(const TCPTLayeringInput& in, const TCPTLayeringResult& out) {
         // Layers in order, each of positive thickness, within the sounding.
         FUZZ_CHECK(L.EndDepth > L.StartDepth);
         FUZZ_CHECK(L.Length > 0.0);
-        FUZZ_CHECK(L.StartDepth >= top && L.EndDepth <= bottom);
+        FUZZ_CHECK(L.StartDepth >= 0.0 && L.EndDepth <= bottom);
+        if (k > 1) FUZZ_CHECK(L.StartDepth >= top);
         if (k == 1)
-            FUZZ_CHECK(L.StartDepth == (records.front().Depth > 0.0 ? 0.0 : records.front().Depth));
+            FUZZ_CHECK(L.StartDepth == 0.0);
         else
             FUZZ_CHECK(L.StartDepth == out.Layers[std::size_t(k) - 1].EndDepth);
         FUZZ_CHECK(L.CPTTipAvailable && L.CPTTipWaterAvailable && L.CPTSideAvailable);
@@ -72,6 +75,9 @@ void CheckLayering(const TCPTLayeringInput& in, const TCPTLayeringResult& out) {
         }
     }
     FUZZ_CHECK(out.Layers[std::size_t(out.LayerCount)].EndDepth == bottom);
+    // What the layering puts into the layer grid the document saves and reads back.
+    const std::vector<TLayer> blocks(out.Layers.begin() + 1, out.Layers.end());
+    FUZZ_CHECK(StoredLayersProblem(blocks, {}, false, 0.0, in.UnitSystem).empty());
 }
 
 }  // namespace
@@ -109,6 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (i > 0) FUZZ_CHECK(r.Depth > converted.Records[i - 1].Depth);
     }
 
+    // A sounding whose readings its layers could not keep in the units chosen
+    // is refused by the layering.
+    const bool inRange = CPTSoundingRangeProblem(sounding, input.UnitSystem, input.Units).empty();
     input.Sounding = std::move(sounding);
     TCPTLayeringResult result;
     try {
@@ -116,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EProgramError&) {
         return 0;
     }
+    FUZZ_CHECK(inRange);
     CheckLayering(input, result);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "model/ProgramError.h"
 #include "model/SoilProfile.h"
 #include "model/InputRanges.h"
+#include "model/NumberText.h"
 #include "model/SoilProfileRules.h"
 #include "model/StrengthParameters.h"
 
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -343,6 +345,141 @@ TEST(CPTLayeringProfile, TheProfileStartsAtTheSurface) {
         }
 }
 
+// The readings a layering's layers keep: depths within the site depths of the
+// unit system, pressures within 200 MPa once stored in psf or kPa. 1000 m =
+// 1000 / 0.3048 = 3280.8399 ft; 200 MPa = 200,000 / 0.04788026 =
+// 4,177,086.9 psf = 2088.543 tsf = 29007.55 psi. The
+// run refuses the sounding with the same text, naming the record.
+TEST(CPTLayeringRange, TheSoundingsReadingsAreThoseTheLayersKeep) {
+    struct TCase {
+        uint8_t System;
+        TCPTSoundingUnits Units;
+        TCPTRecord Last;  // the third record, after (1, 10, 0, 0.1) and (2, 10, 0, 0.1)
+        std::string Problem;
+    };
+    const TCPTSoundingUnits si = DefaultCPTSoundingUnits(1), us = DefaultCPTSoundingUnits(0);
+    const TCPTSoundingUnits kpa{1, 4, 4, 4}, psf{0, 1, 1, 1};
+    const TCase cases[] = {
+        {1, si, {1000.0, 10, 0, 0.1}, ""},
+        {1, si, {1000.001, 10, 0, 0.1},
+         "RECORD 3 OF THE CPT SOUNDING IS AT 1000.001 m: A DEPTH MUST LIE BETWEEN 0 AND 1000.000 m"},
+        {0, us, {3280.8398, 10, 0, 0.1}, ""},
+        {0, us, {3281.0, 10, 0, 0.1},
+         "RECORD 3 OF THE CPT SOUNDING IS AT 3281.000 ft: A DEPTH MUST LIE BETWEEN 0 AND 3280.840 ft"},
+        // A sounding in millimetres read as metres.
+        {1, si, {2500.0, 10, 0, 0.1},
+         "RECORD 3 OF THE CPT SOUNDING IS AT 2500.000 m: A DEPTH MUST LIE BETWEEN 0 AND 1000.000 m"},
+        {1, si, {3, 200.0, -200.0, 200.0}, ""},
+        {1, si, {3, 200.01, 0, 0.1},
+         "RECORD 3 OF THE CPT SOUNDING HOLDS A TIP RESISTANCE OF 200.010: IT MUST LIE BETWEEN 0 AND 200.000 MPA"},
+        {1, si, {3, 10, -200.5, 0.1},
+         "RECORD 3 OF THE CPT SOUNDING HOLDS A TIP WATER PRESSURE OF -200.500: IT MUST LIE BETWEEN -200.000 MPA AND "
+         "200.000 MPA"},
+        {1, kpa, {3, 200000.0, 0, 250000.0},
+         "RECORD 3 OF THE CPT SOUNDING HOLDS A SIDE RESISTANCE OF 250000.000: IT MUST LIE BETWEEN -200000.000 kPA AND "
+         "200000.000 kPA"},
+        {0, us, {3, 2088.5, 29000.0, 2088.5}, ""},
+        {0, us, {3, 2089.0, 0, 0.1},
+         "RECORD 3 OF THE CPT SOUNDING HOLDS A TIP RESISTANCE OF 2089.000: IT MUST LIE BETWEEN 0 AND 2088.543 TSF"},
+        {0, us, {3, 10, 29100.0, 0.1},
+         "RECORD 3 OF THE CPT SOUNDING HOLDS A TIP WATER PRESSURE OF 29100.000: IT MUST LIE BETWEEN -29007.548 PSI "
+         "AND 29007.548 PSI"},
+        {0, psf, {3, 4177086.0, 0, -4200000.0},
+         "RECORD 3 OF THE CPT SOUNDING HOLDS A SIDE RESISTANCE OF -4200000.000: IT MUST LIE BETWEEN -4177086.855 PSF "
+         "AND 4177086.855 PSF"},
+    };
+    for (const TCase& c : cases) {
+        TCPTSounding s;
+        s.Records = {{1, 10, 0, 0.1}, {2, 10, 0, 0.1}, c.Last};
+        s.RecordsRead = 3;
+        EXPECT_EQ(CPTSoundingRangeProblem(s, c.System, c.Units), c.Problem) << c.Problem;
+        TCPTLayeringInput in = Input(s, c.System, 0);
+        in.Units = c.Units;
+        const std::string run = ErrorText([&] {
+            const TCPTLayeringResult r = RunCPTLayering(in);
+            const std::vector<TLayer> blocks(r.Layers.begin() + 1, r.Layers.end());
+            EXPECT_EQ(StoredLayersProblem(blocks, {}, false, 0.0, c.System), "");
+        });
+        EXPECT_EQ(run, c.Problem.empty() ? "no error" : c.Problem);
+    }
+}
+
+// What the reader accepts and the layering takes is a profile the document
+// saves and reads back: random soundings (depths from below the surface to
+// beyond the deepest site, pressures from negative to far beyond a cone's
+// reach, every pressure unit), in both unit systems.
+TEST(CPTLayeringRange, EveryLayeringOfASoundingTheReaderAcceptsIsAStoredProfile) {
+    std::mt19937 random(20261217u);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    // Sounding files are written with a decimal point whatever the system's separator.
+    const auto number = [](double v) {
+        std::string t = FloatToTextFixed(v, 15, 6);
+        std::replace(t.begin(), t.end(), ',', '.');
+        return t;
+    };
+    int layered = 0, refusedAtRead = 0, refusedByRange = 0;
+    for (int trial = 0; trial < 600; ++trial) {
+        const uint8_t system = static_cast<uint8_t>(trial % 2);
+        TCPTSoundingUnits units = DefaultCPTSoundingUnits(system);
+        units.TipUnit = static_cast<int>(random() % 5);
+        units.TipWaterUnit = static_cast<int>(random() % 5);
+        units.SideUnit = static_cast<int>(random() % 5);
+        // Pressures up to a magnitude 10^-1 .. 10^7 chosen per sounding, some negative.
+        const double largest = -1.0 + 8.0 * unit(random);
+        const auto pressure = [&](double negativeShare) {
+            const double v = std::pow(10.0, largest - 3.0 * unit(random));
+            return unit(random) < negativeShare ? -v : v;
+        };
+        const int count = 3 + static_cast<int>(random() % 60);
+        double depth = -2.0 + 4000.0 * std::pow(unit(random), 3.0);
+        const double step = std::pow(10.0, -2.0 + 3.0 * unit(random));
+        std::string text;
+        for (int k = 0; k < count; ++k) {
+            text += number(depth) + " " + number(pressure(0.002)) + " " + number(pressure(0.3)) + " " +
+                    number(pressure(0.3)) + "\n";
+            depth += step * (0.5 + unit(random));
+        }
+        TCPTSounding s;
+        try {
+            s = ReadCPTSoundingText(text);
+        } catch (const EProgramError&) {
+            ++refusedAtRead;
+            continue;
+        }
+        for (const TCPTRecord& r : s.Records) {
+            ASSERT_GE(r.Depth, 0.0);
+            ASSERT_GT(r.Tip, 0.0);
+        }
+        if (!CPTSoundingRangeProblem(s, system, units).empty()) {
+            ++refusedByRange;
+            continue;
+        }
+        for (int power : {0, 1}) {
+            TCPTLayeringInput in = Input(s, system, static_cast<int>(random() % 8), 5.0 + 30.0 * unit(random), power);
+            in.Units = units;
+            TCPTLayeringResult r;
+            try {
+                r = RunCPTLayering(in);
+            } catch (const EProgramError& e) {
+                // Only a fit whose tips are all too small for its error may refuse.
+                ADD_FAILURE() << e.what() << "\n" << text.substr(0, 200);
+                continue;
+            }
+            ++layered;
+            const std::vector<TLayer> blocks(r.Layers.begin() + 1, r.Layers.end());
+            ASSERT_EQ(StoredLayersProblem(blocks, {}, false, 0.0, system), "") << text.substr(0, 400);
+            for (int k = 1; k <= r.LayerCount; ++k) {
+                ASSERT_EQ(LayerStartProblem(k, r.Layers[k].StartDepth, r.Layers[k - 1].EndDepth, system), "");
+                ASSERT_GT(r.Layers[k].EndDepth, r.Layers[k].StartDepth);
+            }
+        }
+    }
+    // Each way through is taken often enough to mean something.
+    EXPECT_GT(layered, 200);
+    EXPECT_GT(refusedAtRead, 20);
+    EXPECT_GT(refusedByRange, 20);
+}
+
 // The analyses weigh a layer of the layering by the weight the layering gave
 // it: the pass of unit weights and blow counts takes the cone's total unit
 // weight, buoyant below the water table, unless the layer has a typed dry
@@ -516,14 +653,15 @@ TEST(CPTClassification, ZonesOfTheSoilBehaviourChart) {
 }
 
 TEST(CPTClassification, FailedLayerKeepsItsMaterialAndIsReported) {
-    // A negative tip resistance: QcPa < 0 lies in zone 1, whose unit weight
-    // needs log10 QcPa: the classification fails, the layer keeps the
+    // Zone 1 at Rf = 0.1 % and QcPa = 0.001, whose unit weight would be
+    // negative (see below): the classification fails, the layer keeps the
     // material fields of the profile before, but gets its geometry and readings.
     std::vector<TLayer> previous(2);
     previous[1].SoilType = "Gravel";
     previous[1].MaterialType = TMaterial::Gravel;
     previous[1].TotalUnitWeight = 20.0;
-    TCPTLayeringInput in = Input(Bands({{10, -5.0, 0.0, 0.1}}), 1);
+    const double qc = 0.001 * AtmosphericPressureInCPTUnits(3);  // MPa
+    TCPTLayeringInput in = Input(Bands({{10, qc, 0.0, 0.001 * qc}}), 1);
     in.PreviousLayers = previous;
     const TCPTLayeringResult r = RunCPTLayering(in);
     ASSERT_EQ(r.LayerCount, 1);
@@ -533,8 +671,8 @@ TEST(CPTClassification, FailedLayerKeepsItsMaterialAndIsReported) {
     EXPECT_EQ(r.Layers[1].TotalUnitWeight, 20.0);
     EXPECT_TRUE(r.Layers[1].bLayerDefined);
     EXPECT_DOUBLE_EQ(r.Layers[1].EndDepth, 1.0);
-    EXPECT_NEAR(r.Layers[1].CPTTip, -5000.0, 1e-9);
-    EXPECT_DOUBLE_EQ(r.CPTLayers[1].Rf, 0.01);
+    EXPECT_NEAR(r.Layers[1].CPTTip, qc * 1000.0, 1e-12);
+    EXPECT_NEAR(r.CPTLayers[1].Rf, 0.1, 1e-12);
     EXPECT_THROW(ClassifyCPTLayer(1.0, -1.0, 1), EProgramError);
 }
 

@@ -107,9 +107,21 @@ TEST(CPTSoundingReader, Refusals) {
         {"1 10 0 0.1\n3 10 0 0.1\n2 10 0 0.1\n4 10 0 0.1\n",
          "THE DEPTHS OF THE CPT SOUNDING MUST INCREASE: RECORD 3 IS AT 2.000, RECORD 2 AT 3.000"},
         {EvenSounding(MaxCPTRecords + 1, "\n"), tooMany},
+        // Depths are measured down from the ground surface; a cone reads no
+        // negative tip resistance.
+        {"-0.5 10 0 0.1\n0.5 10 0 0.1\n1 10 0 0.1\n",
+         "RECORD 1 OF THE CPT SOUNDING IS AT A NEGATIVE DEPTH (-0.500): DEPTHS ARE MEASURED DOWN FROM THE GROUND "
+         "SURFACE"},
+        {"-3 10 0 0.1\n-2 10 0 0.1\n-1 10 0 0.1\n",
+         "RECORD 1 OF THE CPT SOUNDING IS AT A NEGATIVE DEPTH (-3.000): DEPTHS ARE MEASURED DOWN FROM THE GROUND "
+         "SURFACE"},
+        {"1 10 0 0.1\n2 -0.2 0 0.1\n3 10 0 0.1\n",
+         "RECORD 2 OF THE CPT SOUNDING HOLDS A NEGATIVE TIP RESISTANCE (-0.200)"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorText([&] { ReadCPTSoundingText(c.text); }), c.message) << c.text.substr(0, 60);
     EXPECT_NO_THROW(ReadCPTSoundingText(EvenSounding(MaxCPTRecords, "\n")));
+    // A first record at the surface, negative pore pressures and side friction are readings.
+    EXPECT_NO_THROW(ReadCPTSoundingText("0 0 -0.1 -0.01\n0.5 10 -0.2 0.1\n1 10 0 0.1\n"));
 }
 
 // Truncated and random texts: the reader either returns a sounding that can be
