@@ -5,7 +5,9 @@
 // pick lists, the SPT and CPT windows, the Strength Parameters grid and each
 // page's edits), and the figures are read off the page; the hand checks the
 // manual gives sit beside them. The rest run through the engine the page
-// calls, with the inputs the manual states. With STRATAVON_PRINT_MANUAL_NUMBERS
+// calls, with the inputs the manual states. The typed texts come from the
+// table of data/ManualExampleInputs.h, which the maker of the manual's
+// pictures types as well. With STRATAVON_PRINT_MANUAL_NUMBERS
 // set the numbers are also written to the test's output.
 #include "tests/app/SiteDataPageFixture.h"
 
