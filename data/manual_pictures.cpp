@@ -1,66 +1,97 @@
-// Build-time maker of the User's Manual's pictures: opens the real main window
-// offscreen in a temporary program folder, types the manual's example profile
-// into the layer grid as a user does, runs each page's analysis with its
-// inputs and grabs every page the manual shows to a PNG file.
+// Build-time maker of the User's Manual's pictures. For each picture it opens
+// a fresh main window offscreen in a temporary program folder, types the
+// inputs of that picture's section as the manual has the user type them (the
+// shared table of ManualExampleInputs.h, which the manual-examples test types
+// too), runs the page's analysis and grabs the page to a PNG file.
 // Usage: stratavon_manual_pictures <program folder> <picture folder>
 // Any dialog the window opens meanwhile is answered at once with its
-// cancelling answer (an empty dialog script), so the run never waits.
+// cancelling answer (an empty dialog script), so the run never waits; the
+// questions the steps answer otherwise are scripted where they are asked.
+// Returns 1 when a picture could not be taken or saved.
+#include "data/ManualExampleInputs.h"
+
 #include "app/CPTAutoData.h"
 #include "app/GridColumns.h"
 #include "app/MainU_.h"
+#include "app/PageServices.h"
+#include "app/MaterialsListU.h"
+#include "app/SPTUnit.h"
 #include "app/Settings.h"
+#include "app/SiteDataWindows.h"
+#include "app/USCSListU.h"
 #include "piles/ui/HelicalGridColumns.h"
 #include "piles/ui/PileGroupU.h"
 #include "model/Globals.h"
 #include "model/NumberText.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/MathImage.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QComboBox>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
+
+using namespace manual_example;
 
 void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-// A click on a cell of the layer grid, then the text typed key by key and Enter.
-void Enter(TStringGrid& g, int c, int r, const QString& text) {
+// The widget a key goes to: the focused one (as in the running program).
+QWidget* KeyTarget(QWidget* fallback) {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w : fallback;
+}
+
+// A click on a cell of a grid, scrolled into view first where it lies beyond
+// the grid's edge; the grid is scrolled back afterwards so that the picture
+// shows it from its first column and row.
+void ClickCell(TStringGrid& g, int c, int r, Qt::MouseButton button = Qt::LeftButton) {
+    const QRect rect = g.CellRect(c, r);
+    if (rect.isEmpty() || rect.right() >= g.viewport()->width() || rect.bottom() >= g.viewport()->height()) {
+        g.SetLeftCol(std::max(g.FixedCols(), std::min(c, g.ColCount() - 1)));
+        g.SetTopRow(std::max(g.FixedRows(), std::min(r, g.RowCount() - 1)));
+    }
     g.setFocus(Qt::MouseFocusReason);
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, g.CellRect(c, r).center());
-    Settle();
-    if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
-    // Each key goes to the widget focused at that moment: the first opens the cell's editor.
-    for (QChar ch : text) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &g, char(ch.unicode()));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &g, Qt::Key_Return);
+    QTest::mouseClick(g.viewport(), button, Qt::NoModifier, g.CellRect(c, r).center());
     Settle();
 }
 
-// A layer's material as the material pick list gives it.
-void PickMaterial(TStringGrid& g, int layer, TMaterial material, const char* name, int index) {
-    TLayer& L = Layers[static_cast<std::size_t>(layer)];
-    L.MaterialType = material;
-    L.SoilType = name;
-    L.MaterialIndex = index;
-    L.Drained = material == TMaterial::Gravel || material == TMaterial::Sand;
-    g.SetCells(layer_grid::SoilType, layer + 1, name);
+// A click on a cell, then the text typed key by key (it replaces the cell's
+// text) and Enter.
+void EnterCell(TStringGrid& g, int c, int r, const char* text) {
+    if (!text || !*text) return;
+    const int left = g.LeftCol(), top = g.TopRow();
+    ClickCell(g, c, r);
+    if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
+    for (const char* ch = text; *ch; ++ch) QTest::keyClick(KeyTarget(&g), *ch);
+    QTest::keyClick(KeyTarget(&g), Qt::Key_Return);
+    Settle();
+    g.SetLeftCol(left);
+    g.SetTopRow(top);
+    Settle();
 }
 
 // Types a text into an edit as the user does (it replaces the text), then
@@ -73,14 +104,45 @@ void Type(QLineEdit* e, const char* text) {
     Settle();
 }
 
-// A click on the radio button of a group that carries this text.
-void Choose(QWidget* group, const char* text) {
-    for (QRadioButton* b : group->findChildren<QRadioButton*>())
-        if (b->text() == QString::fromLatin1(text)) {
-            b->click();
-            Settle();
-            return;
+void Click(QAbstractButton* b) {
+    if (auto* box = qobject_cast<QCheckBox*>(b)) box->click();
+    else QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    Settle();
+}
+
+void Choose(platform::TRadioGroup& group, int index) {
+    if (QRadioButton* b = group.Button(index)) b->click();
+    Settle();
+}
+
+void ClickTab(QTabWidget& pages, int index) {
+    QTabBar& bar = *pages.tabBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.tabRect(index).center());
+    Settle();
+    if (pages.currentIndex() != index) {  // a tab scrolled out of the bar's view
+        pages.setCurrentIndex(index);
+        Settle();
+    }
+}
+
+// The row of a pick list whose first column shows `text`, or -1.
+int RowOf(TStringGrid& list, const char* text) {
+    for (int r = 0; r < list.RowCount(); ++r)
+        if (list.Cells(0, r).trimmed() == QString::fromLatin1(text)) return r;
+    return -1;
+}
+
+// A click on the row of a footing grid that shows the embedment `df` and the
+// width `b` (the row a section reads its figures from), scrolled into view.
+bool ShowFootingRow(TStringGrid& g, const char* df, const char* b) {
+    for (int r = g.FixedRows(); r < g.RowCount(); ++r)
+        if (g.Cells(bearing_grid::Embedment, r).trimmed() == QString::fromLatin1(df) &&
+            g.Cells(bearing_grid::FootingWidth, r).trimmed() == QString::fromLatin1(b)) {
+            ClickCell(g, bearing_grid::Embedment, r);
+            return true;
         }
+    std::fprintf(stderr, "manual pictures: no footing row %s / %s\n", df, b);
+    return false;
 }
 
 bool Save(QWidget& w, const QString& folder, const char* name) {
@@ -92,6 +154,155 @@ bool Save(QWidget& w, const QString& folder, const char* name) {
     }
     return true;
 }
+
+const char* const kManualInputWarning = "YOU HAVE SELECTED TO INPUT MATERIAL PARAMETERS MANUALLY";
+
+// One main window with its site-data windows, as the start-up makes them, in
+// the maker's program folder; each picture gets a fresh one.
+class TPictureWindow {
+public:
+    TPictureWindow(const std::string& programFolder, int units) {
+        SetGlobalsToLoadValues();
+        DecimalSeparator = '.';
+        ProgramFolder = programFolder;
+        platform::ClearTerminate();
+        SetDefaultSettings();
+        UnitSystem = static_cast<uint8_t>(units);
+        WriteSettingsFile();
+        UnitSystem = 0;
+        W = std::make_unique<TFRMMain>();
+        W->resize(1280, 800);
+        W->show();
+        W->activateWindow();
+        Settle();
+        CreateSiteDataWindows(*W, SiteWindows);
+        Settle();
+    }
+    ~TPictureWindow() {
+        // The site-data windows go before the main window they refer to.
+        SiteWindows.clear();
+        W.reset();
+        SetGlobalsToLoadValues();
+    }
+    TPictureWindow(const TPictureWindow&) = delete;
+    TPictureWindow& operator=(const TPictureWindow&) = delete;
+
+    TFRMMain& operator*() { return *W; }
+    TFRMMain* operator->() { return W.get(); }
+    TStringGrid& Layers() { return *W->SGrdProperties; }
+    TStringGrid& Strength() { return *W->SGrdStrength; }
+
+    void BackToMain() {
+        W->activateWindow();
+        Settle();
+    }
+    void Page(int index) { ClickTab(*W->PageControl1, index); }
+
+    // A soil type (and a USCS class) picked from their lists for a layer.
+    bool PickSoil(int layer, const char* soil, const char* uscs) {
+        BackToMain();
+        ClickCell(Layers(), layer_grid::SoilType, layer + 1);
+        if (!FRMMaterials || !FRMMaterials->isVisible()) return Fail("the materials list did not open");
+        const int row = RowOf(*FRMMaterials->SGRDMaterials, soil);
+        if (row < 0) return Fail("the materials list has no such soil");
+        ClickCell(*FRMMaterials->SGRDMaterials, 0, row);
+        FRMMaterials->BitBtn1->click();
+        BackToMain();
+        if (!uscs) return true;
+        ClickCell(Layers(), layer_grid::USCSClassification, layer + 1);
+        if (!FRMUSCS || !FRMUSCS->isVisible()) return Fail("the USCS list did not open");
+        const int uscsRow = RowOf(*FRMUSCS->SGRDUSCS, uscs);
+        if (uscsRow < 0) return Fail("the USCS list has no such class");
+        ClickCell(*FRMUSCS->SGRDUSCS, 0, uscsRow);
+        FRMUSCS->BitBtn1->click();
+        BackToMain();
+        return true;
+    }
+
+    // A strength typed on the Strength Parameters page; the first one
+    // switches the page to "Input Data" after its warning, answered OK.
+    void TypeStrength(int col, int layer, const char* text) {
+        if (!text) return;
+        platform::TDialogScript warning;
+        if (W->RGGranularStrength->ItemIndex() != 2)
+            warning.Then(platform::AnswerMessage(platform::TModalResult::OK, QString::fromLatin1(kManualInputWarning)));
+        EnterCell(Strength(), col, layer + 1, text);
+    }
+
+    // The one-layer site of an example, typed on the two site-data pages;
+    // ends on the Strength Parameters page.
+    bool OneLayer(const TOneLayerSite& site) {
+        if (!PickSoil(1, site.Soil, nullptr)) return false;
+        EnterCell(Layers(), layer_grid::EndDepth, 2, site.EndDepth);
+        EnterCell(Layers(), layer_grid::DryUnitWeight, 2, site.DryUnitWeight);
+        EnterCell(Layers(), layer_grid::WaterContent, 2, site.WaterContent);
+        EnterCell(Layers(), layer_grid::LiquidLimit, 2, site.LiquidLimit);
+        if (!LayerGeometryDefined) return Fail("the site's layer is incomplete");
+        Page(pgStrengthParameters);
+        TypeStrength(strength_grid::FrictionAngle, 1, site.FrictionAngle);
+        TypeStrength(strength_grid::Cohesion, 1, site.Cohesion);
+        return true;
+    }
+
+    // The example profile of Sections 2 and 3 on the Geotechnical Data page.
+    bool ExampleProfile() {
+        Type(W->EdtLayersApply, "3");
+        Click(W->BBTNApplyChangeOfLayersNumber);
+        for (int i = 0; i < 3; ++i) EnterCell(Layers(), layer_grid::EndDepth, i + 2, kExampleProfile[i].EndDepth);
+        for (int i = 0; i < 3; ++i)
+            if (!PickSoil(i + 1, kExampleProfile[i].Soil, kExampleProfile[i].USCS)) return false;
+        Click(W->CBSPT);
+        if (!SPTForm || !SPTForm->isVisible()) return Fail("the SPT window did not open");
+        platform::TRadioGroup* groups[4] = {SPTForm->RGEquipmentForEnergy, SPTForm->RGBHDiameter,
+                                            SPTForm->RGSamplingMethod, SPTForm->RGRodLength};
+        for (int i = 0; i < 4; ++i) Choose(*groups[i], kExampleSPTChoices[i]);
+        SPTForm->BBTNSPTClose->click();
+        BackToMain();
+        for (int i = 0; i < 3; ++i) {
+            const TProfileLayer& l = kExampleProfile[i];
+            EnterCell(Layers(), layer_grid::SPTBlows, i + 2, l.Blows);
+            EnterCell(Layers(), layer_grid::WaterContent, i + 2, l.WaterContent);
+            EnterCell(Layers(), layer_grid::PlasticityIndex, i + 2, l.PlasticityIndex);
+            EnterCell(Layers(), layer_grid::LiquidLimit, i + 2, l.LiquidLimit);
+        }
+        Click(W->CBWaterTable);
+        Type(W->EDTWaterTableDepth, kExampleWaterTable);
+        if (!LayerGeometryDefined) return Fail("the example profile is incomplete");
+        return true;
+    }
+
+    void FootingRanges() {
+        Type(W->EDTMinDepth, kFootingRanges.MinDepth);
+        Type(W->EDTMaxDepth, kFootingRanges.MaxDepth);
+        Type(W->EDTMinFootWidth, kFootingRanges.MinWidth);
+        Type(W->EDTMaxFootWidth, kFootingRanges.MaxWidth);
+        Type(W->EDTFS, kFootingRanges.FactorOfSafety);
+        Type(W->EDTMaxSettlement, kFootingRanges.MaxSettlement);
+    }
+
+    // Section 7's lateral site and pile of one length, its axial run done.
+    bool LateralPile(const char* length) {
+        if (!OneLayer(kLateralPileSite)) return false;
+        Page(pgPileBearingCapacity);
+        Choose(*W->RGPileMaterial, 0);  // Steel
+        Type(W->EdtPileWidth, kLateralPileWidth);
+        Type(W->EdtDepthOfPileTop, kLateralPileTop);
+        Type(W->EDTMaxPileDepth, length);
+        Type(W->EDTMinPileDepth, length);
+        Type(W->EDTFY, kLateralPileFY);
+        Click(W->BBTNPileAxialDesign);
+        return true;
+    }
+
+    bool Fail(const char* why) {
+        std::fprintf(stderr, "manual pictures: %s\n", why);
+        return false;
+    }
+
+private:
+    std::vector<std::unique_ptr<QWidget>> SiteWindows;
+    std::unique_ptr<TFRMMain> W;
+};
 
 }  // namespace
 
@@ -122,155 +333,235 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    SetGlobalsToLoadValues();
-    DecimalSeparator = '.';
-    ProgramFolder = folder.path().toStdString() + "/";
-    SetDefaultSettings();
-    UnitSystem = 0;
-    WriteSettingsFile();
-    UnitSystem = 0;
+    const std::string programFolder = folder.path().toStdString() + "/";
 
     const platform::TDialogScript noAnswers;
     bool ok = true;
+    auto save = [&](QWidget& w, const char* name) { ok &= Save(w, pictures, name); };
+
+    // Sections 2 to 4: the example profile and its strengths.
     {
-        auto w = std::make_unique<TFRMMain>();
-        w->resize(1280, 800);
-        w->show();
-        Settle();
-
-        // The example profile of the manual.
-        TStringGrid& g = *w->SGrdProperties;
-        w->EdtLayersApply->setText(QStringLiteral("3"));
-        w->BBTNApplyChangeOfLayersNumber->click();
-        Settle();
-        PickMaterial(g, 1, TMaterial::Sand, "SILTY SAND", 5);
-        PickMaterial(g, 2, TMaterial::Clay, "CLAY", 11);
-        PickMaterial(g, 3, TMaterial::Gravel, "SANDY GRAVEL", 2);
-        const char* ends[] = {"3", "10", "20"};
-        const char* blows[] = {"12", "8", "35"};
-        for (int i = 0; i < 3; ++i) {
-            Enter(g, layer_grid::EndDepth, i + 2, QString::fromLatin1(ends[i]));
-            Enter(g, layer_grid::SPTBlows, i + 2, QString::fromLatin1(blows[i]));
+        TPictureWindow w(programFolder, 0);
+        if (w.ExampleProfile()) {
+            save(*w, "manual-geotechnical.png");
+            w.Page(pgStrengthParameters);
+            save(*w, "manual-strength.png");
+        } else {
+            ok = false;
         }
-        Enter(g, layer_grid::WaterContent, 3, QStringLiteral("28"));
-        Enter(g, layer_grid::PlasticityIndex, 3, QStringLiteral("25"));
-        Enter(g, layer_grid::LiquidLimit, 3, QStringLiteral("50"));
-        ok &= Save(*w, pictures, "manual-geotechnical.png");
+    }
+    // Section 5: the footings on the sand.
+    {
+        TPictureWindow w(programFolder, 0);
+        if (w.OneLayer(kFootingSite)) {
+            w.Page(pgShallowBC);
+            w.FootingRanges();
+            Click(w->BBTNFoundationDesign);
+            ok &= ShowFootingRow(*w->SGrdShallowBC, kFootingRowEmbedment, kFootingRowWidth);
+            save(*w, "manual-shallow.png");
+        } else {
+            ok = false;
+        }
+    }
+    // Section 7: the axial pile on the example profile and its group in the
+    // pile group window (the window as DEFINE PILE GROUP opens it, typed).
+    {
+        TPictureWindow w(programFolder, 0);
+        if (w.ExampleProfile()) {
+            EnterCell(w.Layers(), layer_grid::EndDepth, 4, kPileGravelEnd);
+            for (int i = 0; i < 3; ++i) {
+                EnterCell(w.Layers(), layer_grid::DryUnitWeight, i + 2, kPileDryUnitWeights[i][0]);
+                EnterCell(w.Layers(), layer_grid::WaterContent, i + 2, kPileDryUnitWeights[i][1]);
+            }
+            w.Page(pgStrengthParameters);
+            w.TypeStrength(strength_grid::FrictionAngle, 1, kPileFrictionAngle1);
+            w.TypeStrength(strength_grid::Cohesion, 2, kPileCohesion2);
+            w.TypeStrength(strength_grid::FrictionAngle, 3, kPileFrictionAngle3);
+            w.Page(pgPileBearingCapacity);
+            Choose(*w->RGPileMaterial, 0);  // Steel
+            Type(w->EdtPileWidth, kAxialPile.Width);
+            Type(w->EdtDepthOfPileTop, kAxialPile.Top);
+            Type(w->EDTMinPileDepth, kAxialPile.MinLength);
+            Type(w->EDTMaxPileDepth, kAxialPile.MaxLength);
+            Type(w->EDTFSPileTip, kAxialPile.TipFS);
+            Type(w->EDTFSPileSide, kAxialPile.SideFS);
+            Click(w->BBTNPileAxialDesign);
+            save(*w, "manual-piles-axial.png");
 
-        QTabWidget& pages = *w->PageControl1;
-        auto page = [&](int index, QPushButton* run, const char* name) {
-            pages.setCurrentIndex(index);
-            Settle();
-            if (run && run->isEnabled()) {
-                run->click();
+            if (!w->CBPileGroup->isChecked()) Click(w->CBPileGroup);
+            bool grabbed = false;
+            platform::TDialogScript group;
+            group.Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [&](QDialog& d) {
+                auto& g = static_cast<TFRMPileGroup&>(d);
+                Type(g.EDTPileRows, kAxialGroup.Rows);
+                Type(g.EDTPileColumns, kAxialGroup.Columns);
+                if (!g.CBPilesSpacing->isChecked()) Click(g.CBPilesSpacing);
+                Type(g.EDTXSpacing, kAxialGroup.Spacing);
+                Type(g.EDTYSpacing, kAxialGroup.Spacing);
+                Type(g.EDTGroupVerticalLoad, kAxialGroup.VerticalLoad);
+                Type(g.EDTEccentricityX, kAxialGroup.Eccentricity);
+                Type(g.EDTEccentricityY, kAxialGroup.Eccentricity);
+                Type(g.EDTTransitionCoefficient, kAxialGroup.TransitionCoefficient);
+                save(g, "manual-pile-group.png");
+                grabbed = true;
+                Click(g.BBTNPileAxialDesign);
+                if (g.isVisible()) Click(g.BitBtn1);
+            }));
+            Click(w->BBTNDefinePileGroup);
+            if (!grabbed) ok = w.Fail("the pile group window did not open");
+        } else {
+            ok = false;
+        }
+    }
+    // Section 7: the laterally loaded single pile in its own sand.
+    {
+        TPictureWindow w(programFolder, 0);
+        if (w.LateralPile(kLateralPileLength)) {
+            ClickTab(*w->PageControl3, PileSubPageIndex(PileSubPage::Lateral));
+            Type(w->EDTTopHLoad, kLateralTopLoad);
+            Type(w->EDTTopMLoad, kLateralTopMoment);
+            Click(w->BBTNTransversePileDesign);
+            save(*w, "manual-piles-lateral.png");
+        } else {
+            ok = false;
+        }
+    }
+    // Section 8: the footings on the clay at the prescribed pressure, then the Expansive Soil page.
+    {
+        TPictureWindow w(programFolder, 0);
+        if (w.OneLayer(kExpansiveSite)) {
+            w.Page(pgShallowBC);
+            Type(w->EDTMinDepth, kFootingRanges.MinDepth);
+            Type(w->EDTMaxDepth, kFootingRanges.MaxDepth);
+            Type(w->EDTMinFootWidth, kFootingRanges.MinWidth);
+            Type(w->EDTMaxFootWidth, kFootingRanges.MaxWidth);
+            Click(w->CBMaxAllowedPressure);
+            Type(w->EDTMaxAllowedPressure, kExpansivePressure);
+            Click(w->BBTNFoundationDesign);
+            w.Page(pgExpansive);
+            Type(w->EDTActiveDepth, kExpansiveActiveDepth);
+            Type(w->EDTAcceptableSwell, kExpansiveAcceptableSwell);
+            Click(w->BBTNExpansiveDesign);
+            ok &= ShowFootingRow(*w->SGRDExpansiveShallow, kFootingRowEmbedment, kFootingRowWidth);
+            save(*w, "manual-expansive.png");
+        } else {
+            ok = false;
+        }
+    }
+    // Section 9: the sheet pile wall in the deep sand, its section chosen in its list.
+    {
+        TPictureWindow w(programFolder, 0);
+        if (w.OneLayer(kFlexibleWallSite)) {
+            {
+                // The page asks for a section as it opens; the list below answers it.
+                platform::TDialogScript ask;
+                ask.Then(platform::AnswerMessage(platform::TModalResult::OK,
+                                                 QStringLiteral("PLEASE SELECT A SHEET PILE TO PRODUCE A WALL DESIGN")));
+                w.Page(pgFlexibleWalls);
+            }
+            if (const int item = w->CBSheetPiles->findText(QString::fromLatin1(kSheetPile)); item >= 0) {
+                w->CBSheetPiles->setCurrentIndex(item);
+                emit w->CBSheetPiles->activated(item);
                 Settle();
+            } else {
+                ok = w.Fail("the sheet pile list lacks the example's section");
             }
-            ok &= Save(*w, pictures, name);
-        };
-        page(pgStrengthParameters, nullptr, "manual-strength.png");
-        page(pgShallowBC, w->BBTNFoundationDesign, "manual-shallow.png");
-        // The axial example's pile.
-        pages.setCurrentIndex(pgPileBearingCapacity);
-        Settle();
-        Choose(w->RGPileMaterial, "Steel");
-        Type(w->EdtPileWidth, "1");
-        Type(w->EdtDepthOfPileTop, "2");
-        Type(w->EDTMinPileDepth, "20");
-        Type(w->EDTMaxPileDepth, "30");
-        page(pgPileBearingCapacity, w->BBTNPileAxialDesign, "manual-piles-axial.png");
-        w->PageControl3->setCurrentIndex(1);
-        page(pgPileBearingCapacity, w->BBTNTransversePileDesign, "manual-piles-lateral.png");
-        w->PageControl3->setCurrentIndex(0);
-        pages.setCurrentIndex(pgExpansive);
-        Settle();
-        Type(w->EDTActiveDepth, "8");
-        Type(w->EDTAcceptableSwell, "1");
-        page(pgExpansive, w->BBTNExpansiveDesign, "manual-expansive.png");
-        // The flexible wall's section, chosen in its list as the user does.
-        pages.setCurrentIndex(pgFlexibleWalls);
-        Settle();
-        if (const int item = w->CBSheetPiles->findText(QStringLiteral("PZ27")); item >= 0) {
-            w->CBSheetPiles->setCurrentIndex(item);
-            emit w->CBSheetPiles->activated(item);
-            Settle();
+            Click(w->BBTNWallDesign);
+            save(*w, "manual-flexible.png");
+        } else {
+            ok = false;
         }
-        page(pgFlexibleWalls, w->BBTNWallDesign, "manual-flexible.png");
-        // A 2:1 cut 10 ft high drawn with the mouse, ended with a right click, then the search.
-        pages.setCurrentIndex(pgSlopeStability);
-        Settle();
-        {
+    }
+    // Section 10 (SI): the 2:1 cut drawn with four clicks and a right click,
+    // then typed exactly in its point table, and the search.
+    {
+        TPictureWindow w(programFolder, 1);
+        if (w.OneLayer(kSlopeSite)) {
+            w.Page(pgSlopeStability);
             TMathImage& drawing = *w->MISlopeStability;
-            const double points[][2] = {{-20, -10}, {0, -10}, {20, 0}, {40, 0}};
-            for (const auto& p : points) {
-                const QPoint at(drawing.WindowX(p[0]), drawing.WindowY(p[1]));
-                QTest::mousePress(&drawing, Qt::LeftButton, Qt::NoModifier, at);
-                QTest::mouseRelease(&drawing, Qt::LeftButton, Qt::NoModifier, at);
-            }
-            const QPoint end(drawing.WindowX(40), drawing.WindowY(0));
-            QTest::mousePress(&drawing, Qt::RightButton, Qt::NoModifier, end);
-            QTest::mouseRelease(&drawing, Qt::RightButton, Qt::NoModifier, end);
+            for (const auto& p : kSlopeClicks)
+                QTest::mouseClick(&drawing, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(drawing.WindowX(p[0]), drawing.WindowY(p[1])));
+            QTest::mouseClick(&drawing, Qt::RightButton, Qt::NoModifier,
+                              QPoint(drawing.WindowX(kSlopeClicks[3][0]), drawing.WindowY(kSlopeClicks[3][1])));
             Settle();
-        }
-        page(pgSlopeStability, w->BBTNSlopeFactorOfSafety, "manual-slope.png");
-        // The helical example: a 3 in shaft, 5 kips, plates of 12 in at 3 ft and 15 in at 8 ft.
-        pages.setCurrentIndex(pgHelicalPiles);
-        Settle();
-        Type(w->EdtAppliedCompressionLoadHelix, "5");
-        Type(w->EdtHelixShaftDiameter, "3");
-        Type(w->EdtNumberOfHelixPlates, "2");
-        {
-            TStringGrid& plates = *w->SGRHelixData;
-            const char* diameters[] = {"12", "15"};
-            const char* depths[] = {"3", "8"};
-            for (int i = 0; i < 2 && helix_grid::FirstHelixRow + i < plates.RowCount() - 2; ++i) {
-                const int r = helix_grid::FirstHelixRow + i;
-                plates.SetCells(helix_grid::Helix, r, QString::number(i + 1));
-                plates.SetCells(helix_grid::Diameter, r, QString::fromLatin1(diameters[i]));
-                plates.SetCells(helix_grid::Depth, r, QString::fromLatin1(depths[i]));
+            TStringGrid& points = *w->sGRDSlopeCoordinates;
+            if (points.RowCount() == 5) {
+                for (int i = 0; i < 4; ++i)
+                    for (int c : {1, 2}) EnterCell(points, c, i + 1, kSlopePoints[i][c - 1]);
+            } else {
+                ok = w.Fail("the drawn slope has not four points");
             }
+            Click(w->BBTNSlopeFactorOfSafety);
+            save(*w, "manual-slope.png");
+        } else {
+            ok = false;
         }
-        page(pgHelicalPiles, w->BBTNPileAxialHelixDesign, "manual-helical.png");
-        w->PageControl5->setCurrentIndex(0);
-        page(pgGravityCantileverWalls, w->BBTNGravityWallVerifyData, "manual-gravity.png");
-        pages.setCurrentIndex(pgGeotechnicalData);
-        Settle();
-
-        // The pile group window as DEFINE PILE GROUP opens it.
-        {
-            TFRMPileGroup group(*w, *w);
-            group.show();
-            ok &= Save(group, pictures, "manual-pile-group.png");
+    }
+    // Section 11: the helical pile in the clay.
+    {
+        TPictureWindow w(programFolder, 0);
+        if (w.OneLayer(kHelicalSite)) {
+            w.Page(pgHelicalPiles);
+            Type(w->EdtNumberOfHelixPlates, kHelixPlateCount);
+            Type(w->EdtHelixShaftDiameter, kHelixShaftDiameter);
+            Type(w->EdtAppliedCompressionLoadHelix, kHelixCompression);
+            Type(w->EdtAppliedTensionLoadHelix, kHelixTension);
+            TStringGrid& plates = *w->SGRHelixData;
+            for (int i = 0; i < 2; ++i) {
+                EnterCell(plates, helix_grid::Diameter, helix_grid::FirstHelixRow + i, kHelixPlates[i][0]);
+                EnterCell(plates, helix_grid::Depth, helix_grid::FirstHelixRow + i, kHelixPlates[i][1]);
+            }
+            Click(w->BBTNPileAxialHelixDesign);
+            save(*w, "manual-helical.png");
+        } else {
+            ok = false;
         }
-
-        // The CPT window with the manual's sounding: 80 records every 0.1 m,
-        // qc 1 MPa and fs 0.04 MPa to 3.9 m, then 10 and 0.05 MPa.
-        const QString sounding = folder.path() + QStringLiteral("/example.cpt");
+    }
+    // Section 12: the gravity wall with its sub-page's inputs on its sand.
+    {
+        TPictureWindow w(programFolder, 0);
+        if (w.OneLayer(kWallSite)) {
+            w.Page(pgGravityCantileverWalls);
+            ClickTab(*w->PageControl5, 0);
+            Click(w->BBTNGravityWallVerifyData);
+            save(*w, "manual-gravity.png");
+        } else {
+            ok = false;
+        }
+    }
+    // Section 13: the sounding as a file, read and layered in the CPT window
+    // that "CPT Data Available" opens.
+    {
+        TPictureWindow w(programFolder, 0);
+        const QString sounding = folder.path() + QStringLiteral("/example.txt");
         {
             QFile file(sounding);
             if (file.open(QIODevice::WriteOnly)) {
                 QTextStream out(&file);
-                for (int i = 1; i <= 80; ++i)
-                    out << QString::number(0.1 * i, 'f', 1) << ' ' << (i < 40 ? "1.0" : "10.0") << " 0.0 "
-                        << (i < 40 ? "0.04" : "0.05") << '\n';
+                for (int i = 0; i < kSoundingRecords; ++i) {
+                    const bool upper = i < kSoundingFirstOfLayer2;
+                    out << QString::number(0.1 * i, 'f', 1) << ' ' << (upper ? "1.0" : "10.0") << " 0.0 "
+                        << (upper ? "0.04" : "0.05") << "\r\n";
+                }
             }
         }
-        {
-            TFRMCPTAutoData cpt(*w);
-            cpt.show();
-            Settle();
-            if (QRadioButton* metric = cpt.RGCPTUnits->Button(1)) metric->click();
-            Settle();
-            {
-                platform::TDialogScript file;
-                file.Then(platform::AnswerFile(sounding));
-                cpt.BitBtn1Click();
-                Settle();
-            }
-            cpt.BBTNProduceLayersClick();
-            ok &= Save(cpt, pictures, "manual-cpt.png");
-            cpt.PageControl1->setCurrentIndex(1);
-            ok &= Save(cpt, pictures, "manual-cpt-graphs.png");
-        }
+        int grabbed = 0;
+        platform::TDialogScript cpt;
+        cpt.Then(platform::AnswerWindow(QStringLiteral("FRMCPTAutoData"), [&](QDialog& d) {
+            auto& c = static_cast<TFRMCPTAutoData&>(d);
+            Choose(*c.RGCPTUnits, 1);
+            Click(c.BitBtn1);
+            Click(c.BBTNProduceLayers);
+            grabbed += Save(c, pictures, "manual-cpt.png") ? 1 : 0;
+            c.PageControl1->setCurrentIndex(1);
+            grabbed += Save(c, pictures, "manual-cpt-graphs.png") ? 1 : 0;
+            c.PageControl1->setCurrentIndex(0);
+            Click(c.BitBtn3);
+        }));
+        cpt.Then(platform::AnswerFile(sounding));
+        Click(w->CBCPTFull);
+        if (grabbed != 2) ok = w.Fail("the CPT window's pictures were not taken");
     }
     SetGlobalsToLoadValues();
     return ok ? 0 : 1;

@@ -5,7 +5,9 @@
 // pick lists, the SPT and CPT windows, the Strength Parameters grid and each
 // page's edits), and the figures are read off the page; the hand checks the
 // manual gives sit beside them. The rest run through the engine the page
-// calls, with the inputs the manual states. With STRATAVON_PRINT_MANUAL_NUMBERS
+// calls, with the inputs the manual states. The typed texts come from the
+// table of data/ManualExampleInputs.h, which the maker of the manual's
+// pictures types as well. With STRATAVON_PRINT_MANUAL_NUMBERS
 // set the numbers are also written to the test's output.
 #include "tests/app/SiteDataPageFixture.h"
 
@@ -46,6 +48,7 @@
 #include "tests/walls/WallProfile.h"
 #include "piles/ui/PileRunInputs.h"
 #include "piles/ui/HelicalGridColumns.h"
+#include "data/ManualExampleInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,7 @@ protected:
 // --- the program, typed as the manual has the user type it ---------------------
 
 using namespace sitedata_test;
+using namespace manual_example;
 using platform::AnswerMessage;
 using platform::TModalResult;
 
@@ -139,21 +143,21 @@ protected:
     // Depth of Embedment) and F_Y 50,000 psi.
     void LateralPileExample(const char* length) {
         OpenAll();
-        OneLayer("SAND", nullptr, "60", "100", "15");
+        OneLayer(kLateralPileSite);
         ShowStrengthPage();
         EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("115.0"));
-        TypeStrength(strength_grid::FrictionAngle, 1, "32");
+        TypeStrengths(kLateralPileSite);
         EXPECT_EQ(Layers[1].FrictionAngle, 32.0);
         TFRMMain& w = *Window;
         ClickPage(pgPileBearingCapacity);
         Choose(*w.RGPileMaterial, 0);  // Steel
         EXPECT_EQ(w.RGPileType->ItemIndex(), 0);   // Driven
         EXPECT_EQ(w.RGPileShape->ItemIndex(), 0);  // Cylindrical
-        TypeAndLeave(w.EdtPileWidth, "1");
-        TypeAndLeave(w.EdtDepthOfPileTop, "0");
+        TypeAndLeave(w.EdtPileWidth, kLateralPileWidth);
+        TypeAndLeave(w.EdtDepthOfPileTop, kLateralPileTop);
         TypeAndLeave(w.EDTMaxPileDepth, QString::fromLatin1(length));
         TypeAndLeave(w.EDTMinPileDepth, QString::fromLatin1(length));
-        TypeAndLeave(w.EDTFY, "50000");
+        TypeAndLeave(w.EDTFY, kLateralPileFY);
         Click(w.BBTNPileAxialDesign);
     }
 
@@ -233,14 +237,16 @@ protected:
         OpenAll();
         ApplyLayerCount(3);
         using namespace layer_grid;
-        TypeProfile({EndDepth}, {{"3"}, {"10"}, {"20"}});
-        PickSoil(1, "SILTY SAND", "SM");
-        PickSoil(2, "CLAY", "CL");
-        PickSoil(3, "SANDY GRAVEL", "GW");
-        ChooseSPTData(2, 0, 0, 0);
-        TypeProfile({SPTBlows, WaterContent, PlasticityIndex, LiquidLimit},
-                    {{"12", "", "", ""}, {"8", "28", "25", "50"}, {"35", "", "", ""}});
-        WaterTableAt("8");
+        const auto& p = kExampleProfile;
+        TypeProfile({EndDepth}, {{p[0].EndDepth}, {p[1].EndDepth}, {p[2].EndDepth}});
+        for (int i = 0; i < 3; ++i) PickSoil(i + 1, p[i].Soil, p[i].USCS);
+        ChooseSPTData(kExampleSPTChoices[0], kExampleSPTChoices[1], kExampleSPTChoices[2], kExampleSPTChoices[3]);
+        for (int i = 0; i < 3; ++i)
+            for (auto [col, text] : {std::pair{SPTBlows, p[i].Blows}, std::pair{WaterContent, p[i].WaterContent},
+                                     std::pair{PlasticityIndex, p[i].PlasticityIndex},
+                                     std::pair{LiquidLimit, p[i].LiquidLimit}})
+                if (*text) Enter(col, i + 2, QString::fromLatin1(text));
+        WaterTableAt(kExampleWaterTable);
         ASSERT_TRUE(LayerGeometryDefined);
         EXPECT_EQ(SPTFactorCE, 1.25);
         EXPECT_EQ(SPTFactorCR, 0.75);
@@ -261,6 +267,12 @@ protected:
         ASSERT_TRUE(LayerGeometryDefined);
     }
 
+    // An example's site of one layer (its LL too, where it has one).
+    void OneLayer(const TOneLayerSite& site) {
+        OneLayer(site.Soil, nullptr, site.EndDepth, site.DryUnitWeight, site.WaterContent);
+        if (site.LiquidLimit) TypeProfile({layer_grid::LiquidLimit}, {{site.LiquidLimit}});
+    }
+
     TStringGrid& Strength() { return *Window->SGrdStrength; }
     void ShowStrengthPage() { ClickPage(pgStrengthParameters); }
     // A strength typed into the Strength Parameters grid and the cell left;
@@ -272,6 +284,12 @@ protected:
         for (char ch : std::string(text)) TypeChar(&Strength(), QChar::fromLatin1(ch));
         TypeKey(&Strength(), Qt::Key_Return);
         QApplication::processEvents();
+    }
+
+    // The strengths of an example's site typed on the Strength Parameters page.
+    void TypeStrengths(const TOneLayerSite& site) {
+        if (site.FrictionAngle) TypeStrength(strength_grid::FrictionAngle, 1, site.FrictionAngle);
+        if (site.Cohesion) TypeStrength(strength_grid::Cohesion, 1, site.Cohesion);
     }
 
     std::map<std::string, std::string> Manual;
@@ -325,10 +343,10 @@ double ExpansiveHeaveByHand(double p, double ps) {
 // 15.67 x 1.3 x 1.0866 = 5978.4 + 5090.5 = 11068.9 psf, q_all = 3689.6 psf.
 TEST_F(ManualPages, ShallowBearingCapacity) {
     OpenAll();
-    OneLayer("SAND", nullptr, "60", "100", "15");
+    OneLayer(kFootingSite);
     ShowStrengthPage();
     EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("115.0"));
-    TypeStrength(strength_grid::FrictionAngle, 1, "30");
+    TypeStrengths(kFootingSite);
     EXPECT_EQ(Layers[1].FrictionAngle, 30.0);
     TFRMMain& w = *Window;
     ClickPage(pgShallowBC);
@@ -336,17 +354,17 @@ TEST_F(ManualPages, ShallowBearingCapacity) {
     ASSERT_TRUE(w.CBFactorOfSafety->isChecked());
     ASSERT_TRUE(w.CBMaxAllowedSettlement->isChecked());
     ASSERT_FALSE(w.CBMaxAllowedPressure->isChecked());
-    TypeAndLeave(w.EDTMinDepth, "2");
-    TypeAndLeave(w.EDTMaxDepth, "4");
-    TypeAndLeave(w.EDTMinFootWidth, "3");
-    TypeAndLeave(w.EDTMaxFootWidth, "8");
-    TypeAndLeave(w.EDTFS, "3");
-    TypeAndLeave(w.EDTMaxSettlement, "1");
+    TypeAndLeave(w.EDTMinDepth, kFootingRanges.MinDepth);
+    TypeAndLeave(w.EDTMaxDepth, kFootingRanges.MaxDepth);
+    TypeAndLeave(w.EDTMinFootWidth, kFootingRanges.MinWidth);
+    TypeAndLeave(w.EDTMaxFootWidth, kFootingRanges.MaxWidth);
+    TypeAndLeave(w.EDTFS, kFootingRanges.FactorOfSafety);
+    TypeAndLeave(w.EDTMaxSettlement, kFootingRanges.MaxSettlement);
     ASSERT_TRUE(w.BBTNFoundationDesign->isVisible()) << "UPDATE DESIGN is offered after the typing";
     Click(w.BBTNFoundationDesign);
     TStringGrid& bc = *w.SGrdShallowBC;
     ASSERT_EQ(bc.RowCount(), 2 + 3 * 11) << "depths 4, 3 and 2 ft, widths 3 to 8 ft by 0.5 ft";
-    const int row = FootingRowOf(bc, QStringLiteral("2.00"), QStringLiteral("4.00"));
+    const int row = FootingRowOf(bc, kFootingRowEmbedment, kFootingRowWidth);
     ASSERT_GE(row, 2);
     EXPECT_EQ(bc.Cells(bearing_grid::AllowablePressure, 0), QStringLiteral("MAX PRESSURE"));
 
@@ -378,17 +396,17 @@ TEST_F(ManualPages, ShallowBearingCapacity) {
 // with beta 1 and Eq. 11-32 with alpha_s 40 allow more).
 TEST_F(ManualPages, FootingStructuralDesign) {
     OpenAll();
-    OneLayer("SAND", nullptr, "60", "100", "15");
+    OneLayer(kFootingSite);
     ShowStrengthPage();
-    TypeStrength(strength_grid::FrictionAngle, 1, "30");
+    TypeStrengths(kFootingSite);
     TFRMMain& w = *Window;
     ClickPage(pgShallowBC);
-    TypeAndLeave(w.EDTMinDepth, "2");
-    TypeAndLeave(w.EDTMaxDepth, "4");
-    TypeAndLeave(w.EDTMinFootWidth, "3");
-    TypeAndLeave(w.EDTMaxFootWidth, "8");
-    TypeAndLeave(w.EDTFS, "3");
-    TypeAndLeave(w.EDTMaxSettlement, "1");
+    TypeAndLeave(w.EDTMinDepth, kFootingRanges.MinDepth);
+    TypeAndLeave(w.EDTMaxDepth, kFootingRanges.MaxDepth);
+    TypeAndLeave(w.EDTMinFootWidth, kFootingRanges.MinWidth);
+    TypeAndLeave(w.EDTMaxFootWidth, kFootingRanges.MaxWidth);
+    TypeAndLeave(w.EDTFS, kFootingRanges.FactorOfSafety);
+    TypeAndLeave(w.EDTMaxSettlement, kFootingRanges.MaxSettlement);
     Click(w.CBMaxAllowedPressure);
     ASSERT_TRUE(w.CBMaxAllowedPressure->isChecked());
     TypeAndLeave(w.EDTMaxAllowedPressure, "4000");
@@ -462,23 +480,22 @@ TEST_F(ManualPages, FootingStructuralDesign) {
 // ft: 0.106425 (6 - sqrt(120/901.7) 2/3 6^1.5) ft = 3.098 in.
 TEST_F(ManualPages, ExpansiveSoil) {
     OpenAll();
-    OneLayer("CLAY", nullptr, "20", "100", "20");
-    TypeProfile({layer_grid::LiquidLimit}, {{"60"}});
+    OneLayer(kExpansiveSite);
     ShowStrengthPage();
     EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("120.0"));
-    TypeStrength(strength_grid::Cohesion, 1, "1500");
+    TypeStrengths(kExpansiveSite);
     EXPECT_EQ(Layers[1].cohesion, 1500.0);
     TFRMMain& w = *Window;
     ClickPage(pgShallowBC);
-    TypeAndLeave(w.EDTMinDepth, "2");
-    TypeAndLeave(w.EDTMaxDepth, "4");
-    TypeAndLeave(w.EDTMinFootWidth, "3");
-    TypeAndLeave(w.EDTMaxFootWidth, "8");
+    TypeAndLeave(w.EDTMinDepth, kFootingRanges.MinDepth);
+    TypeAndLeave(w.EDTMaxDepth, kFootingRanges.MaxDepth);
+    TypeAndLeave(w.EDTMinFootWidth, kFootingRanges.MinWidth);
+    TypeAndLeave(w.EDTMaxFootWidth, kFootingRanges.MaxWidth);
     Click(w.CBMaxAllowedPressure);
     ASSERT_TRUE(w.CBMaxAllowedPressure->isChecked());
-    TypeAndLeave(w.EDTMaxAllowedPressure, "3000");
+    TypeAndLeave(w.EDTMaxAllowedPressure, kExpansivePressure);
     Click(w.BBTNFoundationDesign);
-    const int bcRow = FootingRowOf(*w.SGrdShallowBC, QStringLiteral("2.00"), QStringLiteral("4.00"));
+    const int bcRow = FootingRowOf(*w.SGrdShallowBC, kFootingRowEmbedment, kFootingRowWidth);
     ASSERT_GE(bcRow, 2);
     // The footing stands: undrained clay (phi held at 0.001 degrees), N_c =
     // pi + 2, s_c = 1.2, d_c = 1 + 0.2 x 2/4 = 1.1; (1500 x 5.1416 x 1.2 x 1.1
@@ -487,11 +504,11 @@ TEST_F(ManualPages, ExpansiveSoil) {
               Q(Fixed((1500 * (kPi + 2) * 1.2 * 1.1 + 120 * 2) / 3000, 2)));
     Expect("exp-bearing-fs", w.SGrdShallowBC->Cells(bearing_grid::SafetyFactor, bcRow));
     ClickPage(pgExpansive);
-    TypeAndLeave(w.EDTActiveDepth, "8");
-    TypeAndLeave(w.EDTAcceptableSwell, "1");
+    TypeAndLeave(w.EDTActiveDepth, kExpansiveActiveDepth);
+    TypeAndLeave(w.EDTAcceptableSwell, kExpansiveAcceptableSwell);
     Click(w.BBTNExpansiveDesign);
     TStringGrid& g = *w.SGRDExpansiveShallow;
-    const int row = FootingRowOf(g, QStringLiteral("2.00"), QStringLiteral("4.00"));
+    const int row = FootingRowOf(g, kFootingRowEmbedment, kFootingRowWidth);
     ASSERT_GE(row, 2);
     EXPECT_EQ(g.Cells(expansive_shallow_grid::Allowed, row), QStringLiteral("3000.0"));
 
@@ -580,11 +597,11 @@ double UltimateSandResistance(double x) {
 // cylinder of 1 ft, 10 ft long from the ground, F_Y 50,000 psi, 20 kips at
 // the free top.
 TEST_F(ManualPages, LateralPile) {
-    LateralPileExample("10");
+    LateralPileExample(kLateralPileLength);
     TFRMMain& w = *Window;
     user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
-    TypeAndLeave(w.EDTTopHLoad, "20");
-    TypeAndLeave(w.EDTTopMLoad, "0");
+    TypeAndLeave(w.EDTTopHLoad, kLateralTopLoad);
+    TypeAndLeave(w.EDTTopMLoad, kLateralTopMoment);
     ASSERT_FALSE(w.CBPileTopRotationFixed->isChecked());
     ASSERT_FALSE(w.CBPileTopDisplacementFixed->isChecked());
     ASSERT_TRUE(w.BBTNTransversePileDesign->isVisible());
@@ -640,7 +657,7 @@ TEST_F(ManualPages, LateralPile) {
 // window. The p-multipliers of the rows at 3 B (AASHTO LRFD Table
 // 10.7.2.4-1) are 0.8, 0.4 and 0.3.
 TEST_F(ManualPages, LateralPileGroup) {
-    LateralPileExample("20");
+    LateralPileExample(kLateralPileGroupLength);
     TFRMMain& w = *Window;
     if (!w.CBPileGroup->isChecked()) Click(w.CBPileGroup);
     ASSERT_TRUE(w.CBPileGroup->isChecked());
@@ -702,25 +719,25 @@ TEST_F(ManualPages, LateralPileGroup) {
 // 3) = 17671 lb and the shaft: (10599 + 17671 + 864) / 2 = 14.57 kips.
 TEST_F(ManualPages, HelicalPile) {
     OpenAll();
-    OneLayer("CLAY", nullptr, "40", "100", "20");
+    OneLayer(kHelicalSite);
     ShowStrengthPage();
     EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("120.0"));
-    TypeStrength(strength_grid::Cohesion, 1, "1000");
+    TypeStrengths(kHelicalSite);
     EXPECT_EQ(Layers[1].cohesion, 1000.0);
     EXPECT_FALSE(Layers[1].Drained);
     TFRMMain& w = *Window;
     ClickPage(pgHelicalPiles);
     ASSERT_EQ(w.PageControl1->currentWidget(), w.TSHelicalPiles);
     EXPECT_EQ(w.RGHelicalTypeOfLoad->ItemIndex(), static_cast<int>(THelicalLoadType::Compression));
-    TypeAndLeave(w.EdtNumberOfHelixPlates, "2");
-    TypeAndLeave(w.EdtHelixShaftDiameter, "3");
-    TypeAndLeave(w.EdtAppliedCompressionLoadHelix, "5");
-    TypeAndLeave(w.EdtAppliedTensionLoadHelix, "5");
+    TypeAndLeave(w.EdtNumberOfHelixPlates, kHelixPlateCount);
+    TypeAndLeave(w.EdtHelixShaftDiameter, kHelixShaftDiameter);
+    TypeAndLeave(w.EdtAppliedCompressionLoadHelix, kHelixCompression);
+    TypeAndLeave(w.EdtAppliedTensionLoadHelix, kHelixTension);
     EXPECT_EQ(w.EDTFSHelix->text(), QStringLiteral("2"));
     EXPECT_EQ(w.EDTFSHelixSide->text(), QStringLiteral("2"));
     TStringGrid& grid = *w.SGRHelixData;
     ASSERT_EQ(grid.RowCount(), 2 + helix_grid::ExtraRowCount);
-    const char* plates[2][2] = {{"12", "3"}, {"15", "8"}};
+    const auto& plates = kHelixPlates;
     for (int i = 0; i < 2; ++i)
         for (int c : {helix_grid::Diameter, helix_grid::Depth}) {
             ClickGridCell(grid, c, helix_grid::FirstHelixRow + i);
@@ -787,8 +804,11 @@ TEST_F(ManualPages, StrengthParametersOfTheExampleProfile) {
 TEST_F(ManualPages, PileBearingCapacity) {
     ExampleProfile();
     using namespace layer_grid;
-    Enter(EndDepth, 4, "60");
-    TypeProfile({DryUnitWeight, WaterContent}, {{"100", ""}, {"93.75", ""}, {"104", "25"}});
+    Enter(EndDepth, 4, kPileGravelEnd);
+    for (int i = 0; i < 3; ++i)
+        for (int j : {0, 1})
+            if (*kPileDryUnitWeights[i][j])
+                Enter(j == 0 ? DryUnitWeight : WaterContent, i + 2, QString::fromLatin1(kPileDryUnitWeights[i][j]));
     ShowStrengthPage();
     // 100 x 1.15 = 115.0 (above the water); the clay 93.75 x 1.28 = 120.0,
     // buoyant below 8 ft: 120 x 5/7 + 57.6 x 2/7 = 102.2; the gravel 104 x 1.25
@@ -797,9 +817,9 @@ TEST_F(ManualPages, PileBearingCapacity) {
     EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 3), Q(Fixed(120.0 * 5 / 7 + 57.6 * 2 / 7, 1)));
     EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 4), QStringLiteral("67.6"));
     Expect("pile-unit-weight-2", Strength().Cells(strength_grid::UnitWeight, 3));
-    TypeStrength(strength_grid::FrictionAngle, 1, "34");
-    TypeStrength(strength_grid::Cohesion, 2, "1000");
-    TypeStrength(strength_grid::FrictionAngle, 3, "38");
+    TypeStrength(strength_grid::FrictionAngle, 1, kPileFrictionAngle1);
+    TypeStrength(strength_grid::Cohesion, 2, kPileCohesion2);
+    TypeStrength(strength_grid::FrictionAngle, 3, kPileFrictionAngle3);
     EXPECT_EQ(Layers[1].FrictionAngle, 34.0);
     EXPECT_EQ(Layers[2].cohesion, 1000.0);
     EXPECT_FALSE(Layers[2].Drained);
@@ -810,12 +830,12 @@ TEST_F(ManualPages, PileBearingCapacity) {
     Choose(*w.RGPileMaterial, 0);  // Steel
     EXPECT_EQ(w.RGPileType->ItemIndex(), 0);   // Driven
     EXPECT_EQ(w.RGPileShape->ItemIndex(), 0);  // Cylindrical
-    TypeAndLeave(w.EdtPileWidth, "1");
-    TypeAndLeave(w.EdtDepthOfPileTop, "2");
-    TypeAndLeave(w.EDTMinPileDepth, "20");
-    TypeAndLeave(w.EDTMaxPileDepth, "30");
-    TypeAndLeave(w.EDTFSPileTip, "3");
-    TypeAndLeave(w.EDTFSPileSide, "2");
+    TypeAndLeave(w.EdtPileWidth, kAxialPile.Width);
+    TypeAndLeave(w.EdtDepthOfPileTop, kAxialPile.Top);
+    TypeAndLeave(w.EDTMinPileDepth, kAxialPile.MinLength);
+    TypeAndLeave(w.EDTMaxPileDepth, kAxialPile.MaxLength);
+    TypeAndLeave(w.EDTFSPileTip, kAxialPile.TipFS);
+    TypeAndLeave(w.EDTFSPileSide, kAxialPile.SideFS);
     Click(w.BBTNPileAxialDesign);
     TStringGrid& bc = *w.SGRDPileAxialBC;
     const int row = RowOf(bc, QStringLiteral("30.00"));
@@ -831,15 +851,15 @@ TEST_F(ManualPages, PileBearingCapacity) {
     if (!w.CBPileGroup->isChecked()) Click(w.CBPileGroup);
     script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
         auto& g = static_cast<TFRMPileGroup&>(d);
-        TypeAndLeave(g.EDTPileRows, "3");
-        TypeAndLeave(g.EDTPileColumns, "3");
+        TypeAndLeave(g.EDTPileRows, kAxialGroup.Rows);
+        TypeAndLeave(g.EDTPileColumns, kAxialGroup.Columns);
         if (!g.CBPilesSpacing->isChecked()) Click(g.CBPilesSpacing);
-        TypeAndLeave(g.EDTXSpacing, "3");
-        TypeAndLeave(g.EDTYSpacing, "3");
-        TypeAndLeave(g.EDTGroupVerticalLoad, "300");
-        TypeAndLeave(g.EDTEccentricityX, "0");
-        TypeAndLeave(g.EDTEccentricityY, "0");
-        TypeAndLeave(g.EDTTransitionCoefficient, "2");
+        TypeAndLeave(g.EDTXSpacing, kAxialGroup.Spacing);
+        TypeAndLeave(g.EDTYSpacing, kAxialGroup.Spacing);
+        TypeAndLeave(g.EDTGroupVerticalLoad, kAxialGroup.VerticalLoad);
+        TypeAndLeave(g.EDTEccentricityX, kAxialGroup.Eccentricity);
+        TypeAndLeave(g.EDTEccentricityY, kAxialGroup.Eccentricity);
+        TypeAndLeave(g.EDTTransitionCoefficient, kAxialGroup.TransitionCoefficient);
         Click(g.BBTNPileAxialDesign);
         if (g.isVisible()) Click(g.BitBtn1);
     }));
@@ -863,14 +883,14 @@ TEST_F(ManualPages, PileBearingCapacity) {
 // 20 % (total 120.0 pcf), phi 32 typed; PZ27 with the page's defaults.
 TEST_F(ManualPages, FlexibleWall) {
     OpenAll();
-    OneLayer("SAND", nullptr, "100", "100", "20");
+    OneLayer(kFlexibleWallSite);
     ShowStrengthPage();
     EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("120.0"));
-    TypeStrength(strength_grid::FrictionAngle, 1, "32");
+    TypeStrengths(kFlexibleWallSite);
     TFRMMain& w = *Window;
     script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("PLEASE SELECT A SHEET PILE TO PRODUCE A WALL DESIGN")));
     ClickPage(pgFlexibleWalls);
-    const int item = w.CBSheetPiles->findText(QStringLiteral("PZ27"));
+    const int item = w.CBSheetPiles->findText(QString::fromLatin1(kSheetPile));
     ASSERT_GE(item, 0);
     w.CBSheetPiles->setCurrentIndex(item);
     emit w.CBSheetPiles->activated(item);
@@ -887,10 +907,10 @@ TEST_F(ManualPages, FlexibleWall) {
 // The gravity wall gives the same figures again after the cantilever check.
 TEST_F(ManualPages, GravityAndCantileverWalls) {
     OpenAll();
-    OneLayer("SAND", nullptr, "60", "100", "10");
+    OneLayer(kWallSite);
     ShowStrengthPage();
     EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("110.0"));
-    TypeStrength(strength_grid::FrictionAngle, 1, "30");
+    TypeStrengths(kWallSite);
     TFRMMain& w = *Window;
     ClickPage(pgGravityCantileverWalls);
     Click(w.BBTNGravityWallVerifyData);
@@ -953,9 +973,11 @@ TEST_F(ManualPages, CPTLayering) {
     const std::string path = Folder->File("example.txt");
     {
         std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < 80; ++i)
-            out << Fixed(0.1 * i, 1) << ' ' << (i < 40 ? "1.0" : "10.0") << " 0.0 " << (i < 40 ? "0.04" : "0.05")
+        for (int i = 0; i < kSoundingRecords; ++i) {
+            const bool upper = i < kSoundingFirstOfLayer2;
+            out << Fixed(0.1 * i, 1) << ' ' << (upper ? "1.0" : "10.0") << " 0.0 " << (upper ? "0.04" : "0.05")
                 << "\r\n";
+        }
     }
     TCPTLayeringResult r;
     script->Then(platform::AnswerWindow("FRMCPTAutoData", [&](QDialog& d) {
@@ -1013,26 +1035,25 @@ TEST_F(ManualPages, CPTLayering) {
 // clicks and typed exactly in "Coordinates of Slope Points".
 TEST_F(ManualPages, SlopeStability) {
     OpenAll(1);
-    OneLayer("SAND", nullptr, "50", "15", "20");
+    OneLayer(kSlopeSite);
     ShowStrengthPage();
     EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("18.0"));
-    TypeStrength(strength_grid::FrictionAngle, 1, "30");
-    TypeStrength(strength_grid::Cohesion, 1, "5");
+    TypeStrengths(kSlopeSite);
     EXPECT_EQ(Layers[1].cohesion, 5.0);
     EXPECT_EQ(Layers[1].FrictionAngle, 30.0);
     TFRMMain& w = *Window;
     ClickPage(pgSlopeStability);
     TMathImage& drawing = *w.MISlopeStability;
-    const double clicks[][2] = {{0, -10}, {5, -10}, {15, 0}, {25, 0}};
-    for (const auto& p : clicks) {
+    for (const auto& p : kSlopeClicks) {
         const QPoint at(drawing.WindowX(p[0]), drawing.WindowY(p[1]));
         user_driver::ClickAt(&drawing, at);
     }
-    user_driver::ClickAt(&drawing, QPoint(drawing.WindowX(25), drawing.WindowY(0)), Qt::RightButton);
+    const QPoint end(drawing.WindowX(kSlopeClicks[3][0]), drawing.WindowY(kSlopeClicks[3][1]));
+    user_driver::ClickAt(&drawing, end, Qt::RightButton);
     QApplication::processEvents();
     TStringGrid& points = *w.sGRDSlopeCoordinates;
     ASSERT_EQ(points.RowCount(), 5) << script->Transcript().toStdString();
-    const char* typed[4][2] = {{"-30", "-10"}, {"0", "-10"}, {"20", "0"}, {"50", "0"}};
+    const auto& typed = kSlopePoints;
     for (int i = 0; i < 4; ++i)
         for (int c : {1, 2}) {
             ClickGridCell(points, c, i + 1);
