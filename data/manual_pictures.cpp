@@ -550,6 +550,11 @@ int main(int argc, char** argv) {
         platform::TDialogScript cpt;
         cpt.Then(platform::AnswerWindow(QStringLiteral("FRMCPTAutoData"), [&](QDialog& d) {
             auto& c = static_cast<TFRMCPTAutoData&>(d);
+            // The window opens maximised; the offscreen screen is only 800
+            // pixels wide, so it is given the size it has on the desktop the
+            // other pictures are taken on.
+            c.setWindowState(Qt::WindowNoState);
+            c.resize(1148, 720);
             Choose(*c.RGCPTUnits, 1);
             Click(c.BitBtn1);
             Click(c.BBTNProduceLayers);
