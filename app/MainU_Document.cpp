@@ -624,7 +624,19 @@ void TFRMMain::ClearDocument() {
         platform::SetEditText(*EdtLayers, QStringLiteral("1"), [this] { EdtLayersChange(); });
     }
     LayerGeometryDefined = false;
-    for (int c = 2; c <= 13 && c < SGrdProperties->ColCount(); ++c) SGrdProperties->SetCells(c, 2, QString());
+    // The data cells of the new layer are empty; its CPT cell keeps the
+    // "CPT Data" that opens the CPT values window, as on a fresh start.
+    for (int c = 2; c <= 13 && c < SGrdProperties->ColCount(); ++c)
+        if (c != layer_grid::CPTResistance) SGrdProperties->SetCells(c, 2, QString());
+    // Nothing typed before goes on into the new project: a cell editor still
+    // open is closed without its input running, and the keys go to the cell
+    // a fresh start selects (the first start depth), as does the next click.
+    SGrdProperties->StartAfresh(layer_grid::StartDepth, 2);
+    GridEditCol = GridEditRow = GridPointedCol = GridPointedRow = 0;
+    SelectedLayer = 0;
+    CellSelectHandled = false;
+    fGridTyping = false;
+    fLayerCellBefore = {};
 
     platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
     platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });

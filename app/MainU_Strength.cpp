@@ -189,13 +189,17 @@ void TFRMMain::EstimateStrengthOfChangedSoil(int layer) {
             ? QStringLiteral("FRICTION ANGLE %1 DEGREES, NO COHESION").arg(Fixed(estimated.FrictionAngle, 5, 1))
             : QStringLiteral("COHESION %1 %2, NO FRICTION ANGLE")
                   .arg(Fixed(estimated.cohesion, 5, 1), QString::fromStdString(PressureUnitLabel()));
+    // Where its own values are typed: the page the user is on, or the other one.
+    const QString where = PageControl1 && PageControl1->currentIndex() == pgStrengthParameters
+                              ? QStringLiteral("IN ITS ROW ON THIS PAGE")
+                              : QStringLiteral("ON THE STRENGTH PARAMETERS PAGE");
     platform::ShowInformationMessage(
         QStringLiteral("LAYER %1 IS NOW %2: THE STRENGTHS TYPED FOR IT AS %3 SOIL DO NOT DESCRIBE IT AND ARE "
-                       "REPLACED BY THE ESTIMATE FROM %4: %5. TYPE ITS OWN VALUES ON THE STRENGTH PARAMETERS PAGE IF "
-                       "YOU HAVE THEM.")
+                       "REPLACED BY THE ESTIMATE FROM %4: %5. TYPE ITS OWN VALUES %6 IF YOU HAVE THEM.")
             .arg(layer)
             .arg(estimated.Drained ? QStringLiteral("DRAINED") : QStringLiteral("UNDRAINED"),
-                 estimated.Drained ? QStringLiteral("AN UNDRAINED") : QStringLiteral("A DRAINED"), from, strength));
+                 estimated.Drained ? QStringLiteral("AN UNDRAINED") : QStringLiteral("A DRAINED"), from, strength,
+                 where));
 }
 
 void TFRMMain::MarkStrengthSourceGaps() {

@@ -484,6 +484,13 @@ void TStringGrid::SetSelection(const TGridRect& rect) {
     viewport()->update();
 }
 
+void TStringGrid::StartAfresh(int c, int r) {
+    CloseEditor();
+    pendingLeave_ = false;
+    mouseSelecting_ = false;
+    SetSelection(TGridRect{c, r, c, r});
+}
+
 void TStringGrid::FireCellLeft() {
     if (!pendingLeave_) return;
     pendingLeave_ = false;

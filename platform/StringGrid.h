@@ -156,6 +156,10 @@ public:
     void SetCurrentCell(int ACol, int ARow);
     TGridRect Selection() const;
     void SetSelection(const TGridRect& rect);  // no events
+    // The grid as it starts: the in-place editor closed without the cell-left
+    // event of the cell it was on (what it holds is not judged), and
+    // (ACol, ARow) the current cell and the whole selection. No events.
+    void StartAfresh(int ACol, int ARow);
 
     int TopRow() const { return topRow_; }
     void SetTopRow(int ARow);

@@ -513,6 +513,12 @@ void TShallowPage::ShowFoundationDesignButton() {
     platform::SetCursorPos(BBTNFoundationDesign->mapToGlobal(BBTNFoundationDesign->rect().center()));
 }
 
+void TShallowPage::ShallowInputChanged() {
+    // The footings on screen belong to the inputs before the change.
+    ClearShallowResults();
+    ShowFoundationDesignButton();
+}
+
 void TShallowPage::BBTNFoundationDesignKeyPress(int Key) {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) BBTNFoundationDesignClick();
 }
@@ -529,24 +535,24 @@ void TShallowPage::EDTFSKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
 void TShallowPage::EDTMaxSettlementKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
 
 void TShallowPage::EDTMinDepthChange() {
-    if (EditHandlersActive) ShowFoundationDesignButton();
+    if (EditHandlersActive) ShallowInputChanged();
 }
 void TShallowPage::EDTMaxDepthChange() { EDTMinDepthChange(); }
 void TShallowPage::EDTMinFootWidthChange() { EDTMinDepthChange(); }
 void TShallowPage::EDTMaxFootWidthChange() { EDTMinDepthChange(); }
-void TShallowPage::EDTFSChange() { ShowFoundationDesignButton(); }
-void TShallowPage::EDTLBRatioChange() { ShowFoundationDesignButton(); }
-void TShallowPage::EDTLoadInclinationBChange() { ShowFoundationDesignButton(); }
-void TShallowPage::EDTLoadInclinationLChange() { ShowFoundationDesignButton(); }
+void TShallowPage::EDTFSChange() { ShallowInputChanged(); }
+void TShallowPage::EDTLBRatioChange() { ShallowInputChanged(); }
+void TShallowPage::EDTLoadInclinationBChange() { ShallowInputChanged(); }
+void TShallowPage::EDTLoadInclinationLChange() { ShallowInputChanged(); }
 
 void TShallowPage::EDTLoadEccentricityBChange() {
-    ShowFoundationDesignButton();
+    ShallowInputChanged();
     double v = 0.0;
     if (TryTextToFloat(FieldText(*this, TShallowField::EccentricityB), v)) LoadEccentricityB = v;
 }
 
 void TShallowPage::EDTLoadEccentricityLChange() {
-    ShowFoundationDesignButton();
+    ShallowInputChanged();
     double v = 0.0;
     if (TryTextToFloat(FieldText(*this, TShallowField::EccentricityL), v)) LoadEccentricityL = v;
 }
@@ -569,7 +575,7 @@ void TShallowPage::CBBearingLoadMouseMove() { ShowControlHint(CBBearingLoad, Sho
 
 void TShallowPage::CBFactorOfSafetyClick() {
     platform::SetChecked(*CBMaxAllowedPressure, false, [this] { CBMaxAllowedPressureClick(); });
-    ShowFoundationDesignButton();
+    ShallowInputChanged();
 }
 
 void TShallowPage::CBMaxAllowedSettlementClick() {
@@ -581,15 +587,18 @@ void TShallowPage::CBMaxAllowedSettlementClick() {
         else
             platform::ShowErrorMessage(QStringLiteral("PREASE PROVIDE A VALID POSITIVE VALUE FOR MAXIMUM ALLOWED SETTLEMENT"));
     }
-    ShowFoundationDesignButton();
+    ShallowInputChanged();
 }
 
 void TShallowPage::CBMaxAllowedPressureClick() {
-    if (!CBMaxAllowedPressure->isChecked()) return;
+    if (!CBMaxAllowedPressure->isChecked()) {
+        ShallowInputChanged();
+        return;
+    }
     platform::SetChecked(*CBMaxAllowedSettlement, false, [this] { CBMaxAllowedSettlementClick(); });
     platform::SetChecked(*CBFactorOfSafety, false, [this] { CBFactorOfSafetyClick(); });
     platform::SetChecked(*CBMaxAllowedPressure, true, [this] { CBMaxAllowedPressureClick(); });
-    ShowFoundationDesignButton();
+    ShallowInputChanged();
 }
 
 void TShallowPage::CBBearingLoadClick() {
@@ -601,6 +610,8 @@ void TShallowPage::CBBearingLoadClick() {
         LblMaxAllowedPressure->setText(Q(PressureUnitLabel()));
     }
     if (CBMaxAllowedPressure->isChecked()) {
+        // The allowed value is typed for the new mode before a run.
+        ShallowInputChanged();
         EDTMaxAllowedPressure->setFocus();
         if (ShowHintsShallow)
             platform::ShowInformationMessage(CBBearingLoad->isChecked()
@@ -809,9 +820,15 @@ void TShallowPage::WriteShallowChartTitles(bool BearingLoad, bool LongFooting) {
 
 void TShallowPage::BBTNFoundationDesignClick() {
     const bool si = UnitSystem == 1;
+    // The footings of the inputs before go first: a run that is refused, or
+    // ends with an error, leaves no figures beside the inputs shown.
+    ClearShallowResults();
     Services_.PerformMaterialsStrengthCalculations();
     TFootingDesignInput input;
-    if (!ReadShallowInputs(input)) return;
+    if (!ReadShallowInputs(input)) {
+        BBTNFoundationDesign->show();
+        return;
+    }
     input.Profile = CurrentSoilProfile();
 
     // The footings, kept in the program state, then the result file; the page

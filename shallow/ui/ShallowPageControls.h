@@ -96,6 +96,10 @@ public:
     void EvaluateSettlements();
     // Shows "UPDATE DESIGN" and moves the mouse pointer onto it.
     void ShowFoundationDesignButton();
+    // Every input of the page ends here when it changes (or runs the design
+    // at once): the results of the last run are taken off the page and the
+    // update button is shown.
+    void ShallowInputChanged();
     // Fills SelectedFooting from a data row (2, 3, ...) of the last run;
     // false when the row holds no footing.
     bool SelectFootingOfRow(int Row);

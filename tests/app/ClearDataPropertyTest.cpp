@@ -82,12 +82,12 @@ struct TControlState {
 };
 using TSnapshot = std::map<QString, TControlState>;
 
-QString GridState(const TStringGrid& g) {
-    // Its size, the cell that takes the next keys, and every cell.
+QString GridState(const TStringGrid& g, int firstCol = 0) {
+    // Its size, the cell that takes the next keys, and every cell (from firstCol).
     QStringList cells{QStringLiteral("%1x%2 at %3,%4 editing %5")
                           .arg(g.ColCount()).arg(g.RowCount()).arg(g.Col()).arg(g.Row()).arg(g.EditorMode())};
     for (int r = 0; r < g.RowCount(); ++r)
-        for (int c = 0; c < g.ColCount(); ++c) cells << g.Cells(c, r);
+        for (int c = firstCol; c < g.ColCount(); ++c) cells << g.Cells(c, r);
     return cells.join(QLatin1Char(','));
 }
 
@@ -265,6 +265,11 @@ class ClearDataInUnitsTest : public ClearDataPropertyTest, public ::testing::Wit
 TEST_P(ClearDataInUnitsTest, ClearDataLeavesEveryControlAsAFreshStart) {
     OpenAll(GetParam());
     ASSERT_EQ(UnitSystem, GetParam());
+    // The layer grid before anything is typed (its one layer's cells, the
+    // current cell, no editor): Clear Data gives back this table too. The
+    // row captions are left out: a fresh start writes "Layer 1  ", the
+    // layer-count change "Layer 1".
+    const QString freshLayerGrid = GridState(*Window->SGrdProperties, layer_grid::StartDepth);
     const TSnapshot fresh = ProjectStart();
 
     // The session: two sweeps over every page, so that values typed on one
@@ -289,6 +294,7 @@ TEST_P(ClearDataInUnitsTest, ClearDataLeavesEveryControlAsAFreshStart) {
     user_driver::ClickOn(*Window->BBTNClearData);
     QApplication::processEvents();
     EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(GridState(*Window->SGrdProperties, layer_grid::StartDepth).toStdString(), freshLayerGrid.toStdString());
     const TSnapshot cleared = ProjectStart();
     const QString diff = Differences(fresh, cleared);
     EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
@@ -326,3 +332,39 @@ TEST_F(ClearDataPropertyTest, ACancelledClearDataLeavesEveryControlAsItWas) {
 }
 
 }  // namespace
+
+// The user's last keys before Clear Data went into a layer cell whose input
+// opened a window (a blow count opens the SPT window): after Clear Data no
+// editor of the old project is open, the grid's current cell is the one a
+// fresh start has, and the next click and keys go where the user puts them.
+TEST_F(ClearDataPropertyTest, ClearDataClosesTheCellBeingTypedAndStartsTheGridAfresh) {
+    TFRMMain& w = Open();
+    const QString fresh = GridState(Grid(), layer_grid::StartDepth);
+    ClickCell(layer_grid::SPTBlows, 2);
+    user_driver::TypeText(&Grid(), QStringLiteral("20"));
+    ASSERT_EQ(Grid().Col(), layer_grid::SPTBlows);
+    if (SPTForm && SPTForm->isVisible()) SPTForm->BBTNSPTClose->click();
+
+    script->Then(AnswerMessage(TModalResult::No, kClearQuestion));
+    user_driver::ClickOn(*w.BBTNClearData);
+    QApplication::processEvents();
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_FALSE(Grid().EditorMode());
+    EXPECT_EQ(Grid().Col(), layer_grid::StartDepth);
+    EXPECT_EQ(Grid().Row(), 2);
+    EXPECT_EQ(GridState(Grid(), layer_grid::StartDepth).toStdString(), fresh.toStdString());
+    EXPECT_EQ(Grid().Cells(layer_grid::CPTResistance, 2), QStringLiteral("CPT Data"));
+    EXPECT_FALSE(w.CBSPT->isChecked());
+
+    // The click on End Depth takes, and the keys go into End Depth.
+    const std::size_t shown = script->Shown().size();
+    TypeInto(layer_grid::EndDepth, 2, QStringLiteral("30"));
+    EXPECT_EQ(Grid().Col(), layer_grid::EndDepth);
+    EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 2), QStringLiteral("30"));
+    Leave();
+    EXPECT_TRUE(Grid().Cells(layer_grid::SPTBlows, 2).isEmpty());
+    EXPECT_FALSE(Layers[1].SPTDataAvailable);
+    EXPECT_FALSE(w.CBSPT->isChecked());
+    EXPECT_FALSE(SPTForm && SPTForm->isVisible());
+    EXPECT_EQ(script->Shown().size(), shown);
+}

@@ -399,6 +399,10 @@ TEST_F(StrengthPageTest, AChangedSoilFamilyDropsTheStrengthsTypedForTheSoilBefor
         if (c.Message) {
             ASSERT_EQ(local.Shown().size(), 1u);
             EXPECT_EQ(local.Shown()[0].Type, platform::TMsgDlgType::Information);
+            // Raised on the Geotechnical Data page: it names the page where strengths are typed.
+            EXPECT_TRUE(local.Shown()[0].Text.endsWith(
+                QStringLiteral("TYPE ITS OWN VALUES ON THE STRENGTH PARAMETERS PAGE IF YOU HAVE THEM.")))
+                << local.Shown()[0].Text.toStdString();
         } else {
             EXPECT_TRUE(local.Shown().empty()) << local.Transcript().toStdString();
         }
@@ -489,6 +493,11 @@ TEST_F(StrengthPageTest, DrainageToggledWhileStrengthsAreTypedTakesTheEstimateOf
             EXPECT_TRUE(local.Problems().isEmpty()) << local.Transcript().toStdString();
             ASSERT_EQ(local.Shown().size(), 1u) << local.Transcript().toStdString();
             EXPECT_EQ(local.Shown()[0].Type, platform::TMsgDlgType::Information);
+            // Raised on the Strength Parameters page itself: the values go into the layer's row there.
+            EXPECT_TRUE(
+                local.Shown()[0].Text.endsWith(QStringLiteral("TYPE ITS OWN VALUES IN ITS ROW ON THIS PAGE IF YOU HAVE THEM.")))
+                << local.Shown()[0].Text.toStdString();
+            EXPECT_FALSE(local.Shown()[0].Text.contains(QStringLiteral("STRENGTH PARAMETERS PAGE")));
             const TLayer& L = Layers[std::size_t(layer)];
             EXPECT_EQ(L.Drained, step.Drained);
             EXPECT_NEAR(L.cohesion, step.Cohesion, 0.01);

@@ -425,16 +425,17 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
     lines = FileLines(TempFootingBCPath);
     EXPECT_EQ(lines[5].substr(0, 23), "5.0;5.0;3.0;60.0;10.00;");
 
-    // A text that is no number stops the run after its message: the grid keeps the last run.
-    const QStringList before = Row(2);
+    // A text that is no number stops the run after its message: the footings
+    // of the last run, which belong to another allowed load, are gone.
     script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Please provide a valid number for Max Allowed Load")));
     TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("x"));
     EXPECT_TRUE(w.EDTMaxAllowedPressure->text().isEmpty());
-    EXPECT_EQ(Row(2), before);
+    EXPECT_LE(BC().RowCount(), 3);
+    EXPECT_TRUE(BC().Cells(0, 2).isEmpty());
     EXPECT_FALSE(w.BBTNFoundationDesign->isHidden());
     script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Please provide a valid number for Max Allowed Load")));
     PressEnter(w.EDTMaxAllowedPressure);
-    EXPECT_EQ(Row(2), before);
+    EXPECT_TRUE(BC().Cells(0, 2).isEmpty());
 }
 
 TEST_F(ShallowPageTest, PressureModeAboveTheCapacityGivesAFactorBelowOne) {
@@ -596,16 +597,12 @@ TEST_F(ShallowPageTest, ARightClickSelectsTheFootingAsTheRunProducedIt) {
     EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthX, 8.0);
     EXPECT_DOUBLE_EQ(SelectedFooting.ColumnWidthY, 8.0);
 
-    // Rectangular, L/B 3, loads in kips: inputs edited afterwards do not
-    // change what the row stands for.
+    // Rectangular, L/B 3, loads in kips: the row stands for the run's inputs.
     w.RGFootingShape->Button(1)->click();
     Type(w.EDTLBRatio, QStringLiteral("3"));
     w.CBBearingLoad->click();
     w.CBMaxAllowedPressure->click();
     TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("40"));
-    Type(w.EDTLBRatio, QStringLiteral("2"));
-    Type(w.EDTLoadEccentricityB, QStringLiteral("0.5"));
-    w.CBBearingLoad->setChecked(false);  // not through its handler: no run
     w.PageControl2->setCurrentIndex(1);
     QApplication::processEvents();
     script->Then(platform::AnswerWindow(QStringLiteral("FRMFootingStructuralDesign"), TModalResult::Close));
@@ -658,8 +655,8 @@ TEST_F(ShallowPageTest, AnEditShowsTheUpdateButtonUnderThePointerAndEnterRuns) {
     ASSERT_FALSE(cursor.Moves().empty());
     const QPoint centre = w.BBTNFoundationDesign->mapToGlobal(w.BBTNFoundationDesign->rect().center());
     EXPECT_EQ(cursor.Moves().back(), centre);
-    // Typing did not run the design.
-    EXPECT_EQ(Row(2)[6], QStringLiteral("3.00"));
+    // Typing did not run the design: the footings of FS 3 are gone.
+    EXPECT_TRUE(Row(2).join(QString()).isEmpty());
     // Enter in the button runs it.
     PressEnter(w.BBTNFoundationDesign);
     EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
@@ -1276,7 +1273,6 @@ TEST_F(ShallowPageTest, RangesOfMoreThanTenThousandFootingsAreRefused) {
     TFRMMain& w = Open();
     SandProfile("15");
     EnterPage();
-    const QStringList before = Row(2);
     // Depths 5, 4 and 3 ft, widths 3 to 3003 ft by 0.5 ft: 3 x 6001 footings.
     const QString message = QStringLiteral(
         "THE RANGES OF EMBEDMENT AND WIDTH GIVE 18003 TRIAL FOOTINGS: A DESIGN RUN EVALUATES AT MOST 10000. "
@@ -1285,9 +1281,10 @@ TEST_F(ShallowPageTest, RangesOfMoreThanTenThousandFootingsAreRefused) {
     TypeAndRun(w.EDTMaxFootWidth, QStringLiteral("3003"));
     ASSERT_FALSE(script->Shown().empty());
     EXPECT_EQ(script->Shown().back().Text, message);
-    // Nothing changed: the grid of the last run, the range in force.
-    EXPECT_EQ(Row(2), before);
-    EXPECT_EQ(BC().RowCount(), 23);
+    // The range in force is kept; the footings of the range before are not
+    // shown beside the range typed.
+    EXPECT_LE(BC().RowCount(), 3);
+    EXPECT_TRUE(BC().Cells(0, 2).isEmpty());
     EXPECT_DOUBLE_EQ(MaxFootingWidth, 6.0);
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
     EXPECT_FALSE(w.BBTNFoundationDesign->isHidden());
@@ -1318,3 +1315,138 @@ INSTANTIATE_TEST_SUITE_P(BothUnitSystems, DefaultInputTest, ::testing::Values(0,
                          [](const ::testing::TestParamInfo<int>& p) {
                              return std::string(p.param == 1 ? "SI" : "USCustomary");
                          });
+
+// Every input of the page, changed by the user after a run, takes the run's
+// footings off the page: the grids hold no footing, the charts no line, the
+// update button shows, and a right click on the row a footing stood in opens
+// no structural design. A case may first set a mode or shape its input needs
+// (those run the design at once, so the page shows footings before the change).
+class ShallowInputChangeTest;
+struct ShallowInputCase {
+    const char* Name;
+    void (*Prepare)(ShallowInputChangeTest&, TFRMMain&);
+    void (*Change)(ShallowInputChangeTest&, TFRMMain&);
+    // The next run goes ahead (the pressure mode needs its allowed value first).
+    bool Runs = true;
+};
+void PrintTo(const ShallowInputCase& k, std::ostream* os) { *os << k.Name; }
+
+class ShallowInputChangeTest : public ShallowPageTest, public ::testing::WithParamInterface<ShallowInputCase> {
+public:
+    using ShallowPageTest::PressEnter;
+    using ShallowPageTest::Type;
+    using ShallowPageTest::TypeAndRun;
+    using ShallowPageTest::script;
+};
+
+namespace {
+void Nothing(ShallowInputChangeTest&, TFRMMain&) {}
+void Rectangular(ShallowInputChangeTest&, TFRMMain& w) { w.RGFootingShape->Button(1)->click(); }
+void PartOverburden(ShallowInputChangeTest&, TFRMMain& w) { user_driver::ClickOn(*w.CBOverburden); }
+void PressureMode(ShallowInputChangeTest& t, TFRMMain& w) {
+    user_driver::ClickOn(*w.CBMaxAllowedPressure);
+    t.TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("1500"));
+}
+void LoadMode(ShallowInputChangeTest& t, TFRMMain& w) {
+    t.script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Please define desired allowed load")));
+    user_driver::ClickOn(*w.CBBearingLoad);
+}
+#define TYPE_INTO(edit, text) [](ShallowInputChangeTest& fixture, TFRMMain& w) { fixture.Type(w.edit, QStringLiteral(text)); }
+#define CLICK_ON(box) [](ShallowInputChangeTest&, TFRMMain& w) { user_driver::ClickOn(*w.box); }
+}  // namespace
+
+TEST_P(ShallowInputChangeTest, TakesTheFootingsOffThePage) {
+    const ShallowInputCase& k = GetParam();
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    k.Prepare(*this, w);
+    ASSERT_GT(BC().RowCount(), 3);
+    ASSERT_FALSE(BC().Cells(bearing_grid::AllowablePressure, 2).isEmpty());
+    ASSERT_GT(w.TCBearingCapacity->SeriesCount(), 0);
+    ASSERT_GT(w.TCFootingSettlement->SeriesCount(), 0);
+    ASSERT_TRUE(w.BBTNFoundationDesign->isHidden());
+
+    k.Change(*this, w);
+    EXPECT_LE(BC().RowCount(), 3);
+    for (TStringGrid* g : {w.SGrdShallowBC, w.SGRDSettlements})
+        for (int r = 2; r < g->RowCount(); ++r) EXPECT_EQ(g->RowTexts(r).join(QString()), QString()) << r;
+    EXPECT_EQ(w.TCBearingCapacity->SeriesCount(), 0);
+    EXPECT_EQ(w.TCFootingSettlement->SeriesCount(), 0);
+    EXPECT_FALSE(w.BBTNFoundationDesign->isHidden());
+
+    // The row the first footing stood in opens nothing.
+    SelectedFooting = TSelectedFooting{};
+    const std::size_t shown = script->Shown().size();
+    RightClickRow(BC(), 2);
+    EXPECT_EQ(script->Shown().size(), shown);
+    EXPECT_EQ(SelectedFooting, TSelectedFooting{});
+
+    // UPDATE DESIGN brings the footings of the inputs shown, or is refused
+    // with the page still empty.
+    if (!k.Runs) {
+        const QString message = w.CBBearingLoad->isChecked()
+                                    ? QStringLiteral("Please provide a valid number for Max Allowed Load")
+                                    : QStringLiteral("Please provide a valid number for Max Allowed Pressure");
+        script->Then(platform::AnswerMessage(TModalResult::OK, message));
+    }
+    w.BBTNFoundationDesign->click();
+    EXPECT_EQ(BC().RowCount() > 3, k.Runs);
+    EXPECT_EQ(w.BBTNFoundationDesign->isHidden(), k.Runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryInput, ShallowInputChangeTest,
+    ::testing::Values(ShallowInputCase{"MinDepth", Nothing, TYPE_INTO(EDTMinDepth, "2")},
+                      ShallowInputCase{"MaxDepth", Nothing, TYPE_INTO(EDTMaxDepth, "6")},
+                      ShallowInputCase{"MinFootWidth", Nothing, TYPE_INTO(EDTMinFootWidth, "2")},
+                      ShallowInputCase{"MaxFootWidth", Nothing, TYPE_INTO(EDTMaxFootWidth, "7")},
+                      ShallowInputCase{"FactorOfSafety", Nothing, TYPE_INTO(EDTFS, "2.5")},
+                      ShallowInputCase{"MaxSettlement", Nothing, TYPE_INTO(EDTMaxSettlement, "0.5")},
+                      ShallowInputCase{"InclinationB", Nothing, TYPE_INTO(EDTLoadInclinationB, "5")},
+                      ShallowInputCase{"InclinationL", Nothing, TYPE_INTO(EDTLoadInclinationL, "5")},
+                      ShallowInputCase{"EccentricityB", Nothing, TYPE_INTO(EDTLoadEccentricityB, "0.2")},
+                      ShallowInputCase{"EccentricityL", Nothing, TYPE_INTO(EDTLoadEccentricityL, "0.2")},
+                      ShallowInputCase{"LBRatio", Rectangular, TYPE_INTO(EDTLBRatio, "3")},
+                      ShallowInputCase{"OverburdenThickness", PartOverburden, TYPE_INTO(EDTOverburdenThickness, "1")},
+                      ShallowInputCase{"FactorOfSafetyBox", Nothing, CLICK_ON(CBFactorOfSafety)},
+                      ShallowInputCase{"SettlementBox", Nothing, CLICK_ON(CBMaxAllowedSettlement)},
+                      ShallowInputCase{"PressureBoxOn", Nothing, CLICK_ON(CBMaxAllowedPressure), false},
+                      ShallowInputCase{"PressureBoxOff", PressureMode, CLICK_ON(CBMaxAllowedPressure)},
+                      ShallowInputCase{"AllowedPressure", PressureMode, TYPE_INTO(EDTMaxAllowedPressure, "2000")},
+                      ShallowInputCase{"BearingLoadInPressureMode", PressureMode, LoadMode}),
+    [](const ::testing::TestParamInfo<ShallowInputCase>& p) { return std::string(p.param.Name); });
+
+#undef TYPE_INTO
+#undef CLICK_ON
+
+// The inputs that run the design at once (the footing shape, the full
+// overburden, the load mode outside the pressure mode) show the footings of
+// the new inputs, and a run that is refused leaves no footing on the page.
+TEST_F(ShallowPageTest, ARefusedRunLeavesNoFootingOnThePage) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    w.RGFootingShape->Button(2)->click();
+    EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
+    EXPECT_EQ(w.SGRDSettlements->RowTexts(2), Row(2));
+    user_driver::ClickOn(*w.CBBearingLoad);
+    EXPECT_EQ(BC().Cells(bearing_grid::AllowablePressure, 0), QStringLiteral("MAX LOAD"));
+    // The run is the long footing's, in loads per length.
+    EXPECT_EQ(w.TCBearingCapacity->LeftAxis().Title(), QStringLiteral("ALLOWED BEARING LOAD (KIPS/FT)"));
+    EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
+
+    const QString message = QStringLiteral(
+        "THE RANGES OF EMBEDMENT AND WIDTH GIVE 18003 TRIAL FOOTINGS: A DESIGN RUN EVALUATES AT MOST 10000. "
+        "PLEASE NARROW THE RANGES");
+    script->Then(platform::AnswerMessage(TModalResult::OK, message));
+    Type(w.EDTMaxFootWidth, QStringLiteral("3003"));
+    // The range of 3003 ft shows no footings of 6 ft, nor after its refusal.
+    EXPECT_LE(BC().RowCount(), 3);
+    w.BBTNFoundationDesign->click();
+    ASSERT_FALSE(script->Shown().empty());
+    EXPECT_EQ(script->Shown().back().Text, message);
+    EXPECT_LE(BC().RowCount(), 3);
+    EXPECT_EQ(w.TCBearingCapacity->SeriesCount(), 0);
+    EXPECT_FALSE(w.BBTNFoundationDesign->isHidden());
+}
