@@ -143,10 +143,7 @@ protected:
     // Depth of Embedment) and F_Y 50,000 psi.
     void LateralPileExample(const char* length) {
         OpenAll();
-        OneLayer(kLateralPileSite);
-        ShowStrengthPage();
-        EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("115.0"));
-        TypeStrengths(kLateralPileSite);
+        TypeSite(kLateralPileSite, "115.0");
         EXPECT_EQ(Layers[1].FrictionAngle, 32.0);
         TFRMMain& w = *Window;
         ClickPage(pgPileBearingCapacity);
@@ -291,6 +288,18 @@ protected:
         if (site.FrictionAngle) TypeStrength(strength_grid::FrictionAngle, 1, site.FrictionAngle);
         if (site.Cohesion) TypeStrength(strength_grid::Cohesion, 1, site.Cohesion);
     }
+    // A one-layer site typed as its section says: the layer on the
+    // Geotechnical Data page, then, on the Strength Parameters page, the
+    // total unit weight it shows (`unitWeight`, worked out by hand from the
+    // dry weight and W; nullptr: not checked) and the strengths typed there.
+    void TypeSite(const TOneLayerSite& site, const char* unitWeight) {
+        OneLayer(site);
+        ShowStrengthPage();
+        if (unitWeight) {
+            EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QString::fromLatin1(unitWeight));
+        }
+        TypeStrengths(site);
+    }
 
     std::map<std::string, std::string> Manual;
 };
@@ -343,10 +352,7 @@ double ExpansiveHeaveByHand(double p, double ps) {
 // 15.67 x 1.3 x 1.0866 = 5978.4 + 5090.5 = 11068.9 psf, q_all = 3689.6 psf.
 TEST_F(ManualPages, ShallowBearingCapacity) {
     OpenAll();
-    OneLayer(kFootingSite);
-    ShowStrengthPage();
-    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("115.0"));
-    TypeStrengths(kFootingSite);
+    TypeSite(kFootingSite, "115.0");
     EXPECT_EQ(Layers[1].FrictionAngle, 30.0);
     TFRMMain& w = *Window;
     ClickPage(pgShallowBC);
@@ -396,9 +402,7 @@ TEST_F(ManualPages, ShallowBearingCapacity) {
 // with beta 1 and Eq. 11-32 with alpha_s 40 allow more).
 TEST_F(ManualPages, FootingStructuralDesign) {
     OpenAll();
-    OneLayer(kFootingSite);
-    ShowStrengthPage();
-    TypeStrengths(kFootingSite);
+    TypeSite(kFootingSite, nullptr);
     TFRMMain& w = *Window;
     ClickPage(pgShallowBC);
     TypeAndLeave(w.EDTMinDepth, kFootingRanges.MinDepth);
@@ -480,10 +484,7 @@ TEST_F(ManualPages, FootingStructuralDesign) {
 // ft: 0.106425 (6 - sqrt(120/901.7) 2/3 6^1.5) ft = 3.098 in.
 TEST_F(ManualPages, ExpansiveSoil) {
     OpenAll();
-    OneLayer(kExpansiveSite);
-    ShowStrengthPage();
-    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("120.0"));
-    TypeStrengths(kExpansiveSite);
+    TypeSite(kExpansiveSite, "120.0");
     EXPECT_EQ(Layers[1].cohesion, 1500.0);
     TFRMMain& w = *Window;
     ClickPage(pgShallowBC);
@@ -719,10 +720,7 @@ TEST_F(ManualPages, LateralPileGroup) {
 // 3) = 17671 lb and the shaft: (10599 + 17671 + 864) / 2 = 14.57 kips.
 TEST_F(ManualPages, HelicalPile) {
     OpenAll();
-    OneLayer(kHelicalSite);
-    ShowStrengthPage();
-    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("120.0"));
-    TypeStrengths(kHelicalSite);
+    TypeSite(kHelicalSite, "120.0");
     EXPECT_EQ(Layers[1].cohesion, 1000.0);
     EXPECT_FALSE(Layers[1].Drained);
     TFRMMain& w = *Window;
@@ -883,10 +881,7 @@ TEST_F(ManualPages, PileBearingCapacity) {
 // 20 % (total 120.0 pcf), phi 32 typed; PZ27 with the page's defaults.
 TEST_F(ManualPages, FlexibleWall) {
     OpenAll();
-    OneLayer(kFlexibleWallSite);
-    ShowStrengthPage();
-    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("120.0"));
-    TypeStrengths(kFlexibleWallSite);
+    TypeSite(kFlexibleWallSite, "120.0");
     TFRMMain& w = *Window;
     script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("PLEASE SELECT A SHEET PILE TO PRODUCE A WALL DESIGN")));
     ClickPage(pgFlexibleWalls);
@@ -907,10 +902,7 @@ TEST_F(ManualPages, FlexibleWall) {
 // The gravity wall gives the same figures again after the cantilever check.
 TEST_F(ManualPages, GravityAndCantileverWalls) {
     OpenAll();
-    OneLayer(kWallSite);
-    ShowStrengthPage();
-    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("110.0"));
-    TypeStrengths(kWallSite);
+    TypeSite(kWallSite, "110.0");
     TFRMMain& w = *Window;
     ClickPage(pgGravityCantileverWalls);
     Click(w.BBTNGravityWallVerifyData);
@@ -1035,10 +1027,7 @@ TEST_F(ManualPages, CPTLayering) {
 // clicks and typed exactly in "Coordinates of Slope Points".
 TEST_F(ManualPages, SlopeStability) {
     OpenAll(1);
-    OneLayer(kSlopeSite);
-    ShowStrengthPage();
-    EXPECT_EQ(Strength().Cells(strength_grid::UnitWeight, 2), QStringLiteral("18.0"));
-    TypeStrengths(kSlopeSite);
+    TypeSite(kSlopeSite, "18.0");
     EXPECT_EQ(Layers[1].cohesion, 5.0);
     EXPECT_EQ(Layers[1].FrictionAngle, 30.0);
     TFRMMain& w = *Window;
