@@ -75,8 +75,9 @@ inline constexpr TInputRange FillFrictionAngle{"THE FRICTION ANGLE OF A FILL", 0
 // shortest at most the longest (equal, one length is designed). The text of
 // the problem, naming both lengths ("THE MINIMUM DEPTH OF EMBEDMENT (25.00
 // ft.) MUST NOT EXCEED THE MAXIMUM DEPTH OF EMBEDMENT (10.00 ft.)"), empty
-// when they are in order. The pile page's run and the design's input check
-// both ask it.
+// when they are in order. The design's input check asks it, and every run of
+// the design (the page's, the lateral run's and the group window's) goes
+// through that check.
 std::string PileEmbedmentRangeProblem(double MinDepth, double MaxDepth, uint8_t Units);
 
 // The least distance in X between two phreatic points (length units of the
