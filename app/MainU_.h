@@ -517,6 +517,11 @@ private:
     // only when complete; raises the program's error when it fails. False
     // when the user declined to replace a read-only file or another user's.
     bool WriteDocumentFile(const std::string& FileName, bool WithSlopeSection);
+    // The bytes of the document a save writes; raises (nothing asked, nothing
+    // written) when the model cannot be saved.
+    std::vector<std::uint8_t> DocumentBytesToSave(bool WithSlopeSection) const;
+    // Writes the bytes after the replace questions of the chosen file.
+    bool WriteDocumentBytes(const std::string& FileName, const std::vector<std::uint8_t>& Bytes);
     // What the refresh after a main section was applied does where the
     // document read and the layer snapshot differ.
     struct TSiteDataRefresh {

@@ -160,17 +160,24 @@ TProjectDocument TFRMMain::CaptureDocument(bool WithSlopeSection) const {
     return d;
 }
 
-bool TFRMMain::WriteDocumentFile(const std::string& FileName, bool WithSlopeSection) {
+std::vector<std::uint8_t> TFRMMain::DocumentBytesToSave(bool WithSlopeSection) const {
     if (LayerCount < 1) RaiseProgramError("THERE IS NO LAYER TO SAVE");
+    // A model the document cannot hold is refused here, before any question
+    // about the file: nothing is asked and nothing is written.
+    return EncodeProjectDocument(CaptureDocument(WithSlopeSection));
+}
+
+bool TFRMMain::WriteDocumentBytes(const std::string& FileName, const std::vector<std::uint8_t>& Bytes) {
     // The document is the user's choice: written through a link to it, and
     // over a read-only file or another user's only when the user says so.
-    // A model the document cannot hold is refused before any question about
-    // the file: nothing is written.
-    const std::vector<std::uint8_t> bytes = EncodeProjectDocument(CaptureDocument(WithSlopeSection));
     TReplaceOptions options;
     if (!AgreeToReplaceChosenFile(FileName, options)) return false;
-    WriteFileReplacing(FileName, bytes, options);
+    WriteFileReplacing(FileName, Bytes, options);
     return true;
+}
+
+bool TFRMMain::WriteDocumentFile(const std::string& FileName, bool WithSlopeSection) {
+    return WriteDocumentBytes(FileName, DocumentBytesToSave(WithSlopeSection));
 }
 
 void TFRMMain::SaveData1Click() { SaveDocumentAs(); }
@@ -186,10 +193,12 @@ bool TFRMMain::SaveDocumentAs(bool WithSlopeSection) {
     // A cancelled or declined save writes nothing and leaves the data changed.
     if (!platform::SaveFileDialog(options, chosen)) return false;
     DataFolder = FolderOf(chosen);
+    // The slope model goes with every save that finds slope data in it. The
+    // model is checked before the user is asked to overwrite a file.
+    const std::vector<std::uint8_t> bytes = DocumentBytesToSave(WithSlopeSection || SlopeModelHasData());
     if (!MayWrite(chosen)) return false;
     const std::string name = ModelFileName(chosen);
-    // The slope model goes with every save that finds slope data in it.
-    if (!WriteDocumentFile(name, WithSlopeSection || SlopeModelHasData())) return false;
+    if (!WriteDocumentBytes(name, bytes)) return false;
     CurrentDataFile = name;
     ShowDocumentCaption(name);
     DataModified = false;

@@ -340,35 +340,44 @@ std::string UnusualNetAreaRatioQuestion(double Ratio) {
 
 std::string CPTSoundingRangeProblem(const TCPTSounding& Sounding, uint8_t System, const TCPTSoundingUnits& Units) {
     static constexpr const char* UnitNames[] = {"TSF", "PSF", "PSI", "MPA", "kPA"};
-    const std::string length = System == 1 ? "m" : "ft";
     const double deepest = MaxSiteDepth(System);
     const int stored = StoredCPTPressureUnit(System);
     const double cone = MaxConeReading(System);
     const auto fixed = [](double v) { return FloatToTextFixed(v, 15, 3); };
-    // The bound in the reading's own unit, and whether the reading lies within it.
-    const auto outside = [&](double Value, int Unit, bool Signed, std::string& Bound) {
-        if (!IsPressureUnit(Unit)) return false;
-        const double factor = CPTPressureFactor(Unit, stored);
-        Bound = fixed(cone / factor) + " " + UnitNames[Unit];
-        const double inStored = Value * factor;
+    // A reading's factor to the stored unit, worked out once for the sounding;
+    // 0 for a column whose unit is not a pressure (not checked).
+    const auto factorOf = [stored](int Unit) { return IsPressureUnit(Unit) ? CPTPressureFactor(Unit, stored) : 0.0; };
+    const double tipFactor = factorOf(Units.TipUnit);
+    const double waterFactor = factorOf(Units.TipWaterUnit);
+    const double sideFactor = factorOf(Units.SideUnit);
+    const auto outside = [cone](double Value, double Factor, bool Signed) {
+        if (Factor == 0.0) return false;
+        const double inStored = Value * Factor;
         return !WithinRange(Signed ? std::fabs(inStored) : inStored, 0.0, cone);
     };
+    // The message is only formed for the record refused.
+    const auto bound = [&](int Unit, double Factor) { return fixed(cone / Factor) + " " + UnitNames[Unit]; };
     const auto& records = Sounding.Records;
     for (std::size_t k = 0; k < records.size(); ++k) {
         const TCPTRecord& r = records[k];
-        const std::string at = "RECORD " + std::to_string(k + 1) + " OF THE CPT SOUNDING ";
-        if (!WithinRange(r.Depth, 0.0, deepest))
-            return at + "IS AT " + fixed(r.Depth) + " " + length + ": A DEPTH MUST LIE BETWEEN 0 AND " +
+        const auto at = [k] { return "RECORD " + std::to_string(k + 1) + " OF THE CPT SOUNDING "; };
+        if (!WithinRange(r.Depth, 0.0, deepest)) {
+            const std::string length = System == 1 ? "m" : "ft";
+            return at() + "IS AT " + fixed(r.Depth) + " " + length + ": A DEPTH MUST LIE BETWEEN 0 AND " +
                    fixed(deepest) + " " + length;
-        std::string bound;
-        if (outside(r.Tip, Units.TipUnit, false, bound))
-            return at + "HOLDS A TIP RESISTANCE OF " + fixed(r.Tip) + ": IT MUST LIE BETWEEN 0 AND " + bound;
-        if (outside(r.TipWater, Units.TipWaterUnit, true, bound))
-            return at + "HOLDS A TIP WATER PRESSURE OF " + fixed(r.TipWater) + ": IT MUST LIE BETWEEN -" + bound +
-                   " AND " + bound;
-        if (outside(r.Side, Units.SideUnit, true, bound))
-            return at + "HOLDS A SIDE RESISTANCE OF " + fixed(r.Side) + ": IT MUST LIE BETWEEN -" + bound + " AND " +
-                   bound;
+        }
+        if (outside(r.Tip, tipFactor, false))
+            return at() + "HOLDS A TIP RESISTANCE OF " + fixed(r.Tip) + ": IT MUST LIE BETWEEN 0 AND " +
+                   bound(Units.TipUnit, tipFactor);
+        if (outside(r.TipWater, waterFactor, true)) {
+            const std::string b = bound(Units.TipWaterUnit, waterFactor);
+            return at() + "HOLDS A TIP WATER PRESSURE OF " + fixed(r.TipWater) + ": IT MUST LIE BETWEEN -" + b +
+                   " AND " + b;
+        }
+        if (outside(r.Side, sideFactor, true)) {
+            const std::string b = bound(Units.SideUnit, sideFactor);
+            return at() + "HOLDS A SIDE RESISTANCE OF " + fixed(r.Side) + ": IT MUST LIE BETWEEN -" + b + " AND " + b;
+        }
     }
     return {};
 }

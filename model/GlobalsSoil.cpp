@@ -1065,7 +1065,7 @@ double CPTTotalUnitWeight(double FrictionRatio, double NormalisedTip, uint8_t Sy
     if (!(ratio > 0.0) || !std::isfinite(ratio))
         RaiseProgramError("THE UNIT WEIGHT OF THE LAYER CANNOT BE FORMED: THE CORRELATION GIVES " +
                           FloatToTextGeneral(ratio, 4, 0) + " TIMES THE UNIT WEIGHT OF WATER");
-    return WaterUnitWeightOf(System) * ratio;
+    return WaterUnitWeight(System) * ratio;
 }
 
 bool EstimateUnitWeightByCPT(const TSoilProfile& Profile, const TLayer& Layer, double& UnitWeight) {

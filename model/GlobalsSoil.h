@@ -242,7 +242,7 @@ int StoredCPTPressureUnit(uint8_t System);
 // that is not finite.
 bool ConeFrictionRatio(double Tip, double Side, double& Ratio);
 // The total unit weight of a layer from its cone readings:
-// water unit weight (62.4 pcf or 9.8 kN/m^3, WaterUnitWeightOf) times
+// water unit weight (62.4 pcf or 9.81 kN/m^3, WaterUnitWeight) times
 // (0.27 log10 Rf + 0.36 log10 QcPa + 1.236), the logarithms of the two taken
 // in single precision. Raises EProgramError when it cannot be formed (Rf or
 // QcPa not positive or not finite, or a correlation ratio that is not

@@ -41,7 +41,6 @@ std::string MomentPerLengthUnitLabel(uint8_t System) { return Caption(System, "l
 
 double WaterUnitWeight() { return WaterUnitWeight(UnitSystem); }
 double WaterUnitWeight(uint8_t System) { return IsSI(System) ? 9.81 : 62.4; }
-double WaterUnitWeightOf(uint8_t System) { return System == 1 ? 9.8 : 62.4; }
 double GravityAcceleration() { return GravityAcceleration(UnitSystem); }
 double GravityAcceleration(uint8_t System) { return IsSI(System) ? 9.81 : 32.18503937007874; }
 double AtmosphericPressure() { return AtmosphericPressure(UnitSystem); }

@@ -60,12 +60,10 @@ std::string MomentPerLengthUnitLabel(uint8_t System = UnitSystem);   // "lb-ft/f
 // Constants of the current unit system, or of the one given (a system other
 // than 1 counts as US).
 // ---------------------------------------------------------------------------
-// 62.4 pcf or 9.81 kN/m^3: layer unit weights and stresses, void ratio, walls.
+// 62.4 pcf or 9.81 kN/m^3: layer unit weights and stresses, the cone-based unit
+// weight, void ratio, walls and the slope's water.
 double WaterUnitWeight();
 double WaterUnitWeight(uint8_t System);
-// 62.4 pcf or 9.8 kN/m^3 (not 9.81): the CPT layering's unit weights. A
-// slope's water terms use SlopeWaterUnitWeight (model/SlopeWater.h).
-double WaterUnitWeightOf(uint8_t System);
 // 32.18503937007874 ft/s^2 (9.81 / 0.3048) or 9.81 m/s^2.
 double GravityAcceleration();
 double GravityAcceleration(uint8_t System);

@@ -6,5 +6,5 @@
 // (TSpline::SurfacePressure and its samples), the pore pressure at a slice
 // base and the ponded load on a slice all use it, as the layers' saturated
 // unit weights do, so that a submerged slice carries its buoyant weight and
-// nothing less. (WaterUnitWeightOf's 9.8 is not a slope's water.)
+// nothing less.
 double SlopeWaterUnitWeight(uint8_t UnitSystem);

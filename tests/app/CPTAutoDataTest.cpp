@@ -88,17 +88,17 @@ struct TThreeLayerCase {
 // The side friction and water pressure of a layer are averaged over the same
 // records as its tip: layer 2 over records 31..61, so u2 = (30 u + u3) / 31.
 // SI (0.1 m, MPa): Qc1 = 9.70968 MPa = 9709.68 kPa, fs 0.05 MPa = 50 kPa,
-// u2 6.02 / 31 MPa = 194.19 kPa; unit weights 9.8 (0.27 log Rf + 0.36 log QcPa +
-// 1.236): Rf1 = 0.51495 %, QcPa1 = 9.70968 / 0.101325 = 95.827 -> 18.3408;
-// Rf2 = 100 x (1.575 / 31) / (45 / 31) = 3.5 %, QcPa2 = 14.326 -> 17.6312; Rf3 =
-// 0.5 %, QcPa3 = 148.04 -> 18.9734.
+// u2 6.02 / 31 MPa = 194.19 kPa; unit weights 9.81 (0.27 log Rf + 0.36 log QcPa +
+// 1.236): Rf1 = 0.51495 %, QcPa1 = 9.70968 / 0.101325 = 95.827 -> 18.3595;
+// Rf2 = 100 x (1.575 / 31) / (45 / 31) = 3.5 %, QcPa2 = 14.326 -> 17.6492; Rf3 =
+// 0.5 %, QcPa3 = 148.04 -> 18.9927.
 // US (0.5 ft, tsf, u psi): Qc1 = 97.0968 tsf = 194193.5 psf, fs 0.5 tsf = 1000
 // psf, u2 602 / 31 psi = 2796.39 psf; with pa = 1.0581094 tsf and 62.4 pcf:
 // 116.3597, 111.8416 (Rf2 3.5 %), 120.3873 pcf.
 const TThreeLayerCase ThreeLayerCases[] = {
     {1, 0.1, {{30, 10.0, 0.01, 0.05}, {30, 1.0, 0.2, 0.05}, {30, 15.0, 0.02, 0.075}},
      {"0.100", "10.000", "0.010", "0.050"}, {3.1, 6.1, 9.0}, 301.0 / 31.0, 301000.0 / 31.0, 50.0, 6020.0 / 31.0,
-     {18.34082, 17.63125, 18.97336}, "DEPTH m", "TIP RESISTANCE (MPA)", "TIP WATER PRESSURE (MPA)",
+     {18.35954, 17.64924, 18.99272}, "DEPTH m", "TIP RESISTANCE (MPA)", "TIP WATER PRESSURE (MPA)",
      "SIDE RESISTANCE (MPA)", "6.10"},
     {0, 0.5, {{30, 100.0, 1.0, 0.5}, {30, 10.0, 20.0, 0.5}, {30, 150.0, 2.0, 0.75}},
      {"0.500", "100.000", "1.000", "0.500"}, {15.5, 30.5, 45.0}, 3010.0 / 31.0, 6020000.0 / 31.0, 1000.0, 602.0 / 31.0 * 144.0,

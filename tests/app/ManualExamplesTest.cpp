@@ -956,10 +956,10 @@ TEST_F(ManualPages, GravityAndCantileverWalls) {
 // CPT window. Hand check of the first layer (records 0.0 .. 4.0 m, the
 // boundary record in the means of qc and fs alike): qc = 50 / 41 = 1.21951,
 // fs = 1.65 / 41, Rf = 100 x 1.65 / 50 = 3.30 %, qc/pa = 1.21951 / 0.101325 =
-// 12.0356; gamma = 9.8 (0.27 log 3.3 + 0.36 log 12.0356 + 1.236) = 9.8 x
-// 1.76497 = 17.297 kN/m^3. Of the second: Rf = 100 x 0.05 / 10 = 0.5 %,
-// qc/pa = 10000 / 101.325 = 98.69; gamma = 9.8 (0.27 log 0.5 + 0.36 log 98.69 +
-// 1.236) = 9.8 x 1.87266 = 18.35 kN/m^3.
+// 12.0356; gamma = 9.81 (0.27 log 3.3 + 0.36 log 12.0356 + 1.236) = 9.81 x
+// 1.76497 = 17.314 kN/m^3. Of the second: Rf = 100 x 0.05 / 10 = 0.5 %,
+// qc/pa = 10000 / 101.325 = 98.69; gamma = 9.81 (0.27 log 0.5 + 0.36 log 98.69 +
+// 1.236) = 9.81 x 1.87266 = 18.371 kN/m^3.
 TEST_F(ManualPages, CPTLayering) {
     OpenAll();
     const std::string path = Folder->File("example.txt");
@@ -996,8 +996,8 @@ TEST_F(ManualPages, CPTLayering) {
         Expect("cpt-gamma" + n, Q(Fixed(r.Layers[k].TotalUnitWeight, 2)));
     }
     EXPECT_NEAR(r.CPTLayers[1].Rf, 3.30, 1e-9);
-    EXPECT_NEAR(r.Layers[1].TotalUnitWeight, 17.297, 0.001);
-    EXPECT_NEAR(r.Layers[2].TotalUnitWeight, 18.352, 0.001);
+    EXPECT_NEAR(r.Layers[1].TotalUnitWeight, 17.314, 0.001);
+    EXPECT_NEAR(r.Layers[2].TotalUnitWeight, 18.371, 0.001);
     // The profile the analyses read starts at the surface, where the sounding does.
     EXPECT_EQ(LayerCount, 2);
     EXPECT_EQ(Layers[1].StartDepth, 0.0);

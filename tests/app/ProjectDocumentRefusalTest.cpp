@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -403,6 +404,24 @@ TEST_F(DocumentRefusalTest, ValuesTheReaderRefusesAreRefusedWhereTyped) {
         Window->SaveData1->trigger();
         EXPECT_EQ(script->Pending(), 0);
         EXPECT_FALSE(QFileInfo::exists(Q(path)));
+        EXPECT_TRUE(CurrentDataFile.empty());
+        // Saved over a file that exists: refused before the overwrite
+        // question is asked, and the file keeps its bytes.
+        const std::string existing = Path("existing.zkd");
+        {
+            QFile file(Q(existing));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        script->Then(AnswerFile(Q(existing), kSaveTitle))
+            .Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(UnsavableDocumentPrefix) + f.What));
+        Window->SaveData1->trigger();
+        EXPECT_EQ(script->Pending(), 0);
+        {
+            QFile file(Q(existing));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), QByteArray("kept"));
+        }
         EXPECT_TRUE(CurrentDataFile.empty());
         typeInto(f.Tab, *f.Box, QStringLiteral("1.0"));
     }

@@ -245,16 +245,16 @@ TEST(CPTLayeringProfile, ThreeLayersSI) {
     // Layer 1: Rf = 100 x 0.05 / 9.70968 = 0.51495 %, QcPa = 9.70968 / 0.101325
     // = 95.827. At log Rf = -0.28825: B5 = 38.2 < QcPa <= B6 = 347.6 (and B7):
     // zone 6; separating curve 45.85 < 95.8: dense sand "SP". Unit weight
-    // 9.8 (0.27 log 0.51495 + 0.36 log 95.827 + 1.236) = 18.3408 kN/m^3.
+    // 9.81 (0.27 log 0.51495 + 0.36 log 95.827 + 1.236) = 18.3595 kN/m^3.
     EXPECT_NEAR(r.CPTLayers[1].Rf, 0.514950, 1e-6);
     EXPECT_NEAR(r.CPTLayers[1].QcPa, 95.82707, 1e-4);
     EXPECT_EQ(r.CPTLayers[1].CPTMaterialType, 6);
     // Layer 2: Rf = 100 x 1.575 / 45 = 3.5 %, QcPa = 14.326; B2 < QcPa <= B3, B7:
-    // zone 3, soft clay "CL"; 9.8 (0.27 log 3.5 + 0.36 log 14.326 + 1.236) = 17.6312.
+    // zone 3, soft clay "CL"; 9.81 (0.27 log 3.5 + 0.36 log 14.326 + 1.236) = 17.6492.
     EXPECT_NEAR(r.CPTLayers[2].Rf, 3.5, 1e-12);
     EXPECT_EQ(r.CPTLayers[2].CPTMaterialType, 3);
     // Layer 3: Rf = 0.5 %, QcPa = 148.04; zone 6 above the curve (46.6): dense "SP";
-    // 9.8 (0.27 log 0.5 + 0.36 log 148.04 + 1.236) = 18.9734.
+    // 9.81 (0.27 log 0.5 + 0.36 log 148.04 + 1.236) = 18.9927.
     EXPECT_EQ(r.CPTLayers[3].CPTMaterialType, 6);
 
     struct Expected {
@@ -267,9 +267,9 @@ TEST(CPTLayeringProfile, ThreeLayersSI) {
     };
     const Expected expected[4] = {
         {},
-        {TMaterial::Sand, "Sand", "SP", 4, 11, TStiffness::Dense, 18.34082},
-        {TMaterial::Clay, "Clay", "CL", 13, 22, TStiffness::Soft, 17.63125},
-        {TMaterial::Sand, "Sand", "SP", 4, 11, TStiffness::Dense, 18.97336},
+        {TMaterial::Sand, "Sand", "SP", 4, 11, TStiffness::Dense, 18.35954},
+        {TMaterial::Clay, "Clay", "CL", 13, 22, TStiffness::Soft, 17.64924},
+        {TMaterial::Sand, "Sand", "SP", 4, 11, TStiffness::Dense, 18.99272},
     };
     for (int k = 1; k <= 3; ++k) {
         const TLayer& l = r.Layers[k];
@@ -646,9 +646,9 @@ TEST(CPTClassification, ZonesOfTheSoilBehaviourChart) {
         EXPECT_EQ(k.ClassificationIndex, c.classificationIndex) << c.zone;
         EXPECT_EQ(k.Stiffness, c.stiffness) << c.zone << " " << c.q;
     }
-    // Unit weight at Rf 1, QcPa 100: 9.8 (0 + 0.36 x 2 + 1.236) = 19.1688 kN/m^3,
+    // Unit weight at Rf 1, QcPa 100: 9.81 (0 + 0.36 x 2 + 1.236) = 19.18836 kN/m^3,
     // 62.4 x 1.956 = 122.0544 pcf.
-    EXPECT_NEAR(ClassifyCPTLayer(1.0, 100.0, 1).TotalUnitWeight, 19.1688, 1e-5);
+    EXPECT_NEAR(ClassifyCPTLayer(1.0, 100.0, 1).TotalUnitWeight, 19.18836, 1e-5);
     EXPECT_NEAR(ClassifyCPTLayer(1.0, 100.0, 0).TotalUnitWeight, 122.0544, 1e-4);
 }
 

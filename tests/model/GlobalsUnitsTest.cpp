@@ -1,5 +1,7 @@
 // Unit captions, constants and correlation factors of both unit systems.
+#include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
+#include "model/SlopeWater.h"
 
 #include <gtest/gtest.h>
 
@@ -80,9 +82,13 @@ TEST_F(GlobalsUnitsTest, ConstantsAndFactorsOfBothSystems) {
     UnitSystem = 1;
     EXPECT_NEAR(UnitWeightConversionFactor(), 0.157087, 1e-5);
     EXPECT_NEAR(PsfToPressureUnitFactor() * 20.885434273034566, 1.0, 1e-9);
-    // The phreatic and slope water weight: 9.8 in SI, whatever UnitSystem holds.
-    EXPECT_DOUBLE_EQ(WaterUnitWeightOf(1), 9.8);
-    EXPECT_DOUBLE_EQ(WaterUnitWeightOf(0), 62.4);
+    // One unit weight of water per system, whatever UnitSystem holds: the
+    // layers, the cone-based unit weight and the slope's water all use it.
+    UnitSystem = 0;
+    EXPECT_DOUBLE_EQ(WaterUnitWeight(1), 9.81);
+    EXPECT_DOUBLE_EQ(WaterUnitWeight(0), 62.4);
+    EXPECT_DOUBLE_EQ(SlopeWaterUnitWeight(1), 9.81);
+    EXPECT_DOUBLE_EQ(CPTTotalUnitWeight(1.0, 1.0, 1), 9.81 * 1.236);
 }
 
 TEST_F(GlobalsUnitsTest, CPTFactors) {
