@@ -32,7 +32,8 @@ namespace {
 //    handlers idle;
 //  - LiveRefill: the values into edits whose handlers run as typing would;
 //  - Rerun: the page's analysis when its results were on screen (an error is
-//    shown and the switch goes on);
+//    said on the page shown once the switch is back there, naming the page,
+//    and the switch goes on);
 //  - AfterReturn: once the page shown before is back, the page brought up to
 //    date (a rerun of the design it shows included).
 // `Converted` tells whether the stored inputs were converted.
@@ -49,8 +50,17 @@ struct TUnitSwitchPage {
 
 enum class TUnitSwitchPhase { BeforeSwitch, QuietRefill, LiveRefill, Rerun, AfterReturn };
 
+// A page's analysis that the switch could not run again, and why.
+struct TRerunRefusal {
+    const char* Page;
+    QString Text;
+};
+
+// Runs the step of the phase for every page that has it. In the Rerun phase
+// a page's error is kept in Refusals and the switch goes on, so that it is
+// said on the page the user is on, once the switch has come back to it.
 void RunUnitSwitchPhase(const std::vector<TUnitSwitchPage>& Pages, TUnitSwitchPhase Phase, TFRMMain& Window,
-                        bool Converted) {
+                        bool Converted, std::vector<TRerunRefusal>* Refusals = nullptr) {
     for (const TUnitSwitchPage& page : Pages) {
         TUnitSwitchStep step = nullptr;
         switch (Phase) {
@@ -60,7 +70,35 @@ void RunUnitSwitchPhase(const std::vector<TUnitSwitchPage>& Pages, TUnitSwitchPh
             case TUnitSwitchPhase::Rerun: step = page.Rerun; break;
             case TUnitSwitchPhase::AfterReturn: step = page.AfterReturn; break;
         }
-        if (step) step(Window, Converted);
+        if (!step) continue;
+        if (!Refusals) {
+            step(Window, Converted);
+            continue;
+        }
+        try {
+            step(Window, Converted);
+        } catch (const std::exception& error) {
+            Refusals->push_back({page.Page, QString::fromUtf8(error.what())});
+        }
+    }
+}
+
+// "AFTER THE UNIT SWITCH THE SHALLOW BEARING CAPACITY PAGE COULD NOT BE
+// UPDATED: ..." for each reason, naming every page it stopped; the reason
+// itself then counts as said, so the refresh of the page shown does not
+// repeat it.
+void SayRerunRefusals(const std::vector<TRerunRefusal>& Refusals, platform::TErrorsShownOnce& Once) {
+    QStringList texts;
+    for (const TRerunRefusal& r : Refusals)
+        if (!texts.contains(r.Text)) texts << r.Text;
+    for (const QString& text : texts) {
+        QStringList pages;
+        for (const TRerunRefusal& r : Refusals)
+            if (r.Text == text) pages << QString::fromLatin1(r.Page).toUpper();
+        const QString named = pages.size() == 1 ? QStringLiteral("THE %1 PAGE").arg(pages.front())
+                                                : QStringLiteral("THE %1 PAGES").arg(pages.join(QStringLiteral(" AND ")));
+        if (Once.FirstShowing(text))
+            platform::ShowErrorText(QStringLiteral("AFTER THE UNIT SWITCH %1 COULD NOT BE UPDATED: %2").arg(named, text));
     }
 }
 
@@ -79,7 +117,7 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     const TScopedValue keepModified(DataModified);
     // The reruns of the switch and the refresh of the page shown come back
     // to the same profile: a refusal of it is said once.
-    const platform::TErrorsShownOnce refusalsOnce;
+    platform::TErrorsShownOnce refusalsOnce;
     // The pages, each with its steps.
     static const std::vector<TUnitSwitchPage> pages = {
         {.Page = "Shallow Bearing Capacity",
@@ -92,7 +130,7 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
                      return;
                  }
                  w.SelectPage(pgShallowBC);
-                 platform::Guard([&w] { w.ShallowUnitSwitchRerun(); });
+                 w.ShallowUnitSwitchRerun();
              }},
         {.Page = "Pile Bearing Capacity",
          .QuietRefill = [](TFRMMain& w, bool) { w.PileUnitSwitchRefillDimensions(); },
@@ -101,7 +139,7 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
              [](TFRMMain& w, bool) {
                  if (!PilePageVisited) return;
                  w.SelectPage(pgPileBearingCapacity);
-                 platform::Guard([&w] { w.BBTNPileAxialDesignClick(); });
+                 w.BBTNPileAxialDesignClick();
              }},
         {.Page = "Helical piles",
          .LiveRefill =
@@ -193,13 +231,15 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
         pileSubPage == PileSubPage::AxialGroup || pileSubPage == PileSubPage::LateralGroup ? PileSubPage::Axial
                                                                                           : pileSubPage;
 
-    RunUnitSwitchPhase(pages, TUnitSwitchPhase::Rerun, *this, Convert);
+    std::vector<TRerunRefusal> rerunRefusals;
+    RunUnitSwitchPhase(pages, TUnitSwitchPhase::Rerun, *this, Convert, &rerunRefusals);
 
     // Back to the page and the pile sub-page shown before, which is brought
-    // up to date.
+    // up to date; what the reruns refused is said there.
     if (!LayerGeometryDefined) SelectPage(pgGeotechnicalData);
     SelectPileSubPage(pileSubPageBack);
     SelectPage(mainPage);
+    SayRerunRefusals(rerunRefusals, refusalsOnce);
     if (PageControl1->currentIndex() != pgGeotechnicalData) platform::Guard([this] { PageControl1Change(this); });
 
     RunUnitSwitchPhase(pages, TUnitSwitchPhase::AfterReturn, *this, Convert);

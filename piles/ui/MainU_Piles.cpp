@@ -1004,7 +1004,11 @@ void TPilePage::StartPilePageAfresh() {
 
 PileSubPage TPilePage::ShownPileSubPage() const { return static_cast<PileSubPage>(PageControl3->currentIndex()); }
 
-void TPilePage::SelectPileSubPage(PileSubPage page) { platform::SetPageIndex(*PageControl3, PileSubPageIndex(page)); }
+void TPilePage::SelectPileSubPage(PileSubPage page) {
+    platform::SetPageIndex(*PageControl3, PileSubPageIndex(page));
+    // The run button is always the one of the sub-page shown.
+    ShowPileRunButton();
+}
 
 bool TPilePage::PileSubPageOffered(PileSubPage page) const {
     return PageControl3->isTabVisible(PileSubPageIndex(page));

@@ -87,8 +87,14 @@ protected:
         return QStringLiteral("THE SOIL PROFILE CANNOT BE ANALYSED: LAYER 1: THE UNIT WEIGHT (138.00) MUST BE BETWEEN "
                               "0.00 AND 50.00 kN/m^3");
     }
+    // The reruns of both pages meet it; it is said once, naming them.
+    static QString UnconvertedProfileRerunRefusal() {
+        return QStringLiteral("AFTER THE UNIT SWITCH THE SHALLOW BEARING CAPACITY AND PILE BEARING CAPACITY PAGES "
+                              "COULD NOT BE UPDATED: ") +
+               UnconvertedProfileRefusal();
+    }
     void ExpectUnconvertedProfileRefused() {
-        script->Then(platform::AnswerMessage(platform::TModalResult::OK, UnconvertedProfileRefusal()));
+        script->Then(platform::AnswerMessage(platform::TModalResult::OK, UnconvertedProfileRerunRefusal()));
     }
 };
 
@@ -234,7 +240,7 @@ TEST_F(UnitSwitchTest, AnUnconvertedProfileIsRefusedOncePerSwitch) {
     ConvertData(false);
     auto refusals = [&] {
         int n = 0;
-        for (const platform::TDialogRecord& r : script->Shown()) n += r.Text == UnconvertedProfileRefusal();
+        for (const platform::TDialogRecord& r : script->Shown()) n += r.Text == UnconvertedProfileRerunRefusal();
         return n;
     };
     struct Step {
@@ -253,6 +259,65 @@ TEST_F(UnitSwitchTest, AnUnconvertedProfileIsRefusedOncePerSwitch) {
         EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
     }
     EXPECT_EQ(script->Pending(), 0);
+}
+
+// Calls back with the index of every page of a page control as it is shown.
+class TPageShowWatch : public QObject {
+public:
+    TPageShowWatch(QTabWidget& Pages, std::function<void(int)> Shown) : Pages_(Pages), Shown_(std::move(Shown)) {
+        for (int i = 0; i < Pages_.count(); ++i) Pages_.widget(i)->installEventFilter(this);
+    }
+    ~TPageShowWatch() override { Stop(); }
+    void Stop() {
+        if (Stopped_) return;
+        Stopped_ = true;
+        for (int i = 0; i < Pages_.count(); ++i) Pages_.widget(i)->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            for (int i = 0; i < Pages_.count(); ++i)
+                if (Pages_.widget(i) == watched) Shown_(i);
+        return false;
+    }
+
+private:
+    QTabWidget& Pages_;
+    std::function<void(int)> Shown_;
+    bool Stopped_ = false;
+};
+
+// A switch made on one page reruns the others; what they refuse is said on
+// the page the user is on, after the switch has come back to it, naming the
+// pages it stopped (no other page is brought forward to show it).
+TEST_F(UnitSwitchTest, ARerunRefusalIsSaidOnThePageTheUserIsOn) {
+    for (const int userPage : {int(pgPileBearingCapacity), int(pgSlopeStability), int(pgGeotechnicalData)}) {
+        SCOPED_TRACE(userPage);
+        TFRMMain& w = WindowWithResults();
+        ClickTab(userPage);
+        ASSERT_EQ(w.PageControl1->currentIndex(), userPage);
+        ConvertData(false);
+        // Each page the switch shows, with the number of messages said by then.
+        std::vector<std::pair<int, std::size_t>> pagesShown;
+        TPageShowWatch watch(*w.PageControl1, [&](int page) { pagesShown.emplace_back(page, script->Shown().size()); });
+        ExpectUnconvertedProfileRefused();
+        Choose(1);
+        watch.Stop();
+        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        ASSERT_EQ(script->Shown().size(), std::size_t(1)) << script->Transcript().toStdString();
+        EXPECT_EQ(w.PageControl1->currentIndex(), userPage);
+        // The last page change came before the message: it was said on the user's page.
+        ASSERT_FALSE(pagesShown.empty());
+        EXPECT_EQ(pagesShown.back().first, userPage);
+        EXPECT_EQ(pagesShown.back().second, std::size_t(0));
+        // The pile page's run button is the one of its sub-page shown.
+        EXPECT_TRUE(w.BBTNPileAxialDesign->isVisibleTo(w.TSPileBearingCapacity));
+        EXPECT_FALSE(w.BBTNTransversePileDesign->isVisibleTo(w.TSPileBearingCapacity));
+        // The next case starts afresh.
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Problems().toStdString();
+        Window.reset();
+        ResetState();
+        script = std::make_unique<platform::TDialogScript>();
+    }
 }
 
 // Choosing the system in force converts nothing and runs nothing.
