@@ -312,8 +312,10 @@ void CheckOneSetOfForces(const TShown& s, const TWallToeLoads& L, const TWallGeo
     if (L.PassiveHorizontal > 0.0) {
         ++Tally.WithPassive;
         const double lever = L.PassiveMoment / L.PassiveHorizontal;
+        // A pressure that grows with depth has its resultant in the lower
+        // half of the soil in front.
         EXPECT_GE(lever, 0.0);
-        EXPECT_LE(lever, G.FrontSoil * (1.0 + 1e-9));
+        EXPECT_LE(lever, G.FrontSoil / 2.0 * (1.0 + 1e-9));
         if (ph > 0.0) {
             EXPECT_NEAR(mp / ph, lever, 1e-9 * (1.0 + lever));
         }
