@@ -25,9 +25,8 @@ constexpr double kKeyDepthShare = 0.999;
 constexpr double kKeyWedgeShare = 2.0 / 3.0;
 constexpr int kSurchargeStrips = 100;
 constexpr int kSurchargeGrid = 300;
-constexpr double kPassiveCap = 0.99;
-// The sliding factor of safety shown when the passive resistance outweighs
-// the seismic thrust.
+// The sliding factor of safety shown by Mononobe-Okabe when nothing pushes
+// the wall (no thrust and no inertia).
 constexpr double kUnboundedSlideFS = 1000.0;
 // The middle third of the base: full contact up to e = BB / 6.
 constexpr double kKernFraction = 6.0;
@@ -245,42 +244,37 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
         R.Ppk = R.Pp + PassiveThrust(m, phiE, ex.Cohesion, ex.Gamma, Hk, delta, kh, kv, unused) -
                 PassiveThrust(m, phiE, ex.Cohesion, ex.Gamma, R.Heff, delta, kh, kv, unused);
     }
-    const bool passiveMoment = m != TWallSolutionMethod::Coulomb;
-    if (R.Pp > kPassiveCap * R.Pa) R.Pp = kPassiveCap * R.Pa;
-    if (passiveMoment && R.Mp > kPassiveCap * R.Ma) R.Mp = kPassiveCap * R.Ma;
+    // The passive resistance of backfill 1 as its method gives it, before it is counted.
+    const double passive = R.Pp;
 
     const double W = R.Weight;
     // The loads about the toe: the weight of wall and soil on the base, the
-    // vertical part of the thrust on the virtual back at the heel end, the
-    // surcharge over the heel and the passive resistance in front.
+    // thrust on the virtual back at the heel end resolved once into its
+    // parts, the surcharge over the heel and behind the virtual back, the
+    // passive resistance in front and the shear key.
     TWallToeLoads loads;
     loads.Weight = W;
     loads.WeightMoment = R.WeightMoment;
     loads.WeightHeight = R.YBar;
     loads.OtherVertical = qr * R.HeelLoad;
     loads.OtherVerticalMoment = qr * R.HeelLoadMoment;
+    loads.BaseFriction = mu;
+    // The inclinations of the thrust and of the passive resistance from the
+    // horizontal, and the heights above the base at which they act.
+    double thrustAngle = 0.0, passiveAngle = 0.0, thrustHeight = 0.0, passiveHeight = 0.0;
     if (WedgeMethod(m)) {
         R.ActiveThrust = R.Pa;
-        const double horizontalActive = R.Pa * std::cos(delta);
-        R.SlideResistance = (W + R.Pa * std::sin(delta) - R.Ppk * std::sin(delta)) * mu + R.Ppk * std::cos(delta) +
-                            q * R.HeelLoadLength * qr * mu;
-        loads.ThrustVertical = R.Pa * std::sin(delta);
-        loads.ThrustHorizontal = horizontalActive;
-        loads.PassiveHorizontal = R.Pp * std::cos(delta);
+        thrustAngle = delta;
+        passiveAngle = delta;
         if (m == TWallSolutionMethod::Coulomb) {
-            R.SlideFS = Quotient(R.SlideResistance, horizontalActive,
-                                 "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
-            loads.PassiveMoment = R.Pp * std::cos(delta) * R.Heff / 3.0;
-            loads.ThrustMoment = horizontalActive * R.Hv / 3.0;
+            // The triangular pressure of the wedges acts at a third of its height.
+            thrustHeight = R.Hv / 3.0;
+            passiveHeight = R.Heff / 3.0;
             kh = 0.0;
             kv = 0.0;
         } else {
-            R.SlideFS = horizontalActive > R.Pp * std::cos(delta)
-                            ? Quotient(R.SlideResistance, horizontalActive,
-                                       "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE")
-                            : kUnboundedSlideFS;
-            loads.PassiveMoment = R.Mp * std::cos(delta);
-            loads.ThrustMoment = R.Ma * std::cos(delta);
+            thrustHeight = R.Pa > 0.0 ? R.Ma / R.Pa : 0.0;
+            passiveHeight = passive > 0.0 ? R.Mp / passive : 0.0;
         }
     } else {
         // Lateral thrust of the surcharge on the virtual back: the strip
@@ -308,26 +302,40 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
             }
         }
         R.ActiveThrust = R.Pa + R.Psurch;
-        R.SlideResistance = (W + R.Pa * std::sin(beta)) * mu + R.Ppk + R.HeelLoad * qr * mu;
-        R.SlideFS = Quotient(R.SlideResistance, R.Pa * std::cos(beta) + R.Psurch,
-                             "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
-        loads.ThrustVertical = R.Pa * std::sin(beta);
-        loads.ThrustHorizontal = R.Pa + R.Psurch;
-        loads.ThrustMoment = R.Ma + R.Msurch;
-        loads.PassiveHorizontal = R.Pp;
-        loads.PassiveMoment = R.Mp;
+        // The thrust acts parallel to the backfill's surface, the passive
+        // resistance of the level ground in front horizontally.
+        thrustAngle = beta;
+        thrustHeight = R.Pa > 0.0 ? R.Ma / R.Pa : 0.0;
+        passiveHeight = passive > 0.0 ? R.Mp / passive : 0.0;
+        loads.SurchargeHorizontal = R.Psurch;
+        loads.SurchargeMoment = R.Msurch;
         if (m != TWallSolutionMethod::Pantelidis) {
             kh = 0.0;
             kv = 0.0;
         }
     }
+    loads.ThrustHorizontal = R.Pa * std::cos(thrustAngle);
+    loads.ThrustMoment = loads.ThrustHorizontal * thrustHeight;
+    loads.ThrustVertical = R.Pa * std::sin(thrustAngle);
     loads.ThrustVerticalMoment = loads.ThrustVertical * BB;
+    loads.PassiveHorizontal = passive * std::cos(passiveAngle);
+    loads.PassiveVertical = passive * std::sin(passiveAngle);
+    loads.PassiveMoment = loads.PassiveHorizontal * passiveHeight;
+    loads.KeyHorizontal = (R.Ppk - passive) * std::cos(passiveAngle);
+    loads.KeyVertical = (R.Ppk - passive) * std::sin(passiveAngle);
     R.Kh = kh;
     R.Kv = kv;
     // The inertia of wall and soil where the method has one.
     loads.Kh = kh;
     loads.Kv = kv;
+    R.Loads = loads;
     R.Toe = SumWallForcesAboutToe(loads);
+    // The passive resistance shown is the share counted.
+    R.Pp = R.Toe.PassiveShare * passive;
+    R.Mp = R.Toe.PassiveMoment;
+    R.SlideResistance = R.Toe.SlideResistance;
+    R.SlideFS = m == TWallSolutionMethod::MononobeOkabe && !(R.Toe.Push > 0.0) ? kUnboundedSlideFS
+                                                                                 : WallSlideFactor(kWall, R.Toe);
     R.ResistingMoment = R.Toe.ResistingMoment;
     R.OverturningMoment = R.Toe.OverturningMoment;
     R.OverturnFS = WallOverturnFactor(kWall, R.Toe);
@@ -359,10 +367,8 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     R.BearingFS = std::max(0.0, Quotient(base.UltimateCapacity * BB, V, "THE WALL HAS NO WEIGHT ON ITS BASE"));
     RequirePhysicalWallResults(kWall, R);
     R.BaseChecked = true;
-    if (BearingLostToInclination(R.LoadInclination, ex.Phi, ex.Cohesion, R.BearingFS)) {
-        R.Status = TWallCheckStatus::BearingLostToInclination;
-        R.Message = BearingLostToInclinationMessage(R.LoadInclination, ex.Phi);
-    }
+    SayBearingShownAsZero(R.LoadInclination, ex.Phi, ex.Cohesion, R.BearingFS, R.AllowablePressure, V / BB,
+                          In.Profile.UnitSystem, R.Status, R.Message);
 
     // Settlement and inclination of the base on the drilled profile.
     if (In.DrilledData) {

@@ -98,17 +98,22 @@ struct TCantileverWallResult {
 
     double Pa = 0.0, Ma = 0.0;
     double Psurch = 0.0, Msurch = 0.0;
-    double Pp = 0.0, Mp = 0.0;           // after the cap
-    double Ppk = 0.0;                    // with the shear key, uncapped
+    // The passive resistance of backfill 1 counted as the reaction in the
+    // sums about the toe (the share Toe.PassiveShare of the method's) and the
+    // moment of its horizontal part about the toe.
+    double Pp = 0.0, Mp = 0.0;
+    double Ppk = 0.0;                    // the method's with the shear key: the whole resistance against sliding
     double ActiveThrust = 0.0;           // shown
     double SlideResistance = 0.0;        // R
     double SlideFS = 0.0;
     double ResistingMoment = 0.0;        // Mr
     double OverturningMoment = 0.0;      // Mo
     double OverturnFS = 0.0;
-    // The forces and moments about the toe that the overturning factor, the
-    // vertical load, the eccentricity and the inclination on the base are
-    // read from.
+    // The loads of the run (the thrust resolved once into its parts) and
+    // their sums about the toe, which the sliding and overturning factors,
+    // the vertical load, the eccentricity, the inclination and the bearing
+    // check are all read from.
+    TWallToeLoads Loads;
     TWallToeForces Toe;
     // Base check.
     double VerticalLoad = 0.0;           // V: weight, thrust's vertical part and heel surcharge

@@ -742,9 +742,10 @@ TFlexWallPlot FlexWallPlotData(const TFlexWallSolvedWall& Wall, TFlexWallPlotQua
             break;
         default:
             title = "WALL LATERAL PRESSURES  -  WALL LENGTH = ";
-            p.BottomTitle = si ? "LATERAL PRESSURE(kN/M)" : "LATERAL PRESSURE (LBS/FT)";
+            // The pressure on a wall one length unit wide.
+            p.BottomTitle = si ? "LATERAL PRESSURE (kPa)" : "LATERAL PRESSURE (PSF)";
             p.Caption = "LATERAL PRESURE ";
-            p.Units = si ? "kN/m" : "lbs/ft";
+            p.Units = PressureUnitLabel(Units);
             p.Hint = "LATERAL PRESSURE DIAGRAM OF THE WALL";
             p.BottomInverted = true;
             break;

@@ -19,8 +19,6 @@ namespace {
 constexpr int kSurchargeDepths = 100;
 constexpr int kRankineSurchargeGrid = 300;
 constexpr int kStripSurchargeGrid = 200;
-// The passive resistance is capped just below the active thrust.
-constexpr double kPassiveCap = 0.99;
 
 constexpr const char* kFrontFaceNotice =
     "Be aware that the selected combination of angle alpha and widths L1 and T1 results in negative slope of the "
@@ -189,12 +187,19 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     // The section's centroid: its height above the base and its distance from the toe.
     const double yBar = (2.0 * T1 + L1) * H1 / 3.0 / (T1 + L1);
     const double xBar = Quotient(firstMoment, 0.5 * O + P + 0.5 * Qr, "THE WALL SECTION HAS NO AREA");
-    // The loads about the toe. The wall's weight resists; the vertical part of
-    // the thrust on the rear face counts in sliding only.
+    // The loads about the toe: the wall's weight, the thrust on the rear face
+    // resolved once into its parts, the lateral thrust of the surcharge and
+    // the passive resistance on the front face.
     TWallToeLoads loads;
     loads.Weight = W;
     loads.WeightMoment = R.Mw;
     loads.WeightHeight = yBar;
+    loads.BaseFriction = mu;
+    // The inclinations of the thrust and of the passive resistance from the
+    // horizontal, and the heights above the base at which they act.
+    double thrustAngle = 0.0, passiveAngle = 0.0, thrustHeight = 0.0, passiveHeight = 0.0;
+    // The passive resistance as its method gives it, before it is counted.
+    double passive = 0.0;
 
     if (In.Method == TWallSolutionMethod::Coulomb || In.Method == TWallSolutionMethod::MononobeOkabe) {
         const bool coulomb = In.Method == TWallSolutionMethod::Coulomb;
@@ -209,8 +214,12 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
                 return R;
             }
             if (!In.IgnoreBackfill1)
-                R.Pp = CoulombPassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, delta, In.Backfill1Gamma, H0);
-            R.Pp = std::min(R.Pp, kPassiveCap * R.Pa);
+                passive = CoulombPassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, delta, In.Backfill1Gamma, H0);
+            // The triangular pressure of the wedges acts at a third of its height.
+            thrustHeight = H2 / 3.0;
+            passiveHeight = H0 / 3.0;
+            kh = 0.0;
+            kv = 0.0;
         } else {
             R.Pa = MononobeOkabeActiveThrustGravity(alpha, beta, phi2, In.Backfill2C, delta, In.Backfill2Gamma, H2,
                                                     In.LX1, In.LX2, q, kh, kv, R.Ma);
@@ -223,57 +232,56 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
                 R.Kv = kv;
                 return R;
             }
+            double Mp = 0.0;
             if (!In.IgnoreBackfill1)
-                R.Pp = MononobeOkabePassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, delta, In.Backfill1Gamma,
-                                                         H0, kh, kv, R.Mp);
-            R.Pp = std::min(R.Pp, kPassiveCap * R.Pa);
-            R.Mp = std::min(R.Mp, kPassiveCap * R.Ma);
+                passive = MononobeOkabePassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, delta,
+                                                            In.Backfill1Gamma, H0, kh, kv, Mp);
+            thrustHeight = R.Pa > 0.0 ? R.Ma / R.Pa : 0.0;
+            passiveHeight = passive > 0.0 ? Mp / passive : 0.0;
         }
         R.ActiveThrust = R.Pa;
-        // Inclinations of the thrusts from the horizontal.
-        const double zetaA = delta + DegreesToRadians(kWallRightAngle - In.Alpha);
-        const double zetaP = delta + epsilon;
-        R.SlideResistance = (std::sin(zetaA) * R.Pa + W - std::sin(zetaP) * R.Pp) * mu + std::cos(zetaP) * R.Pp;
-        R.SlideFS = Quotient(R.SlideResistance, std::cos(zetaA) * R.Pa,
-                             "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
-        loads.ThrustHorizontal = std::cos(zetaA) * R.Pa;
-        loads.PassiveHorizontal = std::cos(zetaP) * R.Pp;
-        if (coulomb) {
-            loads.PassiveMoment = std::cos(zetaP) * R.Pp * H0 / 3.0;
-            loads.ThrustMoment = std::cos(zetaA) * R.Pa * H2 / 3.0;
-            kh = 0.0;
-            kv = 0.0;
-        } else {
-            loads.PassiveMoment = std::cos(zetaP) * R.Mp;
-            loads.ThrustMoment = std::cos(zetaA) * R.Ma;
-        }
+        thrustAngle = delta + DegreesToRadians(kWallRightAngle - In.Alpha);
+        passiveAngle = delta + epsilon;
     } else {
         R.DeltaShowsBeta = true;
         TStripPair t = StripMethodThrusts(In, R, kh, kv);
         R.Pa = t.Pa;
         R.Ma = t.Ma;
-        R.Pp = std::min(t.Pp, kPassiveCap * t.Pa);
-        R.Mp = std::min(t.Mp, kPassiveCap * t.Ma);
+        passive = t.Pp;
         LateralSurcharge(In, t.SurchargeGrid, share, R.Pq, R.Mq);
         R.ActiveThrust = R.Pa + R.Pq;
-        R.SlideResistance = (std::sin(beta) * R.Pa + W) * mu + R.Pp;
-        R.SlideFS = Quotient(R.SlideResistance, std::cos(beta) * R.Pa + R.Pq,
-                             "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE");
-        loads.ThrustHorizontal = R.Pa + R.Pq;
-        loads.ThrustMoment = R.Ma + R.Mq;
-        loads.PassiveHorizontal = R.Pp;
-        loads.PassiveMoment = R.Mp;
+        // The thrust acts parallel to the backfill's surface, the passive
+        // resistance of the level ground in front horizontally.
+        thrustAngle = beta;
+        thrustHeight = R.Pa > 0.0 ? R.Ma / R.Pa : 0.0;
+        passiveHeight = passive > 0.0 ? t.Mp / passive : 0.0;
+        loads.SurchargeHorizontal = R.Pq;
+        loads.SurchargeMoment = R.Mq;
         if (In.Method != TWallSolutionMethod::Pantelidis) {
             kh = 0.0;
             kv = 0.0;
         }
     }
+    loads.ThrustHorizontal = std::cos(thrustAngle) * R.Pa;
+    loads.ThrustMoment = loads.ThrustHorizontal * thrustHeight;
+    // The vertical part acts where the thrust meets the rear face.
+    loads.ThrustVertical = std::sin(thrustAngle) * R.Pa;
+    loads.ThrustVerticalMoment = loads.ThrustVertical * (L1 - thrustHeight / std::tan(alpha));
+    loads.PassiveHorizontal = std::cos(passiveAngle) * passive;
+    loads.PassiveVertical = std::sin(passiveAngle) * passive;
+    loads.PassiveMoment = loads.PassiveHorizontal * passiveHeight;
     R.Kh = kh;
     R.Kv = kv;
     // The wall's inertia where the method has one.
     loads.Kh = kh;
     loads.Kv = kv;
+    R.Loads = loads;
     R.Toe = SumWallForcesAboutToe(loads);
+    // The passive resistance shown is the share counted.
+    R.Pp = R.Toe.PassiveShare * passive;
+    R.Mp = R.Toe.PassiveMoment;
+    R.SlideResistance = R.Toe.SlideResistance;
+    R.SlideFS = WallSlideFactor(kWall, R.Toe);
     R.ResistingMoment = R.Toe.ResistingMoment;
     R.OverturningMoment = R.Toe.OverturningMoment;
     R.OverturnFS = WallOverturnFactor(kWall, R.Toe);
@@ -307,10 +315,8 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     if (!std::isfinite(R.BearingFS)) Fail("THE BEARING CAPACITY OF THE BASE IS NOT FINITE");
     RequirePhysicalWallResults(kWall, R);
     R.BaseChecked = true;
-    if (BearingLostToInclination(R.LoadInclination, In.ExistingPhi, In.ExistingC, R.BearingFS)) {
-        R.Status = TWallCheckStatus::BearingLostToInclination;
-        R.Message = BearingLostToInclinationMessage(R.LoadInclination, In.ExistingPhi);
-    }
+    SayBearingShownAsZero(R.LoadInclination, In.ExistingPhi, In.ExistingC, R.BearingFS, R.AllowablePressure,
+                          vertical / L1, In.Profile.UnitSystem, R.Status, R.Message);
     return R;
 }
 

@@ -78,15 +78,21 @@ struct TGravityWallResult {
 
     double Pa = 0.0, Ma = 0.0;           // active thrust of backfill 2 and its moment about the base
     double Pq = 0.0, Mq = 0.0;           // lateral surcharge thrust (strip methods)
-    double Pp = 0.0, Mp = 0.0;           // passive resistance after its cap
+    // The passive resistance counted as the reaction in the sums about the
+    // toe (the share Toe.PassiveShare of the method's) and the moment of its
+    // horizontal part about the toe.
+    double Pp = 0.0, Mp = 0.0;
     double ActiveThrust = 0.0;           // shown: Pa (+ Pq for the strip methods)
     double SlideResistance = 0.0;        // V
     double SlideFS = 0.0;
-    double OverturningMoment = 0.0;      // U: the thrust's and the wall inertia's
-    double ResistingMoment = 0.0;        // X: the weight's and the passive resistance's
+    double OverturningMoment = 0.0;      // U: the thrust's, the surcharge's and the wall inertia's
+    double ResistingMoment = 0.0;        // X: the weight's, the thrust's vertical part's and the passive resistance's
     double OverturnFS = 0.0;
-    // The forces and moments about the toe that the overturning factor, the
-    // eccentricity and the inclination on the base are read from.
+    // The loads of the run (the thrust resolved once into its parts) and
+    // their sums about the toe, which the sliding and overturning factors,
+    // the vertical load, the eccentricity, the inclination and the bearing
+    // check are all read from.
+    TWallToeLoads Loads;
     TWallToeForces Toe;
     // Base check.
     double LoadInclination = 0.0;        // degrees

@@ -146,21 +146,38 @@ std::string ResultantOutsideBaseMessage(double SignedEccentricity, double BaseWi
            " AND ITS BEARING CANNOT BE CHECKED. WIDEN THE BASE OR REDUCE THE OVERTURNING LOADS";
 }
 
+double PassiveReactionShare(double PassiveHorizontal, double PassiveMoment, double Push, double TurningMoment) {
+    // A reaction: at most this share of what it resists.
+    constexpr double kReactionShare = 0.99;
+    double share = 1.0;
+    if (PassiveHorizontal > kReactionShare * Push) share = kReactionShare * Push / PassiveHorizontal;
+    if (share * PassiveMoment > kReactionShare * TurningMoment)
+        share = kReactionShare * TurningMoment / PassiveMoment;
+    return std::clamp(share, 0.0, 1.0);
+}
+
 TWallToeForces SumWallForcesAboutToe(const TWallToeLoads& L) {
-    // The passive resistance is a reaction: at most this share of the push.
-    constexpr double kPassiveShare = 0.99;
     const double standing = 1.0 - L.Kv;
     const double inertia = L.Kh * L.Weight;
     TWallToeForces F;
     F.VerticalLoad = standing * L.Weight + L.ThrustVertical + L.OtherVertical;
-    F.OverturningMoment = L.ThrustMoment + inertia * L.WeightHeight;
-    const double push = L.ThrustHorizontal + inertia;
-    F.PassiveHorizontal = std::max(0.0, std::min(L.PassiveHorizontal, kPassiveShare * push));
-    F.PassiveMoment = std::max(0.0, std::min(L.PassiveMoment, kPassiveShare * F.OverturningMoment));
-    F.HorizontalLoad = push - F.PassiveHorizontal;
+    F.Push = L.ThrustHorizontal + L.SurchargeHorizontal + inertia;
+    F.OverturningMoment = L.ThrustMoment + L.SurchargeMoment + inertia * L.WeightHeight;
+    F.PassiveShare = PassiveReactionShare(L.PassiveHorizontal, L.PassiveMoment, F.Push, F.OverturningMoment);
+    F.PassiveHorizontal = F.PassiveShare * L.PassiveHorizontal;
+    F.PassiveMoment = F.PassiveShare * L.PassiveMoment;
+    F.HorizontalLoad = F.Push - F.PassiveHorizontal;
     F.ResistingMoment =
         standing * L.WeightMoment + L.ThrustVerticalMoment + L.OtherVerticalMoment + F.PassiveMoment;
+    const double pressing = F.VerticalLoad - L.PassiveVertical - L.KeyVertical;
+    F.SlideResistance = L.BaseFriction * std::max(0.0, pressing) + L.PassiveHorizontal + L.KeyHorizontal;
     return F;
+}
+
+double WallSlideFactor(const char* Wall, const TWallToeForces& F) {
+    constexpr const char* kNothingPushes = "THE ACTIVE THRUST IS ZERO: NOTHING PUSHES THE WALL TO SLIDE";
+    if (!(F.Push > 0.0)) RaiseWallCheckError(Wall, kNothingPushes);
+    return WallCheckQuotient(Wall, F.SlideResistance, F.Push, kNothingPushes);
 }
 
 double WallOverturnFactor(const char* Wall, const TWallToeForces& F) {
@@ -181,9 +198,7 @@ double WallLoadInclination(const TWallToeForces& F) {
 }
 
 bool BearingLostToInclination(double InclinationDegrees, double PhiDegrees, double Cohesion, double BearingFS) {
-    // Below half the last decimal shown the factor reads 0.00.
-    constexpr double kShownAsZero = 0.005;
-    return InclinationDegrees >= PhiDegrees && Cohesion <= kCohesionlessLimit && BearingFS < kShownAsZero;
+    return InclinationDegrees >= PhiDegrees && Cohesion <= kCohesionlessLimit && BearingFS < kBearingFactorShownAsZero;
 }
 
 std::string BearingLostToInclinationMessage(double InclinationDegrees, double PhiDegrees) {
@@ -191,6 +206,34 @@ std::string BearingLostToInclinationMessage(double InclinationDegrees, double Ph
            " DEGREES, NOT LESS THAN THE FRICTION ANGLE OF " + FloatToTextFixed(PhiDegrees, 15, 1) +
            " DEGREES OF THE COHESIONLESS SOIL UNDER THE BASE: THE BASE HAS NO BEARING CAPACITY AGAINST IT AND ITS "
            "BEARING FACTOR OF SAFETY IS 0. WIDEN THE BASE, EMBED IT DEEPER OR REDUCE THE HORIZONTAL LOADS";
+}
+
+std::string BearingShownAsZeroMessage(double BearingFS, double AllowablePressure, double LoadPressure, uint8_t Units) {
+    // Enough decimals that a factor above 0 does not read as 0.
+    constexpr int kLeastDigits = 3, kMostDigits = 8, kPrecision = 15;
+    int digits = kLeastDigits;
+    while (BearingFS > 0.0 && digits < kMostDigits && FloatToTextFixed(BearingFS, kPrecision, digits) ==
+                                                          FloatToTextFixed(0.0, kPrecision, digits))
+        ++digits;
+    const std::string unit = PressureUnitLabel(Units);
+    return "THE BEARING FACTOR OF SAFETY OF THE BASE IS " + FloatToTextFixed(BearingFS, kPrecision, digits) +
+           ", SHOWN AS 0.00: THE ALLOWABLE BEARING PRESSURE OF " + FloatToTextFixed(AllowablePressure, kPrecision, 1) +
+           " " + unit + " IS ALMOST NOTHING AGAINST THE " + FloatToTextFixed(LoadPressure, kPrecision, 1) + " " +
+           unit + " THAT THE LOAD PUTS ON THE BASE. WIDEN THE BASE, EMBED IT DEEPER OR REDUCE THE LOADS";
+}
+
+bool SayBearingShownAsZero(double InclinationDegrees, double PhiDegrees, double Cohesion, double BearingFS,
+                           double AllowablePressure, double LoadPressure, uint8_t Units, TWallCheckStatus& Status,
+                           std::string& Message) {
+    if (!(BearingFS < kBearingFactorShownAsZero)) return false;
+    if (BearingLostToInclination(InclinationDegrees, PhiDegrees, Cohesion, BearingFS)) {
+        Status = TWallCheckStatus::BearingLostToInclination;
+        Message = BearingLostToInclinationMessage(InclinationDegrees, PhiDegrees);
+    } else {
+        Status = TWallCheckStatus::BearingShownAsZero;
+        Message = BearingShownAsZeroMessage(BearingFS, AllowablePressure, LoadPressure, Units);
+    }
+    return true;
 }
 
 void RequireCohesionlessForWedge(TWallSolutionMethod Method, double Backfill1C, double Backfill2C) {

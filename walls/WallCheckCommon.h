@@ -28,9 +28,13 @@ enum class TWallSolutionMethod { Coulomb, Rankine, MononobeOkabe, Pantelidis, Ma
 // BearingLostToInclination marks a run that went through whose base has no
 // bearing capacity because the load on it is inclined beyond the friction
 // angle of the cohesionless soil under it: every result is shown (the bearing
-// factor 0.00) and Message says why, in an error box.
+// factor 0.00) and Message says why, in an error box. BearingShownAsZero marks
+// any other run that went through with a bearing factor that reads 0.00 (a
+// very weak soil or a load inclined just below its friction angle): every
+// result is shown and Message says so, in an error box.
 enum class TWallCheckStatus {
-    Evaluated, CoulombNoSolution, SeismicNoRealSolution, Stopped, ResultantOutsideBase, BearingLostToInclination
+    Evaluated, CoulombNoSolution, SeismicNoRealSolution, Stopped, ResultantOutsideBase, BearingLostToInclination,
+    BearingShownAsZero
 };
 
 inline constexpr const char* kCoulombNoSolutionMessage =
@@ -182,13 +186,11 @@ double WallCheckQuotient(const char* Wall, double Numerator, double Denominator,
 // base width ("L1", "BB").
 std::string ResultantOutsideBaseMessage(double SignedEccentricity, double BaseWidth, const char* BaseName,
                                         uint8_t Units);
-// Whether a resultant at the eccentricity e (its size) leaves the base of
-// width B no width in contact: e >= B / 2.
-inline bool ResultantOutsideBase(double Eccentricity, double BaseWidth) { return !(Eccentricity < BaseWidth / 2.0); }
-
 // The loads on a wall per unit length as its check counts them, before they
 // are summed about the toe (the front bottom corner of the base). Forces in
-// lb/ft or kN/m, moments about the toe in lb-ft/ft or kNm/m.
+// lb/ft or kN/m, moments about the toe in lb-ft/ft or kNm/m; a horizontal
+// force's moment is the force times its height above the base, a vertical
+// force's the force times its distance from the toe.
 struct TWallToeLoads {
     // The weight of the wall (and of the soil it carries), its moment about
     // the toe and the height of its centroid above the base; the vertical
@@ -196,18 +198,27 @@ struct TWallToeLoads {
     // kh W at that height.
     double Weight = 0.0, WeightMoment = 0.0, WeightHeight = 0.0;
     double Kh = 0.0, Kv = 0.0;
-    // The vertical part of the active thrust that the wall carries and its
-    // moment about the toe (0 where the check does not count one).
+    // The active thrust resolved once into its horizontal part (towards the
+    // toe) with its overturning moment, and its vertical part (down on the
+    // wall) with its moment.
+    double ThrustHorizontal = 0.0, ThrustMoment = 0.0;
     double ThrustVertical = 0.0, ThrustVerticalMoment = 0.0;
+    // The lateral thrust of a surcharge strip behind the wall and its
+    // overturning moment.
+    double SurchargeHorizontal = 0.0, SurchargeMoment = 0.0;
     // Other vertical loads on the wall (a surcharge over the heel) and their
     // moment about the toe.
     double OtherVertical = 0.0, OtherVerticalMoment = 0.0;
-    // The horizontal push of the retained soil and its surcharge, and its
-    // overturning moment about the toe.
-    double ThrustHorizontal = 0.0, ThrustMoment = 0.0;
-    // The passive resistance in front: its horizontal force and its moment
-    // about the toe (after the cap of the method).
-    double PassiveHorizontal = 0.0, PassiveMoment = 0.0;
+    // The passive resistance of the soil in front as its method gives it: its
+    // horizontal part, its vertical part (up on the wall, from the friction
+    // on the face) and the moment of its horizontal part about the toe.
+    double PassiveHorizontal = 0.0, PassiveVertical = 0.0, PassiveMoment = 0.0;
+    // What a shear key adds to the resistance against sliding (horizontal
+    // and vertical parts as above); it acts below the base and takes no part
+    // in the sums about the toe.
+    double KeyHorizontal = 0.0, KeyVertical = 0.0;
+    // The friction coefficient between the base and the soil under it.
+    double BaseFriction = 0.0;
 };
 
 // The forces and moments of one run summed once about the toe; every factor,
@@ -217,15 +228,31 @@ struct TWallToeForces {
     double ResistingMoment = 0.0;    // sum M_R: weight, vertical loads, passive resistance
     double OverturningMoment = 0.0;  // sum M_O: thrust, surcharge and inertia
     double VerticalLoad = 0.0;       // sum V on the base
-    double HorizontalLoad = 0.0;     // sum H on the base, towards the toe
-    // The passive resistance as counted: a reaction, never more than 0.99 of
-    // the push (horizontally) and of the turning moment, so that it can
-    // neither push the wall back nor turn it over its heel.
+    double Push = 0.0;               // the horizontal loads towards the toe: thrust, surcharge and inertia
+    double HorizontalLoad = 0.0;     // sum H on the base: the push less the passive resistance counted
+    // The passive resistance counted in the sums about the toe: a reaction,
+    // the share PassiveShare of the resistance the method gives, never more
+    // than 0.99 of the push nor of the turning moment, so that it can neither
+    // push the wall back nor turn it over its heel. Its moment keeps the
+    // lever of the method's pressure diagram.
+    double PassiveShare = 1.0;
     double PassiveHorizontal = 0.0, PassiveMoment = 0.0;
+    // The resistance against sliding: the base friction on the vertical load
+    // less the upward pull of the passive resistance (never below 0), and the
+    // whole passive resistance in front and of a key.
+    double SlideResistance = 0.0;
 };
+
+// The share of a passive resistance (its horizontal part and moment) that
+// counts as the reaction to a push and a turning moment: at most 0.99 of
+// either, 1 when the whole resistance stays below both.
+double PassiveReactionShare(double PassiveHorizontal, double PassiveMoment, double Push, double TurningMoment);
 
 TWallToeForces SumWallForcesAboutToe(const TWallToeLoads& Loads);
 
+// The factor of safety against sliding, sliding resistance / push; raises the
+// wall's error when nothing pushes the wall.
+double WallSlideFactor(const char* Wall, const TWallToeForces& Forces);
 // The factor of safety against overturning, sum M_R / sum M_O; raises the
 // wall's error when nothing turns the wall over.
 double WallOverturnFactor(const char* Wall, const TWallToeForces& Forces);
@@ -241,6 +268,8 @@ inline bool ResultantFromToeInsideBase(double FromToe, double BaseWidth) {
 // arctan(sum H / sum V).
 double WallLoadInclination(const TWallToeForces& Forces);
 
+// A bearing factor below this reads 0.00 in its edit.
+inline constexpr double kBearingFactorShownAsZero = 0.005;
 // Whether the base lost its bearing capacity to the inclination of its load:
 // the load inclined at least at the friction angle of a cohesionless soil
 // under the base (the width term of the capacity vanishes), with a bearing
@@ -248,6 +277,16 @@ double WallLoadInclination(const TWallToeForces& Forces);
 bool BearingLostToInclination(double InclinationDegrees, double PhiDegrees, double Cohesion, double BearingFS);
 // The message of that case, the angles in degrees with one decimal.
 std::string BearingLostToInclinationMessage(double InclinationDegrees, double PhiDegrees);
+// The message of any other bearing factor that reads 0.00: the factor with
+// the decimals that show it, the allowable pressure on the base against the
+// pressure its load puts on it (in the pressure unit of Units).
+std::string BearingShownAsZeroMessage(double BearingFS, double AllowablePressure, double LoadPressure, uint8_t Units);
+// The status and the message of a base whose bearing factor reads 0.00
+// (BearingLostToInclination or BearingShownAsZero); false and nothing set
+// for a factor that reads above it.
+bool SayBearingShownAsZero(double InclinationDegrees, double PhiDegrees, double Cohesion, double BearingFS,
+                           double AllowablePressure, double LoadPressure, uint8_t Units, TWallCheckStatus& Status,
+                           std::string& Message);
 
 // Cohesive backfill (either backfill above kCohesionlessLimit) with Coulomb or
 // Mononobe-Okabe raises the method's message.

@@ -913,7 +913,8 @@ TEST_F(ManualPages, GravityAndCantileverWalls) {
     Expect("gravity-bearing-fs", gravity[2]);
     // Coulomb by hand: Ka (vertical back, beta 10, phi 30, delta 20) and Kp
     // (front face leaning atan(8/16) from the vertical, delta 20) in closed
-    // form; sliding and overturning from the thrusts and the weight 13,920 lb/ft.
+    // form; sliding and overturning from the thrusts and the weight 13,920 lb/ft,
+    // the active thrust's vertical part on the back face 10 ft from the toe.
     {
         const double d = 3.14159265358979323846 / 180.0;
         const double ka = std::pow(std::cos(30 * d), 2) /
@@ -933,7 +934,8 @@ TEST_F(ManualPages, GravityAndCantileverWalls) {
         const double slide = ((pa * std::sin(20 * d) + weight - pp * std::sin(zp)) * 0.5 + pp * std::cos(zp)) /
                              (pa * std::cos(20 * d));
         const double weightMoment = 145 * 16 * (0.5 * 8 * 8 * 2 / 3 + 2 * 9);
-        const double overturn = (weightMoment + pp * std::cos(zp) * 2.5 / 3) / (pa * std::cos(20 * d) * 5);
+        const double overturn = (weightMoment + pp * std::cos(zp) * 2.5 / 3 + pa * std::sin(20 * d) * 10) /
+                                (pa * std::cos(20 * d) * 5);
         EXPECT_EQ(gravity[0], Q(Fixed(slide, 2)));
         EXPECT_EQ(gravity[1], Q(Fixed(overturn, 2)));
         Expect("gravity-active", w.EdtGWActiveEarthPressure->text());

@@ -515,7 +515,12 @@ TEST_F(WallDesignUSTest, ChartData) {
     const TFlexWallPlot p = FlexWallPlotData(r.Wall, TFlexWallPlotQuantity::SoilPressure, "", false, 0);
     EXPECT_TRUE(p.BottomInverted);
     EXPECT_EQ(p.Caption, "LATERAL PRESURE ");
-    EXPECT_EQ(p.Units, "lbs/ft");
+    // A pressure on the wall, one foot or metre wide.
+    EXPECT_EQ(p.Units, "psf");
+    EXPECT_EQ(p.BottomTitle, "LATERAL PRESSURE (PSF)");
+    const TFlexWallPlot pSI = FlexWallPlotData(r.Wall, TFlexWallPlotQuantity::SoilPressure, "", false, 1);
+    EXPECT_EQ(pSI.Units, "kPa");
+    EXPECT_EQ(pSI.BottomTitle, "LATERAL PRESSURE (kPa)");
     EXPECT_FALSE(p.BottomMinimumAtZero);
     const TFlexWallPlot v = FlexWallPlotData(r.Wall, TFlexWallPlotQuantity::ShearForce, "", false, 1);
     EXPECT_EQ(v.BottomTitle, "SHEAR FORCE (kN)");

@@ -24,7 +24,7 @@ using walltest::SetWallCheckProfile;
 // The hand calculation of the default Coulomb check, per unit system.
 struct TGravityHandCase {
     uint8_t Units;
-    double W, Mw, Pa, Pp, V, SlideFS, X, U, OverturnFS, Inclination, Eccentricity;
+    double W, Mw, Pa, Pp, V, SlideFS, X, U, OverturnFS, Inclination, Eccentricity, BaseLoad;
 };
 
 // US customary (H0 2.5, H1 16, H2 15, L1 10, T1 2, alpha 90, beta 10,
@@ -37,22 +37,27 @@ struct TGravityHandCase {
 //   zeta_a = 20, zeta_p = 46.565 deg;
 //   V = (sin20 x 4207.78 + 13920 - sin46.565 x 1113.19) x 0.5 + cos46.565 x 1113.19 = 8040.75;
 //   FS slide = 8040.75 / (cos20 x 4207.78) = 2.0336;
-//   X = cos46.565 x 1113.19 x 2.5/3 + 91253.3 = 91891.1; U = cos20 x 4207.78 x 15/3 = 19770.1;
-//   FS overturning = 4.6480;
+//   the thrust's vertical part sin20 x 4207.78 = 1439.14 presses the rear
+//   face at the heel (10 ft from the toe);
+//   X = cos46.565 x 1113.19 x 2.5/3 + 91253.3 + 1439.14 x 10 = 106282.6; U = cos20 x 4207.78 x 15/3 = 19770.1;
+//   FS overturning = 5.3759;
 //   base: the forces about the toe as overturning counts them, the horizontal
-//   parts of the thrusts and the weight on the base;
-//   iota = atan((cos20 x 4207.78 - cos46.565 x 1113.19) / 13920) = atan(3188.7 / 13920) = 12.902 deg;
-//   the resultant lies (91891.1 - 19770.1) / 13920 = 5.18111 ft from the toe: e = 0.18111 ft;
-//   base pressure W / (L1 - 2e) = 13920 / 9.6378 = 1444.3 psf.
+//   parts of the thrusts, the weight and the thrust's vertical part on the
+//   base, V = 13920 + 1439.14 = 15359.14;
+//   iota = atan((cos20 x 4207.78 - cos46.565 x 1113.19) / 15359.14) = atan(3188.7 / 15359.14) = 11.728 deg;
+//   the resultant lies (106282.6 - 19770.1) / 15359.14 = 5.63264 ft from the toe: e = 0.63264 ft.
 // SI (H0 0.75, H1 5, H2 4.5, L1 3, T1 0.6, concrete 22.8, soils 17 kN/m^3):
 //   epsilon = atan(2.4 / 5) = 25.641 deg, O = 2.4; W = 1.8 x 5 x 22.8 = 205.2 kN/m;
 //   Mw = 22.8 x 5 x 3.54 = 403.56; Pa = 0.5 x 17 x 20.25 x 0.340022 = 58.526; Pp = 15.674;
-//   V = 117.964, FS slide = 2.1449; X = 406.30, U = 82.495, FS overturning = 4.9251;
-//   iota = atan((cos20 x 58.526 - cos45.641 x 15.674) / 205.2) = 12.113 deg,
-//   e = |1.5 - (406.30 - 82.495) / 205.2| = 0.07799 m.
+//   V = 117.964, FS slide = 2.1449; the thrust's vertical part sin20 x 58.526 = 20.017 at 3 m;
+//   X = 406.30 + 60.052 = 466.351, U = 82.495, FS overturning = 5.6531;
+//   on the base 205.2 + 20.017 = 225.217: iota = atan((cos20 x 58.526 - cos45.641 x 15.674) / 225.217) = 11.064 deg,
+//   e = |1.5 - (466.351 - 82.495) / 225.217| = 0.20438 m.
 const TGravityHandCase kGravityHandCases[] = {
-    {0, 13920.0, 91253.34, 4207.777, 1113.195, 8040.751, 2.033565, 91891.14, 19770.09, 4.647989, 12.90217, 0.181110},
-    {1, 205.2, 403.5600, 58.52635, 15.67369, 117.9637, 2.144921, 406.2996, 82.49517, 4.925132, 12.11266, 0.0779942},
+    {0, 13920.0, 91253.34, 4207.777, 1113.195, 8040.751, 2.033565, 106282.57, 19770.09, 5.375929, 11.72838, 0.632637,
+     15359.145},
+    {1, 205.2, 403.5600, 58.52635, 15.67369, 117.9637, 2.144921, 466.3512, 82.49518, 5.653072, 11.06390, 0.204381,
+     225.2172},
 };
 
 TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
@@ -78,11 +83,12 @@ TEST(GravityWallCheck, DefaultCoulombRunMatchesTheHandCalculation) {
         EXPECT_NEAR(r.Eccentricity, c.Eccentricity, 1e-4);
         // The bearing factor: the engine's allowable pressure on the base L1
         // wide with the hand's eccentricity and inclination, reduced by
-        // (L1 - 2e) / L1, times L1 over the weight.
+        // (L1 - 2e) / L1, times L1 over the load on the base.
         const TShallowFoundation base(CurrentSoilProfile(), in.L1, in.WallWidth, in.H0, in.H0, c.Eccentricity, 0.0,
                                       c.Inclination, 0.0, in.Backfill1Phi, in.ExistingPhi, in.ExistingC,
                                       in.Backfill1Gamma, in.ExistingGamma, ShallowFoundationFS);
-        const double FSb = base.UltimateCapacity * (in.L1 - 2.0 * c.Eccentricity) / c.W;
+        EXPECT_NEAR(r.Toe.VerticalLoad, c.BaseLoad, c.BaseLoad * tol);
+        const double FSb = base.UltimateCapacity * (in.L1 - 2.0 * c.Eccentricity) / c.BaseLoad;
         EXPECT_GT(FSb, 1.0);
         EXPECT_NEAR(r.BearingFS, FSb, FSb * 1e-3);
         EXPECT_EQ(r.Kh, 0.0);
@@ -99,8 +105,8 @@ TEST(GravityWallCheck, OutcomeTextsAndCommittedState) {
     EXPECT_EQ(t.SlideResistance, "8040.8");
     EXPECT_EQ(t.SlideFactorOfSafety, "2.03");
     EXPECT_EQ(t.OverturningMoment, "19770.1");
-    EXPECT_EQ(t.ResistingMoment, "91891.1");
-    EXPECT_EQ(t.OverturnFactorOfSafety, "4.65");
+    EXPECT_EQ(t.ResistingMoment, "106282.6");
+    EXPECT_EQ(t.OverturnFactorOfSafety, "5.38");
     EXPECT_FALSE(t.Delta.has_value());
     EXPECT_FALSE(t.BaseSettlement.has_value());
 
@@ -116,7 +122,9 @@ TEST(GravityWallCheck, RankineDefaultsByHand) {
     // Rankine, beta 10: Ka = 0.349520 (holds cos beta), Pa = 0.5 x 110 x 225 x Ka = 4325.31, Ma = Pa x 5;
     // Pp = 0.5 x 3 x 110 x 2.5^2 = 1031.25, Mp = Pp x 2.5/3 = 859.375;
     // V = (sin10 x 4325.31 + 13920) x 0.5 + 1031.25 = 8366.79; FS = 8366.79 / (cos10 x 4325.31) = 1.96422;
-    // X = 91253.34 + 859.375 = 92112.72, U = 21626.54, FS = 4.25924.
+    // the thrust along the slope: its horizontal part cos10 x 4325.31 = 4259.60 at 5 ft, its
+    // vertical part sin10 x 4325.31 = 751.08 at the heel (10 ft);
+    // X = 91253.34 + 859.375 + 7510.82 = 99623.53, U = 4259.60 x 5 = 21297.98, FS = 4.67760.
     SetWallCheckProfile(0);
     TGravityWallInput in = walltest::GravityWallInputOnTheProfile(0);
     in.Method = TWallSolutionMethod::Rankine;
@@ -129,8 +137,10 @@ TEST(GravityWallCheck, RankineDefaultsByHand) {
     EXPECT_NEAR(r.Mp, 859.375, 859.375 * 1e-4);
     EXPECT_NEAR(r.SlideResistance, 8366.79, 0.01);
     EXPECT_NEAR(r.SlideFS, 1.96422, 1e-5);
-    EXPECT_NEAR(r.ResistingMoment, 92112.72, 0.1);
-    EXPECT_NEAR(r.OverturningMoment, 21626.54, 21626.54 * 1e-4);
+    EXPECT_NEAR(r.ResistingMoment, 99623.53, 0.1);
+    EXPECT_NEAR(r.OverturningMoment, 21297.98, 21297.98 * 1e-4);
+    EXPECT_NEAR(r.OverturnFS, 4.67760, 4.6776 * 1e-4);
+    EXPECT_NEAR(r.Toe.VerticalLoad, 14671.08, 0.01);
     EXPECT_EQ(r.Pq, 0.0);
     EXPECT_EQ(r.Kh, 0.0);
     ASSERT_TRUE(r.DeltaShowsBeta);
@@ -175,7 +185,10 @@ TEST(GravityWallCheck, SurchargeThrustAndItsMomentAboutTheBase) {
     EXPECT_NEAR(r.Mq, M, M * 2e-3);
     EXPECT_LT(r.Mq / r.Pq, in.H2 / 3.0);
     EXPECT_NEAR(r.ActiveThrust, r.Pa + r.Pq, 1e-9);
-    EXPECT_NEAR(r.OverturningMoment, r.Ma + r.Mq, 1e-9);
+    // The thrust along the slope turns the wall with its horizontal part; the
+    // surcharge's lateral thrust is horizontal.
+    EXPECT_NEAR(r.OverturningMoment, r.Ma * std::cos(10.0 * 3.14159265358979323846 / 180.0) + r.Mq,
+                r.OverturningMoment * 1e-7);
     // Half the load length per wall length halves the surcharge.
     TGravityWallInput half = in;
     half.LoadWidth = 30.0;
@@ -319,6 +332,10 @@ TEST(GravityWallCheck, DegenerateInputsRaiseClearErrorsNotNumbers) {
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
     in = walltest::GravityWallInputOnTheProfile(0);
     in.ConcreteGamma = 0.0;
+    // A weightless wall stands on the vertical part of the thrust alone and
+    // turns over its toe: 1439.14 x 10 + 637.80 against 19770.09.
+    EXPECT_EQ(RunGravityWallCheck(in).Status, TWallCheckStatus::ResultantOutsideBase);
+    in.H2 = 0.0;
     EXPECT_THROW(RunGravityWallCheck(in), EProgramError);
     in = walltest::GravityWallInputOnTheProfile(0);
     in.H1 = std::nan("");

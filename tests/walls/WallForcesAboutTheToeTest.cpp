@@ -90,36 +90,41 @@ struct TToeCase {
 //   FSo = 1.554298; V = 60548.79; e = 6.5 - 199117.87 / 60548.79 = 3.21145 ft
 //   (not 6.512 ft); inclination atan((30793.73 - 1249.27) cos30 / 60548.79) = 22.908 deg.
 // Gravity by Mononobe-Okabe, the page's defaults with kh 0.3 (kv 0, delta 20,
-// alpha 90, the front face at eps = atan(8/16) from the vertical):
+// alpha 90, the front face at eps = atan(8/16) from the vertical); the
+// thrust's vertical part sin20 P_AE presses the rear face at the heel, 10 ft
+// (3 m) from the toe:
 //   US: psi = atan 0.3 = 16.699 deg; K_AE = 0.806787, P_AE = 0.5 x 110 x 15^2 x K_AE = 9983.99;
 //   static PA = 4207.78, Ma = PA x 15/3 + 0.67 (P_AE - PA) 15 = 79089.80, cos20 Ma = 74320.10;
 //   the wall's inertia kh W ybar = 0.3 x 13920 x 6.2222 = 25984.00;
 //   passive K_PE = 2.5576 over H0 2.5: P_PE = 879.18, Mp = 535.688, cos(20 + 26.565) Mp = 368.30;
-//   X = 91253.33 + 368.30 = 91621.64, U = 74320.10 + 25984.00 = 100304.10, FSo = 0.913439;
-//   the resultant lies (91621.64 - 100304.10) / 13920 = -0.62374 ft from the toe: it falls
-//   outside, e = 5.62374 ft > 5 ft, the wall overturns about its toe.
+//   X = 91253.33 + 368.30 + 3414.73 x 10 = 125768.88, U = 74320.10 + 25984.00 = 100304.10,
+//   FSo = 1.253876; V = 13920 + 3414.73 = 17334.72, the resultant lies
+//   25464.78 / 17334.72 = 1.46900 ft from the toe, e = 3.53100 ft.
 //   SI: K_AE as above, P_AE = 138.868, PA = 58.526, Ma = 330.020, cos20 Ma = 310.12; kh W ybar =
 //   0.3 x 205.2 x 1.9444 = 119.70; K_PE = 2.5827, Mp = 2.2476, cos46.565 Mp = 1.571;
-//   X = 403.56 + 1.571 = 405.131, U = 429.818, FSo = 0.942566; e = 1.5 + 0.12030 = 1.62030 m.
+//   X = 403.56 + 1.571 + 47.496 x 3 = 547.619, U = 429.818, FSo = 1.274072; V = 252.696, e = 1.03382 m.
 //   US, kh 0.1: K_AE = 0.433776, P_AE = 5367.98, Ma = 32698.87, cos20 Ma = 30726.89;
 //   kh W ybar = 8661.33; K_PE = 3.0314, P_PE = 1042.03, Mp = 808.466, cos46.565 Mp = 555.85;
-//   X = 91809.18, U = 39388.22, FSo = 2.330879; x = 52420.96 / 13920 = 3.76587, e = 1.23413 ft.
+//   X = 91809.18 + 1835.96 x 10 = 110168.73, U = 39388.22, FSo = 2.796997;
+//   x = 70780.51 / 15755.96 = 4.49230, e = 0.50770 ft.
 // Gravity by Coulomb with backfill 1 higher than backfill 2 (US, H0 30, H2 3,
 // concrete 3 pcf): W = 96 x 3 = 288, Mw = 3 x 16 x 39.3333 = 1888.00;
-// Pa = 0.5 x 110 x 9 x 0.340022 = 168.311, U = cos20 Pa x 3/3 = 158.161;
-// Pp capped at 0.99 Pa = 166.628; its moment cos46.565 x 166.628 x 30/3 =
-// 1145.62 would outweigh the push eight times over and turn the wall back
-// over its heel; passive resistance only reacts, so it counts up to 0.99 U =
-// 156.579: X = 2044.58, FSo = 12.92723; x = 1886.42 / 288 = 6.55006 ft,
-// e = 1.55006 ft on the heel side, inside the base;
-// inclination atan((cos20 Pa - cos46.565 Pp) / W) = 8.608 deg;
-// sliding (sin20 Pa + W - sin46.565 Pp) 0.5 + cos46.565 Pp over cos20 Pa = 1.43427.
+// Pa = 0.5 x 110 x 9 x 0.340022 = 168.311, U = cos20 Pa x 3/3 = 158.161, the
+// vertical part sin20 Pa = 57.566 at 10 ft; Pp = 0.5 x 110 x 900 x Kp 3.238385
+// = 160302 at H0/3 = 10 ft, horizontally cos46.565 Pp = 110211. As a reaction
+// it counts only up to 0.99 U in moment (0.99 x 158.161 / 10 = 15.658 of its
+// horizontal part, well below 0.99 of the push): X = 1888 + 575.66 + 156.579 =
+// 2620.237, FSo = 16.56693; V = 345.566, x = 2462.08 / 345.566 = 7.12477 ft,
+// e = 2.12477 ft on the heel side, inside the base;
+// inclination atan((158.161 - 15.658) / 345.566) = 22.410 deg;
+// sliding counts the whole resistance in front: the base presses nothing
+// (345.566 - sin46.565 Pp < 0), R = 110211, FSs = 110211 / 158.161 = 696.830.
 // Bearing lost to the inclination, backfill 1 ignored (no embedment: no
 // surcharge term), cohesionless soil under the base:
-//   gravity US by Coulomb, phi_e 15: inclination atan(cos20 x 4207.78 / 13920)
-//   = 15.857 deg >= 15: the width term vanishes, the bearing factor is 0;
+//   gravity US by Coulomb, phi_e 14: inclination atan(cos20 x 4207.78 / (13920 + sin20 x 4207.78))
+//   = atan(3954.02 / 15359.14) = 14.437 deg >= 14: the width term vanishes, the bearing factor is 0;
 //   sliding (sin20 x 4207.78 + 13920) 0.5 / (cos20 x 4207.78) = 1.94222;
-//   FSo = 91253.33 / 19770.08 = 4.615728.
+//   FSo = (91253.33 + 14391.45) / 19770.09 = 5.343668; e = |5 - 85874.69 / 15359.14| = 0.59111 ft.
 //   cantilever SI by Coulomb, phi_e 10: V = 275.727 + 71.142 sin30 = 311.298;
 //   inclination atan(71.142 cos30 / 311.298) = 11.195 deg >= 10; Mr = 648.911 +
 //   35.571 x 4 = 791.195, FSo = 791.195 / 101.469 = 7.797402; e = |2 - 689.726 / 311.298| = 0.21564 m;
@@ -148,8 +153,7 @@ const TToeCase kToeCases[] = {
              in.Kh = 0.3;
          });
      },
-     TWallCheckStatus::ResultantOutsideBase, 91621.64, 100304.10, 0.913439, 13920.0, 5.62374, 0.0, 0.0,
-     "ITS ECCENTRICITY OF 5.62 ft. EXCEEDS HALF THE BASE WIDTH L1, 5.00 ft.; THE WALL OVERTURNS ABOUT ITS TOE"},
+     TWallCheckStatus::Evaluated, 125768.88, 100304.10, 1.253876, 17334.72, 3.530996, 0.0, 0.0, nullptr},
     {"gravity SI, Mononobe-Okabe, kh 0.3",
      [] {
          return RunGravity(1, [](TGravityWallInput& in) {
@@ -157,8 +161,7 @@ const TToeCase kToeCases[] = {
              in.Kh = 0.3;
          });
      },
-     TWallCheckStatus::ResultantOutsideBase, 405.131, 429.818, 0.942566, 205.2, 1.62030, 0.0, 0.0,
-     "ITS ECCENTRICITY OF 1.62 m EXCEEDS HALF THE BASE WIDTH L1, 1.50 m; THE WALL OVERTURNS ABOUT ITS TOE"},
+     TWallCheckStatus::Evaluated, 547.6185, 429.8175, 1.274072, 252.6957, 1.033823, 0.0, 0.0, nullptr},
     {"gravity US, Mononobe-Okabe, kh 0.1",
      [] {
          return RunGravity(0, [](TGravityWallInput& in) {
@@ -166,7 +169,7 @@ const TToeCase kToeCases[] = {
              in.Kh = 0.1;
          });
      },
-     TWallCheckStatus::Evaluated, 91809.18, 39388.22, 2.330879, 13920.0, 1.23413, 0.0, 0.0, nullptr},
+     TWallCheckStatus::Evaluated, 110168.73, 39388.22, 2.796997, 15755.96, 0.507698, 0.0, 0.0, nullptr},
     {"gravity US, Coulomb, backfill 1 above backfill 2",
      [] {
          return RunGravity(0, [](TGravityWallInput& in) {
@@ -175,16 +178,16 @@ const TToeCase kToeCases[] = {
              in.ConcreteGamma = 3.0;
          });
      },
-     TWallCheckStatus::Evaluated, 2044.579, 158.1607, 12.92723, 288.0, 1.55006, 8.6084, 1.43427, nullptr},
-    {"gravity US, Coulomb, load inclined beyond phi 15",
+     TWallCheckStatus::Evaluated, 2620.237, 158.1607, 16.56693, 345.5658, 2.124769, 22.41004, 696.8304, nullptr},
+    {"gravity US, Coulomb, load inclined beyond phi 14",
      [] {
          return RunGravity(0, [](TGravityWallInput& in) {
              in.IgnoreBackfill1 = true;
-             in.ExistingPhi = 15.0;
+             in.ExistingPhi = 14.0;
          });
      },
-     TWallCheckStatus::BearingLostToInclination, 91253.34, 19770.08, 4.615728, 13920.0, 0.135291, 15.85735, 1.94222,
-     "THE LOAD ON THE BASE IS INCLINED AT 15.9 DEGREES, NOT LESS THAN THE FRICTION ANGLE OF 15.0 DEGREES OF THE "
+     TWallCheckStatus::BearingLostToInclination, 105644.78, 19770.09, 5.343668, 15359.14, 0.591112, 14.43660, 1.94222,
+     "THE LOAD ON THE BASE IS INCLINED AT 14.4 DEGREES, NOT LESS THAN THE FRICTION ANGLE OF 14.0 DEGREES OF THE "
      "COHESIONLESS SOIL UNDER THE BASE: THE BASE HAS NO BEARING CAPACITY AGAINST IT AND ITS BEARING FACTOR OF SAFETY "
      "IS 0"},
     {"cantilever SI, Coulomb, load inclined beyond phi 10",
@@ -236,15 +239,25 @@ TEST(WallForcesAboutTheToe, TheIssueCasesByHand) {
     }
 }
 
-// One soil above phi: the same wall keeps a bearing factor above 0 and no
-// message; a soil with cohesion under the base bears the inclined load.
+// A soil well above phi: the same wall keeps a bearing factor above 0 and no
+// message; a soil with cohesion under the base bears the inclined load. Just
+// above the inclination (17 against 14.4 degrees) the inclination factor
+// (1 - 14.4/17)^2 = 0.023 leaves a factor that reads 0.00, and that is said.
 TEST(WallForcesAboutTheToe, OnlyALostBearingIsSaidInWords) {
     const TToeSummary steeper = RunGravity(0, [](TGravityWallInput& in) {
         in.IgnoreBackfill1 = true;
-        in.ExistingPhi = 17.0;
+        in.ExistingPhi = 25.0;
     });
     EXPECT_EQ(steeper.Status, TWallCheckStatus::Evaluated);
-    EXPECT_GT(steeper.BearingFS, 0.0);
+    EXPECT_GE(steeper.BearingFS, 0.005);
+    const TToeSummary justAbove = RunGravity(0, [](TGravityWallInput& in) {
+        in.IgnoreBackfill1 = true;
+        in.ExistingPhi = 17.0;
+    });
+    EXPECT_EQ(justAbove.Status, TWallCheckStatus::BearingShownAsZero);
+    EXPECT_GT(justAbove.BearingFS, 0.0);
+    EXPECT_EQ(justAbove.BCFSText, "0.00");
+    EXPECT_EQ(justAbove.Message.find("THE BEARING FACTOR OF SAFETY OF THE BASE IS 0.00"), 0u) << justAbove.Message;
     const TToeSummary cohesive = RunGravity(0, [](TGravityWallInput& in) {
         in.IgnoreBackfill1 = true;
         in.ExistingPhi = 15.0;
@@ -258,7 +271,8 @@ TEST(WallForcesAboutTheToe, OnlyALostBearingIsSaidInWords) {
 }
 
 // The passive resistance is summed as a reaction: never more than 0.99 of
-// the push and of the turning moment, whatever the method gives.
+// the push and of the turning moment, whatever the method gives; the share
+// counted keeps the lever of the whole. Sliding counts the whole resistance.
 TEST(WallForcesAboutTheToe, PassiveResistanceCannotPushTheWallBack) {
     TWallToeLoads l;
     l.Weight = 100.0;
@@ -273,19 +287,39 @@ TEST(WallForcesAboutTheToe, PassiveResistanceCannotPushTheWallBack) {
     l.ThrustHorizontal = 30.0;
     l.ThrustMoment = 40.0;
     l.PassiveHorizontal = 1000.0;
+    l.PassiveVertical = 100.0;
     l.PassiveMoment = 1000.0;
+    l.BaseFriction = 0.5;
     // By hand: V = 0.8 x 100 + 10 + 5 = 95; inertia 10 at 2 m: push 40, turning
-    // moment 40 + 20 = 60; passive 0.99 x 40 = 39.6 and 0.99 x 60 = 59.4;
-    // resisting 0.8 x 300 + 50 + 20 + 59.4 = 369.4; H = 40 - 39.6 = 0.4.
+    // moment 40 + 20 = 60; passive 0.99 x 40 = 39.6 of 1000, the share 0.0396,
+    // its moment 0.0396 x 1000 = 39.6 at the lever 1 m of the whole (below
+    // 0.99 x 60 = 59.4); resisting 0.8 x 300 + 50 + 20 + 39.6 = 349.6;
+    // H = 40 - 39.6 = 0.4. Sliding: the passive pull 100 lifts the 95 off the
+    // base, R = 0 + 1000, FSs = 1000 / 40 = 25.
     const TWallToeForces f = SumWallForcesAboutToe(l);
     EXPECT_DOUBLE_EQ(f.VerticalLoad, 95.0);
     EXPECT_DOUBLE_EQ(f.OverturningMoment, 60.0);
+    EXPECT_DOUBLE_EQ(f.Push, 40.0);
+    EXPECT_DOUBLE_EQ(f.PassiveShare, 0.0396);
     EXPECT_DOUBLE_EQ(f.PassiveHorizontal, 39.6);
-    EXPECT_DOUBLE_EQ(f.PassiveMoment, 59.4);
-    EXPECT_DOUBLE_EQ(f.ResistingMoment, 369.4);
+    EXPECT_DOUBLE_EQ(f.PassiveMoment, 39.6);
+    EXPECT_DOUBLE_EQ(f.ResistingMoment, 349.6);
     EXPECT_NEAR(f.HorizontalLoad, 0.4, 1e-12);
-    EXPECT_NEAR(WallResultantFromToe("GRAVITY", f), (369.4 - 60.0) / 95.0, 1e-12);
-    EXPECT_NEAR(WallOverturnFactor("GRAVITY", f), 369.4 / 60.0, 1e-12);
+    EXPECT_DOUBLE_EQ(f.SlideResistance, 1000.0);
+    EXPECT_DOUBLE_EQ(WallSlideFactor("GRAVITY", f), 25.0);
+    EXPECT_NEAR(WallResultantFromToe("GRAVITY", f), (349.6 - 60.0) / 95.0, 1e-12);
+    EXPECT_NEAR(WallOverturnFactor("GRAVITY", f), 349.6 / 60.0, 1e-12);
+    // High in front: 20 at 10 m would turn the wall back with 200 against
+    // 60; it counts up to 59.4, the share 0.297 of it, 5.94 horizontally.
+    l.PassiveHorizontal = 20.0;
+    l.PassiveVertical = 0.0;
+    l.PassiveMoment = 200.0;
+    const TWallToeForces h = SumWallForcesAboutToe(l);
+    EXPECT_DOUBLE_EQ(h.PassiveShare, 0.297);
+    EXPECT_DOUBLE_EQ(h.PassiveHorizontal, 5.94);
+    EXPECT_DOUBLE_EQ(h.PassiveMoment, 59.4);
+    // Sliding: 0.5 x 95 + 20 over 40.
+    EXPECT_DOUBLE_EQ(h.SlideResistance, 67.5);
     // A smaller passive resistance counts as it is.
     l.PassiveHorizontal = 3.0;
     l.PassiveMoment = 4.0;
@@ -385,9 +419,10 @@ TEST(WallForcesAboutTheToe, FactorAboveOneExactlyWhenTheResultantIsInsideTheBase
         } catch (const EProgramError&) {
         }
     }
-    // The sweep reaches both sides of the edge for both walls.
+    // The sweep reaches both sides of the edge for both walls (the gravity
+    // wall stands on the vertical part of its thrust as well as its weight).
     EXPECT_GT(gravity.Inside, 100);
-    EXPECT_GT(gravity.Outside, 100);
+    EXPECT_GT(gravity.Outside, 50);
     EXPECT_GT(cantilever.Inside, 100);
     EXPECT_GT(cantilever.Outside, 100);
 }

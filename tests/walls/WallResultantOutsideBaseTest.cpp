@@ -34,17 +34,19 @@ struct TRunSummary {
 };
 
 // Gravity wall: the page's defaults with the concrete's unit weight changed.
-//   US: about the toe, X = Mw + cos46.565 Pp H0/3 = 629.333 gc + 637.80 and
-//   U = 19770.09 (see the hand calculation of the gravity check), the weight
-//   W = 96 gc lb/ft on the base: the resultant lies (X - U) / W =
-//   6.5556 - 19132.29 / (96 gc) ft from the toe, e = 199.2947 / gc - 1.5556,
-//   so e = L1/2 = 5 ft exactly where FSo = X / U = 1, at gc = 30.401 pcf;
-//   gc 30.5 gives e = 4.97870 (FSo 1.003155), gc 30.3 e = 5.02183 (FSo
-//   0.996789), gc 0.26 e = 764.962 ft.
+//   US: about the toe, X = Mw + cos46.565 Pp H0/3 + Pv L1 = 629.333 gc +
+//   637.80 + 1439.145 x 10 and U = 19770.09 (see the hand calculation of the
+//   gravity check), the weight W = 96 gc lb/ft and the thrust's vertical part
+//   Pv = 1439.145 lb/ft on the base: the resultant lies (X - U) / (W + Pv)
+//   from the toe, so e = L1/2 = 5 ft exactly where FSo = X / U = 1, at
+//   gc = 4740.85 / 629.333 = 7.5331 pcf; gc 7.6 gives x = 0.019407 ft,
+//   e = 4.980593 (FSo 1.002130), gc 7.45 x = -0.024282, e = 5.024282
+//   (FSo 0.997354), gc 0.26 e = 8.126291 ft (FSo 0.768478).
 //   Sliding: V = 8040.751 + 0.5 (W - 13920), FS = V / 3954.03.
-//   SI: X = 2.7396 + 17.7 gc, U = 82.49517, W = 9 gc: e = 8.86173 / gc -
-//   0.46667, L1/2 = 1.5 m at gc = 4.5060 kN/m^3; gc 4.52 gives 1.49389
-//   (FSo 1.003011), gc 4.4 1.54736 (FSo 0.977264), gc 0.04 221.077 m.
+//   SI: X = 17.7 gc + 2.7396 + 20.01719 x 3, U = 82.49518, on the base
+//   9 gc + 20.01719: L1/2 = 1.5 m at gc = 1.11322 kN/m^3; gc 1.13 gives
+//   e = 1.490162 (FSo 1.003600), gc 1.09 e = 1.513780 (FSo 0.995018), gc 0.04
+//   e = 2.432220 (FSo 0.769732).
 //   V = 117.9637 + 0.5 (W - 205.2) over 54.9968.
 TRunSummary RunGravity(uint8_t Units, double ConcreteGamma, double Cohesion) {
     SetWallCheckProfile(Units);
@@ -134,23 +136,23 @@ struct TEdgeCase {
 };
 
 const TEdgeCase kEdgeCases[] = {
-    {"gravity US, concrete 0.26 pcf, cohesions 0.001", [] { return RunGravity(0, 0.26, 0.001); }, true, 764.9624,
-     0.276486, 0.0405373, nullptr},
-    {"gravity US, concrete 30.5 pcf: just inside", [] { return RunGravity(0, 30.5, 0.0); }, false, 4.978696,
-     0.643586, 1.003155, nullptr},
-    {"gravity US, concrete 30.3 pcf: just outside", [] { return RunGravity(0, 30.3, 0.0); }, true, 5.021826,
-     0.641158, 0.996789,
+    {"gravity US, concrete 0.26 pcf, cohesions 0.001", [] { return RunGravity(0, 0.26, 0.001); }, true, 8.126291,
+     0.276486, 0.768478, nullptr},
+    {"gravity US, concrete 7.6 pcf: just inside", [] { return RunGravity(0, 7.6, 0.0); }, false, 4.980593,
+     0.365591, 1.002130, nullptr},
+    {"gravity US, concrete 7.45 pcf: just outside", [] { return RunGravity(0, 7.45, 0.0); }, true, 5.024282,
+     0.363770, 0.997354,
      "THE RESULTANT OF THE FORCES ON THE BASE FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 5.02 ft. EXCEEDS HALF THE "
      "BASE WIDTH L1, 5.00 ft.; THE WALL OVERTURNS ABOUT ITS TOE AND ITS BEARING CANNOT BE CHECKED. WIDEN THE BASE OR "
      "REDUCE THE OVERTURNING LOADS"},
-    {"gravity SI, concrete 4.52 kN/m^3: just inside", [] { return RunGravity(1, 4.52, 0.0); }, false, 1.493894,
-     0.649197, 1.003011, nullptr},
-    {"gravity SI, concrete 4.4 kN/m^3: just outside", [] { return RunGravity(1, 4.4, 0.0); }, true, 1.547364,
-     0.639378, 0.977264,
-     "THE RESULTANT OF THE FORCES ON THE BASE FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 1.55 m EXCEEDS HALF THE "
+    {"gravity SI, concrete 1.13 kN/m^3: just inside", [] { return RunGravity(1, 1.13, 0.0); }, false, 1.490162,
+     0.371817, 1.003600, nullptr},
+    {"gravity SI, concrete 1.09 kN/m^3: just outside", [] { return RunGravity(1, 1.09, 0.0); }, true, 1.513780,
+     0.368544, 0.995018,
+     "THE RESULTANT OF THE FORCES ON THE BASE FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 1.51 m EXCEEDS HALF THE "
      "BASE WIDTH L1, 1.50 m; THE WALL OVERTURNS ABOUT ITS TOE AND ITS BEARING CANNOT BE CHECKED. WIDEN THE BASE OR "
      "REDUCE THE OVERTURNING LOADS"},
-    {"gravity SI, concrete 0.04 kN/m^3", [] { return RunGravity(1, 0.04, 0.0); }, true, 221.0767, 0.282630, 0.0417915,
+    {"gravity SI, concrete 0.04 kN/m^3", [] { return RunGravity(1, 0.04, 0.0); }, true, 2.432220, 0.282630, 0.769732,
      nullptr},
     {"cantilever US, H2 9243 ft, kv 0.0066",
      [] { return RunCantilever(0, 9243.0, 16.0, TWallSolutionMethod::Pantelidis, 0.0066, false); }, true, 0.0, 0.0,
@@ -191,8 +193,11 @@ TEST(WallResultantOnTheBase, OutsideTheBaseEndsWithItsMessageAndNoBearingFigure)
         EXPECT_EQ(s.Texts.SlideFactorOfSafety, FloatToTextFixed(s.SlideFS, 10, 2));
         EXPECT_EQ(s.Texts.OverturnFactorOfSafety, FloatToTextFixed(s.OverturnFS, 10, 2));
         if (!c.Outside) {
-            // Inside the base: the bearing as before, a positive factor.
-            ASSERT_EQ(s.Status, TWallCheckStatus::Evaluated) << s.Message;
+            // Inside the base: the bearing as before, a positive factor; one
+            // that reads 0.00 on the sliver of base left in contact is said.
+            ASSERT_EQ(s.Status, s.BearingFS < 0.005 ? TWallCheckStatus::BearingShownAsZero
+                                                    : TWallCheckStatus::Evaluated)
+                << s.Message;
             EXPECT_TRUE(s.BaseChecked);
             EXPECT_GT(s.AllowablePressure, 0.0);
             EXPECT_GT(s.BearingFS, 0.0);
@@ -250,9 +255,12 @@ TEST(WallResultantOnTheBase, MessageTellsTheEccentricityFromHalfTheBase) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(ResultantOutsideBaseMessage(c.SignedE, c.Width, c.Name, c.Units), c.Expected);
-    // The edge itself leaves no width in contact; just inside it does.
-    EXPECT_TRUE(ResultantOutsideBase(2.0, 4.0));
-    EXPECT_FALSE(ResultantOutsideBase(1.9999999, 4.0));
+    // The edge itself leaves no width in contact; just inside it does, at
+    // either edge.
+    EXPECT_FALSE(ResultantFromToeInsideBase(0.0, 4.0));
+    EXPECT_FALSE(ResultantFromToeInsideBase(4.0, 4.0));
+    EXPECT_TRUE(ResultantFromToeInsideBase(1e-7, 4.0));
+    EXPECT_TRUE(ResultantFromToeInsideBase(4.0 - 1e-7, 4.0));
 }
 
 }  // namespace

@@ -232,9 +232,11 @@ void DrawCantilever(QPainter& p, const TSketchMap& m) {
     Extension(p, m, stemFrontTop, yTop, 0.85, yTop);
     Dimension(p, m, 0.9, yTop, 0.9, yb);        // H1
     Dimension(p, m, 0.22, yH0, 0.22, yb);       // H0
-    Extension(p, m, stemBack, yH2, 3.4, yH2);
-    Dimension(p, m, 3.35, yH2, 3.35, yBT);      // H2 (to the base top, the slab continues below)
-    Extension(p, m, 3.35, yBT, 3.35, yb);
+    // H2 from the bottom of the base, beside the heel end.
+    Extension(p, m, stemBack, yH2, 3.8, yH2);
+    Extension(p, m, heelEnd, yb, 3.8, yb);
+    Dimension(p, m, 3.75, yH2, 3.75, yb);       // H2
+    Extension(p, m, heelEnd, yBT, 3.61, yBT);
     Dimension(p, m, 3.56, yBT, 3.56, yb);       // HT
     Dimension(p, m, 5.45, existingTop, 5.45, yb);  // H3
     // Lengths along the base.

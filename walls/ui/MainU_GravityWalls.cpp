@@ -433,14 +433,13 @@ void ForgetOutcome(TGravityWallsPage& w) {
 }
 
 // The outcome of a run and its status: an evaluated run, a wall that
-// overturns (its bearing edits empty) and a base that lost its bearing to the
-// inclination of its load show their texts; every status but Evaluated then
-// shows its error box (after SeismicNoRealSolution the outcome is emptied
-// first).
+// overturns (its bearing edits empty) and a base whose bearing factor reads
+// 0.00 show their texts; every status but Evaluated then shows its error box
+// (after SeismicNoRealSolution the outcome is emptied first).
 void ShowRun(TGravityWallsPage& w, TWallCheckStatus Status, const std::string& Message,
              const TWallOutcomeTexts& Texts) {
     if (Status == TWallCheckStatus::Evaluated || Status == TWallCheckStatus::ResultantOutsideBase ||
-        Status == TWallCheckStatus::BearingLostToInclination)
+        Status == TWallCheckStatus::BearingLostToInclination || Status == TWallCheckStatus::BearingShownAsZero)
         ShowOutcome(w, Texts);
     if (Status == TWallCheckStatus::Evaluated) return;
     if (Status == TWallCheckStatus::SeismicNoRealSolution) EmptyOutcome(w);

@@ -516,7 +516,7 @@ TEST_F(FlexibleWallsPageTest, RadioButtonsRedrawTheChosenDiagram) {
         {w.RBShowFlexWallBendingMoment, "WALL BENDING MOMENT DIAGRAM  -  WALL LENGTH = 40.00 ft.",
          "BENDING MOMENT (K-FT)", false},
         {w.RBShowFlexWallSoilPressure, "WALL LATERAL PRESSURES  -  WALL LENGTH = 40.00 ft.",
-         "LATERAL PRESSURE (LBS/FT)", true},
+         "LATERAL PRESSURE (PSF)", true},
         {w.RBShowFlexWallDeflection, "WALL DEFLECTION  -  WALL LENGTH = 40.00 ft.", "WALL DEFLECTION (IN)", false},
     };
     for (const Diagram& d : diagrams) {

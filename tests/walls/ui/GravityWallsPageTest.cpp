@@ -212,12 +212,13 @@ TEST_F(GravityWallsPageTest, TheTabShowsTheDefaultsOfTheUnitsAndEachSubPageItsOw
 //   W = (10 + 2)/2 x 16 x 145 = 13920 lb/ft; Mw = 2320 x 39.3333 = 91253.3 lb-ft/ft;
 //   Ka (alpha 90, beta 10, delta 20, phi 30) = 0.340022, Pa = 0.5 x 110 x 15^2 x Ka = 4207.78 lb/ft;
 //   Pp (front face at 63.435 deg, 2.5 ft) = 1113.19; V = 8040.75, FS = 8040.75 / (cos20 x 4207.78) = 2.03;
-//   X = 91891.1, U = cos20 x 4207.78 x 5 = 19770.1, FS = 4.65.
+//   X = 91891.1 + sin20 x 4207.78 x 10 = 106282.6 (the thrust's vertical part at the heel),
+//   U = cos20 x 4207.78 x 5 = 19770.1, FS = 5.38.
 TEST_F(GravityWallsPageTest, DefaultGravityWallByCoulomb) {
     TFRMMain& w = OpenWithSand();
     EnterPage();
     Evaluate();
-    EXPECT_EQ(Outcome().mid(0, 7), QStringList({"4207.8", "1113.2", "8040.8", "2.03", "19770.1", "91891.1", "4.65"}));
+    EXPECT_EQ(Outcome().mid(0, 7), QStringList({"4207.8", "1113.2", "8040.8", "2.03", "19770.1", "106282.6", "5.38"}));
     EXPECT_GT(Num(w.EdtGWBCFS->text()), 1.0);
     EXPECT_TRUE(GravityWallVerified);
     EXPECT_TRUE(GravityMethodCoulomb);
@@ -315,8 +316,8 @@ TEST_F(GravityWallsPageTest, MethodSetsTheWallFrictionAndTheSeismicEdits) {
 // The cantilever check writes its own wall friction (phi2 by Coulomb) into the
 // "Angle \u03B4" edit both sub-pages share; the gravity sub-page keeps the angle
 // typed for it and its check runs with that angle, before and after a
-// cantilever check: the default 20 gives 2.03 / 4.65 (with the phi2 30 that the
-// cantilever took it would give 2.23 / 5.00), a typed 15 gives its own figures.
+// cantilever check: the default 20 gives 2.03 / 5.38 (with the phi2 30 that the
+// cantilever took it would give 2.23 / 6.16), a typed 15 gives its own figures.
 TEST_F(GravityWallsPageTest, CantileverCheckLeavesTheGravityWallFrictionAlone) {
     TFRMMain& w = OpenWithSand();
     EnterPage();
@@ -328,7 +329,7 @@ TEST_F(GravityWallsPageTest, CantileverCheckLeavesTheGravityWallFrictionAlone) {
         Evaluate();
         const QStringList gravity = Outcome();
         if (!*typed) {
-            EXPECT_EQ(gravity.mid(3, 1) + gravity.mid(6, 1), QStringList({"2.03", "4.65"}));
+            EXPECT_EQ(gravity.mid(3, 1) + gravity.mid(6, 1), QStringList({"2.03", "5.38"}));
         }
 
         ShowCantilever();
@@ -497,13 +498,15 @@ TEST_F(GravityWallsPageTest, NegativeHeightsBecomeZeroAndSteepBackfillOnlyInform
     Type(w.EdtBackfill2Beta, "45.1");
     ChooseMethod(TWallSolutionMethod::Rankine);
     script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(kBetaSteepNotice)));
-    // Without soil in front the base is not embedded, and the load leaning
-    // beyond the 30 degrees of the sand under it leaves no bearing: said in words.
-    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("THE LOAD ON THE BASE IS INCLINED AT")));
+    // Without soil in front the base is not embedded; the thrust along the
+    // 45.1 degree slope (Ka 1 beyond phi: 0.5 x 110 x 15^2 = 12375 lb/ft)
+    // presses the base with its vertical part as much as it pushes it:
+    // atan(12375 cos45.1 / (13920 + 12375 sin45.1)) = 21.06 degrees, below the
+    // 30 of the sand under it, and the base bears.
     Evaluate();
-    ASSERT_EQ(script->Shown().size(), 2u);
+    ASSERT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
     EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Information);
-    EXPECT_EQ(w.EdtGWBCFS->text(), QStringLiteral("0.00"));
+    EXPECT_GT(Num(w.EdtGWBCFS->text()), 0.0);
     EXPECT_EQ(w.EdtBackfill1H0->text(), QStringLiteral("0"));
     EXPECT_EQ(GravityH0, 0.0);
     // No soil in front: no passive resistance.
@@ -691,30 +694,35 @@ struct TBaseEdgeCase {
     const char* Message;
     const char* SlideFS;
     const char* OverturnFS;
+    // Inside the base: part of the words of a bearing factor that reads 0.00
+    // on the sliver of base left in contact, or null.
+    const char* BearingWords = nullptr;
 };
 
 // The eccentricities by hand (see the engine's test of the base's edge):
-// gravity, e = 199.2947 / gc - 1.5556 ft (US) and 8.86173 / gc - 0.46667 m
-// (SI); cantilever by Coulomb with H1 = H2 + 1, FSo 1.000819 and e = 6.49221
+// gravity, FSo = 1 at gc 7.5331 pcf (US) and 1.11322 kN/m^3 (SI), e = 8.126291
+// ft at gc 0.26 pcf and 1.569063 m at gc 1 kN/m^3 (FSo 0.975707, FSs
+// (117.9637 + 0.5 (9 - 205.2)) / 54.9968 = 0.361180); cantilever by Coulomb with H1 = H2 + 1, FSo 1.000819 and e = 6.49221
 // ft at H2 51.7 ft, FSo 0.997004 and e = 2.00874 m at H2 16 m.
 const TBaseEdgeCase kBaseEdgeCases[] = {
     {"gravity US, concrete 0.26 pcf, cohesions near 0", 0, false, false, TWallSolutionMethod::Coulomb,
      {{"EDTGWConcreteGamma", "0.26"}, {"EDTBF1c", "0.001"}, {"EDTBF2c", "0.001"}, {"EdtExistingCohesion", "0.001"}},
-     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 764.96 ft. EXCEEDS HALF THE BASE WIDTH L1, 5.00 ft.; THE WALL "
+     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 8.13 ft. EXCEEDS HALF THE BASE WIDTH L1, 5.00 ft.; THE WALL "
      "OVERTURNS ABOUT ITS TOE",
-     "0.28", "0.04"},
-    {"gravity US, concrete 30.5 pcf: inside", 0, false, false, TWallSolutionMethod::Coulomb,
-     {{"EDTGWConcreteGamma", "30.5"}}, nullptr, "0.64", "1.00"},
-    {"gravity SI, concrete 4.4 kN/m^3", 1, false, false, TWallSolutionMethod::Coulomb,
-     {{"EDTGWConcreteGamma", "4.4"}},
-     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 1.55 m EXCEEDS HALF THE BASE WIDTH L1, 1.50 m; THE WALL OVERTURNS "
+     "0.28", "0.77"},
+    {"gravity US, concrete 7.6 pcf: inside", 0, false, false, TWallSolutionMethod::Coulomb,
+     {{"EDTGWConcreteGamma", "7.6"}}, nullptr, "0.37", "1.00"},
+    {"gravity SI, concrete 1 kN/m^3", 1, false, false, TWallSolutionMethod::Coulomb,
+     {{"EDTGWConcreteGamma", "1"}},
+     "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 1.57 m EXCEEDS HALF THE BASE WIDTH L1, 1.50 m; THE WALL OVERTURNS "
      "ABOUT ITS TOE",
-     "0.64", "0.98"},
+     "0.36", "0.98"},
     {"cantilever US, H2 9243 ft, kv 0.0066", 0, true, false, TWallSolutionMethod::Pantelidis,
      {{"EDTCWH2", "9243"}, {"EDTGWKv", "0.0066"}}, "EXCEEDS HALF THE BASE WIDTH BB, 6.50 ft.; THE WALL OVERTURNS ABOUT ITS TOE",
      nullptr, nullptr},
     {"cantilever US, H2 51.7 ft: inside", 0, true, false, TWallSolutionMethod::Coulomb,
-     {{"EDTCWH1", "52.7"}, {"EDTCWH2", "51.7"}}, nullptr, "0.95", "1.00"},
+     {{"EDTCWH1", "52.7"}, {"EDTCWH2", "51.7"}}, nullptr, "0.95", "1.00",
+     "THE BEARING FACTOR OF SAFETY OF THE BASE IS 0.0002, SHOWN AS 0.00"},
     {"cantilever SI, H2 16 m, drilled data", 1, true, true, TWallSolutionMethod::Coulomb,
      {{"EDTCWH1", "17"}, {"EDTCWH2", "16"}},
      "FALLS OUTSIDE THE BASE: ITS ECCENTRICITY OF 2.01 m EXCEEDS HALF THE BASE WIDTH BB, 2.00 m; THE WALL OVERTURNS "
@@ -750,6 +758,8 @@ TEST_F(GravityWallsPageTest, ResultantOutsideTheBaseEndsWithItsMessageAndNoBeari
         if (c.Method != TWallSolutionMethod::Coulomb) ChooseMethod(c.Method);
         for (const auto& [name, text] : c.Typed) Type(Edit(name), QString::fromLatin1(text));
         if (c.Message) script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        if (c.BearingWords)
+            script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.BearingWords)));
         Evaluate();
         EXPECT_EQ(script->Pending(), 0);
         // The forces, moments and factors shown are numbers, none below zero
@@ -772,7 +782,14 @@ TEST_F(GravityWallsPageTest, ResultantOutsideTheBaseEndsWithItsMessageAndNoBeari
             double fs = -1.0;
             EXPECT_TRUE(TryTextToFloat(w.EdtGWBCFS->text().toStdString(), fs) && fs >= 0.0)
                 << w.EdtGWBCFS->text().toStdString();
-            EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+            if (c.BearingWords) {
+                // A factor that reads 0.00 is said in words.
+                EXPECT_EQ(w.EdtGWBCFS->text(), QStringLiteral("0.00"));
+                ASSERT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+                EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Error);
+            } else {
+                EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+            }
             continue;
         }
         ASSERT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
@@ -790,31 +807,55 @@ TEST_F(GravityWallsPageTest, ResultantOutsideTheBaseEndsWithItsMessageAndNoBeari
 }
 
 // A base that lost its bearing to the inclination of its load: backfill 1
-// ignored (no embedment) and the existing soil at 15 degrees under the
-// default gravity wall, whose load leans at atan(cos20 x 4207.78 / 13920) =
-// 15.86 degrees (see the engine's test of the forces about the toe). The
-// outcome is shown, the bearing factor 0.00, and an error box says why; at
-// 30 degrees the base bears and nothing is said.
+// ignored (no embedment) and the existing soil at 14 degrees under the
+// default gravity wall, whose load leans at atan(cos20 x 4207.78 / (13920 +
+// sin20 x 4207.78)) = 14.44 degrees (see the engine's test of the forces
+// about the toe). The outcome is shown, the bearing factor 0.00, and an
+// error box says why; at 30 degrees the base bears and nothing is said.
 TEST_F(GravityWallsPageTest, ABearingLostToTheInclinationIsSaidInWords) {
     TFRMMain& w = OpenWithSand();
     EnterPage();
     Click(w.CBIgnoreBackFill1);
-    Type(w.EdtExistingFrictionAngle, "15");
+    Type(w.EdtExistingFrictionAngle, "14");
     script->Then(platform::AnswerMessage(
-        TModalResult::OK, QStringLiteral("THE LOAD ON THE BASE IS INCLINED AT 15.9 DEGREES, NOT LESS THAN THE FRICTION "
-                                         "ANGLE OF 15.0 DEGREES OF THE COHESIONLESS SOIL UNDER THE BASE")));
+        TModalResult::OK, QStringLiteral("THE LOAD ON THE BASE IS INCLINED AT 14.4 DEGREES, NOT LESS THAN THE FRICTION "
+                                         "ANGLE OF 14.0 DEGREES OF THE COHESIONLESS SOIL UNDER THE BASE")));
     Evaluate();
     EXPECT_EQ(script->Pending(), 0);
     ASSERT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
     EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Error);
     EXPECT_EQ(w.EdtGWBCFS->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w.EdtGWSlideFactorOfSafety->text(), QStringLiteral("1.94"));
-    EXPECT_EQ(w.EdtGWOverturnFactorOfSafety->text(), QStringLiteral("4.62"));
+    EXPECT_EQ(w.EdtGWOverturnFactorOfSafety->text(), QStringLiteral("5.34"));
     Type(w.EdtExistingFrictionAngle, "30");
     Evaluate();
     EXPECT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
     double fs = 0.0;
     EXPECT_TRUE(TryTextToFloat(w.EdtGWBCFS->text().toStdString(), fs) && fs > 0.0) << w.EdtGWBCFS->text().toStdString();
+}
+
+// A bearing factor that reads 0.00 on a load that leans just below the
+// friction angle: the same wall on sand of 17 degrees (the inclination factor
+// (1 - 14.44/17)^2 = 0.023 leaves almost nothing of the width term). The
+// outcome is shown with 0.00 and an error box gives the factor with the
+// decimals that tell it from 0 and the pressures behind it.
+TEST_F(GravityWallsPageTest, ABearingFactorThatReadsZeroIsSaidInWords) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    Click(w.CBIgnoreBackFill1);
+    Type(w.EdtExistingFrictionAngle, "17");
+    script->Then(platform::AnswerMessage(TModalResult::OK,
+                                         QStringLiteral("THE BEARING FACTOR OF SAFETY OF THE BASE IS 0.00")));
+    Evaluate();
+    EXPECT_EQ(script->Pending(), 0);
+    ASSERT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+    EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Error);
+    EXPECT_TRUE(script->Shown()[0].Text.contains(QStringLiteral(", SHOWN AS 0.00: THE ALLOWABLE BEARING PRESSURE OF ")));
+    EXPECT_TRUE(script->Shown()[0].Text.contains(QStringLiteral(" psf THAT THE LOAD PUTS ON THE BASE")));
+    EXPECT_EQ(w.EdtGWBCFS->text(), QStringLiteral("0.00"));
+    // Sliding and overturning as for any other run (see the engine's hand cases).
+    EXPECT_EQ(w.EdtGWSlideFactorOfSafety->text(), QStringLiteral("1.94"));
+    EXPECT_EQ(w.EdtGWOverturnFactorOfSafety->text(), QStringLiteral("5.34"));
 }
 
 // ---------------------------------------------------------------------------
