@@ -166,10 +166,12 @@ void TPilePage::BBTNPileAxialDesignClick() {
     // nothing of an earlier pile. A helical pile is designed on its own page:
     // nothing more is done here. The group grids follow the run: they keep
     // the group results that still belong to the inputs.
+    // The heading and unit rows stay fixed above one empty row, so that no
+    // heading is ever shown as a selected row of results.
     for (TStringGrid* g : {SGRDPileAxialBC, SGRDSelectPile}) {
         EmptyDataRows(g);
-        g->SetRowCount(2);
-        g->SetFixedRows(1);
+        g->SetRowCount(3);
+        g->SetFixedRows(2);
     }
     TLineChart* chart = TCAxialBearingCapacity;
     chart->RemoveAllSeries();

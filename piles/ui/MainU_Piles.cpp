@@ -1005,9 +1005,12 @@ void TPilePage::StartPilePageAfresh() {
 PileSubPage TPilePage::ShownPileSubPage() const { return static_cast<PileSubPage>(PageControl3->currentIndex()); }
 
 void TPilePage::SelectPileSubPage(PileSubPage page) {
+    // A run asked for stays asked for, with the button of the sub-page shown:
+    // another sub-page's button is not left standing.
+    const bool runAsked = !BBTNPileAxialDesign->isHidden() || !BBTNTransversePileDesign->isHidden();
     platform::SetPageIndex(*PageControl3, PileSubPageIndex(page));
-    // The run button is always the one of the sub-page shown.
-    ShowPileRunButton();
+    BBTNPileAxialDesign->setVisible(runAsked && page == PileSubPage::Axial);
+    BBTNTransversePileDesign->setVisible(runAsked && page == PileSubPage::Lateral);
 }
 
 bool TPilePage::PileSubPageOffered(PileSubPage page) const {

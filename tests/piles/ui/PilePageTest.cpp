@@ -94,6 +94,13 @@ protected:
     TFRMMain& W() { return *Window; }
     TStringGrid& BC() { return *Window->SGRDPileAxialBC; }
     QStringList Row(int r) { return BC().RowTexts(r); }
+    // The grid holds no result: its heading and unit rows over one empty row.
+    bool NoResultRows() {
+        if (BC().FixedRows() != 2 || BC().RowCount() != 3) return false;
+        for (int c = 0; c < BC().ColCount(); ++c)
+            if (!BC().Cells(c, 2).isEmpty()) return false;
+        return true;
+    }
 
     // One sand layer from the ground down to 60 ft (or m), 20 blows.
     void SandProfile() {
@@ -419,7 +426,7 @@ TEST_F(PilePageTest, AMinimumAboveTheMaximumIsRefused) {
     EXPECT_TRUE(CurrentAxialPileDesignInput() == before);
     EXPECT_EQ(w.EDTMinPileDepth->text(), QStringLiteral("25"));
     EXPECT_EQ(w.EDTMaxPileDepth->text(), QStringLiteral("10"));
-    EXPECT_EQ(BC().RowCount(), 2);
+    EXPECT_TRUE(NoResultRows());
     EXPECT_FALSE(w.AxialPileDesignStands());
     EXPECT_FALSE(std::filesystem::exists(TempPilePath));
     // Mended: 30 down to 25 ft.
@@ -509,8 +516,15 @@ TEST_F(PilePageTest, ARefusedRunLeavesNothingStale) {
                                          QStringLiteral("THE PIPE WALL THICKNESS MUST BE LESS THAN HALF THE PILE WIDTH")));
     TypeAndRun(w.EDTPileWallThickness, "9");
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
-    EXPECT_EQ(BC().RowCount(), 2);
-    EXPECT_TRUE(BC().Cells(0, 2).isEmpty());
+    // The heading and unit rows stay fixed over one empty row: no heading is
+    // shown as a selected row of results.
+    const QString unitRow = BC().Cells(0, 1);
+    EXPECT_FALSE(unitRow.isEmpty());
+    EXPECT_EQ(BC().RowCount(), 3);
+    EXPECT_EQ(BC().FixedRows(), 2);
+    EXPECT_GE(BC().Row(), 2);
+    EXPECT_EQ(BC().Cells(0, 1), unitRow);
+    for (int c = 0; c < BC().ColCount(); ++c) EXPECT_TRUE(BC().Cells(c, 2).isEmpty()) << c;
     EXPECT_EQ(w.TCAxialBearingCapacity->SeriesCount(), 0);
     EXPECT_EQ(w.PileAxialSettlementsArray, nullptr);
     EXPECT_FALSE(std::filesystem::exists(TempPilePath));
@@ -546,7 +560,7 @@ TEST_F(PilePageTest, TheHelicalShapeOpensItsPageAndEmptiesTheGrid) {
     w.SelectPage(pgPileBearingCapacity);
     w.BBTNPileAxialDesign->show();
     w.BBTNPileAxialDesign->click();
-    EXPECT_EQ(BC().RowCount(), 2);
+    EXPECT_TRUE(NoResultRows());
     EXPECT_TRUE(BC().Cells(0, 2).isEmpty());
     EXPECT_EQ(BC().Cells(0, 0), QStringLiteral("PILE LENGTH"));
     EXPECT_FALSE(std::filesystem::exists(TempPilePath));
@@ -587,7 +601,7 @@ TEST_P(PileHPTest, ChoosingHPTakesTheFirstSectionAsDrivenSteel) {
     EXPECT_EQ(w.EdtPileWidth->text(), Q(FloatToTextFixed(PileWidth, 8, units == 1 ? 4 : 3)));
     // The run takes the section from the table, with the plug ratio of an H.
     w.BBTNPileAxialDesign->click();
-    EXPECT_GT(BC().RowCount(), 2);
+    EXPECT_FALSE(BC().Cells(0, 2).isEmpty());
     EXPECT_DOUBLE_EQ(PilePlugRatio, 0.5);
     EXPECT_DOUBLE_EQ(PileWidth, kh * std::min(hp.FlangeWidth, hp.Depth));
     // The drawing shows an H: two flanges and a web.
@@ -880,7 +894,7 @@ TEST_F(PilePageTest, AWidthBeyondItsRangeIsRefused) {
         TModalResult::OK, QStringLiteral("THE PILE DESIGN CANNOT RUN: THE PILE WIDTH MUST NOT EXCEED 30 ft.")));
     TypeAndRun(w.EdtPileWidth, "30000");
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
-    EXPECT_EQ(BC().RowCount(), 2);
+    EXPECT_TRUE(NoResultRows());
 }
 
 // The three lines of each axial chart (the curve, and the trace cross's
