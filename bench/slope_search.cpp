@@ -70,10 +70,13 @@
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/InputRanges.h"
 #include "slope/CriticalCircleSearch.h"
 #include "slope/SlopeSlices.h"
 
 namespace {
+
+constexpr int MaxPhreaticPointsInBench = MaxPhreaticPoints;
 
 TSlopeSearchInput BenchSlope() {
     TSlopeSearchInput in;
@@ -167,6 +170,71 @@ void RunSearch(benchmark::State& state, bool refined) {
         benchmark::Counter(static_cast<double>(circles) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The section of BenchSlope at the page's limits: its ground line drawn as
+// 1,000 points (the same 2:1 cut, every segment cut into even pieces), and
+// with that ground 200 layers of the same soil (0.25 m each) under a water
+// line of 1,000 points along the same phreatic line.
+TSlopeSearchInput LimitSlope(bool layersAndWater) {
+    TSlopeSearchInput in = BenchSlope();
+    TSlopeLineObj ground(0);
+    const tD2Point corners[] = {{-30, -10}, {0, -10}, {20, 0}, {50, 0}};
+    constexpr int kPoints = 1000;
+    // 333 pieces on each of the three segments, and the last corner.
+    constexpr int kPieces = (kPoints - 1) / 3;
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < kPieces; ++k) {
+            const double t = static_cast<double>(k) / kPieces;
+            ground.AddPoint({corners[s].X + t * (corners[s + 1].X - corners[s].X),
+                             corners[s].Y + t * (corners[s + 1].Y - corners[s].Y)});
+        }
+    ground.AddPoint(corners[3]);
+    in.Lines = {ground};
+    if (layersAndWater) {
+        constexpr int kLayers = 200;
+        const TLayer soil = in.Profile.Layers[1];
+        in.Profile.Layers.assign(1, TLayer{});
+        for (int k = 0; k < kLayers; ++k) {
+            TLayer layer = soil;
+            layer.StartDepth = 0.25 * k;
+            layer.EndDepth = 0.25 * (k + 1);
+            layer.Length = 0.25;
+            in.Profile.Layers.push_back(layer);
+        }
+        in.Profile.LayerCount = kLayers;
+        in.PhreaticPoints.assign(1, tD2Point{});
+        for (int k = 0; k < MaxPhreaticPointsInBench; ++k) {
+            const double x = -30.0 + 80.0 * k / (MaxPhreaticPointsInBench - 1);
+            in.PhreaticPoints.push_back({x, -11.0 + 7.0 * (x + 30.0) / 80.0});
+        }
+        in.PhreaticPointCount = MaxPhreaticPointsInBench;
+    }
+    return in;
+}
+
+void RunLimitSearch(benchmark::State& state, bool refined, bool layersAndWater) {
+    TSlopeSearchInput in = LimitSlope(layersAndWater);
+    in.Refined = refined;
+    int circles = 0;
+    double lowest = 0.0;
+    for (auto _ : state) {
+        const TSlopeSearchResult r = RunSlopeSearch(in);
+        circles = r.SearchCircleCount;
+        lowest = r.FailureSurfaces.empty() ? 0.0 : r.FailureSurfaces[0][0];
+        benchmark::DoNotOptimize(r.FailureSurfaces.data());
+    }
+    state.counters["circles"] = circles;
+    state.counters["lowest_fs"] = lowest;
+}
+
+void BM_NormalSearch1000Points(benchmark::State& state) { RunLimitSearch(state, false, false); }
+BENCHMARK(BM_NormalSearch1000Points)->Unit(benchmark::kMillisecond);
+void BM_RefinedSearch1000Points(benchmark::State& state) { RunLimitSearch(state, true, false); }
+BENCHMARK(BM_RefinedSearch1000Points)->Unit(benchmark::kMillisecond);
+void BM_NormalSearch1000Points200Layers1000Water(benchmark::State& state) { RunLimitSearch(state, false, true); }
+BENCHMARK(BM_NormalSearch1000Points200Layers1000Water)->Unit(benchmark::kMillisecond);
+void BM_RefinedSearch1000Points200Layers1000Water(benchmark::State& state) { RunLimitSearch(state, true, true); }
+BENCHMARK(BM_RefinedSearch1000Points200Layers1000Water)->Unit(benchmark::kMillisecond);
 
 void BM_NormalSearch(benchmark::State& state) { RunSearch(state, false); }
 BENCHMARK(BM_NormalSearch)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include <map>
 #include <utility>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -36,6 +37,9 @@ constexpr int kArcDepthSamples = 32;
 // Depths of a circle below the ground that differ by no more than this
 // fraction of its radius are the same depth (ReachesMinimumDepth).
 constexpr double kSameDepthOfCircle = 1e-9;
+// The circle's X span, widened by this fraction of |cx| + R (far more
+// than the rounding of a root), holds every crossing found.
+constexpr double kRootMargin = 1e-6;
 // Intersections closer in X than this fraction of R are no circle.
 constexpr double kChordFraction = 0.01;
 
@@ -122,9 +126,15 @@ double AngleFromLowestPoint(tD2Point centre, tD2Point P) {
     return a;
 }
 
-bool ArcPointBelowLine(tD2Point centre, double R, double angle, const TSlopeLineObj& Line) {
+// The elevation of Line at X, found by bisection on a line whose X
+// increases (the same value).
+double ElevationOf(const TSlopeLineObj& Line, double X, bool XIncreasing) {
+    return XIncreasing ? Line.yOfxIncreasing(X) : Line.yOfx(X);
+}
+
+bool ArcPointBelowLine(tD2Point centre, double R, double angle, const TSlopeLineObj& Line, bool XIncreasing) {
     const tD2Point p{centre.X + R * std::sin(angle), centre.Y - R * std::cos(angle)};
-    return p.Y <= Line.yOfx(p.X) + 1e-7;
+    return p.Y <= ElevationOf(Line, p.X, XIncreasing) + 1e-7;
 }
 
 // The largest vertical distance from Line down to the arc of the circle
@@ -132,12 +142,13 @@ bool ArcPointBelowLine(tD2Point centre, double R, double angle, const TSlopeLine
 // From < To), measured at evenly spaced points of the arc and at the
 // line's vertices above it. The points are symmetric about the arc's
 // middle, so the arc and its mirror image measure the same.
-double ArcDepthBelowLine(tD2Point centre, double R, double From, double To, const TSlopeLineObj& Line) {
+double ArcDepthBelowLine(tD2Point centre, double R, double From, double To, const TSlopeLineObj& Line,
+                         bool XIncreasing) {
     double deepest = 0.0;
     for (int i = 1; i < kArcDepthSamples; ++i) {
         const double a = From + (To - From) * i / kArcDepthSamples;
         const tD2Point p{centre.X + R * std::sin(a), centre.Y - R * std::cos(a)};
-        deepest = std::max(deepest, Line.yOfx(p.X) - p.Y);
+        deepest = std::max(deepest, ElevationOf(Line, p.X, XIncreasing) - p.Y);
     }
     // A vertex of the line over the arc (a crest or a toe) may stand
     // higher above it than any point measured.
@@ -145,7 +156,11 @@ double ArcDepthBelowLine(tD2Point centre, double R, double From, double To, cons
     const double x1 = centre.X + R * std::sin(To);
     const double lo = std::min(x0, x1);
     const double hi = std::max(x0, x1);
-    for (const tD2Point& v : Line.SLPoints) {
+    int firstVertex = 0;
+    int lastVertex = Line.SLPointsCounter() - 1;
+    if (XIncreasing) Line.VerticesInsideXSpan(lo, hi, firstVertex, lastVertex);
+    for (int k = firstVertex; k <= lastVertex; ++k) {
+        const tD2Point& v = Line.SLPoints[Index(k)];
         if (!(v.X > lo && v.X < hi)) continue;
         const double dx = v.X - centre.X;
         const double under = R * R - dx * dx;
@@ -166,7 +181,7 @@ double ArcDepthBelowLine(tD2Point centre, double R, double From, double To, cons
 }  // namespace
 
 void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& Count, tD2Point& First,
-                               tD2Point& Second, double R) {
+                               tD2Point& Second, double R, const TLineSegmentIndex* Segments) {
     Count = 0;
     First = {};
     Second = {};
@@ -183,18 +198,21 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         ++n;
     };
     auto at = [&](std::size_t k) -> TCrossing& { return k < fixed.size() ? fixed[k] : more[k - fixed.size()]; };
-    for (std::size_t i = 0; i + 1 < P.size(); ++i) {
+    if (Segments != nullptr && &Segments->Line() != &Line)
+        RaiseProgramError("THE SEGMENT INDEX OF A CIRCLE'S CROSSINGS BELONGS TO ANOTHER LINE");
+    const bool XIncreasing = Segments != nullptr;
+    auto examine = [&](std::size_t i) {
         const double x1 = P[i].X, y1 = P[i].Y, x2 = P[i + 1].X, y2 = P[i + 1].Y;
         // A vertical segment has no y = m x + a; the search reorders its
         // lines so that none is left.
-        if (SameFloat(x1, x2)) continue;
+        if (SameFloat(x1, x2)) return;
         const double m = (y2 - y1) / (x2 - x1);
         const double a = y1 - m * x1;
         const double qa = 1.0 + m * m;
         const double qb = 2.0 * (m * a - m * cy - cx);
         const double qc = cx * cx + cy * cy + a * a - 2.0 * a * cy - R * R;
         const double disc = qb * qb - 4.0 * qa * qc;
-        if (!(disc > 0.0)) continue;
+        if (!(disc > 0.0)) return;
         const double root = std::sqrt(disc);
         const double roots[2] = {(-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa)};
         for (double x : roots) {
@@ -211,9 +229,19 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
                     if (std::fabs(x - x1) <= after && std::fabs(last.Point.X - x1) <= before) continue;
                 }
             }
-            const tD2Point p{x, Line.yOfx(x)};
+            const tD2Point p{x, ElevationOf(Line, x, XIncreasing)};
             add({p, AngleFromLowestPoint(centre, p), i});
         }
+    };
+    // Every segment, or on an indexed line those that may hold a point of
+    // the circle (within far more than the rounding of a root), in the
+    // order of the line.
+    if (Segments != nullptr) {
+        const double margin = kRootMargin * (std::fabs(cx) + std::fabs(cy) + std::fabs(R) + 1.0);
+        Segments->ForSegmentsNearCircle(centre, std::fabs(R), margin,
+                                        [&](int i) { examine(static_cast<std::size_t>(i)); });
+    } else {
+        for (std::size_t i = 0; i + 1 < P.size(); ++i) examine(i);
     }
     if (n < 2) {
         Count = static_cast<int>(n);
@@ -235,7 +263,7 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
             const double length = std::hypot(ux, uy);
             const tD2Point mid = length > 0.0 ? tD2Point{cx + R * ux / length, cy + R * uy / length}
                                               : tD2Point{cx, cy - R};
-            if (!(mid.Y <= Line.yOfx(mid.X) + 1e-7)) return;
+            if (!(mid.Y <= ElevationOf(Line, mid.X, XIncreasing) + 1e-7)) return;
             First = left;
             Second = right;
             Count = 2;
@@ -266,8 +294,8 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         const bool overTop = from.Angle < std::numbers::pi && end > std::numbers::pi;
         const bool overTopAgain = wraps && end > 3.0 * std::numbers::pi;
         if (overTop || overTopAgain) continue;
-        if (!ArcPointBelowLine(centre, R, mid >= kTwoPi ? mid - kTwoPi : mid, Line)) continue;
-        const double depth = ArcDepthBelowLine(centre, R, from.Angle, end, Line);
+        if (!ArcPointBelowLine(centre, R, mid >= kTwoPi ? mid - kTwoPi : mid, Line, XIncreasing)) continue;
+        const double depth = ArcDepthBelowLine(centre, R, from.Angle, end, Line, XIncreasing);
         if (chosen >= 0 && std::fabs(depth - chosenDepth) <= kSameDepth * R) {
             tied = true;
         } else if (chosen < 0 || depth > chosenDepth) {
@@ -322,7 +350,10 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     const double R = Column(Circle, TFailureSurfaceColumn::Radius);
     int count = 0;
     tD2Point first, second;
-    CircleGroundIntersections(centre, Line, count, first, second, R);
+    // The section's ground, indexed by the search.
+    const TLineSegmentIndex* lineIndex =
+        Context.GroundSegments != nullptr && &Context.GroundSegments->Line() == &Line ? Context.GroundSegments : nullptr;
+    CircleGroundIntersections(centre, Line, count, first, second, R, lineIndex);
     if (count < 2) return InvalidFactorOfSafety;
     if (R <= Context.WidthOnePercent) return InvalidFactorOfSafety;
     if (std::fabs(second.X - first.X) <= R * kChordFraction) return InvalidFactorOfSafety;
@@ -526,8 +557,9 @@ struct TRadiusRange {
     double Rmax;
 };
 
-TRadiusRange SearchRadii(const TSlopeLineObj& Ground, tD2Point Centre, double DeepestY) {
-    const double Rmin = Ground.Rmin(Centre.X, Centre.Y);
+TRadiusRange SearchRadii(const TSlopeLineObj& Ground, const TLineSegmentIndex* Segments, tD2Point Centre,
+                         double DeepestY) {
+    const double Rmin = Segments != nullptr ? Segments->Rmin(Centre.X, Centre.Y) : Ground.Rmin(Centre.X, Centre.Y);
     return {Rmin, std::max(Rmin, Centre.Y - DeepestY)};
 }
 
@@ -665,6 +697,11 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
             if (!(g[i + 1].X > g[i].X)) increasing = false;
         context.GroundIncreasing = increasing;
     }
+    std::optional<TLineSegmentIndex> groundSegments;
+    if (context.GroundIncreasing) {
+        groundSegments.emplace(lines[0]);
+        context.GroundSegments = &*groundSegments;
+    }
 
     TSlopeLineObj& ground = lines[0];
     const TSlopeFace face = FindSlopeFace(ground);
@@ -704,7 +741,7 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         const int n = radii - 1;
         for (const tD2Array& row : grid) {
             for (const tD2Point& centre : row) {
-                const TRadiusRange r = SearchRadii(ground, centre, deepestY);
+                const TRadiusRange r = SearchRadii(ground, context.GroundSegments, centre, deepestY);
                 for (int q = 0; q <= n; ++q) tryCircle(centre, r.Rmin + q * (r.Rmax - r.Rmin) / n);
             }
         }
@@ -747,7 +784,7 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         // range of that centre.
         auto judge = [&](std::array<double, 3>& p) -> double {
             const tD2Point c = region.Clamp({p[0], p[1]});
-            const TRadiusRange r = SearchRadii(ground, c, deepestY);
+            const TRadiusRange r = SearchRadii(ground, context.GroundSegments, c, deepestY);
             const double R = std::clamp(toToe(c) + p[2], r.Rmin, r.Rmax);
             p = {c.X, c.Y, R - toToe(c)};
             const auto known = tried.find(p);
@@ -806,7 +843,7 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         const tD2Point c{out.Best[1], out.Best[2]};
         const double tolerance = region.Length * kEdgeTolerance;
         out.OnCentreEdge = region.OnEdge(c, tolerance);
-        out.OnRadiusEdge = out.Best[3] >= SearchRadii(ground, c, deepestY).Rmax - tolerance;
+        out.OnRadiusEdge = out.Best[3] >= SearchRadii(ground, context.GroundSegments, c, deepestY).Rmax - tolerance;
     }
     LowestY = context.LowestY;
     return out;

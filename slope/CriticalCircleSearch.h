@@ -66,13 +66,16 @@ struct TTrialCircleContext {
     std::unique_ptr<TFailureSurface> Surface;       // the circle built last
     double LowestY = 0.0;                           // lowered to every circle built below it (SlopeYMin)
     bool GroundIncreasing = false;                  // the X of line 0 strictly increases (elevations looked up faster)
+    const TLineSegmentIndex* GroundSegments = nullptr;  // line 0's segment index, when its X strictly increases
 };
 
 // Intersections of the circle (centre, R) with the polyline, walked from its
 // first point: Count 0, 1 or 2; First the first crossing along the line,
-// Second the next one that differs from it. A tangent gives nothing.
+// Second the next one that differs from it. A tangent gives nothing. With
+// the line's segment index (Segments, built on Line) only the segments that
+// may hold a point of the circle are looked at: the same crossings.
 void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& Count, tD2Point& First,
-                               tD2Point& Second, double R);
+                               tD2Point& Second, double R, const TLineSegmentIndex* Segments = nullptr);
 
 // Replaces Context.Surface by a circle of 50 segments from First
 // counter-clockwise to Second, and lowers Context.LowestY to its lowest point.

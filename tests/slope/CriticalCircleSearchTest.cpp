@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <string>
 
 namespace {
@@ -150,6 +151,103 @@ TEST(CircleIntersections, CrossingsChosenTheSameWayInTheMirrorImage) {
             }
     EXPECT_GT(checked, 500);
     EXPECT_GT(many, 100);
+}
+
+TEST(CircleIntersections, TheSegmentsUnderTheCirclesSpanGiveTheCrossingsOfEverySegment) {
+    // Random lines whose X increases (steps of every size down to the 1e-6
+    // by which a vertical face is drawn apart, flat runs, spikes) and random
+    // circles about them: through vertices, tangent to the line, beyond its
+    // ends, large and small. The crossings found among the segments under
+    // the circle's X span, the elevations and the nearest distance found by
+    // bisection are those of the scan over the whole line, bit for bit.
+    std::mt19937_64 random(20261217);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto chance = [&](double p) { return uniform(0, 1) < p; };
+    int crossings = 0, manyCrossings = 0, tangents = 0, beyond = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE("line " + std::to_string(trial));
+        TSlopeLineObj line(0);
+        const int n = 2 + static_cast<int>(uniform(0, 60));
+        double x = uniform(-50, 0), y = uniform(-10, 10);
+        for (int k = 0; k < n; ++k) {
+            line.AddPoint({x, y});
+            // Vertical-ish steps, tiny steps, ordinary ones.
+            const double u = uniform(0, 1);
+            x += u < 0.15 ? 1e-6 : (u < 0.25 ? uniform(1e-9, 1e-3) : uniform(0.1, 8));
+            y += chance(0.2) ? 0.0 : uniform(-6, 6);
+        }
+        // The line as the search holds it: X strictly increasing.
+        bool increasing = true;
+        for (int k = 0; k + 1 < n; ++k) increasing = increasing && line.SLPoints[std::size_t(k) + 1].X > line.SLPoints[std::size_t(k)].X;
+        ASSERT_TRUE(increasing);
+        const TLineSegmentIndex index(line);
+        const tD2Point front = line.SLPoints.front(), back = line.SLPoints.back();
+        for (int c = 0; c < 200; ++c) {
+            const tD2Point centre{uniform(front.X - 20, back.X + 20), uniform(-20, 40)};
+            double R = uniform(0.01, 80);
+            const int kind = static_cast<int>(uniform(0, 5));
+            const tD2Point v = line.SLPoints[std::size_t(uniform(0, n - 0.01))];
+            if (kind == 1) R = std::hypot(centre.X - v.X, centre.Y - v.Y);  // through a vertex
+            if (kind == 2) {                                              // tangent to the line
+                R = line.Rmin(centre.X, centre.Y);
+                ++tangents;
+            }
+            if (kind == 3) {  // wholly beyond an end of the line
+                const bool left = chance(0.5);
+                R = uniform(0.5, 30);
+                const tD2Point off{left ? front.X - R - uniform(0.001, 5) : back.X + R + uniform(0.001, 5),
+                                   uniform(-20, 20)};
+                int count = -1, plain = -1;
+                tD2Point a, b, pa, pb;
+                CircleGroundIntersections(off, line, count, a, b, R, &index);
+                CircleGroundIntersections(off, line, plain, pa, pb, R);
+                EXPECT_EQ(count, plain);
+                EXPECT_EQ(a, pa);
+                ++beyond;
+                continue;
+            }
+            int plainCount = -1, spanCount = -1;
+            tD2Point plainFirst, plainSecond, spanFirst, spanSecond;
+            CircleGroundIntersections(centre, line, plainCount, plainFirst, plainSecond, R);
+            CircleGroundIntersections(centre, line, spanCount, spanFirst, spanSecond, R, &index);
+            ASSERT_EQ(spanCount, plainCount) << centre.X << " " << centre.Y << " " << R;
+            EXPECT_EQ(spanFirst, plainFirst) << centre.X << " " << centre.Y << " " << R;
+            EXPECT_EQ(spanSecond, plainSecond) << centre.X << " " << centre.Y << " " << R;
+            if (plainCount == 2) ++crossings;
+            // Elevations and the nearest distance.
+            const double xo = chance(0.3) ? v.X : uniform(front.X - 5, back.X + 5);
+            EXPECT_EQ(line.yOfxIncreasing(xo), line.yOfx(xo)) << xo;
+            EXPECT_EQ(index.Rmin(centre.X, centre.Y), line.Rmin(centre.X, centre.Y));
+        }
+        // Elevations and slopes looked up from the vertex used last, over
+        // short and long moves either way.
+        TLineCursor cursor(line);
+        for (int k = 0; k < 200; ++k) {
+            const double xo = chance(0.2) ? line.SLPoints[std::size_t(uniform(0, n - 0.01))].X
+                                          : uniform(front.X - 1, back.X + 1);
+            EXPECT_EQ(cursor.y(xo), line.yOfx(xo)) << xo;
+            EXPECT_EQ(cursor.Slopex(xo), line.Slopex(xo)) << xo;
+        }
+        // A circle cutting many segments of a zigzag: the crossings of the
+        // deepest arc, the same both ways.
+        for (int c = 0; c < 20; ++c) {
+            const tD2Point centre{uniform(front.X, back.X), uniform(-12, 12)};
+            const double R = uniform(1, 0.6 * (back.X - front.X) + 1);
+            int plainCount = -1, spanCount = -1;
+            tD2Point plainFirst, plainSecond, spanFirst, spanSecond;
+            CircleGroundIntersections(centre, line, plainCount, plainFirst, plainSecond, R);
+            CircleGroundIntersections(centre, line, spanCount, spanFirst, spanSecond, R, &index);
+            ASSERT_EQ(spanCount, plainCount);
+            EXPECT_EQ(spanFirst, plainFirst);
+            EXPECT_EQ(spanSecond, plainSecond);
+            if (plainCount == 2) ++manyCrossings;
+        }
+    }
+    // The cases the lines were drawn for occurred.
+    EXPECT_GT(crossings, 5000);
+    EXPECT_GT(manyCrossings, 1000);
+    EXPECT_GT(tangents, 5000);
+    EXPECT_GT(beyond, 5000);
 }
 
 TEST(TrialCircle, ValidityRules) {
