@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 #include <numbers>
@@ -63,12 +64,18 @@ constexpr double kStartSeparation = 0.25;
 // Its first and last steps of centre and radius, in face lengths.
 constexpr double kRefinementFirstStep = 0.05;
 constexpr double kRefinementLastStep = 0.0005;
-// The circles reach this many face heights below the lower end of the face.
+// The circles reach at least this many face heights below the lower end of
+// the face, and down to the bottom of the section where it lies deeper.
 constexpr double kDepthBelowToeInFaceHeights = 1.0;
-// A circle within the refinement's first step of the largest radius of its
+// A circle within the refinement's last step of the largest radius of its
 // centre or of the edge of the centre region lies on the edge of the
-// search: the lowest circle there is held back by the bound.
-constexpr double kEdgeTolerance = kRefinementFirstStep;
+// search: the refinement, which clamps its circles to the bounds, stopped
+// there because the bound held it back.
+constexpr double kEdgeTolerance = kRefinementLastStep;
+// A circle one of whose ends lies within the refinement's first step of an
+// end of the ground line is held back by the ground drawn: a larger circle
+// about its centre leaves the line.
+constexpr double kGroundEndTolerance = kRefinementFirstStep;
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
@@ -550,24 +557,79 @@ struct TSearchProgress {
 };
 
 // The radii tried about a centre: from the circle that touches the ground
-// (Rmin of the line) to the circle that reaches down to DeepestY. Both
-// depend on the slope alone, not on how far the ground is drawn.
+// (Rmin of the line) to the circle that reaches down to the deepest level
+// searched, or that reaches the vertex of the ground furthest from the
+// centre where that is nearer: a larger circle meets no point of the line.
 struct TRadiusRange {
     double Rmin;
     double Rmax;
+    double RDeepest;  // the radius that reaches the deepest level
 };
 
-TRadiusRange SearchRadii(const TSlopeLineObj& Ground, const TLineSegmentIndex* Segments, tD2Point Centre,
-                         double DeepestY) {
-    const double Rmin = Segments != nullptr ? Segments->Rmin(Centre.X, Centre.Y) : Ground.Rmin(Centre.X, Centre.Y);
-    return {Rmin, std::max(Rmin, Centre.Y - DeepestY)};
+// The radii of the centres of one face's search.
+class TSearchRadii {
+public:
+    TSearchRadii(const TSlopeLineObj& Ground, const TLineSegmentIndex* Segments, double DeepestY)
+        : fGround(Ground), fSegments(Segments), fDeepestY(DeepestY), fHull(ConvexHull(Ground.SLPoints)) {}
+
+    TRadiusRange At(tD2Point Centre) const {
+        const double Rmin =
+            fSegments != nullptr ? fSegments->Rmin(Centre.X, Centre.Y) : fGround.Rmin(Centre.X, Centre.Y);
+        // The vertex furthest from the centre is a corner of the hull.
+        double furthest = 0.0;
+        for (const tD2Point& p : fHull) furthest = std::max(furthest, std::hypot(p.X - Centre.X, p.Y - Centre.Y));
+        const double deepest = Centre.Y - fDeepestY;
+        return {Rmin, std::max(Rmin, std::min(deepest, furthest)), deepest};
+    }
+
+private:
+    // The corners of the convex hull of the points (monotone chain).
+    static std::vector<tD2Point> ConvexHull(tD2PolyLine points) {
+        std::sort(points.begin(), points.end(),
+                  [](const tD2Point& a, const tD2Point& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
+        if (points.size() < 3) return points;
+        auto cross = [](const tD2Point& o, const tD2Point& a, const tD2Point& b) {
+            return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+        };
+        std::vector<tD2Point> hull(2 * points.size());
+        std::size_t k = 0;
+        for (const tD2Point& p : points) {
+            while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0) --k;
+            hull[k++] = p;
+        }
+        for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+            while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0) --k;
+            hull[k++] = points[i];
+        }
+        hull.resize(k - 1);
+        return hull;
+    }
+
+    const TSlopeLineObj& fGround;
+    const TLineSegmentIndex* fSegments;
+    double fDeepestY;
+    std::vector<tD2Point> fHull;
+};
+
+// The bottom of the section: the lowest of the bottom of the profile's last
+// layer (depths are measured down from Y = 0) and the lowest point of the
+// section's lines.
+double SectionBottomY(const TSoilProfile& Profile, const std::vector<TSlopeLineObj>& Lines) {
+    double bottom = std::numeric_limits<double>::infinity();
+    const int last = Profile.LayerCount;
+    if (last >= 1 && Index(last) < Profile.Layers.size()) bottom = 0.0 - Profile.Layers[Index(last)].EndDepth;
+    for (const TSlopeLineObj& line : Lines)
+        for (const tD2Point& p : line.SLPoints) bottom = std::min(bottom, p.Y);
+    return bottom;
 }
 
 // The deepest level the circles reach: the height of the face below its
-// lower end.
-double DeepestSearchY(tD2Point Toe, tD2Point Crest) {
+// lower end, or the bottom of the section where that lies deeper: the
+// radii then reach every circle the section holds.
+double DeepestSearchY(tD2Point Toe, tD2Point Crest, double SectionBottom) {
     const double height = std::fabs(Crest.Y - Toe.Y);
-    return std::min(Toe.Y, Crest.Y) - kDepthBelowToeInFaceHeights * height;
+    const double belowToe = std::min(Toe.Y, Crest.Y) - kDepthBelowToeInFaceHeights * height;
+    return std::isfinite(SectionBottom) ? std::min(belowToe, SectionBottom) : belowToe;
 }
 
 // The centres the search may try, measured from the toe K along the face
@@ -715,7 +777,8 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
 
     const TPassSize* passes = Input.Refined ? kRefinedPasses : kNormalPasses;
     const TCentreRegion region(K, W);
-    const double deepestY = DeepestSearchY(K, W);
+    const TSearchRadii radiiOf(ground, context.GroundSegments,
+                               DeepestSearchY(K, W, SectionBottomY(Input.Profile, lines)));
     DArray best;
     DArray circle(4, 0.0);
     // Every circle tried: counted, judged, kept in the table; the best of
@@ -741,7 +804,7 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         const int n = radii - 1;
         for (const tD2Array& row : grid) {
             for (const tD2Point& centre : row) {
-                const TRadiusRange r = SearchRadii(ground, context.GroundSegments, centre, deepestY);
+                const TRadiusRange r = radiiOf.At(centre);
                 for (int q = 0; q <= n; ++q) tryCircle(centre, r.Rmin + q * (r.Rmax - r.Rmin) / n);
             }
         }
@@ -784,7 +847,7 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         // range of that centre.
         auto judge = [&](std::array<double, 3>& p) -> double {
             const tD2Point c = region.Clamp({p[0], p[1]});
-            const TRadiusRange r = SearchRadii(ground, context.GroundSegments, c, deepestY);
+            const TRadiusRange r = radiiOf.At(c);
             const double R = std::clamp(toToe(c) + p[2], r.Rmin, r.Rmax);
             p = {c.X, c.Y, R - toToe(c)};
             const auto known = tried.find(p);
@@ -843,7 +906,21 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         const tD2Point c{out.Best[1], out.Best[2]};
         const double tolerance = region.Length * kEdgeTolerance;
         out.OnCentreEdge = region.OnEdge(c, tolerance);
-        out.OnRadiusEdge = out.Best[3] >= SearchRadii(ground, context.GroundSegments, c, deepestY).Rmax - tolerance;
+        // It reaches the deepest level searched, or it ends at an end of
+        // the ground line.
+        const double R = out.Best[3];
+        bool atGroundEnd = false;
+        int count = 0;
+        tD2Point first, second;
+        CircleGroundIntersections(c, ground, count, first, second, R, context.GroundSegments);
+        if (count == 2) {
+            const double reach = region.Length * kGroundEndTolerance;
+            const double x0 = ground.SLPoints.front().X;
+            const double x1 = ground.SLPoints.back().X;
+            for (const tD2Point& end : {first, second})
+                atGroundEnd = atGroundEnd || std::fabs(end.X - x0) <= reach || std::fabs(end.X - x1) <= reach;
+        }
+        out.OnRadiusEdge = R >= radiiOf.At(c).RDeepest - tolerance || atGroundEnd;
     }
     LowestY = context.LowestY;
     return out;

@@ -163,8 +163,10 @@ struct TSlopeSearchResult {
     DArray CriticalCircle;             // the lowest circle, after the refinement
     std::array<DArray, 3> PassBest;    // the best circle of each pass of the grids
     // The lowest circle lies on the edge of the centres the search may try
-    // (a region about the face) or has the largest radius tried about its
-    // centre (the circle that reaches a face height below the toe).
+    // (a region about the face), or on the edge of the radii: it reaches
+    // the deepest level searched (the bottom of the section, or one face
+    // height below the toe where that lies deeper), or it ends at an end of
+    // the ground line, so that a larger circle about its centre leaves it.
     bool CriticalOnCentreEdge = false;
     bool CriticalOnRadiusEdge = false;
     // With two faces searched, the passes, the critical circle and the face
@@ -200,8 +202,11 @@ struct TSlopeSearchResult {
 // returns a result with Ran false.
 //
 // The radii about each centre run from the circle that touches the ground
-// to the circle that reaches one face height below the lower end of the
-// face, so they depend on the slope and not on how far the ground is drawn.
+// to the circle that reaches the bottom of the section (the bottom of the
+// profile's last layer or the lowest point of the section's lines, which
+// ever is lower; at least one face height below the lower end of the
+// face), and no further than the ground's vertex furthest from the centre,
+// beyond which a circle meets no point of the ground.
 // After the grids a pattern search over centre and radius, from the best
 // circles about different centres, finds the minimum near them within a
 // region of centres about the face.

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -1027,11 +1028,11 @@ TSlopeSearchInput CutSection(const std::vector<tD2Point>& points, double gamma, 
 // force of its own: centres on a coarse grid over the whole width of the
 // drawing and from the lowest ground point to three heights of the ground
 // above its highest point, radii from the circle touching the ground to the
-// one reaching two heights of the ground below its lowest point; then
-// finer grids about the four lowest coarse circles (about different
-// centres), twice. Each circle is judged sliding either way where the
-// ground has faces both ways.
-double BruteForceLowest(const TSlopeSearchInput& in) {
+// one reaching two heights of the ground below its lowest point (or down
+// to DeepestY when given); then finer grids about the four lowest coarse
+// circles (about different centres), twice. Each circle is judged sliding
+// either way where the ground has faces both ways.
+double BruteForceLowest(const TSlopeSearchInput& in, std::optional<double> DeepestY = std::nullopt) {
     TSlopeSearchResult drawn;
     drawn.Lines = in.Lines;
     for (TSlopeLineObj& l : drawn.Lines) l.Reorder();
@@ -1069,7 +1070,7 @@ double BruteForceLowest(const TSlopeSearchInput& in) {
         yHigh = std::max(yHigh, p.Y);
     }
     const double H = yHigh - yLow;
-    const double deepest = yLow - 2.0 * H;
+    const double deepest = DeepestY ? *DeepestY : yLow - 2.0 * H;
     auto fs = [&](double x, double y, double R) {
         double lowest = 1e300;
         for (const auto& s : senses) {
@@ -1246,23 +1247,144 @@ TEST(SlopeSearch, ASearchBuildsItsTableInTheStorageOfTheTableItReplaces) {
 
 TEST(SlopeSearch, ACriticalCircleOnTheEdgeOfTheRadiiSearchedIsNamed) {
     // The 2:1 cut on a stiff crust 12 m thick over soft clay (phi 0): the
-    // lowest circles reach as deep as the search lets them (one face height
-    // below the toe), into the clay. The homogeneous cut's circle lies
+    // lowest circles reach as deep as the search lets them, into the clay.
+    // On the clay 80 m deep they reach as far as the ground is drawn: the
+    // lowest ends at the far end of the crest (x = 50). In a cut of the
+    // same face in clay alone (phi 0) whose profile ends 25 m down, under
+    // ground drawn 200 m either way, the deeper a circle the lower its
+    // factor (as for every face of less than 53 deg in clay): the lowest
+    // reaches the bottom of the profile. The homogeneous cut's circle lies
     // inside what was searched.
     TSlopeSearchInput soft = HomogeneousSlope();
     soft.Profile.Layers = {TLayer{}, ProfileLayer(0, 12, 18, 40, 35), ProfileLayer(12, 80, 17, 8, 0)};
     soft.Profile.LayerCount = 2;
-    for (const TSlopeSearchInput& in : {soft, Mirrored(soft)}) {
-        const TSlopeSearchResult r = RunSlopeSearch(in);
-        ASSERT_GT(r.FailureSurfaceCount, 0);
-        EXPECT_TRUE(r.CriticalOnRadiusEdge);
-        EXPECT_EQ(CriticalCircleEdgeNotice(r), "The critical circle lies on the edge of the radii searched");
-        // It reaches the level one face height below the toe, within the
-        // refinement's first step (1/20 of the face's length, 1.1 m).
-        EXPECT_NEAR(r.FailureSurfaces[0][2] - r.FailureSurfaces[0][3], -20.0, 1.1);
+    TSlopeSearchInput shallow = soft;
+    shallow.Profile.Layers = {TLayer{}, ProfileLayer(0, 25, 17, 20, 0)};
+    shallow.Profile.LayerCount = 1;
+    shallow.Lines[0].SLPoints = {{-200, -10}, {0, -10}, {20, 0}, {220, 0}};
+    shallow.XRange = 420;
+    for (int mirror = 0; mirror < 2; ++mirror) {
+        SCOPED_TRACE(mirror ? "mirrored" : "as drawn");
+        const double s = mirror ? -1.0 : 1.0;
+        {
+            const TSlopeSearchResult r = RunSlopeSearch(mirror ? Mirrored(soft) : soft);
+            ASSERT_GT(r.FailureSurfaceCount, 0);
+            EXPECT_TRUE(r.CriticalOnRadiusEdge);
+            EXPECT_EQ(CriticalCircleEdgeNotice(r), "The critical circle lies on the edge of the radii searched");
+            // Its end on the crest lies within the refinement's first step
+            // (1/20 of the face's length, 1.1 m) of the crest's end.
+            int count = 0;
+            tD2Point first, second;
+            CircleGroundIntersections({r.FailureSurfaces[0][1], r.FailureSurfaces[0][2]}, r.Lines[0], count, first,
+                                      second, r.FailureSurfaces[0][3]);
+            ASSERT_EQ(count, 2);
+            EXPECT_NEAR(std::max(s * first.X, s * second.X), 50.0, 1.1);
+        }
+        {
+            const TSlopeSearchResult r = RunSlopeSearch(mirror ? Mirrored(shallow) : shallow);
+            ASSERT_GT(r.FailureSurfaceCount, 0);
+            EXPECT_EQ(CriticalCircleEdgeNotice(r), "The critical circle lies on the edge of the radii searched");
+            // It reaches the bottom of the clay, 25 m down, to a hundredth of
+            // a metre.
+            EXPECT_NEAR(r.FailureSurfaces[0][2] - r.FailureSurfaces[0][3], -25.0, 0.01);
+        }
     }
     const TSlopeSearchResult plain = RunSlopeSearch(HomogeneousSlope());
     EXPECT_EQ(CriticalCircleEdgeNotice(plain), "");
+}
+
+TEST(SlopeSearch, TheRadiiReachTheBottomOfTheSectionWhereTheCriticalCircleLies) {
+    // A 2:1 cut 10 m high in clay (18 kN/m^3, c 40 kPa, phi 0) over a firm
+    // layer (c 400 kPa) 20 m below the toe, the profile 50 m deep. The
+    // lowest circle is tangent to the firm layer (its lowest point at
+    // Y = -30): 1.258, by the brute force's own circles down to the bottom
+    // of the section. Radii that stop one face height below the toe give
+    // 1.309. Drawn both ways, with the ground drawn to two extents.
+    std::map<double, double> bruteOfExtent;
+    for (double extent : {1.0, 2.0}) {
+        TSlopeSearchInput in = CutSection({{-40 * extent, -10}, {0, -10}, {20, 0}, {20 + 60 * extent, 0}}, 18, 40, 0);
+        in.Profile.Layers = {TLayer{}, ProfileLayer(0, 30, 18, 40, 0), ProfileLayer(30, 50, 18, 400, 0)};
+        in.Profile.LayerCount = 2;
+        const double brute = BruteForceLowest(in, -50.0);
+        EXPECT_NEAR(brute, 1.258, 0.006) << extent;
+        for (int mirror = 0; mirror < 2; ++mirror)
+            for (int refined = 0; refined < 2; ++refined) {
+                SCOPED_TRACE(std::string(mirror ? "mirrored" : "as drawn") + (refined ? ", refined" : ", normal") +
+                             ", extent " + std::to_string(extent));
+                TSlopeSearchInput input = mirror ? Mirrored(in) : in;
+                input.Refined = refined == 1;
+                const TSlopeSearchResult r = RunSlopeSearch(input);
+                ASSERT_GT(r.FailureSurfaceCount, 0);
+                const double f = r.FailureSurfaces[0][0];
+                EXPECT_LE(f, (refined ? 1.01 : 1.02) * brute) << brute;
+                EXPECT_GE(f, 0.99 * brute) << brute;
+                // Near tangent to the firm layer, inside what was searched.
+                EXPECT_NEAR(r.FailureSurfaces[0][2] - r.FailureSurfaces[0][3], -30.0, 1.0);
+                EXPECT_EQ(CriticalCircleEdgeNotice(r), "");
+            }
+    }
+}
+
+TEST(SlopeSearch, AFillOnSoftClayIsSearchedDownToTheFirmLayer) {
+    // A 3:1 fill 8 m high (20 kN/m^3, c 10 kPa, phi 30 deg) on 16 m of soft
+    // clay (16 kN/m^3, c 20 kPa, phi 0) over a firm layer (c 200 kPa) to
+    // 30 m. The lowest circle passes just above the firm layer, inside what
+    // was searched: no edge notice. Radii that stop one face height below
+    // the toe list 0.833 on the edge of the radii; the brute force's own
+    // circles down to the bottom of the section give about 0.74.
+    auto embankment = [](double halfWidth) {
+        TSlopeSearchInput in;
+        in.Cut = false;
+        in.FillSlopeOnLeft = true;
+        TSlopeLineObj existing(1);
+        for (tD2Point p : {tD2Point{-halfWidth, 0}, tD2Point{halfWidth, 0}}) existing.AddPoint(p);
+        TSlopeLineObj fill(2);
+        for (tD2Point p : {tD2Point{-halfWidth, 0}, tD2Point{-30, 0}, tD2Point{-6, 8}, tD2Point{6, 8}, tD2Point{30, 0},
+                           tD2Point{halfWidth, 0}})
+            fill.AddPoint(p);
+        TSlopeLineObj envelope = fill;
+        envelope.SLIndex = 0;
+        in.Lines = {envelope, existing, fill};
+        in.LineCount = 2;
+        in.CurrentSlopeLine = 2;
+        TFill material;
+        material.TotalUnitWeight = 20;
+        material.UnitWeight = 20;
+        material.SaturatedUnitWeight = 21;
+        material.cohesion = 10;
+        material.FrictionAngle = 30;
+        in.Fills = {TFill{}, material};
+        in.Profile.Layers = {TLayer{}, ProfileLayer(0, 16, 16, 20, 0), ProfileLayer(16, 30, 19, 200, 0)};
+        in.Profile.LayerCount = 2;
+        in.Profile.UnitSystem = 1;
+        in.XRange = 2 * halfWidth;
+        in.YMin = -20;
+        in.YMax = 10;
+        in.MinDepthGiven = false;
+        return in;
+    };
+    for (double halfWidth : {80.0, 120.0}) {
+        const TSlopeSearchInput in = embankment(halfWidth);
+        const double brute = BruteForceLowest(in, -30.0);
+        EXPECT_GT(brute, 0.70) << halfWidth;
+        EXPECT_LT(brute, 0.78) << halfWidth;
+        for (int mirror = 0; mirror < 2; ++mirror)
+            for (int refined = 0; refined < 2; ++refined) {
+                SCOPED_TRACE(std::string(mirror ? "right face" : "left face") + (refined ? ", refined" : ", normal") +
+                             ", half width " + std::to_string(halfWidth));
+                TSlopeSearchInput input = mirror ? Mirrored(in) : in;
+                input.Refined = refined == 1;
+                const TSlopeSearchResult r = RunSlopeSearch(input);
+                ASSERT_GT(r.FailureSurfaceCount, 0);
+                const double f = r.FailureSurfaces[0][0];
+                EXPECT_LE(f, (refined ? 1.01 : 1.02) * brute) << brute;
+                EXPECT_GE(f, 0.99 * brute) << brute;
+                const double bottom = r.FailureSurfaces[0][2] - r.FailureSurfaces[0][3];
+                EXPECT_LT(bottom, -12.0);
+                EXPECT_GT(bottom, -16.05);
+                EXPECT_EQ(CriticalCircleEdgeNotice(r), "");
+            }
+    }
 }
 
 // A cut face under ponded water (SI): from (0, -20.4879) to (49.9979, 0), one
