@@ -56,6 +56,26 @@
 // CPU time on the loaded build machine (load 22-26 on 8 cores, three runs):
 // the warm loop (BM_RefinedSearch) 127-139 ms; BM_RefinedSearchFirstAndRepeated
 // first 158-168 ms, repeated (second and third) 132-152 ms.
+//
+// At the page's limits (LimitSlope: the same cut drawn as 1,000 points; with
+// 200 layers and a 1,000-point water line too), before and after the
+// crossings of a circle were looked for among the segments near it (the
+// X span found by bisection, blocks of 16 segments skipped by their boxes),
+// the nearest distance, the elevations and the line cursor found by
+// bisection, and the radii reached the bottom of the section (callgrind
+// instructions of the refined search; CPU time of the refined searches
+// pinned to one core, the build machine loaded, load 21-22 on 8 cores, the
+// same run for both):
+//                                     before               after
+//   4 points, refined                 1,046.6 M   217 ms     761.0 M   156 ms
+//   1,000 points, refined             7,529.3 M  1,641 ms  2,246.7 M   519 ms
+//   1,000 points, 200 layers,
+//     1,000-point water line, refined 10,262.8 M 2,163 ms  4,368.4 M   953 ms
+// Scaled by the 4-point search's 85-90 ms on the machine unloaded, the two
+// searches at the limits take about 0.21 s and 0.39 s. Of the second, 34 %
+// is the total stress of the 200 layers (each summed from the top, for two
+// points of every slice) and much of the slices' own cost is the layer of
+// each base found from the first layer down.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
