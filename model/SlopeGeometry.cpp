@@ -166,13 +166,6 @@ void TSlopeLineObj::VerticesInsideXSpan(double Low, double High, int& First, int
     Last = static_cast<int>(beyond - SLPoints.begin()) - 1;
 }
 
-namespace {
-// A segment whose slope exceeds this is always visited by a lookup of
-// TLineSegmentIndex: the roots of its crossings with a circle round off by
-// more than the margins a box is trusted with.
-constexpr double kSteepestBoxedSlope = 4.0;
-}  // namespace
-
 TLineSegmentIndex::TLineSegmentIndex(const TSlopeLineObj& Line) : fLine(Line) {
     const tD2PolyLine& P = Line.SLPoints;
     for (std::size_t i = 0; i + 1 < P.size(); ++i)
@@ -190,7 +183,7 @@ TLineSegmentIndex::TLineSegmentIndex(const TSlopeLineObj& Line) : fLine(Line) {
             block.XHigh = std::max(block.XHigh, c.X + h);
             block.YLow = std::min({block.YLow, a.Y - std::fabs(dy), c.Y - std::fabs(dy)});
             block.YHigh = std::max({block.YHigh, a.Y + std::fabs(dy), c.Y + std::fabs(dy)});
-            if (!SameFloat(a.X, c.X) && std::fabs(c.Y - a.Y) > kSteepestBoxedSlope * (c.X - a.X)) {
+            if (!SameFloat(a.X, c.X) && std::fabs(c.Y - a.Y) > SteepSegmentSlope * (c.X - a.X)) {
                 block.Steep = true;
                 fSteep.push_back(i);
             }

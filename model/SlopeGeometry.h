@@ -213,6 +213,11 @@ private:
     double fHigh = 0.0;
 };
 
+// A segment rising or falling more than this per unit of X is steep: the
+// crossings of a circle with it are found along it, not from y = m x + a,
+// and a segment index visits it whatever its box.
+inline constexpr double SteepSegmentSlope = 4.0;
+
 // The segments of a line whose X strictly increases, in blocks with the box
 // each block's segments take (widened as IsBetween widens their ends), so
 // that the segments a circle may cross are found without looking at every
@@ -227,9 +232,9 @@ public:
     // Calls Visit(i) for every segment i (from vertex i to i + 1), in the
     // order of the line, that may hold a point within Margin of the circle
     // about Centre of radius R; it skips only segments that hold none.
-    // A segment steeper than the index trusts a box for is always visited,
-    // wherever it lies: the roots of its crossings with a circle, solved
-    // for X, may round to anywhere on it.
+    // A steep segment (SteepSegmentSlope) is always visited, wherever it
+    // lies: a box as thin as a face drawn vertical is trusted with no
+    // margin of rounding.
     template <class F>
     void ForSegmentsNearCircle(tD2Point Centre, double R, double Margin, F&& Visit) const {
         int first = 0, last = -1;

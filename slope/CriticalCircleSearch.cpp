@@ -213,15 +213,37 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         // A vertical segment has no y = m x + a; the search reorders its
         // lines so that none is left.
         if (SameFloat(x1, x2)) return;
-        const double m = (y2 - y1) / (x2 - x1);
-        const double a = y1 - m * x1;
-        const double qa = 1.0 + m * m;
-        const double qb = 2.0 * (m * a - m * cy - cx);
-        const double qc = cx * cx + cy * cy + a * a - 2.0 * a * cy - R * R;
-        const double disc = qb * qb - 4.0 * qa * qc;
-        if (!(disc > 0.0)) return;
-        const double root = std::sqrt(disc);
-        const double roots[2] = {(-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa)};
+        double roots[2];
+        if (std::fabs(y2 - y1) > SteepSegmentSlope * std::fabs(x2 - x1)) {
+            // A steep segment: y = m x + a would lose the crossing's X in
+            // the rounding of m and a (a face drawn vertical is one 1e-6
+            // wide), so the crossings are found along the segment, at
+            // P1 + t (P2 - P1).
+            const double dx = x2 - x1, dy = y2 - y1;
+            const double fx = x1 - cx, fy = y1 - cy;
+            const double ta = dx * dx + dy * dy;
+            const double tb = 2.0 * (fx * dx + fy * dy);
+            const double tc = fx * fx + fy * fy - R * R;
+            const double disc = tb * tb - 4.0 * ta * tc;
+            if (!(disc > 0.0)) return;
+            const double root = std::sqrt(disc);
+            const double t0 = (-tb - root) / (2.0 * ta);
+            const double t1 = (-tb + root) / (2.0 * ta);
+            // In ascending X.
+            roots[0] = x1 + (dx > 0.0 ? t0 : t1) * dx;
+            roots[1] = x1 + (dx > 0.0 ? t1 : t0) * dx;
+        } else {
+            const double m = (y2 - y1) / (x2 - x1);
+            const double a = y1 - m * x1;
+            const double qa = 1.0 + m * m;
+            const double qb = 2.0 * (m * a - m * cy - cx);
+            const double qc = cx * cx + cy * cy + a * a - 2.0 * a * cy - R * R;
+            const double disc = qb * qb - 4.0 * qa * qc;
+            if (!(disc > 0.0)) return;
+            const double root = std::sqrt(disc);
+            roots[0] = (-qb - root) / (2.0 * qa);
+            roots[1] = (-qb + root) / (2.0 * qa);
+        }
         for (double x : roots) {
             if (!IsBetween(x1, x2, x)) continue;
             // The ends of a segment are widened a little, so a crossing next

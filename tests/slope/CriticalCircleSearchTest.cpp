@@ -251,6 +251,42 @@ TEST(CircleIntersections, TheSegmentsUnderTheCirclesSpanGiveTheCrossingsOfEveryS
     EXPECT_GT(beyond, 5000);
 }
 
+TEST(CircleIntersections, ACircleCrossesAFaceDrawnVerticalWhereItMeetsTheVertical) {
+    // A cut whose face is drawn vertical from (40, -10) to (40, 0): the
+    // search moves its top 1e-6 aside, a segment 1e6 times as steep as it
+    // is wide. A circle about (40 + cx, cy) meets the vertical x = 40 at
+    // y = cy - sqrt(R^2 - cx^2); its crossing of the face lies there and on
+    // the circle, in the section and its mirror image, on the plain scan and
+    // on the segment index alike.
+    int checked = 0;
+    for (int mirror = 0; mirror < 2; ++mirror) {
+        const double s = mirror ? -1.0 : 1.0;
+        TSlopeLineObj ground = mirror ? Line({{-90, 0}, {-40, 0}, {-40, -10}, {-10, -10}})
+                                      : Line({{10, -10}, {40, -10}, {40, 0}, {90, 0}});
+        ground.Reorder();
+        const TLineSegmentIndex index(ground);
+        for (double cx = 2; cx <= 20; cx += 1.5)
+            for (double cy = 2; cy <= 20; cy += 1.5)
+                for (double h = 0.5; h <= 9.5; h += 1.0) {
+                    // The radius that meets x = 0 at y = -h.
+                    const double R = std::hypot(cx, cy + h);
+                    for (const TLineSegmentIndex* segments : {static_cast<const TLineSegmentIndex*>(nullptr), &index}) {
+                        int count = 0;
+                        tD2Point first, second;
+                        const double x0 = s * 40.0;
+                        CircleGroundIntersections({x0 + s * cx, cy}, ground, count, first, second, R, segments);
+                        ASSERT_EQ(count, 2) << cx << " " << cy << " " << R;
+                        const tD2Point onFace = std::fabs(first.X - x0) < std::fabs(second.X - x0) ? first : second;
+                        EXPECT_NEAR(onFace.X, x0, 2e-6) << cx << " " << cy << " " << R;
+                        EXPECT_NEAR(onFace.Y, -h, 1e-4) << cx << " " << cy << " " << R;
+                        EXPECT_NEAR(std::hypot(onFace.X - x0 - s * cx, onFace.Y - cy), R, 1e-4 * R);
+                        ++checked;
+                    }
+                }
+    }
+    EXPECT_GT(checked, 5000);
+}
+
 TEST(TrialCircle, ValidityRules) {
     TestSection section(1);
     section.SetLayers({{0, 100, 18, 20, 0}});
