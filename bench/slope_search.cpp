@@ -56,6 +56,26 @@
 // CPU time on the loaded build machine (load 22-26 on 8 cores, three runs):
 // the warm loop (BM_RefinedSearch) 127-139 ms; BM_RefinedSearchFirstAndRepeated
 // first 158-168 ms, repeated (second and third) 132-152 ms.
+//
+// At the page's limits (LimitSlope: the same cut drawn as 1,000 points; with
+// 200 layers and a 1,000-point water line too), before and after the
+// crossings of a circle were looked for among the segments near it (the
+// X span found by bisection, blocks of 16 segments skipped by their boxes),
+// the nearest distance, the elevations and the line cursor found by
+// bisection, and the radii reached the bottom of the section (callgrind
+// instructions of the refined search; CPU time of the refined searches
+// pinned to one core, the build machine loaded, load 21-22 on 8 cores, the
+// same run for both):
+//                                     before               after
+//   4 points, refined                 1,046.6 M   217 ms     761.0 M   156 ms
+//   1,000 points, refined             7,529.3 M  1,641 ms  2,246.7 M   519 ms
+//   1,000 points, 200 layers,
+//     1,000-point water line, refined 10,262.8 M 2,163 ms  4,368.4 M   953 ms
+// Scaled by the 4-point search's 85-90 ms on the machine unloaded, the two
+// searches at the limits take about 0.21 s and 0.39 s. Of the second, 34 %
+// is the total stress of the 200 layers (each summed from the top, for two
+// points of every slice) and much of the slices' own cost is the layer of
+// each base found from the first layer down.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -70,10 +90,13 @@
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/InputRanges.h"
 #include "slope/CriticalCircleSearch.h"
 #include "slope/SlopeSlices.h"
 
 namespace {
+
+constexpr int MaxPhreaticPointsInBench = MaxPhreaticPoints;
 
 TSlopeSearchInput BenchSlope() {
     TSlopeSearchInput in;
@@ -167,6 +190,71 @@ void RunSearch(benchmark::State& state, bool refined) {
         benchmark::Counter(static_cast<double>(circles) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The section of BenchSlope at the page's limits: its ground line drawn as
+// 1,000 points (the same 2:1 cut, every segment cut into even pieces), and
+// with that ground 200 layers of the same soil (0.25 m each) under a water
+// line of 1,000 points along the same phreatic line.
+TSlopeSearchInput LimitSlope(bool layersAndWater) {
+    TSlopeSearchInput in = BenchSlope();
+    TSlopeLineObj ground(0);
+    const tD2Point corners[] = {{-30, -10}, {0, -10}, {20, 0}, {50, 0}};
+    constexpr int kPoints = 1000;
+    // 333 pieces on each of the three segments, and the last corner.
+    constexpr int kPieces = (kPoints - 1) / 3;
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < kPieces; ++k) {
+            const double t = static_cast<double>(k) / kPieces;
+            ground.AddPoint({corners[s].X + t * (corners[s + 1].X - corners[s].X),
+                             corners[s].Y + t * (corners[s + 1].Y - corners[s].Y)});
+        }
+    ground.AddPoint(corners[3]);
+    in.Lines = {ground};
+    if (layersAndWater) {
+        constexpr int kLayers = 200;
+        const TLayer soil = in.Profile.Layers[1];
+        in.Profile.Layers.assign(1, TLayer{});
+        for (int k = 0; k < kLayers; ++k) {
+            TLayer layer = soil;
+            layer.StartDepth = 0.25 * k;
+            layer.EndDepth = 0.25 * (k + 1);
+            layer.Length = 0.25;
+            in.Profile.Layers.push_back(layer);
+        }
+        in.Profile.LayerCount = kLayers;
+        in.PhreaticPoints.assign(1, tD2Point{});
+        for (int k = 0; k < MaxPhreaticPointsInBench; ++k) {
+            const double x = -30.0 + 80.0 * k / (MaxPhreaticPointsInBench - 1);
+            in.PhreaticPoints.push_back({x, -11.0 + 7.0 * (x + 30.0) / 80.0});
+        }
+        in.PhreaticPointCount = MaxPhreaticPointsInBench;
+    }
+    return in;
+}
+
+void RunLimitSearch(benchmark::State& state, bool refined, bool layersAndWater) {
+    TSlopeSearchInput in = LimitSlope(layersAndWater);
+    in.Refined = refined;
+    int circles = 0;
+    double lowest = 0.0;
+    for (auto _ : state) {
+        const TSlopeSearchResult r = RunSlopeSearch(in);
+        circles = r.SearchCircleCount;
+        lowest = r.FailureSurfaces.empty() ? 0.0 : r.FailureSurfaces[0][0];
+        benchmark::DoNotOptimize(r.FailureSurfaces.data());
+    }
+    state.counters["circles"] = circles;
+    state.counters["lowest_fs"] = lowest;
+}
+
+void BM_NormalSearch1000Points(benchmark::State& state) { RunLimitSearch(state, false, false); }
+BENCHMARK(BM_NormalSearch1000Points)->Unit(benchmark::kMillisecond);
+void BM_RefinedSearch1000Points(benchmark::State& state) { RunLimitSearch(state, true, false); }
+BENCHMARK(BM_RefinedSearch1000Points)->Unit(benchmark::kMillisecond);
+void BM_NormalSearch1000Points200Layers1000Water(benchmark::State& state) { RunLimitSearch(state, false, true); }
+BENCHMARK(BM_NormalSearch1000Points200Layers1000Water)->Unit(benchmark::kMillisecond);
+void BM_RefinedSearch1000Points200Layers1000Water(benchmark::State& state) { RunLimitSearch(state, true, true); }
+BENCHMARK(BM_RefinedSearch1000Points200Layers1000Water)->Unit(benchmark::kMillisecond);
 
 void BM_NormalSearch(benchmark::State& state) { RunSearch(state, false); }
 BENCHMARK(BM_NormalSearch)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,23 @@ double Distance(tD2Point a, tD2Point b) { return std::hypot(a.X - b.X, a.Y - b.Y
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
+// The point of the segment from a to b nearest the centre: the foot of the
+// perpendicular where that foot lies on it, else its nearer end.
+tD2Point NearestOnSegment(tD2Point centre, const tD2Point& a, const tD2Point& b) {
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    double t = 0.0;
+    if (length2 > 0.0) t = std::clamp(((centre.X - a.X) * dx + (centre.Y - a.Y) * dy) / length2, 0.0, 1.0);
+    return t == 1.0 ? b : tD2Point{a.X + t * dx, a.Y + t * dy};
+}
+
+double DistanceToSegment(tD2Point centre, const tD2Point& a, const tD2Point& b) {
+    return Distance(centre, NearestOnSegment(centre, a, b));
+}
+
+double SquaredDistance(tD2Point a, tD2Point b) { return (a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y); }
+
 }  // namespace
 
 // ===========================================================================
@@ -103,6 +120,122 @@ double TSlopeLineObj::yOfx(double xo) const {
     if (!bGround) return NoElevation;
     if (X0 < Xn) return xo < X0 ? first.Y : last.Y;
     return xo > X0 ? first.Y : last.Y;
+}
+
+double TSlopeLineObj::yOfxIncreasing(double xo) const {
+    const int n = SLPointsCounter();
+    if (n < 2) return yOfx(xo);
+    if (!IsBetween(SLPoints.front().X, SLPoints.back().X, xo)) return yOfx(xo);
+    // The first vertex right of xo, as the scan from the first vertex finds
+    // it on a line whose X increases.
+    const auto at = std::upper_bound(SLPoints.begin(), SLPoints.end(), xo,
+                                     [](double x, const tD2Point& p) { return x < p.X; });
+    const int i = static_cast<int>(at - SLPoints.begin());
+    if (i == 0) return SLPoints.front().Y;
+    if (i == n) return SLPoints.back().Y;
+    const tD2Point& a = SLPoints[Index(i - 1)];
+    const tD2Point& b = SLPoints[Index(i)];
+    return a.Y + (xo - a.X) * (b.Y - a.Y) / (b.X - a.X);
+}
+
+void TSlopeLineObj::SegmentsOverXSpan(double Low, double High, int& First, int& Last) const {
+    const int n = SLPointsCounter();
+    First = 0;
+    Last = -1;
+    if (n < 2) return;
+    // No segment is widened by more than 1e-5 of the whole line's width.
+    const double widening = (SLPoints.back().X - SLPoints.front().X) * 1e-5;
+    const double low = Low - widening;
+    const double high = High + widening;
+    auto byX = [](const tD2Point& p, double x) { return p.X < x; };
+    // The first segment whose right end is not left of low ...
+    const auto right = std::lower_bound(SLPoints.begin() + 1, SLPoints.end(), low, byX);
+    First = static_cast<int>(right - SLPoints.begin()) - 1;
+    // ... and the last whose left end is not right of high.
+    const auto beyond = std::upper_bound(SLPoints.begin(), SLPoints.end() - 1, high,
+                                         [](double x, const tD2Point& p) { return x < p.X; });
+    Last = static_cast<int>(beyond - SLPoints.begin()) - 1;
+}
+
+void TSlopeLineObj::VerticesInsideXSpan(double Low, double High, int& First, int& Last) const {
+    auto byX = [](const tD2Point& p, double x) { return p.X <= x; };
+    const auto first = std::lower_bound(SLPoints.begin(), SLPoints.end(), Low, byX);
+    const auto beyond = std::lower_bound(SLPoints.begin(), SLPoints.end(), High,
+                                         [](const tD2Point& p, double x) { return p.X < x; });
+    First = static_cast<int>(first - SLPoints.begin());
+    Last = static_cast<int>(beyond - SLPoints.begin()) - 1;
+}
+
+TLineSegmentIndex::TLineSegmentIndex(const TSlopeLineObj& Line) : fLine(Line) {
+    const tD2PolyLine& P = Line.SLPoints;
+    for (std::size_t i = 0; i + 1 < P.size(); ++i)
+        if (!(P[i + 1].X > P[i].X)) RaiseProgramError("A LINE INDEXED BY X MUST HAVE INCREASING X COORDINATES");
+    const int segments = Line.SLPointsCounter() - 1;
+    for (int b = 0; b * kBlock < segments; ++b) {
+        TBlock block{1e300, -1e300, 1e300, -1e300, false};
+        for (int i = b * kBlock; i < std::min(segments, (b + 1) * kBlock); ++i) {
+            const tD2Point& a = P[Index(i)];
+            const tD2Point& c = P[Index(i + 1)];
+            // The segment with its ends widened as IsBetween widens them.
+            const double h = (c.X - a.X) * 1e-5;
+            const double dy = (c.Y - a.Y) * 1e-5;
+            block.XLow = std::min(block.XLow, a.X - h);
+            block.XHigh = std::max(block.XHigh, c.X + h);
+            block.YLow = std::min({block.YLow, a.Y - std::fabs(dy), c.Y - std::fabs(dy)});
+            block.YHigh = std::max({block.YHigh, a.Y + std::fabs(dy), c.Y + std::fabs(dy)});
+            if (!SameFloat(a.X, c.X) && std::fabs(c.Y - a.Y) > SteepSegmentSlope * (c.X - a.X)) {
+                block.Steep = true;
+                fSteep.push_back(i);
+            }
+        }
+        fBlocks.push_back(block);
+    }
+}
+
+double TLineSegmentIndex::Rmin(double cx, double cy) const {
+    const tD2PolyLine& P = fLine.SLPoints;
+    if (P.size() < 2) return fLine.Rmin(cx, cy);
+    const tD2Point centre{cx, cy};
+    const int segments = fLine.SLPointsCounter() - 1;
+    // The squared distance from the centre to a block's box: no segment of
+    // the block lies nearer.
+    auto boxDistance2 = [&](const TBlock& b) {
+        const double dx = std::clamp(cx, b.XLow, b.XHigh) - cx;
+        const double dy = std::clamp(cy, b.YLow, b.YHigh) - cy;
+        return dx * dx + dy * dy;
+    };
+    auto segmentDistance2 = [&](int i) {
+        return SquaredDistance(centre, NearestOnSegment(centre, P[Index(i)], P[Index(i + 1)]));
+    };
+    // The least squared distance, from the block that holds cx outwards
+    // no further than the least found so far.
+    const auto at = std::upper_bound(P.begin(), P.end(), cx, [](double x, const tD2Point& p) { return x < p.X; });
+    const int held = std::clamp(static_cast<int>(at - P.begin()) - 1, 0, segments - 1);
+    double least2 = std::min(SquaredDistance(centre, P[0]), segmentDistance2(held));
+    const int blocks = static_cast<int>(fBlocks.size());
+    auto scan = [&](int b) {
+        if (boxDistance2(fBlocks[Index(b)]) > least2) return;
+        for (int i = b * kBlock; i < std::min(segments, (b + 1) * kBlock); ++i) least2 = std::min(least2, segmentDistance2(i));
+    };
+    const int heldBlock = held / kBlock;
+    scan(heldBlock);
+    for (int d = 1; heldBlock - d >= 0 || heldBlock + d < blocks; ++d) {
+        if (heldBlock - d >= 0) scan(heldBlock - d);
+        if (heldBlock + d < blocks) scan(heldBlock + d);
+    }
+    // The distances of the segments whose squared distance may be the
+    // least (squared distances and distances round differently by far less
+    // than the margin): the least of them is the one of every segment.
+    const double candidate2 = least2 * (1.0 + 1e-9) + 1e-300;
+    double nearest = Distance(centre, P[0]);
+    for (int b = 0; b < blocks; ++b) {
+        if (boxDistance2(fBlocks[Index(b)]) > candidate2) continue;
+        for (int i = b * kBlock; i < std::min(segments, (b + 1) * kBlock); ++i) {
+            const tD2Point foot = NearestOnSegment(centre, P[Index(i)], P[Index(i + 1)]);
+            if (SquaredDistance(centre, foot) <= candidate2) nearest = std::min(nearest, Distance(centre, foot));
+        }
+    }
+    return nearest;
 }
 
 double TSlopeLineObj::yOfxNear(double xo, int& Hint) const {
@@ -250,26 +383,17 @@ tD2Point TSlopeLineObj::CenterOfFirstTrialCircle() const {
     return {Xc, Yc};
 }
 
+
 double TSlopeLineObj::Rmin(double cx, double cy) const {
     RequireTwoPoints("Rmin");
-    // The smallest distance from the centre to the polyline: to the foot of
-    // the perpendicular on a segment where that foot lies on it, else to the
-    // segment's nearer end.
+    // The smallest distance from the centre to the polyline.
     const tD2Point centre{cx, cy};
     double nearest = Distance(centre, SLPoints[0]);
-    for (std::size_t i = 0; i + 1 < SLPoints.size(); ++i) {
-        const tD2Point& a = SLPoints[i];
-        const tD2Point& b = SLPoints[i + 1];
-        const double dx = b.X - a.X;
-        const double dy = b.Y - a.Y;
-        const double length2 = dx * dx + dy * dy;
-        double t = 0.0;
-        if (length2 > 0.0) t = std::clamp(((cx - a.X) * dx + (cy - a.Y) * dy) / length2, 0.0, 1.0);
-        const tD2Point foot = t == 1.0 ? b : tD2Point{a.X + t * dx, a.Y + t * dy};
-        nearest = std::min(nearest, Distance(centre, foot));
-    }
+    for (std::size_t i = 0; i + 1 < SLPoints.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(centre, SLPoints[i], SLPoints[i + 1]));
     return nearest;
 }
+
 
 double TSlopeLineObj::MaxDistanceFromEnds(tD2Point pc, bool bExpand) {
     RequireTwoPoints("MaxDistanceFromEnds");

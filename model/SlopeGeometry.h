@@ -13,6 +13,7 @@
 // it never winning. A slope of 1e50 means "no segment holds this X".
 #include "model/Globals.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,18 @@ public:
     // segment searched from Hint (updated), so that a run of nearby X costs
     // a step or two each. The caller makes sure of the X order.
     double yOfxNear(double xo, int& Hint) const;
+    // The same for a line whose X strictly increases along it, its segment
+    // found by bisection: bit for bit yOfx. The caller makes sure of the X
+    // order.
+    double yOfxIncreasing(double xo) const;
+    // On a line whose X strictly increases (the caller makes sure of it):
+    // the segments First .. Last (segment i from vertex i to i + 1) that
+    // may hold an X of [Low, High] as IsBetween widens their ends; every
+    // other segment holds none. First > Last when none may.
+    void SegmentsOverXSpan(double Low, double High, int& First, int& Last) const;
+    // The vertices First .. Last strictly inside (Low, High) on such a
+    // line; First > Last when none is.
+    void VerticesInsideXSpan(double Low, double High, int& First, int& Last) const;
     // X of vertex 1 > X of vertex 0.
     bool XIncreases() const;
     // Slope of segment index: 0 for index >= count - 1, +-1e10 for a vertical
@@ -116,9 +129,8 @@ public:
     double y(double xo) {
         fSegment = -1;
         if (fN < 2 || !(fLow <= xo && xo <= fHigh)) return fLine.yOfx(xo);
-        int i = fHint;
-        while (i < fN && xo >= fP[i].X) ++i;
-        while (i > 0 && xo < fP[i - 1].X) --i;
+        int i = Start(xo);
+        i = Walk(i, xo);
         fHint = i;
         if (i == 0) return fP[0].Y;
         if (i == fN) return fP[fN - 1].Y;
@@ -131,9 +143,8 @@ public:
     // (at a vertex the one before it), 1e50 when none does.
     double Slopex(double X) {
         if (fN < 2) return fLine.Slopex(X);
-        int i = fHint;
-        while (i < fN && X >= fP[i].X) ++i;
-        while (i > 0 && X < fP[i - 1].X) --i;
+        int i = Start(X);
+        i = Walk(i, X);
         fHint = i;
         // P[i - 1].X <= X < P[i].X
         if (i == 0) return 1e50;
@@ -155,13 +166,121 @@ public:
     }
 
 private:
+    // Where the walk to the vertex right of X starts: the one used last, or
+    // on the first lookup the one bisection finds (the walk then takes no
+    // step), so that a long line costs no walk from its first vertex.
+    int Start(double X) {
+        if (fHint >= 0) return fHint;
+        const tD2Point* at = std::upper_bound(fP, fP + fN, X, [](double x, const tD2Point& p) { return x < p.X; });
+        return static_cast<int>(at - fP);
+    }
+
+    // The first vertex right of X (fN when none is), from vertex i: in
+    // strides that double from one vertex, then by bisection within the
+    // last stride, so that a move over k vertices costs about 2 log2 k
+    // comparisons.
+    int Walk(int i, double X) const {
+        auto right = [X](double x, const tD2Point& p) { return x < p.X; };
+        if (i < fN && X >= fP[i].X) {
+            int low = i + 1;  // X >= P[low - 1].X
+            int stride = 1;
+            while (low + stride - 1 < fN && X >= fP[low + stride - 1].X) {
+                low += stride;
+                stride *= 2;
+            }
+            const int high = std::min(fN, low + stride - 1);
+            return static_cast<int>(std::upper_bound(fP + low, fP + high, X, right) - fP);
+        }
+        if (i > 0 && X < fP[i - 1].X) {
+            int high = i - 1;  // X < P[high].X
+            int stride = 1;
+            while (high - stride >= 0 && X < fP[high - stride].X) {
+                high -= stride;
+                stride *= 2;
+            }
+            const int low = std::max(0, high - stride + 1);
+            return static_cast<int>(std::upper_bound(fP + low, fP + high, X, right) - fP);
+        }
+        return i;
+    }
+
     const TSlopeLineObj& fLine;
     const tD2Point* fP;
     int fN;
-    int fHint = 0;
+    int fHint = -1;
     int fSegment = -1;
     double fLow = 0.0;
     double fHigh = 0.0;
+};
+
+// A segment rising or falling more than this per unit of X is steep: the
+// crossings of a circle with it are found along it, not from y = m x + a,
+// and a segment index visits it whatever its box.
+inline constexpr double SteepSegmentSlope = 4.0;
+
+// The segments of a line whose X strictly increases, in blocks with the box
+// each block's segments take (widened as IsBetween widens their ends), so
+// that the segments a circle may cross are found without looking at every
+// one: those under the circle's X span whose block's box the circle's
+// boundary passes through. The line must outlive the index and not change
+// meanwhile.
+class TLineSegmentIndex {
+public:
+    // Raises EProgramError when the line's X does not strictly increase.
+    explicit TLineSegmentIndex(const TSlopeLineObj& Line);
+    const TSlopeLineObj& Line() const { return fLine; }
+    // Calls Visit(i) for every segment i (from vertex i to i + 1), in the
+    // order of the line, that may hold a point within Margin of the circle
+    // about Centre of radius R; it skips only segments that hold none.
+    // A steep segment (SteepSegmentSlope) is always visited, wherever it
+    // lies: a box as thin as a face drawn vertical is trusted with no
+    // margin of rounding.
+    template <class F>
+    void ForSegmentsNearCircle(tD2Point Centre, double R, double Margin, F&& Visit) const {
+        int first = 0, last = -1;
+        fLine.SegmentsOverXSpan(Centre.X - R - Margin, Centre.X + R + Margin, first, last);
+        if (first > last) {
+            for (int i : fSteep) Visit(i);
+            return;
+        }
+        std::size_t steep = 0;
+        for (; steep < fSteep.size() && fSteep[steep] < first; ++steep) Visit(fSteep[steep]);
+        const double inner = R - Margin;
+        const double outer = R + Margin;
+        const double inner2 = inner > 0.0 ? inner * inner : -1.0;
+        const double outer2 = outer * outer;
+        for (int b = first / kBlock; b <= last / kBlock; ++b) {
+            const TBlock& block = fBlocks[static_cast<std::size_t>(b)];
+            if (!block.Steep) {
+                // The nearest and furthest points of the box from the centre.
+                const double nx = std::clamp(Centre.X, block.XLow, block.XHigh) - Centre.X;
+                const double ny = std::clamp(Centre.Y, block.YLow, block.YHigh) - Centre.Y;
+                const double fx = std::max(Centre.X - block.XLow, block.XHigh - Centre.X);
+                const double fy = std::max(Centre.Y - block.YLow, block.YHigh - Centre.Y);
+                if (nx * nx + ny * ny > outer2) continue;      // wholly outside the circle
+                if (fx * fx + fy * fy < inner2) continue;      // wholly inside it
+            }
+            const int from = std::max(first, b * kBlock);
+            const int to = std::min(last, b * kBlock + kBlock - 1);
+            for (int i = from; i <= to; ++i) Visit(i);
+        }
+        while (steep < fSteep.size() && fSteep[steep] <= last) ++steep;
+        for (; steep < fSteep.size(); ++steep) Visit(fSteep[steep]);
+    }
+
+    // The line's Rmin, bit for bit, from the blocks that may hold its
+    // nearest point.
+    double Rmin(double cx, double cy) const;
+
+private:
+    static constexpr int kBlock = 16;
+    struct TBlock {
+        double XLow, XHigh, YLow, YHigh;
+        bool Steep;
+    };
+    const TSlopeLineObj& fLine;
+    std::vector<TBlock> fBlocks;
+    std::vector<int> fSteep;  // the steep segments, in the order of the line
 };
 
 // ---------------------------------------------------------------------------

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,9 @@ constexpr int kArcDepthSamples = 32;
 // Depths of a circle below the ground that differ by no more than this
 // fraction of its radius are the same depth (ReachesMinimumDepth).
 constexpr double kSameDepthOfCircle = 1e-9;
+// The circle's X span, widened by this fraction of |cx| + R (far more
+// than the rounding of a root), holds every crossing found.
+constexpr double kRootMargin = 1e-6;
 // Intersections closer in X than this fraction of R are no circle.
 constexpr double kChordFraction = 0.01;
 
@@ -59,12 +64,18 @@ constexpr double kStartSeparation = 0.25;
 // Its first and last steps of centre and radius, in face lengths.
 constexpr double kRefinementFirstStep = 0.05;
 constexpr double kRefinementLastStep = 0.0005;
-// The circles reach this many face heights below the lower end of the face.
+// The circles reach at least this many face heights below the lower end of
+// the face, and down to the bottom of the section where it lies deeper.
 constexpr double kDepthBelowToeInFaceHeights = 1.0;
-// A circle within the refinement's first step of the largest radius of its
+// A circle within the refinement's last step of the largest radius of its
 // centre or of the edge of the centre region lies on the edge of the
-// search: the lowest circle there is held back by the bound.
-constexpr double kEdgeTolerance = kRefinementFirstStep;
+// search: the refinement, which clamps its circles to the bounds, stopped
+// there because the bound held it back.
+constexpr double kEdgeTolerance = kRefinementLastStep;
+// A circle one of whose ends lies within the refinement's first step of an
+// end of the ground line is held back by the ground drawn: a larger circle
+// about its centre leaves the line.
+constexpr double kGroundEndTolerance = kRefinementFirstStep;
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
@@ -122,9 +133,15 @@ double AngleFromLowestPoint(tD2Point centre, tD2Point P) {
     return a;
 }
 
-bool ArcPointBelowLine(tD2Point centre, double R, double angle, const TSlopeLineObj& Line) {
+// The elevation of Line at X, found by bisection on a line whose X
+// increases (the same value).
+double ElevationOf(const TSlopeLineObj& Line, double X, bool XIncreasing) {
+    return XIncreasing ? Line.yOfxIncreasing(X) : Line.yOfx(X);
+}
+
+bool ArcPointBelowLine(tD2Point centre, double R, double angle, const TSlopeLineObj& Line, bool XIncreasing) {
     const tD2Point p{centre.X + R * std::sin(angle), centre.Y - R * std::cos(angle)};
-    return p.Y <= Line.yOfx(p.X) + 1e-7;
+    return p.Y <= ElevationOf(Line, p.X, XIncreasing) + 1e-7;
 }
 
 // The largest vertical distance from Line down to the arc of the circle
@@ -132,12 +149,13 @@ bool ArcPointBelowLine(tD2Point centre, double R, double angle, const TSlopeLine
 // From < To), measured at evenly spaced points of the arc and at the
 // line's vertices above it. The points are symmetric about the arc's
 // middle, so the arc and its mirror image measure the same.
-double ArcDepthBelowLine(tD2Point centre, double R, double From, double To, const TSlopeLineObj& Line) {
+double ArcDepthBelowLine(tD2Point centre, double R, double From, double To, const TSlopeLineObj& Line,
+                         bool XIncreasing) {
     double deepest = 0.0;
     for (int i = 1; i < kArcDepthSamples; ++i) {
         const double a = From + (To - From) * i / kArcDepthSamples;
         const tD2Point p{centre.X + R * std::sin(a), centre.Y - R * std::cos(a)};
-        deepest = std::max(deepest, Line.yOfx(p.X) - p.Y);
+        deepest = std::max(deepest, ElevationOf(Line, p.X, XIncreasing) - p.Y);
     }
     // A vertex of the line over the arc (a crest or a toe) may stand
     // higher above it than any point measured.
@@ -145,7 +163,11 @@ double ArcDepthBelowLine(tD2Point centre, double R, double From, double To, cons
     const double x1 = centre.X + R * std::sin(To);
     const double lo = std::min(x0, x1);
     const double hi = std::max(x0, x1);
-    for (const tD2Point& v : Line.SLPoints) {
+    int firstVertex = 0;
+    int lastVertex = Line.SLPointsCounter() - 1;
+    if (XIncreasing) Line.VerticesInsideXSpan(lo, hi, firstVertex, lastVertex);
+    for (int k = firstVertex; k <= lastVertex; ++k) {
+        const tD2Point& v = Line.SLPoints[Index(k)];
         if (!(v.X > lo && v.X < hi)) continue;
         const double dx = v.X - centre.X;
         const double under = R * R - dx * dx;
@@ -166,7 +188,7 @@ double ArcDepthBelowLine(tD2Point centre, double R, double From, double To, cons
 }  // namespace
 
 void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& Count, tD2Point& First,
-                               tD2Point& Second, double R) {
+                               tD2Point& Second, double R, const TLineSegmentIndex* Segments) {
     Count = 0;
     First = {};
     Second = {};
@@ -183,20 +205,45 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         ++n;
     };
     auto at = [&](std::size_t k) -> TCrossing& { return k < fixed.size() ? fixed[k] : more[k - fixed.size()]; };
-    for (std::size_t i = 0; i + 1 < P.size(); ++i) {
+    if (Segments != nullptr && &Segments->Line() != &Line)
+        RaiseProgramError("THE SEGMENT INDEX OF A CIRCLE'S CROSSINGS BELONGS TO ANOTHER LINE");
+    const bool XIncreasing = Segments != nullptr;
+    auto examine = [&](std::size_t i) {
         const double x1 = P[i].X, y1 = P[i].Y, x2 = P[i + 1].X, y2 = P[i + 1].Y;
         // A vertical segment has no y = m x + a; the search reorders its
         // lines so that none is left.
-        if (SameFloat(x1, x2)) continue;
-        const double m = (y2 - y1) / (x2 - x1);
-        const double a = y1 - m * x1;
-        const double qa = 1.0 + m * m;
-        const double qb = 2.0 * (m * a - m * cy - cx);
-        const double qc = cx * cx + cy * cy + a * a - 2.0 * a * cy - R * R;
-        const double disc = qb * qb - 4.0 * qa * qc;
-        if (!(disc > 0.0)) continue;
-        const double root = std::sqrt(disc);
-        const double roots[2] = {(-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa)};
+        if (SameFloat(x1, x2)) return;
+        double roots[2];
+        if (std::fabs(y2 - y1) > SteepSegmentSlope * std::fabs(x2 - x1)) {
+            // A steep segment: y = m x + a would lose the crossing's X in
+            // the rounding of m and a (a face drawn vertical is one 1e-6
+            // wide), so the crossings are found along the segment, at
+            // P1 + t (P2 - P1).
+            const double dx = x2 - x1, dy = y2 - y1;
+            const double fx = x1 - cx, fy = y1 - cy;
+            const double ta = dx * dx + dy * dy;
+            const double tb = 2.0 * (fx * dx + fy * dy);
+            const double tc = fx * fx + fy * fy - R * R;
+            const double disc = tb * tb - 4.0 * ta * tc;
+            if (!(disc > 0.0)) return;
+            const double root = std::sqrt(disc);
+            const double t0 = (-tb - root) / (2.0 * ta);
+            const double t1 = (-tb + root) / (2.0 * ta);
+            // In ascending X.
+            roots[0] = x1 + (dx > 0.0 ? t0 : t1) * dx;
+            roots[1] = x1 + (dx > 0.0 ? t1 : t0) * dx;
+        } else {
+            const double m = (y2 - y1) / (x2 - x1);
+            const double a = y1 - m * x1;
+            const double qa = 1.0 + m * m;
+            const double qb = 2.0 * (m * a - m * cy - cx);
+            const double qc = cx * cx + cy * cy + a * a - 2.0 * a * cy - R * R;
+            const double disc = qb * qb - 4.0 * qa * qc;
+            if (!(disc > 0.0)) return;
+            const double root = std::sqrt(disc);
+            roots[0] = (-qb - root) / (2.0 * qa);
+            roots[1] = (-qb + root) / (2.0 * qa);
+        }
         for (double x : roots) {
             if (!IsBetween(x1, x2, x)) continue;
             // The ends of a segment are widened a little, so a crossing next
@@ -211,9 +258,19 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
                     if (std::fabs(x - x1) <= after && std::fabs(last.Point.X - x1) <= before) continue;
                 }
             }
-            const tD2Point p{x, Line.yOfx(x)};
+            const tD2Point p{x, ElevationOf(Line, x, XIncreasing)};
             add({p, AngleFromLowestPoint(centre, p), i});
         }
+    };
+    // Every segment, or on an indexed line those that may hold a point of
+    // the circle (within far more than the rounding of a root), in the
+    // order of the line.
+    if (Segments != nullptr) {
+        const double margin = kRootMargin * (std::fabs(cx) + std::fabs(cy) + std::fabs(R) + 1.0);
+        Segments->ForSegmentsNearCircle(centre, std::fabs(R), margin,
+                                        [&](int i) { examine(static_cast<std::size_t>(i)); });
+    } else {
+        for (std::size_t i = 0; i + 1 < P.size(); ++i) examine(i);
     }
     if (n < 2) {
         Count = static_cast<int>(n);
@@ -235,7 +292,7 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
             const double length = std::hypot(ux, uy);
             const tD2Point mid = length > 0.0 ? tD2Point{cx + R * ux / length, cy + R * uy / length}
                                               : tD2Point{cx, cy - R};
-            if (!(mid.Y <= Line.yOfx(mid.X) + 1e-7)) return;
+            if (!(mid.Y <= ElevationOf(Line, mid.X, XIncreasing) + 1e-7)) return;
             First = left;
             Second = right;
             Count = 2;
@@ -266,8 +323,8 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
         const bool overTop = from.Angle < std::numbers::pi && end > std::numbers::pi;
         const bool overTopAgain = wraps && end > 3.0 * std::numbers::pi;
         if (overTop || overTopAgain) continue;
-        if (!ArcPointBelowLine(centre, R, mid >= kTwoPi ? mid - kTwoPi : mid, Line)) continue;
-        const double depth = ArcDepthBelowLine(centre, R, from.Angle, end, Line);
+        if (!ArcPointBelowLine(centre, R, mid >= kTwoPi ? mid - kTwoPi : mid, Line, XIncreasing)) continue;
+        const double depth = ArcDepthBelowLine(centre, R, from.Angle, end, Line, XIncreasing);
         if (chosen >= 0 && std::fabs(depth - chosenDepth) <= kSameDepth * R) {
             tied = true;
         } else if (chosen < 0 || depth > chosenDepth) {
@@ -322,7 +379,10 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     const double R = Column(Circle, TFailureSurfaceColumn::Radius);
     int count = 0;
     tD2Point first, second;
-    CircleGroundIntersections(centre, Line, count, first, second, R);
+    // The section's ground, indexed by the search.
+    const TLineSegmentIndex* lineIndex =
+        Context.GroundSegments != nullptr && &Context.GroundSegments->Line() == &Line ? Context.GroundSegments : nullptr;
+    CircleGroundIntersections(centre, Line, count, first, second, R, lineIndex);
     if (count < 2) return InvalidFactorOfSafety;
     if (R <= Context.WidthOnePercent) return InvalidFactorOfSafety;
     if (std::fabs(second.X - first.X) <= R * kChordFraction) return InvalidFactorOfSafety;
@@ -519,23 +579,79 @@ struct TSearchProgress {
 };
 
 // The radii tried about a centre: from the circle that touches the ground
-// (Rmin of the line) to the circle that reaches down to DeepestY. Both
-// depend on the slope alone, not on how far the ground is drawn.
+// (Rmin of the line) to the circle that reaches down to the deepest level
+// searched, or that reaches the vertex of the ground furthest from the
+// centre where that is nearer: a larger circle meets no point of the line.
 struct TRadiusRange {
     double Rmin;
     double Rmax;
+    double RDeepest;  // the radius that reaches the deepest level
 };
 
-TRadiusRange SearchRadii(const TSlopeLineObj& Ground, tD2Point Centre, double DeepestY) {
-    const double Rmin = Ground.Rmin(Centre.X, Centre.Y);
-    return {Rmin, std::max(Rmin, Centre.Y - DeepestY)};
+// The radii of the centres of one face's search.
+class TSearchRadii {
+public:
+    TSearchRadii(const TSlopeLineObj& Ground, const TLineSegmentIndex* Segments, double DeepestY)
+        : fGround(Ground), fSegments(Segments), fDeepestY(DeepestY), fHull(ConvexHull(Ground.SLPoints)) {}
+
+    TRadiusRange At(tD2Point Centre) const {
+        const double Rmin =
+            fSegments != nullptr ? fSegments->Rmin(Centre.X, Centre.Y) : fGround.Rmin(Centre.X, Centre.Y);
+        // The vertex furthest from the centre is a corner of the hull.
+        double furthest = 0.0;
+        for (const tD2Point& p : fHull) furthest = std::max(furthest, std::hypot(p.X - Centre.X, p.Y - Centre.Y));
+        const double deepest = Centre.Y - fDeepestY;
+        return {Rmin, std::max(Rmin, std::min(deepest, furthest)), deepest};
+    }
+
+private:
+    // The corners of the convex hull of the points (monotone chain).
+    static std::vector<tD2Point> ConvexHull(tD2PolyLine points) {
+        std::sort(points.begin(), points.end(),
+                  [](const tD2Point& a, const tD2Point& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
+        if (points.size() < 3) return points;
+        auto cross = [](const tD2Point& o, const tD2Point& a, const tD2Point& b) {
+            return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+        };
+        std::vector<tD2Point> hull(2 * points.size());
+        std::size_t k = 0;
+        for (const tD2Point& p : points) {
+            while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0) --k;
+            hull[k++] = p;
+        }
+        for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+            while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0) --k;
+            hull[k++] = points[i];
+        }
+        hull.resize(k - 1);
+        return hull;
+    }
+
+    const TSlopeLineObj& fGround;
+    const TLineSegmentIndex* fSegments;
+    double fDeepestY;
+    std::vector<tD2Point> fHull;
+};
+
+// The bottom of the section: the lowest of the bottom of the profile's last
+// layer (depths are measured down from Y = 0) and the lowest point of the
+// section's lines.
+double SectionBottomY(const TSoilProfile& Profile, const std::vector<TSlopeLineObj>& Lines) {
+    double bottom = std::numeric_limits<double>::infinity();
+    const int last = Profile.LayerCount;
+    if (last >= 1 && Index(last) < Profile.Layers.size()) bottom = 0.0 - Profile.Layers[Index(last)].EndDepth;
+    for (const TSlopeLineObj& line : Lines)
+        for (const tD2Point& p : line.SLPoints) bottom = std::min(bottom, p.Y);
+    return bottom;
 }
 
 // The deepest level the circles reach: the height of the face below its
-// lower end.
-double DeepestSearchY(tD2Point Toe, tD2Point Crest) {
+// lower end, or the bottom of the section where that lies deeper: the
+// radii then reach every circle the section holds.
+double DeepestSearchY(tD2Point Toe, tD2Point Crest, double SectionBottom) {
     const double height = std::fabs(Crest.Y - Toe.Y);
-    return std::min(Toe.Y, Crest.Y) - kDepthBelowToeInFaceHeights * height;
+    const double belowToe = std::min(Toe.Y, Crest.Y) - kDepthBelowToeInFaceHeights * height;
+    return std::isfinite(SectionBottom) ? std::min(belowToe, SectionBottom) : belowToe;
 }
 
 // The centres the search may try, measured from the toe K along the face
@@ -665,6 +781,11 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
             if (!(g[i + 1].X > g[i].X)) increasing = false;
         context.GroundIncreasing = increasing;
     }
+    std::optional<TLineSegmentIndex> groundSegments;
+    if (context.GroundIncreasing) {
+        groundSegments.emplace(lines[0]);
+        context.GroundSegments = &*groundSegments;
+    }
 
     TSlopeLineObj& ground = lines[0];
     const TSlopeFace face = FindSlopeFace(ground);
@@ -678,7 +799,8 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
 
     const TPassSize* passes = Input.Refined ? kRefinedPasses : kNormalPasses;
     const TCentreRegion region(K, W);
-    const double deepestY = DeepestSearchY(K, W);
+    const TSearchRadii radiiOf(ground, context.GroundSegments,
+                               DeepestSearchY(K, W, SectionBottomY(Input.Profile, lines)));
     DArray best;
     DArray circle(4, 0.0);
     // Every circle tried: counted, judged, kept in the table; the best of
@@ -704,7 +826,7 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         const int n = radii - 1;
         for (const tD2Array& row : grid) {
             for (const tD2Point& centre : row) {
-                const TRadiusRange r = SearchRadii(ground, centre, deepestY);
+                const TRadiusRange r = radiiOf.At(centre);
                 for (int q = 0; q <= n; ++q) tryCircle(centre, r.Rmin + q * (r.Rmax - r.Rmin) / n);
             }
         }
@@ -747,7 +869,7 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         // range of that centre.
         auto judge = [&](std::array<double, 3>& p) -> double {
             const tD2Point c = region.Clamp({p[0], p[1]});
-            const TRadiusRange r = SearchRadii(ground, c, deepestY);
+            const TRadiusRange r = radiiOf.At(c);
             const double R = std::clamp(toToe(c) + p[2], r.Rmin, r.Rmax);
             p = {c.X, c.Y, R - toToe(c)};
             const auto known = tried.find(p);
@@ -806,7 +928,21 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
         const tD2Point c{out.Best[1], out.Best[2]};
         const double tolerance = region.Length * kEdgeTolerance;
         out.OnCentreEdge = region.OnEdge(c, tolerance);
-        out.OnRadiusEdge = out.Best[3] >= SearchRadii(ground, c, deepestY).Rmax - tolerance;
+        // It reaches the deepest level searched, or it ends at an end of
+        // the ground line.
+        const double R = out.Best[3];
+        bool atGroundEnd = false;
+        int count = 0;
+        tD2Point first, second;
+        CircleGroundIntersections(c, ground, count, first, second, R, context.GroundSegments);
+        if (count == 2) {
+            const double reach = region.Length * kGroundEndTolerance;
+            const double x0 = ground.SLPoints.front().X;
+            const double x1 = ground.SLPoints.back().X;
+            for (const tD2Point& end : {first, second})
+                atGroundEnd = atGroundEnd || std::fabs(end.X - x0) <= reach || std::fabs(end.X - x1) <= reach;
+        }
+        out.OnRadiusEdge = R >= radiiOf.At(c).RDeepest - tolerance || atGroundEnd;
     }
     LowestY = context.LowestY;
     return out;

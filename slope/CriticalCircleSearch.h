@@ -66,13 +66,16 @@ struct TTrialCircleContext {
     std::unique_ptr<TFailureSurface> Surface;       // the circle built last
     double LowestY = 0.0;                           // lowered to every circle built below it (SlopeYMin)
     bool GroundIncreasing = false;                  // the X of line 0 strictly increases (elevations looked up faster)
+    const TLineSegmentIndex* GroundSegments = nullptr;  // line 0's segment index, when its X strictly increases
 };
 
 // Intersections of the circle (centre, R) with the polyline, walked from its
 // first point: Count 0, 1 or 2; First the first crossing along the line,
-// Second the next one that differs from it. A tangent gives nothing.
+// Second the next one that differs from it. A tangent gives nothing. With
+// the line's segment index (Segments, built on Line) only the segments that
+// may hold a point of the circle are looked at: the same crossings.
 void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& Count, tD2Point& First,
-                               tD2Point& Second, double R);
+                               tD2Point& Second, double R, const TLineSegmentIndex* Segments = nullptr);
 
 // Replaces Context.Surface by a circle of 50 segments from First
 // counter-clockwise to Second, and lowers Context.LowestY to its lowest point.
@@ -160,8 +163,10 @@ struct TSlopeSearchResult {
     DArray CriticalCircle;             // the lowest circle, after the refinement
     std::array<DArray, 3> PassBest;    // the best circle of each pass of the grids
     // The lowest circle lies on the edge of the centres the search may try
-    // (a region about the face) or has the largest radius tried about its
-    // centre (the circle that reaches a face height below the toe).
+    // (a region about the face), or on the edge of the radii: it reaches
+    // the deepest level searched (the bottom of the section, or one face
+    // height below the toe where that lies deeper), or it ends at an end of
+    // the ground line, so that a larger circle about its centre leaves it.
     bool CriticalOnCentreEdge = false;
     bool CriticalOnRadiusEdge = false;
     // With two faces searched, the passes, the critical circle and the face
@@ -197,8 +202,11 @@ struct TSlopeSearchResult {
 // returns a result with Ran false.
 //
 // The radii about each centre run from the circle that touches the ground
-// to the circle that reaches one face height below the lower end of the
-// face, so they depend on the slope and not on how far the ground is drawn.
+// to the circle that reaches the bottom of the section (the bottom of the
+// profile's last layer or the lowest point of the section's lines, which
+// ever is lower; at least one face height below the lower end of the
+// face), and no further than the ground's vertex furthest from the centre,
+// beyond which a circle meets no point of the ground.
 // After the grids a pattern search over centre and radius, from the best
 // circles about different centres, finds the minimum near them within a
 // region of centres about the face.

@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <random>
 #include <string>
 
 namespace {
@@ -150,6 +152,139 @@ TEST(CircleIntersections, CrossingsChosenTheSameWayInTheMirrorImage) {
             }
     EXPECT_GT(checked, 500);
     EXPECT_GT(many, 100);
+}
+
+TEST(CircleIntersections, TheSegmentsUnderTheCirclesSpanGiveTheCrossingsOfEverySegment) {
+    // Random lines whose X increases (steps of every size down to the 1e-6
+    // by which a vertical face is drawn apart, flat runs, spikes) and random
+    // circles about them: through vertices, tangent to the line, beyond its
+    // ends, large and small. The crossings found among the segments under
+    // the circle's X span, the elevations and the nearest distance found by
+    // bisection are those of the scan over the whole line, bit for bit.
+    std::mt19937_64 random(20261217);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto chance = [&](double p) { return uniform(0, 1) < p; };
+    int crossings = 0, manyCrossings = 0, tangents = 0, beyond = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE("line " + std::to_string(trial));
+        TSlopeLineObj line(0);
+        const int n = 2 + static_cast<int>(uniform(0, 60));
+        double x = uniform(-50, 0), y = uniform(-10, 10);
+        for (int k = 0; k < n; ++k) {
+            line.AddPoint({x, y});
+            // Vertical-ish steps, tiny steps, ordinary ones.
+            const double u = uniform(0, 1);
+            x += u < 0.15 ? 1e-6 : (u < 0.25 ? uniform(1e-9, 1e-3) : uniform(0.1, 8));
+            y += chance(0.2) ? 0.0 : uniform(-6, 6);
+        }
+        // The line as the search holds it: X strictly increasing.
+        bool increasing = true;
+        for (int k = 0; k + 1 < n; ++k) increasing = increasing && line.SLPoints[std::size_t(k) + 1].X > line.SLPoints[std::size_t(k)].X;
+        ASSERT_TRUE(increasing);
+        const TLineSegmentIndex index(line);
+        const tD2Point front = line.SLPoints.front(), back = line.SLPoints.back();
+        for (int c = 0; c < 200; ++c) {
+            const tD2Point centre{uniform(front.X - 20, back.X + 20), uniform(-20, 40)};
+            double R = uniform(0.01, 80);
+            const int kind = static_cast<int>(uniform(0, 5));
+            const tD2Point v = line.SLPoints[std::size_t(uniform(0, n - 0.01))];
+            if (kind == 1) R = std::hypot(centre.X - v.X, centre.Y - v.Y);  // through a vertex
+            if (kind == 2) {                                              // tangent to the line
+                R = line.Rmin(centre.X, centre.Y);
+                ++tangents;
+            }
+            if (kind == 3) {  // wholly beyond an end of the line
+                const bool left = chance(0.5);
+                R = uniform(0.5, 30);
+                const tD2Point off{left ? front.X - R - uniform(0.001, 5) : back.X + R + uniform(0.001, 5),
+                                   uniform(-20, 20)};
+                int count = -1, plain = -1;
+                tD2Point a, b, pa, pb;
+                CircleGroundIntersections(off, line, count, a, b, R, &index);
+                CircleGroundIntersections(off, line, plain, pa, pb, R);
+                EXPECT_EQ(count, plain);
+                EXPECT_EQ(a, pa);
+                ++beyond;
+                continue;
+            }
+            int plainCount = -1, spanCount = -1;
+            tD2Point plainFirst, plainSecond, spanFirst, spanSecond;
+            CircleGroundIntersections(centre, line, plainCount, plainFirst, plainSecond, R);
+            CircleGroundIntersections(centre, line, spanCount, spanFirst, spanSecond, R, &index);
+            ASSERT_EQ(spanCount, plainCount) << centre.X << " " << centre.Y << " " << R;
+            EXPECT_EQ(spanFirst, plainFirst) << centre.X << " " << centre.Y << " " << R;
+            EXPECT_EQ(spanSecond, plainSecond) << centre.X << " " << centre.Y << " " << R;
+            if (plainCount == 2) ++crossings;
+            // Elevations and the nearest distance.
+            const double xo = chance(0.3) ? v.X : uniform(front.X - 5, back.X + 5);
+            EXPECT_EQ(line.yOfxIncreasing(xo), line.yOfx(xo)) << xo;
+            EXPECT_EQ(index.Rmin(centre.X, centre.Y), line.Rmin(centre.X, centre.Y));
+        }
+        // Elevations and slopes looked up from the vertex used last, over
+        // short and long moves either way.
+        TLineCursor cursor(line);
+        for (int k = 0; k < 200; ++k) {
+            const double xo = chance(0.2) ? line.SLPoints[std::size_t(uniform(0, n - 0.01))].X
+                                          : uniform(front.X - 1, back.X + 1);
+            EXPECT_EQ(cursor.y(xo), line.yOfx(xo)) << xo;
+            EXPECT_EQ(cursor.Slopex(xo), line.Slopex(xo)) << xo;
+        }
+        // A circle cutting many segments of a zigzag: the crossings of the
+        // deepest arc, the same both ways.
+        for (int c = 0; c < 20; ++c) {
+            const tD2Point centre{uniform(front.X, back.X), uniform(-12, 12)};
+            const double R = uniform(1, 0.6 * (back.X - front.X) + 1);
+            int plainCount = -1, spanCount = -1;
+            tD2Point plainFirst, plainSecond, spanFirst, spanSecond;
+            CircleGroundIntersections(centre, line, plainCount, plainFirst, plainSecond, R);
+            CircleGroundIntersections(centre, line, spanCount, spanFirst, spanSecond, R, &index);
+            ASSERT_EQ(spanCount, plainCount);
+            EXPECT_EQ(spanFirst, plainFirst);
+            EXPECT_EQ(spanSecond, plainSecond);
+            if (plainCount == 2) ++manyCrossings;
+        }
+    }
+    // The cases the lines were drawn for occurred.
+    EXPECT_GT(crossings, 5000);
+    EXPECT_GT(manyCrossings, 1000);
+    EXPECT_GT(tangents, 5000);
+    EXPECT_GT(beyond, 5000);
+}
+
+TEST(CircleIntersections, ACircleCrossesAFaceDrawnVerticalWhereItMeetsTheVertical) {
+    // A cut whose face is drawn vertical from (40, -10) to (40, 0): the
+    // search moves its top 1e-6 aside, a segment 1e6 times as steep as it
+    // is wide. A circle about (40 + cx, cy) meets the vertical x = 40 at
+    // y = cy - sqrt(R^2 - cx^2); its crossing of the face lies there and on
+    // the circle, in the section and its mirror image, on the plain scan and
+    // on the segment index alike.
+    int checked = 0;
+    for (int mirror = 0; mirror < 2; ++mirror) {
+        const double s = mirror ? -1.0 : 1.0;
+        TSlopeLineObj ground = mirror ? Line({{-90, 0}, {-40, 0}, {-40, -10}, {-10, -10}})
+                                      : Line({{10, -10}, {40, -10}, {40, 0}, {90, 0}});
+        ground.Reorder();
+        const TLineSegmentIndex index(ground);
+        for (double cx = 2; cx <= 20; cx += 1.5)
+            for (double cy = 2; cy <= 20; cy += 1.5)
+                for (double h = 0.5; h <= 9.5; h += 1.0) {
+                    // The radius that meets x = 0 at y = -h.
+                    const double R = std::hypot(cx, cy + h);
+                    for (const TLineSegmentIndex* segments : {static_cast<const TLineSegmentIndex*>(nullptr), &index}) {
+                        int count = 0;
+                        tD2Point first, second;
+                        const double x0 = s * 40.0;
+                        CircleGroundIntersections({x0 + s * cx, cy}, ground, count, first, second, R, segments);
+                        ASSERT_EQ(count, 2) << cx << " " << cy << " " << R;
+                        const tD2Point onFace = std::fabs(first.X - x0) < std::fabs(second.X - x0) ? first : second;
+                        EXPECT_NEAR(onFace.X, x0, 2e-6) << cx << " " << cy << " " << R;
+                        EXPECT_NEAR(onFace.Y, -h, 1e-4) << cx << " " << cy << " " << R;
+                        EXPECT_NEAR(std::hypot(onFace.X - x0 - s * cx, onFace.Y - cy), R, 1e-4 * R);
+                        ++checked;
+                    }
+                }
+    }
+    EXPECT_GT(checked, 5000);
 }
 
 TEST(TrialCircle, ValidityRules) {
@@ -929,11 +1064,11 @@ TSlopeSearchInput CutSection(const std::vector<tD2Point>& points, double gamma, 
 // force of its own: centres on a coarse grid over the whole width of the
 // drawing and from the lowest ground point to three heights of the ground
 // above its highest point, radii from the circle touching the ground to the
-// one reaching two heights of the ground below its lowest point; then
-// finer grids about the four lowest coarse circles (about different
-// centres), twice. Each circle is judged sliding either way where the
-// ground has faces both ways.
-double BruteForceLowest(const TSlopeSearchInput& in) {
+// one reaching two heights of the ground below its lowest point (or down
+// to DeepestY when given); then finer grids about the four lowest coarse
+// circles (about different centres), twice. Each circle is judged sliding
+// either way where the ground has faces both ways.
+double BruteForceLowest(const TSlopeSearchInput& in, std::optional<double> DeepestY = std::nullopt) {
     TSlopeSearchResult drawn;
     drawn.Lines = in.Lines;
     for (TSlopeLineObj& l : drawn.Lines) l.Reorder();
@@ -971,7 +1106,7 @@ double BruteForceLowest(const TSlopeSearchInput& in) {
         yHigh = std::max(yHigh, p.Y);
     }
     const double H = yHigh - yLow;
-    const double deepest = yLow - 2.0 * H;
+    const double deepest = DeepestY ? *DeepestY : yLow - 2.0 * H;
     auto fs = [&](double x, double y, double R) {
         double lowest = 1e300;
         for (const auto& s : senses) {
@@ -1148,23 +1283,144 @@ TEST(SlopeSearch, ASearchBuildsItsTableInTheStorageOfTheTableItReplaces) {
 
 TEST(SlopeSearch, ACriticalCircleOnTheEdgeOfTheRadiiSearchedIsNamed) {
     // The 2:1 cut on a stiff crust 12 m thick over soft clay (phi 0): the
-    // lowest circles reach as deep as the search lets them (one face height
-    // below the toe), into the clay. The homogeneous cut's circle lies
+    // lowest circles reach as deep as the search lets them, into the clay.
+    // On the clay 80 m deep they reach as far as the ground is drawn: the
+    // lowest ends at the far end of the crest (x = 50). In a cut of the
+    // same face in clay alone (phi 0) whose profile ends 25 m down, under
+    // ground drawn 200 m either way, the deeper a circle the lower its
+    // factor (as for every face of less than 53 deg in clay): the lowest
+    // reaches the bottom of the profile. The homogeneous cut's circle lies
     // inside what was searched.
     TSlopeSearchInput soft = HomogeneousSlope();
     soft.Profile.Layers = {TLayer{}, ProfileLayer(0, 12, 18, 40, 35), ProfileLayer(12, 80, 17, 8, 0)};
     soft.Profile.LayerCount = 2;
-    for (const TSlopeSearchInput& in : {soft, Mirrored(soft)}) {
-        const TSlopeSearchResult r = RunSlopeSearch(in);
-        ASSERT_GT(r.FailureSurfaceCount, 0);
-        EXPECT_TRUE(r.CriticalOnRadiusEdge);
-        EXPECT_EQ(CriticalCircleEdgeNotice(r), "The critical circle lies on the edge of the radii searched");
-        // It reaches the level one face height below the toe, within the
-        // refinement's first step (1/20 of the face's length, 1.1 m).
-        EXPECT_NEAR(r.FailureSurfaces[0][2] - r.FailureSurfaces[0][3], -20.0, 1.1);
+    TSlopeSearchInput shallow = soft;
+    shallow.Profile.Layers = {TLayer{}, ProfileLayer(0, 25, 17, 20, 0)};
+    shallow.Profile.LayerCount = 1;
+    shallow.Lines[0].SLPoints = {{-200, -10}, {0, -10}, {20, 0}, {220, 0}};
+    shallow.XRange = 420;
+    for (int mirror = 0; mirror < 2; ++mirror) {
+        SCOPED_TRACE(mirror ? "mirrored" : "as drawn");
+        const double s = mirror ? -1.0 : 1.0;
+        {
+            const TSlopeSearchResult r = RunSlopeSearch(mirror ? Mirrored(soft) : soft);
+            ASSERT_GT(r.FailureSurfaceCount, 0);
+            EXPECT_TRUE(r.CriticalOnRadiusEdge);
+            EXPECT_EQ(CriticalCircleEdgeNotice(r), "The critical circle lies on the edge of the radii searched");
+            // Its end on the crest lies within the refinement's first step
+            // (1/20 of the face's length, 1.1 m) of the crest's end.
+            int count = 0;
+            tD2Point first, second;
+            CircleGroundIntersections({r.FailureSurfaces[0][1], r.FailureSurfaces[0][2]}, r.Lines[0], count, first,
+                                      second, r.FailureSurfaces[0][3]);
+            ASSERT_EQ(count, 2);
+            EXPECT_NEAR(std::max(s * first.X, s * second.X), 50.0, 1.1);
+        }
+        {
+            const TSlopeSearchResult r = RunSlopeSearch(mirror ? Mirrored(shallow) : shallow);
+            ASSERT_GT(r.FailureSurfaceCount, 0);
+            EXPECT_EQ(CriticalCircleEdgeNotice(r), "The critical circle lies on the edge of the radii searched");
+            // It reaches the bottom of the clay, 25 m down, to a hundredth of
+            // a metre.
+            EXPECT_NEAR(r.FailureSurfaces[0][2] - r.FailureSurfaces[0][3], -25.0, 0.01);
+        }
     }
     const TSlopeSearchResult plain = RunSlopeSearch(HomogeneousSlope());
     EXPECT_EQ(CriticalCircleEdgeNotice(plain), "");
+}
+
+TEST(SlopeSearch, TheRadiiReachTheBottomOfTheSectionWhereTheCriticalCircleLies) {
+    // A 2:1 cut 10 m high in clay (18 kN/m^3, c 40 kPa, phi 0) over a firm
+    // layer (c 400 kPa) 20 m below the toe, the profile 50 m deep. The
+    // lowest circle is tangent to the firm layer (its lowest point at
+    // Y = -30): 1.258, by the brute force's own circles down to the bottom
+    // of the section. Radii that stop one face height below the toe give
+    // 1.309. Drawn both ways, with the ground drawn to two extents.
+    std::map<double, double> bruteOfExtent;
+    for (double extent : {1.0, 2.0}) {
+        TSlopeSearchInput in = CutSection({{-40 * extent, -10}, {0, -10}, {20, 0}, {20 + 60 * extent, 0}}, 18, 40, 0);
+        in.Profile.Layers = {TLayer{}, ProfileLayer(0, 30, 18, 40, 0), ProfileLayer(30, 50, 18, 400, 0)};
+        in.Profile.LayerCount = 2;
+        const double brute = BruteForceLowest(in, -50.0);
+        EXPECT_NEAR(brute, 1.258, 0.006) << extent;
+        for (int mirror = 0; mirror < 2; ++mirror)
+            for (int refined = 0; refined < 2; ++refined) {
+                SCOPED_TRACE(std::string(mirror ? "mirrored" : "as drawn") + (refined ? ", refined" : ", normal") +
+                             ", extent " + std::to_string(extent));
+                TSlopeSearchInput input = mirror ? Mirrored(in) : in;
+                input.Refined = refined == 1;
+                const TSlopeSearchResult r = RunSlopeSearch(input);
+                ASSERT_GT(r.FailureSurfaceCount, 0);
+                const double f = r.FailureSurfaces[0][0];
+                EXPECT_LE(f, (refined ? 1.01 : 1.02) * brute) << brute;
+                EXPECT_GE(f, 0.99 * brute) << brute;
+                // Near tangent to the firm layer, inside what was searched.
+                EXPECT_NEAR(r.FailureSurfaces[0][2] - r.FailureSurfaces[0][3], -30.0, 1.0);
+                EXPECT_EQ(CriticalCircleEdgeNotice(r), "");
+            }
+    }
+}
+
+TEST(SlopeSearch, AFillOnSoftClayIsSearchedDownToTheFirmLayer) {
+    // A 3:1 fill 8 m high (20 kN/m^3, c 10 kPa, phi 30 deg) on 16 m of soft
+    // clay (16 kN/m^3, c 20 kPa, phi 0) over a firm layer (c 200 kPa) to
+    // 30 m. The lowest circle passes just above the firm layer, inside what
+    // was searched: no edge notice. Radii that stop one face height below
+    // the toe list 0.833 on the edge of the radii; the brute force's own
+    // circles down to the bottom of the section give about 0.74.
+    auto embankment = [](double halfWidth) {
+        TSlopeSearchInput in;
+        in.Cut = false;
+        in.FillSlopeOnLeft = true;
+        TSlopeLineObj existing(1);
+        for (tD2Point p : {tD2Point{-halfWidth, 0}, tD2Point{halfWidth, 0}}) existing.AddPoint(p);
+        TSlopeLineObj fill(2);
+        for (tD2Point p : {tD2Point{-halfWidth, 0}, tD2Point{-30, 0}, tD2Point{-6, 8}, tD2Point{6, 8}, tD2Point{30, 0},
+                           tD2Point{halfWidth, 0}})
+            fill.AddPoint(p);
+        TSlopeLineObj envelope = fill;
+        envelope.SLIndex = 0;
+        in.Lines = {envelope, existing, fill};
+        in.LineCount = 2;
+        in.CurrentSlopeLine = 2;
+        TFill material;
+        material.TotalUnitWeight = 20;
+        material.UnitWeight = 20;
+        material.SaturatedUnitWeight = 21;
+        material.cohesion = 10;
+        material.FrictionAngle = 30;
+        in.Fills = {TFill{}, material};
+        in.Profile.Layers = {TLayer{}, ProfileLayer(0, 16, 16, 20, 0), ProfileLayer(16, 30, 19, 200, 0)};
+        in.Profile.LayerCount = 2;
+        in.Profile.UnitSystem = 1;
+        in.XRange = 2 * halfWidth;
+        in.YMin = -20;
+        in.YMax = 10;
+        in.MinDepthGiven = false;
+        return in;
+    };
+    for (double halfWidth : {80.0, 120.0}) {
+        const TSlopeSearchInput in = embankment(halfWidth);
+        const double brute = BruteForceLowest(in, -30.0);
+        EXPECT_GT(brute, 0.70) << halfWidth;
+        EXPECT_LT(brute, 0.78) << halfWidth;
+        for (int mirror = 0; mirror < 2; ++mirror)
+            for (int refined = 0; refined < 2; ++refined) {
+                SCOPED_TRACE(std::string(mirror ? "right face" : "left face") + (refined ? ", refined" : ", normal") +
+                             ", half width " + std::to_string(halfWidth));
+                TSlopeSearchInput input = mirror ? Mirrored(in) : in;
+                input.Refined = refined == 1;
+                const TSlopeSearchResult r = RunSlopeSearch(input);
+                ASSERT_GT(r.FailureSurfaceCount, 0);
+                const double f = r.FailureSurfaces[0][0];
+                EXPECT_LE(f, (refined ? 1.01 : 1.02) * brute) << brute;
+                EXPECT_GE(f, 0.99 * brute) << brute;
+                const double bottom = r.FailureSurfaces[0][2] - r.FailureSurfaces[0][3];
+                EXPECT_LT(bottom, -12.0);
+                EXPECT_GT(bottom, -16.05);
+                EXPECT_EQ(CriticalCircleEdgeNotice(r), "");
+            }
+    }
 }
 
 // A cut face under ponded water (SI): from (0, -20.4879) to (49.9979, 0), one
