@@ -148,7 +148,11 @@ TEST_F(SlopeShownValuesTest, AResidualRatioOfZeroOrLessIsRefused) {
     }
     script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(ResidualCohesionMessage)));
     RunSearch();
-    EXPECT_EQ(FailureSurfaces, stored);
+    // Nothing is computed, and the circles of the ratio 0.6 do not stay
+    // beside the ratio the model now holds.
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_TRUE(FailureSurfaces.empty());
+    EXPECT_EQ(w.LblFailureCircleXYR->text(), QString());
 }
 
 // After Clear Data the ratios in use are still the ones the edits show when
