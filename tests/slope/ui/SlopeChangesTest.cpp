@@ -27,35 +27,9 @@ const QString kExitQuestion = QStringLiteral("WOULD YOU LIKE TO SAVE YOUR GEOTEC
 
 class SlopeChangesTest : public SlopePageTest {
 protected:
-    // Selects a cell of a table and types the text key by key (replacing it).
-    void TypeCell(TStringGrid& g, int c, int r, const QString& text) {
-        user_driver::ClickCell(g, c, r);
-        if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
-        TypeText(&g, text);
-    }
-    void LeaveCell(TStringGrid& g) { TypeKey(&g, Qt::Key_Return); }
-    void ClickSubPage(QWidget* page) {
-        user_driver::ClickTab(*Window->PageControl4->tabBar(), Window->PageControl4->indexOf(page));
-    }
-    // Types into an edit as the user does (replacing its text).
-    void TypeEdit(QLineEdit* e, const QString& text) {
-        e->setFocus();
-        e->selectAll();
-        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
-        for (QChar ch : text) user_driver::SendChar(e, ch);
-    }
     void TypeAndEnter(QLineEdit* e, const QString& text) {
         TypeEdit(e, text);
         TypeKey(e, Qt::Key_Return);
-    }
-    // A load dragged along the ground from x1 to x2 (with hints off).
-    void DragLoad(double x1, double x2) {
-        CBShowHintsOff();
-        Window->BBTNAddSlopeSurfaceLoad->click();
-        PressWorld(x1, 3);
-        MoveWorld(x2, 3);
-        ReleaseWorld(x2, 3);
-        Window->SGRSurfaceLoads->SetEditorMode(false);
     }
     // Three phreatic points clicked under the slope, then the right button.
     void ClickPhreaticSurface() {
@@ -65,13 +39,6 @@ protected:
         ClickWorld(40, -4);
         ClickWorld(0, 0, Qt::RightButton);
         ASSERT_EQ(PhreaticPointCount, 3);
-    }
-    // The user's click on an item of "UNITS", with "Convert Data" as given.
-    void SwitchUnits(int system, bool convert) {
-        Window->CBRefreshData->setChecked(convert);
-        Window->RGUnits->Button(system)->click();
-        QApplication::processEvents();
-        ASSERT_EQ(UnitSystem, system);
     }
     // File > Save As to `path`, then File > Read of it: the project as read,
     // with nothing changed since.

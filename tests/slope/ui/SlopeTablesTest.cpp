@@ -29,36 +29,10 @@ namespace {
 
 class SlopeTablesTest : public SlopePageTest {
 protected:
-    // Selects a cell of a table and types the text key by key (replacing it).
-    void TypeCell(TStringGrid& g, int c, int r, const QString& text) {
-        user_driver::ClickCell(g, c, r);
-        if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
-        TypeText(&g, text);
-    }
-    void LeaveCell(TStringGrid& g) { TypeKey(&g, Qt::Key_Return); }
-    void ClickSubPage(QWidget* page) {
-        user_driver::ClickTab(*Window->PageControl4->tabBar(), Window->PageControl4->indexOf(page));
-    }
     void RightClickRow(TStringGrid& g, int r) {
         const QPoint p = g.CellRect(1, r).center();
         Press(g.viewport(), p, Qt::RightButton);
         Release(g.viewport(), p, Qt::RightButton);
-    }
-    // Types into an edit as the user does (replacing its text).
-    void TypeEdit(QLineEdit* e, const QString& text) {
-        e->setFocus();
-        e->selectAll();
-        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
-        for (QChar ch : text) user_driver::SendChar(e, ch);
-    }
-    // A load dragged along the ground from x1 to x2 (with hints off).
-    void DragLoad(double x1, double x2) {
-        CBShowHintsOff();
-        Window->BBTNAddSlopeSurfaceLoad->click();
-        PressWorld(x1, 3);
-        MoveWorld(x2, 3);
-        ReleaseWorld(x2, 3);
-        Window->SGRSurfaceLoads->SetEditorMode(false);
     }
     // Answers the next orientation chooser with its item `item`, as a click on it.
     void AnswerOrientationPopup(int item) {
