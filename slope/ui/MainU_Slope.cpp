@@ -65,6 +65,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -767,7 +768,7 @@ std::optional<TSlopeDocSection> SlopeContent() {
 }  // namespace
 
 // The inputs a search ran on: the slope model, the soil profile with its
-// strengths and the unit system, and the method.
+// strengths and the choices that give them, the unit system, and the method.
 struct TSlopeResultInputs {
     std::optional<TSlopeDocSection> Slope;
     std::vector<TLayer> Layers;
@@ -775,27 +776,38 @@ struct TSlopeResultInputs {
     bool WaterTableDefined = false;
     double WaterTableDepth = 0;
     std::uint8_t Units = 0;
+    std::array<std::uint8_t, 4> StrengthChoices{};  // sources and conservatism
+    bool ManualStrengths = false;
+    bool SPTData = false;
     TSlopeStabilityMethod Method = TSlopeStabilityMethod::SSMSimplifiedBishop;
     bool operator==(const TSlopeResultInputs&) const = default;
 };
 
 namespace {
 
-TSlopeResultInputs CurrentResultInputs() {
+TSlopeResultInputs CurrentResultInputs(bool SPTData) {
     const TSoilProfile profile = CurrentSoilProfile();
-    return {SlopeContent(),   profile.Layers, profile.LayerCount, profile.WaterTableDefined, profile.WaterTableDepth,
-            UnitSystem, SlopeStabilityMethod};
+    return {SlopeContent(),
+            profile.Layers,
+            profile.LayerCount,
+            profile.WaterTableDefined,
+            profile.WaterTableDepth,
+            UnitSystem,
+            {GranularStrengthSource, FinesStrengthSource, GranularConservatism, FinesConservatism},
+            ManualStrengthInput,
+            SPTData,
+            SlopeStabilityMethod};
 }
 
 }  // namespace
 
 void TSlopePage::KeepResultInputs() {
-    ResultInputs_ = std::make_shared<const TSlopeResultInputs>(CurrentResultInputs());
+    ResultInputs_ = std::make_shared<const TSlopeResultInputs>(CurrentResultInputs(Services_.SPTDataChecked()));
 }
 
 void TSlopePage::DropStaleSlopeResults() {
     const bool listed = !FailureSurfaces.empty();
-    if (listed && ResultInputs_ && *ResultInputs_ == CurrentResultInputs()) return;
+    if (listed && ResultInputs_ && *ResultInputs_ == CurrentResultInputs(Services_.SPTDataChecked())) return;
     // The circles and their factors of safety belong to inputs that are no
     // longer there: neither the list, nor the header, nor the drawing keeps
     // them.
