@@ -463,14 +463,15 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     const bool spacingStaleBefore = SlopeGridSpacingStale;
     // The stored inputs that the page defaults of a read write (the shallow
     // page's embedment and width ranges, the axial pile's depths and size, the
-    // expansive page's active depth and swell): a later failure puts back the
-    // values they held, which the unit switch back would otherwise take for
-    // values of the document's units and convert.
-    const std::array<double*, 11> pageDefaults = {&MinFootingDepth, &MaxFootingDepth, &MinFootingWidth,
-                                                  &MaxFootingWidth, &PileTopDepth,    &MinPileDepth,
-                                                  &MaxPileDepth,    &PileWidth,       &PileWallThickness,
-                                                  &ActiveDepth,     &AcceptableSwell};
-    std::array<double, 11> pageDefaultsBefore{};
+    // expansive page's active depth and swell, the slope's minimum failure
+    // depth): a later failure puts back the values they held, which the unit
+    // switch back would otherwise take for values of the document's units and
+    // convert.
+    const std::array<double*, 12> pageDefaults = {&MinFootingDepth, &MaxFootingDepth,   &MinFootingWidth,
+                                                  &MaxFootingWidth, &PileTopDepth,      &MinPileDepth,
+                                                  &MaxPileDepth,    &PileWidth,         &PileWallThickness,
+                                                  &ActiveDepth,     &AcceptableSwell,   &SlopeMinFailureDepth};
+    std::array<double, 12> pageDefaultsBefore{};
     for (std::size_t i = 0; i < pageDefaults.size(); ++i) pageDefaultsBefore[i] = *pageDefaults[i];
     const TShownInputs inputsBefore;
     try {
@@ -599,6 +600,7 @@ void TFRMMain::WriteDocumentPageDefaults() {
     WriteShallowPageDefaults();
     WriteAxialPileDefaults();
     WriteExpansivePageDefaults();
+    WriteSlopePageDefaults();
 }
 
 // ---------------------------------------------------------------------------

@@ -161,7 +161,10 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
         {.Page = "Gravity and cantilever walls",
          .BeforeSwitch = [](TFRMMain& w, bool) { w.GravityWallsUnitSwitchStart(); },
          .AfterReturn = [](TFRMMain& w, bool) { w.GravityWallsUnitsChanged(); }},
-        {.Page = "Slope stability", .AfterReturn = [](TFRMMain& w, bool) { w.SlopeUnitSwitchRefill(); }},
+        {.Page = "Slope stability",
+         .BeforeSwitch = [](TFRMMain& w, bool) { w.DropStaleSlopeResults(); },
+         .QuietRefill = [](TFRMMain& w, bool converted) { w.SlopeUnitsSwitched(converted); },
+         .AfterReturn = [](TFRMMain& w, bool) { w.SlopeUnitSwitchRefill(); }},
     };
 
     // The page and the pile sub-page to come back to.

@@ -166,6 +166,8 @@ void TFRMMaterials::ConfirmForFill() {
     if (SGFillMaterials) SGFillMaterials->SetCells(GridEditCol, GridEditRow, name);
     MaterialFromSoilTypeEnding(name, F.MaterialType);
     DrainageByMaterial(F);
+    // The fill's material is part of the project.
+    DataModified = true;
     if (SGFillMaterials) SGFillMaterials->SetOption(TStringGrid::goTabs, false);
     close();
     if (SGFillMaterials) site_windows::TabOutOf(*SGFillMaterials);

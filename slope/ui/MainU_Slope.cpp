@@ -65,6 +65,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -564,6 +565,11 @@ void TSlopePage::BuildSlopePage() {
         SGRDFailureSurfaces = new TFailureSurfaceGrid(TSFailureSurfaces);
         SGRDFailureSurfaces->setObjectName(QStringLiteral("SGRDFailureSurfaces"));
         col->addWidget(SGRDFailureSurfaces->Notice());
+        LBLShownFailureSurface = platform::NewLabel(TSFailureSurfaces, "LBLShownFailureSurface");
+        LBLShownFailureSurface->setWordWrap(true);
+        LBLShownFailureSurface->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
+        LBLShownFailureSurface->hide();
+        col->addWidget(LBLShownFailureSurface);
         col->addWidget(SGRDFailureSurfaces, 1);
         l->addLayout(col, 1);
         v = buttons(l);
@@ -589,12 +595,14 @@ void TSlopePage::ConnectSlopePage() {
     using namespace platform;
     QObject* window = &Services_.MainWindow();
     MISlopeStability->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        MISlopeStabilityMouseDown(b, s, x, y);
+        RunWatched([&] { MISlopeStabilityMouseDown(b, s, x, y); });
     };
     MISlopeStability->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        MISlopeStabilityMouseUp(b, s, x, y);
+        RunWatched([&] { MISlopeStabilityMouseUp(b, s, x, y); });
     };
-    MISlopeStability->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { MISlopeStabilityMouseMove(s, x, y); };
+    MISlopeStability->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
+        RunWatched([&] { MISlopeStabilityMouseMove(s, x, y); });
+    };
     MISlopeStability->OnMouseWheel = [this](int d, Qt::KeyboardModifiers s, int x, int y) {
         MISlopeStabilityMouseWheel(d, s, x, y);
     };
@@ -631,12 +639,17 @@ void TSlopePage::ConnectSlopePage() {
         {SBSlopeSeismicLoadsHelp, [this] { SBSlopeSeismicLoadsHelpClick(); }},
         {SBSlopeFillMaterialsHelp, [this] { SBSlopeFillMaterialsHelpClick(); }},
     };
-    for (const auto& [button, handler] : clicks) ConnectClick(*button, window, handler);
-    ConnectUserRadioClick(*RGCutOrFill, window, [this] { RGCutOrFillClick(); });
-    ConnectUserRadioClick(*RGLeftOrRight, window, [this] { RGLeftOrRightClick(); });
-    ConnectUserSelect(*CBSlopeStabilityMethod, window, [this] { CBSlopeStabilityMethodChange(); });
-    ConnectUserSelect(*CBCurrentSlope, window, [this] { CBCurrentSlopeChange(); });
-    ConnectUserPageChange(*PageControl4, window, [this] { PageControl4Change(); });
+    // The search changes nothing the user typed (it only puts the lines in
+    // X order): it does not count as a change of the project.
+    for (const auto& [button, handler] : clicks)
+        ConnectClick(*button, window, [this, h = handler, marks = button != BBTNSlopeFactorOfSafety] {
+            RunWatched(h, marks);
+        });
+    ConnectUserRadioClick(*RGCutOrFill, window, [this] { RunWatched([this] { RGCutOrFillClick(); }); });
+    ConnectUserRadioClick(*RGLeftOrRight, window, [this] { RunWatched([this] { RGLeftOrRightClick(); }); });
+    ConnectUserSelect(*CBSlopeStabilityMethod, window, [this] { RunWatched([this] { CBSlopeStabilityMethodChange(); }); });
+    ConnectUserSelect(*CBCurrentSlope, window, [this] { RunWatched([this] { CBCurrentSlopeChange(); }); });
+    ConnectUserPageChange(*PageControl4, window, [this] { RunWatched([this] { PageControl4Change(); }); });
     // A seismic value is checked when its edit is left or the search starts,
     // never on a partial text (".", "-", ".2" on the way to "0.25").
     const std::pair<QLineEdit*, THandler> seismicEdits[] = {
@@ -649,8 +662,8 @@ void TSlopePage::ConnectSlopePage() {
     for (const auto& [edit, handler] : seismicEdits) {
         QLineEdit* e = edit;
         ConnectUserEdit(*e, window, [e] { SetTyped(*e, true); });
-        QObject::connect(e, &QLineEdit::editingFinished, window, Guarded([e, h = handler] {
-                    if (Typed(*e)) h();
+        QObject::connect(e, &QLineEdit::editingFinished, window, Guarded([this, e, h = handler] {
+                    if (Typed(*e)) RunWatched(h);
                 }));
     }
     // Left, the grid-spacing edit shows the spacing in use.
@@ -663,11 +676,12 @@ void TSlopePage::ConnectSlopePage() {
                     EDTSlopeGridSpacing->setText(shown);
                 }
             }));
-    const std::pair<QLineEdit*, THandler> edits[] = {
-        {EDTMinSlopeDepth, [this] { EDTMinSlopeDepthChange(); }},
-        {EDTSlopeGridSpacing, [this] { EDTSlopeGridSpacingChange(); }},
-    };
-    for (const auto& [edit, handler] : edits) ConnectUserEdit(*edit, window, handler);
+    ConnectUserEdit(*EDTSlopeGridSpacing, window, [this] { EDTSlopeGridSpacingChange(); });
+    // The minimum depth is read when its edit is left (or Enter is pressed)
+    // or the search starts, never on a partial text ("1e", "-").
+    QObject::connect(EDTMinSlopeDepth, &QLineEdit::editingFinished, window, Guarded([this] {
+                if (slope_limits::Changed(*EDTMinSlopeDepth)) EDTMinSlopeDepthChange();
+            }));
     QObject::connect(ModifiedBishop1, &QAction::triggered, window, Guarded([this] { ModifiedBishop1Click(); }));
 
     SGRDFailureSurfaces->OnSelectCell = [this](int c, int r) {
@@ -678,32 +692,31 @@ void TSlopePage::ConnectSlopePage() {
     SGRDFailureSurfaces->OnMouseLeave = [this] { SGRDFailureSurfacesMouseLeave(); };
 
     TStringGrid* points = sGRDSlopeCoordinates;
-    points->OnSelectCell = [this](int c, int r, bool& can) { sGRDSlopeCoordinatesSelectCell(c, r, can); };
-    points->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { sGRDSlopeCoordinatesKeyUp(k, s); };
+    points->OnSelectCell = [this](int c, int r, bool& can) { RunWatched([&] { sGRDSlopeCoordinatesSelectCell(c, r, can); }); };
+    points->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { RunWatched([&] { sGRDSlopeCoordinatesKeyUp(k, s); }); };
     points->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { sGRDSlopeCoordinatesMouseMove(s, x, y); };
     points->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        sGRDSlopeCoordinatesMouseUp(b, s, x, y);
+        RunWatched([&] { sGRDSlopeCoordinatesMouseUp(b, s, x, y); });
     };
     TStringGrid* water = SGRSlopePhreaticCoordinates;
     water->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGRSlopePhreaticCoordinatesMouseMove(s, x, y); };
-    water->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { SGRSlopePhreaticCoordinatesKeyUp(k, s); };
     TStringGrid* fills = SGFillMaterials;
-    fills->OnClick = [this] { SGFillMaterialsClick(); };
-    fills->OnSelectCell = [this](int c, int r, bool& can) { SGFillMaterialsSelectCell(c, r, can); };
+    fills->OnClick = [this] { RunWatched([this] { SGFillMaterialsClick(); }); };
+    fills->OnSelectCell = [this](int c, int r, bool& can) { RunWatched([&] { SGFillMaterialsSelectCell(c, r, can); }); };
     fills->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        SGFillMaterialsMouseUp(b, s, x, y);
+        RunWatched([&] { SGFillMaterialsMouseUp(b, s, x, y); });
     };
-    fills->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { SGFillMaterialsKeyUp(k, s); };
+    fills->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { RunWatched([&] { SGFillMaterialsKeyUp(k, s); }); };
     fills->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGFillMaterialsMouseMove(s, x, y); };
     TStringGrid* loads = SGRSurfaceLoads;
     loads->OnKeyDown = [this](int& k, Qt::KeyboardModifiers s) { SGRSurfaceLoadsKeyDown(k, s); };
-    loads->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { SGRSurfaceLoadsKeyUp(k, s); };
+    loads->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { RunWatched([&] { SGRSurfaceLoadsKeyUp(k, s); }); };
     loads->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        SGRSurfaceLoadsMouseUp(b, s, x, y);
+        RunWatched([&] { SGRSurfaceLoadsMouseUp(b, s, x, y); });
     };
     loads->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGRSurfaceLoadsMouseMove(s, x, y); };
     for (TStringGrid* grid : {points, water, fills, loads})
-        grid->OnCellLeft = [this, grid](int c, int r) { SlopeCellLeft(*grid, c, r); };
+        grid->OnCellLeft = [this, grid](int c, int r) { RunWatched([&] { SlopeCellLeft(*grid, c, r); }); };
     // Fills and loads are drawn centred in their cells, each fill in the colour of its line.
     fills->OnDrawCell = [fills](QPainter& canvas, int c, int r, const QRect& rect, unsigned) {
         if (r < 2 || c < 1) return;
@@ -733,6 +746,100 @@ void TSlopePage::ConnectSlopePage() {
 }
 
 // ---------------------------------------------------------------------------
+// Changes of the slope model: the project's changed mark and the results
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// What the document holds of the slope model, or none when the model is
+// between two states that a document cannot hold. Seismic values that are
+// not included take part in nothing (the seismic sub-page writes starting
+// values into its blank edits).
+std::optional<TSlopeDocSection> SlopeContent() {
+    try {
+        TSlopeDocSection s = CaptureSlopeSection();
+        if (!s.SeismicIncluded) s.PGAh = s.PGAv = s.QuasiStaticRatio = s.ResidualFrictionRatio = s.ResidualCohesionRatio = 0;
+        return s;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// The inputs a search ran on: the slope model, the soil profile with its
+// strengths and the choices that give them, the unit system, and the method.
+struct TSlopeResultInputs {
+    std::optional<TSlopeDocSection> Slope;
+    std::vector<TLayer> Layers;
+    int LayerCount = 0;
+    bool WaterTableDefined = false;
+    double WaterTableDepth = 0;
+    std::uint8_t Units = 0;
+    std::array<std::uint8_t, 4> StrengthChoices{};  // sources and conservatism
+    bool ManualStrengths = false;
+    bool SPTData = false;
+    TSlopeStabilityMethod Method = TSlopeStabilityMethod::SSMSimplifiedBishop;
+    bool operator==(const TSlopeResultInputs&) const = default;
+};
+
+namespace {
+
+TSlopeResultInputs CurrentResultInputs(bool SPTData) {
+    const TSoilProfile profile = CurrentSoilProfile();
+    return {SlopeContent(),
+            profile.Layers,
+            profile.LayerCount,
+            profile.WaterTableDefined,
+            profile.WaterTableDepth,
+            UnitSystem,
+            {GranularStrengthSource, FinesStrengthSource, GranularConservatism, FinesConservatism},
+            ManualStrengthInput,
+            SPTData,
+            SlopeStabilityMethod};
+}
+
+}  // namespace
+
+void TSlopePage::KeepResultInputs() {
+    ResultInputs_ = std::make_shared<const TSlopeResultInputs>(CurrentResultInputs(Services_.SPTDataChecked()));
+}
+
+void TSlopePage::DropStaleSlopeResults() {
+    const bool listed = !FailureSurfaces.empty();
+    if (listed && ResultInputs_ && *ResultInputs_ == CurrentResultInputs(Services_.SPTDataChecked())) return;
+    // The circles and their factors of safety belong to inputs that are no
+    // longer there: neither the list, nor the header, nor the drawing keeps
+    // them.
+    ResultInputs_.reset();
+    if (!listed && LblFailureCircleXYR->text().isEmpty()) return;
+    EliminateFailureSurfaces();
+    LblFailureCircleXYR->clear();
+    PlotSlopes();
+}
+
+void TSlopePage::RunWatched(const std::function<void()>& Handler, bool MarksProject) {
+    // Runs after the handler however it ends (an error it raises goes on
+    // to the guard of the event loop).
+    struct TAfter {
+        TSlopePage& Page;
+        bool Marks;
+        std::optional<TSlopeDocSection> Before;
+        ~TAfter() {
+            try {
+                if (Marks) {
+                    const std::optional<TSlopeDocSection> after = SlopeContent();
+                    if (!Before || !after || *Before != *after) DataModified = true;
+                }
+                Page.DropStaleSlopeResults();
+            } catch (...) {
+            }
+        }
+    } after{*this, MarksProject, MarksProject ? SlopeContent() : std::nullopt};
+    Handler();
+}
+
+// ---------------------------------------------------------------------------
 // Page entry and unit captions
 // ---------------------------------------------------------------------------
 
@@ -741,10 +848,52 @@ void TSlopePage::SetSlopeLabels() {
     for (QLabel* l : {LBL100, LBL105, LBL106, LBL107, LBL108, LBLSlopeGridSpacingUnits, LBLSlopeMouseXUnits,
                       LBLSlopeMouseYUnits, LBLSlopeSurfaceYUnits})
         l->setText(L);
+    WriteSlopeTableHeadings();
+}
+
+void TSlopePage::WriteSlopeTableHeadings() {
+    const QString L = Q(LengthUnitLabel(UnitSystem));
+    const QString P = Q(PressureUnitLabel(UnitSystem));
+    // The point table: X and Y in the length unit.
+    sGRDSlopeCoordinates->SetCells(1, 0, QStringLiteral("X (") + L + QStringLiteral(")"));
+    sGRDSlopeCoordinates->SetCells(2, 0, QStringLiteral("Y (") + L + QStringLiteral(")"));
+    // The phreatic table.
+    TStringGrid& water = *SGRSlopePhreaticCoordinates;
+    water.SetCells(0, 0, QStringLiteral("X"));
+    water.SetCells(1, 0, QStringLiteral("Y"));
+    water.SetCells(0, 1, L);
+    water.SetCells(1, 1, L);
+    // The load table.
+    {
+        TStringGrid& g = *SGRSurfaceLoads;
+        const char* headers[7] = {"LOAD ID", "X_Left", "X_Right", "q_Left", "q_Right", "ORIENTATION",
+                                  "ORIENTATION ANGLE"};
+        const QString units[7] = {QStringLiteral("#"), L, L, P, P, QStringLiteral("SYMBOL"), QStringLiteral("DEGREES")};
+        for (int c = 0; c < 7; ++c) {
+            g.SetCells(c, 0, QString::fromLatin1(headers[c]));
+            g.SetCells(c, 1, units[c]);
+        }
+    }
+    // The fill table.
+    {
+        TStringGrid& g = *SGFillMaterials;
+        const char* headers[fill_grid::ColumnCount] = {"MATERIAL ID", "MATERIAL TYPE", "UNIT WEIGHT",
+                                                       "SATURATED UNIT WEIGHT", "FAILURE CRITERION", "COHESION",
+                                                       "FRICTION ANGLE"};
+        const QString G = Q(UnitWeightUnitLabel(UnitSystem));
+        const QString units[fill_grid::ColumnCount] = {QStringLiteral("#"), QString(), G, G, QString(), P,
+                                                       QStringLiteral("Deg")};
+        for (int c = 0; c < fill_grid::ColumnCount; ++c) {
+            g.SetCells(c, 0, QString::fromLatin1(headers[c]));
+            if (g.RowCount() > 1) g.SetCells(c, 1, units[c]);
+        }
+    }
 }
 
 void TSlopePage::SlopePageEntered() {
     if (QLayout* l = TSSlopeStability->layout()) l->activate();
+    // Results whose profile or units changed on another page go.
+    DropStaleSlopeResults();
     if (!SlopePlotted) {
         // The window of a new model: the depth of the profile with a margin,
         // as wide as the drawing's shape gives.
@@ -813,6 +962,39 @@ void TSlopePage::PlotSelectedFailureSurface() {
         PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, &FailureSurfaces[std::size_t(SelectedFailureSurface)]);
     else
         PlotSlopes();
+    ShowShownFailureSurfaceNote();
+}
+
+void TSlopePage::ShowShownFailureSurfaceNote() {
+    const int listed = std::min<int>(FailureSurfaceCount, int(FailureSurfaces.size()));
+    const int shown = SelectedFailureSurface;
+    const TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), CurrentSlopeLine);
+    if (!line || line->SLPointsCounter() < 2) line = SlopeLineAt(ProgramSlopeEditModel(), 0);
+    if (listed <= 0 || shown <= 0 || shown >= listed || !line) {
+        LBLShownFailureSurface->clear();
+        LBLShownFailureSurface->hide();
+        return;
+    }
+    const auto fs = [](int row) { return Fixed(FailureSurfaces[std::size_t(row)][0], 10, 4); };
+    const QString unit = Q(LengthUnitLabel(UnitSystem));
+    const bool depthGiven = !EDTMinSlopeDepth->text().trimmed().isEmpty();
+    const QString depth = Fixed(SlopeMinFailureDepth, 10, 2) + QStringLiteral(" ") + unit;
+    const int byRule = SelectShownFailureSurface(FailureSurfaces, listed, *line, depthGiven, SlopeMinFailureDepth);
+    const bool reaches = depthGiven && ReachesMinimumDepth(FailureSurfaces[std::size_t(shown)], *line, SlopeMinFailureDepth);
+    QString text;
+    if (shown == byRule && reaches) {
+        text = QStringLiteral("THE CIRCLE SHOWN (FS = %1) IS THE LOWEST ONE THAT REACHES THE MINIMUM FAILURE DEPTH OF "
+                              "%2; THE %3 CIRCLES LISTED ABOVE IT (LOWEST FS = %4) ARE SHALLOWER")
+                   .arg(fs(shown), depth, QString::number(shown), fs(0));
+    } else if (shown == byRule && depthGiven) {
+        text = QStringLiteral("NO LISTED CIRCLE REACHES THE MINIMUM FAILURE DEPTH OF %1: THE LAST ONE IS SHOWN "
+                              "(FS = %2); THE LOWEST FS LISTED IS %3")
+                   .arg(depth, fs(shown), fs(0));
+    } else {
+        text = QStringLiteral("THE CIRCLE SHOWN (FS = %1) IS NOT THE LOWEST LISTED (FS = %2)").arg(fs(shown), fs(0));
+    }
+    LBLShownFailureSurface->setText(text);
+    LBLShownFailureSurface->show();
 }
 
 void TSlopePage::RebuildFailureSurfaceOfRow(int Row) {
@@ -878,6 +1060,7 @@ void TSlopePage::BBTNSlopeFactorOfSafetyClick() {
     const bool ran = result.Ran;
     CommitSlopeSearch(std::move(result));
     if (!ran) return;
+    KeepResultInputs();
     PlotSlopes();
     SGRDFailureSurfaces->Refresh();
     SlopeApplyRangeLimits();
@@ -930,7 +1113,7 @@ void TSlopePage::CBSlopeSeismicLoadsClick() {
 }
 
 void TSlopePage::ShowFailureSurfacesCaption() {
-    LBLFailureSurfaces->setText(SlopeSeismicIncluded ? QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED")
+    LBLFailureSurfaces->setText(SlopeSeismicIncluded ? QStringLiteral("FAILURE SURFACES - SEISMIC INCLUDED")
                                                      : QStringLiteral("FAILURE SURFACES"));
 }
 
@@ -1060,24 +1243,14 @@ void TSlopePage::BBTNApplyLimitsInDrawingClick() {
 
 void TSlopePage::PageControl4Change() {
     QWidget* sub = PageControl4->currentWidget();
-    const QString L = Q(LengthUnitLabel(UnitSystem));
-    const QString P = Q(PressureUnitLabel(UnitSystem));
     if (sub == TSPointCoordinates) {
         lblSlopeActions->setText(SlopeActionCaption(saAddingPoints));
     } else if (sub == TSFillMaterial) {
         lblSlopeActions->setText(SlopeActionCaption(saMaterials));
         TStringGrid& g = *SGFillMaterials;
-        const char* headers[fill_grid::ColumnCount] = {"MATERIAL ID", "MATERIAL TYPE", "UNIT WEIGHT",
-                                                       "SATURATED UNIT WEIGHT", "FAILURE CRITERION", "COHESION",
-                                                       "FRICTION ANGLE"};
-        const QString G = Q(UnitWeightUnitLabel(UnitSystem));
-        const QString units[fill_grid::ColumnCount] = {QStringLiteral("#"), QString(), G, G, QString(), P,
-                                                       QStringLiteral("Deg")};
-        for (int c = 0; c < fill_grid::ColumnCount; ++c) {
-            g.SetCells(c, 0, QString::fromLatin1(headers[c]));
-            g.SetCells(c, 1, units[c]);
-            g.SetColWidths(c, g.fontMetrics().horizontalAdvance(QString::fromLatin1(headers[c])) + 10);
-        }
+        WriteSlopeTableHeadings();
+        for (int c = 0; c < fill_grid::ColumnCount; ++c)
+            g.SetColWidths(c, g.fontMetrics().horizontalAdvance(g.Cells(c, 0)) + 10);
         for (int r = 2; r < g.RowCount(); ++r) g.SetCells(0, r, QString::number(r - 1));
     } else if (sub == TSPhreaticSurface) {
         lblSlopeActions->setText(SlopeActionCaption(saPhreatic));
@@ -1085,21 +1258,12 @@ void TSlopePage::PageControl4Change() {
             SGRSlopePhreaticCoordinates->SetRowCount(3);
             SGRSlopePhreaticCoordinates->ClearRow(2);
         }
-        SGRSlopePhreaticCoordinates->SetCells(0, 0, QStringLiteral("X"));
-        SGRSlopePhreaticCoordinates->SetCells(1, 0, QStringLiteral("Y"));
-        SGRSlopePhreaticCoordinates->SetCells(0, 1, L);
-        SGRSlopePhreaticCoordinates->SetCells(1, 1, L);
+        WriteSlopeTableHeadings();
     } else if (sub == TSSurfaceLoads) {
         lblSlopeActions->setText(SlopeActionCaption(saLoads));
         TStringGrid& g = *SGRSurfaceLoads;
-        const char* headers[7] = {"LOAD ID", "X_Left", "X_Right", "q_Left", "q_Right", "ORIENTATION",
-                                  "ORIENTATION ANGLE"};
-        const QString units[7] = {QStringLiteral("#"), L, L, P, P, QStringLiteral("SYMBOL"), QStringLiteral("DEGREES")};
-        for (int c = 0; c < 7; ++c) {
-            g.SetCells(c, 0, QString::fromLatin1(headers[c]));
-            g.SetCells(c, 1, units[c]);
-            g.SetColWidths(c, g.fontMetrics().horizontalAdvance(QString::fromLatin1(headers[c])) + 15);
-        }
+        WriteSlopeTableHeadings();
+        for (int c = 0; c < 7; ++c) g.SetColWidths(c, g.fontMetrics().horizontalAdvance(g.Cells(c, 0)) + 15);
     } else if (sub == TSFailureSurfaces) {
         lblSlopeActions->setText(SlopeActionCaption(saFailureSurfaces));
     } else if (sub == TSSlopeSeismicLoads) {
@@ -1221,6 +1385,7 @@ void TSlopePage::RefreshSlopePage() {
     if (FillCount >= 2) SGFillMaterials->setEnabled(true);
     // No circle of a search stands.
     SGRDFailureSurfaces->Clear();
+    ShowShownFailureSurfaceNote();
 
     // The seismic loads: the edits show the values in use with two decimals
     // (the model keeps them as they are).
@@ -1251,7 +1416,17 @@ void TSlopePage::RefreshSlopePage() {
 // Unit switch: the slope model back into the page
 // ---------------------------------------------------------------------------
 
+void TSlopePage::SlopeUnitsSwitched(bool Converted) {
+    // The results went into the new units with their inputs; without a
+    // conversion their numbers belong to the old units, and they go.
+    if (Converted && ResultInputs_)
+        KeepResultInputs();
+    else
+        ResultInputs_.reset();
+}
+
 void TSlopePage::SlopeUnitSwitchRefill() {
+    DropStaleSlopeResults();
     // The minimum depth is the page's own input, with or without a slope.
     ShowMinimumFailureDepth();
     if (SlopeLineCount <= 0) return;

@@ -527,6 +527,7 @@ void TSlopePage::BBTNClearSlopeGraphClick() {
         SGRSurfaceLoads->SetRowCount(3);
     }
     SGRDFailureSurfaces->Clear();
+    ShowShownFailureSurfaceNote();
     CBCurrentSlope->clear();
     BBTNAddPhreaticSurface->setText(QStringLiteral("Define the Phreatic Surface"));
     FillPhreaticTable();

@@ -213,10 +213,14 @@ void TSlopePage::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
 }
 
 void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
+    if (&Grid == SGRSlopePhreaticCoordinates) {
+        TypedRow.reset();
+        PhreaticCellLeft(ACol, ARow);
+        return;
+    }
     // Only the cells that hold numbers are judged.
     const bool numeric =
         (&Grid == sGRDSlopeCoordinates && (ACol == kPointX || ACol == kPointY) && ARow >= 1) ||
-        (&Grid == SGRSlopePhreaticCoordinates && ARow >= 2) ||
         (&Grid == SGRSurfaceLoads && ARow >= 2 && ACol >= load_grid::XLeft && ACol != load_grid::Orientation) ||
         (&Grid == SGFillMaterials && ARow >= 2 &&
          (ACol == fill_grid::UnitWeight || ACol == fill_grid::SaturatedUnitWeight || ACol == fill_grid::Cohesion ||
@@ -244,12 +248,6 @@ void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
                 line->SLPoints[std::size_t(i)] = std::get<tD2Point>(typed->Before);
                 if (SlopeIsFill) BuildGroundSurface(SlopeLines);
             }
-        } else if (&Grid == SGRSlopePhreaticCoordinates && std::holds_alternative<tD2Point>(typed->Before)) {
-            const int j = ARow - 1;
-            if (j >= 1 && j <= PhreaticPointCount && std::size_t(j) < PhreaticPoints.size()) {
-                PhreaticPoints[std::size_t(j)] = std::get<tD2Point>(typed->Before);
-                RebuildPhreaticSpline();
-            }
         } else if (&Grid == SGRSurfaceLoads && std::holds_alternative<std::optional<TSlopeSurfaceLoad>>(typed->Before)) {
             const int i = ARow - 2;
             const auto& before = std::get<std::optional<TSlopeSurfaceLoad>>(typed->Before);
@@ -264,8 +262,6 @@ void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
     // The model keeps its value: the cell shows it again.
     if (&Grid == sGRDSlopeCoordinates) {
         RefreshSlopePointTable();
-    } else if (&Grid == SGRSlopePhreaticCoordinates) {
-        FillPhreaticTable();
     } else if (&Grid == SGRSurfaceLoads) {
         FillSurfaceLoadTable();
     } else if (&Grid == SGFillMaterials) {
@@ -373,29 +369,43 @@ void TSlopePage::SGRSlopePhreaticCoordinatesMouseMove(Qt::KeyboardModifiers, int
     }
 }
 
-void TSlopePage::SGRSlopePhreaticCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
+void TSlopePage::PhreaticCellLeft(int ACol, int ARow) {
     TStringGrid& g = *SGRSlopePhreaticCoordinates;
-    const int c = g.Col();
-    const int r = g.Row();
-    const int j = r - 1;
-    if ((c != kPhreaticX && c != kPhreaticY) || j < 1 || j > PhreaticPointCount ||
-        std::size_t(j) >= PhreaticPoints.size())
-        return;
-    double v = 0.0;
-    if (!TryTextToFloat(Std(g.Cells(c, r)), v)) return;  // judged when the cell is left
-    if (!InRange(input_range::SlopeCoordinate, v, UnitSystem)) return;  // refused when the cell is left
-    if (!GroundSurfaceExists(ProgramSlopeEditModel())) RaiseProgramError(GroundBeforePhreaticMessage);
-    tD2Point& p = PhreaticPoints[std::size_t(j)];
-    if ((c == kPhreaticX ? p.X : p.Y) == v) return;
-    RememberTypedRow(g, c, r, 0, p);
-    (c == kPhreaticX ? p.X : p.Y) = v;
-    if (RebuildPhreaticSpline()) {
-        PlotSlopes();
-    } else {
+    const int j = ARow - 1;
+    const QString t = g.Cells(ACol, ARow).trimmed();
+    const bool point = (ACol == kPhreaticX || ACol == kPhreaticY) && j >= 1 && j <= PhreaticPointCount &&
+                       std::size_t(j) < PhreaticPoints.size();
+    // Whatever happens below, the table ends showing what the model holds. A
+    // cell passed through shows the stored value rounded: it stays as stored.
+    if (!point || t.isEmpty() ||
+        t == Fixed(ACol == kPhreaticX ? PhreaticPoints[std::size_t(j)].X : PhreaticPoints[std::size_t(j)].Y, 10, 2)) {
         FillPhreaticTable();
-        PlotSlopes();
-        platform::ShowErrorMessage(Q(PhreaticEntryMessage));
+        return;
     }
+    double v = 0.0;
+    if (!TryTextToFloat(Std(t), v)) {
+        FillPhreaticTable();
+        TextToFloat(Std(t));  // raises the conversion error
+    }
+    if (!InRange(input_range::SlopeCoordinate, v, UnitSystem)) {
+        FillPhreaticTable();
+        RequireInRange(input_range::SlopeCoordinate, v, UnitSystem);
+    }
+    if (!GroundSurfaceExists(ProgramSlopeEditModel())) {
+        FillPhreaticTable();
+        RaiseProgramError(GroundBeforePhreaticMessage);
+    }
+    tD2Point& p = PhreaticPoints[std::size_t(j)];
+    double& coordinate = ACol == kPhreaticX ? p.X : p.Y;
+    if (coordinate == v) {
+        FillPhreaticTable();
+        return;
+    }
+    coordinate = v;
+    const bool valid = RebuildPhreaticSpline();
+    FillPhreaticTable();
+    PlotSlopes();
+    if (!valid) platform::ShowErrorMessage(Q(PhreaticEntryMessage));
 }
 
 // ---------------------------------------------------------------------------
@@ -729,6 +739,7 @@ void TSlopePage::BBTNDeleteSlopeSurfaceLoadClick() {
 void TSlopePage::EliminateFailureSurfaces() {
     DiscardFailureSurfaces(ProgramSlopeEditModel());
     SGRDFailureSurfaces->Clear();
+    ShowShownFailureSurfaceNote();
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <QtCore/qnamespace.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "model/Globals.h"
@@ -17,6 +19,7 @@ class TFailureSurfaceGrid;
 class TPageServices;
 class TSlopeLineObj;
 struct TSlopeDocSection;
+struct TSlopeResultInputs;
 
 struct TSlopePageControls {
     // TSSlopeStability: the page's sheet of the main page control (made by the frame)
@@ -25,6 +28,8 @@ struct TSlopePageControls {
     // LBL100: unit of the minimum failure depth
     // LBL105 to LBL108: units of the four view limits
     QLabel *LblFailureCircleXYR = nullptr, *LBL100 = nullptr, *LBL105 = nullptr, *LBL106 = nullptr, *LBL107 = nullptr, *LBL108 = nullptr, *LBLSlopeGridSpacingUnits = nullptr, *lblSlopeActions = nullptr, *LBLSlopeMouseX = nullptr, *LBLSlopeMouseY = nullptr, *LBLSlopeSurfaceY = nullptr, *LBLSlopeMouseXUnits = nullptr, *LBLSlopeMouseYUnits = nullptr, *LBLSlopeSurfaceYUnits = nullptr, *LBLFailureSurfaces = nullptr;
+    // LBLShownFailureSurface: beside the list, why the circle shown is not its first row
+    QLabel *LBLShownFailureSurface = nullptr;
     TMathImage *MISlopeStability = nullptr;
     platform::TRadioGroup *RGCutOrFill = nullptr, *RGLeftOrRight = nullptr, *RGInsertDeleteSlopePoints = nullptr;
     QComboBox *CBSlopeStabilityMethod = nullptr, *CBCurrentSlope = nullptr, *CBSlopeLoadOrientation = nullptr;
@@ -98,6 +103,15 @@ public:
     // The unit switch: the slope model back into the page's tables, limits
     // and drawing in the new units.
     void SlopeUnitSwitchRefill();
+    // Results whose inputs changed since the search (on this page or another)
+    // go: the list, the header's circle and its factor of safety, the circle
+    // drawn. Runs before a unit switch, on entry and after every user action
+    // on the page.
+    void DropStaleSlopeResults();
+    // The unit system was switched: with Converted the inputs and the results
+    // went into the new units together and the results stay theirs; without,
+    // the results no longer belong to the inputs.
+    void SlopeUnitsSwitched(bool Converted);
     // The slope section of a read document into the slope model, and the page
     // from the model (the page was cleared before the document came in).
     void ReadSlopeData(const TSlopeDocSection& Section);
@@ -109,7 +123,6 @@ public:
     void sGRDSlopeCoordinatesMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void BBTNInsertSlopePointClick();
     void SGRSlopePhreaticCoordinatesMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void SGRSlopePhreaticCoordinatesKeyUp(int& Key, Qt::KeyboardModifiers Shift);
     void SGFillMaterialsClick();
     void SGFillMaterialsSelectCell(int ACol, int ARow, bool& CanSelect);
     void SGFillMaterialsMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -160,6 +173,9 @@ private:
     void SetFillTableRows(int Rows);
     // The point table shows the points of slope line `Line` under its headings.
     void ShowSlopeLineTable(int Line);
+    // The headings of the point, phreatic, load and fill tables, with the
+    // units of the present unit system.
+    void WriteSlopeTableHeadings();
     // A top of the drawing window below its middle is raised to the middle
     // (fill mode: the fill stands above the ground) and shown in its edit;
     // true when it was.
@@ -171,6 +187,9 @@ private:
     void ShowSlopeSubPage(QWidget* Page);
     // Draws with the selected results row (none before a first search).
     void PlotSelectedFailureSurface();
+    // The line beside the list that says why the circle shown is not the
+    // first listed one (hidden when it is, or when none is listed).
+    void ShowShownFailureSurfaceNote();
     // The failure surface of results row `Row`, rebuilt for drawing only.
     void RebuildFailureSurfaceOfRow(int Row);
     // The X of a surface load's end under the pointer: the nearest grid
@@ -195,8 +214,20 @@ private:
     void RefreshSlopePointTable();
     // A cell of a slope table is left: a text that is no number is refused.
     void SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow);
+    // A cell of the phreatic table is left: its coordinate, when it is a
+    // number in range, moves the point, and the table shows the points the
+    // model then holds (in X order); any other text is refused in words.
+    void PhreaticCellLeft(int ACol, int ARow);
     // A page help button: the window's help context set and its topic shown.
     void ShowSlopeHelp(int Context);
+    // A handler of a user action on the page, wrapped so that whatever it
+    // changes of what the document holds marks the project changed, and
+    // results whose inputs it changed are dropped (with MarksProject false,
+    // only the latter).
+    void RunWatched(const std::function<void()>& Handler, bool MarksProject = true);
+    // The results of the last search and the inputs they belong to.
+    void KeepResultInputs();
+    std::shared_ptr<const TSlopeResultInputs> ResultInputs_;
 
     TPageServices& Services_;
     bool fSlopeSearchRunning = false;

@@ -287,7 +287,8 @@ TEST_F(PickListsTest, MaterialsListWritesASlopeFill) {
     EXPECT_EQ(Fills[2].MaterialType, TMaterial::Clay);
     EXPECT_FALSE(Fills[2].Drained);
     EXPECT_EQ(fills.Cells(1, 3), QStringLiteral("CLAY"));
-    EXPECT_FALSE(DataModified);
+    // The fill's material is part of the project.
+    EXPECT_TRUE(DataModified);
     EXPECT_TRUE(Layers[1].SoilType.empty()) << "no layer is written";
     FRMMaterials->SGFillMaterials = nullptr;
 }

@@ -8,13 +8,18 @@
 #include "platform/ControlHelpers.h"
 #include "platform/Guard.h"
 #include "platform/MathImage.h"
+#include "platform/RadioGroup.h"
 #include "slope/CriticalCircleSearch.h"
 #include "slope/ui/FailureSurfaceGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWheelEvent>
 
 #include <initializer_list>
@@ -119,6 +124,40 @@ protected:
     }
 
     void ChooseFillMode() { Choose(*Window->RGCutOrFill, 1); }
+
+    // Selects a cell of a table and types the text key by key (replacing it).
+    void TypeCell(TStringGrid& g, int c, int r, const QString& text) {
+        user_driver::ClickCell(g, c, r);
+        if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
+        TypeText(&g, text);
+    }
+    void LeaveCell(TStringGrid& g) { TypeKey(&g, Qt::Key_Return); }
+    void ClickSubPage(QWidget* page) {
+        user_driver::ClickTab(*Window->PageControl4->tabBar(), Window->PageControl4->indexOf(page));
+    }
+    // Types into an edit as the user does (replacing its text).
+    void TypeEdit(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
+        for (QChar ch : text) user_driver::SendChar(e, ch);
+    }
+    // A load dragged along the ground from x1 to x2 (with hints off).
+    void DragLoad(double x1, double x2) {
+        CBShowHintsOff();
+        Window->BBTNAddSlopeSurfaceLoad->click();
+        PressWorld(x1, 3);
+        MoveWorld(x2, 3);
+        ReleaseWorld(x2, 3);
+        Window->SGRSurfaceLoads->SetEditorMode(false);
+    }
+    // The user's click on an item of "UNITS", with "Convert Data" as given.
+    void SwitchUnits(int system, bool convert) {
+        Window->CBRefreshData->setChecked(convert);
+        Window->RGUnits->Button(system)->click();
+        QApplication::processEvents();
+        ASSERT_EQ(UnitSystem, system);
+    }
 
     void CBShowHintsOff() {
         if (Window->CBShowHints->isChecked()) Window->CBShowHints->click();

@@ -18,12 +18,6 @@ namespace {
 
 class SlopeRangesTest : public SlopePageTest {
 protected:
-    void TypeCell(TStringGrid& g, int c, int r, const QString& text) {
-        user_driver::ClickCell(g, c, r);
-        if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
-        TypeText(&g, text);
-    }
-    void LeaveCell(TStringGrid& g) { TypeKey(&g, Qt::Key_Return); }
     void Save(const std::string& path) {
         script->Then(platform::AnswerFile(QString::fromStdString(path), QStringLiteral("SAVE DATA")));
         Window->SaveData1->trigger();

@@ -24,32 +24,6 @@ namespace {
 
 class SlopeShownValuesTest : public SlopePageTest {
 protected:
-    void ClickSubPage(QWidget* page) {
-        user_driver::ClickTab(*Window->PageControl4->tabBar(), Window->PageControl4->indexOf(page));
-    }
-    // Types into an edit as the user does (replacing its text).
-    void TypeEdit(QLineEdit* e, const QString& text) {
-        e->setFocus();
-        e->selectAll();
-        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
-        for (QChar ch : text) user_driver::SendChar(e, ch);
-    }
-    // A load dragged along the ground from x1 to x2 (with hints off).
-    void DragLoad(double x1, double x2) {
-        CBShowHintsOff();
-        Window->BBTNAddSlopeSurfaceLoad->click();
-        PressWorld(x1, 3);
-        MoveWorld(x2, 3);
-        ReleaseWorld(x2, 3);
-        Window->SGRSurfaceLoads->SetEditorMode(false);
-    }
-    // The user's click on an item of "UNITS", with "Convert Data" as given.
-    void SwitchUnits(int system, bool convert) {
-        Window->CBRefreshData->setChecked(convert);
-        Window->RGUnits->Button(system)->click();
-        QApplication::processEvents();
-        ASSERT_EQ(UnitSystem, system);
-    }
     // The residual-ratio edits typed with the text and left.
     void TypeRatios(const QString& friction, const QString& cohesion) {
         TypeEdit(Window->EDTResidualFrictionRatio, friction);
@@ -148,7 +122,11 @@ TEST_F(SlopeShownValuesTest, AResidualRatioOfZeroOrLessIsRefused) {
     }
     script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(ResidualCohesionMessage)));
     RunSearch();
-    EXPECT_EQ(FailureSurfaces, stored);
+    // Nothing is computed, and the circles of the ratio 0.6 do not stay
+    // beside the ratio the model now holds.
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_TRUE(FailureSurfaces.empty());
+    EXPECT_EQ(w.LblFailureCircleXYR->text(), QString());
 }
 
 // After Clear Data the ratios in use are still the ones the edits show when

@@ -29,36 +29,10 @@ namespace {
 
 class SlopeTablesTest : public SlopePageTest {
 protected:
-    // Selects a cell of a table and types the text key by key (replacing it).
-    void TypeCell(TStringGrid& g, int c, int r, const QString& text) {
-        user_driver::ClickCell(g, c, r);
-        if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
-        TypeText(&g, text);
-    }
-    void LeaveCell(TStringGrid& g) { TypeKey(&g, Qt::Key_Return); }
-    void ClickSubPage(QWidget* page) {
-        user_driver::ClickTab(*Window->PageControl4->tabBar(), Window->PageControl4->indexOf(page));
-    }
     void RightClickRow(TStringGrid& g, int r) {
         const QPoint p = g.CellRect(1, r).center();
         Press(g.viewport(), p, Qt::RightButton);
         Release(g.viewport(), p, Qt::RightButton);
-    }
-    // Types into an edit as the user does (replacing its text).
-    void TypeEdit(QLineEdit* e, const QString& text) {
-        e->setFocus();
-        e->selectAll();
-        if (text.isEmpty()) user_driver::SendKey(e, Qt::Key_Delete);
-        for (QChar ch : text) user_driver::SendChar(e, ch);
-    }
-    // A load dragged along the ground from x1 to x2 (with hints off).
-    void DragLoad(double x1, double x2) {
-        CBShowHintsOff();
-        Window->BBTNAddSlopeSurfaceLoad->click();
-        PressWorld(x1, 3);
-        MoveWorld(x2, 3);
-        ReleaseWorld(x2, 3);
-        Window->SGRSurfaceLoads->SetEditorMode(false);
     }
     // Answers the next orientation chooser with its item `item`, as a click on it.
     void AnswerOrientationPopup(int item) {
@@ -141,10 +115,13 @@ TEST_F(SlopeTablesTest, MirrorImageGivesTheSameCirclesAndShowsTheCriticalOne) {
     const int shownShallow = expectedShown(0.1);
     ASSERT_GE(shownShallow, 0);
     TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.1"));
+    TypeKey(w.EDTMinSlopeDepth, Qt::Key_Return);
     EXPECT_EQ(SelectedFailureSurface, shownShallow);
     TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0"));
+    TypeKey(w.EDTMinSlopeDepth, Qt::Key_Return);
     EXPECT_EQ(SelectedFailureSurface, 0);
     TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.5"));
+    TypeKey(w.EDTMinSlopeDepth, Qt::Key_Return);
     EXPECT_EQ(SelectedFailureSurface, shown);
     const tFSMatrix rising = FailureSurfaces;
     const int listed = FailureSurfaceCount;
@@ -168,8 +145,10 @@ TEST_F(SlopeTablesTest, MirrorImageGivesTheSameCirclesAndShowsTheCriticalOne) {
     }
     EXPECT_EQ(SelectedFailureSurface, shown);
     TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.1"));
+    TypeKey(w.EDTMinSlopeDepth, Qt::Key_Return);
     EXPECT_EQ(SelectedFailureSurface, shownShallow);
     TypeEdit(w.EDTMinSlopeDepth, QStringLiteral("0.5"));
+    TypeKey(w.EDTMinSlopeDepth, Qt::Key_Return);
     EXPECT_EQ(SelectedFailureSurface, shown);
     // The caption shows the mirrored centre and the same factor of safety.
     EXPECT_EQ(w.LblFailureCircleXYR->text().section(QStringLiteral("FS="), 1),
@@ -395,7 +374,8 @@ TEST_F(SlopeTablesTest, AFillGetsItsMaterialAndWeightsAndTheSearchRuns) {
     ASSERT_EQ(SlopeLineCount, 2);
     TStringGrid& g = *w.SGFillMaterials;
     ASSERT_EQ(g.RowCount(), 3);
-    // The material from the pick list.
+    // The material from the pick list, a change of the project.
+    DataModified = false;
     BackToMain();
     user_driver::ClickCell(g, fill_grid::MaterialType, 2);
     ASSERT_TRUE(FRMMaterials->isVisible());
@@ -407,6 +387,7 @@ TEST_F(SlopeTablesTest, AFillGetsItsMaterialAndWeightsAndTheSearchRuns) {
     EXPECT_EQ(Fills[1].SoilType.str(), "SAND");
     EXPECT_EQ(Fills[1].MaterialType, TMaterial::Sand);
     EXPECT_EQ(g.Cells(fill_grid::MaterialType, 2), QStringLiteral("SAND"));
+    EXPECT_TRUE(DataModified);
     // Weights and strength typed key by key; a negative weight is refused and not stored.
     TypeCell(g, fill_grid::UnitWeight, 2, "120");
     EXPECT_DOUBLE_EQ(Fills[1].TotalUnitWeight, 120);
@@ -571,7 +552,7 @@ TEST_F(SlopeTablesTest, SeismicInputsCheckedWhenLeftNeverWhileTyping) {
     w.CBSlopeSeismicLoads->click();
     EXPECT_TRUE(SlopeSeismicIncluded);
     EXPECT_DOUBLE_EQ(ResidualFrictionRatio, 0.8);
-    EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
+    EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INCLUDED"));
     TypeEdit(w.EDTResidualCohesionRatio, "-");
     script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(ResidualCohesionMessage)));
     TypeKey(w.EDTResidualCohesionRatio, Qt::Key_Return);
@@ -608,7 +589,7 @@ TEST_F(SlopeTablesTest, TheSearchChecksATypedSeismicValueAndKeepsTheStoredOnes) 
     EXPECT_EQ(PGAh, 0.123);
     EXPECT_EQ(SeismicKh, 0.123 * 0.5);
     EXPECT_EQ(ResidualFrictionRatio, 0.875);
-    const tFSMatrix stored = FailureSurfaces;
+    tFSMatrix stored = FailureSurfaces;
     // A value typed and left in the edit without leaving it is checked when
     // the search starts: refused, nothing is computed anew.
     struct Case {
@@ -634,14 +615,19 @@ TEST_F(SlopeTablesTest, TheSearchChecksATypedSeismicValueAndKeepsTheStoredOnes) 
             EXPECT_EQ(SeismicKh, 0.123 * 0.5);
             EXPECT_EQ(ResidualFrictionRatio, 0.875);
         }
-        // Typed back (and stored as typed when the edit is left).
+        // Typed back and left: stored as typed (0.12 for 0.123, whose
+        // results then go), and searched again.
         TypeEdit(c.edit, before);
+        TypeKey(c.edit, Qt::Key_Return);
+        RunSearch();
+        ASSERT_GT(FailureSurfaceCount, 0);
+        stored = FailureSurfaces;
     }
     RunSearch();
     EXPECT_GT(FailureSurfaceCount, 0);
     EXPECT_EQ(PGAh, 0.12);
     EXPECT_EQ(ResidualFrictionRatio, 0.88);
-    EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INLCUDED"));
+    EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INCLUDED"));
 }
 
 // ---------------------------------------------------------------------------
