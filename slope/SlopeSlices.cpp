@@ -66,25 +66,116 @@ double PondedWaterPressure(const TSlopeSection& Section, double X, double yWater
 
 namespace {
 
+// Below this a component of a load's direction is none (a horizontal load
+// has no vertical part, whatever the rounding of its angle's cosine).
+constexpr double kNoComponent = 1e-9;
+
+}  // namespace
+
+TPondedLoad SurfaceLoadOnGround(const TSlopeSurfaceLoadList& Loads, tD2Point From, tD2Point To, tD2Point Centre) {
+    TPondedLoad load;
+    const double x1 = std::min(From.X, To.X);
+    const double x2 = std::max(From.X, To.X);
+    if (!(x2 > x1)) return load;
+    // Only the loads whose X range overlaps the stretch.
+    std::array<const TSlopeSurfaceLoad*, 16> fixed{};
+    std::vector<const TSlopeSurfaceLoad*> more;
+    std::size_t n = 0;
+    for (const auto& l : Loads) {
+        if (!l || SameFloat(l->pStart.X, l->pEnd.X)) continue;
+        const double lo = std::min(l->pStart.X, l->pEnd.X);
+        const double hi = std::max(l->pStart.X, l->pEnd.X);
+        if (!(hi > x1 && lo < x2)) continue;
+        if (n < fixed.size()) fixed[n] = l.get();
+        else more.push_back(l.get());
+        ++n;
+    }
+    if (n == 0) return load;
+    auto at = [&](std::size_t k) { return k < fixed.size() ? fixed[k] : more[k - fixed.size()]; };
+    // The stretch cut at the ends of the loads inside it: on each piece one
+    // load (the first of the list that holds it) with a linear intensity.
+    std::array<double, 34> cutStore{};
+    std::vector<double> cutMore;
+    std::size_t cuts = 0;
+    auto addCut = [&](double x) {
+        if (cuts < cutStore.size()) cutStore[cuts] = x;
+        else cutMore.push_back(x);
+        ++cuts;
+    };
+    addCut(x1);
+    addCut(x2);
+    for (std::size_t k = 0; k < n; ++k)
+        for (double x : {at(k)->pStart.X, at(k)->pEnd.X})
+            if (x > x1 && x < x2) addCut(x);
+    std::vector<double> all;
+    double* sorted = cutStore.data();
+    if (cuts > cutStore.size()) {
+        all.assign(cutStore.begin(), cutStore.end());
+        all.insert(all.end(), cutMore.begin(), cutMore.end());
+        sorted = all.data();
+    }
+    std::sort(sorted, sorted + cuts);
+    // The ground between From and To is taken straight (the slice's top).
+    const double groundSlope = (To.Y - From.Y) / (To.X - From.X);
+    auto ground = [&](double x) { return From.Y + (x - From.X) * groundSlope; };
+    for (std::size_t k = 0; k + 1 < cuts; ++k) {
+        const double a = sorted[k];
+        const double b = sorted[k + 1];
+        if (!(b > a)) continue;
+        const double mid = a + (b - a) / 2.0;
+        const TSlopeSurfaceLoad* l = nullptr;
+        for (std::size_t j = 0; j < n && l == nullptr; ++j) {
+            const double lo = std::min(at(j)->pStart.X, at(j)->pEnd.X);
+            const double hi = std::max(at(j)->pStart.X, at(j)->pEnd.X);
+            if (lo <= mid && mid <= hi) l = at(j);
+        }
+        if (l == nullptr) continue;
+        auto intensity = [&](double x) {
+            const double f = (x - l->pStart.X) / (l->pEnd.X - l->pStart.X);
+            return (1.0 - f) * l->qStart + f * l->qEnd;
+        };
+        double down = std::cos(l->OrientationAngle);
+        double across = std::sin(l->OrientationAngle);
+        if (std::fabs(down) < kNoComponent) down = 0.0;
+        if (std::fabs(across) < kNoComponent) across = 0.0;
+        const double qa = intensity(a);
+        const double qb = intensity(b);
+        const double width = b - a;
+        // Linear intensity times a linear lever: the integrals in closed form.
+        const double xa = a - Centre.X;
+        const double xb = b - Centre.X;
+        const double ya = ground(a) - Centre.Y;
+        const double yb = ground(b) - Centre.Y;
+        load.Force += down * (qa + qb) * width / 2.0;
+        load.Moment += width / 6.0 *
+                       (down * (qa * (2.0 * xa + xb) + qb * (xa + 2.0 * xb)) +
+                        across * (qa * (2.0 * ya + yb) + qb * (ya + 2.0 * yb)));
+    }
+    return load;
+}
+
+namespace {
+
 // The terms of one slice from what it carries: sin and cos of its base
 // inclination in the direction of sliding, width b, weight W, pore pressure
-// u at the base, the surface load's pressures qv, qh on the top, the ponded
-// water on it, the base's tan phi' and c', kv, kh, the lever arms dTop and
-// dCenter, s and R. The moments of a horizontal top pressure, of the ponded
-// water and of the seismic force are left out where they are 0 (finite
-// numbers: the same sum).
+// u at the base, the pressures qv, qh on the top (taken over the whole
+// width, at the slice's middle), the loads on the top integrated along the
+// ground (Top: surface loads and ponded water), the base's tan phi' and c',
+// kv, kh, the lever arms dTop and dCenter, s and R. The moments of a
+// horizontal top pressure, of the top loads and of the seismic force are
+// left out where they are 0 (finite numbers: the same sum).
 TSlopeSlice::TBishopTerms SliceTerms(double SinAlpha, double CosAlpha, double b, double W, double u, double qv,
-                                     double qh, const TPondedLoad& Ponded, double TanPhi, double c, double kv,
+                                     double qh, const TPondedLoad& Top, double TanPhi, double c, double kv,
                                      double kh, double dTop, double dCenter, double s, double R) {
     TSlopeSlice::TBishopTerms t;
     t.SinAlpha = SinAlpha;
     t.CosAlpha = CosAlpha;
     t.TanPhi = TanPhi;
     double normal = W * (1.0 - kv) + qv * b;
-    if (Ponded.Force != 0.0) normal += Ponded.Force;
+    if (Top.Force != 0.0) normal += Top.Force;
     t.Resisting = SliceBaseResistance(b, c, TanPhi, normal - u * b);
     double driven = SinAlpha * ((1.0 + kv) * W + qv * b);
-    if (Ponded.Moment != 0.0) driven += s * Ponded.Moment / R;
+    if (Top.Moment != 0.0) driven += s * Top.Moment / R;
     if (qh != 0.0) driven -= s * (b * qh) * dTop / R;
     if (kh != 0.0) driven += W * kh * dCenter / R;
     t.Driving = driven;
@@ -212,7 +303,7 @@ double TSlopeSlice::FSNumerator(double F, bool bPositiveSlope) const {
     if (!(m > 0.0)) RaiseProgramError("THE BASE OF A SLICE IS TOO STEEP FOR THE SIMPLIFIED BISHOP METHOD");
     const double b = SliceWidth();
     return SliceBaseResistance(b, BaseCohesion(), BaseTanPhi(),
-                               SliceWeight() * (1.0 - fAv) + fQv * b + fPonded.Force - SliceWaterPressure() * b) /
+                               SliceWeight() * (1.0 - fAv) + fQv * b + fTopLoad.Force - SliceWaterPressure() * b) /
            m;
 }
 
@@ -256,7 +347,7 @@ TSlopeSlice::TBishopTerms TSlopeSlice::BishopTerms(bool bPositiveSlope, TTanCach
     const double tanPhi = sec.SeismicIncluded ? Cache.Tan * sec.ResidualFrictionRatio : Cache.Tan;
     if (sec.SeismicIncluded) c *= sec.ResidualCohesionRatio;
     if (!(fR > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
-    return SliceTerms(sinAlpha, cosAlpha, b, W, u, fQv, fQh, fPonded, tanPhi, c, fAv, fAh, fdTop, fdCenter, s, fR);
+    return SliceTerms(sinAlpha, cosAlpha, b, W, u, fQv, fQh, fTopLoad, tanPhi, c, fAv, fAh, fdTop, fdCenter, s, fR);
 }
 
 double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
@@ -264,7 +355,7 @@ double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
     const double s = bPositiveSlope ? 1.0 : -1.0;
     const double b = SliceWidth();
     const double W = SliceWeight();
-    return std::sin(SliceBaseAngle() * s) * ((1.0 + fAv) * W + fQv * b) + s * fPonded.Moment / fR -
+    return std::sin(SliceBaseAngle() * s) * ((1.0 + fAv) * W + fQv * b) + s * fTopLoad.Moment / fR -
            s * (b * fQh) * fdTop / fR + W * fAh * fdCenter / fR;
 }
 
@@ -391,13 +482,9 @@ void TSlopeFailureMass::CreateSlopeSlices() {
         const tD2Point C{B.X, groundY[b]};
         const tD2Point D{A.X, groundY[a]};
         const tD2Point M{(A.X + B.X) / 2.0, B.Y};
-        double qx = 0.0;
-        double qy = 0.0;
-        if (fSlopeSurfaceLoadList != nullptr) {
-            const tD2Point q = SurfaceLoadsAtPoint(*fSlopeSurfaceLoadList, M);
-            qx = q.X;
-            qy = q.Y;
-        }
+        TPondedLoad top;
+        if (fSlopeSurfaceLoadList != nullptr && !fSlopeSurfaceLoadList->empty())
+            top = SurfaceLoadOnGround(*fSlopeSurfaceLoadList, D, C, fCenter);
         // The water over the slice's base at M.X (the mid-base point's X)
         // and the ponds on the ground between its ends.
         double waterY = NoElevation;
@@ -409,9 +496,11 @@ void TSlopeFailureMass::CreateSlopeSlices() {
             if (water->PondBetween(lo, hi)) ponded = water->PondedLoad(lo, hi, fCenter, pondHint);
         }
         if (C.X == D.X) continue;
-        fSlopeSlices.emplace_back(A, B, C, D, qy, qx, fSlopeStabilityMethod, aH, aV, fCenter, fRadius, fStartRadius,
+        top.Force += ponded.Force;
+        top.Moment += ponded.Moment;
+        fSlopeSlices.emplace_back(A, B, C, D, 0.0, 0.0, fSlopeStabilityMethod, aH, aV, fCenter, fRadius, fStartRadius,
                                   fEndRadius, fSection);
-        fSlopeSlices.back().SetPondedWater(ponded);
+        fSlopeSlices.back().SetTopLoad(top);
         fSlopeSlices.back().SetBaseWaterElevation(waterY);
     }
     fbSlicesCreated = true;
@@ -486,13 +575,8 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
         const double Cy = groundY[ib];
         const double Dy = groundY[ia];
         const tD2Point M{(A.X + B.X) / 2.0, B.Y};
-        double qx = 0.0;
-        double qy = 0.0;
-        if (Loads != nullptr && !Loads->empty()) {
-            const tD2Point q = SurfaceLoadsAtPoint(*Loads, M);
-            qx = q.X;
-            qy = q.Y;
-        }
+        TPondedLoad topLoad;
+        if (Loads != nullptr && !Loads->empty()) topLoad = SurfaceLoadOnGround(*Loads, {A.X, Dy}, {B.X, Cy}, Centre);
         double waterY = NoElevation;
         TPondedLoad ponded;
         if (water != nullptr) {
@@ -579,10 +663,11 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
         }
         const double tanPhi = Section.SeismicIncluded ? cache.Tan * Section.ResidualFrictionRatio : cache.Tan;
         if (Section.SeismicIncluded) c *= Section.ResidualCohesionRatio;
-        const double dTop = qx != 0.0 ? Centre.Y - (Dy + Cy) / 2.0 : 0.0;
         const double dCenter = aH != 0.0 ? Centre.Y - (A.Y + B.Y + Dy + Cy) / 4.0 : 0.0;
+        topLoad.Force += ponded.Force;
+        topLoad.Moment += ponded.Moment;
         const TSlopeSlice::TBishopTerms t =
-            SliceTerms(sinAlpha, cosAlpha, b, W, u, qy, qx, ponded, tanPhi, c, aV, aH, dTop, dCenter, s, R);
+            SliceTerms(sinAlpha, cosAlpha, b, W, u, 0.0, 0.0, topLoad, tanPhi, c, aV, aH, 0.0, dCenter, s, R);
         store[count] = t;
         driving += t.Driving;
         ++count;

@@ -91,6 +91,15 @@ double SlopeWaterElevation(const TSlopeSection& Section, double X);
 // Ponded water pressure on the ground surface at X: (pond level - ground Y)
 // x SlopeWaterUnitWeight (62.4 pcf or 9.81 kN/m^3), 0 where no pond stands.
 double PondedWaterPressure(const TSlopeSection& Section, double X);
+
+// The surface loads on the ground from From to To (taken straight), per
+// unit length of slope, integrated over X: each point carries the first
+// load of the list whose X range holds it, with the intensity that varies
+// linearly along the load and its direction. Force the vertical part
+// (downward); Moment about Centre as TPondedLoad's (positive turning the
+// mass towards -X), of the vertical part and of the horizontal part at the
+// ground.
+TPondedLoad SurfaceLoadOnGround(const TSlopeSurfaceLoadList& Loads, tD2Point From, tD2Point To, tD2Point Centre);
 // The same with the phreatic Y at X already known (NoElevation: no water).
 double PondedWaterPressure(const TSlopeSection& Section, double X, double WaterY);
 
@@ -100,7 +109,8 @@ public:
     // the uphill side (fPul), p3 the top corner above p2 (fPuh), p4 the top
     // corner above p1 (fPdh); pv, ph the vertical and horizontal pressure on
     // the top (of the surface load); pc the centre of the circle and R,
-    // Rstart, Rend its radii. The ponded water comes apart (SetPondedWater).
+    // Rstart, Rend its radii. A mass gives its slices no pv, ph: it
+    // integrates the loads on their tops along the ground (SetTopLoad).
     TSlopeSlice(tD2Point p1, tD2Point p2, tD2Point p3, tD2Point p4, double pv, double ph,
                 TSlopeStabilityMethod method, double HorizontalAcc, double VerticalAcc, tD2Point pc, double R,
                 double Rstart, double Rend, const TSlopeSection& Section);
@@ -113,7 +123,10 @@ public:
     double fa = 0.0, fTheta = 0.0;
     double fQv = 0.0;             // vertical pressure of the surface load on the top
     double fQh = 0.0;             // horizontal pressure of the surface load on the top
-    TPondedLoad fPonded;          // the ponded water on the top, integrated along the ground
+    // The surface loads and the ponded water on the top, integrated along
+    // the ground between the slice's ends (SurfaceLoadOnGround,
+    // TStandingWater::PondedLoad): their vertical force and their moment.
+    TPondedLoad fTopLoad;
     TSlopeStabilityMethod fSlopeStabilityMethod = TSlopeStabilityMethod::SSMSimplifiedBishop;
     double fAh = 0.0;             // kh
     double fAv = 0.0;             // kv
@@ -125,7 +138,7 @@ public:
 
     // The phreatic Y above the mid-base point, when the mass that built the
     // slice has read it already for the ponded water (the same X).
-    void SetPondedWater(TPondedLoad Load) { fPonded = Load; }
+    void SetTopLoad(TPondedLoad Load) { fTopLoad = Load; }
     void SetBaseWaterElevation(double WaterY) {
         fBaseWaterY = WaterY;
         fBaseWaterKnown = true;

@@ -166,19 +166,46 @@ TEST_F(ClayUnderFlatGround, SymmetricMassHasNoDrivingMoment) {
 }
 
 TEST_F(ClayUnderFlatGround, SurfaceLoadOnTheUphillHalf) {
-    // A vertical load q = 10 kPa over 0 <= x <= 12. For chords, sin alpha_i =
-    // xM_i / (R cos(d/2)), so sum b_i sin alpha_i over the loaded half
-    // telescopes to 12^2 / (2 R cos(d/2)):
-    //   F = c sum l / (q x 144 / (2 R cos(d/2))).
+    // A vertical load q = 10 kPa over 0 <= x <= 12, its moment about the
+    // centre integrated along the ground: q x 12^2 / 2, so
+    //   F = c sum l / (q x 144 / (2 R)).
     loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
                                                         tD2Point{0, 0}, tD2Point{12, 0}));
-    const double expected = 20.0 * BaseLength() / (10.0 * 144.0 / (2.0 * 13.0 * std::cos(Step() / 2.0)));
+    const double expected = 20.0 * BaseLength() / (10.0 * 144.0 / (2.0 * 13.0));
     EXPECT_NEAR(FS(), expected, 1e-9 * expected);
     EXPECT_EQ(iterations, 2);  // phi = 0: the first estimate is already the answer
     // Twice the load, half the factor of safety.
     loads[0] = std::make_unique<TSlopeSurfaceLoad>(20, 20, 0, TSlopeLoadOrientation::sloVerticalD, tD2Point{0, 0},
                                                    tD2Point{12, 0});
     EXPECT_NEAR(FS(), expected / 2.0, 1e-9 * expected);
+}
+
+TEST_F(ClayUnderFlatGround, SurfaceLoadsEndingInsideASliceCountForThePartTheyCover) {
+    // Loads from x = 0.5 to 12: the end at 0.5 lies inside the slice from
+    // the bottom (x = 0) to 13 sin d = 0.78, which carries the part it
+    // covers. With phi = 0, F = c sum l / (M / R), M the load's moment about
+    // the centre, q(x) x integrated from 0.5 to 12 (the ground is level):
+    //   uniform 10 kPa:  M = 10 (144 - 0.25) / 2 = 718.75
+    //   10 -> 30 kPa:    M = 718.75 + (20 / 11.5) [x^3/3 - 0.25 x^2] from 0.5 to 12
+    const double linear = 718.75 + (20.0 / 11.5) * ((576.0 - 36.0) - (0.125 / 3.0 - 0.0625));
+    struct Case { double qEnd; double moment; };
+    for (const Case c : {Case{10, 718.75}, Case{30, linear}}) {
+        loads.clear();
+        loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, c.qEnd, 0, TSlopeLoadOrientation::sloVerticalD,
+                                                            tD2Point{0.5, 0}, tD2Point{12, 0}));
+        const double expected = 20.0 * BaseLength() / (c.moment / 13.0);
+        EXPECT_NEAR(FS(), expected, 1e-9 * expected) << c.qEnd;
+    }
+    // A second load under the first counts only where the first does not:
+    // 50 kPa from -0.2 to 3, after 10 kPa from 0.5 to 12: the 50 acts on
+    // -0.2 .. 0.5 alone, M = 718.75 + 50 (0.25 - 0.04) / 2.
+    loads.clear();
+    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
+                                                        tD2Point{0.5, 0}, tD2Point{12, 0}));
+    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(50, 50, 0, TSlopeLoadOrientation::sloVerticalD,
+                                                        tD2Point{-0.2, 0}, tD2Point{3, 0}));
+    const double both = 20.0 * BaseLength() / ((718.75 + 50.0 * 0.21 / 2.0) / 13.0);
+    EXPECT_NEAR(FS(), both, 1e-9 * both);
 }
 
 TEST_F(ClayUnderFlatGround, SeismicForceAndResidualCohesion) {
