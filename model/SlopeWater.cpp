@@ -71,7 +71,7 @@ bool TStandingWater::BuiltOn(const TSlopeLineObj& Ground, const TSpline* Phreati
     return a.X == fGroundFirst.X && a.Y == fGroundFirst.Y && b.X == fGroundLast.X && b.Y == fGroundLast.Y;
 }
 
-double TStandingWater::Drawn(double T) const {
+double TStandingWater::DrawnOffLine(double T) const {
     if (fPhreatic == nullptr) return NoElevation;
     double y = 0.0;
     if (!fStraight)

@@ -61,7 +61,10 @@ public:
     // The phreatic surface as drawn: the spline within its span; beyond an
     // end that lies above the ground the level of that end, beyond an end at
     // or below the ground none.
-    double Drawn(double X) const;
+    double Drawn(double X) const {
+        if (fStraight && fLow <= X && X <= fHigh) return fP1.Y + (X - fP1.X) * (fP2.Y - fP1.Y) / (fP2.X - fP1.X);
+        return DrawnOffLine(X);
+    }
     // The water level that the pore pressure below the ground at X reads:
     // the drawn surface where it lies below the ground, the pond's level
     // where a pond stands, the ground on a seepage face. GroundY is the
@@ -103,6 +106,7 @@ private:
         double Slope;     // the ground's slope
         double Level;     // the pond's level
     };
+    double DrawnOffLine(double X) const;
     double GroundAt(double X) const;
     void FindStretches();
     void FindPonds();

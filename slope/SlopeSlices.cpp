@@ -171,6 +171,7 @@ TSlopeSlice::TBishopTerms SliceTerms(double SinAlpha, double CosAlpha, double b,
     t.SinAlpha = SinAlpha;
     t.CosAlpha = CosAlpha;
     t.TanPhi = TanPhi;
+    t.SinTan = SinAlpha * TanPhi;
     double normal = W * (1.0 - kv) + qv * b;
     if (Top.Force != 0.0) normal += Top.Force;
     t.Resisting = SliceBaseResistance(b, c, TanPhi, normal - u * b);
@@ -377,20 +378,21 @@ bool FactorOfSafetySettled(double Change, double F) {
 double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double driving, int& IterationCount) {
     IterationCount = 0;
     if (SameFloat(driving, 0.0)) return InvalidFactorOfSafety;
+    bool strength = false;
+    for (const TSlopeSlice::TBishopTerms& t : terms) strength = strength || t.Resisting != 0.0;
     double F = 1.0;
     double change = 0.0;
     do {
         ++IterationCount;
         double resisting = 0.0;
-        bool strength = false;
         const double inverseF = 1.0 / F;  // F is never 0 here
         for (const TSlopeSlice::TBishopTerms& t : terms) {
-            const double m = t.CosAlpha + t.SinAlpha * t.TanPhi * inverseF;
+            const double m = t.CosAlpha + t.SinTan * inverseF;
             if (!(m > 0.0)) return InvalidFactorOfSafety;
             resisting += t.Resisting / m;
-            strength = strength || t.Resisting != 0.0;
         }
-        // A mass without strength: 0 at every estimate, nothing to iterate.
+        // A mass without strength: 0 at every estimate, nothing to iterate
+        // (once its slices are found to make a mass).
         if (!strength) return 0.0;
         double Fnew = resisting / driving;
         change = std::fabs(Fnew - F);
@@ -424,6 +426,7 @@ public:
     double At(double depth) const {
         if (!fFast) return TotalStressAtDepth(fLayers, fCount, depth);
         if (depth == 0.0) return 0.0;
+        if (fCount == 1) return depth * fLayers[1].TotalUnitWeight;
         int k = fCount;
         for (int i = 1; i <= fCount; ++i) {
             if (fLayers[static_cast<std::size_t>(i)].EndDepth > depth) {
@@ -563,6 +566,7 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
     if (Section.Cut && (layerCount < 0 || static_cast<long long>(layers.size()) < layerCount + 1LL))
         RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
 
+    const bool loaded = Loads != nullptr && !Loads->empty();
     std::array<TSlopeSlice::TBishopTerms, SlopeSliceCount> store;
     std::size_t count = 0;
     TSlopeSlice::TTanCache cache;
@@ -576,7 +580,7 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
         const double Dy = groundY[ia];
         const tD2Point M{(A.X + B.X) / 2.0, B.Y};
         TPondedLoad topLoad;
-        if (Loads != nullptr && !Loads->empty()) topLoad = SurfaceLoadOnGround(*Loads, {A.X, Dy}, {B.X, Cy}, Centre);
+        if (loaded) topLoad = SurfaceLoadOnGround(*Loads, {A.X, Dy}, {B.X, Cy}, Centre);
         double waterY = NoElevation;
         TPondedLoad ponded;
         if (water != nullptr) {
@@ -636,7 +640,7 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
         if (Section.Cut) {
             const double depth = -base.Y;
             int k = layerCount;
-            for (int j = 1; j <= layerCount; ++j) {
+            for (int j = 1; j <= layerCount && layerCount > 1; ++j) {
                 const TLayer& l = layers[static_cast<std::size_t>(j)];
                 if (l.StartDepth <= depth && depth <= l.EndDepth) {
                     k = j;
@@ -666,10 +670,8 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
         const double dCenter = aH != 0.0 ? Centre.Y - (A.Y + B.Y + Dy + Cy) / 4.0 : 0.0;
         topLoad.Force += ponded.Force;
         topLoad.Moment += ponded.Moment;
-        const TSlopeSlice::TBishopTerms t =
-            SliceTerms(sinAlpha, cosAlpha, b, W, u, 0.0, 0.0, topLoad, tanPhi, c, aV, aH, 0.0, dCenter, s, R);
-        store[count] = t;
-        driving += t.Driving;
+        store[count] = SliceTerms(sinAlpha, cosAlpha, b, W, u, 0.0, 0.0, topLoad, tanPhi, c, aV, aH, 0.0, dCenter, s, R);
+        driving += store[count].Driving;
         ++count;
     }
     int iterations = 0;

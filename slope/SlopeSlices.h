@@ -173,6 +173,7 @@ public:
         double SinAlpha;
         double CosAlpha;
         double TanPhi;
+        double SinTan;     // SinAlpha x TanPhi
         double Resisting;
         double Driving;
     };
