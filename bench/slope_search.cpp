@@ -76,6 +76,20 @@
 // is the total stress of the 200 layers (each summed from the top, for two
 // points of every slice) and much of the slices' own cost is the layer of
 // each base found from the first layer down.
+//
+// The water over the ground standing level (a pond at its lower rim or a
+// seepage face, the bench section's line over the toe floor is a seepage
+// face) and the ponded load and the surface loads integrated along the
+// ground; then the strength test and sin alpha tan phi of the iteration
+// formed once per slice, one layer read without a search and the straight
+// water line evaluated inline (callgrind instructions of RunSlopeSearch,
+// refined search, 40,579 circles):
+//                         water integrated    and the iteration's terms
+//   refined search        1,003.4 M           890.6 M
+//   per circle            24,726              21,947
+//   of which the slices   ArcFactorOfSafety 693.2 M (19,710 per circle
+//                         judged), IterateBishop 137.0 M -> 580.4 M
+//                         (16,500), 100.0 M; the table's sort 93.7 M
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -255,7 +255,18 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
                 if (last.Segment + 1 == i) {
                     const double before = std::fabs(x1 - P[i - 1].X) * kVertexWidening;
                     const double after = std::fabs(x2 - x1) * kVertexWidening;
-                    if (std::fabs(x - x1) <= after && std::fabs(last.Point.X - x1) <= before) continue;
+                    if (std::fabs(x - x1) <= after && std::fabs(last.Point.X - x1) <= before) {
+                        // The one that lies on its own segment is the
+                        // crossing, whichever way the line is walked.
+                        const double x0 = P[i - 1].X;
+                        const bool lastOnItsOwn = std::min(x0, x1) <= last.Point.X && last.Point.X <= std::max(x0, x1);
+                        const bool onThisOne = std::min(x1, x2) <= x && x <= std::max(x1, x2);
+                        if (!lastOnItsOwn && onThisOne) {
+                            const tD2Point p{x, Line.yOfx(x)};
+                            at(n - 1) = {p, AngleFromLowestPoint(centre, p), i};
+                        }
+                        continue;
+                    }
                 }
             }
             const tD2Point p{x, ElevationOf(Line, x, XIncreasing)};

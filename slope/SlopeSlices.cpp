@@ -39,51 +39,151 @@ double SliceBaseResistance(double b, double Cohesion, double TanPhi, double Effe
     return b * Cohesion + TanPhi * std::max(EffectiveNormal, 0.0);
 }
 
-namespace {
-
-// The water level beyond the span of the phreatic surface, at X: the
-// elevation of the end on X's side when that end lies above the ground, else
-// none.
-double WaterBeyondEnds(const TSlopeSection& Section, double X) {
-    const TSpline& water = *Section.Phreatic;
-    const int n = water.nCreatorPoints();
-    const tD2PolyLine& P = water.pCreatorPoints();
-    if (n < 1 || P.size() < static_cast<std::size_t>(n) + 1) return NoElevation;
-    const tD2Point& end = X < P[1].X ? P[1] : P[static_cast<std::size_t>(n)];
-    const double ground = Section.Ground().yOfx(end.X);
-    if (ground < kNoValueBelow || !(end.Y > ground)) return NoElevation;
-    return end.Y;
+const TStandingWater& TSlopeSection::StandingWater() const {
+    const TSlopeLineObj& ground = Ground();
+    if (!fStandingWater || !fStandingWater->BuiltOn(ground, Phreatic))
+        fStandingWater = std::make_shared<const TStandingWater>(ground, Phreatic, UnitSystem);
+    return *fStandingWater;
 }
-
-}  // namespace
 
 double SlopeWaterElevation(const TSlopeSection& Section, double X) {
     if (Section.Phreatic == nullptr) return NoElevation;
-    const double y = Section.Phreatic->p(X).Y;
-    return y < kNoValueBelow ? WaterBeyondEnds(Section, X) : y;
+    return Section.StandingWater().Level(X);
 }
 
 double PondedWaterPressure(const TSlopeSection& Section, double X) {
     if (Section.Phreatic == nullptr) return 0.0;
-    return PondedWaterPressure(Section, X, SlopeWaterElevation(Section, X));
+    return Section.StandingWater().PondPressure(X);
+}
+
+double PondedWaterPressure(const TSlopeSection& Section, double X, double yWater) {
+    if (Section.Phreatic == nullptr) return 0.0;
+    const double yGround = Section.Ground().yOfx(X);
+    if (yWater < kNoValueBelow || yGround < kNoValueBelow) return 0.0;
+    const double pressure = (yWater - yGround) * SectionWaterUnitWeight(Section.UnitSystem);
+    return pressure < 0.0 ? 0.0 : pressure;
 }
 
 namespace {
 
-// The ponded water pressure with the water and ground elevations known.
-double PondedWaterPressureOver(const TSlopeSection& Section, double yWater, double yGround) {
-    if (yWater < kNoValueBelow || yGround < kNoValueBelow) return 0.0;
-    const double gammaW = SectionWaterUnitWeight(Section.UnitSystem);
-    const double pressure = (yWater - yGround) * gammaW;
-    return pressure < 0.0 ? 0.0 : pressure;
-}
+// Below this a component of a load's direction is none (a horizontal load
+// has no vertical part, whatever the rounding of its angle's cosine).
+constexpr double kNoComponent = 1e-9;
 
 }  // namespace
 
-double PondedWaterPressure(const TSlopeSection& Section, double X, double yWater) {
-    if (Section.Phreatic == nullptr) return 0.0;
-    return PondedWaterPressureOver(Section, yWater, Section.Ground().yOfx(X));
+TPondedLoad SurfaceLoadOnGround(const TSlopeSurfaceLoadList& Loads, tD2Point From, tD2Point To, tD2Point Centre) {
+    TPondedLoad load;
+    const double x1 = std::min(From.X, To.X);
+    const double x2 = std::max(From.X, To.X);
+    if (!(x2 > x1)) return load;
+    // Only the loads whose X range overlaps the stretch.
+    std::array<const TSlopeSurfaceLoad*, 16> fixed{};
+    std::vector<const TSlopeSurfaceLoad*> more;
+    std::size_t n = 0;
+    for (const auto& l : Loads) {
+        if (!l || SameFloat(l->pStart.X, l->pEnd.X)) continue;
+        const double lo = std::min(l->pStart.X, l->pEnd.X);
+        const double hi = std::max(l->pStart.X, l->pEnd.X);
+        if (!(hi > x1 && lo < x2)) continue;
+        if (n < fixed.size()) fixed[n] = l.get();
+        else more.push_back(l.get());
+        ++n;
+    }
+    if (n == 0) return load;
+    auto at = [&](std::size_t k) { return k < fixed.size() ? fixed[k] : more[k - fixed.size()]; };
+    // The stretch cut at the ends of the loads inside it: on each piece one
+    // load (the first of the list that holds it) with a linear intensity.
+    std::array<double, 34> cutStore{};
+    std::vector<double> cutMore;
+    std::size_t cuts = 0;
+    auto addCut = [&](double x) {
+        if (cuts < cutStore.size()) cutStore[cuts] = x;
+        else cutMore.push_back(x);
+        ++cuts;
+    };
+    addCut(x1);
+    addCut(x2);
+    for (std::size_t k = 0; k < n; ++k)
+        for (double x : {at(k)->pStart.X, at(k)->pEnd.X})
+            if (x > x1 && x < x2) addCut(x);
+    std::vector<double> all;
+    double* sorted = cutStore.data();
+    if (cuts > cutStore.size()) {
+        all.assign(cutStore.begin(), cutStore.end());
+        all.insert(all.end(), cutMore.begin(), cutMore.end());
+        sorted = all.data();
+    }
+    std::sort(sorted, sorted + cuts);
+    // The ground between From and To is taken straight (the slice's top).
+    const double groundSlope = (To.Y - From.Y) / (To.X - From.X);
+    auto ground = [&](double x) { return From.Y + (x - From.X) * groundSlope; };
+    for (std::size_t k = 0; k + 1 < cuts; ++k) {
+        const double a = sorted[k];
+        const double b = sorted[k + 1];
+        if (!(b > a)) continue;
+        const double mid = a + (b - a) / 2.0;
+        const TSlopeSurfaceLoad* l = nullptr;
+        for (std::size_t j = 0; j < n && l == nullptr; ++j) {
+            const double lo = std::min(at(j)->pStart.X, at(j)->pEnd.X);
+            const double hi = std::max(at(j)->pStart.X, at(j)->pEnd.X);
+            if (lo <= mid && mid <= hi) l = at(j);
+        }
+        if (l == nullptr) continue;
+        auto intensity = [&](double x) {
+            const double f = (x - l->pStart.X) / (l->pEnd.X - l->pStart.X);
+            return (1.0 - f) * l->qStart + f * l->qEnd;
+        };
+        double down = std::cos(l->OrientationAngle);
+        double across = std::sin(l->OrientationAngle);
+        if (std::fabs(down) < kNoComponent) down = 0.0;
+        if (std::fabs(across) < kNoComponent) across = 0.0;
+        const double qa = intensity(a);
+        const double qb = intensity(b);
+        const double width = b - a;
+        // Linear intensity times a linear lever: the integrals in closed form.
+        const double xa = a - Centre.X;
+        const double xb = b - Centre.X;
+        const double ya = ground(a) - Centre.Y;
+        const double yb = ground(b) - Centre.Y;
+        load.Force += down * (qa + qb) * width / 2.0;
+        load.Moment += width / 6.0 *
+                       (down * (qa * (2.0 * xa + xb) + qb * (xa + 2.0 * xb)) +
+                        across * (qa * (2.0 * ya + yb) + qb * (ya + 2.0 * yb)));
+    }
+    return load;
 }
+
+namespace {
+
+// The terms of one slice from what it carries: sin and cos of its base
+// inclination in the direction of sliding, width b, weight W, pore pressure
+// u at the base, the pressures qv, qh on the top (taken over the whole
+// width, at the slice's middle), the loads on the top integrated along the
+// ground (Top: surface loads and ponded water), the base's tan phi' and c',
+// kv, kh, the lever arms dTop and dCenter, s and R. The moments of a
+// horizontal top pressure, of the top loads and of the seismic force are
+// left out where they are 0 (finite numbers: the same sum).
+TSlopeSlice::TBishopTerms SliceTerms(double SinAlpha, double CosAlpha, double b, double W, double u, double qv,
+                                     double qh, const TPondedLoad& Top, double TanPhi, double c, double kv,
+                                     double kh, double dTop, double dCenter, double s, double R) {
+    TSlopeSlice::TBishopTerms t;
+    t.SinAlpha = SinAlpha;
+    t.CosAlpha = CosAlpha;
+    t.TanPhi = TanPhi;
+    t.SinTan = SinAlpha * TanPhi;
+    double normal = W * (1.0 - kv) + qv * b;
+    if (Top.Force != 0.0) normal += Top.Force;
+    t.Resisting = SliceBaseResistance(b, c, TanPhi, normal - u * b);
+    double driven = SinAlpha * ((1.0 + kv) * W + qv * b);
+    if (Top.Moment != 0.0) driven += s * Top.Moment / R;
+    if (qh != 0.0) driven -= s * (b * qh) * dTop / R;
+    if (kh != 0.0) driven += W * kh * dCenter / R;
+    t.Driving = driven;
+    return t;
+}
+
+}  // namespace
 
 // ===========================================================================
 // TSlopeSlice
@@ -140,7 +240,7 @@ double TSlopeSlice::SliceWeight() const {
 double TSlopeSlice::SliceWaterPressure() const {
     const tD2Point base = MidBase();
     const double yw = fBaseWaterKnown      ? fBaseWaterY
-                      : fSection->Phreatic ? SlopeWaterElevation(*fSection, base.X)
+                      : fSection->Phreatic ? fSection->StandingWater().Level(base.X)
                                            : NoElevation;
     return yw > base.Y ? SectionWaterUnitWeight(fSection->UnitSystem) * (yw - base.Y) : 0.0;
 }
@@ -204,25 +304,26 @@ double TSlopeSlice::FSNumerator(double F, bool bPositiveSlope) const {
     if (!(m > 0.0)) RaiseProgramError("THE BASE OF A SLICE IS TOO STEEP FOR THE SIMPLIFIED BISHOP METHOD");
     const double b = SliceWidth();
     return SliceBaseResistance(b, BaseCohesion(), BaseTanPhi(),
-                               SliceWeight() * (1.0 - fAv) + fQv * b - SliceWaterPressure() * b) /
+                               SliceWeight() * (1.0 - fAv) + fQv * b + fTopLoad.Force - SliceWaterPressure() * b) /
            m;
 }
 
 TSlopeSlice::TBishopTerms TSlopeSlice::BishopTerms(bool bPositiveSlope, TTanCache& Cache) const {
     const TSlopeSection& sec = *fSection;
     const double s = bPositiveSlope ? 1.0 : -1.0;
-    TBishopTerms t{};
+    double sinAlpha = 0.0;
+    double cosAlpha = 0.0;
     // sin and cos of arctan(dy / dx) without the trigonometric functions.
     if (SameFloat(fPdl.X, fPul.X)) {
         const double a = SliceBaseAngle();
-        t.SinAlpha = std::sin(a);
-        t.CosAlpha = std::cos(a);
+        sinAlpha = std::sin(a);
+        cosAlpha = std::cos(a);
     } else {
         const double slope = (fPdl.Y - fPul.Y) / (fPdl.X - fPul.X);
-        t.CosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
-        t.SinAlpha = slope * t.CosAlpha;
+        cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
+        sinAlpha = slope * cosAlpha;
     }
-    t.SinAlpha *= s;
+    sinAlpha *= s;
 
     const double b = SliceWidth();
     const double W = SliceWeight();
@@ -244,12 +345,10 @@ TSlopeSlice::TBishopTerms TSlopeSlice::BishopTerms(bool bPositiveSlope, TTanCach
         Cache.Phi = phi;
         Cache.Tan = std::tan(DegreesToRadians(phi));
     }
-    t.TanPhi = sec.SeismicIncluded ? Cache.Tan * sec.ResidualFrictionRatio : Cache.Tan;
+    const double tanPhi = sec.SeismicIncluded ? Cache.Tan * sec.ResidualFrictionRatio : Cache.Tan;
     if (sec.SeismicIncluded) c *= sec.ResidualCohesionRatio;
-    t.Resisting = SliceBaseResistance(b, c, t.TanPhi, W * (1.0 - fAv) + fQv * b - u * b);
     if (!(fR > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
-    t.Driving = t.SinAlpha * ((1.0 + fAv) * W + fQv * b) - s * (b * fQh) * fdTop / fR + W * fAh * fdCenter / fR;
-    return t;
+    return SliceTerms(sinAlpha, cosAlpha, b, W, u, fQv, fQh, fTopLoad, tanPhi, c, fAv, fAh, fdTop, fdCenter, s, fR);
 }
 
 double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
@@ -257,8 +356,8 @@ double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
     const double s = bPositiveSlope ? 1.0 : -1.0;
     const double b = SliceWidth();
     const double W = SliceWeight();
-    return std::sin(SliceBaseAngle() * s) * ((1.0 + fAv) * W + fQv * b) - s * (b * fQh) * fdTop / fR +
-           W * fAh * fdCenter / fR;
+    return std::sin(SliceBaseAngle() * s) * ((1.0 + fAv) * W + fQv * b) + s * fTopLoad.Moment / fR -
+           s * (b * fQh) * fdTop / fR + W * fAh * fdCenter / fR;
 }
 
 namespace {
@@ -279,20 +378,21 @@ bool FactorOfSafetySettled(double Change, double F) {
 double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double driving, int& IterationCount) {
     IterationCount = 0;
     if (SameFloat(driving, 0.0)) return InvalidFactorOfSafety;
+    bool strength = false;
+    for (const TSlopeSlice::TBishopTerms& t : terms) strength = strength || t.Resisting != 0.0;
     double F = 1.0;
     double change = 0.0;
     do {
         ++IterationCount;
         double resisting = 0.0;
-        bool strength = false;
         const double inverseF = 1.0 / F;  // F is never 0 here
         for (const TSlopeSlice::TBishopTerms& t : terms) {
-            const double m = t.CosAlpha + t.SinAlpha * t.TanPhi * inverseF;
+            const double m = t.CosAlpha + t.SinTan * inverseF;
             if (!(m > 0.0)) return InvalidFactorOfSafety;
             resisting += t.Resisting / m;
-            strength = strength || t.Resisting != 0.0;
         }
-        // A mass without strength: 0 at every estimate, nothing to iterate.
+        // A mass without strength: 0 at every estimate, nothing to iterate
+        // (once its slices are found to make a mass).
         if (!strength) return 0.0;
         double Fnew = resisting / driving;
         change = std::fabs(Fnew - F);
@@ -326,6 +426,7 @@ public:
     double At(double depth) const {
         if (!fFast) return TotalStressAtDepth(fLayers, fCount, depth);
         if (depth == 0.0) return 0.0;
+        if (fCount == 1) return depth * fLayers[1].TotalUnitWeight;
         int k = fCount;
         for (int i = 1; i <= fCount; ++i) {
             if (fLayers[static_cast<std::size_t>(i)].EndDepth > depth) {
@@ -369,7 +470,8 @@ void TSlopeFailureMass::CreateSlopeSlices() {
     if (P.size() != static_cast<std::size_t>(SlopeSliceCount + 1))
         RaiseProgramError("A FAILURE SURFACE MUST HAVE " + std::to_string(SlopeSliceCount + 1) + " POINTS");
     const bool positive = BSlopePositive();
-    const TSlopeLineObj& ground = fSection.Ground();
+    const TStandingWater* water = fSection.Phreatic != nullptr ? &fSection.StandingWater() : nullptr;
+    int pondHint = -1;
     fSlopeSlices.clear();
     fSlopeSlices.reserve(SlopeSliceCount);
     // The ground above each surface point, once for the two slices it bounds.
@@ -383,27 +485,25 @@ void TSlopeFailureMass::CreateSlopeSlices() {
         const tD2Point C{B.X, groundY[b]};
         const tD2Point D{A.X, groundY[a]};
         const tD2Point M{(A.X + B.X) / 2.0, B.Y};
-        double qx = 0.0;
-        double qy = 0.0;
-        if (fSlopeSurfaceLoadList != nullptr) {
-            const tD2Point q = SurfaceLoadsAtPoint(*fSlopeSurfaceLoadList, M);
-            qx = q.X;
-            qy = q.Y;
-        }
-        double pv = qy;
-        double ph = qx;
-        // The water above M.X also gives the pore pressure at the slice's
-        // mid-base point, which has the same X.
+        TPondedLoad top;
+        if (fSlopeSurfaceLoadList != nullptr && !fSlopeSurfaceLoadList->empty())
+            top = SurfaceLoadOnGround(*fSlopeSurfaceLoadList, D, C, fCenter);
+        // The water over the slice's base at M.X (the mid-base point's X)
+        // and the ponds on the ground between its ends.
         double waterY = NoElevation;
-        if (fSection.Phreatic != nullptr) {
-            waterY = SlopeWaterElevation(fSection, M.X);
-            const double w = PondedWaterPressure(fSection, M.X, waterY);
-            pv += w;
-            if (w != 0.0) ph += ground.Slopex(M.X) * w;
+        TPondedLoad ponded;
+        if (water != nullptr) {
+            waterY = water->Level(M.X);
+            const double lo = std::min(A.X, B.X);
+            const double hi = std::max(A.X, B.X);
+            if (water->PondBetween(lo, hi)) ponded = water->PondedLoad(lo, hi, fCenter, pondHint);
         }
         if (C.X == D.X) continue;
-        fSlopeSlices.emplace_back(A, B, C, D, pv, ph, fSlopeStabilityMethod, aH, aV, fCenter, fRadius, fStartRadius,
+        top.Force += ponded.Force;
+        top.Moment += ponded.Moment;
+        fSlopeSlices.emplace_back(A, B, C, D, 0.0, 0.0, fSlopeStabilityMethod, aH, aV, fCenter, fRadius, fStartRadius,
                                   fEndRadius, fSection);
+        fSlopeSlices.back().SetTopLoad(top);
         fSlopeSlices.back().SetBaseWaterElevation(waterY);
     }
     fbSlicesCreated = true;
@@ -435,67 +535,6 @@ double TSlopeFailureMass::FactorOfSafety() {
 // One pass
 // ===========================================================================
 
-namespace {
-
-// SlopeWaterElevation, with a straight phreatic line of two points evaluated
-// here (the same operations) and any other handed to the spline; the level
-// beyond each end is found once.
-class TWaterLevel {
-public:
-    explicit TWaterLevel(const TSlopeSection& Section) : fSpline(Section.Phreatic) {
-        const TSpline* spline = fSpline;
-        if (spline == nullptr) return;
-        const tD2PolyLine& E = spline->pCreatorPoints();
-        const int n = spline->nCreatorPoints();
-        if (n >= 1 && E.size() >= static_cast<std::size_t>(n) + 1) {
-            fFirstX = E[1].X;
-            fBeforeFirst = WaterBeyondEnds(Section, fFirstX - 1.0);
-            fAfterLast = WaterBeyondEnds(Section, E[static_cast<std::size_t>(n)].X);
-        }
-        if (spline->nCreatorPoints() != 2) return;
-        const tD2PolyLine& P = spline->pCreatorPoints();
-        if (P.size() < 3) return;
-        fStraight = true;
-        fP1 = P[1];
-        fP2 = P[2];
-        // IsBetween(P1.X, P2.X, X), its bounds formed once.
-        const double a = fP1.X;
-        const double b = fP2.X;
-        if (a < b) {
-            const double h = (b - a) * 1e-5;
-            fLow = a - h;
-            fHigh = b + h;
-        } else {
-            const double h = (a - b) * 1e-5;
-            fLow = b - h;
-            fHigh = a + h;
-        }
-    }
-    double p(double T) const {
-        if (fSpline == nullptr) return NoElevation;
-        double y = 0.0;
-        if (!fStraight)
-            y = fSpline->p(T).Y;
-        else if (!(fLow <= T && T <= fHigh))
-            y = NoElevation;
-        else
-            y = fP1.Y + (T - fP1.X) * (fP2.Y - fP1.Y) / (fP2.X - fP1.X);
-        if (!(y < kNoValueBelow)) return y;
-        return T < fFirstX ? fBeforeFirst : fAfterLast;
-    }
-
-private:
-    const TSpline* fSpline;
-    double fFirstX = 0.0;
-    double fBeforeFirst = NoElevation;
-    double fAfterLast = NoElevation;
-    bool fStraight = false;
-    tD2Point fP1, fP2;
-    double fLow = 0.0, fHigh = 0.0;
-};
-
-}  // namespace
-
 double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line, const tD2PolyLine& P,
                          const std::array<double, SlopeSliceCount + 1>& groundY, tD2Point Centre, double R,
                          const TSlopeSurfaceLoadList* Loads, bool bSeismic, double HorizontalAcc, double VerticalAcc,
@@ -515,13 +554,19 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
     const double gammaW = SectionWaterUnitWeight(Section.UnitSystem);
     tD2PointAndFillArray scratch;
     TLineCursor groundCursor(ground);
-    const TWaterLevel water(Section);
+    const TStandingWater* water = Section.Phreatic != nullptr ? &Section.StandingWater() : nullptr;
+    int pondHint = -1;
+    // Whether any pond stands on the ground over the arc: the slices' ponded
+    // loads are looked for only then.
+    const bool ponds = water != nullptr && water->PondBetween(std::min(P.front().X, P.back().X),
+                                                              std::max(P.front().X, P.back().X));
     // Cut mode: the layer of a base (LayerIndexAtDepth), found here.
     const std::vector<TLayer>& layers = *Section.Layers;
     const int layerCount = Section.LayerCount;
     if (Section.Cut && (layerCount < 0 || static_cast<long long>(layers.size()) < layerCount + 1LL))
         RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
 
+    const bool loaded = Loads != nullptr && !Loads->empty();
     std::array<TSlopeSlice::TBishopTerms, SlopeSliceCount> store;
     std::size_t count = 0;
     TSlopeSlice::TTanCache cache;
@@ -534,20 +579,12 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
         const double Cy = groundY[ib];
         const double Dy = groundY[ia];
         const tD2Point M{(A.X + B.X) / 2.0, B.Y};
-        double qx = 0.0;
-        double qy = 0.0;
-        if (Loads != nullptr && !Loads->empty()) {
-            const tD2Point q = SurfaceLoadsAtPoint(*Loads, M);
-            qx = q.X;
-            qy = q.Y;
-        }
-        double pv = qy;
-        double ph = qx;
+        TPondedLoad topLoad;
+        if (loaded) topLoad = SurfaceLoadOnGround(*Loads, {A.X, Dy}, {B.X, Cy}, Centre);
         double waterY = NoElevation;
-        if (Section.Phreatic != nullptr) {
-            waterY = water.p(M.X);
-            double w = 0.0;
-            if (!(waterY < kNoValueBelow)) {
+        TPondedLoad ponded;
+        if (water != nullptr) {
+            if (water->OverGround(M.X)) {
                 // Both ends of the slice on one segment of the ground: M.X
                 // lies on it too, and its elevation is that segment's.
                 const int segment = GroundSegments != nullptr && (*GroundSegments)[ia] == (*GroundSegments)[ib]
@@ -556,26 +593,32 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
                 const double yGround = segment > 0         ? groundCursor.yOnSegment(M.X, segment)
                                        : GroundIncreasing ? groundCursor.y(M.X)
                                                           : ground.yOfx(M.X);
-                w = PondedWaterPressureOver(Section, waterY, yGround);
+                waterY = water->Level(M.X, yGround);
+            } else {
+                waterY = water->Drawn(M.X);
             }
-            pv += w;
-            if (w != 0.0) ph += (GroundIncreasing ? groundCursor.Slopex(M.X) : ground.Slopex(M.X)) * w;
+            if (ponds) {
+                const double lo = std::min(A.X, B.X);
+                const double hi = std::max(A.X, B.X);
+                if (water->PondBetween(lo, hi)) ponded = water->PondedLoad(lo, hi, Centre, pondHint);
+            }
         }
         if (B.X == A.X) continue;
         // The slice: fPdl = A, fPul = B, fPuh = (B.X, Cy), fPdh = (A.X, Dy).
-        TSlopeSlice::TBishopTerms t{};
+        double sinAlpha = 0.0;
+        double cosAlpha = 0.0;
         if (SameFloat(A.X, B.X)) {
             const double dy = A.Y - B.Y;
             const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
             const double a = sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
-            t.SinAlpha = std::sin(a);
-            t.CosAlpha = std::cos(a);
+            sinAlpha = std::sin(a);
+            cosAlpha = std::cos(a);
         } else {
             const double slope = (A.Y - B.Y) / (A.X - B.X);
-            t.CosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
-            t.SinAlpha = slope * t.CosAlpha;
+            cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
+            sinAlpha = slope * cosAlpha;
         }
-        t.SinAlpha *= s;
+        sinAlpha *= s;
         const double b = std::fabs(A.X - B.X);
         const tD2Point base{(A.X + B.X) / 2.0, (A.Y + B.Y) / 2.0};
         const tD2Point top{(A.X + B.X) / 2.0, (Dy + Cy) / 2.0};
@@ -597,7 +640,7 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
         if (Section.Cut) {
             const double depth = -base.Y;
             int k = layerCount;
-            for (int j = 1; j <= layerCount; ++j) {
+            for (int j = 1; j <= layerCount && layerCount > 1; ++j) {
                 const TLayer& l = layers[static_cast<std::size_t>(j)];
                 if (l.StartDepth <= depth && depth <= l.EndDepth) {
                     k = j;
@@ -622,24 +665,13 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
             cache.Phi = phi;
             cache.Tan = std::tan(DegreesToRadians(phi));
         }
-        t.TanPhi = Section.SeismicIncluded ? cache.Tan * Section.ResidualFrictionRatio : cache.Tan;
+        const double tanPhi = Section.SeismicIncluded ? cache.Tan * Section.ResidualFrictionRatio : cache.Tan;
         if (Section.SeismicIncluded) c *= Section.ResidualCohesionRatio;
-        t.Resisting = SliceBaseResistance(b, c, t.TanPhi, W * (1.0 - aV) + pv * b - u * b);
-        // The slice's terms; the moments of a horizontal top pressure and of
-        // the seismic force are left out where they are 0 (finite numbers:
-        // the same sum).
-        double driven = t.SinAlpha * ((1.0 + aV) * W + pv * b);
-        if (ph != 0.0) {
-            const double dTop = Centre.Y - (Dy + Cy) / 2.0;
-            driven = driven - s * (b * ph) * dTop / R;
-        }
-        if (aH != 0.0) {
-            const double dCenter = Centre.Y - (A.Y + B.Y + Dy + Cy) / 4.0;
-            driven = driven + W * aH * dCenter / R;
-        }
-        t.Driving = driven;
-        store[count] = t;
-        driving += t.Driving;
+        const double dCenter = aH != 0.0 ? Centre.Y - (A.Y + B.Y + Dy + Cy) / 4.0 : 0.0;
+        topLoad.Force += ponded.Force;
+        topLoad.Moment += ponded.Moment;
+        store[count] = SliceTerms(sinAlpha, cosAlpha, b, W, u, 0.0, 0.0, topLoad, tanPhi, c, aV, aH, 0.0, dCenter, s, R);
+        driving += store[count].Driving;
         ++count;
     }
     int iterations = 0;

@@ -8,10 +8,14 @@
 // TSlopeFailureMass cuts the soil above one failure surface of 51 points into
 // 50 vertical slices (TSlopeSlice), one between each pair of neighbouring
 // surface points, and iterates the factor of safety
-//   F = sum[(b c' + tan phi' (W (1 - kv) + qv b - u b)) / m-alpha]
-//       / sum[sin(alpha s) ((1 + kv) W + qv b) - s b qh dTop / R + W kh dCenter / R]
+//   F = sum[(b c' + tan phi' (W (1 - kv) + qv b + Pw - u b)) / m-alpha]
+//       / sum[sin(alpha s) ((1 + kv) W + qv b) + s Mw / R - s b qh dTop / R
+//             + W kh dCenter / R]
 // with m-alpha = cos(alpha s) + sin(alpha s) tan phi' / F, where s is +1 for
-// a ground line rising to the right and -1 otherwise. With seismic loads the
+// a ground line rising to the right and -1 otherwise; qv and qh the surface
+// load on the slice top; Pw and Mw the ponded water's load on the ground
+// between the slice's ends and its moment about the centre (TPondedLoad),
+// integrated along the ground. With seismic loads the
 // base strength is the residual one: c' = c x ResidualCohesionRatio and
 // tan phi' = tan phi x ResidualFrictionRatio; without them c' = c, phi' = phi.
 //
@@ -21,8 +25,10 @@
 // a TSlopeSection. Nothing here reads or writes the program state.
 #include "model/Globals.h"
 #include "model/SlopeGeometry.h"
+#include "model/SlopeWater.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // A factor of safety that marks an invalid trial circle.
@@ -56,6 +62,12 @@ struct TSlopeSection {
     double ResidualCohesionRatio = 1.0;
 
     const TSlopeLineObj& Ground() const;        // line 0; raises when there is none
+    // The water of Phreatic as it stands over line 0 (ponds, seepage faces
+    // and the phreatic surface below the ground), built on first use and
+    // again after either changed. Only with a phreatic surface.
+    const TStandingWater& StandingWater() const;
+
+    mutable std::shared_ptr<const TStandingWater> fStandingWater;  // StandingWater's cache
 };
 
 // The shear strength a slice base can mobilise (times m-alpha): b c' plus
@@ -65,18 +77,29 @@ struct TSlopeSection {
 // remains.
 double SliceBaseResistance(double b, double Cohesion, double TanPhi, double EffectiveNormal);
 
-// The water level over X that the slices' water terms read (ponded water
-// and pore pressure): the phreatic surface within its span (TSpline::p).
-// Beyond an end of it that lies above the ground the water stands level at
-// that end's elevation: ponded water is held by the ground, it does not end
-// in a vertical face whose thrust nothing takes. Beyond an end at or below
-// the ground there is no water. NoElevation for none.
+// The water level over X that the pore pressures read
+// (TStandingWater::Level): the phreatic surface within its span
+// (TSpline::p) where it lies below the ground, and beyond an end of it that
+// lies above the ground the level of that end (ponded water is held by the
+// ground, it does not end in a vertical face whose thrust nothing takes).
+// Where the surface lies above the ground the water stands level in a pond
+// as deep as the lower rim allows, or runs out on the ground (the level is
+// the ground's). Beyond an end at or below the ground there is no water.
+// NoElevation for none.
 double SlopeWaterElevation(const TSlopeSection& Section, double X);
 
-// Ponded water pressure on the ground surface at X: (phreatic Y - ground Y)
-// x SlopeWaterUnitWeight (62.4 pcf or 9.81 kN/m^3), 0 where the water lies below the ground or
-// either is undefined.
+// Ponded water pressure on the ground surface at X: (pond level - ground Y)
+// x SlopeWaterUnitWeight (62.4 pcf or 9.81 kN/m^3), 0 where no pond stands.
 double PondedWaterPressure(const TSlopeSection& Section, double X);
+
+// The surface loads on the ground from From to To (taken straight), per
+// unit length of slope, integrated over X: each point carries the first
+// load of the list whose X range holds it, with the intensity that varies
+// linearly along the load and its direction. Force the vertical part
+// (downward); Moment about Centre as TPondedLoad's (positive turning the
+// mass towards -X), of the vertical part and of the horizontal part at the
+// ground.
+TPondedLoad SurfaceLoadOnGround(const TSlopeSurfaceLoadList& Loads, tD2Point From, tD2Point To, tD2Point Centre);
 // The same with the phreatic Y at X already known (NoElevation: no water).
 double PondedWaterPressure(const TSlopeSection& Section, double X, double WaterY);
 
@@ -85,7 +108,9 @@ public:
     // p1 the base corner on the downhill side (fPdl), p2 the base corner on
     // the uphill side (fPul), p3 the top corner above p2 (fPuh), p4 the top
     // corner above p1 (fPdh); pv, ph the vertical and horizontal pressure on
-    // the top; pc the centre of the circle and R, Rstart, Rend its radii.
+    // the top (of the surface load); pc the centre of the circle and R,
+    // Rstart, Rend its radii. A mass gives its slices no pv, ph: it
+    // integrates the loads on their tops along the ground (SetTopLoad).
     TSlopeSlice(tD2Point p1, tD2Point p2, tD2Point p3, tD2Point p4, double pv, double ph,
                 TSlopeStabilityMethod method, double HorizontalAcc, double VerticalAcc, tD2Point pc, double R,
                 double Rstart, double Rend, const TSlopeSection& Section);
@@ -96,8 +121,12 @@ public:
     double fbd = 0.0, fbu = 0.0;
     double fN = 0.0, fS = 0.0;
     double fa = 0.0, fTheta = 0.0;
-    double fQv = 0.0;             // vertical pressure on the top: surface load plus ponded water
-    double fQh = 0.0;             // horizontal pressure on the top
+    double fQv = 0.0;             // vertical pressure of the surface load on the top
+    double fQh = 0.0;             // horizontal pressure of the surface load on the top
+    // The surface loads and the ponded water on the top, integrated along
+    // the ground between the slice's ends (SurfaceLoadOnGround,
+    // TStandingWater::PondedLoad): their vertical force and their moment.
+    TPondedLoad fTopLoad;
     TSlopeStabilityMethod fSlopeStabilityMethod = TSlopeStabilityMethod::SSMSimplifiedBishop;
     double fAh = 0.0;             // kh
     double fAv = 0.0;             // kv
@@ -109,6 +138,7 @@ public:
 
     // The phreatic Y above the mid-base point, when the mass that built the
     // slice has read it already for the ponded water (the same X).
+    void SetTopLoad(TPondedLoad Load) { fTopLoad = Load; }
     void SetBaseWaterElevation(double WaterY) {
         fBaseWaterY = WaterY;
         fBaseWaterKnown = true;
@@ -143,6 +173,7 @@ public:
         double SinAlpha;
         double CosAlpha;
         double TanPhi;
+        double SinTan;     // SinAlpha x TanPhi
         double Resisting;
         double Driving;
     };

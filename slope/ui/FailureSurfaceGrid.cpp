@@ -102,6 +102,11 @@ void TFailureSurfaceGrid::Refresh() {
     ShowNotice(Model_->Listed > 0 ? QString::fromStdString(CriticalCircleEdge) : QString());
 }
 
+void TFailureSurfaceGrid::SetWaterNotice(const QString& Text) {
+    Water_ = Text;
+    ShowNotice(Edge_);
+}
+
 void TFailureSurfaceGrid::Clear() {
     Selecting_ = true;
     Model_->Reset(0);
@@ -110,8 +115,11 @@ void TFailureSurfaceGrid::Clear() {
 }
 
 void TFailureSurfaceGrid::ShowNotice(const QString& Text) {
-    Notice_->setText(Text);
-    Notice_->setVisible(!Text.isEmpty());
+    Edge_ = Text;
+    QString shown = Edge_;
+    if (!Water_.isEmpty()) shown += (shown.isEmpty() ? QString() : QStringLiteral("\n")) + Water_;
+    Notice_->setText(shown);
+    Notice_->setVisible(!shown.isEmpty());
 }
 
 int TFailureSurfaceGrid::RowCount() const { return Model_->Listed + kFixedRows; }

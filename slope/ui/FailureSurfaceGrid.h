@@ -25,8 +25,11 @@ public:
     // rows), the unit system and CriticalCircleEdge (shown by Notice while
     // circles are listed).
     void Refresh();
-    // Empty table: captions and the unit row only; no notice.
+    // Empty table: captions and the unit row only; no edge notice.
     void Clear();
+    // Where the water drawn above the ground stands (StandingWaterNotice),
+    // said by Notice whatever the table holds; "" for nothing.
+    void SetWaterNotice(const QString& Text);
     // The line beside the table that says when the critical circle lies on
     // the edge of what the search tried; hidden when it has nothing to say.
     // The page lays it out with the table.
@@ -51,6 +54,9 @@ protected:
 
 private:
     void ShowNotice(const QString& Text);
+
+    QString Edge_;
+    QString Water_;
 
     TFailureSurfaceModel* Model_;
     QLabel* Notice_;

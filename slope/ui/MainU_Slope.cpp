@@ -496,6 +496,11 @@ void TSlopePage::BuildSlopePage() {
     v->addWidget(BBTNAddPhreaticSurface);
     v->addWidget(BBTNDeletePhreaticSurface);
     v->addWidget(SBSlopePhreaticSurfaceHelp, 0, Qt::AlignLeft);
+    LBLStandingWater = platform::NewLabel(TSPhreaticSurface, "LBLStandingWater", QString());
+    LBLStandingWater->setWordWrap(true);
+    LBLStandingWater->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
+    LBLStandingWater->hide();
+    v->addWidget(LBLStandingWater);
     v->addStretch(1);
     l->addStretch(1);
 

@@ -15,7 +15,9 @@
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
+#include "model/SlopeWater.h"
 #include "platform/MathImage.h"
+#include "slope/ui/FailureSurfaceGrid.h"
 #include "slope/SlopeView.h"
 #include "slope/ui/SlopeFieldEdits.h"
 #include "slope/ui/SlopeLimitEdit.h"
@@ -194,8 +196,20 @@ void TSlopePage::SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t 
     mi.SetFontOrientation(0);
 }
 
+void TSlopePage::ShowStandingWater() {
+    QString text;
+    if (PhreaticSpline && !SlopeLines.empty() && SlopeLines[0] != nullptr && SlopeLines[0]->SLPointsCounter() >= 2)
+        text = Q(StandingWaterNotice(TStandingWater(*SlopeLines[0], PhreaticSpline.get(), UnitSystem), UnitSystem));
+    if (LBLStandingWater) {
+        LBLStandingWater->setText(text);
+        LBLStandingWater->setVisible(!text.isEmpty());
+    }
+    if (SGRDFailureSurfaces) SGRDFailureSurfaces->SetWaterNotice(text);
+}
+
 void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShape, const TFailureSurfaceRow* X) {
     if (FailureSurfaceShape != TFailureSurfaceShape::fsCircle) return;
+    ShowStandingWater();
     TMathImage& mi = *MISlopeStability;
 
     // The centre of the circle shown.

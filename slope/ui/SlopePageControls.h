@@ -27,7 +27,7 @@ struct TSlopePageControls {
     QLineEdit *EDTMinSlopeDepth = nullptr, *EDTSlopeGridSpacing = nullptr, *EDTSlopeXMin = nullptr, *EDTSlopeXMax = nullptr, *EDTSlopeYMin = nullptr, *EDTSlopeYMax = nullptr, *EDTPGAh = nullptr, *EDTPGAv = nullptr, *EDTQuasiStaticRatio = nullptr, *EDTResidualFrictionRatio = nullptr, *EDTResidualCohesionRatio = nullptr;
     // LBL100: unit of the minimum failure depth
     // LBL105 to LBL108: units of the four view limits
-    QLabel *LblFailureCircleXYR = nullptr, *LBL100 = nullptr, *LBL105 = nullptr, *LBL106 = nullptr, *LBL107 = nullptr, *LBL108 = nullptr, *LBLSlopeGridSpacingUnits = nullptr, *lblSlopeActions = nullptr, *LBLSlopeMouseX = nullptr, *LBLSlopeMouseY = nullptr, *LBLSlopeSurfaceY = nullptr, *LBLSlopeMouseXUnits = nullptr, *LBLSlopeMouseYUnits = nullptr, *LBLSlopeSurfaceYUnits = nullptr, *LBLFailureSurfaces = nullptr;
+    QLabel *LblFailureCircleXYR = nullptr, *LBL100 = nullptr, *LBL105 = nullptr, *LBL106 = nullptr, *LBL107 = nullptr, *LBL108 = nullptr, *LBLSlopeGridSpacingUnits = nullptr, *lblSlopeActions = nullptr, *LBLSlopeMouseX = nullptr, *LBLSlopeMouseY = nullptr, *LBLSlopeSurfaceY = nullptr, *LBLSlopeMouseXUnits = nullptr, *LBLSlopeMouseYUnits = nullptr, *LBLSlopeSurfaceYUnits = nullptr, *LBLFailureSurfaces = nullptr, *LBLStandingWater = nullptr;
     // LBLShownFailureSurface: beside the list, why the circle shown is not its first row
     QLabel *LBLShownFailureSurface = nullptr;
     TMathImage *MISlopeStability = nullptr;
@@ -53,6 +53,10 @@ public:
     // circle of a results row (or none).
     void PlotFailureSurface(int Index, TFailureSurfaceShape FailureSurfaceShape, const TFailureSurfaceRow* X);
     void PlotSlopes();
+    // Says where the phreatic line drawn above the ground stands in a pond
+    // and where it runs out as a seepage face (beside the phreatic table and
+    // the failure surfaces); nothing where it lies below the ground.
+    void ShowStandingWater();
     // Reads, checks and applies the four view limits (and the aspect ratio).
     void SlopeApplyRangeLimits();
     void SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,

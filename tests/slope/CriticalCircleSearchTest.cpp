@@ -1459,3 +1459,43 @@ TEST(CriticalCircleSearch, APondedFaceListsNoCircleBelowWhatItsMassCanHave) {
     EXPECT_GT(r.FailureSurfaces[0][0], 0.9 * infinite);
     EXPECT_LT(r.FailureSurfaces[0][0], infinite);
 }
+
+TEST(TrialCircle, ACirclePassingNextToAVertexIsJudgedAlikeDrawnEitherWay) {
+    // The 2:1 cut and its mirror image, drawn left to right; circles that
+    // pass within 1e-4 m of the toe or the crest. The circle about
+    // (3.32, 8.36) 3e-5 m inside the crest cuts the face 45 um from the
+    // crest: walked from the left the crest's own flat, widened a little
+    // past its end, also meets the circle there, and that point (with the
+    // face's elevation, off the circle) made the mirrored arc start above
+    // the ground: 10000 against 1.706.
+    TestSection drawn(1), mirror(1);
+    drawn.SetLayers({{0, 50, 18, 5, 30}});
+    mirror.SetLayers({{0, 50, 18, 5, 30}});
+    const TSlopeLineObj& a = drawn.SetGround({{-30, -10}, {0, -10}, {20, 0}, {50, 0}});
+    const TSlopeLineObj& m = mirror.SetGround({{-50, 0}, {-20, 0}, {0, -10}, {30, -10}});
+    TTrialCircleContext ca, cm;
+    ca.Section = drawn.Section();
+    cm.Section = mirror.Section();
+    ca.WidthOnePercent = cm.WidthOnePercent = 0.8;
+    const double crest = std::hypot(20 - 3.32, 0 - 8.36);
+    EXPECT_NEAR(TrialCircleFactorOfSafety(ca, {0, 3.32, 8.36, crest - 3e-5}, a, 0, 0, false, true), 1.706, 0.001);
+    EXPECT_NEAR(TrialCircleFactorOfSafety(cm, {0, -3.32, 8.36, crest - 3e-5}, m, 0, 0, false, true), 1.706, 0.001);
+    int listed = 0;
+    for (const tD2Point v : {tD2Point{0, -10}, tD2Point{20, 0}})
+        for (double cx = -10; cx <= 25; cx += 1.37)
+            for (double cy = 2; cy <= 30; cy += 1.53)
+                for (double e : {-1e-4, -3e-5, -1e-6, 1e-6, 3e-5, 1e-4}) {
+                    const double R = std::hypot(cx - v.X, cy - v.Y) + e;
+                    const double fa = TrialCircleFactorOfSafety(ca, {0, cx, cy, R}, a, 0, 0, false, true);
+                    const double fm = TrialCircleFactorOfSafety(cm, {0, -cx, cy, R}, m, 0, 0, false, true);
+                    if (std::min(fa, fm) > ListedFactorOfSafetyLimit) continue;
+                    ++listed;
+                    // Both listed, and alike: where the circle cuts both
+                    // segments at a vertex within the widening, the two
+                    // crossings are one, taken on the segment walked first
+                    // (the two differ by a few um, the factors by 1e-4 at most).
+                    ASSERT_LE(std::max(fa, fm), ListedFactorOfSafetyLimit) << cx << " " << cy << " " << R;
+                    ASSERT_NEAR(fm, fa, 1e-4 * fa) << cx << " " << cy << " " << R;
+                }
+    EXPECT_GT(listed, 300);
+}

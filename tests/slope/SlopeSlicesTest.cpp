@@ -166,19 +166,46 @@ TEST_F(ClayUnderFlatGround, SymmetricMassHasNoDrivingMoment) {
 }
 
 TEST_F(ClayUnderFlatGround, SurfaceLoadOnTheUphillHalf) {
-    // A vertical load q = 10 kPa over 0 <= x <= 12. For chords, sin alpha_i =
-    // xM_i / (R cos(d/2)), so sum b_i sin alpha_i over the loaded half
-    // telescopes to 12^2 / (2 R cos(d/2)):
-    //   F = c sum l / (q x 144 / (2 R cos(d/2))).
+    // A vertical load q = 10 kPa over 0 <= x <= 12, its moment about the
+    // centre integrated along the ground: q x 12^2 / 2, so
+    //   F = c sum l / (q x 144 / (2 R)).
     loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
                                                         tD2Point{0, 0}, tD2Point{12, 0}));
-    const double expected = 20.0 * BaseLength() / (10.0 * 144.0 / (2.0 * 13.0 * std::cos(Step() / 2.0)));
+    const double expected = 20.0 * BaseLength() / (10.0 * 144.0 / (2.0 * 13.0));
     EXPECT_NEAR(FS(), expected, 1e-9 * expected);
     EXPECT_EQ(iterations, 2);  // phi = 0: the first estimate is already the answer
     // Twice the load, half the factor of safety.
     loads[0] = std::make_unique<TSlopeSurfaceLoad>(20, 20, 0, TSlopeLoadOrientation::sloVerticalD, tD2Point{0, 0},
                                                    tD2Point{12, 0});
     EXPECT_NEAR(FS(), expected / 2.0, 1e-9 * expected);
+}
+
+TEST_F(ClayUnderFlatGround, SurfaceLoadsEndingInsideASliceCountForThePartTheyCover) {
+    // Loads from x = 0.5 to 12: the end at 0.5 lies inside the slice from
+    // the bottom (x = 0) to 13 sin d = 0.78, which carries the part it
+    // covers. With phi = 0, F = c sum l / (M / R), M the load's moment about
+    // the centre, q(x) x integrated from 0.5 to 12 (the ground is level):
+    //   uniform 10 kPa:  M = 10 (144 - 0.25) / 2 = 718.75
+    //   10 -> 30 kPa:    M = 718.75 + (20 / 11.5) [x^3/3 - 0.25 x^2] from 0.5 to 12
+    const double linear = 718.75 + (20.0 / 11.5) * ((576.0 - 36.0) - (0.125 / 3.0 - 0.0625));
+    struct Case { double qEnd; double moment; };
+    for (const Case c : {Case{10, 718.75}, Case{30, linear}}) {
+        loads.clear();
+        loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, c.qEnd, 0, TSlopeLoadOrientation::sloVerticalD,
+                                                            tD2Point{0.5, 0}, tD2Point{12, 0}));
+        const double expected = 20.0 * BaseLength() / (c.moment / 13.0);
+        EXPECT_NEAR(FS(), expected, 1e-9 * expected) << c.qEnd;
+    }
+    // A second load under the first counts only where the first does not:
+    // 50 kPa from -0.2 to 3, after 10 kPa from 0.5 to 12: the 50 acts on
+    // -0.2 .. 0.5 alone, M = 718.75 + 50 (0.25 - 0.04) / 2.
+    loads.clear();
+    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
+                                                        tD2Point{0.5, 0}, tD2Point{12, 0}));
+    loads.push_back(std::make_unique<TSlopeSurfaceLoad>(50, 50, 0, TSlopeLoadOrientation::sloVerticalD,
+                                                        tD2Point{-0.2, 0}, tD2Point{3, 0}));
+    const double both = 20.0 * BaseLength() / ((718.75 + 50.0 * 0.21 / 2.0) / 13.0);
+    EXPECT_NEAR(FS(), both, 1e-9 * both);
 }
 
 TEST_F(ClayUnderFlatGround, SeismicForceAndResidualCohesion) {
@@ -374,12 +401,13 @@ TEST(CutSlopeCircle, PondedWaterLoadsTheTop) {
 //
 // Cut from (0, -20.4879) to (49.9979, 0), one layer of 21.001 kN/m^3, c' 0,
 // phi' 17.453 deg; the phreatic line from (-20.488, -7.388) to (70.486,
-// -6.968) stands about 11 m above the face where the circle about
+// -6.968) meets the face at x = 32.57, y = -7.143 (its only rim), so the
+// water stands level there: about 11 m above the face where the circle about
 // (-22.5367, 49.0581), R 72.9119, cuts it (x = 3.787 .. 6.422). The water
 // pushes on the face (its vertical weight and its horizontal thrust), and the
 // pore pressure at each base is the same water's head: with one unit weight
 // for both, each slice carries its buoyant weight, and the sliver's factor
-// is close to the infinite slope's tan phi' / tan beta = 0.767.
+// is its dry one, close to the infinite slope's tan phi' / tan beta = 0.767.
 
 namespace {
 
@@ -390,7 +418,13 @@ struct SubmergedSliver {
     static constexpr tD2Point Centre{-22.5367, 49.0581};
     static constexpr double R = 72.9119;
     static double Face(double x) { return -20.4879 + FaceSlope * x; }
-    static double Water(double x) { return -7.388 + (x + 20.488) * (0.42 / 90.974); }
+    // The level of the pond: where the drawn line meets the face,
+    // -7.388 + (x + 20.488) k = -20.4879 + FaceSlope x.
+    static double Pond() {
+        const double k = 0.42 / 90.974;
+        const double x = (-7.388 + 20.488 * k + 20.4879) / (FaceSlope - k);
+        return Face(x);
+    }
 
     explicit SubmergedSliver(bool wet) : section(1) {
         section.SetLayers({{0, 100, Gamma, 0, Phi}});
@@ -420,9 +454,9 @@ struct SubmergedSliver {
             const double b = B.X - A.X, xm = (A.X + B.X) / 2.0, yb = (A.Y + B.Y) / 2.0;
             const double yt = (Face(A.X) + Face(B.X)) / 2.0;
             const double W = b * Gamma * (yt - yb);
-            const double pond = gammaW * (Water(xm) - Face(xm));  // vertical, per unit width
-            const double thrust = b * pond * FaceSlope;           // horizontal (+x) on the face
-            const double u = gammaW * (Water(xm) - yb);
+            const double pond = gammaW * (Pond() - Face(xm));  // vertical, per unit width
+            const double thrust = b * pond * FaceSlope;        // horizontal (+x) on the face
+            const double u = gammaW * (Pond() - yb);
             const double alpha = std::atan((B.Y - A.Y) / (B.X - A.X));
             // Moments about the centre, over R: the mass slides towards -x.
             driving += std::sin(alpha) * (W + pond * b) - thrust * (Centre.Y - yt) / R;
@@ -451,12 +485,12 @@ TEST(SubmergedSliverTest, OneUnitWeightOfWaterGivesTheBuoyantFactor) {
     EXPECT_NEAR(dry.FS(), dry.Hand(0.0), 0.002);
 
     SubmergedSliver wet(true);
-    // Submerged, the buoyant weight gives the dry factor; the water line
-    // falls 0.42 m over 91 m towards the toe, and its seepage force
-    // (i gammaW / (gamma' tan beta) = 0.0046 x 9.81 / (11.19 x 0.4098) of
-    // the driving) takes about 1 % off: 0.7675 x 0.990 = 0.760.
+    EXPECT_NEAR(SubmergedSliver::Pond(), -7.143, 0.0005);
+    // Submerged in still water, the buoyant weight gives the dry factor:
+    // the drawn line's fall of 0.42 m over 91 m towards the toe is no
+    // seepage force, as the water over the ground stands level.
     const double hand = wet.Hand(9.81);
-    EXPECT_NEAR(hand, 0.760, 0.002);
+    EXPECT_NEAR(hand, dry.Hand(0.0), 0.001);
     EXPECT_NEAR(wet.FS(), hand, 0.002);
     // Not below what the sliver's own buoyant mass can have: about the
     // infinite slope's factor, far from the 6.5e-6 of two unit weights.
@@ -467,23 +501,29 @@ TEST(SubmergedSliverTest, OneUnitWeightOfWaterGivesTheBuoyantFactor) {
 
 TEST(CutSlopeCircle, PondedWaterStaysLevelBeyondAnEndAboveTheGround) {
     // The water line from (-20, -5) to (60, -4) over the toe flat at -20:
-    // it ends 15 m above the flat. Beyond that end the pond keeps its level
-    // (-5) until it meets the ground (pressure and pore pressure alike);
-    // beyond the right end, below the crest, there is no water.
+    // it ends 15 m above the flat and meets the face where
+    // -5 + (x + 20) / 80 = -20 + x / 2, x = 15.25 / 0.4875 = 31.282,
+    // y = -4.359. The pond stands level at that rim, over the flat and
+    // beyond the line's end (pressure and pore pressure alike); beyond the
+    // right end, below the crest, there is no water.
     TestSection section(1);
     section.SetLayers({{0, 100, 20, 0, 30}});
     section.SetGround({{-60, -20}, {0, -20}, {40, 0}, {80, 0}});
     section.SetWater({{-20, -5}, {60, -4}});
     const TSlopeSection s = section.Section();
-    EXPECT_NEAR(PondedWaterPressure(s, -10.0), (-5 + 10 * (1.0 / 80) + 20) * 9.81, 1e-9);
-    EXPECT_NEAR(PondedWaterPressure(s, -40.0), 15 * 9.81, 1e-9);
-    EXPECT_EQ(SlopeWaterElevation(s, -40.0), -5.0);
+    const double rim = -20.0 + 15.25 / 0.4875 / 2.0;
+    EXPECT_NEAR(PondedWaterPressure(s, -10.0), (rim + 20) * 9.81, 1e-6);
+    EXPECT_NEAR(PondedWaterPressure(s, -40.0), (rim + 20) * 9.81, 1e-6);
+    EXPECT_NEAR(SlopeWaterElevation(s, -40.0), rim, 1e-7);
+    // On the face below the rim the pond is shallower; above it, none.
+    EXPECT_NEAR(PondedWaterPressure(s, 20.0), (rim + 10) * 9.81, 1e-6);
+    EXPECT_EQ(PondedWaterPressure(s, 35.0), 0.0);
     EXPECT_EQ(SlopeWaterElevation(s, 70.0), NoElevation);
     EXPECT_EQ(PondedWaterPressure(s, 70.0), 0.0);
     // A slice under the pond beyond the end: its base carries the same head.
     const TSlopeSlice slice({-41, -22}, {-39, -22}, {-39, -20}, {-41, -20}, 0, 0,
                             TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0, {-40, 10}, 32, 32, 32, s);
-    EXPECT_NEAR(slice.SliceWaterPressure(), 17 * 9.81, 1e-9);
+    EXPECT_NEAR(slice.SliceWaterPressure(), (rim + 22) * 9.81, 1e-6);
 }
 
 TEST(FailureMass, RefusesARadiusThatIsNotPositive) {
