@@ -366,7 +366,7 @@ void TFRMMain::ConnectUserActions() {
             Guarded([this] { SaveStrengthDataandParameters1Click(); }));
     connect(ReadRawCPTData1, &QAction::triggered, this, Guarded([this] { ReadRawCPTData1Click(); }));
     ConnectClick(*BBTNExit, this, [this] { BBTNExitClick(); });
-    ConnectUserRadioClick(*RGUnits, this, [this] { RGUnitsClick(); });
+    ConnectUserRadioClick(*RGUnits, this, [this] { RGUnitsUserClick(); });
     ConnectClick(*CBShowHints, this, [this] { CBShowHintsClick(); });
     ConnectClick(*CBWaterTable, this, [this] {
         CBWaterTableClick();

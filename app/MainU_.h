@@ -261,6 +261,13 @@ public:
     // The handler of RGUnits: the switch into its item's unit system, the
     // stored inputs converted when "Convert Data" is checked.
     void RGUnitsClick();
+    // The user's choice of another unit system without "Convert Data": the
+    // values that would lie outside the new system's ranges are named and the
+    // user may take the choice back (false: the switch does not happen).
+    bool UnconvertedSwitchAgreed();
+    // The user's click in "UNITS": the question above, then the numbers typed
+    // and not yet run taken into the stored inputs, then the switch.
+    void RGUnitsUserClick();
     // The switch itself. Convert rescales the stored inputs; KeepLayers leaves
     // the layer table as it is (the CPT layering window has just built it in
     // the new units). Choosing the system in force does nothing.

@@ -12,6 +12,8 @@
 // (ApplyMainSection of model/MainSection.h), and the site-data pages are
 // written once from the model with no edit handler run.
 #include "app/MainU_.h"
+#include "app/MaterialsListU.h"
+#include "model/LayerThickness.h"
 
 #include "app/GridColumns.h"
 #include "app/ProjectDocument.h"
@@ -705,6 +707,19 @@ void TFRMMain::ClearDocument() {
     PreviousPageIndex = 0;
     platform::SetChecked(*CBCPT, false, [this] { CBCPTClick(); });
     platform::SetChecked(*CBCPTFull, false, {});
+
+    // As on a fresh start: the status line speaks of the one new layer, the
+    // MATERIALS list opens at its first soil type and the unit switch
+    // converts the data.
+    ShowProfileThicknesses(RecomputeLayerThicknesses(Layers, LayerCount, UnitSystem));
+    SelectedMaterialIndex = 1;
+    if (FRMMaterials) {
+        FRMMaterials->SGRDMaterials->SetRow(0);
+        FRMMaterials->SGRDMaterials->SetTopRow(0);
+    }
+    CBRefreshData->setChecked(true);
+    // Nothing typed before is the new project's.
+    platform::TypingStored(*this);
 
     // An untitled project with nothing to save.
     CurrentDataFile.clear();

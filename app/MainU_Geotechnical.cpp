@@ -114,10 +114,21 @@ void TFRMMain::SGrdPropertiesDataInput() {
     auto shows = [&text](bool available, double stored, int digits) {
         return available && (ShowsStoredValue(text, stored, 15, digits) || ShowsStoredValue(text, stored, 6, digits));
     };
+    // A text that is no number (a word, another decimal separator, a number
+    // beyond what a double holds, NaN, infinity) is refused in words once the
+    // cell is left, and the cell keeps its value; an emptied cell is a blank.
+    auto noNumber = [&](const char* what, bool whole) {
+        double x = 0;
+        int n = 0;
+        if (text.trimmed().isEmpty() || (whole ? ParseTypedInteger(text, n) : ParseTypedReal(text, x))) return false;
+        return refused(std::string("THE ") + what + (whole ? " MUST BE A WHOLE NUMBER ('" : " MUST BE A NUMBER ('") +
+                       text.trimmed().toStdString() + "' IS NOT ONE)");
+    };
     double v = 0;
     switch (col) {
         case layer_grid::StartDepth:
             if (shows(true, L.StartDepth, 2)) break;
+            if (noNumber("START DEPTH", false)) break;
             if (ParseTypedReal(text, v) && refused(DepthRangeProblem("START DEPTH", v, UnitSystem))) break;
             // Layer 1 starts at the ground surface (a deeper layer that does
             // not meet the one above leaves the profile not complete).
@@ -133,6 +144,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             break;
         case layer_grid::EndDepth:
             if (shows(true, L.EndDepth, 2)) break;
+            if (noNumber("END DEPTH", false)) break;
             if (ParseTypedReal(text, v) && refused(DepthRangeProblem("END DEPTH", v, UnitSystem))) break;
 
             if (ParseTypedReal(text, v)) {
@@ -163,6 +175,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
         case layer_grid::DryUnitWeight:
             // A dry unit weight of 0 or less is no dry unit weight.
             if (shows(L.DryUnitWeightAvailable, L.DryUnitWeight, 2)) break;
+            if (noNumber("DRY UNIT WEIGHT", false)) break;
             if (ParseTypedReal(text, v) && v > 0 && refused(DryUnitWeightRangeProblem(v, UnitSystem))) break;
             if (ParseTypedReal(text, v) && v > 0) {
                 L.DryUnitWeight = v;
@@ -176,6 +189,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
         case layer_grid::SPTBlows: {
             int n = 0;
             // A negative blow count is no blow count.
+            if (noNumber("SPT BLOW COUNT", true)) break;
             if (ParseTypedInteger(text, n) && n >= 0 && refused(SPTBlowCountRangeProblem(n))) break;
             if (ParseTypedInteger(text, n) && n >= 0) {
                 L.SPTBlowCount = n;
@@ -209,6 +223,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             break;
         case layer_grid::WaterContent:
             if (shows(L.WaterContentAvailable, L.WaterContent, 1)) break;
+            if (noNumber("WATER CONTENT", false)) break;
             if (ParseTypedReal(text, v) && v >= 0 && refused(WaterContentRangeProblem(v))) break;
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.WaterContent = v;
@@ -222,6 +237,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             break;
         case layer_grid::PlasticityIndex:
             if (shows(L.PIAvailable, L.PlasticityIndex, 0)) break;
+            if (noNumber("PLASTICITY INDEX", false)) break;
             if (ParseTypedReal(text, v) && v >= 0 && refused(AtterbergLimitRangeProblem("PLASTICITY INDEX", v))) break;
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.PlasticityIndex = v;
@@ -237,6 +253,7 @@ void TFRMMain::SGrdPropertiesDataInput() {
             break;
         case layer_grid::LiquidLimit:
             if (shows(L.LLAvailable, L.LiquidLimit, 0)) break;
+            if (noNumber("LIQUID LIMIT", false)) break;
             if (ParseTypedReal(text, v) && v >= 0 && refused(AtterbergLimitRangeProblem("LIQUID LIMIT", v))) break;
             if (ParseTypedReal(text, v) && v >= 0) {
                 L.LiquidLimit = v;

@@ -111,7 +111,7 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
             for (int c : {0, 1}) SGrdShallowBC->SetColWidths(c, static_cast<int>(std::lround(0.92 * w)));
             SGrdShallowBC->SetColWidths(2, static_cast<int>(std::lround(1.15 * w)));
             for (int c : {3, 4}) SGrdShallowBC->SetColWidths(c, w - 10);
-            EDTFS->setText(QString::fromStdString(FloatToTextFixed(ShallowFoundationFS, 3, 1)));
+            platform::ShowStoredText(*EDTFS, QString::fromStdString(FloatToTextFixed(ShallowFoundationFS, 3, 1)), {});
             PerformMaterialsStrengthCalculations();
             SGrdShallowBC->SetHint(QStringLiteral(
                 "RIGHT CLICK ON ANY LINE TO SELECT A FOOTING AND PRODUCE A STRUCTURAL DESIGN FOR THAT FOOTING"));

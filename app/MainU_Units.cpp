@@ -6,11 +6,15 @@
 #include "app/MainU_.h"
 
 #include "app/GridColumns.h"
+#include "app/ProjectDocument.h"
 #include "app/SPTUnit.h"
 #include "model/Globals.h"
 #include "model/LayerThickness.h"
+#include "model/NumberText.h"
+#include "walls/FlexibleWallDesign.h"
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsPages.h"
+#include "model/GlobalsUnits.h"
 #include "model/ScopedValue.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -18,8 +22,10 @@
 #include "platform/StringGrid.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTabWidget>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -102,7 +108,120 @@ void SayRerunRefusals(const std::vector<TRerunRefusal>& Refusals, platform::TErr
     }
 }
 
+// What a number typed into an edit stands for: the stored input it is taken
+// into and the edit's number per unit held (a force held in lb and shown in
+// kips gives 1/1000). The switch converts the stored inputs by their kind
+// (ConvertDataToUnitSystem), so a number typed here and not yet taken by a
+// run is converted as the stored ones are, and the page writes it back in the
+// new units. The pages that keep their own typed numbers for the switch (the
+// wall checks, the helical pile) are not listed.
+struct TTypedInput {
+    QLineEdit* TFRMMain::*Edit;
+    double* Held;
+    double (*ShownPerHeld)();
+};
+
+double Same() { return 1.0; }
+double PileLoadShown() { return 1.0 / ForcePerForceUnit(UnitSystem); }
+double WallForceShown() { return 1.0 / FlexWallForceFactor(UnitSystem); }
+double WallSmallLengthShown() { return FlexWallSmallLengthFactor(UnitSystem); }
+
+const TTypedInput kTypedInputs[] = {
+    // Shallow footings
+    {&TFRMMain::EDTMinDepth, &MinFootingDepth, Same},
+    {&TFRMMain::EDTMaxDepth, &MaxFootingDepth, Same},
+    {&TFRMMain::EDTOverburdenThickness, &OverburdenThickness, Same},
+    {&TFRMMain::EDTMinFootWidth, &MinFootingWidth, Same},
+    {&TFRMMain::EDTMaxFootWidth, &MaxFootingWidth, Same},
+    {&TFRMMain::EDTMaxSettlement, &MaxAllowedSettlement, Same},
+    {&TFRMMain::EDTLoadEccentricityB, &LoadEccentricityB, Same},
+    {&TFRMMain::EDTLoadEccentricityL, &LoadEccentricityL, Same},
+    // Single piles
+    {&TFRMMain::EdtDepthOfPileTop, &PileTopDepth, Same},
+    {&TFRMMain::EDTMinPileDepth, &MinPileDepth, Same},
+    {&TFRMMain::EDTMaxPileDepth, &MaxPileDepth, Same},
+    {&TFRMMain::EDTMaxPileSettlement, &MaxPileSettlement, Same},
+    {&TFRMMain::EDTFcp, &PileConcreteStrength, Same},
+    {&TFRMMain::EDTFY, &PileSteelStrength, Same},
+    {&TFRMMain::EDTFp, &PileTimberStrength, Same},
+    {&TFRMMain::EDTTopHLoad, &PileTopHLoad, PileLoadShown},
+    {&TFRMMain::EDTTopMLoad, &PileTopMLoad, PileLoadShown},
+    // Expansive soils
+    {&TFRMMain::EDTActiveDepth, &ActiveDepth, Same},
+    {&TFRMMain::EDTAcceptableSwell, &AcceptableSwell, Same},
+    // Flexible walls (the braces' edits first: the anchors' share their inputs)
+    {&TFRMMain::EDTHorizontalAnchorSpacingAB, &AnchorHorizontalSpacing, Same},
+    {&TFRMMain::EdtMaxFlexWallDeflectionAB, &FlexWallMaxDeflection, Same},
+    {&TFRMMain::EDTDepthOfWallTop, &WallTopDepth, Same},
+    {&TFRMMain::EDTFlexWallRetainedHeightH, &FlexWallRetainedHeight, Same},
+    {&TFRMMain::EDTFlexWallEmbedmentDepthD, &FlexWallEmbedmentDepth, Same},
+    {&TFRMMain::EDTUpstreamWaterHwu, &UpstreamWaterDepth, Same},
+    {&TFRMMain::EDTDownstreamWaterHwd, &DownstreamWaterDepth, Same},
+    {&TFRMMain::EdtWallFY, &WallSteelStrength, Same},
+    {&TFRMMain::EDTWallFcp, &WallConcreteStrength, Same},
+    {&TFRMMain::EDTWallFp, &WallTimberStrength, Same},
+    {&TFRMMain::EDTFailureDeflection, &FailureDeflection, WallSmallLengthShown},
+    {&TFRMMain::EDTFixedAnchorMovement, &FixedAnchorMovement, WallSmallLengthShown},
+    {&TFRMMain::EDTMaxAnchorForce, &MaxAnchorForce, WallForceShown},
+    {&TFRMMain::EDTHorizontalAnchorSpacing, &AnchorHorizontalSpacing, Same},
+    {&TFRMMain::EdtMaxFlexWallDeflection, &FlexWallMaxDeflection, Same},
+    {&TFRMMain::EDTAnchorDiameter, &AnchorDiameter, Same},
+    {&TFRMMain::EDTAnchorLength, &AnchorLength, Same},
+};
+
+// Before the units change: every number the user typed in a listed edit and
+// no run has taken becomes its stored input; so does the number an edit shows
+// for an input the program holds none of yet (0: the settlement limit before
+// the first run).
+void TakeTypedInputs(TFRMMain& Window) {
+    for (const TTypedInput& in : kTypedInputs) {
+        const QLineEdit* e = Window.*in.Edit;
+        if (!e) continue;
+        double x = 0.0;
+        if (!TryTextToFloat(NormalizeDecimalSeparator(e->text().trimmed().toStdString()), x) || !std::isfinite(x))
+            continue;
+        if (e->isModified() || (*in.Held == 0.0 && x != 0.0)) *in.Held = x / in.ShownPerHeld();
+    }
+}
+
 }  // namespace
+
+bool TFRMMain::UnconvertedSwitchAgreed() {
+    const int System = RGUnits->ItemIndex();
+    if (System == UnitSystem || System < 0 || CBRefreshData->isChecked() || FirstShowPending) return true;
+    // Without conversion the numbers stay and are read in the new units. A
+    // value that would then lie outside the new system's ranges (the ranges
+    // the save and the runs hold) is named here, and the user may take the
+    // switch back: nothing has changed yet.
+    if (LayerCount >= 1) {
+        TProjectDocument after = CaptureDocument(SlopeModelHasData());
+        after.Main.HasUnitSystem = true;
+        after.Main.UnitSystemValue = System;
+        const std::string problem = DocumentProblem(after);
+        if (!problem.empty()) {
+            const QString units = System == 1 ? QStringLiteral("METRIC") : QStringLiteral("TRADITIONAL USA");
+            const platform::TModalResult answer = platform::MessageDlg(
+                QStringLiteral("WITHOUT \"CONVERT DATA\" THE NUMBERS STAY AND ARE READ IN %1 UNITS, WHERE THIS VALUE "
+                               "LIES OUTSIDE ITS RANGE:\n%2\n\nKEEP THE SWITCH? (NO TAKES IT BACK)")
+                    .arg(units, QString::fromStdString(problem)),
+                platform::TMsgDlgType::Warning, platform::mbYesNo);
+            if (answer != platform::TModalResult::Yes) {
+                RGUnits->SetItemIndex(UnitSystem);
+                return false;
+            }
+        }
+    }
+
+    return true;
+}
+
+void TFRMMain::RGUnitsUserClick() {
+    if (!UnconvertedSwitchAgreed()) return;
+    // What the user typed and no run has taken yet is converted (or kept) with
+    // the stored inputs.
+    if (!FirstShowPending && RGUnits->ItemIndex() != UnitSystem) TakeTypedInputs(*this);
+    RGUnitsClick();
+}
 
 void TFRMMain::RGUnitsClick() { SwitchUnitSystem(RGUnits->ItemIndex(), CBRefreshData->isChecked(), false); }
 
@@ -121,7 +240,8 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     // The pages, each with its steps.
     static const std::vector<TUnitSwitchPage> pages = {
         {.Page = "Shallow Bearing Capacity",
-         .QuietRefill = [](TFRMMain& w, bool) { w.ShallowUnitSwitchRefill(); },
+         .BeforeSwitch = [](TFRMMain& w, bool) { w.ShallowUnitSwitchStart(); },
+         .QuietRefill = [](TFRMMain& w, bool converted) { w.ShallowUnitSwitchRefill(converted); },
          .Rerun =
              [](TFRMMain& w, bool) {
                  // Results of the old units never stay under the new captions.

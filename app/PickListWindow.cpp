@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 TPickListWindow::TPickListWindow(TFRMMain& Main, const char* objectName, const QString& title, QWidget* parent)
     : QDialog(parent), Main_(Main) {
@@ -41,7 +42,11 @@ void TPickListWindow::AddButtons() {
     // font is commonly larger and bold.
     QFont title = font();
     title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.25);
+    // A font given in pixels has no point size (-1): it grows by its pixels.
+    if (title.pointSizeF() > 0)
+        title.setPointSizeF(title.pointSizeF() * 1.25);
+    else if (title.pixelSize() > 0)
+        title.setPixelSize(static_cast<int>(std::lround(title.pixelSize() * 1.25)));
     setMinimumWidth(std::max(minimumWidth(), QFontMetrics(title).horizontalAdvance(windowTitle()) + 64));
 }
 

@@ -34,6 +34,15 @@ void SetEditText(QLineEdit& edit, const QString& text, const THandler& onChange)
     if (edit.text() != was && onChange) onChange();
 }
 
+void ShowStoredText(QLineEdit& edit, const QString& text, const THandler& onChange) {
+    if (edit.isModified()) return;
+    SetEditText(edit, text, onChange);
+}
+
+void TypingStored(QWidget& root) {
+    for (QLineEdit* e : root.findChildren<QLineEdit*>()) e->setModified(false);
+}
+
 void SetItemIndex(TRadioGroup& group, int index, const THandler& onClick) {
     const int was = group.ItemIndex();
     group.SetItemIndex(index);

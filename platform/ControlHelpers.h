@@ -30,6 +30,14 @@ using THandler = std::function<void()>;
 void SetChecked(QAbstractButton& box, bool checked, const THandler& onClick);
 // Edit: sets the text; onChange runs when the text changes.
 void SetEditText(QLineEdit& edit, const QString& text, const THandler& onChange);
+// Edit, on a page's refresh from the stored values: sets the text unless the
+// user has typed into the edit since code last set it. What was typed stays
+// in sight (a refused run stores nothing) until the user changes it, a run
+// stores it (TypingStored) or a command sets the edit.
+void ShowStoredText(QLineEdit& edit, const QString& text, const THandler& onChange);
+// Every edit under `root` holds what is stored: the next refresh shows the
+// stored values there again.
+void TypingStored(QWidget& root);
 // Radio group: sets the item index; onClick runs when another item becomes
 // selected (not for -1, which clears the selection).
 void SetItemIndex(TRadioGroup& group, int index, const THandler& onClick);

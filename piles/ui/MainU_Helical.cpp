@@ -696,8 +696,10 @@ void THelicalPage::BBTNPileAxialHelixDesignClick() {
     // The texts written back into the edits (the change handler of each of
     // them clears the results as the shaft length's does), then the reading's
     // messages in their order.
-    for (const THelicalPileWrite& w : update.Reading.Writes)
-        platform::SetEditText(*(this->*kHelicalFieldEdits[w.Field]), Q(w.Text), [this] { EdtHelixShaftLengthChange(); });
+    // A refused run writes nothing back: every edit keeps what was typed.
+    if (!update.Reading.Ended)
+        for (const THelicalPileWrite& w : update.Reading.Writes)
+            platform::SetEditText(*(this->*kHelicalFieldEdits[w.Field]), Q(w.Text), [this] { EdtHelixShaftLengthChange(); });
     ShowMessages(update.Reading.Messages);
     if (update.Reading.Ended || !update.Result) return;
 

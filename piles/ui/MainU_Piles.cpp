@@ -893,8 +893,8 @@ void TPilePage::PilePageEntry() {
             EDTPileTipCrossSectionalArea->setText(Fixed(PileTipCrossSectionalArea, 8, digits));
         }
     }
-    EDTFSPileTip->setText(Fixed(PileTipFS, 3, 1));
-    EDTFSPileSide->setText(Fixed(PileSideFS, 3, 1));
+    platform::ShowStoredText(*EDTFSPileTip, Fixed(PileTipFS, 3, 1), {});
+    platform::ShowStoredText(*EDTFSPileSide, Fixed(PileSideFS, 3, 1), {});
     Services_.PerformMaterialsStrengthCalculations();
     BBTNPileAxialDesignClick();
     SGRDPileAxialBC->SetHint(QStringLiteral(

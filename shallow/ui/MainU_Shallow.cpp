@@ -10,6 +10,7 @@
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
 #include "model/Globals.h"
+#include "model/GlobalsConversion.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
@@ -167,24 +168,32 @@ std::optional<std::string> StoredOrTypedText(const QLineEdit* e, double stored) 
     return text.toStdString();
 }
 
+// The edits that show a stored input, with that input.
+const std::pair<TShallowField, double*> kStoredShallowFields[] = {
+    {TShallowField::MaxSettlement, &MaxAllowedSettlement},
+    {TShallowField::MinDepth, &MinFootingDepth},
+    {TShallowField::MaxDepth, &MaxFootingDepth},
+    {TShallowField::Overburden, &OverburdenThickness},
+    {TShallowField::MinWidth, &MinFootingWidth},
+    {TShallowField::MaxWidth, &MaxFootingWidth},
+    {TShallowField::EccentricityB, &LoadEccentricityB},
+    {TShallowField::EccentricityL, &LoadEccentricityL},
+};
+
 // The texts of the edits the design reads, by field.
 TFieldTexts<TShallowField> ShallowFieldTexts(const TShallowPageControls& Page) {
-    // The edits that show a stored input, with that input.
-    const std::pair<TShallowField, double> storedFields[] = {
-        {TShallowField::MaxSettlement, MaxAllowedSettlement},
-        {TShallowField::MinDepth, MinFootingDepth},
-        {TShallowField::MaxDepth, MaxFootingDepth},
-        {TShallowField::Overburden, OverburdenThickness},
-        {TShallowField::MinWidth, MinFootingWidth},
-        {TShallowField::MaxWidth, MaxFootingWidth},
-        {TShallowField::EccentricityB, LoadEccentricityB},
-        {TShallowField::EccentricityL, LoadEccentricityL},
-    };
     TFieldTexts<TShallowField> texts =
         GatherFieldTexts<TShallowField>([&Page](TShallowField field) { return FieldText(Page, field); });
-    for (const auto& [field, value] : storedFields)
-        texts[field] = StoredOrTypedText(Page.*kShallowFieldEdits[field], value);
+    for (const auto& [field, value] : kStoredShallowFields)
+        texts[field] = StoredOrTypedText(Page.*kShallowFieldEdits[field], *value);
     return texts;
+}
+
+// The number an edit's text gives, read as the design reads it.
+std::optional<double> TypedNumber(const std::string& text) {
+    double v = 0.0;
+    if (!TryTextToFloat(StripWhitespace(text), v) || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 }  // namespace
@@ -678,7 +687,8 @@ bool TShallowPage::ReadShallowInputs(TFootingDesignInput& In) {
     const TShallowInputReading reading = ::ReadShallowInputs(ShallowFieldTexts(*this), inUse);
 
     // Each message after the write-backs that come before it, in reading order.
-    std::size_t written = 0;
+    // A refused run writes nothing back: every edit keeps what was typed.
+    std::size_t written = reading.GoesAhead ? 0 : reading.Writes.size();
     auto writeUpTo = [&](std::size_t count) {
         for (; written < count && written < reading.Writes.size(); ++written) {
             const TFieldWrite<TShallowField>& w = reading.Writes[written];
@@ -835,6 +845,7 @@ void TShallowPage::BBTNFoundationDesignClick() {
     // shows the run only when both succeeded.
     auto run = std::make_shared<TFootingDesignResult>(RunFootingDesign(input));
     CommitFootingDesignRun(input, *run);
+    platform::TypingStored(*TSShallowBC);
     TempFootingBCPath = ProgramFilePath("tempFootingBC");
     WriteResultFile(TempFootingBCPath, FootingBearingCapacityFileText(*run));
     fFootingDesign = run;
@@ -1073,7 +1084,26 @@ bool TShallowPage::SelectFootingOfRow(int Row) {
 // Unit switch
 // ---------------------------------------------------------------------------
 
-void TShallowPage::ShallowUnitSwitchRefill() {
+void TShallowPage::ShallowUnitSwitchStart() {
+    const QString prescribed = EDTMaxAllowedPressure->text();
+    if (!fPrescribedText.isEmpty() && prescribed == fPrescribedText)
+        fPrescribedTaken = fPrescribedValue;
+    else
+        fPrescribedTaken = TypedNumber(prescribed.toStdString());
+}
+
+void TShallowPage::ShallowUnitSwitchRefill(bool Converted) {
+    // The prescribed pressure (or load, in kips or kN) in the new units.
+    if (Converted && fPrescribedTaken) {
+        const TUnitConversionFactors f = UnitConversionFactorsInto(UnitSystem);
+        const double factor = CBBearingLoad->isChecked() ? f.Force * ForcePerForceUnit(UnitSystem == 1 ? 0 : 1) /
+                                                               ForcePerForceUnit(UnitSystem)
+                                                         : f.Pressure;
+        fPrescribedValue = *fPrescribedTaken * factor;
+        fPrescribedText = Fixed(fPrescribedValue, 8, 2);
+        platform::SetEditText(*EDTMaxAllowedPressure, fPrescribedText, [this] { EDTFSChange(); });
+    }
+    fPrescribedTaken.reset();
     const int digits = UnitSystem == 1 ? 3 : 2;
     auto put = [digits](QLineEdit* e, double v, const platform::THandler& onChange) {
         platform::SetEditText(*e, Fixed(v, 6, digits), onChange);

@@ -4,9 +4,11 @@
 // the other pages only through the page services.
 // The main window derives from the page, so every name stays a member of
 // the window.
+#include <QString>
 #include <QtCore/qnamespace.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ControlTypes.h"
@@ -105,7 +107,10 @@ public:
     bool SelectFootingOfRow(int Row);
     // The unit switch: the edits rewritten from their converted values, then
     // the design run, the old results gone first.
-    void ShallowUnitSwitchRefill();
+    // Before the unit system changes, the prescribed pressure or load, which
+    // only its edit holds, is taken to be converted with the stored inputs.
+    void ShallowUnitSwitchStart();
+    void ShallowUnitSwitchRefill(bool Converted);
     void ShallowUnitSwitchRerun();
     // Takes the results of the last run off the page (grids, charts, the
     // run kept for the right click); the charts keep their titles in the
@@ -147,6 +152,12 @@ private:
     TPageServices& Services_;
     // The last complete run, and the column the pointer was last in on each grid.
     std::shared_ptr<TFootingDesignResult> fFootingDesign;
+    // The prescribed pressure or load as the last switch wrote it: the number
+    // and its text (a later switch converts the number while the edit still
+    // shows that text).
+    double fPrescribedValue = 0.0;
+    QString fPrescribedText;
+    std::optional<double> fPrescribedTaken;
     int fShallowHintCol = -1;
     int fSettlementHintCol = -1;
 };

@@ -28,24 +28,26 @@ struct TypingCase {
 
 }  // namespace
 
-// Each key is stored as far as it makes a value; a text is judged (not a
-// number, or out of range, becomes a blank) only when the cell is left.
+// Each key is stored as far as it makes a value; a text is judged only when
+// the cell is left: a value outside what the column takes becomes a blank, a
+// text that is no number (the other decimal separator) is refused in words
+// and the cell keeps what it held.
 TEST_F(MainWindowTest, ValuesTypedKeyByKeyUnderBothSeparators) {
     const TypingCase cases[] = {
         {'.', 10, ".5", ".5", true, 0.5},
-        {'.', 10, "0,5", " ", false, 0},
+        {'.', 10, "0,5", "", false, 0},
         {'.', 10, "-1", " ", false, 0},   // a negative water content is no water content
         {'.', 7, "-1", " ", false, 0},    // nor is a negative blow count
         {'.', 7, "12", "12", true, 12},
         {'.', 6, "0", " ", false, 0},     // nor a dry unit weight of 0
         {'.', 6, "2.", "2.", true, 2},
         {'.', 2, ".5", ".5", true, 0.5},
-        {',', 10, ".5", " ", false, 0},
+        {',', 10, ".5", "", false, 0},
         {',', 10, "0,5", "0,5", true, 0.5},
         {',', 11, "-1", " ", false, 0},
         {',', 12, "0,5", "0,5", true, 0.5},
         {',', 2, "0,5", "0,5", true, 0.5},
-        {',', 2, "0.5", " ", false, 0},
+        {',', 2, "0.5", "", false, 0},
     };
     for (const auto& c : cases) {
         ResetState();
@@ -66,6 +68,9 @@ TEST_F(MainWindowTest, ValuesTypedKeyByKeyUnderBothSeparators) {
                 default: return {L.LLAvailable, L.LiquidLimit};
             }
         };
+        const QChar other = c.separator == '.' ? QChar(',') : QChar('.');
+        const bool refused = QString::fromLatin1(c.text).contains(other);
+        if (refused) script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("MUST BE A NUMBER")));
         ClickCell(c.col, 2);
         QString typed;
         for (const char* p = c.text; *p; ++p) {
@@ -75,7 +80,10 @@ TEST_F(MainWindowTest, ValuesTypedKeyByKeyUnderBothSeparators) {
             EXPECT_EQ(Grid().Cells(c.col, 2), typed) << what;
         }
         Leave();
-        EXPECT_EQ(Grid().Cells(c.col, 2).toStdString(), c.cellWhenLeft) << what;
+        // A refused text gives the cell back as it was: empty, shown as empty.
+        const QString left = Grid().Cells(c.col, 2);
+        EXPECT_EQ((refused ? left.trimmed() : left).toStdString(), c.cellWhenLeft) << what;
+        EXPECT_EQ(script->Pending(), 0) << what;
         const auto [available, value] = flag();
         EXPECT_EQ(available, c.available) << what;
         if (c.available) {
@@ -86,9 +94,10 @@ TEST_F(MainWindowTest, ValuesTypedKeyByKeyUnderBothSeparators) {
 }
 
 // A valid prefix is stored while it is typed ("20" of "20,5", "1e40" of
-// "1e400", "2" of "2.5" as a blow count); when the whole text fails and the
-// cell is blanked on leaving, the value and its flag go with it, and the
-// profile, the chained start depth and the blow counts follow.
+// "1e400", "2" of "2.5" as a blow count); when the whole text fails it is
+// refused in words on leaving, and the prefix's value goes: the layer, the
+// cell, the profile, the chained start depth and the blow counts are as they
+// were before the typing.
 TEST_F(MainWindowTest, ACellBlankedOnLeavingTakesItsValueAlong) {
     struct Case {
         int col, row;
@@ -114,19 +123,20 @@ TEST_F(MainWindowTest, ACellBlankedOnLeavingTakesItsValueAlong) {
         Enter(2, 3, "30");
         ASSERT_TRUE(LayerGeometryDefined) << what;
 
+        const QString before = Grid().Cells(c.col, c.row);
+        script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("MUST BE A")));
         TypeInto(c.col, c.row, c.text);
         Leave();
-        EXPECT_EQ(Grid().Cells(c.col, c.row).toStdString(), " ") << what;
+        EXPECT_EQ(script->Pending(), 0) << what;
+        EXPECT_EQ(Grid().Cells(c.col, c.row).trimmed().toStdString(), before.trimmed().toStdString()) << what;
         const TLayer& L = Layers[std::size_t(c.row - 1)];
         switch (c.col) {
             case 2:
-                EXPECT_EQ(L.EndDepth, 0) << what;
-                EXPECT_FALSE(LayerGeometryDefined) << what;
-                EXPECT_TRUE(Window->LBLProfileStatus->text().startsWith("PROFILE NOT COMPLETE")) << what;
+                EXPECT_EQ(L.EndDepth, c.row == 2 ? 10 : 30) << what;
+                EXPECT_TRUE(LayerGeometryDefined) << what;
                 if (c.row == 2) {
-                    // The next layer starts where this one ends: nowhere yet.
-                    EXPECT_EQ(Layers[2].StartDepth, 0) << what;
-                    EXPECT_EQ(Grid().Cells(1, 3).toStdString(), " ") << what;
+                    // The next layer still starts where this one ends.
+                    EXPECT_EQ(Layers[2].StartDepth, 10) << what;
                 }
                 break;
             case 6:
@@ -258,12 +268,16 @@ TEST_F(MainWindowTest, DepthChainingAndTheContiguousProfile) {
     EXPECT_EQ(w.ProfileProblem(), QStringLiteral("LAYER 2: THE END DEPTH MUST BE GREATER THAN THE START DEPTH"));
     Enter(2, 3, "8");
 
-    // An end depth that is not a number blanks its cell and, through the
-    // chaining, the next start cell; the depths go with the blanked cells, and
-    // the profile is no longer complete.
+    // An end depth that is not a number is refused in words; the cell, the
+    // chained start of the next layer and the profile stay as they were.
+    script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("LAYER 1: THE END DEPTH MUST BE A NUMBER ('X' IS NOT ONE)")));
     Enter(2, 2, "X");
-    EXPECT_EQ(Grid().Cells(2, 2), QStringLiteral(" "));
-    EXPECT_EQ(Grid().Cells(1, 3), QStringLiteral(" "));
+    EXPECT_EQ(Grid().Cells(2, 2), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 3);
+    EXPECT_DOUBLE_EQ(Layers[2].StartDepth, 3);
+    EXPECT_TRUE(LayerGeometryDefined);
+    // Emptied, the end depth goes, and with it the chained start depth.
+    Enter(2, 2, " ");
     EXPECT_DOUBLE_EQ(Layers[1].EndDepth, 0);
     EXPECT_DOUBLE_EQ(Layers[2].StartDepth, 0);
     EXPECT_FALSE(LayerGeometryDefined);
@@ -602,6 +616,51 @@ TEST_F(MainWindowTest, DepthsTooFarApartGiveNoInfiniteThickness) {
     EXPECT_TRUE(Grid().Cells(3, 2).isEmpty());
     EXPECT_FALSE(LayerGeometryDefined);
     EXPECT_FALSE(w.LBLProfileStatus->text().contains(QStringLiteral("INF")));
+}
+
+// A text that is no number typed over a value (a word, a comma where the
+// separator is a point, a number beyond a double, NaN, infinity, a fraction
+// of a blow count) is refused in words once the cell is left: the cell and the
+// layer keep what they held, and the profile stays complete.
+TEST_F(MainWindowTest, TypedTextsThatAreNoNumbersAreRefusedInWords) {
+    struct Case {
+        int col;
+        const char* before;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {layer_grid::EndDepth, "10", "abc", "LAYER 1: THE END DEPTH MUST BE A NUMBER ('abc' IS NOT ONE)"},
+        {layer_grid::EndDepth, "10", "1,5", "LAYER 1: THE END DEPTH MUST BE A NUMBER ('1,5' IS NOT ONE)"},
+        {layer_grid::EndDepth, "10", "1e309", "LAYER 1: THE END DEPTH MUST BE A NUMBER ('1e309' IS NOT ONE)"},
+        {layer_grid::EndDepth, "10", "NaN", "LAYER 1: THE END DEPTH MUST BE A NUMBER ('NaN' IS NOT ONE)"},
+        {layer_grid::EndDepth, "10", "inf", "LAYER 1: THE END DEPTH MUST BE A NUMBER ('inf' IS NOT ONE)"},
+        {layer_grid::StartDepth, "0", "x", "LAYER 1: THE START DEPTH MUST BE A NUMBER ('x' IS NOT ONE)"},
+        {layer_grid::DryUnitWeight, "110", "1o0", "LAYER 1: THE DRY UNIT WEIGHT MUST BE A NUMBER ('1o0' IS NOT ONE)"},
+        {layer_grid::SPTBlows, "12", "12.5", "LAYER 1: THE SPT BLOW COUNT MUST BE A WHOLE NUMBER ('12.5' IS NOT ONE)"},
+        {layer_grid::WaterContent, "25", "-inf", "LAYER 1: THE WATER CONTENT MUST BE A NUMBER ('-inf' IS NOT ONE)"},
+        {layer_grid::PlasticityIndex, "20", "2O", "LAYER 1: THE PLASTICITY INDEX MUST BE A NUMBER ('2O' IS NOT ONE)"},
+        {layer_grid::LiquidLimit, "40", "nan", "LAYER 1: THE LIQUID LIMIT MUST BE A NUMBER ('nan' IS NOT ONE)"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.typed) + " in column " + std::to_string(c.col);
+        ResetState();
+        Open(0);
+        if (c.col != layer_grid::EndDepth) Enter(layer_grid::EndDepth, 2, "10");
+        Enter(c.col, 2, c.before);
+        ASSERT_TRUE(LayerGeometryDefined) << what;
+        const TLayer before = Layers[1];
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+        Enter(c.col, 2, c.typed);
+        EXPECT_EQ(script->Pending(), 0) << what;
+        ASSERT_FALSE(script->Shown().empty()) << what;
+        EXPECT_EQ(script->Shown().back().Text, QString::fromLatin1(c.message)) << what;
+        EXPECT_EQ(script->Shown().back().Type, platform::TMsgDlgType::Error) << what;
+        EXPECT_EQ(Grid().Cells(c.col, 2), QString::fromLatin1(c.before)) << what;
+        EXPECT_EQ(Layers[1], before) << what;
+        EXPECT_TRUE(LayerGeometryDefined) << what;
+        Window.reset();
+    }
 }
 
 // Typed site data outside their physical ranges: refused with a message once

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 
 #include <bit>
+#include <cmath>
+#include <random>
 #include <cstdint>
 #include <functional>
 
@@ -93,9 +95,13 @@ protected:
                               "COULD NOT BE UPDATED: ") +
                UnconvertedProfileRefusal();
     }
+    // The switch first names the value that lies outside the new system's
+    // range and asks whether to keep the switch; the user keeps it.
     void ExpectUnconvertedProfileRefused() {
+        script->Then(platform::AnswerMessage(platform::TModalResult::Yes, kOutsideRangeQuestion));
         script->Then(platform::AnswerMessage(platform::TModalResult::OK, UnconvertedProfileRerunRefusal()));
     }
+    static inline const QString kOutsideRangeQuestion = QStringLiteral("KEEP THE SWITCH? (NO TAKES IT BACK)");
 };
 
 // One edit and its texts: in SI after a converted switch, and in US customary.
@@ -255,7 +261,8 @@ TEST_F(UnitSwitchTest, AnUnconvertedProfileIsRefusedOncePerSwitch) {
         Choose(step.System);
         ASSERT_EQ(UnitSystem, step.System);
         EXPECT_EQ(refusals(), step.RefusalsAfter) << script->Transcript().toStdString();
-        EXPECT_EQ(script->Shown().size(), std::size_t(step.RefusalsAfter)) << script->Transcript().toStdString();
+        // Each switch into SI also asked whether to keep it.
+        EXPECT_EQ(script->Shown().size(), std::size_t(2 * step.RefusalsAfter)) << script->Transcript().toStdString();
         EXPECT_EQ(w.PageControl1->currentIndex(), pgPileBearingCapacity);
     }
     EXPECT_EQ(script->Pending(), 0);
@@ -303,12 +310,13 @@ TEST_F(UnitSwitchTest, ARerunRefusalIsSaidOnThePageTheUserIsOn) {
         Choose(1);
         watch.Stop();
         EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
-        ASSERT_EQ(script->Shown().size(), std::size_t(1)) << script->Transcript().toStdString();
+        // The question at the switch, then the refusal.
+        ASSERT_EQ(script->Shown().size(), std::size_t(2)) << script->Transcript().toStdString();
         EXPECT_EQ(w.PageControl1->currentIndex(), userPage);
-        // The last page change came before the message: it was said on the user's page.
+        // The last page change came before the refusal: it was said on the user's page.
         ASSERT_FALSE(pagesShown.empty());
         EXPECT_EQ(pagesShown.back().first, userPage);
-        EXPECT_EQ(pagesShown.back().second, std::size_t(0));
+        EXPECT_EQ(pagesShown.back().second, std::size_t(1));
         // The pile page's run button is the one of its sub-page shown.
         EXPECT_TRUE(w.BBTNPileAxialDesign->isVisibleTo(w.TSPileBearingCapacity));
         EXPECT_FALSE(w.BBTNTransversePileDesign->isVisibleTo(w.TSPileBearingCapacity));
@@ -318,6 +326,34 @@ TEST_F(UnitSwitchTest, ARerunRefusalIsSaidOnThePageTheUserIsOn) {
         ResetState();
         script = std::make_unique<platform::TDialogScript>();
     }
+
+// A switch without "Convert Data" that would leave a value outside the new
+// system's range names it and asks; "No" takes the switch back and nothing
+// changes: the unit system, its choice, the stored inputs and the pages.
+TEST_F(UnitSwitchTest, AnUnconvertedSwitchNamesTheValuesOutsideTheNewRangesAndCanBeTakenBack) {
+    TFRMMain& w = WindowWithResults(false);
+    ConvertData(false);
+    const double depth = MinFootingDepth;
+    const TLayer layer = Layers[1];
+    const QString minDepth = w.EDTMinDepth->text();
+    const int rows = w.SGrdShallowBC->RowCount();
+    script->Then(platform::AnswerMessage(platform::TModalResult::No, kOutsideRangeQuestion));
+    Choose(1);
+    EXPECT_EQ(script->Pending(), 0);
+    ASSERT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+    const QString text = script->Shown()[0].Text;
+    EXPECT_TRUE(text.contains(QStringLiteral("METRIC"))) << text.toStdString();
+    // 120 read as kN/m^3.
+    EXPECT_TRUE(text.contains(QStringLiteral("LAYER 1: THE DRY UNIT WEIGHT (120.00)"))) << text.toStdString();
+    EXPECT_EQ(UnitSystem, 0);
+    EXPECT_EQ(w.RGUnits->ItemIndex(), 0);
+    EXPECT_EQ(MinFootingDepth, depth);
+    EXPECT_EQ(Layers[1], layer);
+    EXPECT_EQ(w.EDTMinDepth->text(), minDepth);
+    EXPECT_EQ(w.SGrdShallowBC->RowCount(), rows);
+    EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::DryUnitWeight, 2), QStringLiteral("120"));
+    // With values that fit both systems nothing is asked.
+    ConvertData(true);
 }
 
 // Choosing the system in force converts nothing and runs nothing.
@@ -494,6 +530,97 @@ TEST_F(UnitSwitchTest, ConvertedRoundTripReturnsEveryStoredInputBitForBit) {
             << "stored input " << i << ": " << after[i] << " against " << before[i];
     EXPECT_EQ(Layers[1].EndDepth, 10.123);
     EXPECT_EQ(Grid().Cells(layer_grid::EndDepth, 2), QStringLiteral("10.12"));
+}
+
+// What a typed value is, with the test's own factor into SI.
+enum class TKind { Length, SmallLength, Pressure, UnitWeight, Strength, Force };
+double IntoSI(TKind k) {
+    switch (k) {
+        case TKind::Length: return 0.3048;          // ft -> m
+        case TKind::SmallLength: return 25.4;       // in -> mm
+        case TKind::Pressure: return 0.04788026;    // psf -> kPa
+        case TKind::UnitWeight: return 0.1570845;   // pcf -> kN/m^3
+        case TKind::Strength: return 0.00689476;    // psi -> MPa
+        case TKind::Force: return 4.448222;         // kips -> kN
+    }
+    return 1.0;
+}
+
+struct TTypedValue {
+    const char* Name;
+    int Page;
+    QLineEdit* TFRMMain::*Edit;
+    TKind Kind;
+    double Low, High;  // US customary
+};
+
+// Numbers typed into every page's inputs (and not run) and a converted
+// switch there and back: in SI each edit shows its number converted, and back
+// in US customary each shows the number typed.
+TEST_F(UnitSwitchTest, TypedInputsOfEveryPageConvertThereAndBack) {
+    using K = TKind;
+    const TTypedValue values[] = {
+        {"footing depth min", pgShallowBC, &TFRMMain::EDTMinDepth, K::Length, 1, 3},
+        {"footing depth max", pgShallowBC, &TFRMMain::EDTMaxDepth, K::Length, 4, 8},
+        {"footing width min", pgShallowBC, &TFRMMain::EDTMinFootWidth, K::Length, 1, 3},
+        {"footing width max", pgShallowBC, &TFRMMain::EDTMaxFootWidth, K::Length, 4, 10},
+        {"max allowed settlement", pgShallowBC, &TFRMMain::EDTMaxSettlement, K::SmallLength, 0.5, 2},
+        {"pile length min", pgPileBearingCapacity, &TFRMMain::EDTMinPileDepth, K::Length, 20, 25},
+        {"pile length max", pgPileBearingCapacity, &TFRMMain::EDTMaxPileDepth, K::Length, 30, 40},
+        {"pile settlement", pgPileBearingCapacity, &TFRMMain::EDTMaxPileSettlement, K::SmallLength, 0.5, 2},
+        {"active depth", pgExpansive, &TFRMMain::EDTActiveDepth, K::Length, 5, 15},
+        {"acceptable swell", pgExpansive, &TFRMMain::EDTAcceptableSwell, K::SmallLength, 0.5, 1.5},
+        {"retained height", pgFlexibleWalls, &TFRMMain::EDTFlexWallRetainedHeightH, K::Length, 10, 20},
+        {"embedment", pgFlexibleWalls, &TFRMMain::EDTFlexWallEmbedmentDepthD, K::Length, 20, 30},
+        {"wall steel strength", pgFlexibleWalls, &TFRMMain::EdtWallFY, K::Strength, 30000, 50000},
+        {"failure deflection", pgFlexibleWalls, &TFRMMain::EDTFailureDeflection, K::SmallLength, 20, 40},
+        {"gravity wall H1", pgGravityCantileverWalls, &TFRMMain::EdtConcrH1, K::Length, 10, 20},
+        {"backfill unit weight", pgGravityCantileverWalls, &TFRMMain::EDTBF1Gamma, K::UnitWeight, 100, 130},
+        {"gravity surcharge", pgGravityCantileverWalls, &TFRMMain::EdtGravityPressureQ, K::Pressure, 100, 500},
+    };
+    for (unsigned round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        std::mt19937 random(round);
+        ResetState();
+        Open(0);
+        SandSite();
+        TFRMMain& w = W();
+        platform::TDialogScript any;
+        for (int i = 0; i < 40; ++i) any.Then(platform::AnswerMessage(platform::TModalResult::OK));
+        std::vector<double> typed;
+        int page = -1;
+        for (const TTypedValue& v : values) {
+            if (v.Page != page) {
+                page = v.Page;
+                ClickTab(page);
+                ASSERT_EQ(w.PageControl1->currentIndex(), page) << v.Name;
+            }
+            // Two decimals, as the pages show them.
+            const double x = std::round(std::uniform_real_distribution<double>(v.Low, v.High)(random) * 100.0) / 100.0;
+            typed.push_back(x);
+            QLineEdit* e = w.*v.Edit;
+            user_driver::ClickOn(*e);
+            e->selectAll();
+            user_driver::SendKey(e, Qt::Key_Delete);
+            for (QChar ch : QString::number(x, 'f', 2)) user_driver::SendChar(e, ch);
+            QApplication::processEvents();
+        }
+        ConvertData(true);
+        Choose(1);
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            const TTypedValue& v = values[i];
+            const double expected = typed[i] * IntoSI(v.Kind);
+            EXPECT_NEAR(Num((w.*v.Edit)->text()), expected, 1e-3 * expected + 0.006)
+                << v.Name << " typed " << typed[i] << " shows " << (w.*v.Edit)->text().toStdString();
+        }
+        Choose(0);
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            const TTypedValue& v = values[i];
+            EXPECT_NEAR(Num((w.*v.Edit)->text()), typed[i], 1e-9)
+                << v.Name << " typed " << typed[i] << " shows " << (w.*v.Edit)->text().toStdString();
+        }
+        Window.reset();
+    }
 }
 
 }  // namespace

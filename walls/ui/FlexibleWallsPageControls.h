@@ -112,7 +112,8 @@ public:
     void FlexibleWallsPageEntry();
     // The edits of the stored inputs (wall, water, failure deflection,
     // anchors, steel strength) written from the program state.
-    void WriteFlexWallEditsFromState();
+    // KeepTyped: an edit the user typed into since the last store keeps its text.
+    void WriteFlexWallEditsFromState(bool KeepTyped = false);
     // Clear Data: the page as the program starts it, in the present unit
     // system: no design, chart, anchor list or section chosen, every input
     // at its default, no surface loads, neither anchor box checked.
@@ -125,6 +126,8 @@ public:
     void FlexWallUnitSwitchRefill(bool Converted = true);
 
     void SetFlexWallEdit(QLineEdit* Edit, const QString& Text);
+    // The same on a refresh: an edit typed into and not yet stored keeps its text.
+    void ShowStoredFlexWallEdit(QLineEdit* Edit, const QString& Text);
     void ConnectFlexibleWallsPage();
     void FillFlexWallAnchorList(bool ListMode);
     void LayOutFlexWallSectionGrid();

@@ -686,6 +686,10 @@ void TFlexibleWallsPage::ConnectFlexibleWallsPage() {
     }
 }
 
+void TFlexibleWallsPage::ShowStoredFlexWallEdit(QLineEdit* Edit, const QString& Text) {
+    if (!Edit->isModified()) SetFlexWallEdit(Edit, Text);
+}
+
 void TFlexibleWallsPage::SetFlexWallEdit(QLineEdit* Edit, const QString& Text) {
     for (const auto& [edit, handler] : fFlexWallEditHandlers)
         if (edit == Edit) {
@@ -712,7 +716,7 @@ void TFlexibleWallsPage::FlexWallControlMouseMove(QWidget* Control) {
 
 void TFlexibleWallsPage::FlexibleWallsPageEntry() {
     SetFlexWallEdit(EDTFlexWallStressFS, Q(NormalizeDecimalSeparator(S(EDTFlexWallStressFS->text()))));
-    SetFlexWallEdit(EDTNrOfFlexWallqs, QString::number(SurfacePressureCount));
+    ShowStoredFlexWallEdit(EDTNrOfFlexWallqs, QString::number(SurfacePressureCount));
     TStringGrid* q = sGRDFlexWallqs;
     q->SetRowCount(std::max(0, SurfacePressureCount) + surcharge_grid::FirstLoadRow);
     const char* headings[] = {"#", "q", "B", "A"};
@@ -728,7 +732,8 @@ void TFlexibleWallsPage::FlexibleWallsPageEntry() {
         SGRDFlexPileProperties->SetCells(c, 0, Q(sectionHeadings[static_cast<std::size_t>(c)]));
     LayOutFlexWallSectionGrid();
 
-    WriteFlexWallEditsFromState();
+    // What the user typed and no run stored stays as typed.
+    WriteFlexWallEditsFromState(true);
 
     if (CBSheetPiles->currentIndex() < 0 && ShowHintsFlexibleWalls) {
         platform::ShowInformationMessage(QStringLiteral("PLEASE SELECT A SHEET PILE TO PRODUCE A WALL DESIGN"));
@@ -804,10 +809,16 @@ void TFlexibleWallsPage::ClearFlexibleWallsPage() {
     PNLEvaluateFS->hide();
 }
 
-void TFlexibleWallsPage::WriteFlexWallEditsFromState() {
+void TFlexibleWallsPage::WriteFlexWallEditsFromState(bool KeepTyped) {
     const double fF = FlexWallForceFactor(UnitSystem);
     const double fS = FlexWallSmallLengthFactor(UnitSystem);
-    auto put = [this](QLineEdit* e, double v) { SetFlexWallEdit(e, Fixed(v, 10, 2)); };
+    auto show = [this, KeepTyped](QLineEdit* e, const QString& text) {
+        if (KeepTyped)
+            ShowStoredFlexWallEdit(e, text);
+        else
+            SetFlexWallEdit(e, text);
+    };
+    auto put = [&show](QLineEdit* e, double v) { show(e, Fixed(v, 10, 2)); };
     put(EDTDepthOfWallTop, WallTopDepth);
     put(EDTFlexWallRetainedHeightH, FlexWallRetainedHeight);
     put(EDTFlexWallEmbedmentDepthD, FlexWallEmbedmentDepth);
@@ -820,7 +831,7 @@ void TFlexibleWallsPage::WriteFlexWallEditsFromState() {
     put(EdtMaxFlexWallDeflection, FlexWallMaxDeflection);
     put(EDTAnchorDiameter, AnchorDiameter);
     put(EDTAnchorLength, AnchorLength);
-    SetFlexWallEdit(EdtWallFY, Fixed(WallSteelStrength, 10, 1));
+    show(EdtWallFY, Fixed(WallSteelStrength, 10, 1));
 }
 
 void TFlexibleWallsPage::FlexWallUnitSwitchStart() {
@@ -1132,7 +1143,11 @@ void TFlexibleWallsPage::BBTNWallDesignClick(QObject* Sender) {
         if (!w.Field) {
             if (fromList) FRMListOfAnchors->SGRDAnchors->SetCells(w.Col, w.Row, Q(w.Text));
         } else {
-            SetFlexWallEdit(this->*kFlexWallFieldEdits[*w.Field], Q(w.Text));
+            // The text written back stands for what the user typed.
+            QLineEdit* e = this->*kFlexWallFieldEdits[*w.Field];
+            const bool typed = e->isModified();
+            SetFlexWallEdit(e, Q(w.Text));
+            e->setModified(typed);
         }
     }
     // Every finding of the reading in order, also when a later input ends the run.
@@ -1149,6 +1164,7 @@ void TFlexibleWallsPage::BBTNWallDesignClick(QObject* Sender) {
     // The inputs are stored before the section choice and the run, so that a
     // refusal further on leaves them as the user typed them.
     CommitFlexWallInputs(input);
+    platform::TypingStored(*TSFlexibleWalls);
 
     // The factors of an ordinary design; the section from the selector.
     EDTFlexWallPassiveFS->clear();

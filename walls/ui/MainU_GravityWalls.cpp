@@ -1110,14 +1110,9 @@ void TGravityWallsPage::TSGravityCantileverWallsShow() {
 // ---------------------------------------------------------------------------
 
 void TGravityWallsPage::GravityWallsPageEntry() {
+    // The sub-page shown writes the defaults of the unit system where it
+    // holds those of another; what the user typed stays as typed.
     PageControl5Change(&Services_.MainWindow());
-    const bool cantilever = CantileverShown(*this);
-    // During a change of units the page shows the numbers it converts or
-    // keeps, not the defaults.
-    if (!fUnitSwitchUnderWay) {
-        if (!cantilever && !GravityWallVerified) WriteGravityDefaults(*this);
-        if (cantilever && !CantileverWallVerified) WriteCantileverDefaults(*this);
-    }
     ShowGravityWallsSmallUnits(*this);
     TSGravityCantileverWallsShow();
 }

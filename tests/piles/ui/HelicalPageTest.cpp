@@ -293,8 +293,9 @@ INSTANTIATE_TEST_SUITE_P(Units, HelicalUnitsTest, ::testing::Values(kUS, kSI));
 // Messages of the run
 // ---------------------------------------------------------------------------
 
-// An input the run refuses: its message, the text written back, and no
-// results (the steel-check panel stays hidden).
+// An input the run refuses: its message, every edit still showing what was
+// typed (a refused run writes nothing back), and no results (the steel-check
+// panel stays hidden).
 struct TPlateText {
     const char* Diameter;
     const char* Depth;
@@ -306,7 +307,7 @@ struct TRefusalCase {
     const char* Count;           // the plate count typed first, or none
     std::vector<TPlateText> Plates;
     const char* Message;
-    const char* WrittenBack;     // the edit's text after the run, or none
+    const char* WrittenBack;     // what the reading gives in its place, or none (not written: the typing stays)
 };
 
 void PrintTo(const TRefusalCase& k, std::ostream* os) { *os << k.Name; }
@@ -326,8 +327,8 @@ TEST_P(HelicalRefusalTest, TheRunEndsWithItsMessage) {
     ASSERT_EQ(script->Shown().size(), 1u) << Shown().join("\n").toStdString();
     EXPECT_EQ(script->Shown()[0].Text, QString::fromLatin1(k.Message));
     EXPECT_EQ(script->Shown()[0].Type, platform::TMsgDlgType::Error);
-    if (k.WrittenBack) {
-        EXPECT_EQ((W().*k.Edit)->text(), QString::fromLatin1(k.WrittenBack));
+    if (k.Edit) {
+        EXPECT_EQ((W().*k.Edit)->text(), QString::fromLatin1(k.Text));
     }
     EXPECT_TRUE(ResultsEmpty());
     EXPECT_FALSE(W().PNLHelixSteelCheck->isVisible());

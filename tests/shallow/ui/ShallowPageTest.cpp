@@ -426,10 +426,11 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
     EXPECT_EQ(lines[5].substr(0, 23), "5.0;5.0;3.0;60.0;10.00;");
 
     // A text that is no number stops the run after its message: the footings
-    // of the last run, which belong to another allowed load, are gone.
+    // of the last run, which belong to another allowed load, are gone, and the
+    // edit keeps what was typed.
     script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Please provide a valid number for Max Allowed Load")));
     TypeAndRun(w.EDTMaxAllowedPressure, QStringLiteral("x"));
-    EXPECT_TRUE(w.EDTMaxAllowedPressure->text().isEmpty());
+    EXPECT_EQ(w.EDTMaxAllowedPressure->text(), QStringLiteral("x"));
     EXPECT_LE(BC().RowCount(), 3);
     EXPECT_TRUE(BC().Cells(0, 2).isEmpty());
     EXPECT_FALSE(w.BBTNFoundationDesign->isHidden());

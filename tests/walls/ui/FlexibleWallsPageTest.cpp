@@ -617,16 +617,18 @@ TEST_F(FlexibleWallsPageTest, ARefusedDesignStoresNothing) {
                                          QStringLiteral("PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE YIELD STRENGTH")));
     Design();
     EXPECT_EQ(FlexWallRetainedHeight, 15.0);
+    // The page entered again shows what was typed, not the stored value.
     ClickTab(pgGeotechnicalData);
     EnterPage(false);
-    EXPECT_EQ(w.EDTFlexWallRetainedHeightH->text(), QStringLiteral("15.00"));
+    EXPECT_EQ(w.EDTFlexWallRetainedHeightH->text(), QStringLiteral("20"));
+    EXPECT_EQ(w.EdtWallFY->text(), QStringLiteral("abc"));
     EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
 // A refusal by the run's own rules, after the page has read every edit,
 // names every input it refuses and stores nothing: each case types a
 // retained height (or an embedment) and one input the run refuses, and the
-// page entered again shows the stored height. An anchor length of 0 with a
+// page entered again still shows the height as typed. An anchor length of 0 with a
 // retained height of 5,000,000 ft names both.
 struct RunRefusalCase {
     const char* Name;
@@ -635,7 +637,7 @@ struct RunRefusalCase {
     const char* Message;
     bool FactorInformation;  // the stress factor 0.99 is shown first
     std::vector<std::pair<double*, double>> Stored;
-    const char* HeightShown;  // by the page entered again
+    const char* HeightShown;  // by the page entered again: the height typed
 };
 
 TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunNamesEveryInputAndStoresNothing) {
@@ -652,7 +654,7 @@ TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunNamesEveryInputAndStoresNothin
           {&WallStressFS, 1.5},
           {&FlexWallMaxDeflection, 1.0},
           {&FixedAnchorMovement, 0.5 / 12.0}},
-         "15.00"},
+         "12"},
         {"anchor length",
          1,
          {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"},
@@ -661,28 +663,28 @@ TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunNamesEveryInputAndStoresNothin
          "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE ANCHOR LENGTH",
          false,
          {{&FlexWallRetainedHeight, 15.0}, {&AnchorDiameter, 1.0}, {&AnchorLength, 40.0}},
-         "15.00"},
+         "12"},
         {"anchor spacing",
          1,
          {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"}, {&TFRMMain::EDTHorizontalAnchorSpacing, "0"}},
          "PLEASE PROVIDE A VALID POSITIVE NUMBER FOR THE HORIZONTAL ANCHOR SPACING",
          false,
          {{&FlexWallRetainedHeight, 15.0}, {&AnchorHorizontalSpacing, 10.0}},
-         "15.00"},
+         "12"},
         {"anchor diameter beyond its range",
          1,
          {{&TFRMMain::EDTFlexWallRetainedHeightH, "12"}, {&TFRMMain::EDTAnchorDiameter, "25"}},
          "THE ANCHOR DIAMETER MUST NOT EXCEED 20",
          false,
          {{&FlexWallRetainedHeight, 15.0}, {&AnchorDiameter, 1.0}},
-         "15.00"},
+         "12"},
         {"retained height beyond its range",
          0,
          {{&TFRMMain::EDTFlexWallRetainedHeightH, "2000"}, {&TFRMMain::EDTFlexWallEmbedmentDepthD, "30"}},
          "THE RETAINED HEIGHT OF THE WALL MUST NOT EXCEED 1000",
          false,
          {{&FlexWallRetainedHeight, 15.0}, {&FlexWallEmbedmentDepth, 25.0}},
-         "15.00"},
+         "2000"},
         {"anchor length 0 and a retained height of 5,000,000 ft",
          1,
          {{&TFRMMain::EDTFlexWallRetainedHeightH, "5000000"}, {&TFRMMain::EDTAnchorLength, "0"}},
@@ -690,7 +692,7 @@ TEST_F(FlexibleWallsPageTest, ARefusalInsideTheRunNamesEveryInputAndStoresNothin
          "EXCEED 1000",
          false,
          {{&FlexWallRetainedHeight, 15.0}, {&AnchorLength, 40.0}},
-         "15.00"},
+         "5000000"},
     };
     for (const RunRefusalCase& c : cases) {
         SCOPED_TRACE(c.Name);

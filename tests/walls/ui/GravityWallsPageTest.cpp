@@ -123,8 +123,8 @@ TEST_F(GravityWallsPageTest, EntryShowsTheGravityButtonAndSwitchingShowsTheCanti
 }
 
 // The first entry of each sub-page in SI writes the SI defaults into the
-// edits and the variables; once its wall has been checked, entering again
-// keeps the user's values.
+// edits and the variables; entering again keeps what the user typed, before
+// and after the wall has been checked.
 TEST_F(GravityWallsPageTest, DefaultsOfTheUnitSystemUntilTheWallIsChecked) {
     TFRMMain& w = OpenWithSand(1);
     EnterPage();
@@ -142,12 +142,12 @@ TEST_F(GravityWallsPageTest, DefaultsOfTheUnitSystemUntilTheWallIsChecked) {
     EXPECT_EQ(GravityWallWidth, 300.0);
     EXPECT_EQ(w.Label175->text(), QStringLiteral("m"));
 
-    // A typed value is lost on the next entry until the wall is checked...
+    // A typed value stays on the next entry before the wall is checked...
     Type(w.EdtConcrH1, "6");
     ClickTab(pgGeotechnicalData);
     EnterPage();
-    EXPECT_EQ(w.EdtConcrH1->text(), QStringLiteral("5"));
-    // ... and kept afterwards.
+    EXPECT_EQ(w.EdtConcrH1->text(), QStringLiteral("6"));
+    // ... and after.
     Type(w.EdtConcrH1, "6");
     Evaluate();
     EXPECT_TRUE(GravityWallVerified);
