@@ -28,7 +28,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -154,7 +153,7 @@ TFRMPileGroup::TFRMPileGroup(const TLateralPileControls& Page, TPageServices& Se
     };
     row(0, "PILE ROWS", EDTPileRows, "EDTPileRows", "NUMBER OF HORIZONTAL LINES OF PILES", nullptr, nullptr);
     row(1, "PILE COLUMNS", EDTPileColumns, "EDTPileColumns", "NUMBER OF VERTICAL LINES OF PILES", nullptr, nullptr);
-    for (QLineEdit* e : {EDTPileRows, EDTPileColumns}) e->setValidator(new QIntValidator(0, 999, e));
+    // The counts take any text: one that is not a whole number is refused in words when the edit is left.
     CBCapDimensions = new QCheckBox(QStringLiteral("DEFINE CAP DIMENSIONS"), geometry);
     CBCapDimensions->setObjectName(QStringLiteral("CBCapDimensions"));
     CBCapDimensions->setChecked(true);

@@ -1013,3 +1013,82 @@ TEST_F(PileGroupResultsTest, AProfileChangeWithdrawsTheSinglePileDesign) {
         EXPECT_FALSE(GroupAxialDone) << c.Name;
     }
 }
+
+// A count of piles is a whole number: "2.5" typed as the rows is shown as
+// typed and refused in words when the edit is left (its '.' was dropped, and
+// 25 rows taken), the layout in force stays 3 x 3, and a whole count mends it.
+TEST_F(PileGroupPageTest, ACountThatIsNotWholeIsRefusedInWords) {
+    TFRMMain& w = OpenPilePage();
+    ASSERT_EQ(PileGroupRows, 3);
+    ASSERT_EQ(PileGroupColumns, 3);
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        TypeAndLeave(g.EDTPileRows, "2.5");
+        EXPECT_EQ(g.EDTPileRows->text(), QStringLiteral("2.5"));
+        EXPECT_EQ(PileGroupRows, 3);
+        TypeAndLeave(g.EDTPileRows, "4");
+        EXPECT_TRUE(g.ValidationMessage().isEmpty()) << g.ValidationMessage().toStdString();
+        EXPECT_EQ(PileGroupRows, 4);
+        TypeAndLeave(g.EDTPileColumns, "1.5");
+        EXPECT_EQ(g.EDTPileColumns->text(), QStringLiteral("1.5"));
+        EXPECT_EQ(PileGroupColumns, 3);
+    }, {"NUMBER OF ROWS MUST BE A WHOLE NUMBER: '2.5' IS NOT A WHOLE NUMBER OF PILES",
+        "NUMBER OF COLUMNS MUST BE A WHOLE NUMBER: '1.5' IS NOT A WHOLE NUMBER OF PILES"});
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_EQ(PileGroupRows, 4);
+    EXPECT_EQ(PileGroupColumns, 3);
+}
+
+// Cancel in a group window where nothing was changed keeps the results that
+// were there, whichever sub-page was shown: after a lateral run that solves
+// three of the five lengths (800 kips on the sand), Cancel from the lateral
+// group's sub-page, from the axial sub-page and from the single pile's
+// lateral sub-page leaves the group tabs, the list of three deflections and
+// the group file; the single pile's sub-page shows its own diagram, never
+// the group's.
+TEST_F(PileGroupResultsTest, CancelInAnUnchangedWindowKeepsTheGroupResults) {
+    TFRMMain& w = OpenPilePage();
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
+        auto& g = static_cast<TFRMPileGroup&>(d);
+        Type(g.EDTGroupHorizontalLoad, "800");
+        user_driver::ClickOn(*g.BBTNTransversePileDesign);
+    }));
+    ExpectMessage("THE PILE GROUP WITH PILE LENGTH 17.00ft. CANNOT DEVELOP A HORIZONTAL RESISTANCE OF 800.00kips");
+    user_driver::ClickOn(*w.BBTNDefinePileGroup);
+    QApplication::processEvents();
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    RunAxialGroup(w);
+    ASSERT_TRUE(GroupLateralDone);
+    TStringGrid& list = *w.SGRDSelectPileGroup;
+    ASSERT_EQ(list.RowCount(), 2 + 3);
+    std::vector<QString> deflections;
+    for (int r = 2; r < 5; ++r) deflections.push_back(list.Cells(1, r));
+    auto expectKept = [&](const char* from) {
+        EXPECT_TRUE(GroupAxialDone) << from;
+        EXPECT_TRUE(GroupLateralDone) << from;
+        EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup))) << from;
+        EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup))) << from;
+        ASSERT_EQ(list.RowCount(), 5) << from;
+        for (int r = 2; r < 5; ++r) EXPECT_EQ(list.Cells(1, r), deflections[static_cast<std::size_t>(r - 2)]) << from;
+        EXPECT_TRUE(std::filesystem::exists(TransversePileGroupPath)) << from;
+    };
+    const PileSubPage pages[] = {PileSubPage::LateralGroup, PileSubPage::Axial, PileSubPage::AxialGroup,
+                                 PileSubPage::Lateral};
+    for (const PileSubPage page : pages) {
+        user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(page));
+        QApplication::processEvents();
+        ASSERT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(page));
+        WithDialog(w, [](TFRMPileGroup&) {});  // Cancel
+        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        const std::string from = "cancelled from sub-page " + std::to_string(PileSubPageIndex(page));
+        expectKept(from.c_str());
+        EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(page)) << from;
+        if (page == PileSubPage::Lateral) {
+            EXPECT_FALSE(w.TCShearAndBending->Title().contains(QStringLiteral("GROUP"))) << from;
+        }
+    }
+    const std::string copy = Folder->File("lateralgroup.csv");
+    script->Then(platform::AnswerFile(QString::fromStdString(copy)));
+    w.SaveCurrentTranvsersePileGroup1->trigger();
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_FALSE(FileLines(copy).empty());
+}

@@ -137,7 +137,7 @@ TEST_F(PileLateralPageTest, TheSubPageRunsTheDefaultPile) {
                                            "TOP MOMENT;0.000;k-ft",
                                            "",
                                            "DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA; SECANT STIFFNESS; DEFLECTION; "
-                                           "SHEAR FORCE; BENDING MOMENT; SOIL PRESSURE",
+                                           "SHEAR FORCE; BENDING MOMENT; SOIL REACTION",
                                            "ft.;ft.;ft^4;k/ft^2;in.;kips;k-ft;LBS/FT"};
     for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << i;
     EXPECT_EQ(lines[14].substr(0, 24), "0.0000;1.500000;0.248505");
