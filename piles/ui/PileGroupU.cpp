@@ -542,6 +542,9 @@ void TFRMPileGroup::RGTypeOfMomentClick() {
 
 void TFRMPileGroup::RGHorizontalLoadOrientationClick() {
     GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
+    // One orientation for the group and the single pile: the lateral
+    // sub-page shows it too, so that its run keeps it.
+    Page_.RGHorizontalLoadOrientation->SetItemIndex(static_cast<int>(GroupLoadOrientation));
     WithdrawGroupResults();
 }
 

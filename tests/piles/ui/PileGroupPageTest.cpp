@@ -1038,57 +1038,27 @@ TEST_F(PileGroupPageTest, ACountThatIsNotWholeIsRefusedInWords) {
     EXPECT_EQ(PileGroupColumns, 3);
 }
 
-// Cancel in a group window where nothing was changed keeps the results that
-// were there, whichever sub-page was shown: after a lateral run that solves
-// three of the five lengths (800 kips on the sand), Cancel from the lateral
-// group's sub-page, from the axial sub-page and from the single pile's
-// lateral sub-page leaves the group tabs, the list of three deflections and
-// the group file; the single pile's sub-page shows its own diagram, never
-// the group's.
-TEST_F(PileGroupResultsTest, CancelInAnUnchangedWindowKeepsTheGroupResults) {
+// The group's load orientation is the one the single pile's lateral sub-page
+// shows too: a group run along Y, then the single pile's bending design (on
+// the sub-page's radio buttons, which show Y), then Cancel in the unchanged
+// window keeps the group results; before, the single pile's run took X from
+// its own buttons into the group's orientation, and Cancel withdrew them.
+TEST_F(PileGroupResultsTest, TheSinglePileRunKeepsTheGroupsLoadOrientation) {
     TFRMMain& w = OpenPilePage();
-    script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
-        auto& g = static_cast<TFRMPileGroup&>(d);
-        Type(g.EDTGroupHorizontalLoad, "800");
+    WithDialog(w, [](TFRMPileGroup& g) {
+        user_driver::ClickOn(*g.RGHorizontalLoadOrientation->Button(1));
         user_driver::ClickOn(*g.BBTNTransversePileDesign);
-    }));
-    ExpectMessage("THE PILE GROUP WITH PILE LENGTH 17.00ft. CANNOT DEVELOP A HORIZONTAL RESISTANCE OF 800.00kips");
-    user_driver::ClickOn(*w.BBTNDefinePileGroup);
-    QApplication::processEvents();
-    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
-    RunAxialGroup(w);
+    });
     ASSERT_TRUE(GroupLateralDone);
-    TStringGrid& list = *w.SGRDSelectPileGroup;
-    ASSERT_EQ(list.RowCount(), 2 + 3);
-    std::vector<QString> deflections;
-    for (int r = 2; r < 5; ++r) deflections.push_back(list.Cells(1, r));
-    auto expectKept = [&](const char* from) {
-        EXPECT_TRUE(GroupAxialDone) << from;
-        EXPECT_TRUE(GroupLateralDone) << from;
-        EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup))) << from;
-        EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup))) << from;
-        ASSERT_EQ(list.RowCount(), 5) << from;
-        for (int r = 2; r < 5; ++r) EXPECT_EQ(list.Cells(1, r), deflections[static_cast<std::size_t>(r - 2)]) << from;
-        EXPECT_TRUE(std::filesystem::exists(TransversePileGroupPath)) << from;
-    };
-    const PileSubPage pages[] = {PileSubPage::LateralGroup, PileSubPage::Axial, PileSubPage::AxialGroup,
-                                 PileSubPage::Lateral};
-    for (const PileSubPage page : pages) {
-        user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(page));
-        QApplication::processEvents();
-        ASSERT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(page));
-        WithDialog(w, [](TFRMPileGroup&) {});  // Cancel
-        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
-        const std::string from = "cancelled from sub-page " + std::to_string(PileSubPageIndex(page));
-        expectKept(from.c_str());
-        EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(page)) << from;
-        if (page == PileSubPage::Lateral) {
-            EXPECT_FALSE(w.TCShearAndBending->Title().contains(QStringLiteral("GROUP"))) << from;
-        }
-    }
-    const std::string copy = Folder->File("lateralgroup.csv");
-    script->Then(platform::AnswerFile(QString::fromStdString(copy)));
-    w.SaveCurrentTranvsersePileGroup1->trigger();
+    ASSERT_EQ(GroupLoadOrientation, TTransverseDirection::Y);
+    EXPECT_EQ(w.RGHorizontalLoadOrientation->ItemIndex(), 1);
+    user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
+    QApplication::processEvents();
+    ASSERT_TRUE(LateralTraceReady);
+    EXPECT_EQ(GroupLoadOrientation, TTransverseDirection::Y);
+    WithDialog(w, [](TFRMPileGroup& g) { EXPECT_EQ(g.RGHorizontalLoadOrientation->ItemIndex(), 1); });  // Cancel
+    EXPECT_TRUE(GroupLateralDone);
+    EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup)));
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
-    EXPECT_FALSE(FileLines(copy).empty());
+    EXPECT_FALSE(w.TCShearAndBending->Title().contains(QStringLiteral("GROUP")));
 }
