@@ -272,6 +272,8 @@ std::string PileWidthProblem(double Width, uint8_t Units) {
     return {};
 }
 
+constexpr double kTipBeyondDataTolerance = 1.0e-4;
+
 std::string PileTipsBeyondDataNote(const TAxialPileDesignResult& Result) {
     const TSoilProfile& P = Result.Input.Profile;
     if (P.LayerCount < 1 || static_cast<int>(P.Layers.size()) <= P.LayerCount) return {};
@@ -279,7 +281,9 @@ std::string PileTipsBeyondDataNote(const TAxialPileDesignResult& Result) {
     double shortest = 0.0, longest = 0.0;
     int beyond = 0;
     for (const TAxialPileLength& l : Result.Lengths) {
-        if (!(Result.Input.PileTopDepth + l.Length > dataEnd)) continue;
+        // A length at the minimum is evaluated a hundred-thousandth longer:
+        // a tip within a ten-thousandth of the data's end is within them.
+        if (!(Result.Input.PileTopDepth + l.Length > dataEnd + kTipBeyondDataTolerance)) continue;
         shortest = beyond == 0 ? l.Length : std::min(shortest, l.Length);
         longest = beyond == 0 ? l.Length : std::max(longest, l.Length);
         ++beyond;

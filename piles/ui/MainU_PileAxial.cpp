@@ -137,6 +137,8 @@ void TPilePage::ClearAxialPileResults() {
     ApplyPileChartFonts(curves, kTitleFontSize);
     Panel19->hide();
     Panel22->hide();
+    LBLPileTipsBelowData->clear();
+    LBLPileTipsBelowData->hide();
 }
 
 void TPilePage::ClearSinglePileResults() {
@@ -273,8 +275,11 @@ void TPilePage::BBTNPileAxialDesignClick() {
         SGRDSelectPile->SetCells(axial_grid::PileLength, r, cells[0]);
     }
     Services_.FillPileGroupGrids();
-    // Tips below the soil data stand in the last layer, taken to continue: the chart says so.
-    if (const std::string note = PileTipsBeyondDataNote(*run); !note.empty()) chart->SetSubTitle(Q(note));
+    // Tips below the soil data stand in the last layer, taken to continue: the page says so.
+    if (const std::string note = PileTipsBeyondDataNote(*run); !note.empty()) {
+        LBLPileTipsBelowData->setText(Q(note));
+        LBLPileTipsBelowData->show();
+    }
     chart->LeftAxis().SetMinMax(0.0, run->CapacityAxisMaximum);
     chart->LeftAxis().SetIncrement(run->CapacityAxisIncrement);
     PlotAxialLoadSettlement(0);

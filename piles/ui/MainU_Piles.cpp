@@ -251,6 +251,12 @@ void TPilePage::BuildPilePage() {
         l->addWidget(SGRDLateralPileGroup, 1);
     }
     results->addWidget(PageControl3, 1);
+    LBLPileTipsBelowData = new QLabel(TSPileBearingCapacity);
+    LBLPileTipsBelowData->setObjectName(QStringLiteral("LBLPileTipsBelowData"));
+    LBLPileTipsBelowData->setWordWrap(true);
+    LBLPileTipsBelowData->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0); font-weight: bold;"));
+    LBLPileTipsBelowData->hide();
+    results->addWidget(LBLPileTipsBelowData);
 
     CBTraceAxialPileGraphs = new QCheckBox(QStringLiteral("Trace Graphs"), TSPileBearingCapacity);
     CBTraceAxialPileGraphs->setObjectName(QStringLiteral("CBTraceAxialPileGraphs"));

@@ -36,6 +36,8 @@ struct TPilePageControls {
     QLineEdit *EDTPilePerimeter = nullptr, *EDTPileCrossSectionalArea = nullptr, *EDTPileTipCrossSectionalArea = nullptr, *EDTFSPileTip = nullptr, *EDTFSPileSide = nullptr, *EDTMaxPileSettlement = nullptr;
     QPushButton *BBTNResetTipArea = nullptr, *BBTNSavePileData = nullptr;
     QCheckBox *CBTraceAxialPileGraphs = nullptr;
+    // Beside the results: the pile tips that reach below the soil data (hidden when none do).
+    QLabel *LBLPileTipsBelowData = nullptr;
     // MIPileCrossSection: the section in plan
     TMathImage *MIPileCrossSection = nullptr;
     TLineChart *TCAxialBearingCapacity = nullptr, *TCAxialLoadDeformation = nullptr;

@@ -1060,3 +1060,26 @@ TEST_F(PilePageTest, TheWidthIsJudgedWhenLeftAndRefusedInWords) {
     EXPECT_EQ(script->Shown().size(), shown) << script->Transcript().toStdString();
     EXPECT_EQ(w.EDTPilePerimeter->text().trimmed(), QStringLiteral("15.708"));
 }
+
+// Piles longer than the soil data: with the sand's data ending at 25 ft, the
+// default lengths of 25 to 30 ft reach below them (the 25 ft tip just does
+// not: the note names 26 to 30 ft) and the page says that the last layer is
+// taken to continue; lengths of 20 to 25 ft stand within the data, and the
+// note goes.
+TEST_F(PilePageTest, TipsBelowTheSoilDataAreNamedOnThePage) {
+    TFRMMain& w = Open();
+    PickMaterial(1, TMaterial::Sand, "SAND", 4);
+    Enter(layer_grid::EndDepth, 2, "25");
+    Enter(layer_grid::SPTBlows, 2, "20");
+    EnterPage();
+    ASSERT_EQ(BC().Cells(0, 2), QStringLiteral("30.00"));
+    EXPECT_TRUE(w.LBLPileTipsBelowData->isVisible());
+    EXPECT_EQ(w.LBLPileTipsBelowData->text(),
+              QStringLiteral("THE PILES OF 26.00 TO 30.00 ft. REACH BELOW THE SOIL DATA, WHICH END AT A DEPTH OF "
+                             "25.00 ft.: THE LAST LAYER IS TAKEN TO CONTINUE DOWN TO THE TIPS"));
+    Type(w.EDTMinPileDepth, "20");
+    TypeAndRun(w.EDTMaxPileDepth, "25");
+    ASSERT_EQ(BC().Cells(0, 2), QStringLiteral("25.00"));
+    EXPECT_FALSE(w.LBLPileTipsBelowData->isVisible());
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+}
