@@ -91,7 +91,7 @@ void CheckLimit(double Value, const TPileLimit& Limit, const std::string& What, 
 
 void CheckPhysicalRanges(const TAxialPileDesignInput& In) {
     const std::string L = LengthUnitLabel(In.Profile.UnitSystem);
-    CheckLimit(In.Width, kMaxPileWidth, "THE PILE WIDTH", L);
+    if (const std::string width = PileWidthProblem(In.Width, In.Profile.UnitSystem); !width.empty()) Refuse(width);
     CheckLimit(In.MaxPileDepth, kMaxPileDepth, "THE MAXIMUM DEPTH OF PILE EMBEDMENT", L);
     CheckLimit(In.PileTopDepth, kMaxPileDepth, "THE DEPTH OF THE TOP OF THE EMBEDDED PILE", L);
     if (!(In.PileTipFS <= kMaxFactorOfSafety) || !(In.PileSideFS <= kMaxFactorOfSafety))
@@ -118,7 +118,7 @@ void CheckInput(const TAxialPileDesignInput& In) {
     if (In.PileTopDepth < 0.0) Refuse("THE DEPTH OF THE TOP OF THE EMBEDDED PILE MUST NOT BE NEGATIVE");
     if (!(In.PileTipFS >= kMinFactorOfSafety) || !(In.PileSideFS >= kMinFactorOfSafety))
         Refuse("THE FACTORS OF SAFETY MUST BE GREATER THAN ZERO");
-    if (!(In.Width > 0.0)) Refuse("THE PILE WIDTH MUST BE GREATER THAN ZERO");
+    if (const std::string width = PileWidthProblem(In.Width, P.UnitSystem); !width.empty()) Refuse(width);
     CheckPhysicalRanges(In);
     const double lengths = ArrayLengthCountOf(In);
     if (lengths > MaxAxialPileLengths)
@@ -261,6 +261,40 @@ TAxialPileInputReading ReadAxialPileDesignInputs(const TAxialPileDesignInput& In
         In.MaxPileSettlement = f.Value && *f.Value >= kMinSize ? *f.Value : kNoSettlementLimit;
     }
     return R;
+}
+
+std::string PileWidthProblem(double Width, uint8_t Units) {
+    if (!std::isfinite(Width)) return "THE PILE WIDTH IS NOT A NUMBER";
+    if (!(Width > 0.0)) return "THE PILE WIDTH MUST BE GREATER THAN ZERO";
+    if (!(Width <= kMaxPileWidth.Value()))
+        return "THE PILE WIDTH MUST NOT EXCEED " + FloatToTextFixed(kMaxPileWidth.Value(), 10, 0) + " " +
+               LengthUnitLabel(Units);
+    return {};
+}
+
+constexpr double kTipBeyondDataTolerance = 1.0e-4;
+
+std::string PileTipsBeyondDataNote(const TAxialPileDesignResult& Result) {
+    const TSoilProfile& P = Result.Input.Profile;
+    if (P.LayerCount < 1 || static_cast<int>(P.Layers.size()) <= P.LayerCount) return {};
+    const double dataEnd = P.Layers[static_cast<std::size_t>(P.LayerCount)].EndDepth;
+    double shortest = 0.0, longest = 0.0;
+    int beyond = 0;
+    for (const TAxialPileLength& l : Result.Lengths) {
+        // A length at the minimum is evaluated a hundred-thousandth longer:
+        // a tip within a ten-thousandth of the data's end is within them.
+        if (!(Result.Input.PileTopDepth + l.Length > dataEnd + kTipBeyondDataTolerance)) continue;
+        shortest = beyond == 0 ? l.Length : std::min(shortest, l.Length);
+        longest = beyond == 0 ? l.Length : std::max(longest, l.Length);
+        ++beyond;
+    }
+    if (beyond == 0) return {};
+    const std::string unit = " " + LengthUnitLabel(P.UnitSystem);
+    const std::string piles = beyond == 1 ? "THE PILE OF " + FloatToTextFixed(longest, 10, 2) + unit + " REACHES"
+                                          : "THE PILES OF " + FloatToTextFixed(shortest, 10, 2) + " TO " +
+                                                FloatToTextFixed(longest, 10, 2) + unit + " REACH";
+    return piles + " BELOW THE SOIL DATA, WHICH END AT A DEPTH OF " + FloatToTextFixed(dataEnd, 10, 2) + unit +
+           ": THE LAST LAYER IS TAKEN TO CONTINUE DOWN TO THE TIPS";
 }
 
 TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {

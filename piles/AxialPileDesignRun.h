@@ -135,6 +135,17 @@ struct TAxialPileDesignResult {
 // shape HP without a valid section, a concrete pile without strength.
 TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input);
 
+// Why a pile width (ft or m) cannot be designed: not a number, not above
+// zero, or wider than the widest drilled shafts (30 ft or 30 m); empty when
+// it can. The run refuses such a width, and the page where it is typed.
+std::string PileWidthProblem(double Width, uint8_t Units);
+
+// The note of a run whose pile tips (the depth of the pile top plus the
+// length) reach below the end of the last layer of its profile: the soil
+// data end there, and the last layer is taken to continue down to the tips.
+// Empty when every tip lies within the data.
+std::string PileTipsBeyondDataNote(const TAxialPileDesignResult& Result);
+
 // Copies a run into the program state: the inputs as used (PileTipFS,
 // PileSideFS, PileTopDepth, MinPileDepth, MaxPileDepth, PileWidth,
 // PileWallThickness, PilePerimeter, PileCrossSectionalArea,

@@ -260,7 +260,7 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
     std::string units =
         LengthUnitLabel(system) + ";" + LengthUnitLabel(system) + ";" + LargeInertiaUnitLabel(system);
     for (std::size_t k = 0; k < E.Rows.size(); ++k) {
-        heading += ";SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL PRESSURE;";
+        heading += ";SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL REACTION;";
         units += ";" + DistributedLoadUnitLabel(system) + ";" + SmallLengthUnitLabel(system) + ";" +
                  ForceUnitLabel(system) + ";" + MomentUnitLabel(system) + ";" + (si ? "kN/M" : "LBS/FT") + ";";
     }

@@ -188,7 +188,15 @@ TPileGroupReading ReadPileGroupGeometry(const TPileGroupGeometry& Current, const
         if (!Given(Text)) return true;
         const std::optional<int> v = ReadInteger(*Text);
         if (!v || *v < 1) {
-            R.Message = Message;
+            // A number that is not whole is named as such: a count is never
+            // rounded or cut to the digits it holds.
+            double typed = 0.0;
+            if (!v && TryTextToFloat(NormalizeDecimalSeparator(*Text), typed) && std::isfinite(typed) && typed > 0.0 &&
+                typed != std::floor(typed))
+                R.Message = std::string(IsRows ? "NUMBER OF ROWS" : "NUMBER OF COLUMNS") +
+                            " MUST BE A WHOLE NUMBER: '" + *Text + "' IS NOT A WHOLE NUMBER OF PILES";
+            else
+                R.Message = Message;
             return false;
         }
         const std::string m = IsRows ? PileGroupCountMessage(*v, std::max(Other, 1))

@@ -283,8 +283,14 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
     r.Iterations = pile.Iterations();
     r.Outcome = OutcomeOf(pile, converged, NE, Input.PileLength);
     if (r.Outcome == TTransversePileOutcome::NotConverged) {
-        r.SearchOffered = !Input.TopDisplacementFixed;
-        r.Message = r.SearchOffered ? kNotConvergedQuestion : kNotConvergedNoSearchMessage;
+        // A pile that its axial load buckles on its own: no share of the
+        // lateral loads solves, and the message names the load that does it.
+        const bool buckles = (Input.TopHLoad == 0.0 && Input.TopMLoad == 0.0 && !Input.TopDisplacementFixed &&
+                              Input.TopNLoad > 0.0) ||
+                             BucklesUnderAxialLoadAlone(Input);
+        r.SearchOffered = !Input.TopDisplacementFixed && !buckles;
+        r.Message = buckles ? AxialBucklingMessage(Input.TopNLoad, Input.Profile.UnitSystem)
+                            : (r.SearchOffered ? kNotConvergedQuestion : kNotConvergedNoSearchMessage);
         return r;
     }
     if (r.Outcome == TTransversePileOutcome::DeflectionBeyondLength) {
@@ -323,32 +329,102 @@ TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignI
     return r;
 }
 
+namespace {
+
+// The decimals that show a load to three significant digits (none for a
+// load of a hundred units or more, at most six).
+int ShownDecimals(double Value) {
+    if (Value == 0.0 || !std::isfinite(Value)) return 0;
+    const int d = 2 - static_cast<int>(std::floor(std::log10(std::fabs(Value))));
+    return std::clamp(d, 0, 6);
+}
+
+double RoundedToDecimals(double Value, int Decimals) {
+    const double scale = std::pow(10.0, Decimals);
+    return std::round(Value * scale) / scale;
+}
+
+// The smallest share of the typed loads the search tries before it says that
+// no proportional load solves.
+constexpr double kSmallestSearchedFactor = 1.0e-6;
+
+}  // namespace
+
+std::string LoadSearchShownLoad(double Value) {
+    const int d = ShownDecimals(Value);
+    return FloatToTextFixed(RoundedToDecimals(Value, d), 15, d);
+}
+
+std::string AxialBucklingMessage(double TypedAxialLoad, uint8_t Units) {
+    const double n = TypedAxialLoad;
+    return "SOLUTION FAILED TO CONVERGE - THE PILE BUCKLES UNDER ITS AXIAL LOAD N = " + LoadSearchShownLoad(n) + " " +
+           (IsSI(Units) ? "kN" : "kips") +
+           " ALONE, WITHOUT ANY LATERAL LOAD OR MOMENT: REDUCE THE AXIAL LOAD OR USE A LONGER OR STIFFER PILE";
+}
+
+bool BucklesUnderAxialLoadAlone(const TTransversePileDesignInput& Input) {
+    if (Input.TopDisplacementFixed || !(Input.TopNLoad > 0.0)) return false;
+    const TEngineArguments a = EngineArguments(Input);
+    return SolveOnce(Input, a, 0.0, 0.0) != TTransversePileOutcome::Solved;
+}
+
 TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDesignInput& Input) {
     RequireSoundSoilProfile(Input.Profile);
     if (Input.TopDisplacementFixed) RaiseProgramError(kNotConvergedNoSearchMessage);
     const TEngineArguments a = EngineArguments(Input);
     TProportionalLoadSearchResult s;
-    double lo = 0.0;
-    double hi = 1.0;
-    while (hi - lo >= kSearchWidth) {
-        const double f = 0.5 * (hi + lo);
+    const uint8_t units = Input.Profile.UnitSystem;
+    auto solves = [&](double f) {
         ++s.Trials;
-        if (SolveOnce(Input, a, f * a.H, f * a.M) == TTransversePileOutcome::Solved)
-            lo = f;
-        else
-            hi = f;
+        return SolveOnce(Input, a, f * a.H, f * a.M) == TTransversePileOutcome::Solved;
+    };
+    // Without any lateral load the pile must stand: else the axial load
+    // alone is too large, and no share of H and M helps.
+    if (!solves(0.0)) {
+        s.Message = AxialBucklingMessage(Input.TopNLoad, units);
+        return s;
+    }
+    // The bracket [lo, hi]: lo solves, hi fails. The typed loads are tried
+    // first (a search asked for loads that solve reports them); then the
+    // factor is halved until it solves, so that a largest load far below the
+    // typed one is found, not taken as zero.
+    double lo = 1.0;
+    double hi = 1.0;
+    if (!solves(1.0)) {
+        lo = 0.5;
+        while (!solves(lo)) {
+            hi = lo;
+            lo *= 0.5;
+            if (lo < kSmallestSearchedFactor) {
+                s.Message = kNoProportionalLoadsMessage;
+                return s;
+            }
+        }
+        // Bisection until the bracket is narrower than its share of the factor.
+        while (hi - lo >= kSearchWidth * lo) {
+            const double f = 0.5 * (hi + lo);
+            if (solves(f))
+                lo = f;
+            else
+                hi = f;
+        }
     }
     // The bisection assumes that the solutions fail from one load on, which
-    // need not hold. The loads are reported as the message shows them (whole
-    // kips or kN and k-ft or kNm, the nearest) and only after the run itself
-    // solved at them; else the factor steps down by the width of the bracket.
-    const double ff = ForcePerForceUnit(Input.Profile.UnitSystem);
+    // need not hold. The loads are reported as the message shows them (three
+    // significant digits in kips or kN and k-ft or kNm) and only after the run
+    // itself solved at them; else the factor steps down by the width of the
+    // bracket.
+    const double ff = ForcePerForceUnit(units);
+    const double share = lo < 1.0 ? kReportedShare : 1.0;
     double lastH = std::numeric_limits<double>::quiet_NaN();
     double lastM = lastH;
     for (int step = 0;; ++step) {
-        const double f = std::max(lo - step * kSearchWidth, 0.0);
-        const double shownH = std::round(kReportedShare * f * a.H / ff);
-        const double shownM = std::round(kReportedShare * f * a.M / ff);
+        const double f = std::max(lo * (1.0 - step * kSearchWidth), 0.0);
+        const double typedH = share * f * a.H / ff;
+        const double typedM = share * f * a.M / ff;
+        const double shownH = RoundedToDecimals(typedH, ShownDecimals(typedH));
+        const double shownM = RoundedToDecimals(typedM, ShownDecimals(typedM));
+        if (f == 0.0 || (shownH == 0.0 && shownM == 0.0)) break;
         if (shownH != lastH || shownM != lastM) {
             lastH = shownH;
             lastM = shownM;
@@ -361,12 +437,11 @@ TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDe
                 s.Factor = f;
                 s.TopHLoad = shownH * ff;
                 s.TopMLoad = shownM * ff;
-                s.Message = "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " + FloatToTextFixed(shownH, 5, 0) +
-                            "  AND  M = " + FloatToTextFixed(shownM, 5, 0);
+                s.Message = "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " + LoadSearchShownLoad(shownH) +
+                            "  AND  M = " + LoadSearchShownLoad(shownM);
                 return s;
             }
         }
-        if (f == 0.0) break;
     }
     s.Message = kNoProportionalLoadsMessage;
     return s;
@@ -429,7 +504,7 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
     t.Input("TOP MOMENT", Result.TopMLoad / ff, 10, 3, MomentUnitLabel(units));
     t.EmptyLine();
     t.Line("DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA; SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; "
-           "SOIL PRESSURE");
+           "SOIL REACTION");
     t.Row({LengthUnitLabel(units), LengthUnitLabel(units), LargeInertiaUnitLabel(units),
            DistributedLoadUnitLabel(units), SmallLengthUnitLabel(units), ForceUnitLabel(units), MomentUnitLabel(units),
            si ? "kN/M" : "LBS/FT"});

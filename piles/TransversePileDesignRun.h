@@ -85,7 +85,8 @@ struct TTransversePileDesignInput {
 
 enum class TTransversePileOutcome : int32_t {
     Solved = 0,                  // results, table, diagram and file
-    NotConverged = 1,            // the engine did not settle: kNotConvergedQuestion or kNotConvergedNoSearchMessage
+    NotConverged = 1,            // the engine did not settle: kNotConvergedQuestion, kNotConvergedNoSearchMessage
+                                 // or (the axial load alone fails the pile) AxialBucklingMessage
     DeflectionBeyondLength = 2,  // settled, but a node moved more than the pile length: kNotConvergedMessage
 };
 
@@ -172,34 +173,47 @@ TTransversePileTextReading ReadTransversePileTexts(const TFieldTexts<TTransverse
 // engine cannot evaluate the soil or the section.
 TTransversePileDesignResult RunTransversePileDesign(const TTransversePileDesignInput& Input);
 
-// The search found no proportional loads at which the run solves.
+// The search found no proportional loads, down to a millionth of the typed
+// ones, at which the run solves (the pile stands without lateral loads).
 inline constexpr const char* kNoProportionalLoadsMessage =
-    "NO PROPORTIONAL TRANSVERSE LOADS BELOW THE FIRST FAILURE GIVE A SOLUTION - THE SOLUTION FAILS EVEN WITH H = 0 "
-    "AND M = 0";
+    "NO PROPORTIONAL TRANSVERSE LOADS DOWN TO ONE MILLIONTH OF THE TYPED ONES GIVE A SOLUTION";
+
+// The message of a pile that fails under its axial compression alone (it
+// buckles on its soil: a rigid pile on a soil of modulus k x, for one, at
+// N = k L^3 / 36), with the typed load in kips or kN.
+std::string AxialBucklingMessage(double TypedAxialLoad, uint8_t Units);
+// Whether the run's pile fails under its axial load with H = M = 0 (false
+// for a top held to a displacement or without compression).
+bool BucklesUnderAxialLoadAlone(const TTransversePileDesignInput& Input);
+// A load of the search's message (kips or kN, k-ft or kNm) to three
+// significant digits, at most six decimals ("124", "12.4", "0.124").
+std::string LoadSearchShownLoad(double Value);
 
 struct TProportionalLoadSearchResult {
     bool Found = false;     // loads were found at which the run solves
     double Factor = 0.0;    // the factor on the typed loads of the reported loads (0 when none)
     double TopHLoad = 0.0;  // the loads reported: lb or kN, lb-ft or kNm (0 when none)
     double TopMLoad = 0.0;
-    int Trials = 0;         // solutions of the bisection
+    int Trials = 0;         // solutions of the search
     int ReRuns = 0;         // runs at the loads as reported
     // "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = ..  AND  M = .."
-    // (information), or kNoProportionalLoadsMessage (error).
+    // (information), or AxialBucklingMessage or kNoProportionalLoadsMessage
+    // (error).
     std::string Message;
 };
 
 // The search for the largest loads proportional to the typed H and M at
 // which the run solves, on the same pile as the run (its top depth and top
-// conditions): bisection of the factor between 0 and 1 until the interval is
-// narrower than 0.005 (eight trials), each trial judged as the run judges its
-// solution (converged, no node beyond the pile length). The loads reported
-// are 99 % of the factor found, in whole kips or kN and k-ft or kNm (the
-// nearest), and are reported only when the run itself solves at them as shown;
-// else the factor steps down by 0.005 until it does, and when no factor down
-// to 0 solves, Found is false with kNoProportionalLoadsMessage. Raises
-// EProgramError with kNotConvergedNoSearchMessage when the top deflection is
-// prescribed.
+// conditions), each trial judged as the run judges its solution (converged,
+// no node beyond the pile length). A pile that fails with H = M = 0 gets
+// AxialBucklingMessage. Typed loads that solve are reported as they stand;
+// else the factor is halved from 1 until it solves (down to a millionth:
+// else kNoProportionalLoadsMessage), and the bracket is then bisected until
+// it is narrower than 0.5 % of its lower end. The loads reported are 99 % of
+// the factor found, to three significant digits (LoadSearchShownLoad), and
+// are reported only when the run itself solves at them as shown; else the
+// factor steps down by 0.5 % until it does. Raises EProgramError with
+// kNotConvergedNoSearchMessage when the top deflection is prescribed.
 TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDesignInput& Input);
 
 // Copies the run into the program state: the inputs (`PileTopDepth`, the

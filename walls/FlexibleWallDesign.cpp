@@ -809,7 +809,7 @@ std::string FlexWallResultFileText(const TFlexWallDesignResult& R, uint8_t Units
     }
     t.EmptyLine();
     t.Line("DEPTH;WALL WIDTH; MOMENT OF INERTIA; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL PRESSURE");
-    t.Row({Lu, Lu, LargeInertiaUnitLabel(Units), Su, Fu, MomentUnitLabel(Units), si ? "kN/M" : "LBS/FT"});
+    t.Row({Lu, Lu, LargeInertiaUnitLabel(Units), Su, Fu, MomentUnitLabel(Units), PressureUnitLabel(Units)});
     for (int i = 1; i <= w.NE + 1; ++i)
         t.Row({N((i - 1) * w.Length / w.NE, 10, 4), "1", N(w.Ix[i], 10, 6), N(w.Defl[i] * fS, 10, 6),
                N(w.Vp[i] / fF, 10, 4), N(w.Mp[i] / fF, 10, 4), N(w.Pr[i], 10, 4)});

@@ -25,6 +25,12 @@ struct TLateralPileControls {
     TLineSeries *TransversePileOutPut = nullptr, *CrossPileTransverseLinesArrayX = nullptr, *CrossPileTransverseLinesArrayY = nullptr;
 };
 
+// The lateral single pile's results taken off the page: its table emptied,
+// its chart without curves or title, its read-out gone and its result file
+// deleted. Every input of the lateral design ends here when it changes, and
+// so does the run before it can be refused.
+void ClearLateralPileResults(TPilePageControls& Pile, TLateralPileControls& Lateral);
+
 class TLateralPilePage : public TLateralPileControls {
 public:
     // Services: the main window (it outlives the page it derives from).

@@ -51,7 +51,10 @@ using ui_text::Q;
 using ui_text::S;
 
 const char* const kGreenCaption = "color: rgb(0, 128, 0);";
-const QColor kResultColour(192, 0, 0);
+// A capacity before it is judged against its load.
+const QColor kResultColour(0, 0, 0);
+// A capacity that carries the applied load.
+const QColor kPassColour(0, 128, 0);
 const QColor kFailureColour(255, 0, 0);
 const QColor kFailureBackground(255, 255, 0);
 const char* const kShaftTitle = "SHAFT";
@@ -715,8 +718,14 @@ void THelicalPage::BBTNPileAxialHelixDesignClick() {
     for (int r = helix_grid::ShaftRow; r <= helix_grid::TensionRow(n); ++r)
         for (int c : {helix_grid::PlateBearing, helix_grid::IntervalSide}) g->SetCells(c, r, "");
     for (const THelicalGridCell& cell : HelicalGridResultCells(run)) g->SetCells(cell.Col, cell.Row, cell.Text);
-    if (run.CompressionResult) LBLHelicalCompression->setText(Q(HelicalCapacityText(run.CompressionResult->Capacity)));
-    if (run.TensionResult) LBLHelicalTension->setText(Q(HelicalCapacityText(run.TensionResult->Capacity)));
+    // A capacity that carries its load is shown green, one that does not red.
+    auto showCapacity = [](QLabel* label, const std::optional<THelicalDirectionResult>& d) {
+        if (!d) return;
+        label->setText(Q(HelicalCapacityText(d->Capacity)));
+        SetTextColour(label, d->Overloaded ? kFailureColour : kPassColour);
+    };
+    showCapacity(LBLHelicalCompression, run.CompressionResult);
+    showCapacity(LBLHelicalTension, run.TensionResult);
 
     if (run.StructuralCheckRan) {
         t->SetRowCount(n + helix_thickness_grid::FirstHelixRow);

@@ -18,6 +18,7 @@
 #include "platform/LineChart.h"
 #include "platform/StringGrid.h"
 #include "piles/ui/PileGroupControls.h"
+#include "piles/ui/LateralPileControls.h"
 #include "piles/ui/PileRunInputs.h"
 
 #include <QCheckBox>
@@ -101,17 +102,75 @@ void TPilePage::ApplyPileChartFonts(TLineChart* Chart, int TitleSize) {
     }
 }
 
-void TPilePage::BBTNPileAxialDesignClick() {
+void TPilePage::ClearAxialPileResults() {
     const bool si = IsSI();
-    // The result files of an earlier run go first: a run that fails leaves
-    // nothing to be saved as current.
     TempPilePath = ProgramFilePath("temppile");
     TempPile2Path = ProgramFilePath("temppile2");
     RemoveAxialPileResultFiles(TempPilePath, TempPile2Path);
     fAxialPileDesign.reset();
+    // The heading and unit rows stay fixed above one empty row, so that no
+    // heading is ever shown as a selected row of results.
+    for (TStringGrid* g : {SGRDPileAxialBC, SGRDSelectPile}) {
+        EmptyDataRows(g);
+        g->SetRowCount(3);
+        g->SetFixedRows(2);
+    }
+    TLineChart* chart = TCAxialBearingCapacity;
+    chart->RemoveAllSeries();
+    PileAxialLinesArray = CrossPileAxialLinesArrayX = CrossPileAxialLinesArrayY = nullptr;
+    chart->SetBackgroundColor(kWhite);
+    chart->SetLegendVisible(false);
+    chart->SetTitle(QStringLiteral("SINGLE PILE ALLOWED AXIAL LOAD"));
+    chart->SetSubTitle(QStringLiteral("  "));
+    chart->SetHint(QStringLiteral("EVALUATION OF AXIAL CAPACITY WITH VARYING DEPTH OF EMBEDMENT"));
+    chart->SetShowHint(ShowHintsPiles);
+    chart->BottomAxis().SetTitle(si ? QStringLiteral("PILE LENGTH L (m)") : QStringLiteral("PILE LENGTH L (FT)"));
+    chart->LeftAxis().SetTitle(si ? QStringLiteral("ALLOWED PILE LOAD (kN)") : QStringLiteral("ALLOWED PILE LOAD (KIPS)"));
+    ApplyPileChartFonts(chart, kTitleFontSize);
+    TLineChart* curves = TCAxialLoadDeformation;
+    curves->RemoveAllSeries();
+    PileAxialSettlementsArray = CrossPileAxialSettlementsArrayX = CrossPileAxialSettlementsArrayY = nullptr;
+    curves->SetBackgroundColor(kWhite);
+    curves->SetLegendVisible(false);
+    // The curve's title names a length of the list just emptied.
+    curves->SetTitle(QString());
+    curves->BottomAxis().SetTitle(si ? QStringLiteral("PILE SETTLEMENT (MM)") : QStringLiteral("PILE SETTLEMENT (IN)"));
+    curves->LeftAxis().SetTitle(si ? QStringLiteral("DEVELOPED LOAD (kN)") : QStringLiteral("DEVELOPED LOAD (KIPS)"));
+    ApplyPileChartFonts(curves, kTitleFontSize);
+    Panel19->hide();
+    Panel22->hide();
+    LBLPileTipsBelowData->clear();
+    LBLPileTipsBelowData->hide();
+}
 
+void TPilePage::ClearSinglePileResults() {
+    ClearAxialPileResults();
+    ClearLateralPileResults(*this, Services_.LateralPileControls());
+    Services_.FillPileGroupGrids();
+}
+
+void TPilePage::BBTNPileAxialDesignClick() {
+    // The results of an earlier run go first: a run that fails, or is
+    // refused, leaves nothing to be saved as current nor shown beside the
+    // inputs. A helical pile is designed on its own page: nothing more is
+    // done here. The group grids follow the run: they keep the group results
+    // that still belong to the inputs.
+    ClearAxialPileResults();
 
     const bool helical = PileShape == TPileShape::Helical;
+    // A typed width the design cannot take (not above zero, too wide) ends
+    // the run with its reason; the edit keeps it, the width in force stays.
+    if (double typed = 0.0;
+        !helical && EdtPileWidth->isModified() &&
+        TryTextToFloat(NormalizeDecimalSeparator(StripWhitespace(EdtPileWidth->text().toStdString())), typed)) {
+        if (const std::string refusal = PileWidthRefusal(); !refusal.empty()) {
+            // Said once: leaving the edit with the same text says no more.
+            RefusePileWidthShown();
+            Services_.FillPileGroupGrids();
+            platform::ShowErrorMessage(QStringLiteral("THE PILE DESIGN CANNOT RUN: ") + Q(refusal));
+            return;
+        }
+    }
     if (!helical) {
         BBTNPileAxialDesign->setStyleSheet(QString::fromLatin1(kPileRunButtonStyle));
         Services_.PerformMaterialsStrengthCalculations();
@@ -146,7 +205,10 @@ void TPilePage::BBTNPileAxialDesignClick() {
             double v = 0.0;
             if (TryTextToFloat(NormalizeDecimalSeparator(s.Edit->text().toStdString()), v) && v >= 0.0)
                 s.Typed = v;
-            else if (s.Material == inUse.PileMaterial)
+            else if (s.Material == inUse.PileMaterial && s.Material == TPileMaterial::Concrete)
+                // Only the concrete strength is an input of this design (the
+                // modulus); the steel and timber strengths are judged by the
+                // lateral design, which uses them.
                 platform::ShowErrorMessage(QString::fromLatin1(s.Message));
         }
         inUse.PileConcreteStrength = strengths[0].Typed;
@@ -162,39 +224,7 @@ void TPilePage::BBTNPileAxialDesignClick() {
         e->setModified(true);
     }
 
-    // Grids and charts are emptied before the run, so a refused run shows
-    // nothing of an earlier pile. A helical pile is designed on its own page:
-    // nothing more is done here. The group grids follow the run: they keep
-    // the group results that still belong to the inputs.
-    // The heading and unit rows stay fixed above one empty row, so that no
-    // heading is ever shown as a selected row of results.
-    for (TStringGrid* g : {SGRDPileAxialBC, SGRDSelectPile}) {
-        EmptyDataRows(g);
-        g->SetRowCount(3);
-        g->SetFixedRows(2);
-    }
     TLineChart* chart = TCAxialBearingCapacity;
-    chart->RemoveAllSeries();
-    PileAxialLinesArray = CrossPileAxialLinesArrayX = CrossPileAxialLinesArrayY = nullptr;
-    chart->SetBackgroundColor(kWhite);
-    chart->SetLegendVisible(false);
-    chart->SetTitle(QStringLiteral("SINGLE PILE ALLOWED AXIAL LOAD"));
-    chart->SetSubTitle(QStringLiteral("  "));
-    chart->SetHint(QStringLiteral("EVALUATION OF AXIAL CAPACITY WITH VARYING DEPTH OF EMBEDMENT"));
-    chart->SetShowHint(ShowHintsPiles);
-    chart->BottomAxis().SetTitle(si ? QStringLiteral("PILE LENGTH L (m)") : QStringLiteral("PILE LENGTH L (FT)"));
-    chart->LeftAxis().SetTitle(si ? QStringLiteral("ALLOWED PILE LOAD (kN)") : QStringLiteral("ALLOWED PILE LOAD (KIPS)"));
-    ApplyPileChartFonts(chart, kTitleFontSize);
-    TLineChart* curves = TCAxialLoadDeformation;
-    curves->RemoveAllSeries();
-    PileAxialSettlementsArray = CrossPileAxialSettlementsArrayX = CrossPileAxialSettlementsArrayY = nullptr;
-    curves->SetBackgroundColor(kWhite);
-    curves->SetLegendVisible(false);
-    curves->BottomAxis().SetTitle(si ? QStringLiteral("PILE SETTLEMENT (MM)") : QStringLiteral("PILE SETTLEMENT (IN)"));
-    curves->LeftAxis().SetTitle(si ? QStringLiteral("DEVELOPED LOAD (kN)") : QStringLiteral("DEVELOPED LOAD (KIPS)"));
-    ApplyPileChartFonts(curves, kTitleFontSize);
-    Panel19->hide();
-    Panel22->hide();
     if (helical) {
         Services_.FillPileGroupGrids();
         return;
@@ -247,6 +277,11 @@ void TPilePage::BBTNPileAxialDesignClick() {
         SGRDSelectPile->SetCells(axial_grid::PileLength, r, cells[0]);
     }
     Services_.FillPileGroupGrids();
+    // Tips below the soil data stand in the last layer, taken to continue: the page says so.
+    if (const std::string note = PileTipsBeyondDataNote(*run); !note.empty()) {
+        LBLPileTipsBelowData->setText(Q(note));
+        LBLPileTipsBelowData->show();
+    }
     chart->LeftAxis().SetMinMax(0.0, run->CapacityAxisMaximum);
     chart->LeftAxis().SetIncrement(run->CapacityAxisIncrement);
     PlotAxialLoadSettlement(0);
@@ -283,8 +318,15 @@ void TPilePage::PlotAxialLoadSettlement(int Row) {
     chart->SetLegendVisible(false);
     chart->SetHint(Q(PileCurveHint));
     chart->SetShowHint(ShowHintsPiles);
-    const QString length = SGRDPileAxialBC->Cells(axial_grid::PileLength, Row + 2);
-    const QString unit = si ? QStringLiteral(" M") : QStringLiteral(" FT");
+    // The length and its unit are those of the design the curve belongs to.
+    QString length = SGRDPileAxialBC->Cells(axial_grid::PileLength, Row + 2);
+    bool siDesign = si;
+    if (fAxialPileDesign && Row >= 0 && Row < static_cast<int>(fAxialPileDesign->Lengths.size())) {
+        siDesign = IsSI(fAxialPileDesign->Input.Profile.UnitSystem);
+        length = Q(AxialPileGridRow(fAxialPileDesign->Lengths[static_cast<std::size_t>(Row)],
+                                    fAxialPileDesign->Input.Profile.UnitSystem)[0]);
+    }
+    const QString unit = siDesign ? QStringLiteral(" M") : QStringLiteral(" FT");
     if (ShownPileSubPage() == PileSubPage::Axial)
         chart->SetTitle(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF SINGLE PILE OF LENGTH ") + length + unit);
     else if (ShownPileSubPage() == PileSubPage::AxialGroup)

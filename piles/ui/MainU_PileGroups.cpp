@@ -517,9 +517,13 @@ void TPileGroupsPage::PlotAxialGroupLoadSettlement(int Index) {
     chart->SetLegendVisible(false);
     chart->SetHint(Q(PileCurveHint));
     chart->SetShowHint(ShowHintsPiles);
-    chart->SetTitle(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF GROUP OF PILES OF LENGTH ") +
-                    pile.SGRDPileAxialGroupBC->Cells(0, Index + 2) +
-                    (si ? QStringLiteral(" M") : QStringLiteral(" FT")));
+    // The length and its unit are those of the run the curve belongs to.
+    const bool siRun = fAxialPileGroupBasis ? IsSI(fAxialPileGroupBasis->Pile.Profile.UnitSystem) : si;
+    const QString length = Index >= 0 && Index < static_cast<int>(fAxialPileGroup->Lengths.size())
+                               ? Fixed(fAxialPileGroup->Lengths[static_cast<std::size_t>(Index)].Length, 6, 2)
+                               : pile.SGRDPileAxialGroupBC->Cells(0, Index + 2);
+    chart->SetTitle(QStringLiteral("AXIAL LOAD VS SETTLEMENT OF GROUP OF PILES OF LENGTH ") + length +
+                    (siRun ? QStringLiteral(" M") : QStringLiteral(" FT")));
     chart->BottomAxis().SetTitle(si ? QStringLiteral("GROUP SETTLEMENT (MM)") : QStringLiteral("GROUP SETTLEMENT (IN)"));
     chart->LeftAxis().SetTitle(si ? QStringLiteral("DEVELOPED GROUP LOAD (kN)")
                                   : QStringLiteral("DEVELOPED GROUP LOAD (KIPS)"));

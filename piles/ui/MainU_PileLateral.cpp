@@ -114,6 +114,20 @@ constexpr TFieldTable<TTransversePileField, TLateralPileEdit> kTransversePileFie
 
 }  // namespace
 
+void ClearLateralPileResults(TPilePageControls& Pile, TLateralPileControls& Lateral) {
+    TempPile3Path = ProgramFilePath("temppile3");
+    RemoveTransversePileFile(TempPile3Path);
+    TStringGrid* table = Pile.SGRDTransversePile;
+    for (int r = 2; r < table->RowCount(); ++r) table->ClearRow(r);
+    TLineChart* chart = Lateral.TCShearAndBending;
+    chart->RemoveAllSeries();
+    chart->SetTitle(QString());
+    Lateral.TransversePileOutPut = Lateral.CrossPileTransverseLinesArrayX = Lateral.CrossPileTransverseLinesArrayY =
+        nullptr;
+    Lateral.Panel26->hide();
+    LateralTraceReady = false;
+}
+
 // The pile page's controls that the sub-page shares, and the lateral group's.
 TPilePageControls& TLateralPilePage::Pile() const { return Services_.PilePageControls(); }
 const TPileGroupControls& TLateralPilePage::Group() const { return Services_.PileGroupControls(); }
@@ -295,18 +309,33 @@ int TLateralPilePage::ShownLateralDiagram() const {
 }
 
 void TLateralPilePage::BBTNTransversePileDesignClick() {
-    // The result file of an earlier run goes first: a run that does not
-    // solve leaves nothing to be saved as current.
-    TempPile3Path = ProgramFilePath("temppile3");
-    RemoveTransversePileFile(TempPile3Path);
+    // The results of an earlier run go first: a run that does not solve, or
+    // is refused, leaves nothing to be saved as current nor shown.
+    ClearLateralPileResults(Pile(), *this);
 
     // The pile length: after a change of the range of lengths the axial
-    // design lists them again and the first one is analysed.
-    if (PileDepthsChanged) {
+    // design lists them again and the first one is analysed; after another
+    // change of the axial inputs (which took the list off the page) the
+    // length chosen before, when the new list still holds it.
+    if (PileDepthsChanged || !Services_.AxialPileDesignStands()) {
+        const bool rangeChanged = PileDepthsChanged;
+        const double chosen = SelectedPileLength;
         Services_.BBTNPileAxialDesignClick();
+        // A refused axial design said why: there is no length to analyse.
+        if (!Services_.AxialPileDesignStands()) return;
+        // The row is chosen while the axial sub-page is shown, where a choice runs no design.
+        TStringGrid* list = Pile().SGRDSelectPile;
+        int row = 2;
+        for (int r = 2; !rangeChanged && r < list->RowCount(); ++r) {
+            double length = 0.0;
+            if (TryTextToFloat(NormalizeDecimalSeparator(list->CellsStd(0, r)), length) &&
+                std::fabs(length - chosen) < 0.5e-2)
+                row = r;
+        }
+        if (row < list->RowCount() && row != list->Row()) list->SetCurrentCell(0, row);
         Services_.SelectPileSubPage(PileSubPage::Lateral);
         Services_.PageControl3Change(nullptr);
-        SelectedPileLength = TextToFloat(NormalizeDecimalSeparator(Pile().SGRDSelectPile->CellsStd(0, 2)));
+        SelectedPileLength = row == 2 ? TextToFloat(NormalizeDecimalSeparator(list->CellsStd(0, 2))) : chosen;
         PileDepthsChanged = false;
     }
     if (!(SelectedPileLength > 0.0))
@@ -331,14 +360,8 @@ void TLateralPilePage::BBTNTransversePileDesignClick() {
     for (const TFieldWrite<TTransversePileField>& w : reading.WriteBack) edit(w.Field)->setText(Q(w.Text));
     for (const std::string& m : reading.Messages) platform::ShowErrorMessage(Q(m));
 
-    // The table and the chart are emptied before the run.
     TStringGrid* table = Pile().SGRDTransversePile;
-    for (int r = 2; r < table->RowCount(); ++r) table->ClearRow(r);
     TLineChart* chart = TCShearAndBending;
-    chart->RemoveAllSeries();
-    TransversePileOutPut = CrossPileTransverseLinesArrayX = CrossPileTransverseLinesArrayY = nullptr;
-    Panel26->hide();
-    LateralTraceReady = false;
 
     TTransversePileDesignResult run;
     {
@@ -488,6 +511,7 @@ void TLateralPilePage::Panel26MouseMove() { Panel26->hide(); }
 
 void TLateralPilePage::CBPileTopDisplacementFixedClick() {
     PileTopDisplacementFixed = CBPileTopDisplacementFixed->isChecked();
+    if (EditHandlersActive) ClearLateralPileResults(Pile(), *this);
     HoldInput(Pile().EDTTopHLoad, PileTopDisplacementFixed);
     Pile().BBTNPileAxialDesign->hide();
     Pile().BBTNTransversePileDesign->show();
@@ -532,6 +556,7 @@ void TLateralPilePage::SGRDSelectPileMouseMove(Qt::KeyboardModifiers, int X, int
 
 void TLateralPilePage::EDTTopHLoadChange() {
     if (!EditHandlersActive) return;
+    ClearLateralPileResults(Pile(), *this);
     Services_.ShowPileRunButton();
     Services_.PointAtPileRunButton();
 }
@@ -544,6 +569,7 @@ void TLateralPilePage::EDTFcpChange() {
 
 void TLateralPilePage::EDTTopMLoadChange() {
     if (!EditHandlersActive) return;
+    ClearLateralPileResults(Pile(), *this);
     Pile().BBTNPileAxialDesign->hide();
     Pile().BBTNTransversePileDesign->show();
     Services_.PointAtPileRunButton();

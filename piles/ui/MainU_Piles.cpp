@@ -251,6 +251,12 @@ void TPilePage::BuildPilePage() {
         l->addWidget(SGRDLateralPileGroup, 1);
     }
     results->addWidget(PageControl3, 1);
+    LBLPileTipsBelowData = new QLabel(TSPileBearingCapacity);
+    LBLPileTipsBelowData->setObjectName(QStringLiteral("LBLPileTipsBelowData"));
+    LBLPileTipsBelowData->setWordWrap(true);
+    LBLPileTipsBelowData->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0); font-weight: bold;"));
+    LBLPileTipsBelowData->hide();
+    results->addWidget(LBLPileTipsBelowData);
 
     CBTraceAxialPileGraphs = new QCheckBox(QStringLiteral("Trace Graphs"), TSPileBearingCapacity);
     CBTraceAxialPileGraphs->setObjectName(QStringLiteral("CBTraceAxialPileGraphs"));
@@ -459,8 +465,20 @@ void TPilePage::ConnectPilePage() {
         {EDTFSPileTip, [this] { PileInputChange(); }},
         {EDTFSPileSide, [this] { PileInputChange(); }},
         {EDTMaxPileSettlement, [this] { EDTMaxPileSettlementChange(); }},
+        // The concrete strength is an input of the axial design as well (a
+        // concrete pile's modulus follows it) once it reads as a strength
+        // other than the one in force; the lateral sub-page handles every
+        // strength as its own input.
+        {EDTFcp, [this] {
+             double typed = 0.0;
+             if (EditHandlersActive &&
+                 TryTextToFloat(NormalizeDecimalSeparator(StripWhitespace(EDTFcp->text().toStdString())), typed) &&
+                 typed >= 0.0 && typed != PileConcreteStrength)
+                 ClearSinglePileResults();
+         }},
     };
     for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, window, handler);
+    QObject::connect(EdtPileWidth, &QLineEdit::editingFinished, window, Guarded([this] { EdtPileWidthExit(); }));
     // Enter in an input runs the design of the sub-page shown; in the
     // factors of safety and the settlement limit, the axial design.
     for (QLineEdit* e : {EdtDepthOfPileTop, EDTMinPileDepth, EDTMaxPileDepth, EdtPileWidth, EDTPileWallThickness,
@@ -613,6 +631,7 @@ void TPilePage::ChangePageControlIndex() {
 
 void TPilePage::PileInputChange() {
     if (!EditHandlersActive) return;
+    ClearSinglePileResults();
     ChangePageControlIndex();
     ShowPileRunButton();
     PointAtPileRunButton();
@@ -683,6 +702,7 @@ void TPilePage::EdtPileWidthChange() {
         UserPileTipArea = false;
         UserPilePerimeter = false;
     }
+    ClearSinglePileResults();
     ChangePageControlIndex();
     ShowPileRunButton();
     PointAtPileRunButton();
@@ -690,13 +710,22 @@ void TPilePage::EdtPileWidthChange() {
     EnableInput(EDTPilePerimeter, other);
     EnableInput(EDTPileCrossSectionalArea, other);
     // The width the program wrote into the edit (with few decimals) is not
-    // read back: the program state holds it in full. An empty edit is a
-    // width still being typed.
+    // read back: the program state holds it in full. A text that is not (yet)
+    // a width the design takes ("", "1e", "-") is a width still being typed:
+    // it is judged when the edit is left or a run starts.
+    fJudgedPileWidthText.reset();
     if (EdtPileWidth->isModified()) {
-        const std::string text = EdtPileWidth->text().toStdString();
-        if (StripWhitespace(text).empty()) return;
-        PileWidth = TextToFloat(text);
+        // The width in force before the typing began comes back if the text
+        // the edit is left with is refused.
+        if (!fPileWidthBeforeTyping) fPileWidthBeforeTyping = PileWidth;
+        double typed = 0.0;
+        if (!TypedPileWidth(typed)) return;
+        PileWidth = typed;
     }
+    ShowSectionOfWidth();
+}
+
+void TPilePage::ShowSectionOfWidth() {
     TPileSection s;
     if (!PageSectionOfWidth(s)) {
         DrawPileCrossSection();
@@ -709,6 +738,40 @@ void TPilePage::EdtPileWidthChange() {
     EDTPileCrossSectionalArea->setText(Fixed(PileCrossSectionalArea, 8, 3));
     EDTPileTipCrossSectionalArea->setText(Fixed(PileTipCrossSectionalArea, 8, 3));
     DrawPileCrossSection();
+}
+
+bool TPilePage::RefusePileWidthShown() {
+    const std::optional<double> before = fPileWidthBeforeTyping;
+    fPileWidthBeforeTyping.reset();
+    fJudgedPileWidthText = EdtPileWidth->text();
+    const std::string refusal = PileWidthRefusal();
+    if (refusal.empty()) return false;
+    // The width in force stays the one before the typing (a prefix such as
+    // the "1" of "1e155" was taken on the way); the edit keeps the text.
+    if (before && PileWidth != *before) {
+        PileWidth = *before;
+        ShowSectionOfWidth();
+    }
+    return true;
+}
+
+bool TPilePage::TypedPileWidth(double& Width) const {
+    return TryTextToFloat(NormalizeDecimalSeparator(StripWhitespace(EdtPileWidth->text().toStdString())), Width) &&
+           PileWidthProblem(Width, UnitSystem).empty();
+}
+
+std::string TPilePage::PileWidthRefusal() const {
+    if (!EdtPileWidth->isModified()) return {};
+    double typed = 0.0;
+    if (!TryTextToFloat(NormalizeDecimalSeparator(StripWhitespace(EdtPileWidth->text().toStdString())), typed))
+        return "Please provide a valid number for pile width";
+    return PileWidthProblem(typed, UnitSystem);
+}
+
+void TPilePage::EdtPileWidthExit() {
+    // Judged once for each text: the refusal is shown when the edit is left.
+    if (fJudgedPileWidthText && *fJudgedPileWidthText == EdtPileWidth->text()) return;
+    if (RefusePileWidthShown()) platform::ShowErrorMessage(Q(PileWidthRefusal()));
 }
 
 void TPilePage::EDTPileWallThicknessChange() {
@@ -736,6 +799,7 @@ void TPilePage::RGPileMaterialClick() {
         UserPilePerimeter = false;
     }
     if (!EditHandlersActive) return;
+    ClearSinglePileResults();
     ChangePageControlIndex();
     if (!(PileShape == TPileShape::HP && CBHPPiles->currentIndex() < 0)) ShowPileRunButton();
     PointAtPileRunButton();
@@ -782,6 +846,7 @@ void TPilePage::RGPileShapeClick() {
     EnableInput(EDTPileWallThickness, PileShape == TPileShape::Pipe);
     EnableInput(EDTPilePerimeter, other);
     EnableInput(EDTPileCrossSectionalArea, other);
+    if (EditHandlersActive) ClearSinglePileResults();
     ChangePageControlIndex();
     DrawPileCrossSection();
 }
@@ -823,6 +888,7 @@ void TPilePage::CBHPPilesChange() {
     PileMaterial = static_cast<TPileMaterial>(std::clamp(RGPileMaterial->ItemIndex(), 0, 2));
     PileShape = static_cast<TPileShape>(std::clamp(RGPileShape->ItemIndex(), 0, 5));
     ShowPileCrossSection();
+    if (EditHandlersActive) ClearSinglePileResults();
     ChangePageControlIndex();
 }
 
@@ -859,6 +925,7 @@ void TPilePage::EDTPileTipCrossSectionalAreaClick() { UserPileTipArea = true; }
 
 void TPilePage::EDTMaxPileSettlementChange() {
     if (!EditHandlersActive) return;
+    ClearSinglePileResults();
     ShowPileRunButton();
     PointAtPileRunButton();
 }
@@ -879,8 +946,9 @@ void TPilePage::PilePageEntry() {
     const bool other = PileShape == TPileShape::Other;
     EnableInput(EDTPilePerimeter, other);
     EnableInput(EDTPileCrossSectionalArea, other);
-    // The width as the user typed it; one the program wrote stands as held.
-    if (EdtPileWidth->isModified()) PileWidth = TextToFloat(NormalizeDecimalSeparator(EdtPileWidth->text().toStdString()));
+    // The width as the user typed it, when the design takes it; one the
+    // program wrote stands as held, and so does the last one taken.
+    if (double typed = 0.0; EdtPileWidth->isModified() && TypedPileWidth(typed)) PileWidth = typed;
     TPileSection s;
     if (PageSectionOfWidth(s)) {
         const int digits = IsSI() ? 3 : 2;

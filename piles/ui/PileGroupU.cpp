@@ -28,7 +28,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -154,7 +153,7 @@ TFRMPileGroup::TFRMPileGroup(const TLateralPileControls& Page, TPageServices& Se
     };
     row(0, "PILE ROWS", EDTPileRows, "EDTPileRows", "NUMBER OF HORIZONTAL LINES OF PILES", nullptr, nullptr);
     row(1, "PILE COLUMNS", EDTPileColumns, "EDTPileColumns", "NUMBER OF VERTICAL LINES OF PILES", nullptr, nullptr);
-    for (QLineEdit* e : {EDTPileRows, EDTPileColumns}) e->setValidator(new QIntValidator(0, 999, e));
+    // The counts take any text: one that is not a whole number is refused in words when the edit is left.
     CBCapDimensions = new QCheckBox(QStringLiteral("DEFINE CAP DIMENSIONS"), geometry);
     CBCapDimensions->setObjectName(QStringLiteral("CBCapDimensions"));
     CBCapDimensions->setChecked(true);
@@ -543,6 +542,9 @@ void TFRMPileGroup::RGTypeOfMomentClick() {
 
 void TFRMPileGroup::RGHorizontalLoadOrientationClick() {
     GroupLoadOrientation = static_cast<TTransverseDirection>(std::clamp(RGHorizontalLoadOrientation->ItemIndex(), 0, 1));
+    // One orientation for the group and the single pile: the lateral
+    // sub-page shows it too, so that its run keeps it.
+    Page_.RGHorizontalLoadOrientation->SetItemIndex(static_cast<int>(GroupLoadOrientation));
     WithdrawGroupResults();
 }
 

@@ -9,6 +9,10 @@
 #include <QtCore/qnamespace.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+
+#include <QString>
 
 #include "app/PageServices.h"
 #include "platform/ControlTypes.h"
@@ -32,6 +36,8 @@ struct TPilePageControls {
     QLineEdit *EDTPilePerimeter = nullptr, *EDTPileCrossSectionalArea = nullptr, *EDTPileTipCrossSectionalArea = nullptr, *EDTFSPileTip = nullptr, *EDTFSPileSide = nullptr, *EDTMaxPileSettlement = nullptr;
     QPushButton *BBTNResetTipArea = nullptr, *BBTNSavePileData = nullptr;
     QCheckBox *CBTraceAxialPileGraphs = nullptr;
+    // Beside the results: the pile tips that reach below the soil data (hidden when none do).
+    QLabel *LBLPileTipsBelowData = nullptr;
     // MIPileCrossSection: the section in plan
     TMathImage *MIPileCrossSection = nullptr;
     TLineChart *TCAxialBearingCapacity = nullptr, *TCAxialLoadDeformation = nullptr;
@@ -112,6 +118,21 @@ public:
     void ExecutePileRunButton();
     // Input handlers of the section, the lengths and the factors of safety.
     void EdtPileWidthChange();
+    // Leaving the width edit: a typed width the design cannot take is
+    // refused in words (once for each text), the width in force kept.
+    void EdtPileWidthExit();
+    // The typed width when it reads as one the design takes.
+    bool TypedPileWidth(double& Width) const;
+    // Why the typed width cannot be taken (empty when it can, or when the
+    // edit shows what the program wrote).
+    std::string PileWidthRefusal() const;
+    // Judges the width shown (it is not judged again until it changes): true
+    // when it is refused, the width in force then back to the one before the
+    // typing began.
+    bool RefusePileWidthShown();
+    // The section that follows from the width in force, into the program
+    // state and its edits, and the drawing.
+    void ShowSectionOfWidth();
     void EDTPileWallThicknessChange();
     void BBTNResetTipAreaClick();
     void RGPileMaterialClick();
@@ -120,8 +141,18 @@ public:
     void CBHPPilesChange();
     void CBHPPilesSelect();
     void TSPileBearingCapacityEnter();
-    // The standard change: group results withdrawn, the run button shown and pointed at.
+    // The standard change: the results of the single pile and of the groups
+    // are taken off the page (they belong to the inputs before it), the run
+    // button shown and pointed at.
     void PileInputChange();
+    // The single pile's results taken off the page, axial and lateral: the
+    // grids emptied, the charts without curves, the result files deleted (a
+    // save then asks for a run). Every input of the axial design ends here
+    // when it changes, and so does each design run before it can be refused.
+    void ClearSinglePileResults();
+    // The axial part of the above: the capacity grid, the list of lengths,
+    // both charts, the result files and the design held.
+    void ClearAxialPileResults();
     void EDTMinPileDepthChange();
     void EDTMaxPileDepthChange();
     void EDTPilePerimeterChange();
@@ -168,6 +199,10 @@ private:
     void BuildPileInputs(QWidget* Column);
     void DrawPileCrossSection();
     int fPileGridPressRow = -1;  // row of the last mouse press on the capacity grid
+    // The width text judged when the edit was last left (none after a key).
+    std::optional<QString> fJudgedPileWidthText;
+    // The width in force when the typing into its edit began.
+    std::optional<double> fPileWidthBeforeTyping;
 
     TPageServices& Services_;
 };

@@ -326,6 +326,7 @@ TEST_F(UnitSwitchTest, ARerunRefusalIsSaidOnThePageTheUserIsOn) {
         ResetState();
         script = std::make_unique<platform::TDialogScript>();
     }
+}
 
 // A switch without "Convert Data" that would leave a value outside the new
 // system's range names it and asks; "No" takes the switch back and nothing

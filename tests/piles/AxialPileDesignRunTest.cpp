@@ -703,3 +703,35 @@ TEST(LoadSettlementReadout, ReadsTheAscendingPartUpToThePeak) {
     EXPECT_EQ(ReadLoadSettlementCurve(up, loads, 4, 3.5).Load, 0.0);
     EXPECT_THROW(ReadLoadSettlementCurve(up, loads, 5, 1.0), EProgramError);
 }
+
+// Piles longer than the soil data: a sand whose data end at 7.90 m, lengths
+// of 8.2 to 10 m (every 0.3 m down from 10: 10.0, 9.7, ... 8.2) with their
+// top at the ground. Every tip lies below 7.90 m, and the note says so; a
+// pile top 0.5 m down takes the tip of 7.6 m within the data (7.6 + 0.5 =
+// 8.1 > 7.9 is still below it); lengths of 5 to 7.9 m keep every tip within
+// the data, and there is no note.
+TEST(AxialPileDesignRun, TipsBelowTheSoilDataAreNamed) {
+    SetPileProfile(1, {{TMaterial::Sand, 0.0, 7.9, 16.0, 30.0, 0.0, true}});
+    TAxialPileDesignInput In = CurrentAxialPileDesignInput();
+    In.Width = 0.3;
+    In.MinPileDepth = 8.2;
+    In.MaxPileDepth = 10.0;
+    const TAxialPileDesignResult R = RunAxialPileDesign(In);
+    ASSERT_EQ(R.Lengths.front().Length, 10.0);
+    ASSERT_NEAR(R.Lengths.back().Length, 8.2, 1e-4);
+    EXPECT_EQ(PileTipsBeyondDataNote(R),
+              "THE PILES OF 8.20 TO 10.00 m REACH BELOW THE SOIL DATA, WHICH END AT A DEPTH OF 7.90 m: THE LAST "
+              "LAYER IS TAKEN TO CONTINUE DOWN TO THE TIPS");
+    In.MinPileDepth = 5.0;
+    In.MaxPileDepth = 7.9;
+    const TAxialPileDesignResult within = RunAxialPileDesign(In);
+    EXPECT_EQ(PileTipsBeyondDataNote(within), "");
+    In.PileTopDepth = 0.5;
+    In.MinPileDepth = 7.3;
+    In.MaxPileDepth = 7.6;
+    const TAxialPileDesignResult lowered = RunAxialPileDesign(In);
+    ASSERT_EQ(lowered.Lengths.size(), 2u);
+    EXPECT_EQ(PileTipsBeyondDataNote(lowered),
+              "THE PILE OF 7.60 m REACHES BELOW THE SOIL DATA, WHICH END AT A DEPTH OF 7.90 m: THE LAST LAYER IS "
+              "TAKEN TO CONTINUE DOWN TO THE TIPS");
+}

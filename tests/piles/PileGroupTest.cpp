@@ -151,7 +151,9 @@ TEST(PileGroupGeometry, RefusalsKeepTheLastValidValue) {
     };
     const Case cases[] = {
         {T(GF::Rows, "0"), true, true, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER"},
-        {T(GF::Rows, "2.5"), true, true, "NUMBER OF ROWS MUST BE A POSITIVE NUMBER"},
+        {T(GF::Rows, "2.5"), true, true, "NUMBER OF ROWS MUST BE A WHOLE NUMBER: '2.5' IS NOT A WHOLE NUMBER OF PILES"},
+        {T(GF::Columns, "3.0001"), true, true,
+         "NUMBER OF COLUMNS MUST BE A WHOLE NUMBER: '3.0001' IS NOT A WHOLE NUMBER OF PILES"},
         {T(GF::Columns, "-1"), true, true, "NUMBER OF COLUMNS MUST BE A POSITIVE NUMBER"},
         {T(GF::Width, "0"), true, true, "CAP WIDTH MUST BE A POSITIVE NUMBER!"},
         {T(GF::Length, "x"), true, true, "CAP LENGTH MUST BE A POSITIVE NUMBER!"},

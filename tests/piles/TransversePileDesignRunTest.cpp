@@ -177,7 +177,7 @@ TEST_F(TransversePileDesignRunTest, ResultFileUSCustomary) {
         "TOP MOMENT;0.000;k-ft",
         "",
         "DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA; SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL "
-        "PRESSURE",
+        "REACTION",
         "ft.;ft.;ft^4;k/ft^2;in.;kips;k-ft;LBS/FT"};
     for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << "line " << i + 1;
     EXPECT_EQ(lines[14], "0.0000;1.000000;0.049087;" + FloatToTextFixed(r.Kr[1] / 1000.0, 10, 4) + ";" +
@@ -450,36 +450,37 @@ TEST_F(TransversePileDesignRunTest, FailedSolutionAndTheProportionalLoadSearch) 
     const double typedH = PileTopHLoad;
     const TProportionalLoadSearchResult s = SearchMaxProportionalLoads(in);
     EXPECT_EQ(PileTopHLoad, typedH);  // the search writes no global
-    // Halving [0, 1] until narrower than 0.005: 1/2^8 = 0.0039, eight trials.
-    EXPECT_EQ(s.Trials, 8);
     EXPECT_GT(s.Factor, 0.0);
     EXPECT_LT(s.Factor, 1.0);
-    // The factor converged and the next one up failed; the loads are 99 % of it, and within the
-    // soil's whole capacity of 18 kips.
+    // The factor converged and one 1 % up failed (the bracket is closed to half a per cent of
+    // it); the loads are 99 % of it, and within the soil's whole capacity of 18 kips.
     bool converged = false;
     EngineOf(in, 4.176e9, converged, s.Factor, s.Factor);
     EXPECT_TRUE(converged);
-    EngineOf(in, 4.176e9, converged, s.Factor + 1.0 / 256.0, s.Factor + 1.0 / 256.0);
+    EngineOf(in, 4.176e9, converged, 1.01 * s.Factor, 1.01 * s.Factor);
     EXPECT_FALSE(converged);
-    // The loads as the message shows them, in whole kips and k-ft, and the run solves at them.
+    // The loads as the message shows them, to three significant digits (kips and k-ft of 10 to
+    // 99.9: one decimal), and the run solves at them.
     EXPECT_TRUE(s.Found);
-    EXPECT_DOUBLE_EQ(s.TopHLoad, std::round(0.99 * s.Factor * 40.0) * 1000.0);
-    EXPECT_DOUBLE_EQ(s.TopMLoad, std::round(0.99 * s.Factor * 20.0) * 1000.0);
+    EXPECT_NEAR(s.TopHLoad, 0.99 * s.Factor * 40.0 * 1000.0, 50.0);
+    EXPECT_NEAR(s.TopMLoad, 0.99 * s.Factor * 20.0 * 1000.0, 50.0);
     TTransversePileDesignInput reported = in;
     reported.TopHLoad = s.TopHLoad / 1000.0;
     reported.TopMLoad = s.TopMLoad / 1000.0;
     EXPECT_EQ(RunTransversePileDesign(reported).Outcome, TTransversePileOutcome::Solved);
     EXPECT_LT(s.TopHLoad, 18000.0);
+    // Three significant digits: 2 decimals from 1 to 9.99, 1 from 10 to 99.9.
+    auto decimals = [](double v) { return v < 1.0 ? 3 : v < 10.0 ? 2 : v < 100.0 ? 1 : 0; };
     EXPECT_EQ(s.Message, "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " +
-                             FloatToTextFixed(s.TopHLoad / 1000.0, 5, 0) +
-                             "  AND  M = " + FloatToTextFixed(s.TopMLoad / 1000.0, 5, 0));
+                             FloatToTextFixed(s.TopHLoad / 1000.0, 15, decimals(s.TopHLoad / 1000.0)) +
+                             "  AND  M = " + FloatToTextFixed(s.TopMLoad / 1000.0, 15, decimals(s.TopMLoad / 1000.0)));
 
     // The search solves the run's pile: with the top held against rotation it finds a larger factor.
     in.TopRotationFixed = true;
     const TProportionalLoadSearchResult fixedHead = SearchMaxProportionalLoads(in);
     EngineOf(in, 4.176e9, converged, fixedHead.Factor, fixedHead.Factor);
     EXPECT_TRUE(converged);
-    EngineOf(in, 4.176e9, converged, fixedHead.Factor + 1.0 / 256.0, fixedHead.Factor + 1.0 / 256.0);
+    EngineOf(in, 4.176e9, converged, 1.01 * fixedHead.Factor, 1.01 * fixedHead.Factor);
     EXPECT_FALSE(converged);
 }
 
@@ -490,11 +491,12 @@ TEST_F(TransversePileDesignRunTest, SearchInSIReportsKilonewtons) {
     const TTransversePileDesignResult r = RunTransversePileDesign(in);
     ASSERT_EQ(r.Outcome, TTransversePileOutcome::NotConverged);
     const TProportionalLoadSearchResult s = SearchMaxProportionalLoads(in);
-    EXPECT_DOUBLE_EQ(s.TopHLoad, std::round(0.99 * s.Factor * 300.0));
+    EXPECT_NEAR(s.TopHLoad, 0.99 * s.Factor * 300.0, 0.05);
     // At most 9 c B L = 9 x 10 x 0.3 x 3 = 81 kN.
     EXPECT_LT(s.TopHLoad, 81.0);
+    EXPECT_GT(s.TopHLoad, 10.0);
     EXPECT_EQ(s.Message, "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " +
-                             FloatToTextFixed(s.TopHLoad, 5, 0) + "  AND  M = 0");
+                             FloatToTextFixed(s.TopHLoad, 15, 1) + "  AND  M = 0");
 }
 
 TEST_F(TransversePileDesignRunTest, PrescribedDeflectionOffersNoSearch) {

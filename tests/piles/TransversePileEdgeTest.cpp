@@ -204,14 +204,19 @@ TEST_F(TransversePileEdgeTest, AnAxialLoadSoftensTheShortPileUntilItBucklesOnIts
         TTransversePileDesignResult r;
         ASSERT_NO_THROW(r = RunTransversePileDesign(ShortConcretePile(c.N, c.H))) << c.N << " " << c.H;
         EXPECT_EQ(r.Outcome, TTransversePileOutcome::NotConverged) << c.N << " " << c.H << ": " << r.Defl[1];
-        EXPECT_EQ(r.Message, kNotConvergedQuestion) << c.N << " " << c.H;
+        // Past the buckling load the axial load alone fails the pile: the message says so.
+        if (c.N > Ncr)
+            EXPECT_EQ(r.Message.rfind("SOLUTION FAILED TO CONVERGE - THE PILE BUCKLES UNDER ITS AXIAL LOAD", 0), 0u)
+                << c.N << " " << c.H;
+        else
+            EXPECT_EQ(r.Message, kNotConvergedQuestion) << c.N << " " << c.H;
     }
     // Just below that largest load the free top solves.
     EXPECT_EQ(RunTransversePileDesign(ShortConcretePile(20.0, 2.2)).Outcome, TTransversePileOutcome::Solved);
     // Past the buckling load no load below the typed one solves either.
     const TProportionalLoadSearchResult s = SearchMaxProportionalLoads(ShortConcretePile(239.2, 4.23));
     EXPECT_FALSE(s.Found);
-    EXPECT_EQ(s.Message, kNoProportionalLoadsMessage);
+    EXPECT_EQ(s.Message, AxialBucklingMessage(239.2, 1));
 }
 
 // Page-valid piles, soils and loads drawn at random (a fixed seed), with an
@@ -278,12 +283,12 @@ TEST_F(TransversePileEdgeTest, SearchReportsLoadsThatSolveOrSaysNoneDo) {
     ASSERT_TRUE(s.Found);
     EXPECT_GT(s.TopHLoad, 20000.0);
     EXPECT_LT(s.TopHLoad, 25500.0);
-    EXPECT_EQ(std::fmod(s.TopHLoad, 1000.0), 0.0);  // whole kips, as the message shows them
+    EXPECT_EQ(std::fmod(s.TopHLoad, 100.0), 0.0);  // tenths of kips, as the message shows them
     TTransversePileDesignInput again = shaft;
     again.TopHLoad = s.TopHLoad / 1000.0;
     EXPECT_EQ(RunTransversePileDesign(again).Outcome, TTransversePileOutcome::Solved);
     EXPECT_EQ(s.Message, "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " +
-                             FloatToTextFixed(s.TopHLoad / 1000.0, 5, 0) + "  AND  M = 0");
+                             FloatToTextFixed(s.TopHLoad / 1000.0, 15, 1) + "  AND  M = 0");
 
 }
 
@@ -346,4 +351,66 @@ TEST_F(TransversePileEdgeTest, SolvedRunsFollowTheLoadAndSearchedLoadsSolve) {
     EXPECT_GT(solved, 5);
     EXPECT_GT(searched, 3);
     (void)failed;
+}
+
+// The search at the edges of its bracket, on the short concrete pile of the
+// buckling test above (N_cr = k L^3 / 36 = 45.97 kN):
+//  - at N = 44 kN the pile is close to buckling and carries well under one
+//    kN laterally: from a typed 300 kN the largest load is a share of the
+//    typed one far below the width the bracket was once closed to, and it is
+//    reported in figures that show it (three significant digits), not as
+//    H = 0;
+//  - typed loads that solve are reported as they stand;
+//  - past N_cr the pile fails without any lateral load: the run offers no
+//    search and names the axial load, and so does the search.
+TEST_F(TransversePileEdgeTest, SearchFindsLoadsBelowOneUnitAndNamesAnAxialLoadThatBuckles) {
+    const double Ncr = 3.9603 * 271.447 * std::pow(1.1547, 3) / 36.0;
+    const TTransversePileDesignInput nearBuckling = ShortConcretePile(44.0, 300.0);
+    const TTransversePileDesignResult r = RunTransversePileDesign(nearBuckling);
+    ASSERT_EQ(r.Outcome, TTransversePileOutcome::NotConverged);
+    EXPECT_TRUE(r.SearchOffered);
+    EXPECT_EQ(r.Message, kNotConvergedQuestion);
+    const TProportionalLoadSearchResult s = SearchMaxProportionalLoads(nearBuckling);
+    ASSERT_TRUE(s.Found) << s.Message;
+    EXPECT_GT(s.TopHLoad, 0.0);
+    EXPECT_LT(s.TopHLoad, 1.0);
+    EXPECT_EQ(s.TopMLoad, 0.0);
+    // The reported load solves, and one 3 % above it (past the 1 % of the
+    // report and the half per cent of the bracket) fails.
+    TTransversePileDesignInput at = nearBuckling;
+    at.TopHLoad = s.TopHLoad;
+    EXPECT_EQ(RunTransversePileDesign(at).Outcome, TTransversePileOutcome::Solved);
+    at.TopHLoad = 1.03 * s.TopHLoad;
+    EXPECT_NE(RunTransversePileDesign(at).Outcome, TTransversePileOutcome::Solved);
+    // The message shows the load reported, to three significant digits.
+    const std::string head = "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = ";
+    ASSERT_EQ(s.Message.rfind(head, 0), 0u) << s.Message;
+    const std::string shownH = s.Message.substr(head.size(), s.Message.find("  AND") - head.size());
+    EXPECT_DOUBLE_EQ(std::stod(shownH), s.TopHLoad) << s.Message;
+    // Three significant digits after the zeros: "0.0ddd" or "0.ddd".
+    ASSERT_EQ(shownH.rfind("0.", 0), 0u) << shownH;
+    EXPECT_EQ(shownH.substr(shownH.find_first_not_of('0', 2)).size(), 3u) << shownH;
+    EXPECT_EQ(s.Message.substr(s.Message.find("  AND")), "  AND  M = 0");
+
+    // Loads that solve: the search reports them unchanged.
+    const TProportionalLoadSearchResult solving = SearchMaxProportionalLoads(ShortSteelShaft(10.0));
+    ASSERT_TRUE(solving.Found);
+    EXPECT_EQ(solving.TopHLoad, 10000.0);
+    EXPECT_EQ(solving.Message, "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = 10.0  AND  M = 0");
+
+    const std::string buckles =
+        "SOLUTION FAILED TO CONVERGE - THE PILE BUCKLES UNDER ITS AXIAL LOAD N = 46.9 kN ALONE, WITHOUT ANY "
+        "LATERAL LOAD OR MOMENT: REDUCE THE AXIAL LOAD OR USE A LONGER OR STIFFER PILE";
+    for (const double H : {0.0, 0.01, 4.23}) {
+        const TTransversePileDesignInput past = ShortConcretePile(1.02 * Ncr, H);
+        const TTransversePileDesignResult failed = RunTransversePileDesign(past);
+        EXPECT_EQ(failed.Outcome, TTransversePileOutcome::NotConverged) << H;
+        EXPECT_FALSE(failed.SearchOffered) << H;
+        EXPECT_EQ(failed.Message, buckles) << H;
+        const TProportionalLoadSearchResult none = SearchMaxProportionalLoads(past);
+        EXPECT_FALSE(none.Found) << H;
+        EXPECT_EQ(none.Message, buckles) << H;
+    }
+    // Just below N_cr the straight pile stands, and a small load is carried.
+    EXPECT_EQ(RunTransversePileDesign(ShortConcretePile(0.98 * Ncr, 0.0)).Outcome, TTransversePileOutcome::Solved);
 }

@@ -75,7 +75,7 @@ TEST_P(WallDesignTest, DefaultWallWithoutAnchors) {
         si ? "MODULUS OF ELASTICITY;199.948;GPa" : "MODULUS OF ELASTICITY;29000.000;KSI",
         "",
         "DEPTH;WALL WIDTH; MOMENT OF INERTIA; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL PRESSURE",
-        si ? "m;m;m^4;mm;kN;kNm;kN/M" : "ft.;ft.;ft^4;in.;kips;k-ft;LBS/FT",
+        si ? "m;m;m^4;mm;kN;kNm;kPa" : "ft.;ft.;ft^4;in.;kips;k-ft;psf",
     };
     ASSERT_EQ(lines.size(), head.size() + 601);
     for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << i;

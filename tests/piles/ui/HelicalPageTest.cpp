@@ -724,3 +724,30 @@ TEST_F(HelicalPageTest, AUnitRoundTripKeepsEveryTypedInputAndTheDesign) {
     EXPECT_EQ(w.LBLHelicalCompression->text(), compression);
     EXPECT_EQ(HG().Cells(helix_grid::PlateBearing, helix_grid::ShaftRow), shaft);
 }
+
+// The capacity is red only when it does not carry its load: 10 kips on the
+// 12.68 kips of the one plate (by hand) passes and is shown green, 13 kips
+// fails and is shown red; back to 10 kips it is green again.
+TEST_F(HelicalPageTest, ACapacityIsRedOnlyWhenItDoesNotCarryItsLoad) {
+    OpenOnPage(0);
+    TypePlate(1, "12", "20");
+    const double total = ByHand(kUS).Total;
+    ASSERT_GT(total, 10.0);
+    ASSERT_LT(total, 13.0);
+    auto colour = [this] { return W().LBLHelicalCompression->palette().color(QPalette::WindowText); };
+    const QColor red(255, 0, 0), green(0, 128, 0);
+    Type(W().EdtAppliedCompressionLoadHelix, "10");
+    Update();
+    ASSERT_NEAR(Num(W().LBLHelicalCompression->text()), total, 0.006);
+    EXPECT_EQ(colour(), green);
+    Type(W().EdtAppliedCompressionLoadHelix, "13");
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK, QStringLiteral("THE APPLIED LOAD IS LARGER THAN THE PILE CAPACITY - PLEASE REDESIGN")));
+    Update();
+    EXPECT_NEAR(Num(W().LBLHelicalCompression->text()), total, 0.006);
+    EXPECT_EQ(colour(), red);
+    Type(W().EdtAppliedCompressionLoadHelix, "10");
+    Update();
+    EXPECT_EQ(colour(), green);
+    EXPECT_EQ(script->Pending(), 0);
+}

@@ -1013,3 +1013,52 @@ TEST_F(PileGroupResultsTest, AProfileChangeWithdrawsTheSinglePileDesign) {
         EXPECT_FALSE(GroupAxialDone) << c.Name;
     }
 }
+
+// A count of piles is a whole number: "2.5" typed as the rows is shown as
+// typed and refused in words when the edit is left (its '.' was dropped, and
+// 25 rows taken), the layout in force stays 3 x 3, and a whole count mends it.
+TEST_F(PileGroupPageTest, ACountThatIsNotWholeIsRefusedInWords) {
+    TFRMMain& w = OpenPilePage();
+    ASSERT_EQ(PileGroupRows, 3);
+    ASSERT_EQ(PileGroupColumns, 3);
+    WithDialog(w, [&](TFRMPileGroup& g) {
+        TypeAndLeave(g.EDTPileRows, "2.5");
+        EXPECT_EQ(g.EDTPileRows->text(), QStringLiteral("2.5"));
+        EXPECT_EQ(PileGroupRows, 3);
+        TypeAndLeave(g.EDTPileRows, "4");
+        EXPECT_TRUE(g.ValidationMessage().isEmpty()) << g.ValidationMessage().toStdString();
+        EXPECT_EQ(PileGroupRows, 4);
+        TypeAndLeave(g.EDTPileColumns, "1.5");
+        EXPECT_EQ(g.EDTPileColumns->text(), QStringLiteral("1.5"));
+        EXPECT_EQ(PileGroupColumns, 3);
+    }, {"NUMBER OF ROWS MUST BE A WHOLE NUMBER: '2.5' IS NOT A WHOLE NUMBER OF PILES",
+        "NUMBER OF COLUMNS MUST BE A WHOLE NUMBER: '1.5' IS NOT A WHOLE NUMBER OF PILES"});
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_EQ(PileGroupRows, 4);
+    EXPECT_EQ(PileGroupColumns, 3);
+}
+
+// The group's load orientation is the one the single pile's lateral sub-page
+// shows too: a group run along Y, then the single pile's bending design (on
+// the sub-page's radio buttons, which show Y), then Cancel in the unchanged
+// window keeps the group results; before, the single pile's run took X from
+// its own buttons into the group's orientation, and Cancel withdrew them.
+TEST_F(PileGroupResultsTest, TheSinglePileRunKeepsTheGroupsLoadOrientation) {
+    TFRMMain& w = OpenPilePage();
+    WithDialog(w, [](TFRMPileGroup& g) {
+        user_driver::ClickOn(*g.RGHorizontalLoadOrientation->Button(1));
+        user_driver::ClickOn(*g.BBTNTransversePileDesign);
+    });
+    ASSERT_TRUE(GroupLateralDone);
+    ASSERT_EQ(GroupLoadOrientation, TTransverseDirection::Y);
+    EXPECT_EQ(w.RGHorizontalLoadOrientation->ItemIndex(), 1);
+    user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
+    QApplication::processEvents();
+    ASSERT_TRUE(LateralTraceReady);
+    EXPECT_EQ(GroupLoadOrientation, TTransverseDirection::Y);
+    WithDialog(w, [](TFRMPileGroup& g) { EXPECT_EQ(g.RGHorizontalLoadOrientation->ItemIndex(), 1); });  // Cancel
+    EXPECT_TRUE(GroupLateralDone);
+    EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup)));
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_FALSE(w.TCShearAndBending->Title().contains(QStringLiteral("GROUP")));
+}

@@ -137,7 +137,7 @@ TEST_F(PileLateralPageTest, TheSubPageRunsTheDefaultPile) {
                                            "TOP MOMENT;0.000;k-ft",
                                            "",
                                            "DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA; SECANT STIFFNESS; DEFLECTION; "
-                                           "SHEAR FORCE; BENDING MOMENT; SOIL PRESSURE",
+                                           "SHEAR FORCE; BENDING MOMENT; SOIL REACTION",
                                            "ft.;ft.;ft^4;k/ft^2;in.;kips;k-ft;LBS/FT"};
     for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << i;
     EXPECT_EQ(lines[14].substr(0, 24), "0.0000;1.500000;0.248505");
@@ -379,4 +379,38 @@ TEST_F(PileLateralPageTest, Screenshot) {
     QApplication::processEvents();
     const std::string name = "pile-lateral-" + std::to_string(w.width()) + "x" + std::to_string(w.height()) + ".png";
     SaveScreenshot(w, name.c_str());
+}
+
+// Results beside inputs they no longer belong to: the 30 ft pile's diagram,
+// table and file go when the embedment range is typed as 20 to 20 ft, and
+// when a top load is typed; BENDING DESIGN then analyses the 20 ft pile (its
+// table reaches 20 ft), and a load typed after that takes its results off
+// again.
+TEST_F(PileLateralPageTest, AnInputChangeTakesTheResultsOffTheSubPage) {
+    TFRMMain& w = OpenLateral();
+    ASSERT_EQ(Table().Cells(0, 32), QStringLiteral("30.00"));
+    ASSERT_TRUE(std::filesystem::exists(TempPile3Path));
+    auto expectCleared = [&](const char* after) {
+        for (int r = 2; r < Table().RowCount(); ++r) EXPECT_TRUE(Table().Cells(4, r).isEmpty()) << after << " " << r;
+        EXPECT_EQ(w.TransversePileOutPut, nullptr) << after;
+        EXPECT_EQ(w.TCShearAndBending->SeriesCount(), 0) << after;
+        EXPECT_FALSE(w.TCShearAndBending->Title().contains(QStringLiteral("30.00"))) << after;
+        EXPECT_FALSE(LateralTraceReady) << after;
+        EXPECT_FALSE(std::filesystem::exists(TempPile3Path)) << after;
+        EXPECT_TRUE(w.BBTNTransversePileDesign->isVisible()) << after;
+    };
+    Type(w.EDTMinPileDepth, "20");
+    expectCleared("minimum typed");
+    Type(w.EDTMaxPileDepth, "20");
+    expectCleared("maximum typed");
+    user_driver::ClickOn(*w.BBTNTransversePileDesign);
+    QApplication::processEvents();
+    ASSERT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::Lateral));
+    EXPECT_DOUBLE_EQ(SelectedPileLength, 20.0);
+    EXPECT_EQ(w.TCShearAndBending->Title(), QStringLiteral("PILE DEFLECTION  -  PILE LENGTH = 20.00 ft."));
+    EXPECT_EQ(Table().Cells(0, 32), QStringLiteral("20.00"));
+    EXPECT_TRUE(std::filesystem::exists(TempPile3Path));
+    Type(w.EDTTopHLoad, "25");
+    expectCleared("load typed");
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }

@@ -375,8 +375,6 @@ TEST_P(PileUnreadableInputTest, ShowsItsMessageAndTheRunGoesOn) {
     const QStringList before = Row(2);
     auto* edit = w.findChild<QLineEdit*>(QString::fromLatin1(k.Edit));
     ASSERT_NE(edit, nullptr);
-    if (edit == w.EdtPileWidth)  // the width's own change handler reads it at each key
-        script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("IS NOT A VALID FLOATING POINT VALUE")));
     script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(k.Message)));
     TypeAndRun(edit, QStringLiteral("x"));
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
@@ -658,6 +656,9 @@ TEST_F(PilePageTest, ATypedTipAreaSurvivesUntilResetOrAWidthChange) {
     SandProfile();
     EnterPage();
     ClickRadio(w.RGPileType, static_cast<int>(TPileType::Drilled));
+    // The change takes the driven pile's rows off the grid; the run lists the shaft's.
+    EXPECT_TRUE(NoResultRows());
+    w.BBTNPileAxialDesign->click();
     const double plainTip = Num(Row(2)[1]);
     // Clicking into the tip area and typing 4 ft^2.
     ClickAt(w.EDTPileTipCrossSectionalArea, w.EDTPileTipCrossSectionalArea->rect().center());
@@ -948,4 +949,150 @@ TEST_F(PilePageTest, TheGroupButtonIsInSightOnCommonScreens) {
         user_driver::ClickOn(*w.BBTNPileAxialDesign);
         QApplication::processEvents();
     }
+}
+
+// Results beside inputs they no longer belong to: after the concrete pile's
+// run (1.5 ft, 25 to 30 ft), a click on Steel, a width of 1 ft and the lengths
+// 20 to 30 ft each take the rows off the grid, the list of lengths and both
+// charts, and the result files go (a save asks for a run); the run then
+// lists the steel pile's 11 lengths, whose allowed loads are those of a 1 ft
+// pile: below the 1.5 ft pile's at the same length.
+TEST_F(PilePageTest, AnInputChangeTakesTheResultsOffThePage) {
+    TFRMMain& w = Open();
+    SandProfile();
+    EnterPage();
+    ASSERT_EQ(BC().RowCount(), 8);
+    ASSERT_EQ(BC().Cells(0, 2), QStringLiteral("30.00"));
+    const double concrete30 = Num(BC().Cells(3, 2));
+    auto expectCleared = [&](const char* after) {
+        EXPECT_TRUE(NoResultRows()) << after;
+        EXPECT_EQ(w.SGRDSelectPile->RowCount(), 3) << after;
+        EXPECT_TRUE(w.SGRDSelectPile->Cells(0, 2).isEmpty()) << after;
+        EXPECT_EQ(w.PileAxialLinesArray, nullptr) << after;
+        EXPECT_EQ(w.TCAxialBearingCapacity->SeriesCount(), 0) << after;
+        EXPECT_EQ(w.PileAxialSettlementsArray, nullptr) << after;
+        EXPECT_FALSE(std::filesystem::exists(TempPilePath)) << after;
+        EXPECT_FALSE(std::filesystem::exists(TempPile2Path)) << after;
+        EXPECT_TRUE(w.BBTNPileAxialDesign->isVisible()) << after;
+    };
+    ClickRadio(w.RGPileMaterial, static_cast<int>(TPileMaterial::Steel));
+    QApplication::processEvents();
+    expectCleared("Steel clicked");
+    user_driver::ClickOn(*w.BBTNPileAxialDesign);
+    QApplication::processEvents();
+    ASSERT_EQ(BC().RowCount(), 8);
+    Type(w.EdtPileWidth, "1");
+    expectCleared("width typed");
+    Type(w.EDTMinPileDepth, "20");
+    expectCleared("minimum typed");
+    Type(w.EDTMaxPileDepth, "30");
+    expectCleared("maximum typed");
+    script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(result_files::NothingToSaveMessage)));
+    w.SaveAxialPileBearingCapacityCalcs1->trigger();
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    user_driver::ClickOn(*w.BBTNPileAxialDesign);
+    QApplication::processEvents();
+    ASSERT_EQ(BC().RowCount(), 2 + 11);
+    EXPECT_EQ(BC().Cells(0, 2), QStringLiteral("30.00"));
+    EXPECT_EQ(BC().Cells(0, 12), QStringLiteral("20.00"));
+    EXPECT_DOUBLE_EQ(PileWidth, 1.0);
+    EXPECT_EQ(PileMaterial, TPileMaterial::Steel);
+    EXPECT_LT(Num(BC().Cells(3, 2)), concrete30);
+    EXPECT_TRUE(std::filesystem::exists(TempPilePath));
+    EXPECT_TRUE(script->Shown().size() == 1) << script->Transcript().toStdString();
+}
+
+// The width edit judges a number when it is left or a run starts, not at each
+// key: "1e1" (10 ft), "-" on the way to "-5", ".5" are typed without a
+// message. A width the design cannot take (-5, 0, 1e155, -1e308, 31) is
+// refused in words when the edit is left; the perimeter and the areas keep
+// the values of the width in force (1.5 ft: pi 1.5 = 4.712 ft), never INF or
+// a negative perimeter, and the run refuses it too; "0.5e1" is then taken.
+TEST_F(PilePageTest, TheWidthIsJudgedWhenLeftAndRefusedInWords) {
+    TFRMMain& w = Open();
+    SandProfile();
+    EnterPage();
+    ASSERT_DOUBLE_EQ(PileWidth, 1.5);
+    const QString perimeter = w.EDTPilePerimeter->text();
+    ASSERT_EQ(perimeter.trimmed(), QStringLiteral("4.712"));
+    const QString area = w.EDTPileCrossSectionalArea->text();
+    auto typeKeys = [&](const char* text) {
+        w.EdtPileWidth->setFocus();
+        w.EdtPileWidth->selectAll();
+        const std::size_t shown = script->Shown().size();
+        for (const char* k = text; *k; ++k) {
+            user_driver::SendChar(w.EdtPileWidth, QChar::fromLatin1(*k));
+            QApplication::processEvents();
+            EXPECT_EQ(script->Shown().size(), shown) << "after " << std::string(text, k + 1);
+        }
+        EXPECT_EQ(w.EdtPileWidth->text(), QString::fromLatin1(text));
+    };
+    auto leave = [&] {
+        user_driver::SendKey(w.EdtPileWidth, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    struct TRefused {
+        const char* Text;
+        const char* Message;
+    };
+    const TRefused refused[] = {
+        {"-5", "THE PILE WIDTH MUST BE GREATER THAN ZERO"},
+        {"0", "THE PILE WIDTH MUST BE GREATER THAN ZERO"},
+        {"1e155", "THE PILE WIDTH MUST NOT EXCEED 30 ft."},
+        {"-1e308", "THE PILE WIDTH MUST BE GREATER THAN ZERO"},
+        {"31", "THE PILE WIDTH MUST NOT EXCEED 30 ft."},
+        {"1e", "Please provide a valid number for pile width"},
+    };
+    for (const TRefused& c : refused) {
+        // A prefix that is a width ("1" of "1e155", "3" of "31") is shown on
+        // the way; none is INF or negative.
+        typeKeys(c.Text);
+        EXPECT_FALSE(w.EDTPilePerimeter->text().contains(QStringLiteral("INF"), Qt::CaseInsensitive)) << c.Text;
+        EXPECT_FALSE(w.EDTPilePerimeter->text().contains(QLatin1Char('-'))) << c.Text;
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Message)));
+        leave();
+        EXPECT_EQ(script->Pending(), 0) << c.Text << ": " << script->Transcript().toStdString();
+        EXPECT_EQ(w.EdtPileWidth->text(), QString::fromLatin1(c.Text));
+        EXPECT_DOUBLE_EQ(PileWidth, 1.5) << c.Text;
+        EXPECT_EQ(w.EDTPilePerimeter->text(), perimeter) << c.Text;
+        EXPECT_EQ(w.EDTPileCrossSectionalArea->text(), area) << c.Text;
+    }
+    // The run refuses a width out of range, and takes none of it.
+    typeKeys("-5");
+    script->Then(platform::AnswerMessage(
+        TModalResult::OK, QStringLiteral("THE PILE DESIGN CANNOT RUN: THE PILE WIDTH MUST BE GREATER THAN ZERO")));
+    PressEnter(w.EdtPileWidth);
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_TRUE(NoResultRows());
+    EXPECT_DOUBLE_EQ(PileWidth, 1.5);
+    // A width in exponent form is typed key by key and taken.
+    typeKeys("0.5e1");
+    EXPECT_DOUBLE_EQ(PileWidth, 5.0);
+    const std::size_t shown = script->Shown().size();
+    leave();
+    EXPECT_EQ(script->Shown().size(), shown) << script->Transcript().toStdString();
+    EXPECT_EQ(w.EDTPilePerimeter->text().trimmed(), QStringLiteral("15.708"));
+}
+
+// Piles longer than the soil data: with the sand's data ending at 25 ft, the
+// default lengths of 25 to 30 ft reach below them (the 25 ft tip just does
+// not: the note names 26 to 30 ft) and the page says that the last layer is
+// taken to continue; lengths of 20 to 25 ft stand within the data, and the
+// note goes.
+TEST_F(PilePageTest, TipsBelowTheSoilDataAreNamedOnThePage) {
+    TFRMMain& w = Open();
+    PickMaterial(1, TMaterial::Sand, "SAND", 4);
+    Enter(layer_grid::EndDepth, 2, "25");
+    Enter(layer_grid::SPTBlows, 2, "20");
+    EnterPage();
+    ASSERT_EQ(BC().Cells(0, 2), QStringLiteral("30.00"));
+    EXPECT_TRUE(w.LBLPileTipsBelowData->isVisible());
+    EXPECT_EQ(w.LBLPileTipsBelowData->text(),
+              QStringLiteral("THE PILES OF 26.00 TO 30.00 ft. REACH BELOW THE SOIL DATA, WHICH END AT A DEPTH OF "
+                             "25.00 ft.: THE LAST LAYER IS TAKEN TO CONTINUE DOWN TO THE TIPS"));
+    Type(w.EDTMinPileDepth, "20");
+    TypeAndRun(w.EDTMaxPileDepth, "25");
+    ASSERT_EQ(BC().Cells(0, 2), QStringLiteral("25.00"));
+    EXPECT_FALSE(w.LBLPileTipsBelowData->isVisible());
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }
