@@ -672,8 +672,12 @@ TFlexWallFSResult RunFlexWallFactorOfSafety(const TFlexWallDesignInput& Input, c
     }
     out.FactorOfSafety = c;
     out.NoneHeld = !anyHeld;
-    if (out.Capped)
+    if (out.Capped) {
         out.FactorText = "> " + Fixed(FlexWallMaxFactorOfSafety, 10, 0);
+        out.Notice = "THE WALL DOES NOT FAIL WITH ITS PASSIVE RESISTANCE DIVIDED BY ANY FACTOR UP TO " +
+                     Fixed(FlexWallMaxFactorOfSafety, 10, 0) + ": ITS FACTOR OF SAFETY IS GREATER THAN " +
+                     Fixed(FlexWallMaxFactorOfSafety, 10, 0);
+    }
     else if (out.NoneHeld)
         out.FactorText = "< " + Fixed(f, 10, 2);
     else

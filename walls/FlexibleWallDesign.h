@@ -275,6 +275,9 @@ TFlexWallMaxHeightResult FindMaxRetainedHeight(const TFlexWallDesignInput& Input
 struct TFlexWallFSResult {
     double FactorOfSafety = 0.0;    // the last passive factor at which the wall held
     std::string FactorText;         // with 2 decimals, "> 20" at the cap, "< x" when none held
+    // Words for a search that ended at a bound rather than at a failing
+    // wall (empty otherwise).
+    std::string Notice;
     bool Capped = false;
     bool NoneHeld = false;
     double FailureDeflection = 0.0; // ft or m, as used

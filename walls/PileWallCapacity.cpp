@@ -106,17 +106,23 @@ double TPileWall::PassiveDisplacementRatioMultiplier(double FrictionAngle) {
 
 double TPileWall::ActivatedKa(double depth, double deflection, double phi) const {
     if (depth == 0.0) depth = kLeverDepthAtZero;
-    const double r = deflection / depth;
-    const double ko = Ko(phi);
-    return ((Ka(phi) - ko) * std::tanh(std::fabs(ActiveDisplacementRatioMultiplier(phi) * r)) + ko) * FWFS.ActiveLF;
+    return MobilisedCoefficient(Ko(phi), Ka(phi), ActiveDisplacementRatioMultiplier(phi) * deflection / depth, false);
 }
 
 double TPileWall::ActivatedKp(double depth, double deflection, double phi) const {
     if (depth == 0.0) depth = kLeverDepthAtZero;
-    const double r = deflection / depth;
-    const double ko = Ko(phi);
-    return ((Kp(phi) - ko) * std::tanh(std::fabs(PassiveDisplacementRatioMultiplier(phi) * r)) + ko) /
-           FWFS.PassiveFS;
+    return MobilisedCoefficient(Ko(phi), Kp(phi), PassiveDisplacementRatioMultiplier(phi) * deflection / depth, true);
+}
+
+// Both branches start from the same at-rest coefficient (times the active
+// load factor), so that the pressure on a side is continuous as the wall's
+// movement changes sign; each then moves towards its own limit, the active
+// coefficient times the load factor or the passive coefficient divided by
+// the passive factor of safety.
+double TPileWall::MobilisedCoefficient(double ko, double limit, double mobilisation, bool Passive) const {
+    const double atRest = ko * FWFS.ActiveLF;
+    const double target = Passive ? limit / FWFS.PassiveFS : limit * FWFS.ActiveLF;
+    return (target - atRest) * std::tanh(std::fabs(mobilisation)) + atRest;
 }
 
 // One friction angle per layer for the whole solve, from a copy of the layer:
@@ -177,9 +183,8 @@ double TPileWall::SidePressure(double TotalDepth, double deflection, TWallSide W
     const TLayerPressureData& d = LayerAt(TotalDepth);
     if (z == 0.0) z = kLeverDepthAtZero;
     const double r = deflection / z;
-    if (Passive)
-        return s * ((d.Kp - d.Ko) * std::tanh(std::fabs(d.PassiveMultiplier * r)) + d.Ko) / FWFS.PassiveFS;
-    return s * ((d.Ka - d.Ko) * std::tanh(std::fabs(d.ActiveMultiplier * r)) + d.Ko) * FWFS.ActiveLF;
+    if (Passive) return s * MobilisedCoefficient(d.Ko, d.Kp, d.PassiveMultiplier * r, true);
+    return s * MobilisedCoefficient(d.Ko, d.Ka, d.ActiveMultiplier * r, false);
 }
 
 double TPileWall::ActivePressure(double TotalDepth, double deflection, TWallSide WallSide) const {

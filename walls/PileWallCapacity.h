@@ -119,9 +119,13 @@ public:
     // Steepness of the activation with the relative deflection.
     static double ActiveDisplacementRatioMultiplier(double FrictionAngle);
     static double PassiveDisplacementRatioMultiplier(double FrictionAngle);
-    // Activated coefficients at a lever depth and deflection (factored).
+    // Activated coefficients at a lever depth and deflection (factored):
+    // from Ko x ActiveLF at rest towards Ka x ActiveLF or Kp / PassiveFS.
     double ActivatedKa(double depth, double deflection, double phi) const;
     double ActivatedKp(double depth, double deflection, double phi) const;
+    // The coefficient mobilised from the factored at-rest value towards a
+    // factored limit for a mobilisation m x deflection / depth.
+    double MobilisedCoefficient(double ko, double limit, double mobilisation, bool Passive) const;
 
     // Lateral pressure on one side at a depth below the top of the wall.
     double ActivePressure(double TotalDepth, double deflection, TWallSide WallSide) const;

@@ -29,6 +29,49 @@ std::vector<std::string> Lines(const std::string& bytes) {
     return lines;
 }
 
+// The passive factor F at which a rigid cantilever of retained height H and
+// embedment D in dry sand of friction angle phi is in limit equilibrium,
+// rotating about a point at depth x0 below its top: above x0 the active
+// pressure Ka x behind and Kp/F (x - H) in front, below it Kp/F x behind and
+// Ka (x - H) in front (unit weight 1). x0 follows from the horizontal forces,
+// F from the moments about the top; both by bisection on closed-form
+// integrals. US 15 + 25 ft at 32 degrees: F = 2.41; SI 5 + 8 m: F = 2.30.
+double CantileverLimitEquilibriumFactor(double H, double D, double phi) {
+    const double t = std::tan((45.0 - phi / 2.0) * 3.14159265358979323846 / 180.0);
+    const double ka = t * t, kp = 1.0 / (t * t), L = H + D;
+    // Integrals of x^n from a to b.
+    auto I = [](int n, double a, double b) { return (std::pow(b, n + 1) - std::pow(a, n + 1)) / (n + 1); };
+    // Net force (n = 0) or moment about the top (n = 1) towards the
+    // excavation: below the pivot the wall moves back, the retained side's
+    // passive pressure pushes it towards the excavation and the active
+    // pressure in front pushes it back.
+    auto net = [&](double kpf, double x0, int n) {
+        const double above = ka * I(n + 1, 0.0, x0) - kpf * (I(n + 1, H, x0) - H * I(n, H, x0));
+        const double below = kpf * I(n + 1, x0, L) - ka * (I(n + 1, x0, L) - H * I(n, x0, L));
+        return above + below;
+    };
+    auto pivot = [&](double kpf) {
+        double lo = H, hi = L;
+        for (int k = 0; k < 200; ++k) {
+            const double m = (lo + hi) / 2.0;
+            (net(kpf, m, 0) > 0.0 ? lo : hi) = m;
+        }
+        return lo;
+    };
+    // The moment about the top at the pivot of force balance changes sign
+    // first at the limit factor: stepped from F = 1 by 0.05, then bisected.
+    auto moment = [&](double F) { return net(kp / F, pivot(kp / F), 1); };
+    double lo = 1.0;
+    const bool holdsSign = moment(lo) < 0.0;
+    while (lo < 50.0 && (moment(lo + 0.05) < 0.0) == holdsSign) lo += 0.05;
+    double hi = lo + 0.05;
+    for (int k = 0; k < 60; ++k) {
+        const double F = (lo + hi) / 2.0;
+        ((moment(F) < 0.0) == holdsSign ? lo : hi) = F;
+    }
+    return lo;
+}
+
 class WallDesignTest : public ::testing::TestWithParam<uint8_t> {
 protected:
     void SetUp() override {
@@ -354,6 +397,16 @@ TEST_P(WallDesignTest, FactorOfSafetySearch) {
     const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, design);
     ASSERT_FALSE(fs.Capped || fs.NoneHeld);
     EXPECT_GT(fs.FactorOfSafety, 1.0);
+    // No wall can hold beyond the limit equilibrium of the rigid cantilever
+    // with the passive coefficient divided by the factor, since the wall's
+    // pressures never pass their limits.
+    const double limit = CantileverLimitEquilibriumFactor(in.RetainedHeight, in.EmbedmentDepth, 32.0);
+    EXPECT_LT(fs.FactorOfSafety, limit);
+    // When only a wall that runs away counts as failed, the factor comes
+    // within one bisection step of the limit equilibrium.
+    TFlexWallDesignInput runaway = in;
+    runaway.FailureDeflection = 1e6;
+    EXPECT_NEAR(RunFlexWallFactorOfSafety(runaway, design).FactorOfSafety, limit, 0.1);
     EXPECT_EQ(fs.FactorText, FloatToTextFixed(fs.FactorOfSafety, 10, 2));
     EXPECT_FALSE(fs.DefaultFailureDeflectionUsed);
     TFlexWallDesignInput check = in;
@@ -390,6 +443,36 @@ TEST_P(WallDesignTest, DefaultFailureDeflection) {
     EXPECT_DOUBLE_EQ(fs.FailureDeflection, (in.RetainedHeight + in.EmbedmentDepth) / 24.0);
     TFlexWallDesignResult none;
     EXPECT_THROW(RunFlexWallFactorOfSafety(in, none), EProgramError);
+}
+
+// After the search the pressure diagram has no one-node spike, for walls
+// with and without anchors: at every inner node the pressure departs from the
+// mean of its neighbours by no more than the change of the limiting
+// pressures over one element, (Kp + Ka) x gamma x dz (the steepest limit on
+// either side; Kp = 3.2546, Ka = 0.3073 at 32 degrees). A jump where the
+// movement changes sign of Ko x s x (1 - 1/F) is some hundred times that.
+TEST_P(WallDesignTest, PressureDiagramAfterTheSearchHasNoSpike) {
+    const double gamma = Units() == 1 ? 18.85 : 120.0;
+    for (const bool anchored : {false, true}) {
+        TFlexWallDesignInput in = Defaults();
+        if (anchored) {
+            in.UseAnchors = true;
+            in.MaxDeflection = Units() == 1 ? 7.6 : 0.3;
+        }
+        const TFlexWallDesignResult design = RunFlexWallDesign(in);
+        ASSERT_TRUE(design.Accepted);
+        ASSERT_EQ(design.Anchors.empty(), !anchored);
+        const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, design);
+        const TFlexWallSolvedWall& w = fs.Wall;
+        const double dz = w.Length / w.NE;
+        const double bound = (3.2546 + 0.3073) * gamma * dz;
+        for (int i = 2; i <= w.NE; ++i) {
+            const auto at = [&](int k) { return w.Pr[static_cast<std::size_t>(k)]; };
+            ASSERT_LE(std::fabs(at(i) - (at(i - 1) + at(i + 1)) / 2.0), bound)
+                << (anchored ? "anchored" : "cantilever") << " FS " << fs.FactorText << " node " << i << " at "
+                << (i - 1) * dz << ": " << at(i - 1) << " " << at(i) << " " << at(i + 1);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, WallDesignTest, ::testing::Values(uint8_t(0), uint8_t(1)));
@@ -637,11 +720,13 @@ TEST_F(WallDesignUSTest, InputsBeyondTheirPhysicalRanges) {
     }
 }
 
-// The factor of safety of an anchored wall judges every node: the anchors
-// hold the top while the toe kicks out towards the excavation as the passive
-// factor grows. The reported factor's wall stays within the failure
-// deflection (1/24 of the 40 ft wall = 1.667 ft) everywhere, and 0.05 more
-// makes it reach that deflection somewhere.
+// The factor of safety of an anchored wall judges every node of the wall.
+// The five prestressed anchors and the at-rest pressure in front hold this
+// wall, so dividing the passive coefficient by up to 20 (3.2546 / 20 = 0.16,
+// below Ka = 0.31) leaves it standing: at 20 no node comes near the failure
+// deflection (1/24 of the 40 ft wall = 1.667 ft), and the search says in
+// words that the wall did not fail within its bound instead of reporting a
+// factor of 20.
 TEST_F(WallDesignUSTest, FactorOfSafetyJudgesEveryNodeOfTheWall) {
     TFlexWallDesignInput in = walltest::FlexWallInputOnTheProfile(0);
     in.UseAnchors = true;
@@ -651,13 +736,15 @@ TEST_F(WallDesignUSTest, FactorOfSafetyJudgesEveryNodeOfTheWall) {
     ASSERT_EQ(r.Anchors.size(), 5u);
     const TFlexWallFSResult fs = RunFlexWallFactorOfSafety(in, r);
     ASSERT_DOUBLE_EQ(fs.FailureDeflection, 40.0 / 24.0);
-    EXPECT_FALSE(fs.Capped) << fs.FactorText;
+    EXPECT_TRUE(fs.Capped);
+    EXPECT_EQ(fs.FactorText, "> 20");
+    EXPECT_EQ(fs.Notice, "THE WALL DOES NOT FAIL WITH ITS PASSIVE RESISTANCE DIVIDED BY ANY FACTOR UP TO 20: ITS "
+                         "FACTOR OF SAFETY IS GREATER THAN 20");
     auto largest = [](const TFlexWallSolvedWall& w) {
         double m = 0.0;
         for (int i = 1; i <= w.NE + 1; ++i) m = std::max(m, std::fabs(w.Defl[static_cast<std::size_t>(i)]));
         return m;
     };
-    EXPECT_LT(largest(fs.Wall), fs.FailureDeflection);
     TFlexWallDesignInput check = in;
     check.FSMode = true;
     check.FailureDeflection = fs.FailureDeflection;
@@ -666,10 +753,13 @@ TEST_F(WallDesignUSTest, FactorOfSafetyJudgesEveryNodeOfTheWall) {
         check.AnchorList.push_back({a.fDiameter * 12.0, a.fLength, a.fAngle * 180.0 / 3.14159265358979323846,
                                     a.fForce, a.fDepth, a.fHSpacing, a.fMovement});
     }
-    check.PassiveFS = fs.FactorOfSafety + 0.05;
-    const TFlexWallDesignResult beyond = RunFlexWallDesign(check);
-    EXPECT_FALSE(beyond.Converged);
-    if (beyond.Wall.Converged) {
-        EXPECT_GE(largest(beyond.Wall), fs.FailureDeflection);
-    }
+    check.PassiveFS = 20.0;
+    const TFlexWallDesignResult at20 = RunFlexWallDesign(check);
+    EXPECT_TRUE(at20.Converged);
+    EXPECT_LT(largest(at20.Wall), 0.5 * fs.FailureDeflection);
+    EXPECT_LT(largest(fs.Wall), fs.FailureDeflection);
+    // A failure deflection below what the wall moves at 20 is met somewhere
+    // along the wall, not only at its top.
+    check.FailureDeflection = 0.5 * largest(at20.Wall);
+    EXPECT_FALSE(RunFlexWallDesign(check).Converged);
 }

@@ -141,6 +141,40 @@ TEST_F(WallPressureTest, ActivatedPressuresAgainstHandValues) {
     EXPECT_NEAR(f.PassivePressure(15.0, 10.0, TWallSide::WSDownStream), 900.0, 1e-2);
 }
 
+// Each side's pressure is continuous as the wall's movement changes sign,
+// whatever the factors: both branches start from the factored at-rest
+// pressure Ko x ActiveLF x s (Ko = 1 - sin 30 = 0.5). Retained side at
+// z = 5 ft, s = 600 psf; excavation side at z = 15 ft, s = 600 psf. A
+// movement of 1e-9 ft either way moves the pressure by less than 1e-3 psf
+// (the activation's slope at rest is about 382 x (Ka - Ko) x s / z per ft).
+// Fully mobilised, the passive branch reaches Kp / PassiveFS = 3 / F and the
+// active branch Ka x ActiveLF = LF / 3.
+TEST_F(WallPressureTest, EachSideIsContinuousAsTheMovementChangesSign) {
+    const struct {
+        double PassiveFS, ActiveLF;
+    } cases[] = {{1.0, 1.0}, {2.03, 1.0}, {1.5, 1.2}, {0.8, 1.0}, {20.0, 1.0}, {3.0, 0.9}};
+    for (const auto& c : cases) {
+        TFlexWallFS fs = UnitFactors();
+        fs.PassiveFS = c.PassiveFS;
+        fs.ActiveLF = c.ActiveLF;
+        const TPileWall w = Wall(DrySite(), fs);
+        const double atRest = 0.5 * c.ActiveLF * 600.0;
+        const double e = 1e-9;
+        SCOPED_TRACE(testing::Message() << "FS " << c.PassiveFS << " LF " << c.ActiveLF);
+        // Retained side: moving towards the excavation (active) or back into the soil (passive).
+        EXPECT_NEAR(w.ActivePressure(5.0, e, TWallSide::WSUpstream), atRest, 1e-3);
+        EXPECT_NEAR(w.PassivePressure(5.0, -e, TWallSide::WSUpstream), atRest, 1e-3);
+        // Excavation side: pushed into (passive) or left behind (active).
+        EXPECT_NEAR(w.PassivePressure(15.0, e, TWallSide::WSDownStream), atRest, 1e-3);
+        EXPECT_NEAR(w.ActivePressure(15.0, -e, TWallSide::WSDownStream), atRest, 1e-3);
+        // The net pressure below the excavation level has no jump at zero movement.
+        EXPECT_NEAR(w.TransverseTotalPressure(15.0, e), w.TransverseTotalPressure(15.0, -e), 2e-3);
+        // The limits.
+        EXPECT_NEAR(w.PassivePressure(15.0, 10.0, TWallSide::WSDownStream), 600.0 * 3.0 / c.PassiveFS, 1e-2);
+        EXPECT_NEAR(w.ActivePressure(5.0, 1.0, TWallSide::WSUpstream), 600.0 / 3.0 * c.ActiveLF, 1e-3);
+    }
+}
+
 // Water 5 ft below the top on the retained side, none in front: at z = 8 ft
 // (above H) at rest 0.5 x 960 + 62.4 x 3 = 667.2 psf; at z = 14 ft
 // 0.5 x 1680 + 62.4 x 9 - 0.5 x 480 = 1161.6 psf. A water load factor of 1.5

@@ -1292,6 +1292,7 @@ void TFlexibleWallsPage::BBTNWallFSClick(QObject*) {
     EDTFlexWallAnchorFS->setText(Fixed(FlexWallFS.AnchorFS, 10, 1));
     PNLEvaluateFS->hide();
     PlotFlexWall();
+    if (!result.Notice.empty()) platform::ShowInformationMessage(Q(result.Notice));
 }
 
 // ---------------------------------------------------------------------------
