@@ -6,6 +6,9 @@
 #include "app/AnsiText.h"
 #include "app/ProjectDocument.h"
 #include "model/BinaryFile.h"
+#include "model/GlobalsSoil.h"
+#include "model/NumberText.h"
+#include "model/SoilProfile.h"
 #include "model/GlobalsPages.h"
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
@@ -1208,4 +1211,59 @@ TEST_F(DocumentCommandsTest, EveryPageValidDocumentPassesTheReadsWholeTrial) {
         script = std::make_unique<platform::TDialogScript>();
     }
     EXPECT_GT(fineWithBlows, 10);
+}
+
+// A document whose clay has cone readings typed in the CPT values window
+// reads back with the unit weight of those readings, not of its USCS
+// classification: its first read names the layer with both weights, once;
+// a second read of the same document says nothing.
+TEST_F(DocumentCommandsTest, TheFirstReadNamesTheLayersWeighedByTheirCone) {
+    OpenAll(1);
+    TProjectDocument d;
+    d.Main.LayerCount = 2;
+    d.Main.LayerBlocks.resize(2);
+    TLayer& sand = d.Main.LayerBlocks[0];
+    sand.EndDepth = 2;
+    sand.MaterialIndex = 4;
+    sand.SoilType = "SAND";
+    sand.MaterialType = TMaterial::Sand;
+    sand.SPTDataAvailable = true;
+    sand.SPTBlowCount = 12;
+    TLayer& clay = d.Main.LayerBlocks[1];
+    clay.StartDepth = 2;
+    clay.EndDepth = 5;
+    clay.MaterialIndex = 11;
+    clay.SoilType = "CLAY";
+    clay.MaterialType = TMaterial::Clay;
+    clay.USCSAvailable = true;
+    clay.USCSClassification = "CL";
+    clay.CPTTipAvailable = clay.CPTSideAvailable = true;
+    clay.CPTTip = 1220;  // kPa
+    clay.CPTSide = 40;
+    d.Main.HasUnitSystem = true;
+    d.Main.UnitSystemValue = 1;
+    d.Main.HasFactorOfSafety = true;
+    d.Main.FactorOfSafety = 3;
+    const std::string path = Path("cone.zkd");
+    WriteFile(path, EncodeProjectDocument(d));
+    script->Then(AnswerMessage(TModalResult::OK, kSelect))
+        .Then(AnswerFile(Q(path), kOpenTitle))
+        .Then(AnswerMessage(TModalResult::OK, QStringLiteral("THE UNIT WEIGHTS OF THESE LAYERS ARE TAKEN FROM")));
+    Window->ReadData1->trigger();
+    ASSERT_EQ(script->Problems(), QString()) << script->Transcript().toStdString();
+    // The weights the model holds: by the cone, and by the USCS symbol CL
+    // (94 pcf dry, no water content: 94 x 0.157087 = 14.77 kN/m^3).
+    const TSoilProfile p = CurrentSoilProfile();
+    double cone = 0;
+    ASSERT_TRUE(EstimateUnitWeightByCPT(p, p.Layers[2], cone));
+    EXPECT_EQ(Layers[2].UnitWeight, cone);
+    const QString text = script->Shown().back().Text;
+    EXPECT_TRUE(text.contains(QStringLiteral("LAYER 2: %1 kN/m^3 FROM ITS CONE READINGS (BY ITS USCS CLASSIFICATION 14.8 "
+                                             "kN/m^3)")
+                                  .arg(QString::fromStdString(FloatToTextFixed(cone, 6, 1)))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("LAYER 1")));
+    // Once: the next read of the document says nothing of it.
+    Read(path);
+    EXPECT_EQ(script->Problems(), QString()) << script->Transcript().toStdString();
 }
