@@ -25,11 +25,13 @@
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsSoil.h"
+#include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/MainSection.h"
 #include "model/ProgramError.h"
 #include "model/ScopedValue.h"
 #include "model/SlopeGeometry.h"
+#include "model/SoilProfile.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -109,6 +111,9 @@ bool MayWrite(const QString& chosen) {
                                 platform::mbYesNoCancel) == platform::TModalResult::Yes;
 }
 
+// The read's trial of a decoded document (below).
+void TrialReadDocument(const TSlopePageControls& page, const TProjectDocument& document);
+
 }  // namespace
 
 QRect SlopeGraphPrintRect(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight) {
@@ -166,7 +171,15 @@ std::vector<std::uint8_t> TFRMMain::DocumentBytesToSave(bool WithSlopeSection) c
     if (LayerCount < 1) RaiseProgramError("THERE IS NO LAYER TO SAVE");
     // A model the document cannot hold is refused here, before any question
     // about the file: nothing is asked and nothing is written.
-    return EncodeProjectDocument(CaptureDocument(WithSlopeSection));
+    const TProjectDocument document = CaptureDocument(WithSlopeSection);
+    std::vector<std::uint8_t> bytes = EncodeProjectDocument(document);
+    // What the save writes the read takes: the read's trial runs first.
+    try {
+        TrialReadDocument(*this, document);
+    } catch (const EProgramError& e) {
+        RaiseProgramError(std::string(UnsavableDocumentPrefix) + e.what());
+    }
+    return bytes;
 }
 
 bool TFRMMain::WriteDocumentBytes(const std::string& FileName, const std::vector<std::uint8_t>& Bytes) {
@@ -266,6 +279,17 @@ void CheckSlopeDataReadable(const TSlopePageControls& page, const TSlopeDocSecti
     TFieldTexts<TSlopeField> texts = SlopeFieldTexts(page);
     texts[TSlopeField::YMax].reset();
     ReadSlopeLimits(texts, {SlopeXMin, SlopeXMax, SlopeYMin, (SlopeYMax - SlopeYMin) / 2}, UnitSystem);
+}
+
+// The read's trial of a document that passed its checks: the values derived
+// from its layers worked out with the program state put back, and what the
+// slope page would refuse of its slope section. Raises the first problem; a
+// read refuses the document with it, and a save refuses to write what the
+// read would refuse.
+void TrialReadDocument(const TSlopePageControls& page, const TProjectDocument& document) {
+    const TMainSection& s = document.Main;
+    TrialApplyMainSection(s, static_cast<std::uint8_t>(s.HasUnitSystem ? s.UnitSystemValue : 0));
+    if (document.HasSlopeSection) CheckSlopeDataReadable(page, document.Slope);
 }
 }  // namespace
 
@@ -370,17 +394,47 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The layers of the program whose unit weight comes from their cone readings
+// (the correlation the CPT layering gives its layers) and differs from the
+// weight of their USCS classification, which a document saved before the
+// readings set the weight showed: one text naming each with both weights,
+// or empty.
+QString ConeUnitWeightsNotice(bool SPTUnitWeights) {
+    const TSoilProfile profile = CurrentSoilProfile();
+    const QString unit = QString::fromStdString(UnitWeightUnitLabel(profile.UnitSystem));
+    QStringList lines;
+    for (int k = 1; k <= profile.LayerCount && k < static_cast<int>(profile.Layers.size()); ++k) {
+        const TLayer& L = profile.Layers[static_cast<std::size_t>(k)];
+        double cone = 0.0;
+        if ((SPTUnitWeights && L.SPTDataAvailable) || !EstimateUnitWeightByCPT(profile, L, cone)) continue;
+        const double uscs = EstimateUnitWeightByUSCS(profile, L);
+        if (Fixed(uscs, 6, 1) == Fixed(L.UnitWeight, 6, 1)) continue;
+        lines << QStringLiteral("LAYER %1: %2 %3 FROM ITS CONE READINGS (BY ITS USCS CLASSIFICATION %4 %3)")
+                     .arg(k)
+                     .arg(Fixed(L.UnitWeight, 6, 1), unit, Fixed(uscs, 6, 1));
+    }
+    if (lines.isEmpty()) return {};
+    return QStringLiteral(
+               "THE UNIT WEIGHTS OF THESE LAYERS ARE TAKEN FROM THEIR CONE TIP AND SIDE RESISTANCES, AS THE CPT "
+               "LAYERING TAKES THEM, AND NOT FROM THEIR USCS CLASSIFICATION: WHERE THE DOCUMENT WAS LAST SHOWN WITH "
+               "THE OTHER WEIGHTS, THE STRENGTHS AND RESULTS CHANGE WITH THEM.\n") +
+           lines.join(QLatin1Char('\n')) +
+           QStringLiteral("\nTYPE A LAYER'S DRY UNIT WEIGHT AND WATER CONTENT TO SET ITS WEIGHT.");
+}
+
+}  // namespace
+
 void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // The whole file is decoded and checked before anything changes.
     const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument, TFileOrigin::Chosen), MaterialNameCount);
-    const TMainSection& s = document.Main;
     // The values derived from the layers are worked out once on trial, with
     // the program state put back, and the slope page checks what it would
     // refuse: a document that cannot be taken is refused here, before the
     // model or a page changes.
     try {
-        TrialApplyMainSection(s, static_cast<std::uint8_t>(s.HasUnitSystem ? s.UnitSystemValue : 0));
-        if (document.HasSlopeSection) CheckSlopeDataReadable(*this, document.Slope);
+        TrialReadDocument(*this, document);
     } catch (const EProgramError& e) {
         RaiseProgramError(std::string(DamagedDocumentMessage) + " (" + e.what() + ")");
     }
@@ -512,6 +566,11 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // The undrained strength the document asked for cannot be had: the user
     // is told that the SPT data stand in for it.
     if (finesByCPTWithoutData) platform::ShowErrorMessage(QString::fromLatin1(kNoCPTDataMessage));
+    // Layers whose weights come from their cone readings: said once for
+    // each document, on its first read.
+    static std::set<std::string> toldOfConeWeights;
+    const QString cone = ConeUnitWeightsNotice(CBSPT->isChecked());
+    if (!cone.isEmpty() && toldOfConeWeights.insert(FileName).second) platform::ShowInformationMessage(cone);
 }
 
 void TFRMMain::RefreshSiteDataPages(const TMainSection& s, const TMainSectionDerived& derived,

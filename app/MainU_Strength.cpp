@@ -14,6 +14,7 @@
 #include "model/Globals.h"
 #include "model/GlobalsSoil.h"
 #include "model/DryUnitWeightWater.h"
+#include "model/EstimateNotices.h"
 #include "model/GlobalsUnits.h"
 #include "model/MainSection.h"
 #include "model/NumberText.h"
@@ -202,6 +203,32 @@ void TFRMMain::EstimateStrengthOfChangedSoil(int layer) {
                  where));
 }
 
+namespace {
+
+// The column of the strength grid that shows a value a notice is about.
+int NoticeColumn(TNoticeValue v) {
+    switch (v) {
+        case TNoticeValue::Drainage: return strength_grid::Drainage;
+        case TNoticeValue::UnitWeight: return strength_grid::UnitWeight;
+        case TNoticeValue::Cohesion: return strength_grid::Cohesion;
+        case TNoticeValue::FrictionAngle: return strength_grid::FrictionAngle;
+        case TNoticeValue::Cc: return strength_grid::Cc;
+        case TNoticeValue::Cr: return strength_grid::Cr;
+    }
+    return strength_grid::Cohesion;
+}
+
+// The cells of the strength grid whose values were held, derived from a
+// substitute or assumed: "col,row" texts in a property of the grid, which
+// its drawing reads.
+constexpr const char* kMarkedCellsProperty = "EstimateMarkedCells";
+
+bool IsMarkedCell(const TStringGrid& g, int c, int r) {
+    return g.property(kMarkedCellsProperty).toStringList().contains(QStringLiteral("%1,%2").arg(c).arg(r));
+}
+
+}  // namespace
+
 void TFRMMain::MarkStrengthSourceGaps() {
     if (!LBLStrengthStatus) return;
     const TStrengthSources sources = ManualStrengthInput ? TStrengthSources{2, 4}
@@ -219,13 +246,28 @@ void TFRMMain::MarkStrengthSourceGaps() {
             SGrdStrength->SetCells(L.Drained ? strength_grid::FrictionAngle : strength_grid::Cohesion, row,
                                    QStringLiteral("NO DATA"));
     }
-    if (gaps.isEmpty()) {
+    // The values nobody typed that the correlations did not give as they
+    // stand: their cells are marked and the list says why.
+    QStringList notices, marked;
+    if (LayerGeometryDefined) {
+        for (const TEstimateNotice& notice : EstimateNotices(CurrentSoilProfile())) {
+            notices << QString::fromStdString(notice.Text);
+            marked << QStringLiteral("%1,%2").arg(NoticeColumn(notice.Value)).arg(notice.Layer + 1);
+        }
+    }
+    SGrdStrength->setProperty(kMarkedCellsProperty, marked);
+    SGrdStrength->viewport()->update();
+    if (gaps.isEmpty() && notices.isEmpty()) {
         LBLStrengthStatus->clear();
         LBLStrengthStatus->hide();
         return;
     }
-    window_look::SetStatusTone(*LBLStrengthStatus, window_look::TStatusTone::Fault);
-    LBLStrengthStatus->setText(gaps.join(QLatin1Char('\n')));
+    window_look::SetStatusTone(*LBLStrengthStatus,
+                                gaps.isEmpty() ? window_look::TStatusTone::Prompt : window_look::TStatusTone::Fault);
+    QStringList lines = gaps;
+    if (!notices.isEmpty())
+        lines << QStringLiteral("MARKED VALUES ARE NOT AS MEASURED OR AS THEIR CORRELATIONS GIVE THEM:") << notices;
+    LBLStrengthStatus->setText(lines.join(QLatin1Char('\n')));
     LBLStrengthStatus->show();
 }
 
@@ -305,7 +347,17 @@ void TFRMMain::BuildStrengthPage() {
     // headings' colours, their text muted: they read as not for typing.
     SGrdStrength->OnDrawCell = [g = SGrdStrength](QPainter& canvas, int c, int r, const QRect& rect,
                                                    TStringGrid::TGridDrawState state) {
-        if (r < g->FixedRows() || !IsComputedStrengthColumn(c) || (state & TStringGrid::gdFixed)) return;
+        if (r < g->FixedRows() || (state & TStringGrid::gdFixed)) return;
+        // A value held, derived from a substitute or assumed: on amber.
+        if (IsMarkedCell(*g, c, r) && canvas.brush().color() != g->palette().color(QPalette::Highlight)) {
+            const QColor amber(0xFF, 0xE0, 0x8A);
+            canvas.fillRect(rect, amber);
+            canvas.setPen(Qt::black);
+            canvas.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                            g->Cells(c, r));
+            return;
+        }
+        if (!IsComputedStrengthColumn(c)) return;
         if (canvas.brush().color() == g->palette().color(QPalette::Highlight)) return;
         const QColor shade = MixColours(g->palette().color(QPalette::Button), canvas.brush().color(), 0.6);
         canvas.fillRect(rect, shade);

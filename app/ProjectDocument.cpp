@@ -364,7 +364,7 @@ std::string SlopeSectionProblem(const TSlopeDocSection& s, uint8_t Units) {
                                                             {TSeismicField::ResidualFriction, s.ResidualFrictionRatio},
                                                             {TSeismicField::ResidualCohesion, s.ResidualCohesionRatio}};
         for (const auto& [field, v] : seismic)
-            if (!WithinRange(v, 0.0, SeismicFieldMaximum(field))) return OutOfRange(SeismicFieldMessage(field), v);
+            if (std::string p = RangeProblem(SeismicFieldRange(field), v, Units); !p.empty()) return p;
     }
     return {};
 }

@@ -546,6 +546,22 @@ TStiffness StiffnessFromSPT(const TLayer& Layer) {
 
 namespace {
 
+// The void ratio of a layer whose unit weight comes from its cone readings
+// (a tip and a side resistance, no dry unit weight, no index property), the
+// soil taken as saturated: gamma = gw (Gs + e) / (1 + e), so
+// e = (Gs gw - gamma) / (gamma - gw) with gamma its total unit weight. False
+// where the layer is not such a layer or the weight gives no void ratio.
+bool ConeSaturatedVoidRatioIn(uint8_t System, const TLayer& Layer, double& e0) {
+    if (Layer.DryUnitWeightAvailable || !Layer.CPTTipAvailable || !Layer.CPTSideAvailable) return false;
+    if (Layer.WaterContentAvailable || Layer.LLAvailable || Layer.PIAvailable) return false;
+    const double gw = WaterUnitWeight(System);
+    const double gs = SpecificGravityOfMaterial(Layer);
+    const double gamma = Layer.TotalUnitWeight;
+    if (!(gamma > gw) || !(gamma < gs * gw)) return false;
+    e0 = (gs * gw - gamma) / (gamma - gw);
+    return std::isfinite(e0) && e0 > 0.0;
+}
+
 double InitialVoidRatioIn(uint8_t System, const TLayer& Layer) {
     double e0 = 0.0;
     switch (Layer.MaterialType) {
@@ -560,11 +576,21 @@ double InitialVoidRatioIn(uint8_t System, const TLayer& Layer) {
     if (Layer.DryUnitWeight > 1.0) e0 = gw * gs / Layer.DryUnitWeight - 1.0;
     if (Layer.TotalUnitWeight > 1.0 && Layer.WaterContentAvailable)
         e0 = gw * gs * (1.0 + Layer.WaterContent / 100.0) / Layer.TotalUnitWeight - 1.0;
+    // A layer of the cone: from the unit weight its readings give rather
+    // than from the default dry unit weight of its material.
+    double cone = 0.0;
+    if (ConeSaturatedVoidRatioIn(System, Layer, cone)) e0 = cone;
     return e0;
 }
 
-// The mean of the estimates; Missing is set when no estimate has its data.
-double CompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
+// The estimate of the void ratio alone: 0.141 Gs^1.2 ((1 + e0) / Gs)^2.4.
+double VoidRatioCompressionIndex(double gs, double e0) {
+    return 0.141 * std::pow(gs, 1.2) * std::pow((1.0 + e0) / gs, 2.4);
+}
+
+// The mean of the estimates, as the correlations give it (not held to the
+// range); Missing is set when no estimate has its data.
+double CompressionIndexMeanIn(uint8_t System, const TLayer& Layer, bool& Missing) {
     const double e0 = InitialVoidRatioIn(System, Layer);
     const double gs = SpecificGravityOfMaterial(Layer);
     const double ll = Layer.LiquidLimit, w = Layer.WaterContent, pi = Layer.PlasticityIndex;
@@ -580,7 +606,7 @@ double CompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
         ++count;
     }
     if (hasW && 1.0 + e0 > 0.0) {
-        sum += 0.141 * std::pow(gs, 1.2) * std::pow((1.0 + e0) / gs, 2.4);
+        sum += VoidRatioCompressionIndex(gs, e0);
         ++count;
     }
     if (hasPI) {
@@ -592,13 +618,21 @@ double CompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
         ++count;
     }
     if (count == 0) {
+        // No index property: a layer of the cone whose unit weight its
+        // readings give has its void ratio from that weight.
+        double e = 0.0;
+        if (ConeSaturatedVoidRatioIn(System, Layer, e)) return VoidRatioCompressionIndex(gs, e);
         Missing = true;
         return 0.0;
     }
-    return BoundedCompressionIndex(sum / count);
+    return sum / count;
 }
 
-double RecompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
+double CompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
+    return BoundedCompressionIndex(CompressionIndexMeanIn(System, Layer, Missing));
+}
+
+double RecompressionIndexMeanIn(uint8_t System, const TLayer& Layer, bool& Missing) {
     const double gs = SpecificGravityOfMaterial(Layer);
     double a = 0.0, c = 0.0;
     int n = 0;
@@ -611,7 +645,11 @@ double RecompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) 
         ++n;
     }
     const double cc = CompressionIndexIn(System, Layer, Missing);
-    return BoundedCompressionIndex((a + c + 0.05 * cc) / (n + 1));
+    return (a + c + 0.05 * cc) / (n + 1);
+}
+
+double RecompressionIndexIn(uint8_t System, const TLayer& Layer, bool& Missing) {
+    return BoundedCompressionIndex(RecompressionIndexMeanIn(System, Layer, Missing));
 }
 
 double OCRFromSPTIn(const TReadView& p, const TLayer& Layer, double Depth) {
@@ -685,14 +723,12 @@ double CohesionFactorFromPIIn(const TReadView& p, uint8_t Conservatism, const TL
 }
 
 double CohesionFromIndexPropertiesIn(uint8_t System, TLayer Layer) {
-    const double plastic = Layer.LiquidLimit - Layer.PlasticityIndex;
-    if (Layer.WaterContentAvailable && Layer.WaterContent < plastic) Layer.WaterContent = plastic;
+    // A water content below the plastic limit is taken at it: the correlation
+    // starts at the plastic limit (LI 0, 142 kPa).
+    if (LiquidityIndexHeldAtZero(Layer)) Layer.WaterContent = PlasticLimitOfLayer(Layer);
     const double li = LiquidityIndexOfLayer(Layer);
     if (!(li > -1000.0)) return 0.0;
-    const double exponent = (1.0 - li) * std::log(83.5);
-    if (exponent > 600.0)
-        RaiseProgramError(
-            "THE UNDRAINED STRENGTH FROM THE LIQUIDITY INDEX IS OUT OF RANGE: PLEASE CHECK THE WATER CONTENT, PI AND LL");
+    const double exponent = (1.0 - std::max(li, 0.0)) * std::log(83.5);
     return 1.7 * std::exp(exponent) * KPaToPressureUnitFactor(System);
 }
 
@@ -740,6 +776,19 @@ void ComputeLayerStrengthIn(const TWriteView& p, uint8_t Conservatism, uint8_t G
 double InitialVoidRatio(TLayer Layer) { return InitialVoidRatioIn(UnitSystem, Layer); }
 double InitialVoidRatio(const TSoilProfile& Profile, TLayer Layer) {
     return InitialVoidRatioIn(Profile.UnitSystem, Layer);
+}
+
+double CompressionIndexCorrelation(const TSoilProfile& Profile, const TLayer& Layer) {
+    bool missing = false;
+    return CompressionIndexMeanIn(Profile.UnitSystem, Layer, missing);
+}
+double RecompressionIndexCorrelation(const TSoilProfile& Profile, const TLayer& Layer) {
+    bool missing = false;
+    return RecompressionIndexMeanIn(Profile.UnitSystem, Layer, missing);
+}
+
+bool CompressionIndexFromConeUnitWeight(const TSoilProfile& Profile, const TLayer& Layer, double& VoidRatio) {
+    return ConeSaturatedVoidRatioIn(Profile.UnitSystem, Layer, VoidRatio);
 }
 
 double CompressionIndexEstimate(TLayer Layer) { return CompressionIndexIn(UnitSystem, Layer, CcEstimateMissing); }
@@ -818,20 +867,36 @@ double CohesionFactorFromPI(const TSoilProfile& Profile, uint8_t Conservatism, c
     return CohesionFactorFromPIIn(ViewOf(Profile), Conservatism, Layer);
 }
 
+double PlasticLimitOfLayer(const TLayer& Layer) {
+    return std::max(Layer.LiquidLimit - Layer.PlasticityIndex, kLeastPlasticLimit);
+}
+
 double LiquidityIndexOfLayer(const TLayer& Layer) {
     if (!Layer.LLAvailable || !Layer.PIAvailable) return -1e6;
     if (Layer.PlasticityIndex > Layer.LiquidLimit) return -2000.0;
     if (!Layer.WaterContentAvailable) return -1e6;
     const double ll = Layer.LiquidLimit;
-    const double pl = std::max(ll - Layer.PlasticityIndex, 5.0);
+    const double pl = PlasticLimitOfLayer(Layer);
     const double w = Layer.WaterContent;
-    // The logarithms need positive ratios and a liquid limit apart from the
+    // The logarithms need positive ratios and a liquid limit above the
     // plastic limit (a soil of no plasticity has no liquidity index).
-    if (!(w > 0.0) || !(ll > 0.0)) return -1e6;
-    const double denominator = std::log(ll / pl);
-    if (denominator == 0.0) return -1e6;
-    const double li = std::log(w / pl) / denominator;
+    if (!(w > 0.0) || !(ll > pl)) return -1e6;
+    const double li = std::log(w / pl) / std::log(ll / pl);
     return std::isfinite(li) ? li : -1e6;
+}
+
+bool AtterbergLimitsValid(const TLayer& Layer) {
+    return Layer.LLAvailable && Layer.PIAvailable && Layer.LiquidLimit > Layer.PlasticityIndex;
+}
+
+bool LiquidityIndexApplies(const TLayer& Layer) {
+    if (!Layer.LLAvailable || !Layer.PIAvailable || !Layer.WaterContentAvailable) return false;
+    if (!(Layer.PlasticityIndex <= Layer.LiquidLimit) || !(Layer.WaterContent >= 0.0)) return false;
+    return Layer.LiquidLimit > PlasticLimitOfLayer(Layer);
+}
+
+bool LiquidityIndexHeldAtZero(const TLayer& Layer) {
+    return LiquidityIndexApplies(Layer) && Layer.WaterContent < PlasticLimitOfLayer(Layer);
 }
 
 double CohesionFromIndexProperties(TLayer Layer) { return CohesionFromIndexPropertiesIn(UnitSystem, Layer); }

@@ -117,6 +117,16 @@ double CompressionIndexEstimate(TLayer Layer);
 // The same on a profile's unit system; Missing is set (never cleared) where the
 // program's form sets CcEstimateMissing.
 double CompressionIndexEstimate(const TSoilProfile& Profile, TLayer Layer, bool& Missing);
+// Cc and Cr as the correlations above give them, before they are held to
+// the range 0 .. 20 (BoundedCompressionIndex); 0 where none has its data.
+double CompressionIndexCorrelation(const TSoilProfile& Profile, const TLayer& Layer);
+double RecompressionIndexCorrelation(const TSoilProfile& Profile, const TLayer& Layer);
+// A layer of the cone with no index property (no w, LL or PI) and no dry
+// unit weight has its Cc from the void ratio its cone unit weight gives, the
+// soil taken as saturated (e = (Gs gw - gamma) / (gamma - gw), gamma its
+// total unit weight), by the void-ratio estimate above. True, with that void
+// ratio, where the Cc of the layer is found so.
+bool CompressionIndexFromConeUnitWeight(const TSoilProfile& Profile, const TLayer& Layer, double& VoidRatio);
 // Recompression index from 0.000463 LL Gs (Nagaraj and Murty 1985),
 // 0.00194 (PI - 4.6) (Nakase et al. 1988) and 0.05 Cc.
 double RecompressionIndexEstimate(TLayer Layer);
@@ -163,12 +173,32 @@ double CohesionFromCPT(uint8_t Conservatism, TLayer Layer, double AreaRatio);
 // times 0.9, 1.0 or 1.05 by conservatism.
 double CohesionFactorFromPI(uint8_t Conservatism, const TLayer& Layer);
 double CohesionFactorFromPI(const TSoilProfile& Profile, uint8_t Conservatism, const TLayer& Layer);
-// Undrained cohesion from the liquidity index, 0 without one.
+// Undrained cohesion from the liquidity index, 1.7 x 83.5^(1 - LI) kPa
+// (142 kPa at the plastic limit, 1.7 kPa at the liquid limit), 0 without
+// one (LiquidityIndexApplies); a water content below the plastic limit is taken at it, so
+// the cohesion is at most 142 kPa (LI 0).
 double CohesionFromIndexProperties(TLayer Layer);
 double CohesionFromIndexProperties(const TSoilProfile& Profile, TLayer Layer);
-// Logarithmic liquidity index; -1e6 when LL, PI or the water content is
-// missing or the logarithms are undefined (PI 0), -2000 when PI > LL.
+// The plastic limit of the index properties: LL - PI, at least
+// kLeastPlasticLimit (a plastic limit below 5 % is no measured one). The
+// liquidity index and the cohesion from it both take this one.
+inline constexpr double kLeastPlasticLimit = 5.0;
+double PlasticLimitOfLayer(const TLayer& Layer);
+// Logarithmic liquidity index ln(w / PL) / ln(LL / PL); -1e6 when LL, PI or
+// the water content is missing or the logarithms are undefined (no water, or
+// a liquid limit not above the plastic limit: no plasticity), -2000 when
+// PI > LL.
 double LiquidityIndexOfLayer(const TLayer& Layer);
+// Both Atterberg limits given and the plasticity index below the liquid
+// limit: the limits the compatibility of the data is judged on.
+bool AtterbergLimitsValid(const TLayer& Layer);
+// The cohesion from the liquidity index has its data: the water content, PI
+// and LL given, PI at most LL and LL above the plastic limit.
+bool LiquidityIndexApplies(const TLayer& Layer);
+// It has, and the water content lies below the plastic limit: the
+// correlation takes the water content at the plastic limit (LI 0), the end
+// of its range.
+bool LiquidityIndexHeldAtZero(const TLayer& Layer);
 // FrictionAngle, ClayDrainedFrictionAngle and cohesion of a drained layer, or
 // the cohesion of an undrained one, by the chosen sources.
 void ComputeLayerStrength(uint8_t Conservatism, uint8_t GranularSource, uint8_t FinesSource, TLayer& Layer);

@@ -47,7 +47,7 @@ double RangeLow(const TInputRange& r, uint8_t Units) { return r.Low * Factor(r.Q
 double RangeHigh(const TInputRange& r, uint8_t Units) { return r.High * Factor(r.Quantity, Units); }
 
 bool InRange(const TInputRange& r, double V, uint8_t Units) {
-    if (!std::isfinite(V)) return false;
+    if (!std::isfinite(V) || IsSubnormalNumber(V)) return false;
     const double low = RangeLow(r, Units), high = RangeHigh(r, Units);
     if (r.LowExcluded ? !(V > low) : V < low - std::fabs(low) * 1e-9) return false;
     if (r.HighExcluded) return V < high;
@@ -56,6 +56,7 @@ bool InRange(const TInputRange& r, double V, uint8_t Units) {
 
 std::string RangeProblem(const TInputRange& r, double V, uint8_t Units) {
     if (InRange(r, V, Units)) return {};
+    if (IsSubnormalNumber(V)) return SubnormalNumberText(r.What, V);
     std::string text = r.What;
     if (std::isfinite(V)) text += " (" + Shown(V) + ")";
     text += std::string(" MUST BE ") + (r.LowExcluded ? "GREATER THAN " : "AT LEAST ") + Shown(RangeLow(r, Units)) +

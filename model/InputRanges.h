@@ -43,9 +43,24 @@ inline constexpr TInputRange SPTFactorCB{"THE SPT FACTOR C_B", 0.0, 2.0, true, f
 inline constexpr TInputRange SPTFactorCS{"THE SPT FACTOR C_S", 0.0, 2.0, true, false, TRangeQuantity::Plain, ""};
 inline constexpr TInputRange SPTFactorCR{"THE SPT FACTOR C_R", 0.0, 2.0, true, false, TRangeQuantity::Plain, ""};
 // The factor of safety of shallow foundations, as the footing design takes
-// it (a typed 0 or less the page takes as 1).
-inline constexpr TInputRange FactorOfSafety{"THE FACTOR OF SAFETY", 1e-5, 100.0, false, false,
+// it: at least 1 (below 1 a footing is designed beyond its ultimate
+// capacity; the page takes a typed value below 1 as 1 and says so).
+inline constexpr TInputRange FactorOfSafety{"THE FACTOR OF SAFETY", 1.0, 100.0, false, false,
                                             TRangeQuantity::Plain, ""};
+// The seismic loads of the slope model: peak ground accelerations 0 .. 5 g
+// (the strongest motions recorded stay below it), the quasi-static share of
+// the peak 0 .. 1, and the residual shares of the peak strength above 0 (a
+// share of 0 leaves the soil no strength while it shakes) and at most 1.
+inline constexpr TInputRange SeismicPGAh{"THE HORIZONTAL PEAK GROUND ACCELERATION", 0.0, 5.0, false, false,
+                                         TRangeQuantity::Plain, "g"};
+inline constexpr TInputRange SeismicPGAv{"THE VERTICAL PEAK GROUND ACCELERATION", 0.0, 5.0, false, false,
+                                         TRangeQuantity::Plain, "g"};
+inline constexpr TInputRange SeismicQuasiStaticRatio{"THE RATIO OF QUASISTATIC TO PGA ACCELERATION", 0.0, 1.0, false,
+                                                     false, TRangeQuantity::Plain, ""};
+inline constexpr TInputRange SeismicResidualFriction{"THE RESIDUAL STRENGTH (FRICTION COEFFICIENT) RATIO", 0.0, 1.0,
+                                                     true, false, TRangeQuantity::Plain, ""};
+inline constexpr TInputRange SeismicResidualCohesion{"THE RESIDUAL STRENGTH (COHESION) RATIO", 0.0, 1.0, true, false,
+                                                     TRangeQuantity::Plain, ""};
 // Coordinates of the slope model (points, phreatic points, loads): within
 // 1e8 m (328 084 ft times 1000) of the origin, so survey coordinates (state-
 // plane eastings in feet, UTM northings in metres) are ordinary input.

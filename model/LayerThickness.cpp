@@ -1,5 +1,6 @@
 #include "model/LayerThickness.h"
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
@@ -35,6 +36,20 @@ TProfileThicknesses RecomputeLayerThicknesses(std::vector<TLayer>& Profile, int 
         r.Status = "PROFILE COMPLETE: " + std::to_string(n) + (n == 1 ? " LAYER" : " LAYERS") + " FROM " +
                    FloatToTextFixed(Profile[1].StartDepth, 10, 2) + " TO " +
                    FloatToTextFixed(Profile[static_cast<std::size_t>(n)].EndDepth, 10, 2) + " " + unit;
+        // A complete geometry is no measured profile: layers given only
+        // their depths are designed on assumed values, and the status says so.
+        std::string bare;
+        int bareCount = 0;
+        for (int i = 1; i <= n; ++i)
+            if (LayerHasOnlyDepths(Profile[static_cast<std::size_t>(i)])) {
+                bare += (bare.empty() ? "" : ", ") + std::to_string(i);
+                ++bareCount;
+            }
+        if (bareCount > 0)
+            r.Status += std::string(bareCount == 1 ? " (LAYER " : " (LAYERS ") + bare +
+                        (bareCount == 1 ? " HAS" : " HAVE") +
+                        (bareCount == 1 ? " ONLY DEPTHS: ITS" : " ONLY DEPTHS: THEIR") +
+                        " SOIL VALUES ARE ASSUMED, SEE THE STRENGTH PARAMETERS PAGE)";
     } else {
         r.Status = "PROFILE NOT COMPLETE: " + r.Problem;
     }

@@ -207,6 +207,12 @@ TMainSectionDerived ApplyMainSection(const TMainSection& s, TLayerTable Table) {
         byMaterial.LayerDrainage.clear();
         ApplyMainSectionLayers(byMaterial, TLayerDrainage::ByMaterial);
     }
+    if (Table == TLayerTable::New)
+        for (int i = 1; i <= LayerCount; ++i) {
+            // The flag of the limits as typing them leaves it.
+            TLayer& L = Layers[static_cast<std::size_t>(i)];
+            if (L.PIAvailable || L.LLAvailable) L.bAtterbergValid = L.LiquidLimit - L.PlasticityIndex > 0;
+        }
     WaterTableDefined = s.WaterTableDefined;
     if (s.WaterTableDefined)
         WaterTableDepth = s.WaterTableDepth;

@@ -32,6 +32,7 @@ std::string LayerPrefix(std::size_t k) { return "LAYER " + std::to_string(k) + "
 // "THE <WHAT> (<v>) MUST BE BETWEEN <low> AND <high> <unit>"; empty inside.
 std::string RangeText(const std::string& What, double v, double low, double high, const std::string& unit) {
     if (WithinRange(v, low, high)) return {};
+    if (IsSubnormalNumber(v)) return SubnormalNumberText("THE " + What, v);
     std::string text = "THE " + What;
     if (std::isfinite(v)) text += " (" + Shown(v) + ")";
     text += " MUST BE BETWEEN " + Shown(low) + " AND " + Shown(high);
@@ -42,6 +43,10 @@ std::string RangeText(const std::string& What, double v, double low, double high
 bool IsFineMaterial(TMaterial m) { return !IsGranular(m); }
 
 }  // namespace
+
+std::string SubnormalNumberText(const std::string& What, double V) {
+    return What + " (" + FloatToTextGeneral(V, 4, 0) + ") IS SMALLER THAN ANY MEASURED VALUE: TYPE 0 OR A MEASURED VALUE";
+}
 
 double MaxSiteDepth(uint8_t Units) { return InUnits(MaxSiteDepthMetres, Units, &TUnitConversionFactors::Length); }
 double BoundedCompressionIndex(double Estimate) {
@@ -65,8 +70,10 @@ double MaxCohesion(uint8_t Units) { return InUnits(MaxCohesionKPa, Units, &TUnit
 double MaxConeReading(uint8_t Units) { return InUnits(MaxConeReadingKPa, Units, &TUnitConversionFactors::Pressure); }
 
 bool WithinRange(double V, double Low, double High) {
-    return std::isfinite(V) && V >= Low && V <= High + std::fabs(High) * kBoundMargin;
+    return std::isfinite(V) && !IsSubnormalNumber(V) && V >= Low && V <= High + std::fabs(High) * kBoundMargin;
 }
+
+bool IsSubnormalNumber(double V) { return std::fpclassify(V) == FP_SUBNORMAL; }
 
 // ---------------------------------------------------------------------------
 // Typed site data
@@ -78,6 +85,7 @@ std::string DepthRangeProblem(const char* What, double V, uint8_t Units) {
 
 std::string DryUnitWeightRangeProblem(double V, uint8_t Units) {
     if (V > 0.0 && WithinRange(V, 0.0, MaxDryUnitWeight(Units))) return {};
+    if (IsSubnormalNumber(V)) return SubnormalNumberText("THE DRY UNIT WEIGHT", V);
     std::string text = "THE DRY UNIT WEIGHT";
     if (std::isfinite(V)) text += " (" + Shown(V) + ")";
     return text + " MUST BE GREATER THAN 0 AND AT MOST " + Shown(MaxDryUnitWeight(Units)) + " " + WeightLabel(Units);
@@ -177,7 +185,7 @@ std::string StrengthSourceGap(const TLayer& L, const TStrengthSources& Sources) 
             if (!L.PIAvailable) return "NO PLASTICITY INDEX FOR THE UNDRAINED STRENGTH (Use PI data)";
             return {};
         case 3:
-            if (!(LiquidityIndexOfLayer(L) > -1000.0))
+            if (!LiquidityIndexApplies(L))
                 return "NO LIQUIDITY INDEX (WATER CONTENT, PI AND LL) FOR THE UNDRAINED STRENGTH (Use LI data)";
             return {};
         default: return {};

@@ -76,7 +76,12 @@ double MaxCohesion(uint8_t Units);
 double MaxConeReading(uint8_t Units);
 
 // Whether V is finite and within [Low, High] (High with the relative margin).
+// A subnormal number (non-zero and smaller in size than 2.2e-308) is inside
+// no range: no measurement is one, and its reciprocal is infinite.
 bool WithinRange(double V, double Low, double High);
+bool IsSubnormalNumber(double V);
+// "<What> (1.5E-322) IS SMALLER THAN ANY MEASURED VALUE: TYPE 0 OR A MEASURED VALUE".
+std::string SubnormalNumberText(const std::string& What, double V);
 
 // ---------------------------------------------------------------------------
 // Typed site data of the layer grid

@@ -189,7 +189,7 @@ TStrengthSources OwnStrengthSources(const TLayer& L) {
     if (L.SPTDataAvailable) return s;  // both from the blow count
     if (L.CPTTipAvailable) return {1, 1};
     if (L.PIAvailable) s.Fines = 2;
-    else if (LiquidityIndexOfLayer(L) > -1000.0) s.Fines = 3;
+    else if (LiquidityIndexApplies(L)) s.Fines = 3;
     return s;
 }
 
@@ -216,7 +216,7 @@ std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer) {
     for (int i = 1; i <= n; ++i) {
         TLayer& L = Layers[Index(i)];
         const bool fine = L.MaterialType == TMaterial::Silt || L.MaterialType == TMaterial::Clay;
-        if (L.SPTDataAvailable && L.bAtterbergValid && fine) {
+        if (L.SPTDataAvailable && AtterbergLimitsValid(L) && fine) {
             result[Index(i)].Compared = true;
             const bool keptDrained = L.Drained;
             const double keptCohesion = L.cohesion, keptFriction = L.FrictionAngle;
@@ -245,6 +245,11 @@ std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer) {
         } else if (L.PlasticityIndex > L.LiquidLimit && L.PIAvailable && L.LLAvailable) {
             L.CompatibilityLevel = TCompatibilityLevel::CLInvalid;
             result[Index(i)].AtterbergInvalid = true;
+        } else {
+            // Not judged: no verdict of data typed before stays with the
+            // layer; it holds the level of a new layer, as a read of the same
+            // data gives it.
+            L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
         }
     }
     return result;

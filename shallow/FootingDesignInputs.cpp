@@ -69,10 +69,12 @@ TShallowInputReading ReadShallowInputs(const TFieldTexts<TShallowField>& Texts, 
         fs = fsOld;
     } else {
         fs = *fsRead.Value;
-        if (fs < input_range::FactorOfSafety.Low) {
+        if (!InRange(input_range::FactorOfSafety, fs, 0) && fs < input_range::FactorOfSafety.Low) {
+            const char* note = fs <= 0.0 ? "A Factor of Safety of 0 or less is taken as 1"
+                                         : "A Factor of Safety below 1 is taken as 1";
             fs = 1.0;
             r.Write(F::FactorOfSafety, "1");
-            r.Note("A Factor of Safety of 0 or less is taken as 1");
+            r.Note(note);
         }
     }
     In.FactorOfSafety = fs;

@@ -1,5 +1,7 @@
 #include "shallow/FootingDesignRun.h"
 
+#include "model/EstimateNotices.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -55,7 +57,7 @@ void CheckInput(const TFootingDesignInput& In) {
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE DEPTH AND WIDTH STEPS MUST BE GREATER THAN ZERO");
     if (In.LBRatio < 1.0) RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE L/B RATIO MUST BE AT LEAST 1");
     if (In.FactorOfSafety < kMinFactorOfSafety)
-        RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE FACTOR OF SAFETY MUST BE GREATER THAN ZERO");
+        RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE FACTOR OF SAFETY MUST BE AT LEAST 1");
     if (In.InclinationB < 0.0 || In.InclinationB >= 90.0 || In.InclinationL < 0.0 || In.InclinationL >= 90.0)
         RaiseProgramError("THE FOOTING DESIGN CANNOT RUN: THE LOAD INCLINATIONS MUST LIE BETWEEN 0 AND 90 DEGREES");
     if (In.EccentricityB < 0.0 || In.EccentricityL < 0.0 || In.OverburdenThickness < 0.0)
@@ -297,6 +299,10 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
     R.BearingLoad = In.BearingLoad;
     R.LargestLength = FootingLengthOfShape(In.Shape, In.MaxWidth, In.LBRatio);
     R.UnitSystem = In.Profile.UnitSystem;
+    // What the settlements and capacities rest on that nobody typed.
+    R.EstimateNotices = CompressionIndexNotices(In.Profile);
+    if (const std::string assumed = AssumedValuesRunNotice(In.Profile); !assumed.empty())
+        R.EstimateNotices.push_back(assumed);
     bool reliable = true;
     const double loadUnit = ForcePerForceUnit(In.Profile.UnitSystem);  // lb to kips, kN as kN
     bool anyPoint = false;
@@ -420,6 +426,15 @@ std::string FootingBearingCapacityFileText(const TFootingDesignResult& R) {
                TResultText::Number(r->L, 10, 1), TResultText::Number(pressure, 10, 2),
                TResultText::Number(r->Settlement, 10, 2), TResultText::Number(r->TiltB, 10, 8),
                TResultText::Number(r->TiltL, 10, 8), TResultText::Number(r->FactorOfSafety, 10, 4)});
+    }
+    // The values the results rest on that were held or assumed, line by line.
+    for (const std::string& notice : R.EstimateNotices) {
+        std::size_t from = 0;
+        while (from <= notice.size()) {
+            const std::size_t end = std::min(notice.find('\n', from), notice.size());
+            t.Line("NOTE: " + notice.substr(from, end - from));
+            from = end + 1;
+        }
     }
     return t.Bytes();
 }

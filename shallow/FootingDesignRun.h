@@ -114,6 +114,11 @@ struct TFootingDesignResult {
     // The eccentricity rules out the widest footing as well: nothing was computed.
     bool AllSkipped = false;
     bool SettlementsReliable = true;
+    // The compression indices of the profile held to their range or found
+    // from a substitute datum, and the values of layers given only their
+    // depths, one text each (model/EstimateNotices.h); the result file and
+    // the settlement chart say them.
+    std::vector<std::string> EstimateNotices;
     // The last trial footing handled (skipped ones included): its embedment,
     // width, length and the overburden thickness it used.
     double LastDepth = 0.0, LastWidth = 0.0, LastLength = 0.0, LastOverburden = 0.0;

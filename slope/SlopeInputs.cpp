@@ -6,6 +6,7 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "model/SoilProfileRules.h"
 #include "slope/CriticalCircleSearch.h"
 
 #include <algorithm>
@@ -85,10 +86,19 @@ const char* SeismicFieldMessage(TSeismicField Field) {
     return ResidualCohesionMessage;
 }
 
-double SeismicFieldMaximum(TSeismicField Field) {
-    if (Field == TSeismicField::HorizontalPGA || Field == TSeismicField::VerticalPGA) return MaximumPeakGroundAcceleration;
-    return 1.0;  // a quasi-static share of the peak, a residual share of the peak strength
+const TInputRange& SeismicFieldRange(TSeismicField Field) {
+    switch (Field) {
+        case TSeismicField::HorizontalPGA: return input_range::SeismicPGAh;
+        case TSeismicField::VerticalPGA: return input_range::SeismicPGAv;
+        case TSeismicField::QuasiStaticShare: return input_range::SeismicQuasiStaticRatio;
+        case TSeismicField::ResidualFriction: return input_range::SeismicResidualFriction;
+        case TSeismicField::ResidualCohesion:
+        case TSeismicField::Count: break;
+    }
+    return input_range::SeismicResidualCohesion;
 }
+
+double SeismicFieldMaximum(TSeismicField Field) { return SeismicFieldRange(Field).High; }
 
 double SeismicFieldValue(TSeismicField Field, const std::string& Text) {
     const std::string message = SeismicFieldMessage(Field);
@@ -96,7 +106,8 @@ double SeismicFieldValue(TSeismicField Field, const std::string& Text) {
     if (!r.Value || *r.Value < 0.0) RaiseProgramError(message);
     const double v = *r.Value;
     // A residual ratio of 0 leaves the soil no strength while it shakes.
-    if (IsResidualRatio(Field) && !(v > 0.0)) RaiseProgramError(message);
+    if (SeismicFieldRange(Field).LowExcluded && !(v > 0.0)) RaiseProgramError(message);
+    if (IsSubnormalNumber(v)) RaiseProgramError(message);
     const double most = SeismicFieldMaximum(Field);
     if (v > most) {
         const std::string what = message.substr(0, message.find(" Must"));

@@ -6,6 +6,7 @@
 // functions; each raises EProgramError with the page's message for a
 // refused value and stores nothing then.
 #include "model/FieldReading.h"
+#include "model/InputRanges.h"
 #include "model/Globals.h"
 #include "model/SlopeGeometry.h"
 #include "slope/SlopeView.h"
@@ -25,12 +26,16 @@ inline constexpr const char* ResidualCohesionMessage =
 
 // The largest peak ground acceleration accepted (g); the strongest motions
 // recorded stay below it.
-inline constexpr double MaximumPeakGroundAcceleration = 5.0;
+inline constexpr double MaximumPeakGroundAcceleration = input_range::SeismicPGAh.High;
 
 // The seismic edits of the page, in the page's order.
 enum class TSeismicField { HorizontalPGA, VerticalPGA, QuasiStaticShare, ResidualFriction, ResidualCohesion, Count };
 // The message of a field whose text is no number or negative.
 const char* SeismicFieldMessage(TSeismicField Field);
+// The range of a field (model/InputRanges.h): 0 .. 5 g for the peak ground
+// accelerations, 0 .. 1 for the quasi-static ratio, above 0 and at most 1
+// for the residual ratios. The page, the document and the run take it.
+const TInputRange& SeismicFieldRange(TSeismicField Field);
 // The largest value of a field: 5 g for the peak ground accelerations, 1 for
 // the quasi-static and residual ratios.
 double SeismicFieldMaximum(TSeismicField Field);

@@ -946,7 +946,12 @@ void TShallowPage::EvaluateSettlements() {
     const bool reliable = !fFootingDesign || fFootingDesign->SettlementsReliable;
     if (reliable) {
         chart->SetTitle(QStringLiteral("FOOTING SETTLEMENT"));
-        chart->SetSubTitle(QStringLiteral("  "));
+        // Settlements on compression indices held to their range or found
+        // from a substitute say so.
+        const bool noted = fFootingDesign && !fFootingDesign->EstimateNotices.empty();
+        chart->SetSubTitle(noted ? QStringLiteral("ON VALUES HELD OR ASSUMED (MARKED ON THE STRENGTH PARAMETERS PAGE): "
+                                                  "TYPE MEASURED VALUES WHERE YOU HAVE THEM")
+                                 : QStringLiteral("  "));
         chart->SetHint(QStringLiteral(
             "SETTLEMENTS ARE EVALUATED FOR THE ALLOWED CAPACITY.  SETTLEMENTS FOR SMALLER LOADS ARE PROPORTIONAL"));
         chart->SetShowHint(ShowHintsShallow);

@@ -586,6 +586,16 @@ protected:
         return corpus;
     }
 
+    // Reads a document; the notice of layers weighed by their cone readings,
+    // shown on the first read of a document that has them, is answered.
+    static void ReadTellingOfConeWeights(TFRMMain& w, const std::string& path) {
+        platform::TDialogScript notice;
+        notice.Then(platform::AnswerMessage(platform::TModalResult::OK,
+                                            QStringLiteral("THE UNIT WEIGHTS OF THESE LAYERS ARE TAKEN FROM")));
+        w.ReadDocumentFile(path);
+        EXPECT_TRUE(notice.Failures().isEmpty()) << notice.Transcript().toStdString();
+    }
+
     void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -600,7 +610,7 @@ protected:
         const TMainSection& s = document.Main;
 
         TFRMMain& w = Reopen();
-        w.ReadDocumentFile(first);
+        ReadTellingOfConeWeights(w, first);
         const TMainModel read = CaptureModel(w);
 
         // Every stored value as the document stores it.
@@ -666,7 +676,7 @@ protected:
         const std::string second = Folder->File(name + "-again.zkd");
         Save(second);
         TFRMMain& again = Reopen();
-        again.ReadDocumentFile(second);
+        ReadTellingOfConeWeights(again, second);
         TMainModel reread = CaptureModel(again);
         ASSERT_EQ(reread.Layers.size(), read.Layers.size());
         for (std::size_t i = 1; i < read.Layers.size(); ++i) {
@@ -713,7 +723,7 @@ TEST_F(DocumentCorpusTest, EveryDocumentReadsAlikeFromEitherUnitSystem) {
         WriteBytes(path, bytes);
         auto readFrom = [&](int units) {
             TFRMMain& w = Reopen(units);
-            w.ReadDocumentFile(path);
+            ReadTellingOfConeWeights(w, path);
             return CaptureModel(w);
         };
         const TMainModel fromUS = readFrom(0);
@@ -737,7 +747,7 @@ TEST_F(DocumentCorpusTest, ModelDumpOfEveryDocument) {
     auto read = [&](TFRMMain& w, const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const std::string path = Folder->File(name + ".zkd");
         WriteBytes(path, bytes);
-        w.ReadDocumentFile(path);
+        ReadTellingOfConeWeights(w, path);
         out += "== " + name + '\n' + ModelText(w);
         const std::string saved = Folder->File(name + "-saved.zkd");
         Save(saved);

@@ -15,6 +15,7 @@
 #include "model/SlopeGeometry.h"
 #include "model/SoilProfileRules.h"
 #include "tests/app/DocumentBytes.h"
+#include "tests/app/RandomDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -25,152 +26,7 @@
 #include <random>
 #include <string>
 
-namespace {
-
-constexpr int kMaterials = 40;
-
-class TRandom {
-public:
-    explicit TRandom(unsigned seed) : fEngine(seed) {}
-    double Real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(fEngine); }
-    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(fEngine); }
-    bool Flag() { return Int(0, 1) == 1; }
-    // A value of the range: mostly inside, now and then on an included bound.
-    double In(const TInputRange& r, uint8_t units) {
-        const double low = RangeLow(r, units), high = RangeHigh(r, units);
-        switch (Int(0, 9)) {
-            case 0:
-                if (!r.LowExcluded) return low;
-                break;
-            case 1:
-                if (!r.HighExcluded) return high;
-                break;
-            default: break;
-        }
-        return Real(low, high) * (1 - 1e-12) + (r.LowExcluded ? std::max(1e-9, std::fabs(low) * 1e-9) : 0.0);
-    }
-
-private:
-    std::mt19937 fEngine;
-};
-
-TLayer RandomLayer(TRandom& g, double start, double end, uint8_t units) {
-    TLayer L;
-    L.StartDepth = start;
-    L.EndDepth = end;
-    L.MaterialType = static_cast<TMaterial>(g.Int(0, 4));
-    L.SoilType = g.Flag() ? "SILTY SAND" : "FAT CLAY";
-    L.MaterialIndex = g.Int(0, kMaterials);
-    if ((L.USCSAvailable = g.Flag())) {
-        L.USCSClassification = "SM";
-        L.ClassificationIndex = g.Int(0, 30);
-    }
-    if ((L.DryUnitWeightAvailable = g.Flag())) L.DryUnitWeight = g.Real(0.5, MaxDryUnitWeight(units));
-    if ((L.bStiffnessAvailable = g.Flag())) L.Stiffness = static_cast<TStiffness>(g.Int(0, 3));
-    if ((L.SPTDataAvailable = g.Flag())) {
-        L.SPTBlowCount = g.Int(0, MaxSPTBlowCount);
-        L.SPTN_60 = g.Int(0, MaxSPTBlowCount);
-    }
-    const double cone = MaxConeReading(units);
-    if ((L.CPTTipAvailable = g.Flag())) L.CPTTip = g.Real(0, cone);
-    if ((L.CPTTipWaterAvailable = g.Flag())) L.CPTTipWater = g.Real(-cone, cone);
-    if ((L.CPTSideAvailable = g.Flag())) L.CPTSide = g.Real(0, cone);
-    if ((L.CPTSideWaterAvailable = g.Flag())) L.CPTSideWater = g.Real(-cone, cone);
-    if ((L.WaterContentAvailable = g.Flag())) L.WaterContent = g.Real(0, MaxWaterContentPercent);
-    if ((L.PIAvailable = g.Flag())) L.PlasticityIndex = g.Real(0, MaxAtterbergLimitPercent);
-    if ((L.LLAvailable = g.Flag())) L.LiquidLimit = g.Real(0, MaxAtterbergLimitPercent);
-    return L;
-}
-
-std::string FactorText(TRandom& g, const TInputRange& r) {
-    // As the SPT window shows a factor: two decimals.
-    return FloatToTextFixed(std::max(0.01, std::round(g.In(r, 0) * 100) / 100), 10, 2);
-}
-
-TProjectDocument RandomDocument(TRandom& g, uint8_t units) {
-    namespace ir = input_range;
-    TProjectDocument d;
-    TMainSection& m = d.Main;
-    const int n = g.Int(1, 12);
-    m.LayerCount = n;
-    // Depths in increasing order from the ground surface; the deepest end
-    // may be one not given yet (0).
-    const double deepest = MaxSiteDepth(units);
-    double top = 0;
-    for (int i = 0; i < n; ++i) {
-        double end = std::min(deepest, top + g.Real(0.01, deepest / n));
-        if (i == n - 1 && g.Int(0, 4) == 0) end = 0;
-        m.LayerBlocks.push_back(RandomLayer(g, top, end, units));
-        top = end;
-    }
-    if ((m.SPTAvailable = g.Flag())) {
-        m.SPT.SPTType = g.Int(0, 2);
-        m.SPT.EnergyEquipment = g.Int(0, 3);
-        m.SPT.BoreholeDiameter = g.Int(0, 3);
-        m.SPT.SamplingMethod = g.Int(0, 2);
-        m.SPT.RodLength = g.Int(0, 4);
-        m.SPT.CE = FactorText(g, ir::SPTFactorCE);
-        m.SPT.CB = FactorText(g, ir::SPTFactorCB);
-        m.SPT.CS = FactorText(g, ir::SPTFactorCS);
-        m.SPT.CR = FactorText(g, ir::SPTFactorCR);
-    }
-    m.CPTAvailable = g.Flag();
-    if ((m.WaterTableDefined = g.Flag())) m.WaterTableDepth = g.Real(0, deepest);
-    m.HasUnitSystem = true;
-    m.UnitSystemValue = units;
-    m.HasFactorOfSafety = true;
-    m.FactorOfSafety = g.In(ir::FactorOfSafety, units);
-    if ((m.StrengthsPresent = g.Int(0, 3) == 0)) {
-        for (int i = 0; i < n; ++i)
-            m.Strengths.push_back({g.Real(0, MaxCohesion(units)), g.Real(0, MaxTypedFrictionAngle),
-                                   g.Flag() ? 0.0 : g.Real(MinOCR, MaxOCR), g.Real(0, MaxCompressionIndex),
-                                   g.Real(0, MaxCompressionIndex)});
-    }
-    if (!(d.HasSlopeSection = g.Int(0, 2) != 0)) return d;
-    TSlopeDocSection& s = d.Slope;
-    s.FillMode = g.Flag();
-    auto point = [&] { return tD2Point{g.In(ir::SlopeCoordinate, units), g.In(ir::SlopeCoordinate, units)}; };
-    const int lines = g.Int(0, 6);
-    for (int i = 0; i < lines; ++i) {
-        TStoredSlopeLine line;
-        if (s.FillMode) {
-            line.FirstPointBase = g.Int(0, i);
-            line.LastPointBase = g.Int(0, i);
-        }
-        const int points = g.Int(0, 8);
-        for (int k = 0; k < points; ++k) line.Points.push_back(point());
-        s.Lines.push_back(line);
-    }
-    // Phreatic points in increasing X, apart.
-    double x = g.In(ir::SlopeCoordinate, units) * 0.5;
-    const int k = g.Int(0, 10);
-    for (int i = 0; i < k; ++i) {
-        s.PhreaticPoints.push_back({x, g.In(ir::SlopeCoordinate, units)});
-        x += std::max(std::fabs(x) * 1e-12, LeastPhreaticSpacing) * g.Real(1.5, 1e6);
-    }
-    const int loads = g.Int(0, 5);
-    for (int i = 0; i < loads; ++i)
-        s.Loads.push_back({point(), point(), g.In(ir::SurfaceLoadIntensity, units), g.In(ir::SurfaceLoadIntensity, units),
-                           static_cast<TSlopeLoadOrientation>(g.Int(0, 5)),
-                           g.In(ir::SurfaceLoadAngle, units) * 3.141592653589793 / 180.0});
-    const int fills = s.FillMode ? std::max(0, lines - 1) : g.Int(0, 3);
-    for (int j = 0; j < fills; ++j)
-        s.Fills.push_back({g.Int(0, kMaterials), g.In(ir::FillUnitWeight, units), g.In(ir::FillUnitWeight, units),
-                           g.In(ir::FillSaturatedUnitWeight, units), 0, g.In(ir::FillCohesion, units),
-                           g.In(ir::FillFrictionAngle, units)});
-    if ((s.SeismicIncluded = g.Flag())) {
-        s.PGAh = g.Real(0, 5);
-        s.PGAv = g.Real(0, 5);
-        s.QuasiStaticRatio = g.Real(0, 1);
-        s.ResidualFrictionRatio = g.Real(0.01, 1);
-        s.ResidualCohesionRatio = g.Real(0.01, 1);
-    }
-    s.HasFillFace = true;
-    s.FillOnLeft = !s.FillMode || g.Flag();
-    return d;
-}
-
-}  // namespace
+using namespace random_document;
 
 TEST(DocumentRoundTripTest, EveryModelWithinThePagesRangesIsSavedAndReadBackWhole) {
     for (uint8_t units : {uint8_t(0), uint8_t(1)}) {
@@ -380,4 +236,77 @@ TEST(DocumentRoundTripTest, AnSPTFactorIsJudgedAsTheDocumentKeepsItsText) {
     EXPECT_EQ(DocumentProblem(d), "");
     const TProjectDocument back = DecodeProjectDocument(EncodeProjectDocument(d), kMaterials);
     EXPECT_EQ(back.Main.SPT.CE, "1.6666666");
+}
+
+// The reader takes nothing an analysis then changes or refuses: a factor of
+// safety below 1 (the footing design takes it as 1), seismic residual ratios
+// of 0 (the slope run refuses them) and subnormal numbers (1e-320: no
+// measurement, and their reciprocal is infinite) are refused by the save and
+// the reader alike, naming the value; the values at the bounds are taken.
+TEST(DocumentRoundTripTest, TheReaderTakesOnlyWhatTheAnalysesTake) {
+    auto base = [] {
+        TProjectDocument d;
+        d.Main.LayerCount = 1;
+        d.Main.LayerBlocks.resize(1);
+        d.Main.LayerBlocks[0].EndDepth = 10;
+        d.Main.LayerBlocks[0].MaterialIndex = 3;
+        d.Main.HasUnitSystem = true;
+        d.Main.UnitSystemValue = 1;
+        d.Main.HasFactorOfSafety = true;
+        d.Main.FactorOfSafety = 3;
+        d.HasSlopeSection = true;
+        d.Slope.SeismicIncluded = true;
+        d.Slope.PGAh = 0.2;
+        d.Slope.QuasiStaticRatio = 0.5;
+        d.Slope.ResidualFrictionRatio = d.Slope.ResidualCohesionRatio = 1.0;
+        d.Slope.HasFillFace = true;
+        return d;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TProjectDocument&)> change;
+        const char* problem;  // empty: taken
+    } const cases[] = {
+        {"factor of safety 1", [](TProjectDocument& d) { d.Main.FactorOfSafety = 1; }, ""},
+        {"factor of safety 1e-5", [](TProjectDocument& d) { d.Main.FactorOfSafety = 1e-5; },
+         "THE FACTOR OF SAFETY (0.00001) MUST BE AT LEAST 1.00 AND AT MOST 100.00"},
+        {"factor of safety 0.99", [](TProjectDocument& d) { d.Main.FactorOfSafety = 0.99; },
+         "THE FACTOR OF SAFETY (0.99) MUST BE AT LEAST 1.00 AND AT MOST 100.00"},
+        {"residual friction 0", [](TProjectDocument& d) { d.Slope.ResidualFrictionRatio = 0; },
+         "THE RESIDUAL STRENGTH (FRICTION COEFFICIENT) RATIO (0.00) MUST BE GREATER THAN 0.00 AND AT MOST 1.00"},
+        {"residual cohesion 0", [](TProjectDocument& d) { d.Slope.ResidualCohesionRatio = 0; },
+         "THE RESIDUAL STRENGTH (COHESION) RATIO (0.00) MUST BE GREATER THAN 0.00 AND AT MOST 1.00"},
+        {"residual ratios 0.001", [](TProjectDocument& d) {
+             d.Slope.ResidualFrictionRatio = d.Slope.ResidualCohesionRatio = 0.001;
+         }, ""},
+        {"PGA 1e-320", [](TProjectDocument& d) { d.Slope.PGAh = 1e-320; },
+         "THE HORIZONTAL PEAK GROUND ACCELERATION (1E-320) IS SMALLER THAN ANY MEASURED VALUE: TYPE 0 OR A "
+         "MEASURED VALUE"},
+        {"water content 1e-320", [](TProjectDocument& d) {
+             d.Main.LayerBlocks[0].WaterContentAvailable = true;
+             d.Main.LayerBlocks[0].WaterContent = 1e-320;
+         }, "LAYER 1: THE WATER CONTENT (1E-320) IS SMALLER THAN ANY MEASURED VALUE: TYPE 0 OR A MEASURED VALUE"},
+        {"water content 0", [](TProjectDocument& d) {
+             d.Main.LayerBlocks[0].WaterContentAvailable = true;
+             d.Main.LayerBlocks[0].WaterContent = 0;
+         }, ""},
+        {"slope point 1e-320", [](TProjectDocument& d) { d.Slope.Lines = {TStoredSlopeLine{0, 0, {{1e-320, 5}}}}; },
+         "SLOPE LINE 1: A COORDINATE OF THE SLOPE MODEL (1E-320) IS SMALLER THAN ANY MEASURED VALUE: TYPE 0 OR A "
+         "MEASURED VALUE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TProjectDocument d = base();
+        c.change(d);
+        EXPECT_EQ(DocumentProblem(d), c.problem);
+        // The save refuses what the reader refuses.
+        TProjectDocument unchecked = d;
+        const std::vector<std::uint8_t> bytes = UncheckedDocumentBytes(unchecked);
+        if (*c.problem) {
+            EXPECT_THROW(EncodeProjectDocument(d), EProgramError);
+            EXPECT_THROW(DecodeProjectDocument(bytes, kMaterials), EProgramError);
+        } else {
+            EXPECT_NO_THROW(DecodeProjectDocument(EncodeProjectDocument(d), kMaterials));
+        }
+    }
 }

@@ -6,6 +6,9 @@
 #include "app/AnsiText.h"
 #include "app/ProjectDocument.h"
 #include "model/BinaryFile.h"
+#include "model/GlobalsSoil.h"
+#include "model/NumberText.h"
+#include "model/SoilProfile.h"
 #include "model/GlobalsPages.h"
 #include "model/ProgramError.h"
 #include "model/SlopeGeometry.h"
@@ -18,6 +21,7 @@
 #include "slope/ui/SlopeGraphPicture.h"
 #include "app/controls/ZKRulers.h"
 #include "tests/app/DocumentBytes.h"
+#include "tests/app/RandomDocument.h"
 #include "tests/app/SiteDataPageFixture.h"
 #include "tests/common/UserDriver.h"
 
@@ -110,6 +114,21 @@ protected:
         Window->CBCPT->click();
         Window->CBCPT->click();
         ASSERT_TRUE(DataModified);
+    }
+
+    // File > Read, with the notice of layers weighed by their cone readings
+    // answered should the document have such layers: nothing else is shown.
+    void ReadTellingOfConeWeights(const std::string& path) {
+        script = std::make_unique<platform::TDialogScript>();
+        script->Then(AnswerMessage(TModalResult::OK, kSelect))
+            .Then(AnswerFile(Q(path), kOpenTitle))
+            .Then(AnswerMessage(TModalResult::OK, QStringLiteral("THE UNIT WEIGHTS OF THESE LAYERS ARE TAKEN FROM")));
+        Window->ReadData1->trigger();
+        EXPECT_TRUE(script->Failures().isEmpty()) << script->Transcript().toStdString();
+        EXPECT_LE(script->Pending(), 1);
+        for (const platform::TDialogRecord& shown : script->Shown())
+            EXPECT_NE(shown.Type, platform::TMsgDlgType::Error) << shown.Text.toStdString();
+        script = std::make_unique<platform::TDialogScript>();
     }
 
     void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -1094,4 +1113,157 @@ TEST(StrengthSourcesInTheCPTFlag, OnlyChoicesTheFlagDoesNotGiveAreStored) {
         EXPECT_EQ(back.GranularSource, stored ? c.Granular : -1);
         EXPECT_EQ(back.FinesSource, stored ? c.Fines : -1);
     }
+}
+
+// The index properties a new user may type at the edges of their ranges, in
+// the clay of the sand over clay profile (US units, SPT on, blow counts in
+// both layers): W 0.3 / PI 5.1 / LL 5.1, W 1 / PI 5.05 / LL 5.05 and W 1e-100
+// / PI 24 / LL 24. Each is saved without a word and read back whole, with
+// nothing refused, under "Use LI data" as well: the clay's cohesion from its
+// liquidity index is then taken at the plastic limit (5 %: LL - PI is below
+// it), 1.7 x 83.5 kPa = 2964.69 psf, and the page marks it and says why.
+TEST_F(DocumentCommandsTest, IndexPropertiesAtTheirEdgesAreSavedAndReadBack) {
+    SandOverClay();
+    TFRMMain& w = *Window;
+    struct Case {
+        const char *w, *pi, *ll;
+    } const cases[] = {{"0.3", "5.1", "5.1"}, {"1", "5.05", "5.05"}, {"1e-100", "24", "24"}};
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("W ") + c.w + " PI " + c.pi + " LL " + c.ll);
+        script = std::make_unique<platform::TDialogScript>();
+        using namespace layer_grid;
+        // LL first, then PI: the limits pass through PI > LL on the way.
+        Enter(LiquidLimit, 3, QString::fromLatin1(c.ll));
+        Enter(PlasticityIndex, 3, QString::fromLatin1(c.pi));
+        Enter(WaterContent, 3, QString::fromLatin1(c.w));
+        ASSERT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+        ASSERT_TRUE(Layers[2].WaterContentAvailable && Layers[2].PIAvailable && Layers[2].LLAvailable);
+        const std::vector<TLayer> typed = Layers;
+        const std::string path = Path(("edge" + std::to_string(++k) + ".zkd").c_str());
+        Save(path);
+        ASSERT_EQ(script->Problems(), QString());
+        ASSERT_FALSE(DataModified);
+        Read(path);
+        ASSERT_EQ(script->Problems(), QString()) << script->Transcript().toStdString();
+        // Only the two questions of the save and the read were shown.
+        for (const platform::TDialogRecord& shown : script->Shown())
+            EXPECT_NE(shown.Type, platform::TMsgDlgType::Error) << shown.Text.toStdString();
+        EXPECT_EQ(CurrentDataFile, path);
+        ASSERT_EQ(LayerCount, 2);
+        EXPECT_EQ(Layers, typed);
+    }
+    // Under "Use LI data" the clay's cohesion is the strength at the plastic
+    // limit, marked on the page with its reason; saved and read back too.
+    ClickPage(pgStrengthParameters);
+    Choose(*w.RGFinesStrength, 3);
+    EXPECT_NEAR(Layers[2].cohesion, 1.7 * 83.5 * 20.885434273034566, 1e-6);
+    EXPECT_EQ(w.SGrdStrength->Cells(strength_grid::Cohesion, 3), QStringLiteral("2964.7"));
+    EXPECT_TRUE(w.LBLStrengthStatus->isVisible());
+    EXPECT_TRUE(w.LBLStrengthStatus->text().contains(
+        QStringLiteral("LAYER 2: THE WATER CONTENT (0.0 %) IS BELOW THE PLASTIC LIMIT (5.0 %, TAKEN AS 5 %: LL - PI IS "
+                       "0.0 %): THE COHESION FROM THE LIQUIDITY INDEX IS TAKEN AT THE PLASTIC LIMIT (LI 0), 2964.7 psf")))
+        << w.LBLStrengthStatus->text().toStdString();
+    EXPECT_TRUE(w.SGrdStrength->property("EstimateMarkedCells").toStringList().contains(
+        QStringLiteral("%1,3").arg(strength_grid::Cohesion)));
+    const std::vector<TLayer> byLI = Layers;
+    const std::string path = Path("edge-li.zkd");
+    Save(path);
+    Read(path);
+    ASSERT_EQ(script->Problems(), QString()) << script->Transcript().toStdString();
+    EXPECT_EQ(Layers, byLI);
+    EXPECT_EQ(FinesStrengthSource, 3);
+}
+
+// The read's whole trial over random page-valid documents, with index
+// properties at the edges of their ranges in fine layers with blow counts:
+// each document written as a save writes it is read through File > Read
+// (decoded, tried on the model and on the slope page) with nothing refused,
+// saved again by the program with nothing refused, and that file is read
+// again.
+TEST_F(DocumentCommandsTest, EveryPageValidDocumentPassesTheReadsWholeTrial) {
+    OpenAll();
+    int fineWithBlows = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        const uint8_t units = static_cast<uint8_t>(seed % 2);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random_document::TRandom g(seed * 7727u);
+        TProjectDocument d = random_document::RandomDocument(g, units);
+        // Materials of the program's own materials table.
+        for (TLayer& L : d.Main.LayerBlocks) L.MaterialIndex = std::min(L.MaterialIndex, MaterialNameCount);
+        for (TStoredFill& f : d.Slope.Fills) f.MaterialIndex = std::min(f.MaterialIndex, MaterialNameCount);
+        for (const TLayer& L : d.Main.LayerBlocks)
+            if (!IsGranular(L.MaterialType) && L.SPTDataAvailable && L.PIAvailable && L.LLAvailable) ++fineWithBlows;
+        const std::string path = Path(("random" + std::to_string(seed) + ".zkd").c_str());
+        WriteFile(path, EncodeProjectDocument(d));
+        DataModified = false;
+        ReadTellingOfConeWeights(path);
+        for (const platform::TDialogRecord& shown : script->Shown())
+            ASSERT_NE(shown.Type, platform::TMsgDlgType::Error) << shown.Text.toStdString();
+        ASSERT_EQ(CurrentDataFile, path);
+        const std::string again = Path(("again" + std::to_string(seed) + ".zkd").c_str());
+        Save(again);
+        ASSERT_TRUE(script->Failures().isEmpty()) << script->Transcript().toStdString();
+        ASSERT_EQ(CurrentDataFile, again);
+        ReadTellingOfConeWeights(again);
+        for (const platform::TDialogRecord& shown : script->Shown())
+            ASSERT_NE(shown.Type, platform::TMsgDlgType::Error) << shown.Text.toStdString();
+        script = std::make_unique<platform::TDialogScript>();
+    }
+    EXPECT_GT(fineWithBlows, 10);
+}
+
+// A document whose clay has cone readings typed in the CPT values window
+// reads back with the unit weight of those readings, not of its USCS
+// classification: its first read names the layer with both weights, once;
+// a second read of the same document says nothing.
+TEST_F(DocumentCommandsTest, TheFirstReadNamesTheLayersWeighedByTheirCone) {
+    OpenAll(1);
+    TProjectDocument d;
+    d.Main.LayerCount = 2;
+    d.Main.LayerBlocks.resize(2);
+    TLayer& sand = d.Main.LayerBlocks[0];
+    sand.EndDepth = 2;
+    sand.MaterialIndex = 4;
+    sand.SoilType = "SAND";
+    sand.MaterialType = TMaterial::Sand;
+    sand.SPTDataAvailable = true;
+    sand.SPTBlowCount = 12;
+    TLayer& clay = d.Main.LayerBlocks[1];
+    clay.StartDepth = 2;
+    clay.EndDepth = 5;
+    clay.MaterialIndex = 11;
+    clay.SoilType = "CLAY";
+    clay.MaterialType = TMaterial::Clay;
+    clay.USCSAvailable = true;
+    clay.USCSClassification = "CL";
+    clay.CPTTipAvailable = clay.CPTSideAvailable = true;
+    clay.CPTTip = 1220;  // kPa
+    clay.CPTSide = 40;
+    d.Main.HasUnitSystem = true;
+    d.Main.UnitSystemValue = 1;
+    d.Main.HasFactorOfSafety = true;
+    d.Main.FactorOfSafety = 3;
+    const std::string path = Path("cone.zkd");
+    WriteFile(path, EncodeProjectDocument(d));
+    script->Then(AnswerMessage(TModalResult::OK, kSelect))
+        .Then(AnswerFile(Q(path), kOpenTitle))
+        .Then(AnswerMessage(TModalResult::OK, QStringLiteral("THE UNIT WEIGHTS OF THESE LAYERS ARE TAKEN FROM")));
+    Window->ReadData1->trigger();
+    ASSERT_EQ(script->Problems(), QString()) << script->Transcript().toStdString();
+    // The weights the model holds: by the cone, and by the USCS symbol CL
+    // (94 pcf dry, no water content: 94 x 0.157087 = 14.77 kN/m^3).
+    const TSoilProfile p = CurrentSoilProfile();
+    double cone = 0;
+    ASSERT_TRUE(EstimateUnitWeightByCPT(p, p.Layers[2], cone));
+    EXPECT_EQ(Layers[2].UnitWeight, cone);
+    const QString text = script->Shown().back().Text;
+    EXPECT_TRUE(text.contains(QStringLiteral("LAYER 2: %1 kN/m^3 FROM ITS CONE READINGS (BY ITS USCS CLASSIFICATION 14.8 "
+                                             "kN/m^3)")
+                                  .arg(QString::fromStdString(FloatToTextFixed(cone, 6, 1)))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("LAYER 1")));
+    // Once: the next read of the document says nothing of it.
+    Read(path);
+    EXPECT_EQ(script->Problems(), QString()) << script->Transcript().toStdString();
 }

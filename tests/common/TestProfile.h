@@ -23,6 +23,8 @@ void SetTestLayers(uint8_t unitSystem, std::initializer_list<TRow> rows, TFill F
         TLayer& l = Layers[i++];
         l.bLayerDefined = true;
         l.MaterialType = row.Material;
+        // A soil type named, as the pick list gives one with the material.
+        l.SoilType = "TEST SOIL";
         l.StartDepth = row.StartDepth;
         l.EndDepth = row.EndDepth;
         l.Length = row.EndDepth - row.StartDepth;

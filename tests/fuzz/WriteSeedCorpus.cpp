@@ -123,6 +123,9 @@ void DocumentSeeds(const fs::path& folder) {
     d.Slope.SeismicIncluded = true;
     d.Slope.PGAh = 0.2;
     d.Slope.QuasiStaticRatio = 0.5;
+    // The residual ratios as a new project starts them.
+    d.Slope.ResidualFrictionRatio = 1.0;
+    d.Slope.ResidualCohesionRatio = 1.0;
     Write(folder, "fill-slope", EncodeProjectDocument(d));
 
     // Every layer datum with its flag, a water table and strengths typed by

@@ -803,10 +803,54 @@ TEST_F(GlobalsSoilTest, CohesionFromIndexProperties) {
     EXPECT_NEAR(CohesionFromIndexProperties(IndexClay(40, 30, 5)), 141.95, 1e-9);
     EXPECT_DOUBLE_EQ(CohesionFromIndexProperties(IndexClay(40, 0, 25)), 0.0);
     EXPECT_DOUBLE_EQ(CohesionFromIndexProperties(IndexClay(40, 45, 25)), 0.0);
-    // LL 5.01, PI 4.01: PL 5, w raised only to 1: LI = ln 0.2 / ln 1.002 = -805.
-    ExpectProgramError([] { CohesionFromIndexProperties(IndexClay(5.01, 4.01, 1)); },
-                       "THE UNDRAINED STRENGTH FROM THE LIQUIDITY INDEX IS OUT OF RANGE: PLEASE CHECK THE "
-                       "WATER CONTENT, PI AND LL");
+}
+
+// The plastic limit is one for the liquidity index and the cohesion from it:
+// LL - PI, at least 5 %. A water content below it is taken at it (LI 0, the
+// end of the correlation: 1.7 x 83.5 = 141.95 kPa), whatever the limits; a
+// liquid limit at or below that plastic limit leaves no liquidity index (0).
+TEST_F(GlobalsSoilTest, IndexPropertiesAtTheEdgesOfTheirRanges) {
+    struct Case {
+        double ll, pi, w;
+        double pl;        // the plastic limit both take
+        bool held;        // the water content is taken at the plastic limit
+        double cohesion;  // kPa
+    } const cases[] = {
+        // The limits typed on the page: PI = LL, a water content near 0.
+        {5.1, 5.1, 0.3, 5.0, true, 141.95},
+        {5.05, 5.05, 1, 5.0, true, 141.95},
+        {24, 24, 1e-100, 5.0, true, 141.95},
+        {24, 24, 1.5e-322, 5.0, true, 141.95},
+        // LL - PI = 1 below 5: the plastic limit is 5 for both.
+        {5.01, 4.01, 1, 5.0, true, 141.95},
+        // w 0 is taken at the plastic limit too.
+        {40, 30, 0, 10.0, true, 141.95},
+        // At the plastic limit and at the liquid limit: 141.95 and 1.7 kPa.
+        {40, 30, 10, 10.0, false, 141.95},
+        {40, 30, 40, 10.0, false, 1.7},
+        // LL 5.1, PI 5.1, w 2000 (the top of its range): LI = ln 400 / ln 1.02
+        // = 302.6, 1.7 x 83.5^-301.6: no strength left (it underflows).
+        {5.1, 5.1, 2000, 5.0, false, 0.0},
+        // A liquid limit of 5 or less: no plasticity, no liquidity index.
+        {5.0, 5.0, 1, 5.0, false, 0.0},
+        {4.9, 1, 2000, 5.0, false, 0.0},
+    };
+    UnitSystem = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "LL " << c.ll << " PI " << c.pi << " w " << c.w);
+        const TLayer l = IndexClay(c.ll, c.pi, c.w);
+        EXPECT_DOUBLE_EQ(PlasticLimitOfLayer(l), c.pl);
+        EXPECT_EQ(LiquidityIndexHeldAtZero(l), c.held);
+        double cohesion = -1;
+        ASSERT_NO_THROW(cohesion = CohesionFromIndexProperties(l));
+        EXPECT_NEAR(cohesion, c.cohesion, 1e-9 * std::max(1.0, c.cohesion));
+        // The cohesion of a layer under "Use LI data" is the same.
+        TLayer undrained = l;
+        undrained.Drained = false;
+        SetProfile({undrained});
+        ASSERT_NO_THROW(ComputeLayerStrength(1, 0, 3, undrained));
+        EXPECT_NEAR(undrained.cohesion, c.cohesion, 1e-9 * std::max(1.0, c.cohesion));
+    }
 }
 
 TEST_F(GlobalsSoilTest, LayerStrengthBySource) {

@@ -47,8 +47,10 @@ TEST(LayerThickness, GivesEachThicknessAndTheFirstProblemOfTheProfile) {
     const TCase cases[] = {
         // 0-3.125 and 3.125-7.5: thicknesses 3.125 and 4.375.
         {"complete SI", {{0, 3.125, true}, {3.125, 7.5, true}}, 2, 1, {3.125, 4.375}, "", false,
-         "PROFILE COMPLETE: 2 LAYERS FROM 0.00 TO 7.50 m"},
-        {"one layer US", {{2, 12.5, true}}, 1, 0, {10.5}, "", false, "PROFILE COMPLETE: 1 LAYER FROM 2.00 TO 12.50 ft."},
+         "PROFILE COMPLETE: 2 LAYERS FROM 0.00 TO 7.50 m (LAYERS 1, 2 HAVE ONLY DEPTHS: THEIR SOIL VALUES ARE "
+         "ASSUMED, SEE THE STRENGTH PARAMETERS PAGE)"},
+        {"one layer US", {{2, 12.5, true}}, 1, 0, {10.5}, "", false, "PROFILE COMPLETE: 1 LAYER FROM 2.00 TO 12.50 ft. (LAYER 1 HAS ONLY DEPTHS: ITS SOIL VALUES ARE ASSUMED, SEE THE "
+         "STRENGTH PARAMETERS PAGE)"},
         // The second layer has no end depth yet: a prompt.
         {"end depth missing", {{0, 10, true}, {10, 0, false}}, 2, 0, {10, -10},
          "LAYER 2: PLEASE PROVIDE ITS END DEPTH", true, "PROFILE NOT COMPLETE: LAYER 2: PLEASE PROVIDE ITS END DEPTH"},
@@ -64,7 +66,8 @@ TEST(LayerThickness, GivesEachThicknessAndTheFirstProblemOfTheProfile) {
         {"overflow", {{-kHuge, kHuge, true}}, 1, 0, {0}, "LAYER 1: THE END DEPTH MUST BE GREATER THAN THE START DEPTH",
          false, "PROFILE NOT COMPLETE: LAYER 1: THE END DEPTH MUST BE GREATER THAN THE START DEPTH"},
         // A count beyond the table looks at the layers the table holds.
-        {"count beyond the table", {{0, 4, true}}, 3, 1, {4}, "", false, "PROFILE COMPLETE: 1 LAYER FROM 0.00 TO 4.00 m"},
+        {"count beyond the table", {{0, 4, true}}, 3, 1, {4}, "", false, "PROFILE COMPLETE: 1 LAYER FROM 0.00 TO 4.00 m (LAYER 1 HAS ONLY DEPTHS: ITS SOIL VALUES ARE ASSUMED, SEE THE "
+         "STRENGTH PARAMETERS PAGE)"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

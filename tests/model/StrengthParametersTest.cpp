@@ -418,3 +418,35 @@ TEST_F(StrengthParametersTest, TheChoicesOfARecordFollowItsSourcesInForce) {
         EXPECT_EQ(c.FinesConservatism, 0);
     }
 }
+
+// Index properties at the edges of their ranges in a fine layer with a blow
+// count: the compatibility of its data is judged on the same plastic limit as
+// its cohesion from the liquidity index, so a water content near 0 never
+// drives the comparison out of range. LL 5.1, PI 5.0 (LL - PI = 0.1, the
+// plastic limit 5 %), w 0.05: taken at the plastic limit, LI 0, 141.95 kPa =
+// 2964.69 psf. PI = LL: the limits are not valid and nothing is compared.
+TEST_F(StrengthParametersTest, IndexPropertiesAtTheirEdgesAreComparedOnOnePlasticLimit) {
+    TLayer nearLL = ComparedClay();
+    nearLL.LiquidLimit = 5.1;
+    nearLL.PlasticityIndex = 5.0;
+    nearLL.WaterContent = 0.05;
+    TLayer equal = ComparedClay();
+    equal.StartDepth = 10;
+    equal.EndDepth = 20;
+    equal.LiquidLimit = equal.PlasticityIndex = 24;
+    equal.WaterContent = 1e-100;
+    // A verdict left from limits typed before is not the layer's now.
+    equal.CompatibilityLevel = TCompatibilityLevel::CLLow;
+    SetProfile({nearLL, equal});
+    ComputeLayerOverburdens();
+    std::vector<TLayerCompatibility> r;
+    ASSERT_NO_THROW(r = EvaluateLayerCompatibility(2));
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(r[1].Compared);
+    EXPECT_FALSE(r[2].Compared || r[2].AtterbergInvalid);
+    EXPECT_EQ(Layers[2].CompatibilityLevel, TCompatibilityLevel::CLHigh);
+    EXPECT_NEAR(CohesionFromIndexProperties(Layers[1]), 1.7 * 83.5 * 20.885434273034566, 1e-9);
+    // Layer 1: c1 858.63 psf (SPT), c3 2964.69 psf: (c1 + c3) / 2 / sqrt(c1 c3)
+    // = 1911.66 / 1595.47 = 1.198 > 1.16: very weak.
+    EXPECT_EQ(Layers[1].CompatibilityLevel, TCompatibilityLevel::CLLow);
+}

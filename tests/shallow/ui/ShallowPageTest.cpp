@@ -521,7 +521,13 @@ TEST_F(ShallowPageTest, TheResultFileLineByLine) {
     EnterPage();
     ASSERT_EQ(TempFootingBCPath, ProgramFolder + "tempFootingBC");
     const auto lines = FileLines(TempFootingBCPath);
-    ASSERT_EQ(lines.size(), 5u + 21u);
+    // The clay has no unit weight or strength data: after the 21 footings the
+    // file says which values the design assumed (its unit weight and its
+    // cohesion), each on a line.
+    ASSERT_EQ(lines.size(), 5u + 21u + 3u);
+    EXPECT_EQ(lines[26], "NOTE: THE DESIGN USES VALUES NOBODY TYPED (THEY ARE MARKED ON THE STRENGTH PARAMETERS PAGE):");
+    EXPECT_EQ(lines[27].rfind("NOTE: LAYER 1: NO DRY UNIT WEIGHT, BLOW COUNT, CONE READING OR USCS SYMBOL", 0), 0u);
+    EXPECT_EQ(lines[28].rfind("NOTE: LAYER 1: NO BLOW COUNT, CONE READING OR INDEX PROPERTY: ITS COHESION", 0), 0u);
     EXPECT_EQ(lines[0], "sep=;");
     EXPECT_EQ(lines[1], "BEARING CAPACITY OF FOOTING");
     EXPECT_EQ(lines[2], "");
