@@ -8,7 +8,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QCursor>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QWindow>
 
 #include <functional>
 
@@ -514,5 +517,49 @@ TEST_F(PickListsTest, ARefusedValueThenCancelLeavesTheModelAsItWas) {
         EXPECT_FALSE(c.list()->isVisible());
         EXPECT_TRUE(TModelState() == before) << "Cancel stores nothing";
         EXPECT_TRUE(Grid().isEnabled());
+    }
+}
+
+// A pick list opens from its own cell only: a click into the layer grid's
+// empty part below the rows leaves the current cell's list shut and the grid
+// usable. Opened with the pointer at the screen's right edge the list lies
+// wholly on the screen, and it stands over the main window (its transient
+// parent), so a page change cannot hide it behind the window it belongs to.
+TEST_F(PickListsTest, AListOpensOnlyFromItsCellAndLiesOnTheScreenOverItsWindow) {
+    TFRMMain& w = OpenAll();
+    ApplyLayers(2);
+    OpenList(layer_grid::SoilType, 1);
+    ASSERT_TRUE(FRMMaterials->isVisible());
+    user_driver::ClickOn(*FRMMaterials->BitBtn2);
+    BackToMain();
+    ASSERT_FALSE(FRMMaterials->isVisible());
+    ASSERT_EQ(Grid().Col(), layer_grid::SoilType);
+
+    // Below the last row, under the current cell's column.
+    const QRect last = Grid().CellRect(layer_grid::SoilType, Grid().RowCount() - 1);
+    const QPoint below(last.center().x(), last.bottom() + 12);
+    ASSERT_LT(below.y(), Grid().viewport()->height()) << "the grid has an empty part below its rows";
+    ClickAt(Grid().viewport(), below);
+    QApplication::processEvents();
+    EXPECT_FALSE(FRMMaterials->isVisible()) << "a click on no cell opened the list of the current cell";
+    EXPECT_TRUE(Grid().isEnabled());
+
+    // The pointer at the right edge of the screen when the cell is clicked.
+    QScreen* screen = w.screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    for (const QPoint at : {QPoint(area.right() - 2, area.top() + 100), QPoint(area.right() - 2, area.bottom() - 2)}) {
+        SCOPED_TRACE(std::to_string(at.x()) + ", " + std::to_string(at.y()));
+        QCursor::setPos(at);
+        ASSERT_EQ(QCursor::pos(), at);
+        OpenList(layer_grid::SoilType, 2);
+        ASSERT_TRUE(FRMMaterials->isVisible());
+        EXPECT_TRUE(area.contains(FRMMaterials->frameGeometry()))
+            << FRMMaterials->frameGeometry().x() << " " << FRMMaterials->frameGeometry().y() << " "
+            << FRMMaterials->frameGeometry().width() << " x " << FRMMaterials->frameGeometry().height();
+        ASSERT_NE(FRMMaterials->windowHandle(), nullptr);
+        EXPECT_EQ(FRMMaterials->windowHandle()->transientParent(), w.windowHandle());
+        user_driver::ClickOn(*FRMMaterials->BitBtn2);
+        BackToMain();
     }
 }
