@@ -1088,3 +1088,24 @@ TEST_F(CPTAutoDataTest, ARefusedLayeringNamesItsFieldAndClearsTheChart) {
         },
         answers);
 }
+
+// The open dialog of a sounding starts in the folder of the last document
+// saved (not the program's folder): a name chosen there without its folder is
+// found there. The sounding's folder is the data folder from then on.
+TEST_F(CPTAutoDataTest, TheOpenDialogStartsInTheDataFolder) {
+    Open(1);
+    const std::filesystem::path data = Folder->Path() / "site data";
+    std::filesystem::create_directories(data);
+    script->Then(AnswerFile(QString::fromStdString((data / "project").string()), QStringLiteral("SAVE DATA")));
+    Window->SaveData1->trigger();
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    ASSERT_NE(DataFolder.find("site data"), std::string::npos) << DataFolder;
+    WriteSounding("site data/sand.txt", SoundingText({{40, 10.0, 0.0, 0.08}}, 0.1));
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
+            EXPECT_TRUE(w.LayersProduced());
+            EXPECT_EQ(w.EDTDataRead->text(), QStringLiteral("40"));
+        },
+        {AnswerFile(QStringLiteral("sand.txt"), QStringLiteral("OPEN CPT DATA FILE"))});
+}
