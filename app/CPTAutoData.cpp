@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -54,11 +55,11 @@ const QStringList& PressureUnitNames() {
     return names;
 }
 
-// The folder an open dialog starts in: the current folder at first, then the
-// folder of the sounding chosen last.
-QString& SoundingFolder() {
-    static QString folder = QDir::currentPath();
-    return folder;
+// The folder an open dialog starts in: the folder of the last document,
+// result file or sounding, else the current folder.
+QString SoundingStartFolder() {
+    if (!DataFolder.empty()) return QFile::decodeName(QByteArray::fromStdString(DataFolder));
+    return QDir::currentPath();
 }
 
 // Decimals of the sounding grid.
@@ -275,6 +276,11 @@ void TFRMCPTAutoData::BuildControls() {
         lists->addWidget(over[c]);
     }
     lists->addStretch(1);
+    LBLFileUnits = new QLabel(TSData);
+    LBLFileUnits->setObjectName(QStringLiteral("LBLFileUnits"));
+    LBLFileUnits->setWordWrap(true);
+    LBLFileUnits->setMaximumWidth(gridWidth + 24);
+    column->addWidget(LBLFileUnits);
     column->addLayout(lists);
     auto* switches = new QHBoxLayout;
     CBShowRealData = new QCheckBox(QStringLiteral("Show Real Data"), TSData);
@@ -368,6 +374,56 @@ void TFRMCPTAutoData::SetDefaultPressureUnits() {
     CPTTipUnits = static_cast<uint8_t>(defaults.TipUnit);
     CPTTipWaterUnits = static_cast<uint8_t>(defaults.TipWaterUnit);
     CPTSideUnits = static_cast<uint8_t>(defaults.SideUnit);
+    fListUnits = ListUnits();
+    WriteFileUnitsCaption();
+}
+
+void TFRMCPTAutoData::WriteFileUnitsCaption() {
+    const QString depth = CBDepth->currentIndex() >= 0 ? CBDepth->currentText()
+                                                       : Q(LengthUnitLabel(CPTAutoUnitSystem)).toUpper();
+    LBLFileUnits->setText(QStringLiteral("UNITS OF THE FILE'S COLUMNS: DEPTH %1, qc %2, u %3, fs %4")
+                              .arg(depth, UnitName(CBCPTTipUnits), UnitName(CBCPTTipWaterUnits),
+                                   UnitName(CBCPTSideUnits)));
+    // The charts of a sounding read name the units its figures are taken in.
+    if (!fSounding.Records.empty()) WriteChartTitles();
+}
+
+bool TFRMCPTAutoData::ConfirmFiguresTakenInNewUnit(QComboBox& List, int Previous, const char* Column) {
+    if (fSounding.Records.empty() || Previous < 0 || List.currentIndex() == Previous) return true;
+    const QString from = List.itemText(Previous);
+    const QString to = List.currentText();
+    const QString question =
+        QStringLiteral("THE %1 OF THE SOUNDING READ ARE NOT CONVERTED: ITS FIGURES WILL BE TAKEN AS %2 INSTEAD OF "
+                       "%3 AND ITS LAYERS STORED AGAIN FROM THEM. (TO CONVERT THE SOUNDING, CHOOSE UNITS WITH "
+                       "\"Convert Data\" CHECKED.) TAKE THE FIGURES AS %2?")
+            .arg(QLatin1String(Column), to, from);
+    if (platform::MessageDlg(question, platform::TMsgDlgType::Confirmation, platform::mbYesNo) ==
+        platform::TModalResult::Yes)
+        return true;
+    platform::SetComboIndex(List, Previous);
+    WriteFileUnitsCaption();
+    return false;
+}
+
+double TFRMCPTAutoData::TypedAllowedError() const {
+    double value = 0.0;
+    if (!TryTextToFloat(S(EDTAllowedError->text()), value))
+        RaiseProgramError("THE ALLOWED AVERAGING ERROR (%) MUST BE A NUMBER: '" + S(EDTAllowedError->text()) +
+                          "' IS NOT ONE");
+    return value;
+}
+
+int TFRMCPTAutoData::TypedMinPointsPerLayer() const {
+    int value = 0;
+    if (!ParseTypedInteger(EDTMinPointsPerLayer->text(), value))
+        RaiseProgramError("THE MIN POINTS PER LAYER MUST BE A WHOLE NUMBER: '" + S(EDTMinPointsPerLayer->text()) +
+                          "' IS NOT ONE");
+    return value;
+}
+
+void TFRMCPTAutoData::ClearLayeringCurves() {
+    for (TLineSeries* s : {Series5, Series6, Series7, Series8}) s->Clear();
+    EDTLayersCreated->clear();
 }
 
 void TFRMCPTAutoData::WriteGridCaptions() {
@@ -400,12 +456,12 @@ TCPTSoundingUnits TFRMCPTAutoData::ListUnits() const {
 // ---------------------------------------------------------------------------
 
 void TFRMCPTAutoData::BitBtn1Click() {
-    AllowedErrorPercent = TextToFloat(S(EDTAllowedError->text()));
+    AllowedErrorPercent = TypedAllowedError();
     SimulationPower = std::max(0, CBSimulationPower->currentIndex());
 
     platform::TFileDialogOptions options;
     options.Title = QStringLiteral("OPEN CPT DATA FILE");
-    options.StartFolder = SoundingFolder();
+    options.StartFolder = SoundingStartFolder();
     options.Filter = QStringLiteral("Text files (*.txt)|*.TXT|Any file (*.*)|*.*");
     QString chosen;
     if (!platform::OpenFileDialog(options, chosen)) return;
@@ -417,7 +473,10 @@ void TFRMCPTAutoData::BitBtn1Click() {
     if (const std::string problem = CPTSoundingRangeProblem(sounding, CPTAutoUnitSystem, ListUnits());
         !problem.empty())
         RaiseProgramError(problem);
-    SoundingFolder() = QFileInfo(chosen).absolutePath();
+    // The folder of the sounding is the data folder from here on.
+    QString folder = QFileInfo(chosen).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    DataFolder = QFile::encodeName(folder).toStdString();
 
     fSounding = std::move(sounding);
     for (TLineSeries* s : {Series1, Series2, Series3, Series4}) s->Clear();
@@ -443,40 +502,43 @@ void TFRMCPTAutoData::EDTMinPointsPerLayerKeyPress(int Key) {
 }
 
 bool TFRMCPTAutoData::ProduceLayering() {
-    AllowedErrorPercent = TextToFloat(S(EDTAllowedError->text()));
-    SimulationPower = std::max(0, CBSimulationPower->currentIndex());
     if (fSounding.Records.empty()) RaiseProgramError("PLEASE OPEN A CPT DATA FILE BEFORE PRODUCING THE LAYERING");
+    TCPTLayeringResult result;
+    try {
+        AllowedErrorPercent = TypedAllowedError();
+        SimulationPower = std::max(0, CBSimulationPower->currentIndex());
 
-    // The net area ratio is checked (and an unusual one confirmed) but takes
-    // no part in the layering.
-    NetAreaRatio = NetAreaRatioFromText(S(EDTNetAreaRatio->text()));
-    if (AskUnusualNetAreaRatio) {
-        const std::string question = UnusualNetAreaRatioQuestion(NetAreaRatio);
-        if (!question.empty()) {
-            if (platform::MessageDlg(Q(question), platform::TMsgDlgType::Warning, platform::mbYesNoCancel) !=
-                platform::TModalResult::Yes)
-                return false;
-            AskUnusualNetAreaRatio = false;
+        // The net area ratio is checked (and an unusual one confirmed) but takes
+        // no part in the layering.
+        NetAreaRatio = NetAreaRatioFromText(S(EDTNetAreaRatio->text()));
+        if (AskUnusualNetAreaRatio) {
+            const std::string question = UnusualNetAreaRatioQuestion(NetAreaRatio);
+            if (!question.empty()) {
+                if (platform::MessageDlg(Q(question), platform::TMsgDlgType::Warning, platform::mbYesNoCancel) !=
+                    platform::TModalResult::Yes)
+                    return false;
+                AskUnusualNetAreaRatio = false;
+            }
         }
-    }
-    int minPoints = 0;
-    if (!ParseTypedInteger(EDTMinPointsPerLayer->text(), minPoints))
-        RaiseProgramError("'" + S(EDTMinPointsPerLayer->text()) + "' IS NOT A VALID INTEGER VALUE");
-    MinPointsPerLayer = minPoints;
+        MinPointsPerLayer = TypedMinPointsPerLayer();
 
-    TCPTLayeringInput input;
-    input.Sounding = fSounding;
-    input.AllowedErrorPercent = AllowedErrorPercent;
-    input.SimulationPower = SimulationPower;
-    input.MinPointsPerLayer = MinPointsPerLayer;
-    input.UnitSystem = CPTAutoUnitSystem;
-    input.Units = ListUnits();
-    // Taking the layers over clears the document: they are built on a
-    // cleared profile, so nothing of the project's own layers (SPT counts,
-    // water contents, Atterberg limits) is carried into them.
-    input.PreviousLayers.clear();
-    // The run refuses what cannot be layered before anything is shown or stored.
-    TCPTLayeringResult result = RunCPTLayering(input);
+        TCPTLayeringInput input;
+        input.Sounding = fSounding;
+        input.AllowedErrorPercent = AllowedErrorPercent;
+        input.SimulationPower = SimulationPower;
+        input.MinPointsPerLayer = MinPointsPerLayer;
+        input.UnitSystem = CPTAutoUnitSystem;
+        input.Units = ListUnits();
+        // Taking the layers over clears the document: they are built on a
+        // cleared profile, so nothing of the project's own layers (SPT counts,
+        // water contents, Atterberg limits) is carried into them.
+        input.PreviousLayers.clear();
+        // The run refuses what cannot be layered before anything is shown or stored.
+        result = RunCPTLayering(input);
+    } catch (const EProgramError&) {
+        ClearLayeringCurves();
+        throw;
+    }
 
     fLayering = std::move(result);
     ResetCharts();
@@ -500,16 +562,20 @@ bool TFRMCPTAutoData::ProduceLayering() {
 }
 
 void TFRMCPTAutoData::ResetCharts() {
-    const QString depth = QStringLiteral("DEPTH ") + Q(LengthUnitLabel(CPTAutoUnitSystem));
-    const QString tipUnit = UnitName(CBCPTTipUnits);
-    const QString sideUnit = UnitName(CBCPTSideUnits);
-    const QString waterUnit = UnitName(CBCPTTipWaterUnits);
-
     CRTLayering->RemoveAllSeries();
     Series1 = NewCurve(CRTLayering, "Data", DataColour);
     Series5 = NewCurve(CRTLayering, "Layering", LayerColour);
     CRTLayering->SetLegendVisible(false);
     CRTLayering->LeftAxis().SetInverted(true);
+    WriteChartTitles();
+    for (TLineSeries* s : {Series2, Series3, Series4, Series6, Series7, Series8}) s->Clear();
+}
+
+void TFRMCPTAutoData::WriteChartTitles() {
+    const QString depth = QStringLiteral("DEPTH ") + Q(LengthUnitLabel(CPTAutoUnitSystem));
+    const QString tipUnit = UnitName(CBCPTTipUnits);
+    const QString sideUnit = UnitName(CBCPTSideUnits);
+    const QString waterUnit = UnitName(CBCPTTipWaterUnits);
     CRTLayering->LeftAxis().SetTitle(depth);
     CRTLayering->BottomAxis().SetTitle(QStringLiteral("TIP RESISTANCE (") + tipUnit + QLatin1Char(')'));
     CRTTipResistance->LeftAxis().SetTitle(depth);
@@ -519,7 +585,6 @@ void TFRMCPTAutoData::ResetCharts() {
     CRTTipWaterPressure->LeftAxis().SetTitle(depth);
     CRTTipWaterPressure->BottomAxis().SetTitle(QStringLiteral("TIP WATER PRESSURE (") + waterUnit +
                                                QLatin1Char(')'));
-    for (TLineSeries* s : {Series2, Series3, Series4, Series6, Series7, Series8}) s->Clear();
 }
 
 void TFRMCPTAutoData::PlotLayering() {
@@ -556,13 +621,24 @@ void TFRMCPTAutoData::PlotLayering() {
 // The layers' readings in the profile
 // ---------------------------------------------------------------------------
 
-void TFRMCPTAutoData::CBCPTTipUnitsChange() { StoreCPTValuesInLayers(); }
-void TFRMCPTAutoData::CBCPTTipWaterUnitsChange() { StoreCPTValuesInLayers(); }
-void TFRMCPTAutoData::CBCPTSideUnitsChange() { StoreCPTValuesInLayers(); }
-void TFRMCPTAutoData::CBDepthChange() { StoreCPTValuesInLayers(); }
+void TFRMCPTAutoData::CBCPTTipUnitsChange() {
+    if (ConfirmFiguresTakenInNewUnit(*CBCPTTipUnits, fListUnits.TipUnit, "TIP RESISTANCES")) StoreCPTValuesInLayers();
+}
+void TFRMCPTAutoData::CBCPTTipWaterUnitsChange() {
+    if (ConfirmFiguresTakenInNewUnit(*CBCPTTipWaterUnits, fListUnits.TipWaterUnit, "TIP WATER PRESSURES"))
+        StoreCPTValuesInLayers();
+}
+void TFRMCPTAutoData::CBCPTSideUnitsChange() {
+    if (ConfirmFiguresTakenInNewUnit(*CBCPTSideUnits, fListUnits.SideUnit, "SIDE FRICTIONS")) StoreCPTValuesInLayers();
+}
+void TFRMCPTAutoData::CBDepthChange() {
+    if (ConfirmFiguresTakenInNewUnit(*CBDepth, fListUnits.DepthUnit, "DEPTHS")) StoreCPTValuesInLayers();
+}
 
 void TFRMCPTAutoData::StoreCPTValuesInLayers() {
     const TCPTSoundingUnits units = ListUnits();
+    fListUnits = units;
+    WriteFileUnitsCaption();
     if (units.TipUnit >= 0) CPTTipUnits = static_cast<uint8_t>(units.TipUnit);
     if (units.TipWaterUnit >= 0) CPTTipWaterUnits = static_cast<uint8_t>(units.TipWaterUnit);
     if (units.SideUnit >= 0) CPTSideUnits = static_cast<uint8_t>(units.SideUnit);
@@ -579,6 +655,8 @@ void TFRMCPTAutoData::StoreCPTValuesInLayers() {
                                      std::pair{fStoredUnits.TipWaterUnit, &CPTTipWaterUnits},
                                      std::pair{fStoredUnits.SideUnit, &CPTSideUnits}})
             if (unit >= 0) *program = static_cast<uint8_t>(unit);
+        fListUnits = ListUnits();
+        WriteFileUnitsCaption();
         RaiseProgramError(problem);
     }
     std::vector<TLayer> layers = Layers;
@@ -630,6 +708,8 @@ void TFRMCPTAutoData::RGCPTUnitsClick() {
 
     fSounding = ConvertCPTSounding(fSounding, oldSystem, remembered, CPTAutoUnitSystem, ListUnits());
     platform::SetComboIndex(*CBDepth, CPTAutoUnitSystem == 1 ? 1 : 0);
+    fListUnits = ListUnits();
+    WriteFileUnitsCaption();
     FillGrid();
     ProduceLayering();
 }

@@ -135,6 +135,8 @@ public:
     QComboBox* CBCPTTipUnits = nullptr;
     QComboBox* CBCPTTipWaterUnits = nullptr;
     QComboBox* CBCPTSideUnits = nullptr;
+    // Beside the lists: the units the file's columns are taken in.
+    QLabel* LBLFileUnits = nullptr;
     QCheckBox* CBShowRealData = nullptr;
     QCheckBox* CBShowLayering = nullptr;
     TLineChart* CRTLayering = nullptr;
@@ -169,12 +171,29 @@ private:
     // unusual net area ratio: nothing changed).
     bool ProduceLayering();
     void ResetCharts();
+    // The axis titles of the charts, with the units the lists name.
+    void WriteChartTitles();
     void PlotLayering();
     TCPTSoundingUnits ListUnits() const;
+    // The caption beside the lists, from what they name.
+    void WriteFileUnitsCaption();
+    // A unit list the user changed after a sounding was read: the user is
+    // asked whether the sounding's figures are to be taken in the new unit
+    // (they are not converted). No puts the list back; true goes ahead.
+    bool ConfirmFiguresTakenInNewUnit(QComboBox& List, int Previous, const char* Column);
+    // The typed "ALLOWED  AVERAGING ERROR (%)" and "MIN POINTS PER LAYER",
+    // refused in words that name the field.
+    double TypedAllowedError() const;
+    int TypedMinPointsPerLayer() const;
+    // The layering curves of the charts, emptied when a run is refused so
+    // that no layering stands beside inputs it does not belong to.
+    void ClearLayeringCurves();
 
     TFRMMain& Main_;
     // The pressure units the layers' readings were last stored with.
     TCPTSoundingUnits fStoredUnits;
+    // The units the lists named before the user's last choice.
+    TCPTSoundingUnits fListUnits;
     TCPTSounding fSounding;
     TCPTLayeringResult fLayering;
     bool fClosed = false;

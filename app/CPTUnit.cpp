@@ -27,6 +27,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 TFRMCPTData* FRMCPTData = nullptr;
@@ -172,6 +173,9 @@ void TFRMCPTData::ShowForLayer(int Layer) {
         for (int i = 1; i <= LayerCount; ++i) CBLayers->addItem(QString::number(i));
     }
     platform::SetComboIndex(*CBLayers, Layer - 1);
+    // Placed before it is shown, so that the place means the same (the
+    // corner of its frame) at every opening.
+    if (!isVisible()) site_windows::CenterOnMainWindow(*this);
     show();
     raise();
 }
@@ -253,33 +257,39 @@ void TFRMCPTData::validateForm() {
         {EDTCPTSideWater, CPTSideWaterUnits, L.CPTSideWater, L.CPTSideWaterAvailable,
          "Data Input Error for CPT Side Water Pressure", false},
     };
-    for (TReading& r : readings) {
+    // Every reading is judged before any is stored: a refused one leaves the
+    // layer as it was, the accepted ones included, so that a Cancel after the
+    // refusal finds every reading as it was before the window opened.
+    double accepted[std::size(readings)] = {};
+    for (std::size_t i = 0; i < std::size(readings); ++i) {
+        TReading& r = readings[i];
         if (r.Box->text().isEmpty()) r.Box->setText(Q(NormalizeDecimalSeparator("0.00")));
         double typed = 0;
         const bool number = TryTextToFloat(S(r.Box->text()), typed);
+        const double factor = UnitFactor(r.Unit);
         if (!number || (r.MustNotBeNegative && typed < 0)) {
             bCanClose = false;
-            r.Available = false;
             platform::MessageDlg(QString::fromLatin1(r.Message), platform::TMsgDlgType::Error, platform::mbRetry);
-            continue;
+            r.Box->setFocus();
+            r.Box->selectAll();
+            return;
         }
-        const double factor = UnitFactor(r.Unit);
-        if (factor != 0.0) {
-            const double stored = typed * factor;
-            if (!std::isfinite(stored)) RaiseProgramError("THE CPT VALUE IS TOO LARGE");
-            // Beyond the largest cone reading (200 MPa, in the stored unit
-            // of the unit chosen) it is refused as a value that is not a
-            // number is.
-            if (!WithinRange(std::abs(stored), 0.0, MaxConeReading(r.Unit >= 3 ? 1 : 0))) {
-                bCanClose = false;
-                r.Available = false;
-                platform::MessageDlg(QString::fromLatin1(r.Message) + QStringLiteral(" OF AT MOST 200 MPa"),
-                                     platform::TMsgDlgType::Error, platform::mbRetry);
-                continue;
-            }
-            r.Value = stored;
+        const double stored = typed * factor;
+        // Beyond the largest cone reading (200 MPa, in the stored unit of the
+        // unit chosen) it is refused as a value that is not a number is.
+        if (!std::isfinite(stored) || !WithinRange(std::abs(stored), 0.0, MaxConeReading(r.Unit >= 3 ? 1 : 0))) {
+            bCanClose = false;
+            platform::MessageDlg(QString::fromLatin1(r.Message) + QStringLiteral(" OF AT MOST 200 MPa"),
+                                 platform::TMsgDlgType::Error, platform::mbRetry);
+            r.Box->setFocus();
+            r.Box->selectAll();
+            return;
         }
-        r.Available = std::abs(r.Value) > 1e-5;
+        accepted[i] = stored;
+    }
+    for (std::size_t i = 0; i < std::size(readings); ++i) {
+        if (UnitFactor(readings[i].Unit) != 0.0) readings[i].Value = accepted[i];
+        readings[i].Available = std::abs(readings[i].Value) > 1e-5;
     }
 }
 
@@ -295,7 +305,6 @@ void TFRMCPTData::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     if (!fLayerGiven) fLayer = SelectedLayer;
-    site_windows::CenterOnMainWindow(*this);
     platform::Guard([this] { FormShow(); });
 }
 

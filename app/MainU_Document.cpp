@@ -14,6 +14,7 @@
 #include "app/MainU_.h"
 #include "app/MaterialsListU.h"
 #include "model/LayerThickness.h"
+#include "app/Printing.h"
 
 #include "app/GridColumns.h"
 #include "app/ProjectDocument.h"
@@ -117,12 +118,7 @@ void TrialReadDocument(const TSlopePageControls& page, const TProjectDocument& d
 }  // namespace
 
 QRect SlopeGraphPrintRect(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight) {
-    if (PageWidth <= 0 || PageHeight <= 0 || PictureWidth <= 0 || PictureHeight <= 0) return {};
-    // 90 % of the page in the direction that limits the picture, from a
-    // margin of 5 % at the left and at the top.
-    const double s = std::min(0.9 * PageWidth / PictureWidth, 0.9 * PageHeight / PictureHeight);
-    return QRect(static_cast<int>(std::lround(0.05 * PageWidth)), static_cast<int>(std::lround(0.05 * PageHeight)),
-                 static_cast<int>(std::lround(PictureWidth * s)), static_cast<int>(std::lround(PictureHeight * s)));
+    return PicturePlacement(PageWidth, PageHeight, PictureWidth, PictureHeight);
 }
 
 void TFRMMain::ConnectDocumentCommands() {
@@ -817,10 +813,5 @@ void TFRMMain::PrintSlopeStabilityGraph1Click() {
     const QImage picture = SlopeGraphOfPage(*this);
     QPrinter& printer = platform::Printer();
     printer.setCopyCount(1);
-    printer.setDocName(QStringLiteral("Slope Stability"));
-    QPainter painter;
-    if (!painter.begin(&printer)) RaiseProgramError("THE PRINTER CANNOT BE OPENED: " + printer.printerName().toStdString());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(SlopeGraphPrintRect(printer.width(), printer.height(), picture.width(), picture.height()), picture);
-    painter.end();
+    PrintPicture(printer, picture, QStringLiteral("Slope Stability"), printer.pageLayout().orientation());
 }

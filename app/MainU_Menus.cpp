@@ -88,15 +88,20 @@ void TFRMMain::PrintBCSheet1Click() {
                     printer.pageLayout().orientation());
 }
 
-// A cancelled set-up dialog prints nothing for the charts as well.
+// A chart without results is not printed: the user is told to run the
+// analysis, as the saves tell. A cancelled set-up dialog prints nothing.
 void TFRMMain::PrintBCGraph1Click() {
+    RefuseChartWithoutResults(*TCBearingCapacity);
     if (!platform::PrinterSetupDialog(this)) return;
-    PrintChart(platform::Printer(), *TCBearingCapacity, QStringLiteral("Bearing Capacity"));
+    QPrinter& printer = platform::Printer();
+    PrintChart(printer, *TCBearingCapacity, QStringLiteral("Bearing Capacity"), printer.pageLayout().orientation());
 }
 
 void TFRMMain::PrintSettlementGraphClick() {
+    RefuseChartWithoutResults(*TCFootingSettlement);
     if (!platform::PrinterSetupDialog(this)) return;
-    PrintChart(platform::Printer(), *TCFootingSettlement, QStringLiteral("Settlement"));
+    QPrinter& printer = platform::Printer();
+    PrintChart(printer, *TCFootingSettlement, QStringLiteral("Settlement"), printer.pageLayout().orientation());
 }
 
 // ---- themes -----------------------------------------------------------------

@@ -18,6 +18,8 @@
 
 #include "app/SPTFactorsNotice.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -57,6 +59,9 @@ void CreateSiteDataWindows(TFRMMain& Main, std::vector<std::unique_ptr<QWidget>>
 // ---------------------------------------------------------------------------
 
 void TFRMMain::OpenPickList(int Column) {
+    // A list opens from its own cell only: a click into the grid's empty part
+    // (below the rows or right of the columns) leaves the current cell alone.
+    if (!SGrdProperties->ClickedOnCell()) return;
     QDialog* list = nullptr;
     const int layer = GridEditRow - 1;
     const bool layerExists = layer >= 1 && layer <= LayerCount && layer < static_cast<int>(Layers.size());
@@ -96,14 +101,27 @@ void TFRMMain::OpenPickList(int Column) {
         default: return;
     }
     if (!list) return;
-    // Beside the pointer, ending at least 50 pixels above the bottom of the screen.
+    // Beside the pointer, ending at least 50 pixels above the bottom of the
+    // screen, and wholly on the screen's work area: moved left when the
+    // pointer is too near its right edge.
     const QPoint pointer = QCursor::pos();
     PickListLeft = pointer.x();
     PickListTop = pointer.y();
     QScreen* screen = QGuiApplication::screenAt(pointer);
     if (!screen) screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->geometry().height() : 0;
-    if (screen && PickListTop + list->height() > screenHeight - 50) PickListTop = screenHeight - list->height() - 50;
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        // The frame the window manager adds, as far as it is known yet.
+        const QSize frame = list->frameGeometry().size() - list->geometry().size();
+        const QSize outer = list->size().expandedTo(list->minimumSizeHint()) + frame;
+        const int screenHeight = screen->geometry().height();
+        if (PickListTop + list->height() > screenHeight - 50) PickListTop = screenHeight - list->height() - 50;
+        PickListLeft = std::max(area.left(), std::min(PickListLeft, area.right() + 1 - outer.width()));
+        PickListTop = std::max(area.top(), std::min(PickListTop, area.bottom() + 1 - outer.height()));
+    }
+    // It stands over the main window, whichever page was shown meanwhile.
+    list->winId();
+    if (QWindow* own = list->windowHandle(); own && windowHandle()) own->setTransientParent(windowHandle());
     list->show();
     list->raise();
     list->activateWindow();

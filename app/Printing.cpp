@@ -8,7 +8,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 #include <QChart>
+#include <QImage>
 #include <cfenv>
 #include <cmath>
 
@@ -20,12 +22,9 @@ inline constexpr double kUnitsPerInch = 254.0;
 // The row height is 46 half-scale units; the cell font 36 half-scale units.
 inline constexpr double kRowHeightFactor = 23.0;
 inline constexpr double kCellFontFactor = 18.0;
-// A chart smaller than this on screen (or never shown) is printed as laid out
-// at the unshown size.
-inline constexpr double kMinimumChartWidth = 300.0;
-inline constexpr double kMinimumChartHeight = 200.0;
-inline constexpr double kUnshownChartWidth = 1000.0;
-inline constexpr double kUnshownChartHeight = 700.0;
+// The size a chart is laid out at for a print.
+inline constexpr double kChartPrintWidth = 1000.0;
+inline constexpr double kChartPrintHeight = 700.0;
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int RoundHalfEven(double value) {
@@ -161,28 +160,73 @@ void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& 
     painter.end();
 }
 
-void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title) {
+QRectF PrintablePagePixels(QPrinter& printer, QPageLayout::Orientation Orientation) {
+    printer.setPageOrientation(Orientation);
+    // The painter of a printer draws in device pixels from the corner of the
+    // printable area: the page layout's paint rectangle at the printer's
+    // resolution, moved to the origin.
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (!(page.width() >= 1) || !(page.height() >= 1))
+        RaiseProgramError("THE PRINTER REPORTS NO USABLE PAPER SIZE: PLEASE CHOOSE ANOTHER PAPER OR PRINTER");
+    return QRectF(QPointF(0, 0), page.size());
+}
+
+QRect PicturePlacement(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight) {
+    if (PageWidth <= 0 || PageHeight <= 0 || PictureWidth <= 0 || PictureHeight <= 0) return {};
+    const double s = std::min(0.9 * PageWidth / PictureWidth, 0.9 * PageHeight / PictureHeight);
+    return QRect(static_cast<int>(std::lround(0.05 * PageWidth)), static_cast<int>(std::lround(0.05 * PageHeight)),
+                 static_cast<int>(std::lround(PictureWidth * s)), static_cast<int>(std::lround(PictureHeight * s)));
+}
+
+void PrintPicture(QPrinter& printer, const QImage& Picture, const QString& Title,
+                  QPageLayout::Orientation Orientation) {
+    if (Picture.isNull()) RaiseProgramError("THERE IS NO PICTURE TO PRINT");
     printer.setDocName(Title);
-    // The chart is laid out at its size on screen (a chart never shown gets a
-    // size of its own) and scaled as a whole onto the page, so that its
-    // proportions, lines and texts keep their relation.
-    QSizeF logical = Chart.size();
-    if (logical.width() < kMinimumChartWidth || logical.height() < kMinimumChartHeight)
-        logical = QSizeF(kUnshownChartWidth, kUnshownChartHeight);
+    const QRectF page = PrintablePagePixels(printer, Orientation);
+    const QRect target = PicturePlacement(int(page.width()), int(page.height()), Picture.width(), Picture.height());
+    if (target.isEmpty()) RaiseProgramError("THE PICTURE DOES NOT FIT THE PAGE: PLEASE CHOOSE ANOTHER PAPER");
+    QPainter painter;
+    if (!painter.begin(&printer))
+        RaiseProgramError("THE PRINTER CANNOT BE OPENED: " + printer.printerName().toStdString());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The picture is placed by the painter's own transformation, set here
+    // whole: a PDF printer otherwise draws it with the scale the print before
+    // it left in its engine (a chart's), far beyond the page.
+    const double scale = double(target.width()) / Picture.width();
+    painter.setWorldTransform(QTransform::fromTranslate(target.left(), target.top()).scale(scale, scale));
+    painter.drawImage(QPointF(0, 0), Picture);
+    painter.end();
+}
+
+void RefuseChartWithoutResults(const TLineChart& Chart) {
+    for (int i = 0; i < Chart.SeriesCount(); ++i)
+        if (Chart.Series(i)->Count() > 0) return;
+    RaiseProgramError(kNothingToPrintMessage);
+}
+
+void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title, QPageLayout::Orientation Orientation) {
+    printer.setDocName(Title);
+    const QRectF page = PrintablePagePixels(printer, Orientation);
+    // The chart is laid out at a print size of its own, whatever its size on
+    // the screen and whether or not its page was ever shown, and scaled as a
+    // whole onto the page, so that its proportions, lines and texts keep
+    // their relation and a print is the same from wherever it is made.
+    const QSizeF logical(kChartPrintWidth, kChartPrintHeight);
     const QSizeF shown = Chart.chart()->size();
     Chart.chart()->resize(logical);
 
     QPainter painter;
     if (!painter.begin(&printer)) {
         Chart.chart()->resize(shown);
+        Chart.LayOutForScreen();
         RaiseProgramError("THE PRINTER CANNOT BE OPENED: " + printer.printerName().toStdString());
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     const double f = std::min(page.width() / logical.width(), page.height() / logical.height());
     painter.translate((page.width() - f * logical.width()) / 2, (page.height() - f * logical.height()) / 2);
     painter.scale(f, f);
     Chart.Render(painter, QRectF(QPointF(0, 0), logical));
     painter.end();
     Chart.chart()->resize(shown);
+    Chart.LayOutForScreen();
 }

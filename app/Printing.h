@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QImage;
 class QPainter;
 class TLineChart;
 class TStringGrid;
@@ -61,6 +62,35 @@ std::vector<int> PrintColumnWidths(const TStringGrid& Grid, double Scale, int Ce
 void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& Title,
                      QPageLayout::Orientation Orientation);
 
-// Prints the chart on one page, as large as the page allows at the chart's
-// own proportions.
-void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title);
+// Every print of a picture or a chart lays its page out from the printer's
+// page layout in the orientation the user chose, read afresh for each print,
+// so that nothing an earlier print left on the shared printer decides where
+// the picture lands.
+
+// The printable area of the printer's page in the device pixels a painter of
+// the printer draws in (its top-left corner at 0, 0), after the orientation
+// is set. Raises the program's error for a page without area.
+QRectF PrintablePagePixels(QPrinter& printer, QPageLayout::Orientation Orientation);
+
+// Where a picture of PictureWidth x PictureHeight goes on a page whose
+// printable area is PageWidth x PageHeight: 90 % of the area in the direction
+// that limits the picture, from a margin of 5 % at the left and at the top.
+// Null for a page or a picture without area.
+QRect PicturePlacement(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight);
+
+// Prints a picture on one page placed by PicturePlacement in the printable
+// area. Raises the program's error, printing nothing, for an empty picture, a
+// page without area and a printer that cannot be opened.
+void PrintPicture(QPrinter& printer, const QImage& Picture, const QString& Title,
+                  QPageLayout::Orientation Orientation);
+
+// What a print of results says when there are none yet.
+inline constexpr const char* kNothingToPrintMessage = "THERE ARE NO RESULTS TO PRINT YET: RUN THE ANALYSIS FIRST";
+
+// Raises kNothingToPrintMessage for a chart without a point.
+void RefuseChartWithoutResults(const TLineChart& Chart);
+
+// Prints the chart on one page, as large as the printable area allows at the
+// chart's own proportions, laid out at its print size whether or not it was
+// ever on the screen.
+void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title, QPageLayout::Orientation Orientation);

@@ -387,6 +387,7 @@ TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input) {
     if (Input.SimulationPower != 0 && Input.SimulationPower != 1)
         RaiseProgramError("THE SIMULATION POWER MUST BE 0 OR 1");
     if (Input.MinPointsPerLayer < 0) RaiseProgramError("THE MIN POINTS PER LAYER MUST NOT BE NEGATIVE");
+    if (Input.AllowedErrorPercent < 0) RaiseProgramError("THE ALLOWED AVERAGING ERROR MUST NOT BE NEGATIVE");
     if (!std::isfinite(Input.AllowedErrorPercent))
         RaiseProgramError("THE ALLOWED AVERAGING ERROR MUST BE A NUMBER");
     if (!IsPressureUnit(Input.Units.TipUnit) || !IsPressureUnit(Input.Units.TipWaterUnit) ||

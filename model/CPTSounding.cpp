@@ -1,5 +1,6 @@
 #include "model/CPTSounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include "model/BinaryFile.h"
 #include <iterator>
@@ -15,17 +16,24 @@ constexpr int NumbersPerRecord = 4;
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
+const char* const ColumnNames[NumbersPerRecord] = {"DEPTH", "TIP RESISTANCE (qc)", "TIP WATER PRESSURE (u)",
+                                                   "SIDE FRICTION (fs)"};
+
+std::string Where(int Record, int Line) {
+    return "RECORD " + std::to_string(Record) + " OF THE CPT DATA FILE (LINE " + std::to_string(Line) + ")";
+}
+
 // One number of the sounding: written with a point whatever the system's
 // separator, so a comma is refused and the point is handed to the number
 // parser as the system's separator.
-double SoundingNumber(std::string_view Token) {
+double SoundingNumber(std::string_view Token, int Record, int Line, int Column) {
     std::string text(Token);
     for (char& c : text) {
-        if (c == ',') RaiseProgramError(CPTDataFileMessage);
+        if (c == ',') RaiseProgramError(CPTRecordNotANumberMessage(Record, Line, Column, Token));
         if (c == '.') c = DecimalSeparator;
     }
     double value = 0.0;
-    if (!TryTextToFloat(text, value)) RaiseProgramError(CPTDataFileMessage);
+    if (!TryTextToFloat(text, value)) RaiseProgramError(CPTRecordNotANumberMessage(Record, Line, Column, Token));
     if (std::fabs(value) > MaxCPTValue)
         RaiseProgramError("THE CPT DATA FILE HOLDS THE NUMBER " + std::string(Token) +
                           ", WHICH IS TOO LARGE FOR A DEPTH OR A PRESSURE");
@@ -36,19 +44,41 @@ std::string Fixed3(double Value) { return FloatToTextFixed(Value, 15, 3); }
 
 }  // namespace
 
+std::string CPTRecordNotANumberMessage(int Record, int Line, int Column, std::string_view Token) {
+    // The text is shown as far as it is printable, and not beyond a few words.
+    std::string shown;
+    for (char c : Token.substr(0, 24)) shown += (c >= ' ' && c <= '~') ? c : '?';
+    if (Token.size() > 24) shown += "...";
+    const bool comma = Token.find(',') != std::string_view::npos;
+    return Where(Record, Line) + ": '" + shown + "' IS NOT A NUMBER FOR ITS " +
+           ColumnNames[std::clamp(Column, 0, NumbersPerRecord - 1)] +
+           (comma ? " (DECIMALS ARE WRITTEN WITH A POINT)" : "") + ". " + CPTDataFileMessage;
+}
+
+std::string CPTRecordTooShortMessage(int Record, int Line, int Numbers) {
+    return Where(Record, Line) + " ENDS AFTER " + std::to_string(Numbers) + (Numbers == 1 ? " NUMBER" : " NUMBERS") +
+           ". " + CPTDataFileMessage;
+}
+
 TCPTSounding ReadCPTSoundingText(std::string_view Text) {
     TCPTSounding sounding;
     double numbers[NumbersPerRecord] = {};
     int filled = 0;
+    int line = 1;        // the line being read
+    int recordLine = 1;  // the line where the record being read starts
     std::size_t i = 0;
     while (i < Text.size()) {
         if (IsSeparator(Text[i])) {
+            if (Text[i] == '\n') ++line;
             ++i;
             continue;
         }
         std::size_t end = i;
         while (end < Text.size() && !IsSeparator(Text[end])) ++end;
-        numbers[filled++] = SoundingNumber(Text.substr(i, end - i));
+        if (filled == 0) recordLine = line;
+        const int recordNumber = static_cast<int>(sounding.Records.size()) + 1;
+        numbers[filled] = SoundingNumber(Text.substr(i, end - i), recordNumber, line, filled);
+        ++filled;
         i = end;
         if (filled == NumbersPerRecord) {
             TCPTRecord record{numbers[0], numbers[1], numbers[2], numbers[3]};
@@ -57,7 +87,9 @@ TCPTSounding ReadCPTSoundingText(std::string_view Text) {
             filled = 0;
         }
     }
-    if (filled != 0) RaiseProgramError(CPTDataFileMessage);
+    if (filled != 0)
+        RaiseProgramError(
+            CPTRecordTooShortMessage(static_cast<int>(sounding.Records.size()) + 1, recordLine, filled));
     sounding.RecordsRead = static_cast<int>(sounding.Records.size());
     // A sounding that ends while the cone is drawn back lists shallower
     // depths last; those records are no part of the profile.

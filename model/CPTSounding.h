@@ -35,8 +35,16 @@ struct TCPTSounding {
 };
 
 // Refusals of the reader and of the sounding checks.
+// What every record holds, in the order of the file; the refusals of a
+// record end with it.
 inline constexpr const char* CPTDataFileMessage =
-    "DATA FILE MUST HAVE 4 INPUTS PER LINE: DEPTH, TIP RESISTANCE, SIDE RESISTANCE, TIP WATER PRESSURE";
+    "EACH RECORD OF A CPT DATA FILE HOLDS 4 NUMBERS, IN THIS ORDER: DEPTH, TIP RESISTANCE (qc), TIP WATER PRESSURE "
+    "(u), SIDE FRICTION (fs)";
+// The refusal of a number of the file that cannot be read: Record (from 1) and
+// Line (from 1) where it stands, Column (0 depth, 1 qc, 2 u, 3 fs) and its text.
+std::string CPTRecordNotANumberMessage(int Record, int Line, int Column, std::string_view Token);
+// The refusal of a last record that ends after Numbers (1 to 3) numbers.
+std::string CPTRecordTooShortMessage(int Record, int Line, int Numbers);
 inline constexpr const char* CPTTooFewRecordsMessage =
     "THE CPT DATA FILE MUST HOLD AT LEAST 3 RECORDS OF INCREASING DEPTH";
 
@@ -55,8 +63,9 @@ inline constexpr double CPTZeroTipReplacement = 0.001;
 // Trailing records whose depth is smaller than that of the record before are
 // dropped, repeatedly from the end. Then the sounding is checked by
 // CheckCPTSounding. Raises EProgramError:
-// - CPTDataFileMessage for a number that cannot be read (a comma, a letter,
-//   "nan", "inf", ...) and for a last record of fewer than four numbers;
+// - CPTRecordNotANumberMessage for a number that cannot be read (a comma, a
+//   letter, "nan", "inf", ...), CPTRecordTooShortMessage for a last record of
+//   fewer than four numbers;
 // - a message naming the number for a magnitude above MaxCPTValue;
 // - the messages of CheckCPTSounding.
 TCPTSounding ReadCPTSoundingText(std::string_view Text);

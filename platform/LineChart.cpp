@@ -331,7 +331,8 @@ QString WrappedTitle(const QString& title, const QFont& font, int width) {
 void TLineChart::UpdateTitle() {
     const bool sub = !subTitle_.trimmed().isEmpty();
     // A title wider than the chart is wrapped to its width, less its margins.
-    const QString title = WrappedTitle(title_, chart()->titleFont(), width() - kTitleMargins);
+    const double width = layoutWidth_ > 0 ? layoutWidth_ : double(this->width());
+    const QString title = WrappedTitle(title_, chart()->titleFont(), int(width) - kTitleMargins);
     if (title != title_.toHtmlEscaped()) {
         QString html = QStringLiteral("<html>") + title;
         if (sub)
@@ -681,8 +682,17 @@ bool TLineChart::NearestPoint(QPoint clientPos, int& seriesIndex, int& pointInde
 }
 
 void TLineChart::Render(QPainter& painter, const QRectF& target) {
-    EnsureAxes();
     if (chart()->size().isEmpty()) chart()->resize(target.size());
+    // Laid out at the size it is drawn at, whether or not the chart was ever
+    // on the screen: the title wrapped to that width, the axes stepped for
+    // that plot area and their titles fitted to it.
+    layoutWidth_ = chart()->size().width();
+    UpdateTitle();
+    if (chart()->layout()) chart()->layout()->activate();
+    axesDirty_ = true;
+    EnsureAxes();
+    if (chart()->layout()) chart()->layout()->activate();
+    FitAxisTitles();
     if (chart()->layout()) chart()->layout()->activate();
     // A print or a picture is on white paper whatever the theme on screen.
     struct OnPaper {
@@ -699,12 +709,20 @@ void TLineChart::Render(QPainter& painter, const QRectF& target) {
     scene()->render(&painter, target, chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
 }
 
+void TLineChart::LayOutForScreen() {
+    layoutWidth_ = -1;
+    UpdateTitle();
+    DataChanged();
+}
+
 QImage TLineChart::ToImage(const QSize& size) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    LayOutForScreen();
     return image;
 }
 

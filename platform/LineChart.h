@@ -161,7 +161,12 @@ public:
     // --- printing ---------------------------------------------------------------------
     // Draws the chart into a target rectangle, keeping its proportions, on
     // white paper with black texts whatever the theme on screen.
+    // The chart is laid out at its scene size for it: the title, the axis
+    // steps and titles follow that size until LayOutForScreen.
     void Render(QPainter& painter, const QRectF& target);
+    // After a print at a size of its own: the chart laid out at its size on
+    // the screen again.
+    void LayOutForScreen();
     QImage ToImage(const QSize& size);
 
     // --- events -----------------------------------------------------------------------
@@ -195,6 +200,8 @@ private:
     std::unique_ptr<TChartAxis> bottom_;
     std::unique_ptr<TChartAxis> left_;
     QString title_;
+    // The width the title is wrapped to while laid out for a print; -1 on screen.
+    double layoutWidth_ = -1;
     QString subTitle_;
     QString hint_;
     QString legendTitle_;

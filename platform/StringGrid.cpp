@@ -921,6 +921,16 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
         mouseSelecting_ = false;
         const QPoint pos = e->position().toPoint();
         if (e->button() == Qt::LeftButton && viewport()->rect().contains(pos) && OnClick) {
+            int c = -1, r = -1;
+            MouseToCell(pos.x(), pos.y(), c, r);
+            // While OnClick runs, a handler can tell a click on a cell from one
+            // into the grid's empty part (below the last row or right of the
+            // last column).
+            clickOnCell_ = c >= 0 && r >= 0;
+            struct Restore {
+                bool& flag;
+                ~Restore() { flag = true; }
+            } restore{clickOnCell_};
             CallbackScope scope(*this);
             OnClick();
         }

@@ -209,6 +209,10 @@ public:
     std::function<void(int ACol, int ARow, bool& CanSelect)> OnSelectCell;
     std::function<void(int ACol, int ARow)> OnCellLeft;
     std::function<void()> OnClick;
+    // False while OnClick runs for a mouse click that landed on no cell (the
+    // empty part of the grid); true otherwise (a click on a cell, a move by
+    // the keyboard or by code).
+    bool ClickedOnCell() const { return clickOnCell_; }
     std::function<void()> OnDblClick;
     // Key codes are Qt::Key values; a handler that sets Key to 0 swallows a key press.
     std::function<void(int& Key, Qt::KeyboardModifiers Shift)> OnKeyDown;
@@ -242,6 +246,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    bool clickOnCell_ = true;
     enum class MoveSource { Mouse, Keyboard, Code };
 
     bool ValidCell(int ACol, int ARow) const;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "model/FieldReading.h"
 #include "model/GlobalsConversion.h"
@@ -84,6 +87,18 @@ void WriteField(TFootingStructuralDesignResult& R, SF Field, const std::string& 
             return;
         }
     R.Writes.push_back({Field, Text});
+}
+
+// Ends a run with a refusal: its message, and of the run's write-backs only
+// the footing's own size and the reset of the refused edit (Field; none when
+// the refusal names no edit). Whatever else the run had corrected so far
+// keeps its text, so a refused input changes nothing else in the window.
+void Refuse(TFootingStructuralDesignResult& R, std::string Message, std::optional<SF> Field = std::nullopt) {
+    R.Status = TFootingStructuralStatus::Refused;
+    R.Message = std::move(Message);
+    std::erase_if(R.Writes, [&](const TFootingStructuralWrite& w) {
+        return w.Field != SF::FootingB && w.Field != SF::FootingL && w.Field != Field;
+    });
 }
 
 void EmptyRow(std::array<std::string, RebarColCount>& Row) {
@@ -192,8 +207,7 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
     const TFieldReading load = ReadField(In, SF::FactoredLoad, kFactoredLoadMessage);
     if (!load.Value || *load.Value < 0.0) {
         WriteField(R, SF::FactoredLoad, Fixed(kResetLoadFactor * F.Load / U.LoadFactor, 2));
-        R.Status = TFootingStructuralStatus::Refused;
-        R.Message = kFactoredLoadMessage;
+        Refuse(R, kFactoredLoadMessage, SF::FactoredLoad);
         return R;
     }
     const double Pu = *load.Value * U.LoadFactor;
@@ -214,8 +228,7 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
                           SmallLengthUnitLabel(System));
         if (!thickness.Value) {
             WriteField(R, SF::Thickness, Fixed(U.MinThickness, 1));
-            R.Status = TFootingStructuralStatus::Refused;
-            R.Message = thickness.Message;
+            Refuse(R, thickness.Message, SF::Thickness);
             return R;
         }
         const double typed = *thickness.Value;
@@ -227,10 +240,10 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
         // is raised up to that width at most); the typed text stays.
         const double thickest = std::max(U.MinThickness, F.B * U.u);
         if (!(typed <= thickest)) {
-            R.Status = TFootingStructuralStatus::Refused;
-            R.Message = std::string(kThicknessMessagePrefix) + Fixed(U.MinThickness, 1) + " " +
-                        SmallLengthUnitLabel(System) + " AND NOT MORE THAN THE FOOTING WIDTH, " + Fixed(thickest, 1) +
-                        " " + SmallLengthUnitLabel(System);
+            Refuse(R,
+                   std::string(kThicknessMessagePrefix) + Fixed(U.MinThickness, 1) + " " +
+                       SmallLengthUnitLabel(System) + " AND NOT MORE THAN THE FOOTING WIDTH, " + Fixed(thickest, 1) +
+                       " " + SmallLengthUnitLabel(System));
             return R;
         }
     }
@@ -254,9 +267,8 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
         range = &fyRange;
     }
     if (refusedStrength) {
-        R.Status = TFootingStructuralStatus::Refused;
-        R.Message = std::string(refusedStrength) + Fixed(range->Low, 0) + " TO " + Fixed(range->High, 0) + " " +
-                    StressUnitLabel(System);
+        Refuse(R, std::string(refusedStrength) + Fixed(range->Low, 0) + " TO " + Fixed(range->High, 0) + " " +
+                      StressUnitLabel(System));
         return R;
     }
     // The strengths passed: they are the user's from here on, whatever a
@@ -443,8 +455,7 @@ TFootingStructuralDesignResult RunFootingStructuralDesign(const TFootingStructur
         if (!R.Drawing.Drawn) R.ValidDesign = false;
         return R;
     } catch (const EProgramError& e) {
-        R.Status = TFootingStructuralStatus::Refused;
-        R.Message = e.what();
+        Refuse(R, e.what());
         R.ValidDesign = false;
         return R;
     }

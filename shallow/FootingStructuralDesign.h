@@ -58,6 +58,10 @@ inline constexpr const char* kFactoredBelowUnfactoredWarning =
 // Saving when the run found no bar size with a design.
 inline constexpr const char* kNoDesignToSaveMessage =
     "THERE IS NO VALID STRUCTURAL DESIGN OF THIS FOOTING TO SAVE";
+// Saving from the window while its inputs differ from those of the design
+// shown (typed since, or refused).
+inline constexpr const char* kInputsNotDesignedMessage =
+    "THE INPUTS SHOWN HAVE NOT BEEN DESIGNED: PRESS REDESIGN (OR ENTER) AND SAVE AGAIN";
 
 // Bar names and diameters of a series: US customary (in), SI "EUROPEAN" (item
 // 0 of the metric choice) or "CANADIAN" (item 1), in mm.

@@ -785,6 +785,7 @@ void TFRMFootingStructuralDesign::SetEdit(QLineEdit* Edit, const QString& Text) 
 }
 
 void TFRMFootingStructuralDesign::ShowDesignButton() {
+    fInputsDesigned = false;
     BBTNDesign->show();
     // The button's place is known once its layout has placed it.
     if (QLayout* l = layout()) l->activate();
@@ -867,7 +868,14 @@ void TFRMFootingStructuralDesign::SBRotateCCWMouseMove(QWidget* Sender) {
 
 void TFRMFootingStructuralDesign::BBTNDesignClick() {
     FillRebarSizes();
+    fInputsDesigned = false;
     DesignFooting();
+    // A refused run leaves the last design on the screen beside inputs it
+    // does not belong to: "REDESIGN" stays.
+    if (!fInputsDesigned) {
+        BBTNDesign->show();
+        return;
+    }
     platform::Guard([this] {
         const int row = std::clamp(SelectedRebarIndex, 1, RebarSizeCount) + 1;
         PNLSelectedRebar->setText(QStringLiteral("SHOWING REINFORCEMENT GEOMETRY FOR BAR  #") +
@@ -948,6 +956,7 @@ void TFRMFootingStructuralDesign::DesignFooting() {
     Redraw();
     SGRDRebarDesign->SetRow(SelectedRebarIndex + 1);
     SGRDRebarDesign->viewport()->update();
+    fInputsDesigned = true;
 }
 
 // =====================================================================================
@@ -1014,7 +1023,14 @@ void TFRMFootingStructuralDesign::Redraw() {
         DrawFootingUniformBars(p1, p2, xRebars[i], yRebars[i], xRebarD[i], yRebarD[i]);
 }
 
-void TFRMFootingStructuralDesign::BBTNSaveShallowBCClick() { SaveSelectedStructuralDesign(); }
+void TFRMFootingStructuralDesign::BBTNSaveShallowBCClick() {
+    // The file holds the design shown; inputs typed or refused since are not in it.
+    if (!fInputsDesigned) {
+        platform::ShowErrorMessage(QString::fromLatin1(kInputsNotDesignedMessage));
+        return;
+    }
+    SaveSelectedStructuralDesign();
+}
 
 // =====================================================================================
 // Bar table

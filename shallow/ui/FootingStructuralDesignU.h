@@ -256,4 +256,7 @@ private:
     // The user typed into the strength edit: the design reads its text.
     bool fConcreteStrengthTyped = false;
     bool fYieldStrengthTyped = false;
+    // The edits hold what the design shown was made from: nothing typed or
+    // refused since.
+    bool fInputsDesigned = false;
 };

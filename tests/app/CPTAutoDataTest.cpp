@@ -276,9 +276,18 @@ TEST_F(CPTAutoDataTest, RefusedSoundingsLeaveTheProfileAsItWas) {
         const char* Message;
     };
     const TRefusal refusals[] = {
-        {"letter", "1 10 0 0.1\n2 abc 0 0.1\n3 10 0 0.1\n", CPTDataFileMessage},
-        {"comma", "1 10 0 0,1\n2 10 0 0.1\n3 10 0 0.1\n", CPTDataFileMessage},
-        {"short record", "1 10 0 0.1\n2 10 0 0.1\n3 10 0\n", CPTDataFileMessage},
+        // The record and its line, the number's column, and the columns in the file's order.
+        {"letter", "1 10 0 0.1\n2 abc 0 0.1\n3 10 0 0.1\n",
+         "RECORD 2 OF THE CPT DATA FILE (LINE 2): 'abc' IS NOT A NUMBER FOR ITS TIP RESISTANCE (qc). EACH RECORD OF A "
+         "CPT DATA FILE HOLDS 4 NUMBERS, IN THIS ORDER: DEPTH, TIP RESISTANCE (qc), TIP WATER PRESSURE (u), SIDE "
+         "FRICTION (fs)"},
+        {"comma", "1 10 0 0,1\n2 10 0 0.1\n3 10 0 0.1\n",
+         "RECORD 1 OF THE CPT DATA FILE (LINE 1): '0,1' IS NOT A NUMBER FOR ITS SIDE FRICTION (fs) (DECIMALS ARE "
+         "WRITTEN WITH A POINT). EACH RECORD OF A CPT DATA FILE HOLDS 4 NUMBERS, IN THIS ORDER: DEPTH, TIP RESISTANCE "
+         "(qc), TIP WATER PRESSURE (u), SIDE FRICTION (fs)"},
+        {"short record", "1 10 0 0.1\n2 10 0 0.1\n3 10 0\n",
+         "RECORD 3 OF THE CPT DATA FILE (LINE 3) ENDS AFTER 3 NUMBERS. EACH RECORD OF A CPT DATA FILE HOLDS 4 NUMBERS, "
+         "IN THIS ORDER: DEPTH, TIP RESISTANCE (qc), TIP WATER PRESSURE (u), SIDE FRICTION (fs)"},
         {"two records", "1 10 0 0.1\n2 10 0 0.1\n", CPTTooFewRecordsMessage},
         // Listed bottom-up: every record after the first is shallower, so the
         // trailing records are dropped down to one.
@@ -368,7 +377,9 @@ TEST_F(CPTAutoDataTest, ARefusalAfterASoundingKeepsTheWindowAndTheProfile) {
             EXPECT_EQ(StoredLayersProblem(blocks, {}, false, 0.0, 0), "");
         },
         {AnswerFile(QString::fromStdString(good)), AnswerFile(QString::fromStdString(deep)),
-         AnswerMessage(TModalResult::OK, QLatin1String(tooDeep)), AnswerMessage(TModalResult::OK, QLatin1String(asTsf))});
+         AnswerMessage(TModalResult::OK, QLatin1String(tooDeep)),
+         AnswerMessage(TModalResult::Yes, QStringLiteral("TAKEN AS TSF INSTEAD OF PSF")),
+         AnswerMessage(TModalResult::OK, QLatin1String(asTsf))});
     EXPECT_EQ(LayerCount, 1);
     EXPECT_DOUBLE_EQ(Layers[1].CPTTip, 10000.0);
 }
@@ -528,7 +539,7 @@ TEST_F(CPTAutoDataTest, NetAreaRatioRefusalsAndQuestions) {
          AnswerMessage(TModalResult::Cancel, low), AnswerMessage(TModalResult::Yes, low),
          AnswerMessage(TModalResult::OK, QLatin1String(NetAreaRatioRangeMessage)),
          AnswerMessage(TModalResult::OK, QStringLiteral("THE NET AREA RATIO a MUST BE A POSITIVE REAL NUMBER")),
-         AnswerMessage(TModalResult::OK, QStringLiteral("'x' IS NOT A VALID INTEGER VALUE"))});
+         AnswerMessage(TModalResult::OK, QStringLiteral("THE MIN POINTS PER LAYER MUST BE A WHOLE NUMBER: 'x' IS NOT ONE"))});
     // The first question about the ratio: a warning with Yes, No and Cancel.
     const auto& shown = script->Shown();
     const auto question = std::find_if(shown.begin(), shown.end(), [&](const auto& r) { return r.Text.contains(low); });
@@ -569,7 +580,8 @@ TEST_F(CPTAutoDataTest, ExcessiveWaterPressuresAreNotTakenOver) {
         EXPECT_TRUE(CPTLayersStored);
         EXPECT_EQ(CPTTipWaterUnits, 4);
     },
-              {AnswerFile(QString::fromStdString(path)), AnswerMessage(TModalResult::OK, warning)});
+              {AnswerFile(QString::fromStdString(path)), AnswerMessage(TModalResult::OK, warning),
+               AnswerMessage(TModalResult::Yes, QStringLiteral("TAKEN AS kPA INSTEAD OF MPA"))});
     ASSERT_EQ(LayerCount, 1);
     EXPECT_NEAR(Layers[1].CPTTipWater, 2.0, 1e-12);
     EXPECT_NEAR(Layers[1].CPTTip, 1500.0, 1e-9);
@@ -823,7 +835,9 @@ TEST_F(CPTAutoDataTest, EveryImportPathKeepsThePhysicalProfileAndTheSwitches) {
                         case TImportPath::Refused:
                             answers.push_back(AnswerFile(QString::fromStdString(
                                 WriteSounding("bad.txt", "1 10 0 0.1\n2 abc 0 0.1\n3 10 0 0.1\n"))));
-                            answers.push_back(AnswerMessage(TModalResult::OK, QLatin1String(CPTDataFileMessage)));
+                            answers.push_back(AnswerMessage(
+                                TModalResult::OK,
+                                QString::fromStdString(CPTRecordNotANumberMessage(2, 2, 1, "abc"))));
                             break;
                         case TImportPath::Excessive:
                             answers.push_back(AnswerFile(QString::fromStdString(WriteSounding("wet.txt", wet))));
@@ -964,4 +978,134 @@ TEST_F(CPTAutoDataTest, ScreenshotsOfLayersTakenOverIntoOtherUnits) {
         QApplication::processEvents();
         SaveScreenshot(*Window, ("cpt-taken-over-si-" + std::to_string(size.width()) + ".png").c_str());
     }
+}
+
+// The units the file's columns are taken in stand beside the lists. After a
+// sounding is read (SI: 10 MPa sand) and converted to US (1 MPa = 10.443 tsf,
+// so 104.43 tsf), choosing PSF for the tip resistance asks first: the figures
+// are not converted. No puts the list back and the layers stay; Yes stores
+// the figures as psf.
+TEST_F(CPTAutoDataTest, AnotherUnitForTheFiguresReadIsAskedAbout) {
+    Open(1);
+    const std::string path = WriteSounding("sand.txt", SoundingText({{40, 10.0, 0.0, 0.08}}, 0.1));
+    std::vector<TLayer> converted;
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            EXPECT_EQ(w.LBLFileUnits->text(), QStringLiteral("UNITS OF THE FILE'S COLUMNS: DEPTH M, qc MPA, u MPA, fs MPA"));
+            user_driver::ClickOn(*w.BitBtn1);
+            ASSERT_TRUE(w.LayersProduced());
+            // A click on the box of "Convert Data" (its left end).
+            user_driver::ClickAt(w.CBCPTRefreshData, QPoint(8, w.CBCPTRefreshData->height() / 2));
+            ASSERT_TRUE(w.CBCPTRefreshData->isChecked());
+            QAbstractButton* us = w.RGCPTUnits->Button(0);
+            user_driver::ClickAt(us, QPoint(8, us->height() / 2));
+            QApplication::processEvents();
+            ASSERT_EQ(CPTAutoUnitSystem, 0);
+            EXPECT_EQ(w.LBLFileUnits->text(), QStringLiteral("UNITS OF THE FILE'S COLUMNS: DEPTH FT, qc TSF, u PSI, fs TSF"));
+            // 10 MPa = 10 000 kPa / 95.7605 kPa per tsf = 104.427 tsf = 208 854 psf.
+            EXPECT_NEAR(w.Sounding().Records.front().Tip, 104.427, 1e-3);
+            ASSERT_GE(LayerCount, 1);
+            EXPECT_NEAR(Layers[1].CPTTip, 208854.0, 2.0);
+            converted = Layers;
+
+            // PSF, one step down the list from TSF: No keeps everything.
+            w.CBCPTTipUnits->setFocus();
+            user_driver::SendKey(w.CBCPTTipUnits, Qt::Key_Down);
+            QApplication::processEvents();
+            EXPECT_EQ(w.CBCPTTipUnits->currentText(), QStringLiteral("TSF"));
+            EXPECT_EQ(CPTTipUnits, 0);
+            EXPECT_EQ(Layers, converted);
+            EXPECT_EQ(w.LBLFileUnits->text(), QStringLiteral("UNITS OF THE FILE'S COLUMNS: DEPTH FT, qc TSF, u PSI, fs TSF"));
+
+            // Yes: the figures are psf now, 104.427 psf.
+            user_driver::SendKey(w.CBCPTTipUnits, Qt::Key_Down);
+            QApplication::processEvents();
+            EXPECT_EQ(w.CBCPTTipUnits->currentText(), QStringLiteral("PSF"));
+            EXPECT_EQ(CPTTipUnits, 1);
+            EXPECT_NEAR(Layers[1].CPTTip, 104.427, 1e-3);
+            EXPECT_EQ(w.CRTLayering->BottomAxis().Title(), QStringLiteral("TIP RESISTANCE (PSF)"));
+            EXPECT_EQ(w.LBLFileUnits->text(), QStringLiteral("UNITS OF THE FILE'S COLUMNS: DEPTH FT, qc PSF, u PSI, fs TSF"));
+            for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+                w.setWindowState(Qt::WindowNoState);
+                w.resize(size);
+                QApplication::processEvents();
+                SaveScreenshot(w, ("cpt-layering-file-units-" + std::to_string(size.width()) + ".png").c_str());
+            }
+        },
+        {AnswerFile(QString::fromStdString(path)),
+         AnswerMessage(TModalResult::No, QStringLiteral("TAKEN AS PSF INSTEAD OF TSF")),
+         AnswerMessage(TModalResult::Yes, QStringLiteral("TAKEN AS PSF INSTEAD OF TSF"))});
+    const auto& shown = script->Shown();
+    const auto question = std::find_if(shown.begin(), shown.end(),
+                                       [](const auto& r) { return r.Text.contains("ARE NOT CONVERTED"); });
+    ASSERT_NE(question, shown.end());
+    EXPECT_EQ(question->Type, platform::TMsgDlgType::Confirmation);
+}
+
+// Refused layering inputs, typed and run with Enter: each is named in its
+// message, and the chart no longer shows the layering of the inputs before
+// (its layering curve, the layers' curves and their count are emptied); the
+// profile keeps the layers of the last layering that went ahead.
+TEST_F(CPTAutoDataTest, ARefusedLayeringNamesItsFieldAndClearsTheChart) {
+    struct Case {
+        bool allowedError;  // typed into the allowed error, else into the min points
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {true, "-5", "THE ALLOWED AVERAGING ERROR MUST NOT BE NEGATIVE"},
+        {true, "abc", "THE ALLOWED AVERAGING ERROR (%) MUST BE A NUMBER: 'abc' IS NOT ONE"},
+        {false, "-1", "THE MIN POINTS PER LAYER MUST NOT BE NEGATIVE"},
+        {false, "2.5", "THE MIN POINTS PER LAYER MUST BE A WHOLE NUMBER: '2.5' IS NOT ONE"},
+    };
+    Open(1);
+    const std::string path =
+        WriteSounding("two.txt", SoundingText({{39, 1.0, 0.0, 0.1}, {41, 10.0, 0.0, 0.1}}, 0.1));
+    std::vector<TScriptedAnswer> answers{AnswerFile(QString::fromStdString(path))};
+    for (const Case& c : cases) answers.push_back(AnswerMessage(TModalResult::OK, QLatin1String(c.message)));
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
+            ASSERT_EQ(w.EDTLayersCreated->text(), QStringLiteral("2"));
+            const std::vector<TLayer> layered = Layers;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.typed);
+                ASSERT_GT(w.Series5->Count(), 0);
+                QLineEdit& edit = c.allowedError ? *w.EDTAllowedError : *w.EDTMinPointsPerLayer;
+                const QString kept = edit.text();
+                edit.setFocus();
+                TypeAndPress(edit, QString::fromLatin1(c.typed), Qt::Key_Return);
+                EXPECT_EQ(w.Series5->Count(), 0) << "the layering curve of the inputs before";
+                for (const TLineSeries* s : {w.Series6, w.Series7, w.Series8}) EXPECT_EQ(s->Count(), 0);
+                EXPECT_EQ(w.EDTLayersCreated->text(), QString());
+                EXPECT_GT(w.Series1->Count() + w.Series2->Count(), 0) << "the readings stay";
+                EXPECT_EQ(Layers, layered);
+                // Mended, the layering is back.
+                TypeAndPress(edit, kept, Qt::Key_Return);
+                EXPECT_EQ(w.EDTLayersCreated->text(), QStringLiteral("2"));
+                EXPECT_GT(w.Series5->Count(), 0);
+            }
+        },
+        answers);
+}
+
+// The open dialog of a sounding starts in the folder of the last document
+// saved (not the program's folder): a name chosen there without its folder is
+// found there. The sounding's folder is the data folder from then on.
+TEST_F(CPTAutoDataTest, TheOpenDialogStartsInTheDataFolder) {
+    Open(1);
+    const std::filesystem::path data = Folder->Path() / "site data";
+    std::filesystem::create_directories(data);
+    script->Then(AnswerFile(QString::fromStdString((data / "project").string()), QStringLiteral("SAVE DATA")));
+    Window->SaveData1->trigger();
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    ASSERT_NE(DataFolder.find("site data"), std::string::npos) << DataFolder;
+    WriteSounding("site data/sand.txt", SoundingText({{40, 10.0, 0.0, 0.08}}, 0.1));
+    RunWindow(
+        [&](TFRMCPTAutoData& w) {
+            user_driver::ClickOn(*w.BitBtn1);
+            EXPECT_TRUE(w.LayersProduced());
+            EXPECT_EQ(w.EDTDataRead->text(), QStringLiteral("40"));
+        },
+        {AnswerFile(QStringLiteral("sand.txt"), QStringLiteral("OPEN CPT DATA FILE"))});
 }

@@ -155,7 +155,7 @@ TEST_F(CPTWindow, EmptyAndTinyReadingsAreStoredButNotAvailable) {
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F(CPTWindow, EachRefusedReadingShowsItsMessageAndTheOthersAreStored) {
+TEST_F(CPTWindow, EachRefusedReadingShowsItsMessageAndNothingIsStored) {
     struct Case {
         const char* tip;
         const char* side;
@@ -180,6 +180,8 @@ TEST_F(CPTWindow, EachRefusedReadingShowsItsMessageAndTheOthersAreStored) {
         Layers[2].CPTSide = 700;
         Layers[2].CPTTipWater = 20;
         Layers[2].CPTSideWater = 30;
+        Layers[2].CPTTipAvailable = Layers[2].CPTSideAvailable = true;
+        Layers[2].CPTTipWaterAvailable = Layers[2].CPTSideWaterAvailable = true;
         TFRMCPTData w;
         w.ShowForLayer(2);
         Fill(w, c.tip, c.side, c.tipWater, c.sideWater);
@@ -192,32 +194,15 @@ TEST_F(CPTWindow, EachRefusedReadingShowsItsMessageAndTheOthersAreStored) {
         EXPECT_EQ(script.Shown()[0].Buttons, unsigned(mbRetry));
         EXPECT_TRUE(w.isVisible()) << c.message;
         EXPECT_FALSE(w.bCanClose);
+        // A refusal stores nothing: the refused reading and the accepted ones
+        // keep their values and flags.
         const TLayer& L = Layers[2];
-        // The refused reading keeps its value and loses its flag; the others are stored.
-        const std::string m = c.message;
-        if (m.starts_with("Tip resistance")) {
-            EXPECT_EQ(L.CPTTip, 4000);
-            EXPECT_FALSE(L.CPTTipAvailable);
-        } else {
-            EXPECT_DOUBLE_EQ(L.CPTTip, 2000);
-        }
-        if (m.starts_with("Side resistance")) {
-            EXPECT_EQ(L.CPTSide, 700);
-            EXPECT_FALSE(L.CPTSideAvailable);
-        } else {
-            EXPECT_DOUBLE_EQ(L.CPTSide, 1000);
-        }
-        if (m.find("Tip Water") != std::string::npos) {
-            EXPECT_EQ(L.CPTTipWater, 20);
-            EXPECT_FALSE(L.CPTTipWaterAvailable);
-        } else {
-            EXPECT_DOUBLE_EQ(L.CPTTipWater, 1440);
-        }
-        if (m.find("Side Water") != std::string::npos) {
-            EXPECT_EQ(L.CPTSideWater, 30);
-        } else {
-            EXPECT_DOUBLE_EQ(L.CPTSideWater, 144);
-        }
+        EXPECT_EQ(L.CPTTip, 4000) << c.message;
+        EXPECT_EQ(L.CPTSide, 700) << c.message;
+        EXPECT_EQ(L.CPTTipWater, 20) << c.message;
+        EXPECT_EQ(L.CPTSideWater, 30) << c.message;
+        EXPECT_TRUE(L.CPTTipAvailable && L.CPTSideAvailable && L.CPTTipWaterAvailable && L.CPTSideWaterAvailable)
+            << c.message;
     }
 }
 

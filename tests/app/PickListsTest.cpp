@@ -8,7 +8,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QCursor>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QWindow>
+
+#include <functional>
 
 #include "platform/ControlHelpers.h"
 
@@ -386,4 +391,176 @@ TEST_F(PickListsTest, AUSCSSymbolIsCutToWhatADocumentKeeps) {
     const TMainSection back = DecodeMainSection(EncodeMainSection(s, false), TMainSectionKind::Document);
     ASSERT_EQ(back.LayerBlocks.size(), 1u);
     EXPECT_EQ(back.LayerBlocks[0].USCSClassification.str(), L.USCSClassification.str());
+}
+
+namespace {
+
+// What a window with OK and Cancel may change: the layers, the unit choices
+// of the cone readings and the modified flag.
+struct TModelState {
+    std::vector<TLayer> layers = Layers;
+    int tipUnits = CPTTipUnits, sideUnits = CPTSideUnits, tipWaterUnits = CPTTipWaterUnits,
+        sideWaterUnits = CPTSideWaterUnits;
+    bool modified = DataModified;
+    bool operator==(const TModelState&) const = default;
+};
+
+// Replaces the text of an edit as the user does: a click into it, Ctrl+A, the keys.
+void TypeOver(QLineEdit& e, const QString& text) {
+    user_driver::ClickOn(e);
+    user_driver::SendKey(&e, Qt::Key_A, Qt::ControlModifier);
+    for (QChar ch : text) user_driver::SendChar(&e, ch);
+}
+
+}  // namespace
+
+// Every window with OK and Cancel: a value it refuses (answered Retry), then
+// Cancel, leaves the model as it was before the window opened. The clay layer
+// holds the cone readings the layering gave it (qc 1.220 MPa, fs 0.05 MPa,
+// u2 80 kPa, u3 10 kPa), so a lost reading shows as a changed layer.
+TEST_F(PickListsTest, ARefusedValueThenCancelLeavesTheModelAsItWas) {
+    TFRMMain& w = OpenAll(1);
+    ApplyLayers(2);
+    PickMaterialByList(1, 3);   // "SAND"
+    PickMaterialByList(2, 10);  // "CLAY"
+    Enter(layer_grid::EndDepth, 2, "3");
+    Enter(layer_grid::EndDepth, 3, "8");
+    w.CBCPT->click();
+    ASSERT_TRUE(w.CBCPT->isChecked());
+    BackToMain();
+    ClickCell(layer_grid::CPTResistance, 3);
+    ASSERT_TRUE(FRMCPTData->isVisible());
+    TypeOver(*FRMCPTData->EDTCPTTip, QStringLiteral("1.22"));
+    TypeOver(*FRMCPTData->EDTCPTSide, QStringLiteral("0.05"));
+    TypeOver(*FRMCPTData->EDTCPTTipWater, QStringLiteral("80"));
+    TypeOver(*FRMCPTData->EDTCPTSideWater, QStringLiteral("10"));
+    user_driver::ClickOn(*FRMCPTData->BitBtn1);
+    ASSERT_FALSE(FRMCPTData->isVisible());
+    ASSERT_DOUBLE_EQ(Layers[2].CPTTip, 1220.0);
+    ASSERT_TRUE(Layers[2].CPTTipAvailable && Layers[2].CPTSideAvailable && Layers[2].CPTTipWaterAvailable &&
+                Layers[2].CPTSideWaterAvailable);
+
+    struct Case {
+        const char* window;
+        const char* edit;  // the edit typed into
+        const char* text;  // what is typed there
+        const char* message;
+    };
+    const Case cases[] = {
+        {"CPT values", "EDTCPTTip", "abc", "Tip resistance must be a positive real number"},
+        {"CPT values", "EDTCPTTip", "1e12", "Tip resistance must be a positive real number OF AT MOST 200 MPa"},
+        {"CPT values", "EDTCPTTip", "-1", "Tip resistance must be a positive real number"},
+        {"CPT values", "EDTCPTSide", "x", "Side resistance must be a positive real number"},
+        {"CPT values", "EDTCPTSide", "1e12", "Side resistance must be a positive real number OF AT MOST 200 MPa"},
+        {"CPT values", "EDTCPTTipWater", "1.2.3", "Data Input Error for CPT Tip Water Pressure"},
+        {"CPT values", "EDTCPTTipWater", "1e12", "Data Input Error for CPT Tip Water Pressure OF AT MOST 200 MPa"},
+        {"CPT values", "EDTCPTSideWater", "?", "Data Input Error for CPT Side Water Pressure"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.edit + " \"" + c.text + "\"");
+        BackToMain();
+        ClickCell(layer_grid::CPTResistance, 3);
+        ASSERT_TRUE(FRMCPTData->isVisible());
+        // The model as the window opened on it (the click on the cell has
+        // brought the layers' derived values up to date).
+        const TModelState before;
+        // The other readings are typed anew, as a user mending the window does.
+        TypeOver(*FRMCPTData->EDTCPTTip, QStringLiteral("2"));
+        TypeOver(*FRMCPTData->EDTCPTSideWater, QStringLiteral("20"));
+        auto* edit = FRMCPTData->findChild<QLineEdit*>(QString::fromLatin1(c.edit));
+        ASSERT_NE(edit, nullptr);
+        TypeOver(*edit, QString::fromLatin1(c.text));
+        script->Then(platform::AnswerMessage(platform::TModalResult::Retry, QString::fromLatin1(c.message)));
+        user_driver::ClickOn(*FRMCPTData->BitBtn1);
+        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        EXPECT_TRUE(FRMCPTData->isVisible()) << "a refusal keeps the window open to be mended";
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << "the refused text stays";
+        EXPECT_TRUE(TModelState() == before) << "a refusal stores nothing";
+        user_driver::ClickOn(*FRMCPTData->BitBtn2);
+        EXPECT_FALSE(FRMCPTData->isVisible());
+        EXPECT_TRUE(TModelState() == before) << "Cancel stores nothing";
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(Layers[i].CPTTip, before.layers[i].CPTTip) << "layer " << i;
+            EXPECT_EQ(Layers[i].CPTTipAvailable, before.layers[i].CPTTipAvailable) << "layer " << i;
+            EXPECT_EQ(Layers[i].CPTSideWater, before.layers[i].CPTSideWater) << "layer " << i;
+        }
+        // Opened again, the window shows the readings as stored.
+        BackToMain();
+        ClickCell(layer_grid::CPTResistance, 3);
+        EXPECT_EQ(FRMCPTData->EDTCPTTip->text(), QStringLiteral("1.220"));
+        EXPECT_EQ(FRMCPTData->EDTCPTSideWater->text(), QStringLiteral("10.000"));
+        user_driver::ClickOn(*FRMCPTData->BitBtn2);
+    }
+
+    // The pick lists refuse nothing; a row chosen and then cancelled changes nothing either.
+    struct ListCase {
+        const char* window;
+        int column;
+        std::function<QDialog*()> list;
+        std::function<TStringGrid*()> grid;
+        std::function<QPushButton*()> cancel;
+        int row;
+    };
+    const ListCase lists[] = {
+        {"MATERIALS", layer_grid::SoilType, [] { return static_cast<QDialog*>(FRMMaterials); },
+         [] { return FRMMaterials->SGRDMaterials; }, [] { return FRMMaterials->BitBtn2; }, 1},
+        {"USCS CLASSIFICATION", layer_grid::USCSClassification, [] { return static_cast<QDialog*>(FRMUSCS); },
+         [] { return FRMUSCS->SGRDUSCS; }, [] { return FRMUSCS->BitBtn2; }, 2},
+    };
+    for (const ListCase& c : lists) {
+        SCOPED_TRACE(c.window);
+        OpenList(c.column, 2);
+        ASSERT_TRUE(c.list()->isVisible());
+        const TModelState before;
+        ClickGridCell(*c.grid(), 0, c.row);
+        user_driver::ClickOn(*c.cancel());
+        BackToMain();
+        EXPECT_FALSE(c.list()->isVisible());
+        EXPECT_TRUE(TModelState() == before) << "Cancel stores nothing";
+        EXPECT_TRUE(Grid().isEnabled());
+    }
+}
+
+// A pick list opens from its own cell only: a click into the layer grid's
+// empty part below the rows leaves the current cell's list shut and the grid
+// usable. Opened with the pointer at the screen's right edge the list lies
+// wholly on the screen, and it stands over the main window (its transient
+// parent), so a page change cannot hide it behind the window it belongs to.
+TEST_F(PickListsTest, AListOpensOnlyFromItsCellAndLiesOnTheScreenOverItsWindow) {
+    TFRMMain& w = OpenAll();
+    ApplyLayers(2);
+    OpenList(layer_grid::SoilType, 1);
+    ASSERT_TRUE(FRMMaterials->isVisible());
+    user_driver::ClickOn(*FRMMaterials->BitBtn2);
+    BackToMain();
+    ASSERT_FALSE(FRMMaterials->isVisible());
+    ASSERT_EQ(Grid().Col(), layer_grid::SoilType);
+
+    // Below the last row, under the current cell's column.
+    const QRect last = Grid().CellRect(layer_grid::SoilType, Grid().RowCount() - 1);
+    const QPoint below(last.center().x(), last.bottom() + 12);
+    ASSERT_LT(below.y(), Grid().viewport()->height()) << "the grid has an empty part below its rows";
+    ClickAt(Grid().viewport(), below);
+    QApplication::processEvents();
+    EXPECT_FALSE(FRMMaterials->isVisible()) << "a click on no cell opened the list of the current cell";
+    EXPECT_TRUE(Grid().isEnabled());
+
+    // The pointer at the right edge of the screen when the cell is clicked.
+    QScreen* screen = w.screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    for (const QPoint at : {QPoint(area.right() - 2, area.top() + 100), QPoint(area.right() - 2, area.bottom() - 2)}) {
+        SCOPED_TRACE(std::to_string(at.x()) + ", " + std::to_string(at.y()));
+        QCursor::setPos(at);
+        ASSERT_EQ(QCursor::pos(), at);
+        OpenList(layer_grid::SoilType, 2);
+        ASSERT_TRUE(FRMMaterials->isVisible());
+        EXPECT_TRUE(area.contains(FRMMaterials->frameGeometry()))
+            << FRMMaterials->frameGeometry().x() << " " << FRMMaterials->frameGeometry().y() << " "
+            << FRMMaterials->frameGeometry().width() << " x " << FRMMaterials->frameGeometry().height();
+        ASSERT_NE(FRMMaterials->windowHandle(), nullptr);
+        EXPECT_EQ(FRMMaterials->windowHandle()->transientParent(), w.windowHandle());
+        user_driver::ClickOn(*FRMMaterials->BitBtn2);
+        BackToMain();
+    }
 }

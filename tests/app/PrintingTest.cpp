@@ -7,6 +7,9 @@
 #include "platform/StringGrid.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/app/PdfText.h"
+#include "app/ProjectDocument.h"
+#include "platform/LineChart.h"
+#include "platform/MathImage.h"
 
 #include <QFile>
 #include <QImage>
@@ -211,10 +214,20 @@ TEST(PrintStringGridTest, AGridWithoutRowsPrintsNothing) {
 class PrintMenuTest : public MainWindowTest {
 protected:
     QString Pdf(const char* name) { return QString::fromStdString(Folder->Folder()) + name; }
+    // A three-layer profile and the bearing-capacity run its page makes when
+    // it is entered; back on the Geotechnical Data page.
+    void WithResults() {
+        SandClayGravelProfile("4", "9", "30");
+        user_driver::ClickTab(*Window->PageControl1->tabBar(), pgShallowBC);
+        ASSERT_GT(Window->TCBearingCapacity->SeriesCount(), 0);
+        user_driver::ClickTab(*Window->PageControl1->tabBar(), pgGeotechnicalData);
+    }
 };
 
 TEST_F(PrintMenuTest, CancelInTheSetUpDialogPrintsNothingForTablesAndCharts) {
     TFRMMain& w = Open();
+    // Charts with results: one without is refused before the set-up dialog.
+    WithResults();
     const QString pdf = Pdf("cancelled.pdf");
     PrintToPdf(pdf);
     for (QAction* item : {w.PrintGeotechnicalData1, w.PrintStrengthParameters, w.PrintBCSheet1, w.PrintBCGraph1,
@@ -231,6 +244,7 @@ TEST_F(PrintMenuTest, CancelInTheSetUpDialogPrintsNothingForTablesAndCharts) {
 
 TEST_F(PrintMenuTest, ConfirmedPrintsWriteTheLayerTableAndTheChart) {
     TFRMMain& w = Open();
+    WithResults();
     const QString table = Pdf("layers.pdf");
     PrintToPdf(table);
     script->Then(platform::AnswerWindow(QString::fromLatin1(platform::kPrinterSetupDialogName)));
@@ -295,8 +309,6 @@ TEST_F(PrintMenuTest, PrintedTablesAreReadableAndInsideThePrintableArea) {
             const QStringList faults = OverlapsAndOverruns(pdf, kMarginPt);
             EXPECT_TRUE(faults.isEmpty()) << faults.mid(0, 8).join('\n').toStdString() << "\n("
                                           << faults.size() << " in all)";
-            if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
-                QFile::copy(pdf, QString::fromLocal8Bit(dir) + "/printed-" + QFileInfo(pdf).fileName());
         }
     }
 }
@@ -338,6 +350,156 @@ TEST(PrintStringGridTest, AColumnIsAtLeastAsWideAsItsWidestText) {
     // "MEDIUM DENSE" in a 27-unit line font is far wider than 10 x 1.5 = 15 units.
     EXPECT_GT(w[0], 15 + kPrintColumnGap);
     EXPECT_EQ(w[1], 600);  // 400 x 1.5
+}
+
+// ---- every print places its page's picture on the printable area ----------------
+
+// A slope model as a document read gives it: a ground line from (0, 10) over
+// (40, 10) to (80, 30), with one fill.
+TSlopeDocSection PrintedSlope() {
+    TSlopeDocSection s;
+    s.Lines = {TStoredSlopeLine{0, 0, {{0, 10}, {40, 10}, {80, 30}}}};
+    s.Fills = {TStoredFill{7, 120, 120, 125, 0, 200, 30}};
+    return s;
+}
+
+// What one print put on its page, read back from its PDF: the page rendered
+// at 40 dpi and the box of its ink, the printable area at that resolution
+// and the resolutions of the embedded pictures.
+struct TPrintedPage {
+    QSize Page;
+    QRect Ink;
+    QRectF Printable;
+    std::vector<pdf_text::TPdfImage> Images;
+};
+
+TPrintedPage ReadPrintedPage(const QString& pdf, double marginMm) {
+    TPrintedPage p;
+    const QImage page = pdf_text::PdfPagePicture(pdf, 40);
+    p.Page = page.size();
+    p.Ink = pdf_text::InkBox(page);
+    const double m = marginMm / 25.4 * 40.0;
+    p.Printable = QRectF(m, m, page.width() - 2 * m, page.height() - 2 * m);
+    p.Images = pdf_text::PdfImages(pdf);
+    return p;
+}
+
+// The prints of the File menu in the order a user printed them (the tables,
+// the bearing-capacity and settlement charts, then the slope drawing), once
+// in portrait and once in landscape, with margins of 10 mm: every page shows
+// its picture, inside the printable area and filling most of it in the
+// direction that limits it, whatever was printed before; the slope drawing is
+// embedded at a resolution a printed picture has (not the few pixels an inch
+// of one drawn beyond the page).
+TEST_F(PrintMenuTest, EveryPrintHoldsItsPictureOnThePrintableAreaWhateverWasPrintedBefore) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        GTEST_SKIP() << "pdftoppm and pdfimages (poppler-utils) are not installed: the pages are not looked at";
+    TFRMMain& w = Open();
+    SandClayGravelProfile("4", "9", "30");
+    user_driver::ClickTab(*w.PageControl1->tabBar(), pgShallowBC);
+    ASSERT_GT(w.SGrdShallowBC->RowCount(), 2);
+    ApplySlopeSection(PrintedSlope());
+    user_driver::ClickTab(*w.PageControl1->tabBar(), pgSlopeStability);
+    w.PlotSlopes();
+    ASSERT_FALSE(w.MISlopeStability->Picture().isNull());
+    user_driver::ClickTab(*w.PageControl1->tabBar(), pgGeotechnicalData);
+
+    constexpr double kMarginMm = 10.0;
+    struct Item {
+        QAction* Action;
+        const char* Name;
+        bool Fills;  // a chart or a drawing, which fills the printable area in one direction
+    };
+    const Item items[] = {{w.PrintGeotechnicalData1, "layers", false}, {w.PrintStrengthParameters, "strength", false},
+                          {w.PrintBCSheet1, "bc-sheet", false},         {w.PrintBCGraph1, "bc-graph", true},
+                          {w.PrintSettlementGraph, "settlement", true},  {w.PrintSlopeStabilityGraph1, "slope", true}};
+    for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const char* o = orientation == QPageLayout::Portrait ? "portrait" : "landscape";
+        for (const Item& item : items) {
+            SCOPED_TRACE(std::string(item.Name) + " in " + o);
+            const QString pdf = Pdf(item.Name) + QStringLiteral("-") + QLatin1String(o) + QStringLiteral(".pdf");
+            // The set-up dialog's choices: the file, A4, the orientation and the margins.
+            QPrinter& printer = platform::Printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                              QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                              QPageLayout::Millimeter));
+            script->Then(platform::AnswerWindow(QString::fromLatin1(platform::kPrinterSetupDialogName)));
+            item.Action->trigger();
+            ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+            ASSERT_TRUE(QFile::exists(pdf));
+            if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
+                QFile::copy(pdf, QString::fromLocal8Bit(dir) + "/printed-" + QFileInfo(pdf).fileName());
+            const TPrintedPage p = ReadPrintedPage(pdf, kMarginMm);
+            // A4 at 40 dpi: 331 x 468 pixels.
+            EXPECT_EQ(p.Page, orientation == QPageLayout::Portrait ? QSize(331, 468) : QSize(468, 331));
+            ASSERT_FALSE(p.Ink.isNull()) << "a blank page";
+            EXPECT_TRUE(p.Printable.adjusted(-1, -1, 1, 1).contains(QRectF(p.Ink)))
+                << p.Ink.x() << " " << p.Ink.y() << " " << p.Ink.width() << " " << p.Ink.height();
+            if (item.Fills) {
+                EXPECT_TRUE(p.Ink.width() > 0.75 * p.Printable.width() || p.Ink.height() > 0.75 * p.Printable.height())
+                    << p.Ink.width() << " x " << p.Ink.height() << " of " << p.Printable.width() << " x "
+                    << p.Printable.height();
+            }
+            if (item.Action == w.PrintSlopeStabilityGraph1) {
+                ASSERT_EQ(p.Images.size(), 1u);
+                // The picture spans 90 % of the printable width or height (at
+                // most 190 x 0.9 mm = 6.7 in): more than 50 pixels an inch for
+                // a picture of some hundreds of pixels.
+                EXPECT_GT(p.Images[0].XPpi, 50.0);
+                EXPECT_LT(p.Images[0].XPpi, 1200.0);
+            }
+        }
+    }
+}
+
+// Print BC Graph and Print Settlement Graph without results say so, as the
+// saves do, and ask for no printer.
+TEST_F(PrintMenuTest, AChartWithoutResultsIsNotPrinted) {
+    TFRMMain& w = Open();
+    const QString pdf = Pdf("nothing.pdf");
+    PrintToPdf(pdf);
+    for (QAction* item : {w.PrintBCGraph1, w.PrintSettlementGraph}) {
+        SCOPED_TRACE(item->text().toStdString());
+        script->Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("RUN THE ANALYSIS FIRST")));
+        item->trigger();
+        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    for (const auto& shown : script->Shown()) EXPECT_NE(shown.Kind, platform::TDialogKind::Window) << "no set-up dialog";
+}
+
+// Print Settlement Graph gives the same page before its sub-page was ever
+// shown and after: the title on one line and the width axis labelled from
+// 3.0 to 6.0 ft (the default widths).
+TEST_F(PrintMenuTest, ASettlementPrintIsTheSameWhetherOrNotItsPageWasShown) {
+    TFRMMain& w = Open();
+    SandClayGravelProfile("4", "9", "30");
+    user_driver::ClickTab(*w.PageControl1->tabBar(), pgShallowBC);
+    ASSERT_GT(w.TCFootingSettlement->SeriesCount(), 0);
+    const auto print = [&](const char* name) {
+        const QString pdf = Pdf(name);
+        PrintToPdf(pdf);
+        script->Then(platform::AnswerWindow(QString::fromLatin1(platform::kPrinterSetupDialogName)));
+        w.PrintSettlementGraph->trigger();
+        return PdfText(pdf);
+    };
+    ASSERT_FALSE(w.TCFootingSettlement->isVisible());
+    const QString unshown = print("settlement-unshown.pdf");
+    if (unshown.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    user_driver::ClickTab(*w.PageControl2->tabBar(), w.PageControl2->indexOf(w.TSSettlements));
+    QApplication::processEvents();
+    ASSERT_TRUE(w.TCFootingSettlement->isVisible());
+    const QString shown = print("settlement-shown.pdf");
+    EXPECT_EQ(unshown, shown);
+    for (const char* label : {"3.0", "3.5", "4.0", "4.5", "5.0", "5.5", "6.0"})
+        EXPECT_TRUE(unshown.contains(QLatin1String(label))) << label << "\n" << unshown.toStdString();
+    EXPECT_TRUE(unshown.contains(QStringLiteral("FOOTING SETTLEMENT"))) << unshown.toStdString();
+    // The title on one line: its words follow each other.
+    const QString title = w.TCFootingSettlement->Title();
+    EXPECT_TRUE(unshown.simplified().contains(title)) << unshown.toStdString();
 }
 
 }  // namespace

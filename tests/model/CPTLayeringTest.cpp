@@ -148,7 +148,7 @@ TEST(CPTLayeringFit, NoAllowanceAndNoMinimumStillEndsWithLayersOfThickness) {
     // 1 + 28 layers.
     TCPTSounding s;
     for (int k = 1; k <= 31; ++k) s.Records.push_back({0.1 * k, 10.0 + (k % 3), 0.0, 0.1});
-    for (double allowed : {0.0, -1.0}) {
+    for (double allowed : {0.0}) {
         const TCPTLayeringResult r = RunCPTLayering(Input(s, 1, 0, allowed, 0));
         ASSERT_EQ(r.LayerCount, 29) << allowed;
         EXPECT_DOUBLE_EQ(r.CPTLayers[1].EndDepth, 0.1 * 3);
@@ -169,6 +169,14 @@ TEST(CPTLayeringFit, RefusesWhatCannotBeLayered) {
     EXPECT_EQ(ErrorText([&] { RunCPTLayering(in); }), "THE SIMULATION POWER MUST BE 0 OR 1");
     in = Input(s, 1, -1);
     EXPECT_EQ(ErrorText([&] { RunCPTLayering(in); }), "THE MIN POINTS PER LAYER MUST NOT BE NEGATIVE");
+    // A negative allowance is no allowance: it is refused as a negative
+    // minimum is, not taken as none.
+    for (double allowed : {-5.0, -1e-9}) {
+        in = Input(s, 1);
+        in.AllowedErrorPercent = allowed;
+        EXPECT_EQ(ErrorText([&] { RunCPTLayering(in); }), "THE ALLOWED AVERAGING ERROR MUST NOT BE NEGATIVE")
+            << allowed;
+    }
     in = Input(s, 1);
     in.Units.TipUnit = -1;
     EXPECT_EQ(ErrorText([&] { RunCPTLayering(in); }),

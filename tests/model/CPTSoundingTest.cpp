@@ -76,12 +76,19 @@ TEST(CPTSoundingReader, DropsTrailingRecordsOfDecreasingDepth) {
     EXPECT_EQ(s.RecordsRead, 5);
 }
 
+// What every refusal of a record ends with: the four numbers in the order of the file.
+const char* const kEveryRecord = " EACH RECORD OF A CPT DATA FILE HOLDS 4 NUMBERS, IN THIS ORDER: DEPTH, TIP RESISTANCE "
+                                 "(qc), TIP WATER PRESSURE (u), SIDE FRICTION (fs)";
+
 TEST(CPTSoundingReader, DecimalPointWhateverTheSystemSeparator) {
     DecimalSeparatorScope comma(',');
     const TCPTSounding s = ReadCPTSoundingText(EvenSounding(3));
     EXPECT_DOUBLE_EQ(s.Records[2].Depth, 0.3);
     EXPECT_DOUBLE_EQ(s.Records[2].Side, 0.05);
-    EXPECT_EQ(ErrorText([] { ReadCPTSoundingText("0,1 10 0 0\n0,2 10 0 0\n0,3 10 0 0"); }), CPTDataFileMessage);
+    EXPECT_EQ(ErrorText([] { ReadCPTSoundingText("0,1 10 0 0\n0,2 10 0 0\n0,3 10 0 0"); }),
+              std::string("RECORD 1 OF THE CPT DATA FILE (LINE 1): '0,1' IS NOT A NUMBER FOR ITS DEPTH (DECIMALS ARE "
+                          "WRITTEN WITH A POINT).") +
+                  kEveryRecord);
 }
 
 TEST(CPTSoundingReader, Refusals) {
@@ -94,12 +101,28 @@ TEST(CPTSoundingReader, Refusals) {
         {"", CPTTooFewRecordsMessage},
         {"1 10 0 0.1\n2 10 0 0.1\n", CPTTooFewRecordsMessage},                      // two records
         {"3 10 0 0.1\n2 10 0 0.1\n1 10 0 0.1\n", CPTTooFewRecordsMessage},          // bottom-up
-        {"1 10 0 0.1\n2 10 0 0.1\n3 10 0 0.1\n4 10", CPTDataFileMessage},          // truncated record
-        {"1 10 0 0.1\n2 ten 0 0.1\n3 10 0 0.1\n", CPTDataFileMessage},
-        {"1 10 0 0.1\n2 nan 0 0.1\n3 10 0 0.1\n", CPTDataFileMessage},
-        {"1 10 0 0.1\n2 inf 0 0.1\n3 10 0 0.1\n", CPTDataFileMessage},
-        {"1 10 0 0.1\n2 0x1A 0 0.1\n3 10 0 0.1\n", CPTDataFileMessage},
-        {"1;10;0;0.1\n2;10;0;0.1\n3;10;0;0.1\n", CPTDataFileMessage},
+        {"1 10 0 0.1\n2 10 0 0.1\n3 10 0 0.1\n4 10", std::string("RECORD 4 OF THE CPT DATA FILE (LINE 4) ENDS AFTER 2 NUMBERS.") + kEveryRecord},
+        {"1 10 0 0.1\n2 ten 0 0.1\n3 10 0 0.1\n",
+         std::string("RECORD 2 OF THE CPT DATA FILE (LINE 2): 'ten' IS NOT A NUMBER FOR ITS TIP RESISTANCE (qc).") +
+             kEveryRecord},
+        {"1 10 0 0.1\n2 10 nan 0.1\n3 10 0 0.1\n",
+         std::string("RECORD 2 OF THE CPT DATA FILE (LINE 2): 'nan' IS NOT A NUMBER FOR ITS TIP WATER PRESSURE (u).") +
+             kEveryRecord},
+        {"1 10 0 0.1\n2 10 0 inf\n3 10 0 0.1\n",
+         std::string("RECORD 2 OF THE CPT DATA FILE (LINE 2): 'inf' IS NOT A NUMBER FOR ITS SIDE FRICTION (fs).") +
+             kEveryRecord},
+        {"1 10 0 0.1\n2 0x1A 0 0.1\n3 10 0 0.1\n",
+         std::string("RECORD 2 OF THE CPT DATA FILE (LINE 2): '0x1A' IS NOT A NUMBER FOR ITS TIP RESISTANCE (qc).") +
+             kEveryRecord},
+        // Two records on a line, one spread over three: the record and the
+        // line where the bad number stands.
+        {"1 10 0 0.1 2 10 0 0.1\n3\n10\n0 x\n",
+         std::string("RECORD 3 OF THE CPT DATA FILE (LINE 4): 'x' IS NOT A NUMBER FOR ITS SIDE FRICTION (fs).") +
+             kEveryRecord},
+        {"1 10 0 0.1\n2 10 0 0.1\n3\n10\n", std::string("RECORD 3 OF THE CPT DATA FILE (LINE 3) ENDS AFTER 2 NUMBERS.") + kEveryRecord},
+        {"1;10;0;0.1\n2;10;0;0.1\n3;10;0;0.1\n",
+         std::string("RECORD 1 OF THE CPT DATA FILE (LINE 1): '1;10;0;0.1' IS NOT A NUMBER FOR ITS DEPTH.") +
+             kEveryRecord},
         {"1 10 0 0.1\n2 1e300 0 0.1\n3 10 0 0.1\n",
          "THE CPT DATA FILE HOLDS THE NUMBER 1e300, WHICH IS TOO LARGE FOR A DEPTH OR A PRESSURE"},
         {"1 10 0 0.1\n2 10 0 0.1\n2 10 0 0.1\n3 10 0 0.1\n",

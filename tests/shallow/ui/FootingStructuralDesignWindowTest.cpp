@@ -880,3 +880,94 @@ TEST_F(FootingWindowTest, TheBarTableIsReadableAtFirstSight) {
         }
     });
 }
+
+// A strength the run refuses (answered OK) changes nothing else in the window:
+// the thickness the last design needed stays (it was reset to the minimum of
+// "Use Min Required", 8 in or 200 mm), "REDESIGN" stays to say that the table
+// shows an older design, and a save asks for the design first instead of
+// writing the last good one. Mended and designed, the save goes ahead.
+TEST_F(FootingWindowTest, ARefusedStrengthChangesNothingElseAndIsNotSaved) {
+    struct Case {
+        int units;
+        const char* typed;
+        const char* message;
+        const char* mended;
+        const char* minimum;  // the thickness of "Use Min Required"
+    };
+    const Case cases[] = {
+        {0, "-4000", "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 2500 TO 15000 psi", "4000", "8"},
+        {0, "1e12", "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 2500 TO 15000 psi", "4000", "8"},
+        // SI opens on the Eurocode, whose fck lies from 12 to 90 MPa.
+        {1, "-30", "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 12 TO 90 MPa", "30", "200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Window.reset();
+        ResetState();
+        Open(c.units);
+        SelectedRebarIndex = 1;
+        WriteFootingStructuralDefaults();
+        TSelectedFooting f = c.units == 0 ? LightSquareUS() : RectangularSI();
+        if (c.units == 0) {  // a heavier load, so that shear needs more than the minimum
+            f.Load = 300000.0;
+            f.Pressure = f.Load / 36.0;
+            f.ColumnWidthX = f.ColumnWidthY = 14.0;
+        }
+        const std::string target = Folder->File("refused strength.csv");
+        WithWindow(f, [&](TFRMFootingStructuralDesign& w) {
+            ASSERT_TRUE(w.CBMinFootThickness->isChecked());
+            ASSERT_TRUE(w.BBTNDesign->isHidden());
+            const QString thickness = w.EDTFootingThickness->text();
+            ASSERT_NE(thickness, QString::fromLatin1(c.minimum)) << "the footing needs more than the minimum";
+            const QStringList table = Row(w, 2);
+            const std::string designed = FileBytes(TempFootingStructuralDesignPath);
+
+            Type(w.EdtFcp, QString::fromLatin1(c.typed));
+            script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(c.message)));
+            PressEnter(w.EdtFcp);
+            EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+            EXPECT_EQ(w.EDTFootingThickness->text(), thickness);
+            EXPECT_EQ(w.EdtFcp->text(), QString::fromLatin1(c.typed)) << "the refused text stays to be mended";
+            EXPECT_FALSE(w.BBTNDesign->isHidden()) << "the table shows a design of other inputs";
+            EXPECT_EQ(Row(w, 2), table);
+            EXPECT_EQ(FileBytes(TempFootingStructuralDesignPath), designed);
+
+            // The save refuses while the refused value is on the screen.
+            script->Then(
+                platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(kInputsNotDesignedMessage)));
+            user_driver::ClickOn(*w.BBTNSaveShallowBC);
+            EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+            EXPECT_FALSE(std::filesystem::exists(target));
+
+            // Mended and designed: saved, the thickness of that design.
+            Type(w.EdtFcp, QString::fromLatin1(c.mended));
+            PressEnter(w.EdtFcp);
+            EXPECT_TRUE(w.BBTNDesign->isHidden());
+            EXPECT_EQ(w.EDTFootingThickness->text(), thickness);
+            script->Then(platform::AnswerFile(QString::fromStdString(target)));
+            user_driver::ClickOn(*w.BBTNSaveShallowBC);
+            EXPECT_EQ(FileBytes(target), FileBytes(TempFootingStructuralDesignPath));
+        });
+        std::filesystem::remove(target);
+    }
+}
+
+// Typing into an edit after a design makes the table another design's: the
+// save asks for the design first.
+TEST_F(FootingWindowTest, ASaveBeforeTheTypedInputsAreDesignedRefuses) {
+    Open();
+    const std::string target = Folder->File("undesigned.csv");
+    WithWindow(LightSquareUS(), [&](TFRMFootingStructuralDesign& w) {
+        Type(w.EDTColumnWidth, QStringLiteral("12"));
+        ASSERT_FALSE(w.BBTNDesign->isHidden());
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(kInputsNotDesignedMessage)));
+        user_driver::ClickOn(*w.BBTNSaveShallowBC);
+        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        EXPECT_FALSE(std::filesystem::exists(target));
+        user_driver::ClickOn(*w.BBTNDesign);
+        EXPECT_EQ(w.LastRun()->c1, 12.0);
+        script->Then(platform::AnswerFile(QString::fromStdString(target)));
+        user_driver::ClickOn(*w.BBTNSaveShallowBC);
+        EXPECT_EQ(FileBytes(target), FileBytes(TempFootingStructuralDesignPath));
+    });
+}
