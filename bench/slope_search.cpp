@@ -90,6 +90,17 @@
 //   of which the slices   ArcFactorOfSafety 693.2 M (19,710 per circle
 //                         judged), IterateBishop 137.0 M -> 580.4 M
 //                         (16,500), 100.0 M; the table's sort 93.7 M
+//
+// With both merged, and the sums of the layers above each layer held for a
+// profile of any number of layers (the layer of a depth found by bisection),
+// callgrind instructions of RunSlopeSearch, refined search, 40,587 circles:
+//   4 points                                   655.1 M (16,140 per circle)
+//   1,000 points                             1,933.5 M
+//   1,000 points, 200 layers, 1,000-point water line
+//                                   before   3,999.2 M   after 2,967.7 M
+// CPU time on one core of the loaded build machine (the 4-point refined
+// search there 142 ms against 85-90 ms unloaded): 423 ms and 807 ms, that is
+// about 0.26 s and 0.49 s unloaded.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -413,38 +413,62 @@ double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double dr
 class TProfileStress {
 public:
     TProfileStress(const std::vector<TLayer>& layers, int count) : fLayers(layers), fCount(count) {
-        fFast = count >= 1 && count < static_cast<int>(kMaxLayers) &&
-                static_cast<long long>(layers.size()) >= count + 1LL;
+        fFast = count >= 1 && static_cast<long long>(layers.size()) >= count + 1LL;
         if (!fFast) return;
+        // Most profiles hold few layers: their sums stay in place.
+        if (static_cast<std::size_t>(count) + 1 > fSmall.size()) fLarge.assign(static_cast<std::size_t>(count) + 1, 0.0);
+        fAbove = fLarge.empty() ? fSmall.data() : fLarge.data();
         double sum = 0.0;
         fAbove[1] = sum;
         for (int i = 1; i < count; ++i) {
             sum += layers[static_cast<std::size_t>(i)].Length * layers[static_cast<std::size_t>(i)].TotalUnitWeight;
-            fAbove[static_cast<std::size_t>(i + 1)] = sum;
+            fAbove[i + 1] = sum;
         }
+        // The layer of a depth is found by bisection where the end depths
+        // never fall from one layer to the next (a profile as typed), else
+        // by the scan from the top.
+        fOrdered = true;
+        for (int i = 2; i <= count && fOrdered; ++i)
+            fOrdered = !(layers[static_cast<std::size_t>(i)].EndDepth < layers[static_cast<std::size_t>(i - 1)].EndDepth);
     }
+    TProfileStress(const TProfileStress&) = delete;
+    TProfileStress& operator=(const TProfileStress&) = delete;
     double At(double depth) const {
         if (!fFast) return TotalStressAtDepth(fLayers, fCount, depth);
         if (depth == 0.0) return 0.0;
         if (fCount == 1) return depth * fLayers[1].TotalUnitWeight;
-        int k = fCount;
-        for (int i = 1; i <= fCount; ++i) {
-            if (fLayers[static_cast<std::size_t>(i)].EndDepth > depth) {
-                k = i;
-                break;
-            }
-        }
+        const int k = LayerOf(depth);
         const TLayer& layer = fLayers[static_cast<std::size_t>(k)];
         if (k == 1) return depth * layer.TotalUnitWeight;
-        return fAbove[static_cast<std::size_t>(k)] + (depth - layer.StartDepth) * layer.TotalUnitWeight;
+        return fAbove[k] + (depth - layer.StartDepth) * layer.TotalUnitWeight;
     }
 
 private:
-    static constexpr std::size_t kMaxLayers = 64;
+    // The first layer whose end lies below the depth; the last when none does.
+    int LayerOf(double depth) const {
+        if (fOrdered) {
+            int lo = 1, hi = fCount + 1;  // the answer lies in [lo, hi)
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (fLayers[static_cast<std::size_t>(mid)].EndDepth > depth)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            return lo <= fCount ? lo : fCount;
+        }
+        for (int i = 1; i <= fCount; ++i)
+            if (fLayers[static_cast<std::size_t>(i)].EndDepth > depth) return i;
+        return fCount;
+    }
+
     const std::vector<TLayer>& fLayers;
     int fCount;
     bool fFast = false;
-    std::array<double, kMaxLayers + 1> fAbove{};
+    bool fOrdered = false;
+    std::array<double, 65> fSmall{};
+    std::vector<double> fLarge;
+    double* fAbove = nullptr;
 };
 
 }  // namespace

@@ -1499,3 +1499,37 @@ TEST(TrialCircle, ACirclePassingNextToAVertexIsJudgedAlikeDrawnEitherWay) {
                 }
     EXPECT_GT(listed, 300);
 }
+
+namespace {
+// The homogeneous slope with its one layer cut into `count` layers of the
+// same soil: the stress at every depth is the same sum, so every circle has
+// the same factor whatever the number of layers.
+TSlopeSearchInput HomogeneousSlopeInLayers(int count) {
+    TSlopeSearchInput in = HomogeneousSlope();
+    const TLayer soil = in.Profile.Layers[1];
+    in.Profile.Layers.assign(1, TLayer{});
+    for (int i = 1; i <= count; ++i) {
+        const double top = soil.EndDepth * (i - 1) / count, bottom = soil.EndDepth * i / count;
+        in.Profile.Layers.push_back(ProfileLayer(top, bottom, soil.TotalUnitWeight, soil.cohesion, soil.FrictionAngle));
+    }
+    in.Profile.LayerCount = count;
+    return in;
+}
+}  // namespace
+
+TEST(SlopeSearch, ManyLayersOfOneSoilGiveTheFactorsOfOneLayer) {
+    const TSlopeSearchResult one = RunSlopeSearch(HomogeneousSlopeInLayers(1));
+    ASSERT_TRUE(one.Ran);
+    ASSERT_GT(one.FailureSurfaceCount, 10);
+    // Beyond and within the count whose sums are held in place, and the
+    // page's largest profile.
+    for (const int count : {7, 64, 65, 200}) {
+        SCOPED_TRACE(count);
+        const TSlopeSearchResult many = RunSlopeSearch(HomogeneousSlopeInLayers(count));
+        ASSERT_TRUE(many.Ran);
+        ASSERT_GT(many.FailureSurfaceCount, 10);
+        EXPECT_NEAR(many.FailureSurfaces[0][0], one.FailureSurfaces[0][0], 1e-9 * one.FailureSurfaces[0][0]);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_NEAR(many.FailureSurfaces[0][k], one.FailureSurfaces[0][k], 1e-6) << k;
+    }
+}
