@@ -3,6 +3,7 @@
 // (also after Tab), the minimum failure depth through a unit switch, and the
 // printed drawing as large as the printable area allows.
 #include "tests/slope/ui/SlopePageFixture.h"
+#include "tests/app/PdfText.h"
 
 #include "model/NumberText.h"
 #include "platform/PrintSetup.h"
@@ -11,7 +12,6 @@
 
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTabBar>
 
@@ -234,22 +234,7 @@ TEST_F(SlopeShownValuesTest, TheMinimumFailureDepthFollowsTheUnitSwitch) {
 // Printing the drawing
 // ---------------------------------------------------------------------------
 
-// The box of the non-white pixels of a picture.
-QRect InkBox(const QImage& image) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if (qRed(line[x]) > 240 && qGreen(line[x]) > 240 && qBlue(line[x]) > 240) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
+using pdf_text::InkBox;
 
 // "Print Slope Stability Graph" puts the whole picture on the page, as large
 // as the printable area allows at its own proportions: 90 % of the printable
@@ -280,12 +265,7 @@ TEST_F(SlopeShownValuesTest, ThePrintedDrawingFillsThePrintableArea) {
                                           QPageLayout::Millimeter));
         script->Then(platform::AnswerWindow(QString::fromLatin1(platform::kPrinterSetupDialogName)));
         w.PrintSlopeStabilityGraph1->trigger();
-        const QString prefix = pdf + QStringLiteral(".page");
-        QProcess p;
-        p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                           QStringLiteral("-singlefile"), pdf, prefix});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QImage page(prefix + QStringLiteral(".png"));
+        const QImage page = pdf_text::PdfPagePicture(pdf, 60);
         ASSERT_FALSE(page.isNull());
         if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR"))
             page.save(QString::fromLocal8Bit(dir) + QStringLiteral("/slope-printed-") +
