@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "tests/common/TestFolder.h"
 
@@ -77,8 +78,16 @@ TEST(CPTSoundingReader, DropsTrailingRecordsOfDecreasingDepth) {
 }
 
 // What every refusal of a record ends with: the four numbers in the order of the file.
-const char* const kEveryRecord = " EACH RECORD OF A CPT DATA FILE HOLDS 4 NUMBERS, IN THIS ORDER: DEPTH, TIP RESISTANCE "
-                                 "(qc), TIP WATER PRESSURE (u), SIDE FRICTION (fs)";
+constexpr std::string_view kEveryRecord = " EACH RECORD OF A CPT DATA FILE HOLDS 4 NUMBERS, IN THIS ORDER: DEPTH, "
+                                          "TIP RESISTANCE (qc), TIP WATER PRESSURE (u), SIDE FRICTION (fs)";
+
+// A refused record's message: its own words, then the layout of every record.
+std::string RecordRefusal(std::string_view head) {
+    std::string text;
+    text.reserve(head.size() + kEveryRecord.size());
+    text.append(head).append(kEveryRecord);
+    return text;
+}
 
 TEST(CPTSoundingReader, DecimalPointWhateverTheSystemSeparator) {
     DecimalSeparatorScope comma(',');
@@ -86,9 +95,8 @@ TEST(CPTSoundingReader, DecimalPointWhateverTheSystemSeparator) {
     EXPECT_DOUBLE_EQ(s.Records[2].Depth, 0.3);
     EXPECT_DOUBLE_EQ(s.Records[2].Side, 0.05);
     EXPECT_EQ(ErrorText([] { ReadCPTSoundingText("0,1 10 0 0\n0,2 10 0 0\n0,3 10 0 0"); }),
-              std::string("RECORD 1 OF THE CPT DATA FILE (LINE 1): '0,1' IS NOT A NUMBER FOR ITS DEPTH (DECIMALS ARE "
-                          "WRITTEN WITH A POINT).") +
-                  kEveryRecord);
+              RecordRefusal("RECORD 1 OF THE CPT DATA FILE (LINE 1): '0,1' IS NOT A NUMBER FOR ITS DEPTH (DECIMALS ARE "
+                          "WRITTEN WITH A POINT)."));
 }
 
 TEST(CPTSoundingReader, Refusals) {
@@ -101,28 +109,22 @@ TEST(CPTSoundingReader, Refusals) {
         {"", CPTTooFewRecordsMessage},
         {"1 10 0 0.1\n2 10 0 0.1\n", CPTTooFewRecordsMessage},                      // two records
         {"3 10 0 0.1\n2 10 0 0.1\n1 10 0 0.1\n", CPTTooFewRecordsMessage},          // bottom-up
-        {"1 10 0 0.1\n2 10 0 0.1\n3 10 0 0.1\n4 10", std::string("RECORD 4 OF THE CPT DATA FILE (LINE 4) ENDS AFTER 2 NUMBERS.") + kEveryRecord},
+        {"1 10 0 0.1\n2 10 0 0.1\n3 10 0 0.1\n4 10", RecordRefusal("RECORD 4 OF THE CPT DATA FILE (LINE 4) ENDS AFTER 2 NUMBERS.")},
         {"1 10 0 0.1\n2 ten 0 0.1\n3 10 0 0.1\n",
-         std::string("RECORD 2 OF THE CPT DATA FILE (LINE 2): 'ten' IS NOT A NUMBER FOR ITS TIP RESISTANCE (qc).") +
-             kEveryRecord},
+         RecordRefusal("RECORD 2 OF THE CPT DATA FILE (LINE 2): 'ten' IS NOT A NUMBER FOR ITS TIP RESISTANCE (qc).")},
         {"1 10 0 0.1\n2 10 nan 0.1\n3 10 0 0.1\n",
-         std::string("RECORD 2 OF THE CPT DATA FILE (LINE 2): 'nan' IS NOT A NUMBER FOR ITS TIP WATER PRESSURE (u).") +
-             kEveryRecord},
+         RecordRefusal("RECORD 2 OF THE CPT DATA FILE (LINE 2): 'nan' IS NOT A NUMBER FOR ITS TIP WATER PRESSURE (u).")},
         {"1 10 0 0.1\n2 10 0 inf\n3 10 0 0.1\n",
-         std::string("RECORD 2 OF THE CPT DATA FILE (LINE 2): 'inf' IS NOT A NUMBER FOR ITS SIDE FRICTION (fs).") +
-             kEveryRecord},
+         RecordRefusal("RECORD 2 OF THE CPT DATA FILE (LINE 2): 'inf' IS NOT A NUMBER FOR ITS SIDE FRICTION (fs).")},
         {"1 10 0 0.1\n2 0x1A 0 0.1\n3 10 0 0.1\n",
-         std::string("RECORD 2 OF THE CPT DATA FILE (LINE 2): '0x1A' IS NOT A NUMBER FOR ITS TIP RESISTANCE (qc).") +
-             kEveryRecord},
+         RecordRefusal("RECORD 2 OF THE CPT DATA FILE (LINE 2): '0x1A' IS NOT A NUMBER FOR ITS TIP RESISTANCE (qc).")},
         // Two records on a line, one spread over three: the record and the
         // line where the bad number stands.
         {"1 10 0 0.1 2 10 0 0.1\n3\n10\n0 x\n",
-         std::string("RECORD 3 OF THE CPT DATA FILE (LINE 4): 'x' IS NOT A NUMBER FOR ITS SIDE FRICTION (fs).") +
-             kEveryRecord},
-        {"1 10 0 0.1\n2 10 0 0.1\n3\n10\n", std::string("RECORD 3 OF THE CPT DATA FILE (LINE 3) ENDS AFTER 2 NUMBERS.") + kEveryRecord},
+         RecordRefusal("RECORD 3 OF THE CPT DATA FILE (LINE 4): 'x' IS NOT A NUMBER FOR ITS SIDE FRICTION (fs).")},
+        {"1 10 0 0.1\n2 10 0 0.1\n3\n10\n", RecordRefusal("RECORD 3 OF THE CPT DATA FILE (LINE 3) ENDS AFTER 2 NUMBERS.")},
         {"1;10;0;0.1\n2;10;0;0.1\n3;10;0;0.1\n",
-         std::string("RECORD 1 OF THE CPT DATA FILE (LINE 1): '1;10;0;0.1' IS NOT A NUMBER FOR ITS DEPTH.") +
-             kEveryRecord},
+         RecordRefusal("RECORD 1 OF THE CPT DATA FILE (LINE 1): '1;10;0;0.1' IS NOT A NUMBER FOR ITS DEPTH.")},
         {"1 10 0 0.1\n2 1e300 0 0.1\n3 10 0 0.1\n",
          "THE CPT DATA FILE HOLDS THE NUMBER 1e300, WHICH IS TOO LARGE FOR A DEPTH OR A PRESSURE"},
         {"1 10 0 0.1\n2 10 0 0.1\n2 10 0 0.1\n3 10 0 0.1\n",
