@@ -217,7 +217,6 @@ std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer) {
         TLayer& L = Layers[Index(i)];
         const bool fine = L.MaterialType == TMaterial::Silt || L.MaterialType == TMaterial::Clay;
         if (L.SPTDataAvailable && AtterbergLimitsValid(L) && fine) {
-            result[Index(i)].Compared = true;
             const bool keptDrained = L.Drained;
             const double keptCohesion = L.cohesion, keptFriction = L.FrictionAngle;
             L.Drained = false;
@@ -227,9 +226,12 @@ std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer) {
             const double c2 = L.cohesion;
             ComputeLayerStrength(kAverageConservatism, 0, kFinesFromLI, L);
             const double c3 = L.cohesion;
-            // The means are formed of positive cohesions only; a zero one
-            // leaves the level as it was.
+            // The means are formed of positive cohesions only. While one of
+            // the three is missing (no water content, a liquidity index that
+            // does not apply) the layer is not judged: no verdict of earlier
+            // data stays with it, and none is given for the two it has.
             if (c1 > 0 && c2 > 0 && c3 > 0) {
+                result[Index(i)].Compared = true;
                 const double r1 = (c1 + c2) * 0.5 / std::sqrt(c1 * c2);
                 const double r2 = (c1 + c3) * 0.5 / std::sqrt(c1 * c3);
                 if (r1 > kLowCompatibilityRatio || r2 > kLowCompatibilityRatio)
@@ -238,6 +240,8 @@ std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer) {
                     L.CompatibilityLevel = TCompatibilityLevel::CLMedium;
                 else
                     L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
+            } else {
+                L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
             }
             L.Drained = keptDrained;
             L.cohesion = keptCohesion;

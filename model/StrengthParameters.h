@@ -110,9 +110,9 @@ TLayerStrengthRow EstimateLayerStrength(TSoilProfile& Profile, int Layer, const 
 
 // The outcome of the compatibility rule for one layer.
 struct TLayerCompatibility {
-    // A silt or clay layer with SPT data and valid Atterberg limits: its
-    // three undrained cohesions were compared (CompatibilityLevel of the layer
-    // holds the level; it is unchanged when a cohesion was zero).
+    // A silt or clay layer with SPT data and valid Atterberg limits whose
+    // three undrained cohesions are all positive: they were compared
+    // (CompatibilityLevel of the layer holds the level).
     bool Compared = false;
     // Another layer whose plasticity index exceeds its liquid limit, both
     // given: CompatibilityLevel is CLInvalid.
@@ -123,6 +123,8 @@ struct TLayerCompatibility {
 // or clay layer with SPT data and valid Atterberg limits the undrained
 // cohesions from the SPT, the PI and the liquidity index (average
 // conservatism) are compared by the ratio of their arithmetic to their
-// geometric mean: above 1.16 CLLow, above 1.02 CLMedium, else CLHigh. The
-// drainage and strengths of the layer are left as they were.
+// geometric mean: above 1.16 CLLow, above 1.02 CLMedium, else CLHigh. A
+// layer one of whose three cohesions is zero is not compared (CLHigh, the
+// level of a new layer, and no verdict shown). The drainage and strengths of
+// the layer are left as they were.
 std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer);

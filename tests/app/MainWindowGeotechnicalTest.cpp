@@ -364,6 +364,15 @@ TEST_F(MainWindowTest, CompatibilityOfAClayLayer) {
         EXPECT_EQ(Grid().Cells(13, 2).toStdString(), c.text) << c.w;
         EXPECT_EQ(Layers[1].CompatibilityLevel, c.level) << c.w;
     }
+    // Without its water content the clay has no liquidity index and no third
+    // cohesion: no verdict, neither the last one nor one of the other two.
+    ClickCell(10, 2);
+    TypeKey(&Grid(), Qt::Key_Delete);
+    Leave();
+    ASSERT_FALSE(Layers[1].WaterContentAvailable);
+    EXPECT_EQ(Grid().Cells(13, 2).toStdString(), "");
+    Enter(10, 2, "25");
+    EXPECT_EQ(Grid().Cells(13, 2).toStdString(), "V. WEAK");
     // The strength parameters were computed on the way: sigma'v = 5 x 125 at w = 25.
     EXPECT_DOUBLE_EQ(Layers[1].UnitWeight, 125);
     EXPECT_DOUBLE_EQ(Layers[1].AverageOverburden, 625);

@@ -246,7 +246,8 @@ TEST_F(StrengthParametersTest, TheThreeCohesionsOfAFineLayerGiveItsLevel) {
 }
 
 TEST_F(StrengthParametersTest, LayersThatAreNotCompared) {
-    // A zero cohesion (no water content: no liquidity index) keeps the level.
+    // A zero cohesion (no water content: no liquidity index): not judged, and
+    // the verdict of earlier data is not kept.
     TLayer dry = ComparedClay();
     dry.WaterContentAvailable = false;
     dry.CompatibilityLevel = TCompatibilityLevel::CLMedium;
@@ -269,8 +270,8 @@ TEST_F(StrengthParametersTest, LayersThatAreNotCompared) {
     ComputeLayerOverburdens();
     const std::vector<TLayerCompatibility> r = EvaluateLayerCompatibility(4);
     ASSERT_EQ(r.size(), 5u);
-    EXPECT_TRUE(r[1].Compared);
-    EXPECT_EQ(Layers[1].CompatibilityLevel, TCompatibilityLevel::CLMedium);
+    EXPECT_FALSE(r[1].Compared || r[1].AtterbergInvalid);
+    EXPECT_EQ(Layers[1].CompatibilityLevel, TCompatibilityLevel::CLHigh);
     EXPECT_FALSE(r[2].Compared);
     EXPECT_TRUE(r[2].AtterbergInvalid);
     EXPECT_EQ(Layers[2].CompatibilityLevel, TCompatibilityLevel::CLInvalid);
