@@ -12,6 +12,7 @@
 #include "tests/app/SiteDataPageFixture.h"
 
 #include "app/CPTAutoData.h"
+#include "app/CPTUnit.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStyle>
@@ -101,21 +102,6 @@ void ExpectNumber(const std::map<std::string, std::string>& manual, const std::s
     EXPECT_EQ(it->second, shown) << "number " << id;
 }
 
-class ManualExample : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetGlobalsToLoadValues();
-        DecimalSeparator = '.';
-        Manual = ManualNumbers();
-    }
-    void TearDown() override {
-        SetGlobalsToLoadValues();
-        DecimalSeparator = '.';
-    }
-    void Expect(const std::string& id, const std::string& shown) { ExpectNumber(Manual, id, shown); }
-    std::map<std::string, std::string> Manual;
-};
-
 // --- the program, typed as the manual has the user type it ---------------------
 
 using namespace sitedata_test;
@@ -156,6 +142,25 @@ protected:
         TypeAndLeave(w.EDTMinPileDepth, QString::fromLatin1(length));
         TypeAndLeave(w.EDTFY, kLateralPileFY);
         Click(w.BBTNPileAxialDesign);
+    }
+
+    // The end of Section 4 and the start of Section 7: File | Save
+    // Geotechnical Data into a file, Clear Data (a new project, as Sections 5
+    // and 6 start), then File | Read Geotechnical Data of that file.
+    void SaveAndReadBack() {
+        const QString path = QString::fromStdString(Folder->File("site.zkd"));
+        script->Then(platform::AnswerFile(path, QStringLiteral("SAVE DATA")));
+        Window->SaveData1->trigger();
+        ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        ASSERT_FALSE(DataModified);
+        Click(Window->BBTNClearData);
+        ASSERT_EQ(LayerCount, 1) << "a new project of one empty layer";
+        script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("NOW SELECT DATA FILE TO OPEN")))
+            .Then(platform::AnswerFile(path, QStringLiteral("OPEN EXISTING GEOTECHNICAL DATA DOCUMENT")));
+        Window->ReadData1->trigger();
+        ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        ASSERT_EQ(LayerCount, 3);
+        ASSERT_TRUE(LayerGeometryDefined);
     }
 
     // Types into an edit as the user does: the text replaces what it shows.
@@ -601,13 +606,26 @@ TEST_F(ManualPages, LateralPile) {
     LateralPileExample(kLateralPileLength);
     TFRMMain& w = *Window;
     user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
-    TypeAndLeave(w.EDTTopHLoad, kLateralTopLoad);
-    TypeAndLeave(w.EDTTopMLoad, kLateralTopMoment);
+    // The sub-page solves the pile as it opens, with the loads a new page
+    // holds, which are the example's; no run button is offered until an input
+    // changes, and then it is BENDING DESIGN.
+    EXPECT_EQ(w.EDTTopHLoad->text(), QString::fromLatin1(kLateralTopLoad));
+    EXPECT_EQ(w.EDTTopMLoad->text(), QString::fromLatin1(kLateralTopMoment));
+    EXPECT_EQ(w.EDTTopNLoad->text(), QStringLiteral("0"));
     ASSERT_FALSE(w.CBPileTopRotationFixed->isChecked());
     ASSERT_FALSE(w.CBPileTopDisplacementFixed->isChecked());
+    EXPECT_FALSE(w.BBTNTransversePileDesign->isVisible());
+    EXPECT_FALSE(w.BBTNPileAxialDesign->isVisible());
+    ASSERT_EQ(w.SGRDSelectPile->RowCount(), 3);
+    EXPECT_EQ(w.SGRDSelectPile->Cells(0, 2), QStringLiteral("10.00"));
+    const QString onEntry = w.SGRDTransversePile->Cells(4, 2);
+    TypeAndLeave(w.EDTTopHLoad, kLateralTopLoad);
     ASSERT_TRUE(w.BBTNTransversePileDesign->isVisible());
+    EXPECT_EQ(w.BBTNTransversePileDesign->text(), QStringLiteral("BENDING DESIGN"));
+    EXPECT_FALSE(w.BBTNPileAxialDesign->isVisible());
     Click(w.BBTNTransversePileDesign);
     ASSERT_EQ(w.SGRDSelectPile->RowCount(), 3);
+    EXPECT_EQ(w.SGRDTransversePile->Cells(4, 2), onEntry);
     EXPECT_EQ(w.SGRDSelectPile->Cells(0, 2), QStringLiteral("10.00"));
     EXPECT_EQ(w.TCShearAndBending->Title(), QStringLiteral("PILE DEFLECTION  -  PILE LENGTH = 10.00 ft."));
     TStringGrid& table = *w.SGRDTransversePile;
@@ -658,10 +676,20 @@ TEST_F(ManualPages, LateralPile) {
 // window. The p-multipliers of the rows at 3 B (AASHTO LRFD Table
 // 10.7.2.4-1) are 0.8, 0.4 and 0.3.
 TEST_F(ManualPages, LateralPileGroup) {
-    LateralPileExample(kLateralPileGroupLength);
+    LateralPileExample(kLateralPileLength);
     TFRMMain& w = *Window;
-    if (!w.CBPileGroup->isChecked()) Click(w.CBPileGroup);
-    ASSERT_TRUE(w.CBPileGroup->isChecked());
+    // Where the single pile's example leaves the user: on the Laterally
+    // Loaded Piles sub-page, whose run button after a change of the lengths is
+    // BENDING DESIGN.
+    user_driver::ClickTab(*w.PageControl3->tabBar(), PileSubPageIndex(PileSubPage::Lateral));
+    TypeAndLeave(w.EDTMaxPileDepth, kLateralPileGroupLength);
+    TypeAndLeave(w.EDTMinPileDepth, kLateralPileGroupLength);
+    ASSERT_TRUE(w.BBTNTransversePileDesign->isVisible());
+    EXPECT_FALSE(w.BBTNPileAxialDesign->isVisible());
+    Click(w.BBTNTransversePileDesign);
+    ASSERT_EQ(w.SGRDSelectPile->Cells(0, 2), QStringLiteral("20.00"));
+    EXPECT_TRUE(w.CBPileGroup->isChecked()) << "a new page has Solve for Pile Group checked";
+    EXPECT_EQ(w.BBTNDefinePileGroup->text(), QStringLiteral("Define Pile Group"));
     script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
         auto& g = static_cast<TFRMPileGroup&>(d);
         TypeAndLeave(g.EDTPileRows, "3");
@@ -772,8 +800,29 @@ TEST_F(ManualPages, HelicalPile) {
 // 24.187 N1,60^0.1299 (average conservatism).
 TEST_F(ManualPages, StrengthParametersOfTheExampleProfile) {
     ExampleProfile();
+    // The clay's verdict of Section 3, and the two cohesions it compares
+    // most apart: from N (c = 0.8783 sqrt(8) + 79.663 x 8 + 59.228 = 699.0
+    // psf) and from the liquidity index ln(28 / 25) / ln 2 = 0.1635: c = 1.7 x
+    // 83.5^(1 - LI) kPa = 68.86 kPa = 1438.1 psf. Their mean over their
+    // geometric mean, 1068.6 / 1002.6 = 1.066, lies between 1.02 and 1.16.
+    Expect("geo-compatibility-2", Grid().Cells(layer_grid::DataCompatibility, 3));
+    const double cSPT = 0.8783 * std::sqrt(8.0) + 79.663 * 8 + 59.228;
+    const double li = std::log(28.0 / 25.0) / std::log(2.0);
+    const double cLI = 1.7 * std::pow(83.5, 1 - li) * 20.885434;
+    const double ratio = (cSPT + cLI) / 2 / std::sqrt(cSPT * cLI);
+    EXPECT_GT(ratio, 1.02);
+    EXPECT_LT(ratio, 1.16);
     ShowStrengthPage();
     using namespace strength_grid;
+    EXPECT_EQ(Window->RGFinesStrength->ItemIndex(), 0) << "Use SPT data";
+    EXPECT_EQ(Strength().Cells(Cohesion, 3), Q(Fixed(cSPT, 1)));
+    Expect("geo-clay-cohesion-spt", Strength().Cells(Cohesion, 3));
+    const int liItem = int(Window->RGFinesStrength->Items().indexOf(QStringLiteral("Use LI data")));
+    ASSERT_GE(liItem, 0);
+    Choose(*Window->RGFinesStrength, liItem);
+    EXPECT_NEAR(Num(Strength().Cells(Cohesion, 3)), cLI, 0.1);
+    Expect("geo-clay-cohesion-li", Strength().Cells(Cohesion, 3));
+    Choose(*Window->RGFinesStrength, 0);
     EXPECT_EQ(Window->RGGranularAggressiveness->ItemIndex(), 1) << "average conservatism";
     EXPECT_EQ(Num(Strength().Cells(N60, 2)), std::round(12 * 1.25 * 1.0 * 1.0 * 0.75));
     Expect("strength-n60-1", Strength().Cells(N60, 2));
@@ -801,6 +850,9 @@ TEST_F(ManualPages, StrengthParametersOfTheExampleProfile) {
 // pile group window.
 TEST_F(ManualPages, PileBearingCapacity) {
     ExampleProfile();
+    SaveAndReadBack();
+    EXPECT_EQ(SPTFactorCE, 1.25) << "the SPT window's choices come back with the file";
+    EXPECT_EQ(SPTFactorCR, 0.75);
     using namespace layer_grid;
     Enter(EndDepth, 4, kPileGravelEnd);
     for (int i = 0; i < 3; ++i)
@@ -846,7 +898,7 @@ TEST_F(ManualPages, PileBearingCapacity) {
     EXPECT_NEAR(Num(bc.Cells(3, row)), Num(bc.Cells(1, row)) / 3 + Num(bc.Cells(2, row)) / 2, 0.01);
 
     // The group: 3 x 3 piles at 3 ft, 300 kips without eccentricity, k = 2.
-    if (!w.CBPileGroup->isChecked()) Click(w.CBPileGroup);
+    EXPECT_TRUE(w.CBPileGroup->isChecked()) << "a new page has Solve for Pile Group checked";
     script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [](QDialog& d) {
         auto& g = static_cast<TFRMPileGroup&>(d);
         TypeAndLeave(g.EDTPileRows, kAxialGroup.Rows);
@@ -893,7 +945,29 @@ TEST_F(ManualPages, FlexibleWall) {
     Click(w.BBTNWallDesign);
     ASSERT_NE(w.FlexWallOutput, nullptr) << script->Transcript().toStdString();
     Expect("flex-embedment", w.EDTFlexWallEmbedmentDepthD->text());
-    Expect("flex-top-deflection", Q(Fixed(w.FlexWallOutput->XValue(0), 2)));
+    // The page shows the deflection in its chart only: the line's point at
+    // the top of the wall, on the axis the user reads.
+    TLineChart& chart = *w.TCWallBending;
+    EXPECT_TRUE(w.RBShowFlexWallDeflection->isChecked());
+    EXPECT_EQ(chart.Title(), QStringLiteral("WALL DEFLECTION  -  WALL LENGTH = 40.00 ft."));
+    EXPECT_EQ(chart.BottomAxis().Title(), QStringLiteral("WALL DEFLECTION (IN)"));
+    // The deflection line: the series of the chart that holds points.
+    const TLineSeries* drawn = nullptr;
+    for (int i = 0; i < chart.SeriesCount(); ++i)
+        if (chart.Series(i)->Count() > 0 && chart.Series(i)->Visible()) {
+            EXPECT_EQ(drawn, nullptr) << "one line";
+            drawn = chart.Series(i);
+        }
+    ASSERT_NE(drawn, nullptr);
+    const TLineSeries& line = *drawn;
+    ASSERT_GT(line.Count(), 1);
+    int top = 0;
+    for (int i = 0; i < line.Count(); ++i)
+        if (std::fabs(line.YValue(i)) < std::fabs(line.YValue(top))) top = i;
+    EXPECT_EQ(line.YValue(top), 0.0);
+    EXPECT_NEAR(line.XValue(top), w.FlexWallOutput->XValue(0), 1e-9);
+    EXPECT_LE(line.XValue(top), chart.BottomAxis().Maximum());
+    Expect("flex-top-deflection", Q(Fixed(line.XValue(top), 1)));
     EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
@@ -980,22 +1054,55 @@ TEST_F(ManualPages, CPTLayering) {
         Click(cpt.BitBtn1);
         EXPECT_EQ(cpt.EDTAllowedError->text(), QStringLiteral("15"));
         EXPECT_EQ(cpt.EDTMinPointsPerLayer->text(), QStringLiteral("5"));
+        // The window layers the sounding as it reads it.
+        EXPECT_EQ(cpt.EDTDataRead->text(), QStringLiteral("80"));
+        Expect("cpt-layers", cpt.EDTLayersCreated->text());
         Click(cpt.BBTNProduceLayers);
+        EXPECT_EQ(cpt.EDTLayersCreated->text(), QStringLiteral("2"));
         r = cpt.Layering();
         Click(cpt.BitBtn3);
     }));
     script->Then(platform::AnswerFile(QString::fromStdString(path)));
     Click(Window->CBCPTFull);
     ASSERT_EQ(r.LayerCount, 2) << script->Transcript().toStdString();
-    Expect("cpt-layers", QString::number(r.LayerCount));
-    Expect("cpt-boundary", Q(Fixed(r.CPTLayers[1].EndDepth, 2)));
+    EXPECT_EQ(UnitSystem, 1) << "the main window takes the window's Metric";
+    EXPECT_TRUE(Window->CBCPT->isChecked()) << "CPT Avg Data Available";
+    // The figures the check by hand works out, which no window shows.
     for (int k = 1; k <= 2; ++k) {
         const std::string n = std::to_string(k);
-        Expect("cpt-qc" + n, Q(Fixed(r.CPTLayers[k].Qc, 2)));
         Expect("cpt-rf" + n, Q(Fixed(r.CPTLayers[k].Rf, 2)));
         Expect("cpt-zone" + n, QString::number(r.CPTLayers[k].CPTMaterialType));
-        Expect("cpt-uscs" + n, Q(r.Layers[k].USCSClassification.str()));
         Expect("cpt-gamma" + n, Q(Fixed(r.Layers[k].TotalUnitWeight, 2)));
+    }
+    // What the Geotechnical Data page shows of the layers, and the means of
+    // each in the window a click on its CPT Resistance cell opens.
+    BackToMain();
+    {
+        using namespace layer_grid;
+        EXPECT_EQ(Grid().Cells(StartDepth, 2), QStringLiteral("0.00"));
+        Expect("cpt-boundary", Grid().Cells(EndDepth, 2));
+        EXPECT_EQ(Grid().Cells(StartDepth, 3), QStringLiteral("4.00"));
+        EXPECT_EQ(Grid().Cells(EndDepth, 3), QStringLiteral("7.90"));
+        for (int k = 1; k <= 2; ++k) {
+            const std::string n = std::to_string(k);
+            Expect("cpt-soil" + n, Grid().Cells(SoilType, k + 1));
+            Expect("cpt-uscs" + n, Grid().Cells(USCSClassification, k + 1));
+            Expect("cpt-density" + n, Grid().Cells(DensityStiffness, k + 1));
+            EXPECT_EQ(Grid().Cells(CPTResistance, k + 1), QStringLiteral("CPT Data"));
+            BackToMain();
+            ClickCell(CPTResistance, k + 1);
+            ASSERT_TRUE(FRMCPTData && FRMCPTData->isVisible()) << k;
+            EXPECT_EQ(FRMCPTData->Layer(), k);
+            EXPECT_EQ(FRMCPTData->CBCPTTipUnits->currentText(), QStringLiteral("MPa"));
+            Expect("cpt-qc" + n, FRMCPTData->EDTCPTTip->text());
+            Expect("cpt-fs" + n, FRMCPTData->EDTCPTSide->text());
+            EXPECT_NEAR(Num(FRMCPTData->EDTCPTTip->text()), r.CPTLayers[k].Qc, 0.0005);
+            Click(FRMCPTData->BitBtn2);
+            EXPECT_FALSE(FRMCPTData->isVisible());
+        }
+        // By hand: (40 x 1 + 10) / 41 MPa and (40 x 0.04 + 0.05) / 41 MPa.
+        EXPECT_EQ(Manual["cpt-qc1"], Fixed(50.0 / 41, 3));
+        EXPECT_EQ(Manual["cpt-fs1"], Fixed(1.65 / 41, 3));
     }
     EXPECT_NEAR(r.CPTLayers[1].Rf, 3.30, 1e-9);
     EXPECT_NEAR(r.Layers[1].TotalUnitWeight, 17.314, 0.001);
@@ -1070,22 +1177,30 @@ TEST_F(ManualPages, SlopeStability) {
     EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
-// The unit switch: the example's depths and dry unit weight into SI and back.
-TEST_F(ManualExample, UnitSwitch) {
-    SetTestLayers(0, {TTestLayerRow{TMaterial::Sand, 0.0, 3.0, 115.0}, TTestLayerRow{TMaterial::Clay, 3.0, 10.0, 120.0}},
-                  [](TLayer& l, const TTestLayerRow& row) {
-                      l.DryUnitWeightAvailable = true;
-                      l.DryUnitWeight = row.UnitWeight;
-                  });
-    // 10 x 0.3048 = 3.048 m; 115 x 0.157085 = 18.06 kN/m^3.
-    UnitSystem = 1;
-    ConvertDataToUnitSystem();
-    Expect("units-end-depth-si", Fixed(Layers[2].EndDepth, 3));
-    Expect("units-dry-weight-si", Fixed(Layers[1].DryUnitWeight, 2));
-    UnitSystem = 0;
-    ConvertDataToUnitSystem();
-    EXPECT_EQ(Fixed(Layers[2].EndDepth, 2), "10.00");
-    EXPECT_EQ(Fixed(Layers[1].DryUnitWeight, 2), "115.00");
+// Section 14, the unit switch: the example profile of Sections 2 to 4 read
+// back from its file, a dry unit weight of 115 pcf typed for layer 1, then
+// Metric with Convert Data checked and back, as the user switches.
+TEST_F(ManualPages, UnitSwitch) {
+    ExampleProfile();
+    SaveAndReadBack();
+    Enter(layer_grid::DryUnitWeight, 2, QStringLiteral("115"));
+    TFRMMain& w = *Window;
+    ASSERT_TRUE(w.CBRefreshData->isChecked()) << "Convert Data";
+    Choose(*w.RGUnits, 1);
+    ASSERT_EQ(UnitSystem, 1) << script->Transcript().toStdString();
+    // 10 x 0.3048 = 3.048 m, shown with two decimals; 115 x 0.157087 = 18.06 kN/m^3.
+    EXPECT_DOUBLE_EQ(Layers[2].EndDepth, 10 * 0.3048);
+    Expect("units-end-depth-si", Grid().Cells(layer_grid::EndDepth, 3));
+    Expect("units-dry-weight-si", Grid().Cells(layer_grid::DryUnitWeight, 2));
+    EXPECT_EQ(Manual["units-end-depth-si"], Fixed(10 * 0.3048, 2));
+    // 1 pcf = 4.4482216 N / 0.0283168 m^3 = 0.157087 kN/m^3.
+    EXPECT_NEAR(Num(Grid().Cells(layer_grid::DryUnitWeight, 2)), 115 * 4.4482216152605 / std::pow(0.3048, 3) / 1000,
+                0.006);
+    Choose(*w.RGUnits, 0);
+    ASSERT_EQ(UnitSystem, 0);
+    Expect("units-end-depth-us", Grid().Cells(layer_grid::EndDepth, 3));
+    Expect("units-dry-weight-us", Grid().Cells(layer_grid::DryUnitWeight, 2));
+    EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
 }
 
 // Runs last by its name within this suite only when the suite runs whole; it
@@ -1106,6 +1221,9 @@ TEST(ManualExamplesList, EveryNumberOfTheManualHasItsCheck) {
         "slope-fs",
         "cpt-layers", "cpt-boundary", "cpt-qc1", "cpt-rf1", "cpt-zone1", "cpt-uscs1", "cpt-gamma1",
         "cpt-qc2", "cpt-rf2", "cpt-zone2", "cpt-uscs2", "cpt-gamma2", "cpt-profile-start",
+        "cpt-fs1", "cpt-fs2", "cpt-soil1", "cpt-soil2", "cpt-density1", "cpt-density2",
+        "geo-compatibility-2", "geo-clay-cohesion-spt", "geo-clay-cohesion-li",
+        "units-end-depth-us", "units-dry-weight-us",
         "cpt-strength-gamma1", "cpt-strength-gamma2", "cpt-typed-gamma2",
         "units-end-depth-si", "units-dry-weight-si"};
     for (const auto& [id, text] : ManualNumbers()) EXPECT_TRUE(checked.count(id)) << "no check of number " << id;
