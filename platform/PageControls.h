@@ -5,7 +5,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/StringGrid.h"
 
@@ -17,7 +22,39 @@ inline QLabel* NewLabel(QWidget* parent, const char* name, const QString& text =
     return l;
 }
 
-// The group's grid has the panels' margins and spacings.
+// A notice beside a page's results, what its run rests on: dark red text on
+// the window's ground, read only, hidden until ShowNotices gives it texts.
+// A long list scrolls within at most six lines.
+inline QPlainTextEdit* NewNoticeBox(QWidget* parent, const char* name) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(160, 0, 0); font-weight: bold; "
+                                      "background: transparent; }"));
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    box->hide();
+    return box;
+}
+
+// The texts one after the other, each from a line of its own; none hides the box.
+inline void ShowNotices(QPlainTextEdit& box, const std::vector<std::string>& texts) {
+    QString shown;
+    for (const std::string& t : texts) {
+        if (!shown.isEmpty()) shown += QLatin1Char('\n');
+        shown += QString::fromStdString(t);
+    }
+    if (shown == box.toPlainText() && box.isVisibleTo(box.parentWidget()) == !shown.isEmpty()) return;
+    box.setPlainText(shown);
+    // As high as its lines, at most six of them (a longer list scrolls).
+    const int lines = std::clamp(static_cast<int>(shown.count(QLatin1Char('\n'))) + 1, 1, 6);
+    const int height = lines * box.fontMetrics().lineSpacing() + 2 * static_cast<int>(box.document()->documentMargin()) + 4;
+    box.setFixedHeight(height);
+    box.setVisible(!shown.isEmpty());
+}
+
 inline QGroupBox* NewGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
     auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
     grid = new QGridLayout(g);

@@ -1,5 +1,6 @@
 #include "shallow/ExpansiveDesignRun.h"
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
@@ -223,6 +224,7 @@ TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input) {
 
     TExpansiveDesignResult R;
     R.Input = In;
+    R.EstimateNotices = RunEstimateNotices(In.Profile, false);
     if (In.CheckFootings) {
         R.Footings.reserve(In.Footings.size());
         for (const TExpansiveFootingRow& r : In.Footings) {
