@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,9 @@ inline QLabel* NewLabel(QWidget* parent, const char* name, const QString& text =
 
 // A notice beside a page's results, what its run rests on: dark red text on
 // the window's ground, read only, hidden until ShowNotices gives it texts.
-// A long list scrolls within at most six lines.
-inline QPlainTextEdit* NewNoticeBox(QWidget* parent, const char* name) {
+// It is `lines` lines high whatever it holds (a longer list scrolls), so that
+// the results beside it keep their room.
+inline QPlainTextEdit* NewNoticeBox(QWidget* parent, const char* name, int lines = 4) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setReadOnly(true);
@@ -35,6 +35,8 @@ inline QPlainTextEdit* NewNoticeBox(QWidget* parent, const char* name) {
     box->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(160, 0, 0); font-weight: bold; "
                                       "background: transparent; }"));
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + 2 * static_cast<int>(box->document()->documentMargin()) +
+                        4);
     box->hide();
     return box;
 }
@@ -48,13 +50,10 @@ inline void ShowNotices(QPlainTextEdit& box, const std::vector<std::string>& tex
     }
     if (shown == box.toPlainText() && box.isVisibleTo(box.parentWidget()) == !shown.isEmpty()) return;
     box.setPlainText(shown);
-    // As high as its lines, at most six of them (a longer list scrolls).
-    const int lines = std::clamp(static_cast<int>(shown.count(QLatin1Char('\n'))) + 1, 1, 6);
-    const int height = lines * box.fontMetrics().lineSpacing() + 2 * static_cast<int>(box.document()->documentMargin()) + 4;
-    box.setFixedHeight(height);
     box.setVisible(!shown.isEmpty());
 }
 
+// The group's grid has the panels' margins and spacings.
 inline QGroupBox* NewGroup(QWidget* parent, const char* caption, QGridLayout*& grid) {
     auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
     grid = new QGridLayout(g);

@@ -196,6 +196,15 @@ TEST_F(RunNoticesTest, EveryRunOnALayerOfDepthsOnlySaysOnceWhichValuesItAssumed)
             EXPECT_NE(file.find(line), std::string::npos);
             EXPECT_EQ(file.find("NOBODY TYPED"), file.rfind("NOBODY TYPED")) << "once in the file";
         }
+        // The page with its notice at both screen sizes, every control whole
+        // (pictures written with STRATAVON_SCREENSHOT_DIR set).
+        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+            w.setFixedSize(size);
+            QApplication::processEvents();
+            std::string name = "notices-" + QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-')).toStdString();
+            name.append("-").append(std::to_string(size.width())).append(".png");
+            SaveScreenshot(w, name.c_str());
+        }
         Window.reset();
     }
 }

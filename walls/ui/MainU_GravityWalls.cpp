@@ -783,7 +783,7 @@ void TGravityWallsPage::BuildGravityWallsPage() {
            "Settlement of the base of the cantilever wall (drilled data only)");
     result(4, 1, "Base Inclination", EDTGWBaseInclination, "EDTGWBaseInclination", LBLGWInclinationUnits,
            "Inclination of the base of the cantilever wall (drilled data only)");
-    TXTGWNotices = platform::NewNoticeBox(outcome, "TXTGWNotices");
+    TXTGWNotices = platform::NewNoticeBox(outcome, "TXTGWNotices", 3);
     og->addWidget(TXTGWNotices, 5, 0, 1, 8);
     og->setColumnMinimumWidth(2, 50);
     og->setColumnMinimumWidth(3, 10);
