@@ -205,6 +205,15 @@ TEST_F(RunNoticesTest, EveryRunOnALayerOfDepthsOnlySaysOnceWhichValuesItAssumed)
             name.append("-").append(std::to_string(size.width())).append(".png");
             SaveScreenshot(w, name.c_str());
         }
+        // Clear Data leaves no notice of the profile it cleared.
+        {
+            platform::TDialogScript clear;
+            clear.Then(platform::AnswerMessage(TModalResult::No));
+            for (int i = 0; i < 6; ++i) clear.Then(platform::AnswerMessage(TModalResult::OK));
+            user_driver::ClickOn(*w.BBTNClearData);
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(box.isVisibleTo(box.parentWidget())) << "after Clear Data";
         Window.reset();
     }
 }
