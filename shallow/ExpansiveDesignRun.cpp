@@ -224,7 +224,8 @@ TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input) {
 
     TExpansiveDesignResult R;
     R.Input = In;
-    R.EstimateNotices = RunEstimateNotices(In.Profile, false);
+    // The footings' grid shows their settlements from the Shallow page's run.
+    R.EstimateNotices = RunEstimateNotices(In.Profile, In.CheckFootings && !In.Footings.empty());
     if (In.CheckFootings) {
         R.Footings.reserve(In.Footings.size());
         for (const TExpansiveFootingRow& r : In.Footings) {

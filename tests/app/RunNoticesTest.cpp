@@ -256,7 +256,8 @@ TEST_F(RunNoticesTest, TheWallsBaseSettlementNamesTheHeldCompressionIndex) {
 }
 
 // The same clay on the Shallow page: the settlement's file and the page name
-// the held Cc once.
+// the held Cc once, and so does the Expansive Soil page, whose footing grid
+// shows those settlements.
 TEST_F(RunNoticesTest, TheFootingSettlementNamesTheHeldCompressionIndexOnThePage) {
     TFRMMain& w = OpenAll(1);
     PickMaterialByList(1, 10);
@@ -269,4 +270,8 @@ TEST_F(RunNoticesTest, TheFootingSettlementNamesTheHeldCompressionIndexOnThePage
     EXPECT_EQ(TimesShown(QStringLiteral("Cc BY THE CORRELATIONS")), 1);
     const std::string file = FileText(TempFootingBCPath);
     EXPECT_NE(file.find("\r\nNOTE: LAYER 1: Cc BY THE CORRELATIONS IS "), std::string::npos);
+    AnsweringEveryMessage([&] { ClickPage(pgExpansive); });
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+    EXPECT_TRUE(w.TXTExpansiveNotices->isVisible());
+    EXPECT_EQ(TimesShown(QStringLiteral("Cc BY THE CORRELATIONS")), 1);
 }
