@@ -613,6 +613,8 @@ void THelicalPage::ClearHelixResults() {
     SetShaftUtilizationText(QString::fromLatin1(kBlank), false);
     for (int r = helix_thickness_grid::FirstHelixRow; r < SGRHelixMinThickness->RowCount(); ++r)
         SGRHelixMinThickness->SetCells(helix_thickness_grid::MinThickness, r, "");
+    // The results are gone, and the notice of what they rested on with them.
+    platform::ShowNotices(*TXTHelicalNotices, {});
 }
 
 void THelicalPage::EdtHelixShaftLengthChange() {

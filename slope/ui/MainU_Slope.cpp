@@ -1437,6 +1437,9 @@ void TSlopePage::SlopeUnitsSwitched(bool Converted) {
 
 void TSlopePage::SlopeUnitSwitchRefill() {
     DropStaleSlopeResults();
+    // Circles that stand keep their notice, said in the new units.
+    if (TXTSlopeNotices->isVisibleTo(TXTSlopeNotices->parentWidget()))
+        platform::ShowNotices(*TXTSlopeNotices, RunEstimateNotices(CurrentSoilProfile(), false));
     // The minimum depth is the page's own input, with or without a slope.
     ShowMinimumFailureDepth();
     if (SlopeLineCount <= 0) return;

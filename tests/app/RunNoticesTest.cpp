@@ -205,6 +205,14 @@ TEST_F(RunNoticesTest, EveryRunOnALayerOfDepthsOnlySaysOnceWhichValuesItAssumed)
             name.append("-").append(std::to_string(size.width())).append(".png");
             SaveScreenshot(w, name.c_str());
         }
+        // A switch to SI with conversion leaves no notice in the old units:
+        // the page's results and their notice come back in the new ones, or
+        // go together.
+        AnsweringEveryMessage([&] { w.RGUnits->Button(1)->click(); });
+        ASSERT_EQ(UnitSystem, 1);
+        if (box.isVisibleTo(box.parentWidget())) {
+            EXPECT_FALSE(box.toPlainText().contains(QStringLiteral("pcf"))) << "after the unit switch";
+        }
         // Clear Data leaves no notice of the profile it cleared.
         {
             platform::TDialogScript clear;
