@@ -38,6 +38,7 @@
 #include "platform/Guard.h"
 #include "platform/LineChart.h"
 #include "platform/MathImage.h"
+#include "platform/PageControls.h"
 #include "platform/PrintSetup.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -745,6 +746,10 @@ void TFRMMain::ClearDocument() {
     }
     // Neither wall sub-page keeps its inputs or its outcome.
     ClearGravityWallsPage(*this);
+    // No run stands: no page speaks of the values a run rested on.
+    for (QPlainTextEdit* box : {TXTShallowNotices, TXTExpansiveNotices, TXTPileNotices, TXTHelicalNotices,
+                                TXTFlexWallNotices, TXTSlopeNotices})
+        platform::ShowNotices(*box, {});
     // The Helical Piles page writes its first inputs when next shown.
     HelicalPageFirstShow = true;
     // The depth ruler waits for the new profile's end depths, as at start.

@@ -141,3 +141,10 @@ std::string AssumedValuesRunNotice(const TSoilProfile& Profile) {
     for (const TEstimateNotice& n : assumed) text += "\n" + n.Text;
     return text;
 }
+
+std::vector<std::string> RunEstimateNotices(const TSoilProfile& Profile, bool Settlement) {
+    std::vector<std::string> notices;
+    if (Settlement) notices = CompressionIndexNotices(Profile);
+    if (std::string assumed = AssumedValuesRunNotice(Profile); !assumed.empty()) notices.push_back(std::move(assumed));
+    return notices;
+}

@@ -64,3 +64,10 @@ std::vector<std::string> CompressionIndexNotices(const TSoilProfile& Profile);
 // DESIGN USES VALUES NOBODY TYPED: LAYER 1 ..." and the list; empty when no
 // layer is one of depths only.
 std::string AssumedValuesRunNotice(const TSoilProfile& Profile);
+
+// What a run on the profile says of the values it rests on: the held
+// compression indices (CompressionIndexNotices) when the run reports a
+// settlement, then the assumed values (AssumedValuesRunNotice); one text
+// each, empty when the run rests only on typed values and estimates as
+// their correlations give them. Every page's run and result file says these.
+std::vector<std::string> RunEstimateNotices(const TSoilProfile& Profile, bool Settlement);

@@ -1,5 +1,7 @@
 #include "model/ResultFile.h"
 
+#include <algorithm>
+
 #include "model/BinaryFile.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
@@ -106,6 +108,17 @@ void TResultText::Line8Bit(std::string_view Text) {
 }
 
 void TResultText::EmptyLine() { Bytes_ += kLineEnd; }
+
+void TResultText::Notes(const std::vector<std::string>& Texts) {
+    for (const std::string& text : Texts) {
+        std::size_t from = 0;
+        while (from <= text.size()) {
+            const std::size_t end = std::min(text.find('\n', from), text.size());
+            Line("NOTE: " + text.substr(from, end - from));
+            from = end + 1;
+        }
+    }
+}
 
 std::string TResultText::Number(double Value, int Precision, int Digits) {
     return FloatToTextFixed(Value, Precision, Digits);

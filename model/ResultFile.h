@@ -41,6 +41,9 @@ public:
     // One line of text that is Windows-1252 already (texts of the model).
     void Line8Bit(std::string_view Text);
     void EmptyLine();
+    // Notes on what the results rest on: each line of each text (texts may
+    // hold several lines) as a line of its own, after "NOTE: ".
+    void Notes(const std::vector<std::string>& Texts);
 
     // A number as every result file writes it: FloatToTextFixed.
     static std::string Number(double Value, int Precision, int Digits);

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsUnits.h"
 #include "model/InputRanges.h"
 #include "model/MATHLIBf.h"
@@ -488,6 +489,7 @@ std::string AxialPileCapacityFileText(const TAxialPileDesignResult& R) {
                TResultText::Number(row.SideCapacity / F, 10, 6), TResultText::Number(row.AllowedLoad, 10, 6),
                TResultText::Number(R.Input.PileTipFS, 10, 2), TResultText::Number(R.Input.PileSideFS, 10, 2),
                row.Plugged ? "PLUGGED" : "UNPLUGGED"});
+    t.Notes(RunEstimateNotices(R.Input.Profile, false));
     return t.Bytes();
 }
 
@@ -514,6 +516,7 @@ std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& R) {
         }
         t.Row(cells);
     }
+    t.Notes(RunEstimateNotices(R.Input.Profile, false));
     return t.Bytes();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/ProgramError.h"
@@ -200,6 +201,7 @@ std::string AxialPileGroupFileText(const TAxialPileGroupResult& Group) {
                TResultText::Number(g.SideResistance, 10, 2), TResultText::Number(g.AllowedLoad, 10, 2),
                TResultText::Number(Group.TipFS, 10, 2), TResultText::Number(Group.SideFS, 10, 2),
                TResultText::Number(g.Efficiency, 10, 4)});
+    t.Notes(RunEstimateNotices(Group.Profile, false));
     return t.Bytes();
 }
 
@@ -237,5 +239,6 @@ std::string AxialPileGroupLoadSettlementFileText(const TAxialPileGroupResult& Gr
         }
         t.Row(cells);
     }
+    t.Notes(RunEstimateNotices(Group.Profile, false));
     return t.Bytes();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
@@ -277,5 +278,6 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
                     FloatToTextFixed(r.pr[n], 10, 5) + ";";
         t.Line(line);
     }
+    t.Notes(RunEstimateNotices(In.Profile, false));
     return t.Bytes();
 }

@@ -7,6 +7,7 @@
 #include "model/BinaryFile.h"
 #include <system_error>
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
@@ -514,6 +515,7 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
                FloatToTextFixed(Result.Inertia[i], 10, 6), FloatToTextFixed(Result.Kr[i] / ff, 10, 4),
                FloatToTextFixed(Result.Defl[i] * slf, 10, 6), FloatToTextFixed(Result.Vp[i] / ff, 10, 4),
                FloatToTextFixed(Result.Mp[i] / ff, 10, 4), FloatToTextFixed(Result.pr[i], 10, 4)});
+    t.Notes(RunEstimateNotices(in.Profile, false));
     return t.Bytes();
 }
 

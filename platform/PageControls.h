@@ -5,7 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
+
+#include <string>
+#include <vector>
 
 #include "platform/StringGrid.h"
 
@@ -15,6 +19,38 @@ inline QLabel* NewLabel(QWidget* parent, const char* name, const QString& text =
     auto* l = new QLabel(text, parent);
     if (name) l->setObjectName(QString::fromLatin1(name));
     return l;
+}
+
+// A notice beside a page's results, what its run rests on: dark red text on
+// the window's ground, read only, hidden until ShowNotices gives it texts.
+// It is `lines` lines high whatever it holds (a longer list scrolls), so that
+// the results beside it keep their room.
+inline QPlainTextEdit* NewNoticeBox(QWidget* parent, const char* name, int lines = 4) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(160, 0, 0); font-weight: bold; "
+                                      "background: transparent; }"));
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + 2 * static_cast<int>(box->document()->documentMargin()) +
+                        4);
+    box->hide();
+    return box;
+}
+
+// The texts one after the other, each from a line of its own; none hides the box.
+inline void ShowNotices(QPlainTextEdit& box, const std::vector<std::string>& texts) {
+    QString shown;
+    for (const std::string& t : texts) {
+        if (!shown.isEmpty()) shown += QLatin1Char('\n');
+        shown += QString::fromStdString(t);
+    }
+    if (shown == box.toPlainText() && box.isVisibleTo(box.parentWidget()) == !shown.isEmpty()) return;
+    box.setPlainText(shown);
+    box.setVisible(!shown.isEmpty());
 }
 
 // The group's grid has the panels' margins and spacings.

@@ -1,5 +1,6 @@
 #include "shallow/ExpansiveDesignRun.h"
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
@@ -223,6 +224,8 @@ TExpansiveDesignResult RunExpansiveDesign(const TExpansiveDesignInput& Input) {
 
     TExpansiveDesignResult R;
     R.Input = In;
+    // The footings' grid shows their settlements from the Shallow page's run.
+    R.EstimateNotices = RunEstimateNotices(In.Profile, In.CheckFootings && !In.Footings.empty());
     if (In.CheckFootings) {
         R.Footings.reserve(In.Footings.size());
         for (const TExpansiveFootingRow& r : In.Footings) {

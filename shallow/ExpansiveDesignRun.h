@@ -203,6 +203,11 @@ struct TExpansiveDesignResult {
     TExpansiveDesignInput Input;  // the input as the run used it
     std::vector<TFootingSwellCheck> Footings;  // one per footing row when CheckFootings
     std::vector<TPileUpliftCheck> Piles;       // one per pile row when CheckPiles
+    // The values of the profile nobody typed that the check rests on, and
+    // with footings (whose grid shows their settlements) the compression
+    // indices held to their range (model/EstimateNotices.h); the page says
+    // them beside its grids.
+    std::vector<std::string> EstimateNotices;
 };
 
 // The design run. Refused (EProgramError, nothing computed): more than

@@ -300,9 +300,7 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
     R.LargestLength = FootingLengthOfShape(In.Shape, In.MaxWidth, In.LBRatio);
     R.UnitSystem = In.Profile.UnitSystem;
     // What the settlements and capacities rest on that nobody typed.
-    R.EstimateNotices = CompressionIndexNotices(In.Profile);
-    if (const std::string assumed = AssumedValuesRunNotice(In.Profile); !assumed.empty())
-        R.EstimateNotices.push_back(assumed);
+    R.EstimateNotices = RunEstimateNotices(In.Profile, true);
     bool reliable = true;
     const double loadUnit = ForcePerForceUnit(In.Profile.UnitSystem);  // lb to kips, kN as kN
     bool anyPoint = false;
@@ -428,13 +426,6 @@ std::string FootingBearingCapacityFileText(const TFootingDesignResult& R) {
                TResultText::Number(r->TiltL, 10, 8), TResultText::Number(r->FactorOfSafety, 10, 4)});
     }
     // The values the results rest on that were held or assumed, line by line.
-    for (const std::string& notice : R.EstimateNotices) {
-        std::size_t from = 0;
-        while (from <= notice.size()) {
-            const std::size_t end = std::min(notice.find('\n', from), notice.size());
-            t.Line("NOTE: " + notice.substr(from, end - from));
-            from = end + 1;
-        }
-    }
+    t.Notes(R.EstimateNotices);
     return t.Bytes();
 }

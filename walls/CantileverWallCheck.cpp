@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
@@ -102,6 +103,7 @@ void CheckInputs(const TCantileverWallInput& In, TCantileverWallResult& R) {
     // failure there leaves the soil as it was.
     R.Existing = {In.ExistingGamma, In.ExistingC, In.ExistingPhi, In.BaseFriction};
     if (In.DrilledData) {
+        R.EstimateNotices = RunEstimateNotices(In.Profile, false);
         try {
             R.Existing = ExistingSoilFromLayers(In.Profile, In.DrillingFromTop, In.H3, In.BB);
             R.ExistingFromLayers = true;
@@ -382,6 +384,7 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
         R.Settlement =
             WallBaseImmediateSettlement(In.Profile, BB, In.WallWidth, H0, pressure, D0) + consolidation.Settlement;
         R.SettlementComputed = true;
+        R.EstimateNotices = RunEstimateNotices(In.Profile, true);
         const double Lc = e <= BB / kKernFraction ? BB : 1.5 * BB - 3.0 * e;
         if (Lc > 0.0) {
             const double u = si ? kMillimetresPerMetre : kInchesPerFoot;

@@ -79,6 +79,10 @@ struct TCantileverWallResult {
     TWallCheckStatus Status = TWallCheckStatus::Evaluated;
     std::string Message;
     std::vector<std::string> Notices;
+    // With the drilled data: the values of the profile nobody typed that the
+    // check rests on, and, once the base settlement is reported, the
+    // compression indices held to their range (model/EstimateNotices.h).
+    std::vector<std::string> EstimateNotices;
     TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
     bool InputsRead = false;
 

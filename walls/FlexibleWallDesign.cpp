@@ -5,6 +5,7 @@
 #include "model/BinaryFile.h"
 #include <iterator>
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
@@ -471,6 +472,7 @@ TFlexWallDesignResult RunFlexWallDesign(const TFlexWallDesignInput& In) {
     const uint8_t units = In.Profile.UnitSystem;
     const double fS = FlexWallSmallLengthFactor(units);
     TFlexWallDesignResult R;
+    R.EstimateNotices = RunEstimateNotices(In.Profile, false);
 
     R.PileSteelStress = FlexWallMaterialStress(In.SteelStrength, units);
     R.Factors.PassiveFS = In.FSMode ? In.PassiveFS : 1.0;
@@ -817,6 +819,7 @@ std::string FlexWallResultFileText(const TFlexWallDesignResult& R, uint8_t Units
     for (int i = 1; i <= w.NE + 1; ++i)
         t.Row({N((i - 1) * w.Length / w.NE, 10, 4), "1", N(w.Ix[i], 10, 6), N(w.Defl[i] * fS, 10, 6),
                N(w.Vp[i] / fF, 10, 4), N(w.Mp[i] / fF, 10, 4), N(w.Pr[i], 10, 4)});
+    t.Notes(R.EstimateNotices);
     return t.Bytes();
 }
 

@@ -253,6 +253,9 @@ struct TFlexWallDesignResult {
     Array2D AnchorPositionTable;   // row n-1: their depths
     int WallsSolved = 0;
     int Iterations = 0;            // of all walls solved
+    // The values of the profile nobody typed that the design rests on
+    // (model/EstimateNotices.h); the page and the result file say them.
+    std::vector<std::string> EstimateNotices;
 };
 
 // The run of "DESIGN WALL" (and of "ReEvaluate" with FromList, and of one

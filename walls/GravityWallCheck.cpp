@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/EstimateNotices.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
@@ -152,6 +153,7 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     R.Method = In.Method;
     CheckInputs(In, R);
     R.InputsRead = true;
+    if (In.DrilledData) R.EstimateNotices = RunEstimateNotices(In.Profile, false);
     if (In.OnInputsRead) In.OnInputsRead(R);
 
     const double H0 = R.H0, H1 = In.H1, H2 = In.H2, L1 = In.L1, T1 = In.T1;

@@ -64,6 +64,9 @@ struct TGravityWallResult {
     TWallCheckStatus Status = TWallCheckStatus::Evaluated;
     std::string Message;                 // the error box of a failed status
     std::vector<std::string> Notices;    // information boxes shown during the run, in order
+    // With the existing soil from the drilled data: the values of the profile
+    // nobody typed that the check rests on (model/EstimateNotices.h).
+    std::vector<std::string> EstimateNotices;
     TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
     bool InputsRead = false;             // all inputs passed their rules
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "model/Globals.h"
 #include "model/GlobalsUnits.h"
@@ -72,6 +73,8 @@ struct TWallOutcomeTexts {
     // The edit H0 shows "0" after a negative value (and HK on the cantilever).
     std::optional<std::string> H0;
     std::optional<std::string> HK;
+    // What the run rests on that nobody typed, beside the outcome (TXTGWNotices).
+    std::vector<std::string> EstimateNotices;
 };
 
 // The existing soil under a wall base taken from the layer table over one
@@ -446,5 +449,6 @@ TWallOutcomeTexts SharedWallOutcomeTexts(const TInput& In, const TResult& R) {
     if (R.Status != TWallCheckStatus::ResultantOutsideBase) t.BCFS = FloatToTextFixed(R.BearingFS, 6, 2);
     if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);
     if (R.H0Replaced) t.H0 = "0";
+    t.EstimateNotices = R.EstimateNotices;
     return t;
 }

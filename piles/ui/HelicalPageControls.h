@@ -25,6 +25,8 @@ struct THelicalPageControls {
     // Panel68: the helix grid with its title and the plate count
     QWidget *Panel68 = nullptr, *PNLHelixSteelCheck = nullptr, *ImHelCompression = nullptr, *ImHelTension = nullptr;
     TStringGrid *SGRHelixData = nullptr, *SGRHelixMinThickness = nullptr;
+    // Below the results: the values nobody typed that the last run rests on (hidden when none).
+    QPlainTextEdit *TXTHelicalNotices = nullptr;
 };
 
 class THelicalPage : public THelicalPageControls {

@@ -7,6 +7,7 @@
 #include "app/InputText.h"
 #include "app/PageServices.h"
 #include "app/UiText.h"
+#include "model/EstimateNotices.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/FieldReading.h"
@@ -346,6 +347,8 @@ void THelicalPage::BuildHelicalPage() {
     }
     lower->addStretch(0);
     rl->addLayout(lower, 1);
+    TXTHelicalNotices = platform::NewNoticeBox(results, "TXTHelicalNotices");
+    rl->addWidget(TXTHelicalNotices);
     page->addWidget(results, 1);
 
     // The plate count the page starts from.
@@ -610,6 +613,8 @@ void THelicalPage::ClearHelixResults() {
     SetShaftUtilizationText(QString::fromLatin1(kBlank), false);
     for (int r = helix_thickness_grid::FirstHelixRow; r < SGRHelixMinThickness->RowCount(); ++r)
         SGRHelixMinThickness->SetCells(helix_thickness_grid::MinThickness, r, "");
+    // The results are gone, and the notice of what they rested on with them.
+    platform::ShowNotices(*TXTHelicalNotices, {});
 }
 
 void THelicalPage::EdtHelixShaftLengthChange() {
@@ -709,6 +714,7 @@ void THelicalPage::BBTNPileAxialHelixDesignClick() {
     // The run went ahead: its inputs and results become the program's.
     const THelicalPileDesignResult& run = *update.Result;
     CommitHelicalPileDesign(update);
+    platform::ShowNotices(*TXTHelicalNotices, RunEstimateNotices(run.Input.Profile, false));
     const int n = run.Input.PlateCount;
     LBLHelicalCompression->setText(QString());
     LBLHelicalTension->setText(QString());

@@ -7,6 +7,7 @@
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
 #include "model/FieldReading.h"
+#include "model/EstimateNotices.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -16,6 +17,7 @@
 #include "piles/TransversePileDesignRun.h"
 #include "platform/Dialogs.h"
 #include "platform/LineChart.h"
+#include "platform/PageControls.h"
 #include "platform/StringGrid.h"
 #include "piles/ui/PileGroupControls.h"
 #include "piles/ui/LateralPileControls.h"
@@ -240,6 +242,7 @@ void TPilePage::BBTNPileAxialDesignClick() {
     }
     WriteAxialPileResultFiles(*run, TempPilePath, TempPile2Path);
     CommitAxialPileDesign(*run);
+    platform::ShowNotices(*TXTPileNotices, RunEstimateNotices(run->Input.Profile, false));
     for (TShownStrength& s : strengths) {
         *s.Held = s.Typed;
         s.Edit->setModified(false);

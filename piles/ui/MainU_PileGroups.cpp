@@ -10,6 +10,7 @@
 #include "app/ResultFileCommands.h"
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
+#include "model/EstimateNotices.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -29,6 +30,7 @@
 #include "platform/EventFilter.h"
 #include "platform/Guard.h"
 #include "platform/LineChart.h"
+#include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "piles/ui/PileRunInputs.h"
@@ -449,6 +451,7 @@ void TPileGroupsPage::RunAxialPileGroupAnalysis() {
     TempPileGroupAxialPath = ProgramFilePath("TempPileGroupAxial");
     WriteResultFile(TempPileGroupAxialPath, AxialPileGroupFileText(*result));
     CommitAxialPileGroup(*result);
+    platform::ShowNotices(*Pile().TXTPileNotices, RunEstimateNotices(result->Profile, false));
     auto basis = std::make_shared<TAxialGroupRunBasis>();
     basis->Soil = CurrentPileGroupSoil();
     basis->Pile = single->Input;
@@ -600,6 +603,7 @@ std::string TPileGroupsPage::RunLateralPileGroupAnalysis(TFRMSolverProgress& Pro
     };
     auto result = std::make_shared<TLateralPileGroupResult>(RunLateralPileGroup(*in, solver));
     Progress.PGGroupSolutionProgress->setValue(100);
+    platform::ShowNotices(*Pile().TXTPileNotices, RunEstimateNotices(in->Profile, false));
 
     // The results of an earlier run go once this one has run: a run that solves no length leaves no tab that looks current.
     GroupLateralDone = false;

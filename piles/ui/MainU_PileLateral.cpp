@@ -9,6 +9,7 @@
 #include "app/UiText.h"
 #include "model/BinaryFile.h"
 #include "model/FieldReading.h"
+#include "model/EstimateNotices.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/GlobalsUnits.h"
@@ -369,6 +370,7 @@ void TLateralPilePage::BBTNTransversePileDesignClick() {
         run = RunTransversePileDesign(input);
     }
     CommitTransversePileDesign(run);
+    platform::ShowNotices(*Pile().TXTPileNotices, RunEstimateNotices(run.Input.Profile, false));
     table->SetRowCount(run.TableRowCount);
     table->SetFixedRows(2);
 

@@ -257,6 +257,8 @@ void TPilePage::BuildPilePage() {
     LBLPileTipsBelowData->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0); font-weight: bold;"));
     LBLPileTipsBelowData->hide();
     results->addWidget(LBLPileTipsBelowData);
+    TXTPileNotices = platform::NewNoticeBox(TSPileBearingCapacity, "TXTPileNotices");
+    results->addWidget(TXTPileNotices);
 
     CBTraceAxialPileGraphs = new QCheckBox(QStringLiteral("Trace Graphs"), TSPileBearingCapacity);
     CBTraceAxialPileGraphs->setObjectName(QStringLiteral("CBTraceAxialPileGraphs"));

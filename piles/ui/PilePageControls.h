@@ -38,6 +38,8 @@ struct TPilePageControls {
     QCheckBox *CBTraceAxialPileGraphs = nullptr;
     // Beside the results: the pile tips that reach below the soil data (hidden when none do).
     QLabel *LBLPileTipsBelowData = nullptr;
+    // Below them: the values nobody typed that the last run of a sub-page rests on (hidden when none).
+    QPlainTextEdit *TXTPileNotices = nullptr;
     // MIPileCrossSection: the section in plan
     TMathImage *MIPileCrossSection = nullptr;
     TLineChart *TCAxialBearingCapacity = nullptr, *TCAxialLoadDeformation = nullptr;

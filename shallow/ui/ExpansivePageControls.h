@@ -24,6 +24,8 @@ struct TExpansivePageControls {
     // StringGrid1: the water-content range; no run fills it
     TStringGrid *SGRDExpansiveSoilData = nullptr, *StringGrid1 = nullptr, *SGRDExpansiveShallow = nullptr, *sGRDExpansivePiles = nullptr;
     QTabWidget *PCExpansiveFoundations = nullptr;
+    // Below the grids: the values nobody typed that the last check rests on (hidden when none).
+    QPlainTextEdit *TXTExpansiveNotices = nullptr;
 };
 
 class TExpansivePage : public TExpansivePageControls {

@@ -230,6 +230,8 @@ void TExpansivePage::BuildExpansivePage() {
     sheet(TSExpansivePiles, "TSExpansivePiles", "Piles/Drilled Shafts", sGRDExpansivePiles, "sGRDExpansivePiles",
           expansive_pile_grid::MinPileLength + 1, kPilesHint);
     page->addWidget(PCExpansiveFoundations, 5);
+    TXTExpansiveNotices = platform::NewNoticeBox(TSExpansive, "TXTExpansiveNotices");
+    page->addWidget(TXTExpansiveNotices);
 
     ConnectExpansivePage();
 }
@@ -527,6 +529,7 @@ void TExpansivePage::BBTNExpansiveDesignClick() {
     in.Profile = CurrentSoilProfile();
     const TExpansiveDesignResult result = RunExpansiveDesign(in);
     CommitExpansiveDesign(result);
+    platform::ShowNotices(*TXTExpansiveNotices, result.EstimateNotices);
     // The values typed are kept now; their texts are not read again.
     for (QLineEdit* e : {EDTActiveDepth, EDTAcceptableSwell}) e->setModified(false);
 

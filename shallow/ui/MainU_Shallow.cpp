@@ -410,6 +410,8 @@ void TShallowPage::BuildShallowPage() {
     tab(TSSettlements, "TSSettlements", "Settlements", TCFootingSettlement, "TCFootingSettlement", SGRDSettlements,
         "SGRDSettlements");
     results->addWidget(PageControl2, 1);
+    TXTShallowNotices = platform::NewNoticeBox(TSShallowBC, "TXTShallowNotices");
+    results->addWidget(TXTShallowNotices);
     page->addLayout(results, 1);
 
     // The page's own state at creation.
@@ -849,6 +851,7 @@ void TShallowPage::BBTNFoundationDesignClick() {
     TempFootingBCPath = ProgramFilePath("tempFootingBC");
     WriteResultFile(TempFootingBCPath, FootingBearingCapacityFileText(*run));
     fFootingDesign = run;
+    platform::ShowNotices(*TXTShallowNotices, run->EstimateNotices);
 
     // The chart.
     TLineChart* chart = TCBearingCapacity;

@@ -28,6 +28,8 @@ struct TShallowPageControls {
     QWidget *PNLOverburdenThickness = nullptr, *PNLFlash01 = nullptr, *TSBearingCapacity = nullptr, *TSSettlements = nullptr, *Panel10 = nullptr;
     QPushButton *BBTNFoundationDesign = nullptr, *BitBtn1 = nullptr, *BBTNSaveShallowBC = nullptr;
     QTabWidget *PageControl2 = nullptr;
+    // Below the results: the values held or nobody typed that the last run rests on (hidden when none).
+    QPlainTextEdit *TXTShallowNotices = nullptr;
     TLineChart *TCBearingCapacity = nullptr, *TCFootingSettlement = nullptr;
     TStringGrid *SGrdShallowBC = nullptr, *SGRDSettlements = nullptr;
     // The line series of the two charts, one per embedment depth (owned by the charts).

@@ -11,6 +11,7 @@
 #include "app/UiText.h"
 #include "app/controls/LayerStrip.h"
 #include "app/controls/ListBelowBox.h"
+#include "model/EstimateNotices.h"
 #include "model/Globals.h"
 #include "model/GlobalsPages.h"
 #include "model/FieldReading.h"
@@ -575,6 +576,8 @@ void TSlopePage::BuildSlopePage() {
         LBLShownFailureSurface->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
         LBLShownFailureSurface->hide();
         col->addWidget(LBLShownFailureSurface);
+        TXTSlopeNotices = platform::NewNoticeBox(TSFailureSurfaces, "TXTSlopeNotices");
+        col->addWidget(TXTSlopeNotices);
         col->addWidget(SGRDFailureSurfaces, 1);
         l->addLayout(col, 1);
         v = buttons(l);
@@ -1065,6 +1068,7 @@ void TSlopePage::BBTNSlopeFactorOfSafetyClick() {
     const bool ran = result.Ran;
     CommitSlopeSearch(std::move(result));
     if (!ran) return;
+    platform::ShowNotices(*TXTSlopeNotices, RunEstimateNotices(input.Profile, false));
     KeepResultInputs();
     PlotSlopes();
     SGRDFailureSurfaces->Refresh();
@@ -1391,6 +1395,7 @@ void TSlopePage::RefreshSlopePage() {
     // No circle of a search stands.
     SGRDFailureSurfaces->Clear();
     ShowShownFailureSurfaceNote();
+    platform::ShowNotices(*TXTSlopeNotices, {});
 
     // The seismic loads: the edits show the values in use with two decimals
     // (the model keeps them as they are).
@@ -1432,6 +1437,9 @@ void TSlopePage::SlopeUnitsSwitched(bool Converted) {
 
 void TSlopePage::SlopeUnitSwitchRefill() {
     DropStaleSlopeResults();
+    // Circles that stand keep their notice, said in the new units.
+    if (TXTSlopeNotices->isVisibleTo(TXTSlopeNotices->parentWidget()))
+        platform::ShowNotices(*TXTSlopeNotices, RunEstimateNotices(CurrentSoilProfile(), false));
     // The minimum depth is the page's own input, with or without a slope.
     ShowMinimumFailureDepth();
     if (SlopeLineCount <= 0) return;

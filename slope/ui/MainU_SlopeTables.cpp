@@ -21,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/MathImage.h"
+#include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "slope/SlopeEditing.h"
@@ -740,6 +741,7 @@ void TSlopePage::EliminateFailureSurfaces() {
     DiscardFailureSurfaces(ProgramSlopeEditModel());
     SGRDFailureSurfaces->Clear();
     ShowShownFailureSurfaceNote();
+    platform::ShowNotices(*TXTSlopeNotices, {});
 }
 
 // ---------------------------------------------------------------------------

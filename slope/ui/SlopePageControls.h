@@ -40,6 +40,8 @@ struct TSlopePageControls {
     QTabWidget *PageControl4 = nullptr;
     TStringGrid *sGRDSlopeCoordinates = nullptr, *SGRSlopePhreaticCoordinates = nullptr, *SGFillMaterials = nullptr, *SGRSurfaceLoads = nullptr;
     TFailureSurfaceGrid *SGRDFailureSurfaces = nullptr;
+    // Above the failure surfaces: the values nobody typed that the last search rests on (hidden when none).
+    QPlainTextEdit *TXTSlopeNotices = nullptr;
     // ModifiedBishop1: the method item of the window's "Slope Stability Options" menu (made by the page)
     QAction *ModifiedBishop1 = nullptr;
 };

@@ -609,8 +609,10 @@ TEST(AxialPileDesignRun, ResultFilesOfTheDefaultRun) {
     const TAxialPileDesignResult R = RunAxialPileDesign(CurrentAxialPileDesignInput());
     const std::string f1 = AxialPileCapacityFileText(R);
     const std::string f2 = AxialPileLoadSettlementFileText(R);
-    EXPECT_EQ(5 + 11, LineCount(f1));
-    EXPECT_EQ(5 + 51, LineCount(f2));
+    EXPECT_EQ(5 + 11, LineCount(f1) - static_cast<int>(TrailingNoteLines(f1)));
+    EXPECT_EQ(5 + 51, LineCount(f2) - static_cast<int>(TrailingNoteLines(f2)));
+    EXPECT_GT(TrailingNoteLines(f1), 0u);
+    EXPECT_EQ(TrailingNoteLines(f1), TrailingNoteLines(f2));
     EXPECT_NE(std::string::npos, f1.find("\r\n20.00;27.772218;22.868925;20.691869;3.00;2.00;PLUGGED\r\n"));
     EXPECT_NE(std::string::npos, f1.find("\r\n10.00;"));
 }

@@ -205,7 +205,8 @@ TEST(AxialPileGroup, LoadSettlementAndResultsFile) {
               "PILE LENGTH; SETTLEMENT; LOAD;PILE LENGTH; SETTLEMENT; LOAD;PILE LENGTH; SETTLEMENT; LOAD\r\n");
     std::size_t lines = 0;
     for (std::size_t p = deformation.find("\r\n"); p != std::string::npos; p = deformation.find("\r\n", p + 2)) ++lines;
-    EXPECT_EQ(lines, 16u);
+    EXPECT_EQ(lines - TrailingNoteLines(deformation), 16u);
+    EXPECT_GT(TrailingNoteLines(deformation), 0u);
     EXPECT_THROW(AxialPileGroupLoadSettlementFileText(R, {curves[0]}), EProgramError);
 }
 

@@ -2,7 +2,9 @@
 // Soil profiles for the pile tests, written straight into the global layer
 // table, so that every stress of a hand calculation is a plain sum of
 // thickness times unit weight and every strength is the one stated.
+#include <cstddef>
 #include <initializer_list>
+#include <string>
 
 #include "model/Globals.h"
 #include "model/NumberText.h"
@@ -29,6 +31,24 @@ inline void SetPileProfile(uint8_t unitSystem, std::initializer_list<TPileTestLa
     });
     DecimalSeparator = '.';
     DepthStep = unitSystem == 1 ? 0.3 : 1.0;
+}
+
+// The test layers state their unit weights and strengths without the data
+// they come from (no dry unit weight, blow count or cone reading), so a
+// result file on them ends with notes of the values assumed. The number of
+// those "NOTE: " lines at the end of a file's bytes (lines end in CR LF).
+inline std::size_t TrailingNoteLines(const std::string& bytes) {
+    std::size_t notes = 0;
+    std::size_t end = bytes.size();
+    while (end >= 2) {
+        const std::size_t start = bytes.rfind("\r\n", end - 3);
+        const std::size_t from = start == std::string::npos ? 0 : start + 2;
+        if (bytes.compare(from, 6, "NOTE: ") != 0) break;
+        ++notes;
+        if (start == std::string::npos) break;
+        end = from;
+    }
+    return notes;
 }
 
 // HP12X53 of the AISC shapes database, the only entry of the H-pile table:

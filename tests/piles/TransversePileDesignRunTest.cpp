@@ -13,6 +13,7 @@
 #include "model/ProgramError.h"
 #include "piles/TransversePileDesignRun.h"
 #include "tests/common/TestFolder.h"
+#include "tests/piles/PileProfile.h"
 #include "piles/ui/PileRunInputs.h"
 
 namespace {
@@ -160,7 +161,9 @@ TEST_F(TransversePileDesignRunTest, ResultFileUSCustomary) {
     Sand(0);
     const TTransversePileDesignResult r = RunTransversePileDesign(Defaults(0));
     const std::string bytes = TransversePileFileText(r);
-    const std::vector<std::string> lines = Lines(bytes);
+    std::vector<std::string> lines = Lines(bytes);
+    ASSERT_GT(TrailingNoteLines(bytes), 0u);
+    lines.resize(lines.size() - TrailingNoteLines(bytes));
     ASSERT_EQ(lines.size(), 14u + 601u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     const std::vector<std::string> head = {

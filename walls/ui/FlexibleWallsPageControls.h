@@ -39,6 +39,8 @@ struct TFlexibleWallsPageControls {
     // The read-out over the wall chart.
     QWidget *Panel44 = nullptr;
     QLabel *Label82 = nullptr, *Label83 = nullptr;
+    // Below the chart: the values nobody typed that the last design rests on (hidden when none).
+    QPlainTextEdit *TXTFlexWallNotices = nullptr;
     // Series of the wall chart (owned by the chart, made afresh by every plot).
     TLineSeries *FlexWallOutput = nullptr, *FlexWallLinesArrayX = nullptr, *FlexWallLinesArrayY = nullptr, *FlexWallTransverseLinesArrayX = nullptr, *FlexWallTransverseLinesArrayY = nullptr;
     // Unit captions. LBL53 to LBL57: lengths (retained height, embedment, water depths, wall top);

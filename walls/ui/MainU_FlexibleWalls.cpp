@@ -570,6 +570,8 @@ void TFlexibleWallsPage::BuildFlexibleWallsPage() {
     TCWallBending->SetLegendVisible(false);
     TCWallBending->LeftAxis().SetInverted(true);
     results->addWidget(TCWallBending, 1);
+    TXTFlexWallNotices = platform::NewNoticeBox(TSFlexibleWalls, "TXTFlexWallNotices");
+    results->addWidget(TXTFlexWallNotices);
     page->addLayout(results, 1);
 
     // The read-out panel floats over the chart.
@@ -1183,6 +1185,7 @@ void TFlexibleWallsPage::BBTNWallDesignClick(QObject* Sender) {
     }
     // The run's information on unconservative factors was shown with the reading.
     CommitFlexWallDesign(input, *result);
+    platform::ShowNotices(*TXTFlexWallNotices, result->EstimateNotices);
 
     if (result->Accepted) {
         fFlexWallInput = std::make_shared<TFlexWallDesignInput>(input);

@@ -388,9 +388,11 @@ std::vector<QLineEdit*> OutcomeEdits(TGravityWallsPage& w) {
 
 QWidget* ShownSubPage(TGravityWallsPage& w) { return CantileverShown(w) ? w.TSCantileverWall : w.TSGravityWall; }
 
+// The edits' texts, then the notices (as one text) of the sub-page shown.
 void KeepOutcome(TGravityWallsPage& w) {
     QStringList texts;
     for (QLineEdit* e : OutcomeEdits(w)) texts << e->text();
+    texts << (w.TXTGWNotices->isVisibleTo(w.TXTGWNotices->parentWidget()) ? w.TXTGWNotices->toPlainText() : QString());
     ShownSubPage(w)->setProperty(kOutcomeTextsProperty, texts);
 }
 
@@ -399,6 +401,10 @@ void RestoreOutcome(TGravityWallsPage& w) {
     const std::vector<QLineEdit*> edits = OutcomeEdits(w);
     for (std::size_t i = 0; i < edits.size(); ++i)
         edits[i]->setText(static_cast<int>(i) < texts.size() ? texts[static_cast<int>(i)] : QString());
+    const int notices = static_cast<int>(edits.size());
+    const QString kept = notices < texts.size() ? texts[notices] : QString();
+    platform::ShowNotices(*w.TXTGWNotices, kept.isEmpty() ? std::vector<std::string>{}
+                                                          : std::vector<std::string>{kept.toStdString()});
 }
 
 void ShowOutcome(TGravityWallsPage& w, const TWallOutcomeTexts& t) {
@@ -413,6 +419,7 @@ void ShowOutcome(TGravityWallsPage& w, const TWallOutcomeTexts& t) {
     if (t.BaseSettlement) w.EDTGWBaseSettlement->setText(Q(*t.BaseSettlement));
     if (t.BaseInclination) w.EDTGWBaseInclination->setText(Q(*t.BaseInclination));
     if (t.Delta) w.EDTGWDelta->setText(Q(*t.Delta));
+    platform::ShowNotices(*w.TXTGWNotices, t.EstimateNotices);
     KeepOutcome(w);
 }
 
@@ -429,6 +436,7 @@ void EmptyOutcome(TGravityWallsPage& w) {
 // it: what stood there belongs to inputs that are no longer on the page.
 void ForgetOutcome(TGravityWallsPage& w) {
     for (QLineEdit* e : OutcomeEdits(w)) e->clear();
+    platform::ShowNotices(*w.TXTGWNotices, {});
     KeepOutcome(w);
 }
 
@@ -775,6 +783,8 @@ void TGravityWallsPage::BuildGravityWallsPage() {
            "Settlement of the base of the cantilever wall (drilled data only)");
     result(4, 1, "Base Inclination", EDTGWBaseInclination, "EDTGWBaseInclination", LBLGWInclinationUnits,
            "Inclination of the base of the cantilever wall (drilled data only)");
+    TXTGWNotices = platform::NewNoticeBox(outcome, "TXTGWNotices", 3);
+    og->addWidget(TXTGWNotices, 5, 0, 1, 8);
     og->setColumnMinimumWidth(2, 50);
     og->setColumnMinimumWidth(3, 10);
     og->setColumnStretch(7, 1);
@@ -1199,6 +1209,7 @@ void ClearGravityWallsPage(TGravityWallsPage& Page) {
         page->setProperty(kOutcomeTextsProperty, QStringList());
     }
     for (QLineEdit* e : OutcomeEdits(Page)) e->clear();
+    platform::ShowNotices(*Page.TXTGWNotices, {});
 }
 
 // ---------------------------------------------------------------------------
