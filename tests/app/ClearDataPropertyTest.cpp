@@ -5,7 +5,10 @@
 // as it was. Where the table test of the document commands names the cases
 // one by one, this test walks every control the window has, so a control that
 // no case names cannot escape.
+#include "app/ProjectDocument.h"
 #include "app/controls/ZKRulers.h"
+#include "model/GlobalsPages.h"
+#include "model/ProgramError.h"
 #include "platform/LineChart.h"
 #include "tests/app/SiteDataPageFixture.h"
 #include "tests/common/UserDriver.h"
@@ -421,6 +424,18 @@ TSnapshot WithoutReadLeftovers(TSnapshot shot) {
     return shot;
 }
 
+// The inputs of a snapshot: no chart and no command button. The results
+// a read takes off the pages before the document comes in (the charts, with
+// the run buttons that offer them again) stay off after a failed read.
+TSnapshot InputsOnly(TSnapshot shot) {
+    for (auto it = shot.begin(); it != shot.end();)
+        if (it->second.State.startsWith(QLatin1String("series ")) || it->first.contains(QLatin1String("/BBTN")))
+            it = shot.erase(it);
+        else
+            ++it;
+    return shot;
+}
+
 TEST_P(ReadInUnitsTest, AReadLeavesEveryPageAsAFreshStartOfTheDocumentsUnitsAfterTheSameRead) {
     const TReadCase c = GetParam();
     // The document: a profile typed in its units, with a water table, saved.
@@ -455,6 +470,31 @@ TEST_P(ReadInUnitsTest, AReadLeavesEveryPageAsAFreshStartOfTheDocumentsUnitsAfte
         VisitEveryPage();
         SweepHere = {};
     }
+    // A read that fails at its last step leaves every control as it was, and
+    // the values behind the pages: the project's units and what they hold.
+    const TSnapshot before = Snap(*Window);
+    const double heightBefore = FlexWallRetainedHeight, steelBefore = PileSteelStrength,
+                 anchorBefore = MaxAnchorForce, widthBefore = MinFootingWidth;
+    DocumentReadStepCheck = [](TDocumentReadStep s) {
+        if (s == TDocumentReadStep::Done) RaiseProgramError("THE STEP FAILED");
+    };
+    script->Then(AnswerMessage(TModalResult::No, QStringLiteral("BEFORE YOU OPEN ANOTHER DOCUMENT?")))
+        .Then(AnswerMessage(TModalResult::OK, QStringLiteral("NOW SELECT DATA FILE TO OPEN")))
+        .Then(platform::AnswerFile(QString::fromStdString(path),
+                                   QStringLiteral("OPEN EXISTING GEOTECHNICAL DATA DOCUMENT")))
+        .Then(AnswerMessage(TModalResult::OK, QStringLiteral("THE STEP FAILED")));
+    Window->ReadData1->trigger();
+    QApplication::processEvents();
+    DocumentReadStepCheck = nullptr;
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(UnitSystem, c.Before);
+    EXPECT_EQ(FlexWallRetainedHeight, heightBefore);
+    EXPECT_EQ(PileSteelStrength, steelBefore);
+    EXPECT_EQ(MaxAnchorForce, anchorBefore);
+    EXPECT_EQ(MinFootingWidth, widthBefore);
+    const QString failed = Differences(InputsOnly(before), InputsOnly(Snap(*Window)));
+    EXPECT_TRUE(failed.isEmpty()) << "After the failed read:\n" << failed.toStdString();
+
     Read(path);
     ASSERT_EQ(UnitSystem, c.Document);
     VisitEveryPage();
