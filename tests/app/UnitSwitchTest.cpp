@@ -386,13 +386,13 @@ TEST_F(UnitSwitchTest, AnUnconvertedSwitchNamesEveryValueOutsideTheNewRanges) {
             const QString value = QStringLiteral("LAYER %1: THE DRY UNIT WEIGHT (%2.00)").arg(k).arg(100 + k);
             EXPECT_EQ(text.contains(value), k <= named) << value.toStdString() << "\n" << text.toStdString();
         }
-        EXPECT_EQ(text.contains(QStringLiteral("AND %1 MORE").arg(layers - named)), layers > named)
-            << text.toStdString();
         // The values in their order, each on a line of its own.
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (int k = 1; k <= named; ++k)
-            EXPECT_TRUE(lines.value(k).startsWith(QStringLiteral("LAYER %1: THE DRY UNIT WEIGHT").arg(k)))
+            EXPECT_TRUE(lines.value(k).startsWith(QStringLiteral("- LAYER %1: THE DRY UNIT WEIGHT").arg(k)))
                 << lines.value(k).toStdString();
+        EXPECT_EQ(lines.value(named + 1) == QStringLiteral("AND %1 MORE").arg(layers - named), layers > named)
+            << text.toStdString();
         // "No" takes the switch back.
         EXPECT_EQ(UnitSystem, 0);
         EXPECT_EQ(w.RGUnits->ItemIndex(), 0);
