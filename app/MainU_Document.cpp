@@ -10,7 +10,9 @@
 // nothing: neither the model, nor the file name, nor the flags. The program
 // then takes the document's unit system, the model takes the document
 // (ApplyMainSection of model/MainSection.h), and the site-data pages are
-// written once from the model with no edit handler run.
+// written once from the model with no edit handler run. Once nothing of the
+// read can fail, the pages whose inputs no document holds start as a fresh
+// start in the document's unit system starts them.
 #include "app/MainU_.h"
 #include "app/MaterialsListU.h"
 #include "model/LayerThickness.h"
