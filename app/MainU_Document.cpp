@@ -47,6 +47,7 @@
 #include "slope/ui/SlopeFieldEdits.h"
 #include "slope/ui/SlopeGraphPicture.h"
 #include "slope/ui/SlopeOptionDefaults.h"
+#include "shallow/ui/FootingStructuralDesignU.h"
 #include "walls/ui/GravityWallsClear.h"
 #include "slope/ui/SlopeLimitEdit.h"
 
@@ -668,6 +669,8 @@ void TFRMMain::StartPagesAfresh() {
     {
         const TScopedValue quiet(EditHandlersActive, false);
         StartShallowPageAfresh();
+        // The strengths of the footing's structural design, as at start.
+        WriteFootingStructuralDefaults();
         StartPilePageAfresh();
         StartExpansivePageAfresh();
         WriteSlopePageDefaults();

@@ -459,6 +459,9 @@ TEST_P(ReadInUnitsTest, AReadLeavesEveryPageAsAFreshStartOfTheDocumentsUnitsAfte
     ASSERT_EQ(UnitSystem, c.Document);
     VisitEveryPage();
     const TSnapshot fresh = Snap(*Window);
+    // The strengths of the footing's structural design (its window opens
+    // with them).
+    const double concrete = FootingConcreteStrength, rebar = FootingRebarYield;
 
     // A session in the other units (or the same) that changes every page,
     // then the same read.
@@ -498,6 +501,8 @@ TEST_P(ReadInUnitsTest, AReadLeavesEveryPageAsAFreshStartOfTheDocumentsUnitsAfte
     Read(path);
     ASSERT_EQ(UnitSystem, c.Document);
     VisitEveryPage();
+    EXPECT_EQ(FootingConcreteStrength, concrete);
+    EXPECT_EQ(FootingRebarYield, rebar);
     const QString diff = Differences(WithoutReadLeftovers(fresh), WithoutReadLeftovers(Snap(*Window)));
     EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
 }
