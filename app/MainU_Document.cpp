@@ -472,12 +472,12 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
         ClearShallowResults();
         Step(TDocumentReadStep::UnitsSwitched);
 
-        // The document into the model, then the site-data pages from the model,
-        // the Geotechnical Data page shown.
         // The strengths come from the layers with the conservatism a fresh
         // start has (no document holds one), so a document gives the same
         // strengths whatever project was open before it.
         if (!Restoring) StartStrengthAggressivenessAfresh();
+        // The document into the model, then the site-data pages from the model,
+        // the Geotechnical Data page shown.
         const TMainSectionDerived derived = ApplyMainSection(section, TLayerTable::New);
         Step(TDocumentReadStep::LayersApplied);
         platform::SetChecked(*CBShowLayers, false, [this] { CBShowLayersClick(); });
