@@ -552,8 +552,15 @@ private:
     // control written once, no edit handler run.
     void RefreshSiteDataPages(const TMainSection& Section, const TMainSectionDerived& Derived,
                               const TSiteDataRefresh& How);
-    // The page inputs a read document starts from, in the document's units.
+    // The page inputs a read document starts from, in the document's units:
+    // every page outside the document as a fresh start shows it, the walls
+    // with the document's water table.
     void WriteDocumentPageDefaults();
+    // The Shallow, pile, Expansive, flexible and gravity wall, helical and
+    // slope pages as a fresh start in the unit system in force shows them:
+    // their inputs (the defaults of the unit system), switches and outcome.
+    // The one start of these pages for Clear Data and a read.
+    void StartPagesAfresh();
     // The window caption with the document's file name (none: the program's name).
     void ShowDocumentCaption(const std::string& FileName);
     void WriteDefaultInputs();

@@ -10,7 +10,9 @@
 // nothing: neither the model, nor the file name, nor the flags. The program
 // then takes the document's unit system, the model takes the document
 // (ApplyMainSection of model/MainSection.h), and the site-data pages are
-// written once from the model with no edit handler run.
+// written once from the model with no edit handler run. Once nothing of the
+// read can fail, the pages whose inputs no document holds start as a fresh
+// start in the document's unit system starts them.
 #include "app/MainU_.h"
 #include "app/MaterialsListU.h"
 #include "model/LayerThickness.h"
@@ -46,6 +48,7 @@
 #include "slope/ui/SlopeFieldEdits.h"
 #include "slope/ui/SlopeGraphPicture.h"
 #include "slope/ui/SlopeOptionDefaults.h"
+#include "shallow/ui/FootingStructuralDesignU.h"
 #include "walls/ui/GravityWallsClear.h"
 #include "slope/ui/SlopeLimitEdit.h"
 
@@ -72,6 +75,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -438,7 +442,9 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
 
     // The steps of the read: the document into the model and the pages.
     // Restoring: the program's own state put back after a step failed (the
-    // page defaults and label sizes stay as they are).
+    // label sizes stay as they are). The pages outside the document are
+    // started afresh only once the read has succeeded (below), so a failed
+    // read never reaches them: the unit switch back returns their values.
     bool finesByCPTWithoutData = false;
     auto apply = [this, &finesByCPTWithoutData](const TProjectDocument& read, bool Restoring) {
         const TMainSection& section = read.Main;
@@ -467,6 +473,10 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
         ClearShallowResults();
         Step(TDocumentReadStep::UnitsSwitched);
 
+        // The strengths come from the layers with the conservatism a fresh
+        // start has (no document holds one), so a document gives the same
+        // strengths whatever project was open before it.
+        if (!Restoring) StartStrengthAggressivenessAfresh();
         // The document into the model, then the site-data pages from the model,
         // the Geotechnical Data page shown.
         const TMainSectionDerived derived = ApplyMainSection(section, TLayerTable::New);
@@ -480,8 +490,6 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
         if (read.HasSlopeSection) ReadSlopeData(read.Slope);
         Step(TDocumentReadStep::SlopeRead);
         if (!Restoring) {
-            const TScopedValue quiet(EditHandlersActive, false);
-            WriteDocumentPageDefaults();
             LayerLabelFontSize = 11;
             GradeLabelFontSize = 11;
             ZoomFontSize = 22;
@@ -514,22 +522,13 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     const std::array<bool, 3> visitedBefore = {FoundationPageVisited, ShallowPageVisited, PilePageVisited};
     const std::array<double, 6> windowBefore = {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax, SlopeXRange, SlopeYRange};
     const bool spacingStaleBefore = SlopeGridSpacingStale;
-    // The stored inputs that the page defaults of a read write (the shallow
-    // page's embedment and width ranges, the axial pile's depths and size, the
-    // expansive page's active depth and swell, the slope's minimum failure
-    // depth): a later failure puts back the values they held, which the unit
-    // switch back would otherwise take for values of the document's units and
-    // convert.
-    const std::array<double*, 12> pageDefaults = {&MinFootingDepth, &MaxFootingDepth,   &MinFootingWidth,
-                                                  &MaxFootingWidth, &PileTopDepth,      &MinPileDepth,
-                                                  &MaxPileDepth,    &PileWidth,         &PileWallThickness,
-                                                  &ActiveDepth,     &AcceptableSwell,   &SlopeMinFailureDepth};
-    std::array<double, 12> pageDefaultsBefore{};
-    for (std::size_t i = 0; i < pageDefaults.size(); ++i) pageDefaultsBefore[i] = *pageDefaults[i];
+    const auto conservatismBefore = std::pair{GranularConservatism, FinesConservatism};
     const TShownInputs inputsBefore;
     try {
         apply(document, false);
     } catch (...) {
+        // The strengths of the document before are derived as they were.
+        std::tie(GranularConservatism, FinesConservatism) = conservatismBefore;
         if (restorable) {
             const TScopedValue noStepCheck(DocumentReadStepCheck, nullptr);
             try {
@@ -551,7 +550,6 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
         SlopeXRange = windowBefore[4];
         SlopeYRange = windowBefore[5];
         SlopeGridSpacingStale = spacingStaleBefore;
-        for (std::size_t i = 0; i < pageDefaults.size(); ++i) *pageDefaults[i] = pageDefaultsBefore[i];
         // Every page shows the inputs it showed before the read (the slope
         // page's drawing limits with the values they stand for).
         inputsBefore.PutBack();
@@ -559,6 +557,11 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     }
     CurrentDataFile = FileName;
     ShowDocumentCaption(FileName);
+    // A read opens another project, and nothing of it can fail any more: the
+    // pages whose inputs no document holds start as a fresh start in the
+    // document's unit system starts them (never with the last project's
+    // values, nor with values of the other system converted).
+    WriteDocumentPageDefaults();
     DataModified = false;
     // The undrained strength the document asked for cannot be had: the user
     // is told that the SPT data stand in for it.
@@ -655,10 +658,32 @@ void TFRMMain::ShowTypedStrengths(const TMainSection& s) {
 }
 
 void TFRMMain::WriteDocumentPageDefaults() {
-    WriteShallowPageDefaults();
-    WriteAxialPileDefaults();
-    WriteExpansivePageDefaults();
-    WriteSlopePageDefaults();
+    StartPagesAfresh();
+    // The walls take the document's water table as their upstream water.
+    if (WaterTableDefined) WaterTableChangedForWalls();
+    // Nothing typed on a page before the read is the new project's.
+    platform::TypingStored(*this);
+}
+
+void TFRMMain::StartPagesAfresh() {
+    ClearFlexibleWallsPage();
+    {
+        const TScopedValue quiet(EditHandlersActive, false);
+        StartShallowPageAfresh();
+        // The strengths of the footing's structural design, as at start.
+        WriteFootingStructuralDefaults();
+        StartPilePageAfresh();
+        StartExpansivePageAfresh();
+        WriteSlopePageDefaults();
+    }
+    // Neither wall sub-page keeps its inputs or its outcome.
+    ClearGravityWallsPage(*this);
+    // The Helical Piles page writes its first inputs when next shown.
+    HelicalPageFirstShow = true;
+    // No run stands: no page speaks of the values a run rested on.
+    for (QPlainTextEdit* box : {TXTShallowNotices, TXTExpansiveNotices, TXTPileNotices, TXTHelicalNotices,
+                                TXTFlexWallNotices, TXTSlopeNotices})
+        platform::ShowNotices(*box, {});
 }
 
 // ---------------------------------------------------------------------------
@@ -731,27 +756,13 @@ void TFRMMain::ClearDocument() {
     EDTWaterTableDepth->blockSignals(true);
     EDTWaterTableDepth->setText(QStringLiteral("0"));
     EDTWaterTableDepth->blockSignals(false);
-    ClearFlexibleWallsPage();
-    // The pile and slope pages show their start-up inputs again, and the
-    // wall page writes its defaults on its next entry: no wall is checked.
+    // Every page as a new project starts it, with nothing of the project
+    // before: its inputs, switches and outcome; the slope page's options too.
+    StartPagesAfresh();
     {
         const TScopedValue quiet(EditHandlersActive, false);
-        // The Shallow page as a new project starts it, with no footing of
-        // the project before.
-        StartShallowPageAfresh();
-        StartPilePageAfresh();
-        StartExpansivePageAfresh();
-        WriteSlopePageDefaults();
         WriteSlopeOptionDefaults(*this);
     }
-    // Neither wall sub-page keeps its inputs or its outcome.
-    ClearGravityWallsPage(*this);
-    // No run stands: no page speaks of the values a run rested on.
-    for (QPlainTextEdit* box : {TXTShallowNotices, TXTExpansiveNotices, TXTPileNotices, TXTHelicalNotices,
-                                TXTFlexWallNotices, TXTSlopeNotices})
-        platform::ShowNotices(*box, {});
-    // The Helical Piles page writes its first inputs when next shown.
-    HelicalPageFirstShow = true;
     // The depth ruler waits for the new profile's end depths, as at start.
     VRDepth->hide();
     VRDepth->SetYMax(100);

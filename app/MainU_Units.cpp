@@ -22,6 +22,7 @@
 #include "platform/StringGrid.h"
 
 #include <QCheckBox>
+#include <QStringList>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -184,6 +185,29 @@ void TakeTypedInputs(TFRMMain& Window) {
     }
 }
 
+// The question of a switch into `System` without conversion that would leave
+// these values outside their ranges: one named as it is, several each on a
+// line of its own after a dash, the first kNamedAtMost of a longer list with
+// the count of the others.
+constexpr std::size_t kNamedAtMost = 10;
+
+QString UnconvertedSwitchQuestion(int System, const std::vector<std::string>& Problems) {
+    const QString units = System == 1 ? QStringLiteral("METRIC") : QStringLiteral("TRADITIONAL USA");
+    const QString dash = Problems.size() == 1 ? QString() : QStringLiteral("- ");
+    QStringList lines;
+    for (std::size_t i = 0; i < Problems.size() && i < kNamedAtMost; ++i)
+        lines << dash + QString::fromStdString(Problems[i]);
+    if (Problems.size() > kNamedAtMost)
+        lines << QStringLiteral("AND %1 MORE").arg(static_cast<qulonglong>(Problems.size() - kNamedAtMost));
+    const QString where =
+        Problems.size() == 1
+            ? QStringLiteral("WHERE THIS VALUE LIES OUTSIDE ITS RANGE")
+            : QStringLiteral("WHERE THESE %1 VALUES LIE OUTSIDE THEIR RANGES").arg(static_cast<qulonglong>(Problems.size()));
+    return QStringLiteral("WITHOUT \"CONVERT DATA\" THE NUMBERS STAY AND ARE READ IN %1 UNITS, %2:\n%3\n\n"
+                          "KEEP THE SWITCH? (NO TAKES IT BACK)")
+        .arg(units, where, lines.join(QLatin1Char('\n')));
+}
+
 }  // namespace
 
 bool TFRMMain::UnconvertedSwitchAgreed() {
@@ -197,14 +221,10 @@ bool TFRMMain::UnconvertedSwitchAgreed() {
         TProjectDocument after = CaptureDocument(SlopeModelHasData());
         after.Main.HasUnitSystem = true;
         after.Main.UnitSystemValue = System;
-        const std::string problem = DocumentProblem(after);
-        if (!problem.empty()) {
-            const QString units = System == 1 ? QStringLiteral("METRIC") : QStringLiteral("TRADITIONAL USA");
+        const std::vector<std::string> problems = DocumentProblems(after);
+        if (!problems.empty()) {
             const platform::TModalResult answer = platform::MessageDlg(
-                QStringLiteral("WITHOUT \"CONVERT DATA\" THE NUMBERS STAY AND ARE READ IN %1 UNITS, WHERE THIS VALUE "
-                               "LIES OUTSIDE ITS RANGE:\n%2\n\nKEEP THE SWITCH? (NO TAKES IT BACK)")
-                    .arg(units, QString::fromStdString(problem)),
-                platform::TMsgDlgType::Warning, platform::mbYesNo);
+                UnconvertedSwitchQuestion(System, problems), platform::TMsgDlgType::Warning, platform::mbYesNo);
             if (answer != platform::TModalResult::Yes) {
                 RGUnits->SetItemIndex(UnitSystem);
                 return false;

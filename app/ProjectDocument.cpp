@@ -64,16 +64,19 @@ bool ChoiceInList(int32_t item, int32_t items) {
     return kept < items || kept == kNoItemChosen;
 }
 
-// The first problem of the main section beyond the layer values: the SPT
-// choices and factors and the factor of safety.
-std::string MainSectionProblem(const TMainSection& m, uint8_t units) {
+// The problems of the main section beyond the layer values: the SPT choices
+// and factors and the factor of safety.
+void AddMainSectionProblems(const TMainSection& m, uint8_t units, std::vector<std::string>& problems) {
+    const auto note = [&problems](std::string p) {
+        if (!p.empty()) problems.push_back(std::move(p));
+    };
     if (m.SPTAvailable) {
         const std::pair<const char*, std::pair<int32_t, int32_t>> choices[] = {
             {"THE TYPE OF SPT DATA", {m.SPT.SPTType, 3}},      {"THE SPT HAMMER", {m.SPT.EnergyEquipment, 4}},
             {"THE BOREHOLE DIAMETER", {m.SPT.BoreholeDiameter, 4}}, {"THE SAMPLING METHOD", {m.SPT.SamplingMethod, 3}},
             {"THE ROD LENGTH", {m.SPT.RodLength, 5}}};
         for (const auto& [name, choice] : choices)
-            if (!ChoiceInList(choice.first, choice.second)) return std::string(name) + " IS NONE OF ITS CHOICES";
+            if (!ChoiceInList(choice.first, choice.second)) note(std::string(name) + " IS NONE OF ITS CHOICES");
         const std::pair<const TInputRange*, const std::string*> factors[] = {{&input_range::SPTFactorCE, &m.SPT.CE},
                                                                              {&input_range::SPTFactorCB, &m.SPT.CB},
                                                                              {&input_range::SPTFactorCS, &m.SPT.CS},
@@ -84,14 +87,12 @@ std::string MainSectionProblem(const TMainSection& m, uint8_t units) {
             const std::string text = full->substr(0, std::min(full->size(), kSPTFactorCharacters));
             double value = 0;
             if (!TryTextToFloat(NormalizeDecimalSeparator(text), value))
-                return std::string(range->What) + " (" + text + ") IS NOT A NUMBER";
-            if (std::string p = RangeProblem(*range, value, units); !p.empty()) return p;
+                note(std::string(range->What) + " (" + text + ") IS NOT A NUMBER");
+            else
+                note(RangeProblem(*range, value, units));
         }
     }
-    if (m.HasFactorOfSafety) {
-        if (std::string p = RangeProblem(input_range::FactorOfSafety, m.FactorOfSafety, units); !p.empty()) return p;
-    }
-    return {};
+    if (m.HasFactorOfSafety) note(RangeProblem(input_range::FactorOfSafety, m.FactorOfSafety, units));
 }
 
 double FiniteDouble(TByteReader& r, const char* what) {
@@ -278,84 +279,100 @@ TProjectDocument DecodeProjectDocument(const std::vector<std::uint8_t>& bytes, i
     return d;
 }
 
-std::string DocumentProblem(const TProjectDocument& d) {
+std::vector<std::string> DocumentProblems(const TProjectDocument& d) {
     const TMainSection& m = d.Main;
+    // A document of the wrong shape has no values to name.
     if (m.LayerCount < 1 || static_cast<std::size_t>(m.LayerCount) != m.LayerBlocks.size())
-        return "THE DOCUMENT HOLDS NO LAYER, OR FEWER THAN ITS COUNT";
-    if (m.LayerCount > MaxDocumentLayers) return "MORE THAN " + std::to_string(MaxDocumentLayers) + " LAYERS";
-    if (m.HasUnitSystem && m.UnitSystemValue != 0 && m.UnitSystemValue != 1) return "UNKNOWN UNIT SYSTEM";
+        return {"THE DOCUMENT HOLDS NO LAYER, OR FEWER THAN ITS COUNT"};
+    if (m.LayerCount > MaxDocumentLayers) return {"MORE THAN " + std::to_string(MaxDocumentLayers) + " LAYERS"};
+    if (m.HasUnitSystem && m.UnitSystemValue != 0 && m.UnitSystemValue != 1) return {"UNKNOWN UNIT SYSTEM"};
     if (m.StrengthsPresent && m.Strengths.size() != m.LayerBlocks.size())
-        return "THE TYPED STRENGTHS DO NOT MATCH THE LAYERS";
+        return {"THE TYPED STRENGTHS DO NOT MATCH THE LAYERS"};
     const uint8_t units = m.HasUnitSystem ? static_cast<uint8_t>(m.UnitSystemValue) : 0;
-    if (const std::string problem = MainSectionProblem(m, units); !problem.empty()) return problem;
+    std::vector<std::string> problems;
+    AddMainSectionProblems(m, units, problems);
     // Every layer value is one the pages accept, in the document's unit system.
     std::vector<TStoredStrengths> strengths;
     if (m.StrengthsPresent)
         for (const TLayerStrengths& t : m.Strengths) strengths.push_back({t.cohesion, t.FrictionAngle, t.OCR, t.Cc, t.Cr});
-    if (const std::string problem =
-            StoredLayersProblem(m.LayerBlocks, strengths, m.WaterTableDefined, m.WaterTableDepth, units);
-        !problem.empty())
-        return problem;
-    if (d.HasSlopeSection) return SlopeSectionProblem(d.Slope, units);
-    return {};
+    for (std::string& p : StoredLayersProblems(m.LayerBlocks, strengths, m.WaterTableDefined, m.WaterTableDepth, units))
+        problems.push_back(std::move(p));
+    if (d.HasSlopeSection)
+        for (std::string& p : SlopeSectionProblems(d.Slope, units)) problems.push_back(std::move(p));
+    return problems;
+}
+
+std::string DocumentProblem(const TProjectDocument& d) {
+    const std::vector<std::string> problems = DocumentProblems(d);
+    return problems.empty() ? std::string() : problems.front();
 }
 
 std::string SlopeSectionProblem(const TSlopeDocSection& s, uint8_t Units) {
+    const std::vector<std::string> problems = SlopeSectionProblems(s, Units);
+    return problems.empty() ? std::string() : problems.front();
+}
+
+std::vector<std::string> SlopeSectionProblems(const TSlopeDocSection& s, uint8_t Units) {
     namespace ir = input_range;
-    if (s.Lines.size() > static_cast<std::size_t>(MaxSlopeLines)) return SlopeCountMessage(TSlopeCount::scLines);
+    // A section of more rows than the page holds has no values to name.
+    if (s.Lines.size() > static_cast<std::size_t>(MaxSlopeLines)) return {SlopeCountMessage(TSlopeCount::scLines)};
     if (s.PhreaticPoints.size() > static_cast<std::size_t>(MaxPhreaticPoints))
-        return SlopeCountMessage(TSlopeCount::scPhreaticPoints);
-    if (s.Loads.size() > static_cast<std::size_t>(MaxSurfaceLoads)) return SlopeCountMessage(TSlopeCount::scSurfaceLoads);
-    if (s.Fills.size() > static_cast<std::size_t>(MaxSlopeLines)) return SlopeCountMessage(TSlopeCount::scLines);
-    auto pointProblem = [Units](const tD2Point& p) {
-        std::string problem = RangeProblem(ir::SlopeCoordinate, p.X, Units);
-        if (problem.empty()) problem = RangeProblem(ir::SlopeCoordinate, p.Y, Units);
-        return problem;
+        return {SlopeCountMessage(TSlopeCount::scPhreaticPoints)};
+    if (s.Loads.size() > static_cast<std::size_t>(MaxSurfaceLoads))
+        return {SlopeCountMessage(TSlopeCount::scSurfaceLoads)};
+    if (s.Fills.size() > static_cast<std::size_t>(MaxSlopeLines)) return {SlopeCountMessage(TSlopeCount::scLines)};
+    std::vector<std::string> problems;
+    const auto note = [&problems](const std::string& what, const std::string& p) {
+        if (!p.empty()) problems.push_back(what + p);
+    };
+    auto pointProblems = [Units, &note](const std::string& what, const tD2Point& p) {
+        note(what, RangeProblem(ir::SlopeCoordinate, p.X, Units));
+        note(what, RangeProblem(ir::SlopeCoordinate, p.Y, Units));
     };
     for (std::size_t i = 0; i < s.Lines.size(); ++i) {
         const TStoredSlopeLine& line = s.Lines[i];
         const std::string what = "SLOPE LINE " + std::to_string(i + 1) + ": ";
-        if (line.Points.size() > static_cast<std::size_t>(MaxSlopeLinePoints))
-            return what + SlopeCountMessage(TSlopeCount::scLinePoints);
+        if (line.Points.size() > static_cast<std::size_t>(MaxSlopeLinePoints)) {
+            note(what, SlopeCountMessage(TSlopeCount::scLinePoints));
+            continue;
+        }
         // A fill stands on an earlier line of the section: 0 .. n.
         if (s.FillMode)
             for (int32_t base : {line.FirstPointBase, line.LastPointBase})
                 if (base < 0 || static_cast<std::size_t>(base) > s.Lines.size())
-                    return what + "A FILL STANDS ON A LINE THAT DOES NOT EXIST";
-        for (const tD2Point& p : line.Points)
-            if (const std::string problem = pointProblem(p); !problem.empty()) return what + problem;
+                    note(what, "A FILL STANDS ON A LINE THAT DOES NOT EXIST");
+        for (const tD2Point& p : line.Points) pointProblems(what, p);
     }
     for (std::size_t i = 0; i < s.PhreaticPoints.size(); ++i) {
         const tD2Point& p = s.PhreaticPoints[i];
-        if (const std::string problem = pointProblem(p); !problem.empty()) return "A PHREATIC POINT: " + problem;
+        pointProblems("A PHREATIC POINT: ", p);
         // The curve through the phreatic points takes them in increasing X,
         // apart: as the page keeps them.
         if (i > 0 && !(p.X - s.PhreaticPoints[i - 1].X >= LeastPhreaticSpacing))
-            return "THE PHREATIC POINTS ARE NOT IN INCREASING X, " + FloatToTextGeneral(LeastPhreaticSpacing, 15, 0) +
-                   " OR MORE APART";
+            note({}, "THE PHREATIC POINTS ARE NOT IN INCREASING X, " + FloatToTextGeneral(LeastPhreaticSpacing, 15, 0) +
+                         " OR MORE APART");
     }
     for (std::size_t i = 0; i < s.Loads.size(); ++i) {
         const TStoredSurfaceLoad& load = s.Loads[i];
         const std::string what = "SURFACE LOAD " + std::to_string(i + 1) + ": ";
-        std::string problem = pointProblem(load.Start);
-        if (problem.empty()) problem = pointProblem(load.End);
-        if (problem.empty()) problem = RangeProblem(ir::SurfaceLoadIntensity, load.QStart, Units);
-        if (problem.empty()) problem = RangeProblem(ir::SurfaceLoadIntensity, load.QEnd, Units);
-        if (problem.empty() && std::isfinite(load.OrientationAngle))
-            problem = RangeProblem(ir::SurfaceLoadAngle, RadiansToDegrees(load.OrientationAngle), Units);
-        if (problem.empty() && !std::isfinite(load.OrientationAngle)) problem = OutOfRange("THE ANGLE", load.OrientationAngle);
-        if (!problem.empty()) return what + problem;
+        pointProblems(what, load.Start);
+        pointProblems(what, load.End);
+        note(what, RangeProblem(ir::SurfaceLoadIntensity, load.QStart, Units));
+        note(what, RangeProblem(ir::SurfaceLoadIntensity, load.QEnd, Units));
+        if (std::isfinite(load.OrientationAngle))
+            note(what, RangeProblem(ir::SurfaceLoadAngle, RadiansToDegrees(load.OrientationAngle), Units));
+        else
+            note(what, OutOfRange("THE ANGLE", load.OrientationAngle));
     }
     for (std::size_t j = 0; j < s.Fills.size(); ++j) {
         const TStoredFill& f = s.Fills[j];
         const std::string what = "FILL " + std::to_string(j + 1) + ": ";
-        if (f.StrengthMethod != 0) return what + "UNKNOWN STRENGTH METHOD";
-        std::string problem = RangeProblem(ir::FillUnitWeight, f.TotalUnitWeight, Units);
-        if (problem.empty()) problem = RangeProblem(ir::FillUnitWeight, f.UnitWeight, Units);
-        if (problem.empty()) problem = RangeProblem(ir::FillSaturatedUnitWeight, f.SaturatedUnitWeight, Units);
-        if (problem.empty()) problem = RangeProblem(ir::FillCohesion, f.cohesion, Units);
-        if (problem.empty()) problem = RangeProblem(ir::FillFrictionAngle, f.FrictionAngle, Units);
-        if (!problem.empty()) return what + problem;
+        if (f.StrengthMethod != 0) note(what, "UNKNOWN STRENGTH METHOD");
+        note(what, RangeProblem(ir::FillUnitWeight, f.TotalUnitWeight, Units));
+        note(what, RangeProblem(ir::FillUnitWeight, f.UnitWeight, Units));
+        note(what, RangeProblem(ir::FillSaturatedUnitWeight, f.SaturatedUnitWeight, Units));
+        note(what, RangeProblem(ir::FillCohesion, f.cohesion, Units));
+        note(what, RangeProblem(ir::FillFrictionAngle, f.FrictionAngle, Units));
     }
     if (s.SeismicIncluded) {
         const std::pair<TSeismicField, double> seismic[] = {{TSeismicField::HorizontalPGA, s.PGAh},
@@ -363,10 +380,9 @@ std::string SlopeSectionProblem(const TSlopeDocSection& s, uint8_t Units) {
                                                             {TSeismicField::QuasiStaticShare, s.QuasiStaticRatio},
                                                             {TSeismicField::ResidualFriction, s.ResidualFrictionRatio},
                                                             {TSeismicField::ResidualCohesion, s.ResidualCohesionRatio}};
-        for (const auto& [field, v] : seismic)
-            if (std::string p = RangeProblem(SeismicFieldRange(field), v, Units); !p.empty()) return p;
+        for (const auto& [field, v] : seismic) note({}, RangeProblem(SeismicFieldRange(field), v, Units));
     }
-    return {};
+    return problems;
 }
 
 TSlopeDocSection CaptureSlopeSection() {

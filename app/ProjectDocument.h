@@ -118,9 +118,14 @@ inline constexpr int32_t MaxDocumentLayers = 200;
 //    earlier line, the phreatic points in increasing X at least
 //    LeastPhreaticSpacing apart.
 std::string DocumentProblem(const TProjectDocument& Document);
+// Every value DocumentProblem would find fault with, in its order (the first
+// is DocumentProblem's); a document of the wrong shape (its counts, its unit
+// system) gives that one problem alone.
+std::vector<std::string> DocumentProblems(const TProjectDocument& Document);
 
-// The slope section's part of DocumentProblem.
+// The slope section's part of DocumentProblem, and of DocumentProblems.
 std::string SlopeSectionProblem(const TSlopeDocSection& Section, uint8_t Units);
+std::vector<std::string> SlopeSectionProblems(const TSlopeDocSection& Section, uint8_t Units);
 
 // The slope model of the program as a slope section: the lines, phreatic
 // points, surface loads, fills and seismic values of model/GlobalsPages.h.

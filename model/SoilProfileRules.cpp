@@ -120,12 +120,14 @@ std::string LayerStartProblem(int K, double Start, double AboveEnd, uint8_t Unit
 // Stored layer data
 // ---------------------------------------------------------------------------
 
-std::string StoredLayersProblem(const std::vector<TLayer>& Blocks, const std::vector<TStoredStrengths>& Strengths,
-                                bool TableDefined, double TableDepth, uint8_t Units) {
-    if (TableDefined) {
-        const std::string p = DepthRangeProblem("WATER TABLE DEPTH", TableDepth, Units);
-        if (!p.empty()) return p;
-    }
+std::vector<std::string> StoredLayersProblems(const std::vector<TLayer>& Blocks,
+                                              const std::vector<TStoredStrengths>& Strengths, bool TableDefined,
+                                              double TableDepth, uint8_t Units) {
+    std::vector<std::string> problems;
+    const auto note = [&problems](const std::string& at, const std::string& p) {
+        if (!p.empty()) problems.push_back(at + p);
+    };
+    if (TableDefined) note({}, DepthRangeProblem("WATER TABLE DEPTH", TableDepth, Units));
     // The CPT window stores a reading in psf or kPa by the unit it was typed
     // in, whatever the unit system: the larger bound holds for both.
     const double cone = MaxConeReading(0);
@@ -133,33 +135,38 @@ std::string StoredLayersProblem(const std::vector<TLayer>& Blocks, const std::ve
     for (std::size_t i = 0; i < Blocks.size(); ++i) {
         const TLayer& L = Blocks[i];
         const std::string at = LayerPrefix(i + 1);
-        std::string p = DepthRangeProblem("START DEPTH", L.StartDepth, Units);
-        if (p.empty()) p = DepthRangeProblem("END DEPTH", L.EndDepth, Units);
+        const std::string start = DepthRangeProblem("START DEPTH", L.StartDepth, Units);
+        note(at, start);
+        note(at, DepthRangeProblem("END DEPTH", L.EndDepth, Units));
         // An end depth of 0 is one not given yet; a given one lies below the start.
-        if (p.empty() && i == 0) p = LayerStartProblem(1, L.StartDepth, 0.0, Units);
-        if (p.empty() && L.DryUnitWeightAvailable) p = DryUnitWeightRangeProblem(L.DryUnitWeight, Units);
-        if (p.empty() && L.SPTDataAvailable) p = SPTBlowCountRangeProblem(L.SPTBlowCount);
-        if (p.empty() && L.WaterContentAvailable) p = WaterContentRangeProblem(L.WaterContent);
-        if (p.empty() && L.PIAvailable) p = AtterbergLimitRangeProblem("PLASTICITY INDEX", L.PlasticityIndex);
-        if (p.empty() && L.LLAvailable) p = AtterbergLimitRangeProblem("LIQUID LIMIT", L.LiquidLimit);
-        if (p.empty() && L.CPTTipAvailable) p = RangeText("CPT TIP RESISTANCE", L.CPTTip, 0.0, cone, "psf");
-        if (p.empty() && L.CPTSideAvailable) p = RangeText("CPT SIDE RESISTANCE", L.CPTSide, 0.0, cone, "psf");
-        if (p.empty() && L.CPTTipWaterAvailable)
-            p = RangeText("CPT TIP WATER PRESSURE", L.CPTTipWater, -cone, cone, "psf");
-        if (p.empty() && L.CPTSideWaterAvailable)
-            p = RangeText("CPT SIDE WATER PRESSURE", L.CPTSideWater, -cone, cone, "psf");
-        if (p.empty() && i < Strengths.size()) {
+        if (start.empty() && i == 0) note(at, LayerStartProblem(1, L.StartDepth, 0.0, Units));
+        if (L.DryUnitWeightAvailable) note(at, DryUnitWeightRangeProblem(L.DryUnitWeight, Units));
+        if (L.SPTDataAvailable) note(at, SPTBlowCountRangeProblem(L.SPTBlowCount));
+        if (L.WaterContentAvailable) note(at, WaterContentRangeProblem(L.WaterContent));
+        if (L.PIAvailable) note(at, AtterbergLimitRangeProblem("PLASTICITY INDEX", L.PlasticityIndex));
+        if (L.LLAvailable) note(at, AtterbergLimitRangeProblem("LIQUID LIMIT", L.LiquidLimit));
+        if (L.CPTTipAvailable) note(at, RangeText("CPT TIP RESISTANCE", L.CPTTip, 0.0, cone, "psf"));
+        if (L.CPTSideAvailable) note(at, RangeText("CPT SIDE RESISTANCE", L.CPTSide, 0.0, cone, "psf"));
+        if (L.CPTTipWaterAvailable) note(at, RangeText("CPT TIP WATER PRESSURE", L.CPTTipWater, -cone, cone, "psf"));
+        if (L.CPTSideWaterAvailable)
+            note(at, RangeText("CPT SIDE WATER PRESSURE", L.CPTSideWater, -cone, cone, "psf"));
+        if (i < Strengths.size()) {
             const TStoredStrengths& s = Strengths[i];
-            p = RangeText("COHESION", s.cohesion, 0.0, MaxCohesion(Units), pressure);
-            if (p.empty()) p = RangeText("FRICTION ANGLE", s.FrictionAngle, 0.0, MaxTypedFrictionAngle, "DEGREES");
+            note(at, RangeText("COHESION", s.cohesion, 0.0, MaxCohesion(Units), pressure));
+            note(at, RangeText("FRICTION ANGLE", s.FrictionAngle, 0.0, MaxTypedFrictionAngle, "DEGREES"));
             // 0 stands for an OCR, Cc or Cr not given.
-            if (p.empty() && s.OCR != 0.0) p = RangeText("OVERCONSOLIDATION RATIO", s.OCR, MinOCR, MaxOCR, "");
-            if (p.empty()) p = RangeText("COMPRESSION INDEX", s.Cc, 0.0, MaxCompressionIndex, "");
-            if (p.empty()) p = RangeText("RECOMPRESSION INDEX", s.Cr, 0.0, MaxCompressionIndex, "");
+            if (s.OCR != 0.0) note(at, RangeText("OVERCONSOLIDATION RATIO", s.OCR, MinOCR, MaxOCR, ""));
+            note(at, RangeText("COMPRESSION INDEX", s.Cc, 0.0, MaxCompressionIndex, ""));
+            note(at, RangeText("RECOMPRESSION INDEX", s.Cr, 0.0, MaxCompressionIndex, ""));
         }
-        if (!p.empty()) return at + p;
     }
-    return {};
+    return problems;
+}
+
+std::string StoredLayersProblem(const std::vector<TLayer>& Blocks, const std::vector<TStoredStrengths>& Strengths,
+                                bool TableDefined, double TableDepth, uint8_t Units) {
+    const std::vector<std::string> problems = StoredLayersProblems(Blocks, Strengths, TableDefined, TableDepth, Units);
+    return problems.empty() ? std::string() : problems.front();
 }
 
 // ---------------------------------------------------------------------------

@@ -117,6 +117,11 @@ struct TStoredStrengths {
 // table depth when one is defined.
 std::string StoredLayersProblem(const std::vector<TLayer>& Blocks, const std::vector<TStoredStrengths>& Strengths,
                                 bool TableDefined, double TableDepth, uint8_t Units);
+// Every such value, in the same order, each named as above (the first is
+// StoredLayersProblem's).
+std::vector<std::string> StoredLayersProblems(const std::vector<TLayer>& Blocks,
+                                              const std::vector<TStoredStrengths>& Strengths, bool TableDefined,
+                                              double TableDepth, uint8_t Units);
 
 // ---------------------------------------------------------------------------
 // The profile an analysis runs on

@@ -1067,6 +1067,9 @@ void TPilePage::StartPilePageAfresh() {
         const QSignalBlocker quiet(EDTMaxPileSettlement);
         EDTMaxPileSettlement->clear();
     }
+    // No pile length of the last design is chosen: the next lateral design
+    // takes the first length of the list.
+    SelectedPileLength = 0.0;
     WriteAxialPileDefaults();
     WriteLateralPileDefaults();
     SetPileGroupDefaults();

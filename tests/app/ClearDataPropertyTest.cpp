@@ -5,7 +5,10 @@
 // as it was. Where the table test of the document commands names the cases
 // one by one, this test walks every control the window has, so a control that
 // no case names cannot escape.
+#include "app/ProjectDocument.h"
 #include "app/controls/ZKRulers.h"
+#include "model/GlobalsPages.h"
+#include "model/ProgramError.h"
 #include "platform/LineChart.h"
 #include "tests/app/SiteDataPageFixture.h"
 #include "tests/common/UserDriver.h"
@@ -15,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 
@@ -368,3 +372,144 @@ TEST_F(ClearDataPropertyTest, ClearDataClosesTheCellBeingTypedAndStartsTheGridAf
     EXPECT_FALSE(SPTForm && SPTForm->isVisible());
     EXPECT_EQ(script->Shown().size(), shown);
 }
+
+namespace {
+
+// A Read opens another project: every page shows what the document holds
+// and, for each value the document does not hold, the default of the
+// document's unit system, as a fresh start in that system shows it after the
+// same read; whatever the pages held before and in whichever units.
+struct TReadCase {
+    int Before;    // the unit system the session works in
+    int Document;  // the document's
+    const char* Name;
+};
+
+class ReadInUnitsTest : public ClearDataPropertyTest, public ::testing::WithParamInterface<TReadCase> {
+protected:
+    TFRMMain& Reopen(int units) {
+        SiteWindows.clear();
+        Window.reset();
+        ResetState();
+        return OpenAll(units);
+    }
+    void Read(const std::string& path) {
+        if (DataModified)
+            script->Then(AnswerMessage(TModalResult::No,
+                                       QStringLiteral("BEFORE YOU OPEN ANOTHER DOCUMENT?")));
+        script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("NOW SELECT DATA FILE TO OPEN")))
+            .Then(platform::AnswerFile(QString::fromStdString(path),
+                                       QStringLiteral("OPEN EXISTING GEOTECHNICAL DATA DOCUMENT")));
+        Window->ReadData1->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(script->Pending(), 0);
+    }
+};
+
+// What a read leaves as the user had it, and is no value of a page: the
+// layer grid's current cell, and the slope model's options (the method, the
+// point editor's mode and the seismic inputs, which the slope section of a
+// document holds or the slope page's own commands set).
+TSnapshot WithoutReadLeftovers(TSnapshot shot) {
+    for (auto it = shot.begin(); it != shot.end();) {
+        const QString& place = it->first;
+        if (place.contains(QLatin1String("TSSlopeSeismicLoads/")) || place.contains(QLatin1String("RGInsertDeleteSlopePoints/"))) {
+            it = shot.erase(it);
+            continue;
+        }
+        if (place.contains(QLatin1String("/SGrdProperties#")))
+            it->second.State.replace(QRegularExpression(QStringLiteral(" at \\d+,\\d+ ")), QStringLiteral(" "));
+        ++it;
+    }
+    return shot;
+}
+
+// The inputs of a snapshot: no chart and no command button. The results
+// a read takes off the pages before the document comes in (the charts, with
+// the run buttons that offer them again) stay off after a failed read.
+TSnapshot InputsOnly(TSnapshot shot) {
+    for (auto it = shot.begin(); it != shot.end();)
+        if (it->second.State.startsWith(QLatin1String("series ")) || it->first.contains(QLatin1String("/BBTN")))
+            it = shot.erase(it);
+        else
+            ++it;
+    return shot;
+}
+
+TEST_P(ReadInUnitsTest, AReadLeavesEveryPageAsAFreshStartOfTheDocumentsUnitsAfterTheSameRead) {
+    const TReadCase c = GetParam();
+    // The document: a profile typed in its units, with a water table, saved.
+    OpenAll(c.Document);
+    SandClayGravelProfile("10", "20", "40");
+    user_driver::ClickOn(*Window->CBWaterTable);
+    user_driver::ClickOn(*Window->EDTWaterTableDepth);
+    Window->EDTWaterTableDepth->selectAll();
+    user_driver::TypeText(Window->EDTWaterTableDepth, QStringLiteral("6"));
+    user_driver::TypeKey(Window->EDTWaterTableDepth, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(WaterTableDefined);
+    const std::string path = Folder->File("project.zkd");
+    script->Then(platform::AnswerFile(QString::fromStdString(path), QStringLiteral("SAVE DATA")));
+    Window->SaveData1->trigger();
+    ASSERT_EQ(script->Pending(), 0);
+
+    // A fresh start in the document's units reads it.
+    Reopen(c.Document);
+    Read(path);
+    ASSERT_EQ(UnitSystem, c.Document);
+    VisitEveryPage();
+    const TSnapshot fresh = Snap(*Window);
+    // The strengths of the footing's structural design (its window opens
+    // with them).
+    const double concrete = FootingConcreteStrength, rebar = FootingRebarYield;
+
+    // A session in the other units (or the same) that changes every page,
+    // then the same read.
+    Reopen(c.Before);
+    SandClayGravelProfile("3", "6", "12");
+    {
+        platform::TDialogScript answerAll;
+        SweepHere = [this] { Sweep(); };
+        VisitEveryPage();
+        SweepHere = {};
+    }
+    // A read that fails at its last step leaves every control as it was, and
+    // the values behind the pages: the project's units and what they hold.
+    const TSnapshot before = Snap(*Window);
+    const double heightBefore = FlexWallRetainedHeight, steelBefore = PileSteelStrength,
+                 anchorBefore = MaxAnchorForce, widthBefore = MinFootingWidth;
+    DocumentReadStepCheck = [](TDocumentReadStep s) {
+        if (s == TDocumentReadStep::Done) RaiseProgramError("THE STEP FAILED");
+    };
+    script->Then(AnswerMessage(TModalResult::No, QStringLiteral("BEFORE YOU OPEN ANOTHER DOCUMENT?")))
+        .Then(AnswerMessage(TModalResult::OK, QStringLiteral("NOW SELECT DATA FILE TO OPEN")))
+        .Then(platform::AnswerFile(QString::fromStdString(path),
+                                   QStringLiteral("OPEN EXISTING GEOTECHNICAL DATA DOCUMENT")))
+        .Then(AnswerMessage(TModalResult::OK, QStringLiteral("THE STEP FAILED")));
+    Window->ReadData1->trigger();
+    QApplication::processEvents();
+    DocumentReadStepCheck = nullptr;
+    EXPECT_EQ(script->Pending(), 0);
+    EXPECT_EQ(UnitSystem, c.Before);
+    EXPECT_EQ(FlexWallRetainedHeight, heightBefore);
+    EXPECT_EQ(PileSteelStrength, steelBefore);
+    EXPECT_EQ(MaxAnchorForce, anchorBefore);
+    EXPECT_EQ(MinFootingWidth, widthBefore);
+    const QString failed = Differences(InputsOnly(before), InputsOnly(Snap(*Window)));
+    EXPECT_TRUE(failed.isEmpty()) << "After the failed read:\n" << failed.toStdString();
+
+    Read(path);
+    ASSERT_EQ(UnitSystem, c.Document);
+    VisitEveryPage();
+    EXPECT_EQ(FootingConcreteStrength, concrete);
+    EXPECT_EQ(FootingRebarYield, rebar);
+    const QString diff = Differences(WithoutReadLeftovers(fresh), WithoutReadLeftovers(Snap(*Window)));
+    EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ReadInUnitsTest,
+                         ::testing::Values(TReadCase{1, 0, "SIThenUS"}, TReadCase{0, 1, "USThenSI"},
+                                           TReadCase{0, 0, "USThenUS"}),
+                         [](const ::testing::TestParamInfo<TReadCase>& i) { return std::string(i.param.Name); });
+
+}  // namespace

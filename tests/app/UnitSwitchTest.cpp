@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <random>
@@ -355,6 +356,51 @@ TEST_F(UnitSwitchTest, AnUnconvertedSwitchNamesTheValuesOutsideTheNewRangesAndCa
     EXPECT_EQ(w.SGrdProperties->Cells(layer_grid::DryUnitWeight, 2), QStringLiteral("120"));
     // With values that fit both systems nothing is asked.
     ConvertData(true);
+}
+
+// Every value the unconverted switch would leave outside its range is named
+// before the question, in the order of the layers: a few all of them, a long
+// list its first ten and the count of the others.
+TEST_F(UnitSwitchTest, AnUnconvertedSwitchNamesEveryValueOutsideTheNewRanges) {
+    for (const int layers : {3, 12}) {
+        SCOPED_TRACE(layers);
+        TFRMMain& w = Open(0);
+        ApplyLayers(layers);
+        for (int k = 1; k <= layers; ++k) {
+            PickMaterial(k, TMaterial::Sand, "SAND", 4);
+            Enter(layer_grid::EndDepth, k + 1, QString::number(5 * k));
+            // 101, 102, ... pcf: each read as kN/m^3 lies above the SI range.
+            Enter(layer_grid::DryUnitWeight, k + 1, QString::number(100 + k));
+        }
+        ASSERT_TRUE(LayerGeometryDefined);
+        ConvertData(false);
+        script->Then(platform::AnswerMessage(platform::TModalResult::No, kOutsideRangeQuestion));
+        Choose(1);
+        EXPECT_EQ(script->Pending(), 0);
+        ASSERT_EQ(script->Shown().size(), 1u) << script->Transcript().toStdString();
+        const QString text = script->Shown()[0].Text;
+        EXPECT_TRUE(text.contains(QStringLiteral("WHERE THESE %1 VALUES LIE OUTSIDE THEIR RANGES").arg(layers)))
+            << text.toStdString();
+        const int named = std::min(layers, 10);
+        for (int k = 1; k <= layers; ++k) {
+            const QString value = QStringLiteral("LAYER %1: THE DRY UNIT WEIGHT (%2.00)").arg(k).arg(100 + k);
+            EXPECT_EQ(text.contains(value), k <= named) << value.toStdString() << "\n" << text.toStdString();
+        }
+        // The values in their order, each on a line of its own.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int k = 1; k <= named; ++k)
+            EXPECT_TRUE(lines.value(k).startsWith(QStringLiteral("- LAYER %1: THE DRY UNIT WEIGHT").arg(k)))
+                << lines.value(k).toStdString();
+        EXPECT_EQ(lines.value(named + 1) == QStringLiteral("AND %1 MORE").arg(layers - named), layers > named)
+            << text.toStdString();
+        // "No" takes the switch back.
+        EXPECT_EQ(UnitSystem, 0);
+        EXPECT_EQ(w.RGUnits->ItemIndex(), 0);
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Problems().toStdString();
+        Window.reset();
+        ResetState();
+        script = std::make_unique<platform::TDialogScript>();
+    }
 }
 
 // Choosing the system in force converts nothing and runs nothing.

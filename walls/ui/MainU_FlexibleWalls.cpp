@@ -902,6 +902,10 @@ void TFlexibleWallsPage::WriteFlexibleWallsPageDefaults() {
     FlexWallMaxDeflection = si ? 25 : 1;
     // Held in ft or m, shown in in or mm: 40 in or 1000 mm.
     FailureDeflection = si ? 1000.0 / 1000.0 : 40.0 / 12.0;
+    // The concrete and timber strengths' edits show the defaults of the unit
+    // system (the page's entry writes the steel strength's from its value).
+    put(EDTWallFcp, "3000", "20", si);
+    put(EDTWallFp, "1000", "7", si);
     put(EdtMaxFlexWallDeflectionAB, "1", "25", si);
     put(EDTHorizontalAnchorSpacingAB, "10", "3", si);
     // A brace movement of 0.5 in leaves the default 1 in deflection limit more
