@@ -61,18 +61,29 @@ void TFRMMain::WatchPageResults() {
     // sub-pages and of the groups; the lateral loads and top conditions of
     // the lateral runs. The group results go with them; the run button of
     // the sub-page shown stands ready.
-    WatchInputsUnder(*watch([this] {
-                         ClearSinglePileResults();
-                         ChangePageControlIndex();
-                         ShowPileRunButton();
-                     }),
-                     Panel18, {CBTraceAxialPileGraphs, CBPileGroup});
-    WatchInputsUnder(*watch([this] {
-                         ClearLateralPileResults(*this, *this);
-                         ChangePageControlIndex();
-                         ShowPileRunButton();
-                     }),
-                     PNLTransversePileInfo, {PNLSelectPileGraph});
+    // The strengths: a text that is no strength (a number not below zero)
+    // is refused by the runs, which keep the one in force; the concrete's is
+    // an input of the axial design too (its modulus).
+    const auto strength = [](const QString& text) {
+        bool ok = false;
+        const double v = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok && v >= 0.0;
+    };
+    TResultsWatch* single = watch([this] {
+        ClearSinglePileResults();
+        ChangePageControlIndex();
+        ShowPileRunButton();
+    });
+    WatchInputsUnder(*single, Panel18,
+                     {CBTraceAxialPileGraphs, CBPileGroup, SGRDSelectPile, EDTFcp, EDTFY, EDTFp});
+    single->Watch(*EDTFcp, strength);
+    TResultsWatch* lateral = watch([this] {
+        ClearLateralPileResults(*this, *this);
+        ChangePageControlIndex();
+        ShowPileRunButton();
+    });
+    WatchInputsUnder(*lateral, PNLTransversePileInfo, {PNLSelectPileGraph, EDTFcp, EDTFY, EDTFp});
+    for (QLineEdit* e : {EDTFY, EDTFp}) lateral->Watch(*e, strength);
 
     WatchInputsUnder(*watch([this] { ClearExpansiveResults(); }), PNLExpansiveData);
     WatchInputsUnder(*watch([this] { ClearHelixResults(); }), TSHelicalPiles);

@@ -282,6 +282,7 @@ void TLineChart::RemoveAllSeries() {
     // An emptied chart shows the range of an empty chart again, not that of
     // the points it held: a fixed range is set for the next points.
     bottom_->automatic_ = left_->automatic_ = true;
+    bottom_->increment_ = left_->increment_ = 0;
     DataChanged();
 }
 

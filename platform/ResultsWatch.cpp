@@ -68,9 +68,17 @@ bool TResultsWatch::SameValue(const QString& A, const QString& B) {
     return okA && okB && std::isfinite(va) && std::isfinite(vb) && va == vb;
 }
 
-void TResultsWatch::Watch(QLineEdit& Edit) {
-    Edits_.push_back({&Edit, Edit.text()});
+void TResultsWatch::Watch(QLineEdit& Edit) { Watch(Edit, nullptr); }
+
+void TResultsWatch::Watch(QLineEdit& Edit, std::function<bool(const QString&)> Takes) {
+    Edits_.push_back({&Edit, Edit.text(), false, std::move(Takes)});
     Edit.installEventFilter(this);
+    // Only what the user types is judged: a text the program writes back
+    // (a run's value for an unreadable one, a unit switch) is taken as seen.
+    QObject::connect(&Edit, &QLineEdit::textEdited, this, [this, e = &Edit] {
+        for (TEditSeen& seen : Edits_)
+            if (seen.Edit == e) seen.Typed = true;
+    });
 }
 
 void TResultsWatch::Watch(QComboBox& Combo) {
@@ -135,8 +143,17 @@ void TResultsWatch::JudgeEdit(QLineEdit& Edit) {
     for (TEditSeen& seen : Edits_) {
         if (seen.Edit != &Edit) continue;
         const QString now = Edit.text();
-        const bool same = SameValue(now, seen.Text);
+        // A text a run has taken in (or the program wrote) is what the
+        // results belong to.
+        if (!Edit.isModified()) {
+            seen.Text = now;
+            seen.Typed = false;
+            return;
+        }
+        if (seen.Typed && seen.Takes && !seen.Takes(now)) return;
+        const bool same = !seen.Typed || SameValue(now, seen.Text);
         seen.Text = now;
+        seen.Typed = false;
         if (!same) InputChanged();
         return;
     }
@@ -146,18 +163,26 @@ bool TResultsWatch::eventFilter(QObject* Watched, QEvent* Event) {
     if (signalsBlocked()) return false;
     const QEvent::Type type = Event->type();
     if (auto* edit = qobject_cast<QLineEdit*>(Watched)) {
-        if (type == QEvent::FocusIn) {
-            // What the user starts from.
+        const Qt::FocusReason reason =
+            type == QEvent::FocusIn ? static_cast<QFocusEvent*>(Event)->reason() : Qt::OtherFocusReason;
+        if (type == QEvent::FocusIn && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            // What the user starts from (the window or a menu giving the
+            // focus back is no new start).
             for (TEditSeen& seen : Edits_)
-                if (seen.Edit == edit) seen.Text = edit->text();
-        } else if (type == QEvent::FocusOut) {
+                if (seen.Edit == edit) {
+                    seen.Text = edit->text();
+                    seen.Typed = false;
+                }
+        } else if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(Event)->reason() != Qt::ActiveWindowFocusReason &&
+                   static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason) {
             GuardedNotify([&] {
                 JudgeEdit(*edit);
                 return false;
             });
-        } else if (type == QEvent::KeyPress) {
+        } else if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(Event)->key();
-            // Judged before the Enter runs the page's design.
+            // Judged before the Enter runs the page's design: the shortcut
+            // check comes before the key reaches any handler of the edit.
             if (key == Qt::Key_Return || key == Qt::Key_Enter) GuardedNotify([&] {
                 JudgeEdit(*edit);
                 return false;

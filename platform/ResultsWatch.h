@@ -43,6 +43,9 @@ public:
     void SetClear(std::function<void()> Clear);
 
     void Watch(QLineEdit& Edit);
+    // An edit whose text the page refuses unless `Takes` holds for it: a
+    // refused text is no change (the run keeps the value in force and says so).
+    void Watch(QLineEdit& Edit, std::function<bool(const QString&)> Takes);
     void Watch(QComboBox& Combo);
     void Watch(QAbstractButton& Button);
     void Watch(TRadioGroup& Group);
@@ -71,6 +74,8 @@ private:
     struct TEditSeen {
         QLineEdit* Edit;
         QString Text;
+        bool Typed;  // the user typed since the text was seen
+        std::function<bool(const QString&)> Takes;
     };
     std::vector<TEditSeen> Edits_;
     struct TGridSeen {
