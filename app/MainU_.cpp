@@ -97,6 +97,7 @@ TFRMMain::TFRMMain(QWidget* parent)
     ElasticForm1->OnAfterResize = [this] { platform::Guard([this] { ElasticForm1AfterResize(); }); };
 
     ConnectUserActions();
+    WatchPageResults();
     FormCreate();
 }
 

@@ -619,6 +619,17 @@ private:
     TSPTWindowSettings fSPTSettings;  // settings held until the SPT window exists
     QGridLayout* fStripLayout = nullptr;
     bool fInPageEntry = false;
+
+    // Results beside their inputs (app/MainU_Results.cpp): every page that
+    // shows results hands its inputs to a results watch with the function
+    // that takes its results off; the soil profile and the unit system are
+    // inputs of every page.
+    void WatchPageResults();
+    // When the profile (or its unit system) is no longer the one the pages
+    // last saw, the results of every page go. Runs before a page is entered
+    // and within a unit switch before the pages run again.
+    void ProfileMayHaveChanged();
+    std::shared_ptr<const TSoilProfile> fProfileSeen;
     // The layer grid (app/MainU_Geotechnical.cpp): forgets the cell remembered
     // before an edit and takes Tab out of the grid; recomputes the layers'
     // derived values as an edit of the thickness cell of the row does.

@@ -74,6 +74,8 @@ void TFRMMain::PageControl1Change(QObject* Sender) {
     }
 
     const TScopedValue inEntry(fInPageEntry, true);
+    // Results made on a profile that has changed since go from every page.
+    ProfileMayHaveChanged();
 
     // The hints box follows the page (the show-hints switch runs when it
     // changes; within this entry it does not enter the page a second time).

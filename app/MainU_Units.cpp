@@ -11,6 +11,7 @@
 #include "model/Globals.h"
 #include "model/LayerThickness.h"
 #include "model/NumberText.h"
+#include "model/SoilProfile.h"
 #include "walls/FlexibleWallDesign.h"
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsPages.h"
@@ -355,6 +356,14 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
         CPTSideWaterUnits = 2;
     }
 
+    // Without conversion every number now means another quantity: no page
+    // keeps a result of the numbers before (those that run again on a
+    // switch show new ones). Converted, the pages convert or run again what
+    // they show.
+    if (Convert)
+        fProfileSeen = std::make_shared<const TSoilProfile>(CurrentSoilProfile());
+    else
+        ProfileMayHaveChanged();
     {
         const TScopedValue quiet(EditHandlersActive, false);
         RunUnitSwitchPhase(pages, TUnitSwitchPhase::QuietRefill, *this, Convert);

@@ -279,6 +279,10 @@ void TLineChart::RemoveAllSeries() {
         delete s->series_;
     }
     series_.clear();
+    // An emptied chart shows the range of an empty chart again, not that of
+    // the points it held: a fixed range is set for the next points.
+    bottom_->automatic_ = left_->automatic_ = true;
+    bottom_->increment_ = left_->increment_ = 0;
     DataChanged();
 }
 

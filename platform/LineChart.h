@@ -111,6 +111,8 @@ public:
     // --- series ---------------------------------------------------------------------
     TLineSeries* AddSeries(const QString& title = {});
     void RemoveSeries(TLineSeries* series);
+    // Also sets both axes back to their automatic range (0 to 1 when empty)
+    // and spacing.
     void RemoveAllSeries();
     int SeriesCount() const { return int(series_.size()); }
     TLineSeries* Series(int index) const;  // EControlError when missing

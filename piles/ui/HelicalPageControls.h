@@ -49,7 +49,8 @@ public:
     void EdtNumberOfHelixPlatesChange();
     // Empties the results of the grids and the labels (the shaft row stays).
     void ClearHelixResults();
-    // Change handlers of the inputs: each clears the results (while EditHandlersActive).
+    // Change handlers of the inputs when code writes them: each clears the
+    // results (while EditHandlersActive).
     void EdtHelixShaftLengthChange();
     void EdtHelixShaftDiameterChange();
     void EdtHelixShaftThicknessChange();

@@ -361,19 +361,9 @@ void THelicalPage::ConnectHelicalPage() {
     using namespace platform;
     QObject* window = &Services_.MainWindow();
     ConnectClick(*BBTNPileAxialHelixDesign, window, [this] { BBTNPileAxialHelixDesignClick(); });
-    const std::pair<QLineEdit*, THandler> change[] = {
-        {EdtHelixShaftLength, [this] { EdtHelixShaftLengthChange(); }},
-        {EdtHelixShaftDiameter, [this] { EdtHelixShaftDiameterChange(); }},
-        {EdtHelixShaftThickness, [this] { EdtHelixShaftThicknessChange(); }},
-        {EdtSteelYieldHelix, [this] { EdtSteelYieldHelixChange(); }},
-        {EDTFSHelix, [this] { EDTFSHelixChange(); }},
-        {EDTFSHelixSide, [this] { EDTFSHelixSideChange(); }},
-        {EdtShaftFrictionFraction, [this] { EdtShaftFrictionFractionChange(); }},
-        {EdtAppliedCompressionLoadHelix, [this] { EdtAppliedCompressionLoadHelixChange(); }},
-        {EdtAppliedTensionLoadHelix, [this] { EdtAppliedTensionLoadHelixChange(); }},
-        {EdtNumberOfHelixPlates, [this] { EdtNumberOfHelixPlatesChange(); }},
-    };
-    for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, window, handler);
+    // What the user types into the other inputs takes the results off when
+    // the edit is left with another value (the window's results watch).
+    ConnectUserEdit(*EdtNumberOfHelixPlates, window, [this] { EdtNumberOfHelixPlatesChange(); });
     // Enter in an input runs the helical design (the plate count only rebuilds the grid).
     for (QLineEdit* e : {EdtAppliedCompressionLoadHelix, EdtAppliedTensionLoadHelix, EdtHelixShaftLength,
                          EdtHelixShaftDiameter, EdtHelixShaftThickness, EdtSteelYieldHelix, EDTFSHelix,

@@ -556,22 +556,18 @@ void TLateralPilePage::SGRDSelectPileMouseMove(Qt::KeyboardModifiers, int X, int
     Pile().SGRDSelectPile->SetShowHint(ShowHintsPiles);
 }
 
+// Typing shows the run button; the results go when the edit is left with
+// another value (the page's results watch).
 void TLateralPilePage::EDTTopHLoadChange() {
     if (!EditHandlersActive) return;
-    ClearLateralPileResults(Pile(), *this);
     Services_.ShowPileRunButton();
     Services_.PointAtPileRunButton();
 }
 
-void TLateralPilePage::EDTFcpChange() {
-    // A strength is an input of the group runs too: their results go.
-    if (EditHandlersActive) Services_.ChangePageControlIndex();
-    EDTTopHLoadChange();
-}
+void TLateralPilePage::EDTFcpChange() { EDTTopHLoadChange(); }
 
 void TLateralPilePage::EDTTopMLoadChange() {
     if (!EditHandlersActive) return;
-    ClearLateralPileResults(Pile(), *this);
     Pile().BBTNPileAxialDesign->hide();
     Pile().BBTNTransversePileDesign->show();
     Services_.PointAtPileRunButton();

@@ -467,17 +467,6 @@ void TPilePage::ConnectPilePage() {
         {EDTFSPileTip, [this] { PileInputChange(); }},
         {EDTFSPileSide, [this] { PileInputChange(); }},
         {EDTMaxPileSettlement, [this] { EDTMaxPileSettlementChange(); }},
-        // The concrete strength is an input of the axial design as well (a
-        // concrete pile's modulus follows it) once it reads as a strength
-        // other than the one in force; the lateral sub-page handles every
-        // strength as its own input.
-        {EDTFcp, [this] {
-             double typed = 0.0;
-             if (EditHandlersActive &&
-                 TryTextToFloat(NormalizeDecimalSeparator(StripWhitespace(EDTFcp->text().toStdString())), typed) &&
-                 typed >= 0.0 && typed != PileConcreteStrength)
-                 ClearSinglePileResults();
-         }},
     };
     for (const auto& [edit, handler] : change) ConnectUserEdit(*edit, window, handler);
     QObject::connect(EdtPileWidth, &QLineEdit::editingFinished, window, Guarded([this] { EdtPileWidthExit(); }));
@@ -633,8 +622,8 @@ void TPilePage::ChangePageControlIndex() {
 
 void TPilePage::PileInputChange() {
     if (!EditHandlersActive) return;
-    ClearSinglePileResults();
-    ChangePageControlIndex();
+    // The results go when the input is left with another value (the page's
+    // results watch).
     ShowPileRunButton();
     PointAtPileRunButton();
 }
@@ -704,8 +693,6 @@ void TPilePage::EdtPileWidthChange() {
         UserPileTipArea = false;
         UserPilePerimeter = false;
     }
-    ClearSinglePileResults();
-    ChangePageControlIndex();
     ShowPileRunButton();
     PointAtPileRunButton();
     const bool other = PileShape == TPileShape::Other;
@@ -927,7 +914,6 @@ void TPilePage::EDTPileTipCrossSectionalAreaClick() { UserPileTipArea = true; }
 
 void TPilePage::EDTMaxPileSettlementChange() {
     if (!EditHandlersActive) return;
-    ClearSinglePileResults();
     ShowPileRunButton();
     PointAtPileRunButton();
 }

@@ -42,6 +42,9 @@ public:
     void EDTActiveDepthKeyPress(int Key);
     void EDTPileCapacityAvailableKeyPress(int Key);
     // While EditHandlersActive is set: show "UPDATE DESIGN" and move the pointer onto it.
+    // The design's outcome taken off the page (it belongs to the inputs
+    // before a change): its columns stand empty until the design runs again.
+    void ClearExpansiveResults();
     void EDTAcceptableSwellChange();
     void EDTActiveDepthChange();
     void EDTPileCapacityAvailableChange();

@@ -305,9 +305,12 @@ void TExpansivePage::EDTAcceptableSwellKeyPress(int Key) { BBTNExpansiveDesignKe
 void TExpansivePage::EDTActiveDepthKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
 void TExpansivePage::EDTPileCapacityAvailableKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
 
+void TExpansivePage::ClearExpansiveResults() { ClearExpansiveOutcome(*this); }
+
+// Typing shows the update button; the outcome goes when the edit is left
+// with another value (the window's results watch).
 void TExpansivePage::EDTAcceptableSwellChange() {
     if (!EditHandlersActive) return;
-    ClearExpansiveOutcome(*this);
     BBTNExpansiveDesign->show();
     // The button's place is known once its layout has placed it.
     if (QLayout* l = PNLExpansiveData->layout()) l->activate();

@@ -545,25 +545,27 @@ void TShallowPage::EDTLoadEccentricityLKeyPress(int Key) { BBTNFoundationDesignK
 void TShallowPage::EDTFSKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
 void TShallowPage::EDTMaxSettlementKeyPress(int Key) { BBTNFoundationDesignKeyPress(Key); }
 
+// Typing shows the update button; the footings go when the edit is left
+// with another value (the page's results watch).
 void TShallowPage::EDTMinDepthChange() {
-    if (EditHandlersActive) ShallowInputChanged();
+    if (EditHandlersActive) ShowFoundationDesignButton();
 }
 void TShallowPage::EDTMaxDepthChange() { EDTMinDepthChange(); }
 void TShallowPage::EDTMinFootWidthChange() { EDTMinDepthChange(); }
 void TShallowPage::EDTMaxFootWidthChange() { EDTMinDepthChange(); }
-void TShallowPage::EDTFSChange() { ShallowInputChanged(); }
-void TShallowPage::EDTLBRatioChange() { ShallowInputChanged(); }
-void TShallowPage::EDTLoadInclinationBChange() { ShallowInputChanged(); }
-void TShallowPage::EDTLoadInclinationLChange() { ShallowInputChanged(); }
+void TShallowPage::EDTFSChange() { ShowFoundationDesignButton(); }
+void TShallowPage::EDTLBRatioChange() { ShowFoundationDesignButton(); }
+void TShallowPage::EDTLoadInclinationBChange() { ShowFoundationDesignButton(); }
+void TShallowPage::EDTLoadInclinationLChange() { ShowFoundationDesignButton(); }
 
 void TShallowPage::EDTLoadEccentricityBChange() {
-    ShallowInputChanged();
+    ShowFoundationDesignButton();
     double v = 0.0;
     if (TryTextToFloat(FieldText(*this, TShallowField::EccentricityB), v)) LoadEccentricityB = v;
 }
 
 void TShallowPage::EDTLoadEccentricityLChange() {
-    ShallowInputChanged();
+    ShowFoundationDesignButton();
     double v = 0.0;
     if (TryTextToFloat(FieldText(*this, TShallowField::EccentricityL), v)) LoadEccentricityL = v;
 }

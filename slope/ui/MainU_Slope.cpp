@@ -819,8 +819,12 @@ void TSlopePage::DropStaleSlopeResults() {
     // The circles and their factors of safety belong to inputs that are no
     // longer there: neither the list, nor the header, nor the drawing keeps
     // them.
+    ClearSlopeResults();
+}
+
+void TSlopePage::ClearSlopeResults() {
     ResultInputs_.reset();
-    if (!listed && LblFailureCircleXYR->text().isEmpty()) return;
+    if (FailureSurfaces.empty() && LblFailureCircleXYR->text().isEmpty()) return;
     EliminateFailureSurfaces();
     LblFailureCircleXYR->clear();
     PlotSlopes();

@@ -114,6 +114,8 @@ public:
     // drawn. Runs before a unit switch, on entry and after every user action
     // on the page.
     void DropStaleSlopeResults();
+    // The same whatever the inputs: an input they rest on changed.
+    void ClearSlopeResults();
     // The unit system was switched: with Converted the inputs and the results
     // went into the new units together and the results stay theirs; without,
     // the results no longer belong to the inputs.

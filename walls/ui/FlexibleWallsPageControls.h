@@ -68,6 +68,10 @@ public:
     // Services: the main window (it outlives the page it derives from).
     explicit TFlexibleWallsPage(TPageServices& Services) : Services_(Services) {}
 
+    // The wall's design and factor of safety taken off the page (they belong
+    // to the inputs before a change): the chart empty, the factor hidden, the
+    // search and the save without a design until the wall is designed again.
+    void ClearFlexWallResults();
     // The design run ("DESIGN WALL"); Sender is passed on to the section choice.
     void BBTNWallDesignClick(QObject* Sender);
     // The factor-of-safety search ("EVALUATE FACTOR OF SAFETY") of the design shown.

@@ -58,6 +58,9 @@ public:
     explicit TGravityWallsPage(TPageServices& Services) : Services_(Services) {}
 
     // The solution method: the seismic edits and the wall friction angle.
+    // The outcome of the sub-page shown taken off the page (it belongs to the
+    // inputs before a change).
+    void ClearWallOutcome();
     void RGGWSolutionMethodClick();
     // Beta and phi2 of backfill 2 refill the wall friction angle.
     void EdtBackfill2BetaChange();

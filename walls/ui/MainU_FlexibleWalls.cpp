@@ -744,6 +744,19 @@ void TFlexibleWallsPage::FlexibleWallsPageEntry() {
     }
 }
 
+void TFlexibleWallsPage::ClearFlexWallResults() {
+    fFlexWallInput.reset();
+    fFlexWallDesign.reset();
+    fFlexWallShown.reset();
+    fFlexWallFSText.clear();
+    FlexWallSolved = FlexWallFSDone = false;
+    EDTFlexWallPassiveFS->clear();
+    EDTFlexWallPassiveFS->hide();
+    LBLWallStability->hide();
+    PNLEvaluateFS->hide();
+    PlotFlexWall();
+}
+
 void TFlexibleWallsPage::ClearFlexibleWallsPage() {
     // Nothing of the last project's wall is left: its design, its chart, its
     // anchors and the section it was designed with.

@@ -980,22 +980,14 @@ void TGravityWallsPage::BuildGravityWallsPage() {
     ConnectClick(*BBTNGravityWallVerifyData, window, [this] { BBTNGravityWallVerifyDataClick(); });
     ConnectClick(*BBTNCantileverWallVerifyData, window, [this] { BBTNCantileverWallVerifyDataClick(); });
     // Any input the user changes takes the outcome of the sub-page shown off
-    // the page: it belonged to the inputs before the change.
-    const std::vector<QLineEdit*> outcomeEdits = OutcomeEdits(*this);
-    for (std::size_t i = 0; i < FieldCount<TWallField>; ++i) {
-        QLineEdit* e = GravityWallsFieldEdit(*this, static_cast<TWallField>(i));
-        if (std::find(outcomeEdits.begin(), outcomeEdits.end(), e) != outcomeEdits.end()) continue;
-        QObject::connect(e, &QLineEdit::textEdited, window, [this] { ForgetOutcome(*this); });
-    }
-    for (QAbstractButton* b : RGGWSolutionMethod->findChildren<QAbstractButton*>())
-        QObject::connect(b, &QAbstractButton::clicked, window, [this] { ForgetOutcome(*this); });
-    for (QCheckBox* b : {CBIgnoreBackFill1, CBDrilledData, CBLongGravityWall})
-        QObject::connect(b, &QAbstractButton::clicked, window, [this] { ForgetOutcome(*this); });
+    // the page (ClearWallOutcome, through the window's results watch).
 }
 
 // ---------------------------------------------------------------------------
 // Handlers of the inputs
 // ---------------------------------------------------------------------------
+
+void TGravityWallsPage::ClearWallOutcome() { ForgetOutcome(*this); }
 
 void TGravityWallsPage::RGGWSolutionMethodClick() {
     const TWallSolutionMethod method = ChosenMethod(*this);

@@ -532,9 +532,13 @@ TEST_F(HelicalPageTest, EditingInputsClearsTheResultsButNotTheShaftRow) {
     };
     ran();
     Type(W().EdtHelixShaftLength, "31");
+    user_driver::SendKey(W().EdtHelixShaftLength, Qt::Key_Tab);  // left: judged
+    QApplication::processEvents();
     cleared("shaft length");
     ran();
     Type(W().EDTFSHelixSide, "2.5");
+    user_driver::SendKey(W().EDTFSHelixSide, Qt::Key_Tab);  // left: judged
+    QApplication::processEvents();
     cleared("side factor of safety");
     ran();
     W().CBLoadsAreFactored->click();

@@ -319,8 +319,13 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
     EXPECT_EQ(curves[2], "");
     EXPECT_EQ(script->Pending(), 0);
 
-    // A change of the single pile withdraws the group results: saving asks for a run.
+    // A change of the single pile withdraws the group results (when its
+    // edit is left): saving asks for a run.
+    w.activateWindow();  // back from the group window, as a click into the page
+    QApplication::processEvents();
     Type(w.EDTFSPileTip, "2.5");
+    user_driver::SendKey(w.EDTFSPileTip, Qt::Key_Tab);
+    QApplication::processEvents();
     EXPECT_FALSE(GroupAxialDone);
     EXPECT_FALSE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup)));
     ExpectMessage(kRunFirst);

@@ -400,8 +400,12 @@ TEST_F(PileLateralPageTest, AnInputChangeTakesTheResultsOffTheSubPage) {
         EXPECT_TRUE(w.BBTNTransversePileDesign->isVisible()) << after;
     };
     Type(w.EDTMinPileDepth, "20");
+    user_driver::SendKey(w.EDTMinPileDepth, Qt::Key_Tab);  // left: judged
+    QApplication::processEvents();
     expectCleared("minimum typed");
     Type(w.EDTMaxPileDepth, "20");
+    user_driver::SendKey(w.EDTMaxPileDepth, Qt::Key_Tab);  // left: judged
+    QApplication::processEvents();
     expectCleared("maximum typed");
     user_driver::ClickOn(*w.BBTNTransversePileDesign);
     QApplication::processEvents();
@@ -411,6 +415,8 @@ TEST_F(PileLateralPageTest, AnInputChangeTakesTheResultsOffTheSubPage) {
     EXPECT_EQ(Table().Cells(0, 32), QStringLiteral("20.00"));
     EXPECT_TRUE(std::filesystem::exists(TempPile3Path));
     Type(w.EDTTopHLoad, "25");
+    user_driver::SendKey(w.EDTTopHLoad, Qt::Key_Tab);  // left: judged
+    QApplication::processEvents();
     expectCleared("load typed");
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }

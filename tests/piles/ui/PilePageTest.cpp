@@ -982,10 +982,16 @@ TEST_F(PilePageTest, AnInputChangeTakesTheResultsOffThePage) {
     QApplication::processEvents();
     ASSERT_EQ(BC().RowCount(), 8);
     Type(w.EdtPileWidth, "1");
+    user_driver::SendKey(w.EdtPileWidth, Qt::Key_Tab);  // left: judged
+    QApplication::processEvents();
     expectCleared("width typed");
     Type(w.EDTMinPileDepth, "20");
+    user_driver::SendKey(w.EDTMinPileDepth, Qt::Key_Tab);  // left: judged
+    QApplication::processEvents();
     expectCleared("minimum typed");
     Type(w.EDTMaxPileDepth, "30");
+    user_driver::SendKey(w.EDTMaxPileDepth, Qt::Key_Tab);  // left: judged
+    QApplication::processEvents();
     expectCleared("maximum typed");
     script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(result_files::NothingToSaveMessage)));
     w.SaveAxialPileBearingCapacityCalcs1->trigger();

@@ -329,10 +329,11 @@ TEST_F(ExpansivePageTest, TheWaterTableRerunsTheCheck) {
     const double dryFreeSwell = Num(Footings().Cells(foot::FreeSwell, 2));
     const QString pileLoad = w.SGRDPileAxialBC->Cells(3, 2);
 
-    // The box enters the page again; the designs are not rerun by it.
+    // The box enters the page again; the designs are not rerun by it, and
+    // their figures of the profile without a water table are off the page.
     w.CBWaterTable->click();
     ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
-    EXPECT_EQ(Footings().Cells(foot::Allowed, 2), allowed);
+    EXPECT_TRUE(Footings().Cells(foot::FreeSwell, 2).isEmpty());
     EXPECT_TRUE(w.BBTNExpansiveDesign->isHidden());
 
     // A depth typed into the edit reruns both designs first: below 2 ft the
@@ -362,8 +363,10 @@ TEST_F(ExpansivePageTest, AnEditShowsTheButtonAndEnterRunsTheDesign) {
     EXPECT_FALSE(w.BBTNExpansiveDesign->isHidden());
     ASSERT_FALSE(cursor.Moves().empty());
     EXPECT_EQ(cursor.Moves().back(), w.BBTNExpansiveDesign->mapToGlobal(w.BBTNExpansiveDesign->rect().center()));
-    // Nothing ran yet, and the figures of the swell before are off the page:
-    // none stands beside the typed 1 in.
+    // Nothing ran yet, and once the edit is left the figures of the swell
+    // before are off the page: none stands beside the typed 1 in.
+    user_driver::SendKey(w.EDTAcceptableSwell, Qt::Key_Tab);
+    QApplication::processEvents();
     EXPECT_DOUBLE_EQ(AcceptableSwell, 0.75);
     ASSERT_FALSE(before.isEmpty());
     for (int r = 2; r < Footings().RowCount(); ++r) {

@@ -662,7 +662,10 @@ TEST_F(ShallowPageTest, AnEditShowsTheUpdateButtonUnderThePointerAndEnterRuns) {
     ASSERT_FALSE(cursor.Moves().empty());
     const QPoint centre = w.BBTNFoundationDesign->mapToGlobal(w.BBTNFoundationDesign->rect().center());
     EXPECT_EQ(cursor.Moves().back(), centre);
-    // Typing did not run the design: the footings of FS 3 are gone.
+    // Typing did not run the design; leaving the edit with FS 2 takes the
+    // footings of FS 3 off.
+    EXPECT_FALSE(Row(2).join(QString()).isEmpty());
+    user_driver::SendKey(w.EDTFS, Qt::Key_Tab);
     EXPECT_TRUE(Row(2).join(QString()).isEmpty());
     // Enter in the button runs it.
     PressEnter(w.BBTNFoundationDesign);
@@ -1358,7 +1361,13 @@ void LoadMode(ShallowInputChangeTest& t, TFRMMain& w) {
     t.script->Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("Please define desired allowed load")));
     user_driver::ClickOn(*w.CBBearingLoad);
 }
-#define TYPE_INTO(edit, text) [](ShallowInputChangeTest& fixture, TFRMMain& w) { fixture.Type(w.edit, QStringLiteral(text)); }
+// A typed input is judged when its edit is left.
+#define TYPE_INTO(edit, text)                                 \
+    [](ShallowInputChangeTest& fixture, TFRMMain& w) {        \
+        fixture.Type(w.edit, QStringLiteral(text));           \
+        user_driver::SendKey(w.edit, Qt::Key_Tab);            \
+        QApplication::processEvents();                        \
+    }
 #define CLICK_ON(box) [](ShallowInputChangeTest&, TFRMMain& w) { user_driver::ClickOn(*w.box); }
 }  // namespace
 
@@ -1448,6 +1457,7 @@ TEST_F(ShallowPageTest, ARefusedRunLeavesNoFootingOnThePage) {
         "PLEASE NARROW THE RANGES");
     script->Then(platform::AnswerMessage(TModalResult::OK, message));
     Type(w.EDTMaxFootWidth, QStringLiteral("3003"));
+    user_driver::SendKey(w.EDTMaxFootWidth, Qt::Key_Tab);
     // The range of 3003 ft shows no footings of 6 ft, nor after its refusal.
     EXPECT_LE(BC().RowCount(), 3);
     w.BBTNFoundationDesign->click();

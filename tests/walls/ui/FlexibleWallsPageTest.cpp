@@ -992,7 +992,8 @@ TEST_F(FlexibleWallsPageTest, SurchargesFromTheLoadGrid) {
                                          QStringLiteral("Please provide a positive number for the magnitude of the "
                                                         "Surface pressure 1")));
     Design();
-    EXPECT_DOUBLE_EQ(topDeflection(), plain);
+    // The count typed took the plain wall off the page; the refused run shows none.
+    EXPECT_DOUBLE_EQ(topDeflection(), 0.0);
     q.SetCells(surcharge_grid::Magnitude, 2, QStringLiteral("500"));
     Design();
     EXPECT_EQ(SurfacePressureCount, 1);
@@ -1056,10 +1057,12 @@ TEST_F(FlexibleWallsPageTest, NonConvergingWallOffersTheLargestRetainedHeight) {
     EXPECT_LT(h, 26.0);
     EXPECT_FALSE(FlexWallSolved);
     EXPECT_FALSE(w.PNLEvaluateFS->isVisible());
-    EXPECT_EQ(Chart().Title(), title);
-    // A redraw now says that the wall did not converge.
+    // The wall of the inputs before went with the typed height; no wall of
+    // these inputs is shown, nor after a redraw.
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_TRUE(Chart().Title().isEmpty()) << Chart().Title().toStdString();
     Click(w.RBShowFlexWallShearForce);
-    EXPECT_EQ(Chart().Title(), QStringLiteral("SOLUTION DID NOT CONVERGE FOR SELECTED LOAD"));
+    EXPECT_TRUE(Chart().Title().isEmpty()) << Chart().Title().toStdString();
 
     script->Then(platform::AnswerMessage(TModalResult::Cancel, QStringLiteral("SOLUTION FAILED TO CONVERGE")));
     Design();
@@ -1186,12 +1189,13 @@ TEST_F(FlexibleWallsPageTest, ChangedInputsHideTheFactorOfSafetyPanel) {
         EXPECT_FALSE(w.PNLEvaluateFS->isVisible()) << (w.*e)->objectName().toStdString();
         Type(w.*e, before);
     }
-    // The anchor box hides it too; the braces box does not.
-    w.PNLEvaluateFS->show();
-    Click(w.CBUseBraces);
-    EXPECT_TRUE(w.PNLEvaluateFS->isVisible());
-    Click(w.CBUseAnchors);
-    EXPECT_FALSE(w.PNLEvaluateFS->isVisible());
+    // The anchor and brace boxes hide it too: the wall designed belongs to
+    // the supports before.
+    for (QCheckBox* box : {w.CBUseBraces, w.CBUseAnchors}) {
+        w.PNLEvaluateFS->show();
+        Click(box);
+        EXPECT_FALSE(w.PNLEvaluateFS->isVisible()) << box->objectName().toStdString();
+    }
 }
 
 // "Use Anchors as Needed" of fixed force is offered only for a retained height above 0.

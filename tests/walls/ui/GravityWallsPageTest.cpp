@@ -470,7 +470,7 @@ TEST_F(GravityWallsPageTest, ValuesThatBreakTheirRulesShowTheRule) {
 }
 
 // The outcome belongs to the inputs it was evaluated for: a typed input takes
-// it off the page at once, and a run refused for a base width of 4 ft (toe 3
+// it off the page when its edit is left, and a run refused for a base width of 4 ft (toe 3
 // and heel 8 ft need 11 ft) leaves none of the 13 ft wall's outcome.
 TEST_F(GravityWallsPageTest, AnOutcomeNeverStandsBesideInputsItWasNotEvaluatedFor) {
     OpenWithSand();
@@ -479,6 +479,7 @@ TEST_F(GravityWallsPageTest, AnOutcomeNeverStandsBesideInputsItWasNotEvaluatedFo
     Evaluate();
     ASSERT_FALSE(Outcome().join(QString()).isEmpty());
     Type(Edit("EDTCWBB"), QStringLiteral("4"));
+    user_driver::SendKey(Edit("EDTCWBB"), Qt::Key_Tab);
     EXPECT_TRUE(Outcome().join(QString()).isEmpty());
     script->Then(platform::AnswerMessage(
         TModalResult::OK,
