@@ -149,6 +149,8 @@ void TPilePage::ClearSinglePileResults() {
     ClearAxialPileResults();
     ClearLateralPileResults(*this, Services_.LateralPileControls());
     Services_.FillPileGroupGrids();
+    // The notice of the values the runs rested on goes with their results.
+    platform::ShowNotices(*TXTPileNotices, {});
 }
 
 void TPilePage::BBTNPileAxialDesignClick() {

@@ -305,7 +305,10 @@ void TExpansivePage::EDTAcceptableSwellKeyPress(int Key) { BBTNExpansiveDesignKe
 void TExpansivePage::EDTActiveDepthKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
 void TExpansivePage::EDTPileCapacityAvailableKeyPress(int Key) { BBTNExpansiveDesignKeyPress(Key); }
 
-void TExpansivePage::ClearExpansiveResults() { ClearExpansiveOutcome(*this); }
+void TExpansivePage::ClearExpansiveResults() {
+    ClearExpansiveOutcome(*this);
+    platform::ShowNotices(*TXTExpansiveNotices, {});
+}
 
 // Typing shows the update button; the outcome goes when the edit is left
 // with another value (the window's results watch).

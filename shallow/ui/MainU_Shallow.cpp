@@ -1141,6 +1141,8 @@ void TShallowPage::ClearShallowResults() {
     LinesArray.clear();
     SettlementsArray.clear();
     WriteShallowChartTitles(CBBearingLoad->isChecked(), RGFootingShape->ItemIndex() == 2);
+    // The notice of the values the run rested on goes with its footings.
+    platform::ShowNotices(*TXTShallowNotices, {});
 }
 
 void TShallowPage::ShallowUnitSwitchRerun() {

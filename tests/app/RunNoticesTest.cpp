@@ -213,6 +213,17 @@ TEST_F(RunNoticesTest, EveryRunOnALayerOfDepthsOnlySaysOnceWhichValuesItAssumed)
         if (box.isVisibleTo(box.parentWidget())) {
             EXPECT_FALSE(box.toPlainText().contains(QStringLiteral("pcf"))) << "after the unit switch";
         }
+        // A layer edit takes the results away and their notice with them: back
+        // on the page, the box speaks of no value the profile now holds.
+        AnsweringEveryMessage([&] {
+            ClickPage(pgGeotechnicalData);
+            Enter(layer_grid::DryUnitWeight, 2, "18");
+            if (c.Before >= 0) ClickPage(c.Before);
+            ClickPage(c.Page);
+        });
+        if (box.isVisibleTo(box.parentWidget())) {
+            EXPECT_FALSE(box.toPlainText().contains(QStringLiteral("LAYER 1: NO DRY UNIT WEIGHT"))) << "after a layer edit";
+        }
         // Clear Data leaves no notice of the profile it cleared.
         {
             platform::TDialogScript clear;

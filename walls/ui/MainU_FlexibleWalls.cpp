@@ -754,6 +754,7 @@ void TFlexibleWallsPage::ClearFlexWallResults() {
     EDTFlexWallPassiveFS->hide();
     LBLWallStability->hide();
     PNLEvaluateFS->hide();
+    platform::ShowNotices(*TXTFlexWallNotices, {});
     PlotFlexWall();
 }
 
