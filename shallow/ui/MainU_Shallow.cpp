@@ -186,6 +186,11 @@ TFieldTexts<TShallowField> ShallowFieldTexts(const TShallowPageControls& Page) {
         GatherFieldTexts<TShallowField>([&Page](TShallowField field) { return FieldText(Page, field); });
     for (const auto& [field, value] : kStoredShallowFields)
         texts[field] = StoredOrTypedText(Page.*kShallowFieldEdits[field], *value);
+    // The factor of safety is shown with one decimal: while the edit shows
+    // the program's text of the factor in force, untouched since, the run
+    // takes the factor itself.
+    if (!Page.EDTFS->isModified())
+        texts[TShallowField::FactorOfSafety] = StoredOrTyped(Page.EDTFS->text(), ShallowFoundationFS, 3, 1).toStdString();
     return texts;
 }
 

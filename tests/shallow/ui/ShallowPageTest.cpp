@@ -651,6 +651,33 @@ TEST_F(ShallowPageTest, ALongFootingSelectionInSI) {
 // The update button and the inputs
 // ---------------------------------------------------------------------------
 
+// A factor typed with two decimals stays in force bit for bit: the page
+// shows it with one decimal when it is entered again, and a later run still
+// designs on the factor typed, not on that rounded text.
+TEST_F(ShallowPageTest, AFactorOfSafetyIsNeverReReadFromItsRoundedText) {
+    TFRMMain& w = Open();
+    ClayProfile();
+    EnterPage();
+    const double c = Layers[1].cohesion, gamma = Layers[1].UnitWeight;
+    TypeAndRun(w.EDTFS, QStringLiteral("2.75"));
+    ASSERT_DOUBLE_EQ(ShallowFoundationFS, 2.75);
+    ASSERT_EQ(Row(2)[6], QStringLiteral("2.75"));
+    // Df 5, B 3, square.
+    EXPECT_NEAR(Num(Row(2)[2]), ClayCapacityByHand(c, gamma, 5, 3, 3, 2.75), 0.051);
+    ClickTab(pgGeotechnicalData);
+    EnterPage();
+    EXPECT_EQ(w.EDTFS->text(), QStringLiteral("2.8"));
+    // A rectangular footing and back to square: each click runs the design.
+    w.RGFootingShape->Button(1)->click();
+    w.RGFootingShape->Button(0)->click();
+    EXPECT_EQ(ShallowFoundationFS, 2.75);
+    EXPECT_EQ(Row(2)[6], QStringLiteral("2.75"));
+    EXPECT_NEAR(Num(Row(2)[2]), ClayCapacityByHand(c, gamma, 5, 3, 3, 2.75), 0.051);
+    // A factor typed over it is the user's own again.
+    TypeAndRun(w.EDTFS, QStringLiteral("2.8"));
+    EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.8);
+}
+
 TEST_F(ShallowPageTest, AnEditShowsTheUpdateButtonUnderThePointerAndEnterRuns) {
     TFRMMain& w = Open();
     ClayProfile();
