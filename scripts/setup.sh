@@ -65,13 +65,15 @@ case "$mode" in
     # UndefinedBehaviorSanitizer (benchmarks off); the build sets the
     # sanitizer options of each suite, and any finding fails its test.
     # The checks need no full optimisation: -O1 with line tables keeps the
-    # reports' stack traces and halves the build.
+    # reports' stack traces and halves the build. Every test runs in its own
+    # process here; the runs of each whole suite in one process (label
+    # "whole", a check of the order the tests run in) are the normal pass's.
     sanitize="${STRATAVON_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
     cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
           -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF
     cmake --build "$sanitize" -j "$jobs"
-    if ! (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900 \
+    if ! (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900 -LE whole \
             --output-log "$sanitize/ctest-sanitize.log"); then
       # LeakSanitizer's own stop-the-world tracer can crash as a process
       # ends ("Tracer caught signal"), after every test in it has passed:
@@ -79,7 +81,7 @@ case "$mode" in
       # failure fails again and stands.
       grep -q "Tracer caught signal" "$sanitize/ctest-sanitize.log" || exit 1
       echo "LeakSanitizer's tracer crashed at an exit: the failed tests run once more"
-      (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --rerun-failed --output-on-failure -j "$jobs" --timeout 900)
+      (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --rerun-failed --output-on-failure -j "$jobs" --timeout 900 -LE whole)
     fi
 
     # Each libFuzzer target for a short bounded time, where clang exists.
