@@ -307,11 +307,6 @@ std::string DocumentProblem(const TProjectDocument& d) {
     return problems.empty() ? std::string() : problems.front();
 }
 
-std::string SlopeSectionProblem(const TSlopeDocSection& s, uint8_t Units) {
-    const std::vector<std::string> problems = SlopeSectionProblems(s, Units);
-    return problems.empty() ? std::string() : problems.front();
-}
-
 std::vector<std::string> SlopeSectionProblems(const TSlopeDocSection& s, uint8_t Units) {
     namespace ir = input_range;
     // A section of more rows than the page holds has no values to name.

@@ -123,8 +123,7 @@ std::string DocumentProblem(const TProjectDocument& Document);
 // system) gives that one problem alone.
 std::vector<std::string> DocumentProblems(const TProjectDocument& Document);
 
-// The slope section's part of DocumentProblem, and of DocumentProblems.
-std::string SlopeSectionProblem(const TSlopeDocSection& Section, uint8_t Units);
+// The slope section's part of DocumentProblems.
 std::vector<std::string> SlopeSectionProblems(const TSlopeDocSection& Section, uint8_t Units);
 
 // The slope model of the program as a slope section: the lines, phreatic
