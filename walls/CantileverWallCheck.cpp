@@ -237,14 +237,30 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
         R.Pa = CohesiveActiveResultantCantilever(beta, phi2, c2, g2, H2, L2, R.Ma);
     }
 
-    // Passive resistance of backfill 1 and of the shear key.
-    if (!In.IgnoreBackfill1) R.Pp = PassiveThrust(m, phi1, c1, g1, R.Heff, delta, kh, kv, R.Mp);
+    // Passive resistance of backfill 1 and of the shear key, each with a wall
+    // friction no larger than the friction angle of the soil it pushes on.
+    const bool keyCounts = R.HK >= kKeyDepthShare * f;
+    R.PassiveDelta = FrontFaceWallFriction(m, R.Delta, In.Backfill1Phi, !In.IgnoreBackfill1 && R.Heff > 0.0,
+                                           "TOE FACE", R.PassiveNotes);
+    R.KeyDelta = FrontFaceWallFriction(m, R.Delta, ex.Phi, keyCounts, "SHEAR KEY", R.PassiveNotes);
+    const double toeDelta = DegreesToRadians(R.PassiveDelta), keyDelta = DegreesToRadians(R.KeyDelta);
+    if (!SeismicPassiveHasMeaning(m, In.Backfill1Phi, kh, kv, !In.IgnoreBackfill1 && R.Heff > 0.0, "BACKFILL 1",
+                                  R.Status, R.Message) ||
+        !SeismicPassiveHasMeaning(m, ex.Phi, kh, kv, keyCounts, "THE EXISTING SOIL IN FRONT OF THE SHEAR KEY",
+                                  R.Status, R.Message)) {
+        R.Pa = 0.0;
+        R.Ma = 0.0;
+        R.Kh = kh;
+        R.Kv = kv;
+        return R;
+    }
+    if (!In.IgnoreBackfill1) R.Pp = PassiveThrust(m, phi1, c1, g1, R.Heff, toeDelta, kh, kv, R.Mp);
     R.Ppk = R.Pp;
-    if (R.HK >= kKeyDepthShare * f) {
+    if (keyCounts) {
         const double Hk = H0 + R.HK + In.LK * std::tan(kKeyWedgeShare * phiE) - f;
         double unused = 0.0;
-        R.Ppk = R.Pp + PassiveThrust(m, phiE, ex.Cohesion, ex.Gamma, Hk, delta, kh, kv, unused) -
-                PassiveThrust(m, phiE, ex.Cohesion, ex.Gamma, R.Heff, delta, kh, kv, unused);
+        R.Ppk = R.Pp + PassiveThrust(m, phiE, ex.Cohesion, ex.Gamma, Hk, keyDelta, kh, kv, unused) -
+                PassiveThrust(m, phiE, ex.Cohesion, ex.Gamma, R.Heff, keyDelta, kh, kv, unused);
     }
     // The passive resistance of backfill 1 as its method gives it, before it is counted.
     const double passive = R.Pp;
@@ -263,11 +279,12 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     loads.BaseFriction = mu;
     // The inclinations of the thrust and of the passive resistance from the
     // horizontal, and the heights above the base at which they act.
-    double thrustAngle = 0.0, passiveAngle = 0.0, thrustHeight = 0.0, passiveHeight = 0.0;
+    double thrustAngle = 0.0, passiveAngle = 0.0, keyAngle = 0.0, thrustHeight = 0.0, passiveHeight = 0.0;
     if (WedgeMethod(m)) {
         R.ActiveThrust = R.Pa;
         thrustAngle = delta;
-        passiveAngle = delta;
+        passiveAngle = toeDelta;
+        keyAngle = keyDelta;
         if (m == TWallSolutionMethod::Coulomb) {
             // The triangular pressure of the wedges acts at a third of its height.
             thrustHeight = R.Hv / 3.0;
@@ -323,8 +340,8 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     loads.PassiveHorizontal = passive * std::cos(passiveAngle);
     loads.PassiveVertical = passive * std::sin(passiveAngle);
     loads.PassiveMoment = loads.PassiveHorizontal * passiveHeight;
-    loads.KeyHorizontal = (R.Ppk - passive) * std::cos(passiveAngle);
-    loads.KeyVertical = (R.Ppk - passive) * std::sin(passiveAngle);
+    loads.KeyHorizontal = (R.Ppk - passive) * std::cos(keyAngle);
+    loads.KeyVertical = (R.Ppk - passive) * std::sin(keyAngle);
     R.Kh = kh;
     R.Kv = kv;
     // The inertia of wall and soil where the method has one.

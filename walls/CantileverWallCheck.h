@@ -88,7 +88,12 @@ struct TCantileverWallResult {
 
     double H0 = 0.0, HK = 0.0;           // as used
     bool H0Replaced = false, HKReplaced = false;
-    double Delta = 0.0;                  // wall friction used, degrees (phi2 or beta)
+    double Delta = 0.0;                  // wall friction used on the virtual back, degrees (phi2 or beta)
+    // The wall friction on the toe face and on the shear key, degrees: Delta
+    // held to the friction angle of backfill 1 and of the existing soil.
+    double PassiveDelta = 0.0, KeyDelta = 0.0;
+    // What the passive resistance rests on, beside the outcome (FrontFaceWallFriction).
+    std::vector<std::string> PassiveNotes;
     TExistingSoil Existing;              // the existing soil used
     bool ExistingFromLayers = false;     // taken from the layer table in this run
 

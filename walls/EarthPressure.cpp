@@ -271,10 +271,12 @@ double SeismicActiveResultantGravity(double Beta, double Phi, double c, double G
     return SeismicActive(Beta, Phi, c, Gamma, H, kh, kv, M);
 }
 
+double SeismicPassiveWeightShare(double Phi, double kh, double kv) { return 1.0 - kv - 2.0 * kh * std::tan(Phi); }
+
 double SeismicPassiveResultantGravity(double Beta, double Phi, double c, double Gamma, double H, double kh, double kv,
                                       double& M) {
     const double Kp = RankineKpSloping(Beta, Phi);
-    const double slope = Kp * Gamma * (1.0 - kv - 2.0 * kh * std::tan(Phi));
+    const double slope = Kp * Gamma * SeismicPassiveWeightShare(Phi, kh, kv);
     const double cohesionTerm = 2.0 * c * std::sqrt(Kp);
     return IntegrateFace(kPassiveStrips, H, [&](double z) { return slope * z + cohesionTerm; }, M);
 }

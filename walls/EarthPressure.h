@@ -78,6 +78,11 @@ double CohesiveSlopingKp(double Beta, double Phi, double c, double Gamma, double
 double SeismicActivePressureFactor(double Beta, double Phi, double c, double Gamma, double z, double kh, double kv);
 double SeismicPassivePressureFactor(double Beta, double Phi, double c, double Gamma, double z, double kh, double kv);
 
+// The share of the soil's weight that the pseudo-static passive pressure
+// grows with, 1 - kv - 2 kh tan(phi): below 0 the inertia outweighs the weight
+// and the pressure falls with depth, which no passive resistance does.
+double SeismicPassiveWeightShare(double Phi, double kh, double kv);
+
 // Thrusts integrated over the face by the midpoint rule (negative pressures,
 // the tension zone, count as 0); M the moment about the base of the face.
 //   Rankine:  p = Ka gamma z - 2 c sqrt(Ka),       Ka = RankineKaSloping

@@ -203,6 +203,16 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     // The passive resistance as its method gives it, before it is counted.
     double passive = 0.0;
 
+    // The friction on the front face, no larger than the front soil's own.
+    R.PassiveDelta = FrontFaceWallFriction(In.Method, In.Delta, In.Backfill1Phi, !In.IgnoreBackfill1 && H0 > 0.0,
+                                           "FRONT FACE", R.PassiveNotes);
+    const double frontDelta = DegreesToRadians(R.PassiveDelta);
+    if (!SeismicPassiveHasMeaning(In.Method, In.Backfill1Phi, kh, kv, !In.IgnoreBackfill1 && H0 > 0.0, "BACKFILL 1",
+                                  R.Status, R.Message)) {
+        R.Kh = kh;
+        R.Kv = kv;
+        return R;
+    }
     if (In.Method == TWallSolutionMethod::Coulomb || In.Method == TWallSolutionMethod::MononobeOkabe) {
         const bool coulomb = In.Method == TWallSolutionMethod::Coulomb;
         const double frontFace = rightAngle - epsilon;
@@ -216,7 +226,8 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
                 return R;
             }
             if (!In.IgnoreBackfill1)
-                passive = CoulombPassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, delta, In.Backfill1Gamma, H0);
+                passive =
+                    CoulombPassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, frontDelta, In.Backfill1Gamma, H0);
             // The triangular pressure of the wedges acts at a third of its height.
             thrustHeight = H2 / 3.0;
             passiveHeight = H0 / 3.0;
@@ -236,14 +247,14 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
             }
             double Mp = 0.0;
             if (!In.IgnoreBackfill1)
-                passive = MononobeOkabePassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, delta,
+                passive = MononobeOkabePassiveThrustGravity(frontFace, 0.0, phi1, In.Backfill1C, frontDelta,
                                                             In.Backfill1Gamma, H0, kh, kv, Mp);
             thrustHeight = R.Pa > 0.0 ? R.Ma / R.Pa : 0.0;
             passiveHeight = passive > 0.0 ? Mp / passive : 0.0;
         }
         R.ActiveThrust = R.Pa;
         thrustAngle = delta + DegreesToRadians(kWallRightAngle - In.Alpha);
-        passiveAngle = delta + epsilon;
+        passiveAngle = frontDelta + epsilon;
     } else {
         R.DeltaShowsBeta = true;
         TStripPair t = StripMethodThrusts(In, R, kh, kv);

@@ -70,6 +70,11 @@ struct TGravityWallResult {
     TWallSolutionMethod Method = TWallSolutionMethod::Coulomb;
     bool InputsRead = false;             // all inputs passed their rules
 
+    // The wall friction on the front face, degrees: Delta held to the
+    // friction angle of backfill 1, and what the passive resistance rests on,
+    // beside the outcome (FrontFaceWallFriction).
+    double PassiveDelta = 0.0;
+    std::vector<std::string> PassiveNotes;
     double H0 = 0.0;                     // as used (a negative input becomes 0)
     bool H0Replaced = false;             // the edit shows "0"
     // Section: front-face angle from the vertical (degrees), runs of the front

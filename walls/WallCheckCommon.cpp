@@ -9,6 +9,7 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "walls/EarthPressure.h"
 
 namespace {
 
@@ -123,6 +124,41 @@ double WallCheckQuotient(const char* Wall, double Numerator, double Denominator,
     const double value = Numerator / Denominator;
     if (!std::isfinite(value)) RaiseWallCheckError(Wall, What);
     return value;
+}
+
+bool SeismicPassiveHasMeaning(TWallSolutionMethod Method, double PhiDegrees, double kh, double kv, bool Resists,
+                              const char* Soil, TWallCheckStatus& Status, std::string& Message) {
+    if (Method != TWallSolutionMethod::Pantelidis || !Resists) return true;
+    const double share = SeismicPassiveWeightShare(DegreesToRadians(PhiDegrees), kh, kv);
+    if (share >= 0.0) return true;
+    Status = TWallCheckStatus::SeismicNoRealSolution;
+    Message = std::string("NO PASSIVE RESISTANCE OF ") + Soil +
+              " CAN BE PRODUCED FOR THIS SEISMIC MAGNITUDE: 1 - kv - 2 kh tan(phi) = " +
+              FloatToTextFixed(share, 15, 4) +
+              " IS BELOW 0, THE INERTIA OF THE SOIL OUTWEIGHS ITS WEIGHT AND ITS PASSIVE PRESSURE WOULD FALL WITH "
+              "DEPTH. REDUCE THE SEISMIC COEFFICIENTS OR IGNORE THE SOIL IN FRONT";
+    return false;
+}
+
+double FrontFaceWallFriction(TWallSolutionMethod Method, double WallFrictionDegrees, double SoilPhiDegrees,
+                             bool Resists, const char* Face, std::vector<std::string>& Notes) {
+    const double delta = std::min(WallFrictionDegrees, SoilPhiDegrees);
+    const bool planeWedge = Method == TWallSolutionMethod::Coulomb || Method == TWallSolutionMethod::MononobeOkabe;
+    if (!planeWedge || !Resists) return delta;
+    constexpr int kPrecision = 15, kDigits = 1;
+    const std::string face(Face);
+    if (WallFrictionDegrees > SoilPhiDegrees)
+        Notes.push_back("THE WALL FRICTION ON THE " + face + " IS TAKEN AS " +
+                        FloatToTextFixed(delta, kPrecision, kDigits) +
+                        " DEGREES, THE FRICTION ANGLE OF THE SOIL IN FRONT OF IT: THE WALL FRICTION OF " +
+                        FloatToTextFixed(WallFrictionDegrees, kPrecision, kDigits) +
+                        " DEGREES EXCEEDS IT, AND NO FRICTION BETWEEN THE WALL AND A SOIL EXCEEDS THAT SOIL'S OWN");
+    if (delta > kPlaneWedgePassiveShare * SoilPhiDegrees)
+        Notes.push_back("THE PASSIVE RESISTANCE ON THE " + face + " IS COULOMB'S PLANE WEDGE WITH A WALL FRICTION OF " +
+                        FloatToTextFixed(delta, kPrecision, kDigits) + " DEGREES, ABOVE HALF THE SOIL'S FRICTION ANGLE OF " +
+                        FloatToTextFixed(SoilPhiDegrees, kPrecision, kDigits) +
+                        " DEGREES: FOR SUCH A FRICTION THE PLANE WEDGE OVERSTATES THE PASSIVE RESISTANCE");
+    return delta;
 }
 
 std::string ResultantOutsideBaseMessage(double SignedEccentricity, double BaseWidth, const char* BaseName,

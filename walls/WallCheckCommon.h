@@ -182,6 +182,29 @@ void RequireRule(bool Holds, const char* Message);
 // denominator or a quotient that is not finite.
 double WallCheckQuotient(const char* Wall, double Numerator, double Denominator, const char* What);
 
+// The wall friction on a face that the soil in front pushes against (the
+// toe face, a shear key's face), degrees: the wall's own angle, never more
+// than the friction angle of that soil, which no friction between the wall and
+// it can exceed. For the methods whose passive resistance is Coulomb's plane
+// wedge (Coulomb, Mononobe-Okabe) and a face that resists (Resists), Notes
+// gains what the run rests on: that the angle was held to the soil's, and
+// that the plane wedge overstates the passive resistance for a friction above
+// half the soil's angle. Face names the face ("TOE FACE", "SHEAR KEY").
+double FrontFaceWallFriction(TWallSolutionMethod Method, double WallFrictionDegrees, double SoilPhiDegrees,
+                             bool Resists, const char* Face, std::vector<std::string>& Notes);
+// The share of the soil's friction angle above which a plane wedge
+// overstates the passive resistance.
+inline constexpr double kPlaneWedgePassiveShare = 0.5;
+
+// The pseudo-static passive resistance of a soil in front (Pantelidis) has
+// a meaning only while the soil's weight outlasts its inertia,
+// SeismicPassiveWeightShare >= 0. For a face that resists (Resists) with a
+// share below 0 this sets Status to SeismicNoRealSolution with a message that
+// names the soil (Soil: "BACKFILL 1", "THE EXISTING SOIL") and the share, and
+// returns false; true and nothing set otherwise.
+bool SeismicPassiveHasMeaning(TWallSolutionMethod Method, double PhiDegrees, double kh, double kv, bool Resists,
+                              const char* Soil, TWallCheckStatus& Status, std::string& Message);
+
 // The message of a resultant that acts at or beyond the edge of the base:
 // its eccentricity against half the base width, both in the length unit of
 // Units, and the edge the wall turns about. SignedEccentricity is measured
@@ -450,5 +473,7 @@ TWallOutcomeTexts SharedWallOutcomeTexts(const TInput& In, const TResult& R) {
     if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);
     if (R.H0Replaced) t.H0 = "0";
     t.EstimateNotices = R.EstimateNotices;
+    // What the run took in place of a value it cannot use, beside them.
+    t.EstimateNotices.insert(t.EstimateNotices.end(), R.PassiveNotes.begin(), R.PassiveNotes.end());
     return t;
 }
