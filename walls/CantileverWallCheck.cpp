@@ -377,6 +377,7 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
         RequirePhysicalWallResults(kWall, R);
         R.Status = TWallCheckStatus::ResultantOutsideBase;
         R.Message = ResultantOutsideBaseMessage(signedEccentricity, BB, "BB", In.Profile.UnitSystem);
+        R.OverturnsAboutHeel = signedEccentricity < 0.0;
         return R;
     }
     TShallowFoundation base(In.Profile, BB, In.WallWidth, H0, Ob, e, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi,

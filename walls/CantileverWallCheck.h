@@ -118,6 +118,9 @@ struct TCantileverWallResult {
     double ResistingMoment = 0.0;        // Mr
     double OverturningMoment = 0.0;      // Mo
     double OverturnFS = 0.0;
+    // The resultant on the base lies at or beyond the heel (ResultantOutsideBase):
+    // the wall tips over its heel, and the factor about the toe is not shown.
+    bool OverturnsAboutHeel = false;
     // The loads of the run (the thrust resolved once into its parts) and
     // their sums about the toe, which the sliding and overturning factors,
     // the vertical load, the eccentricity, the inclination and the bearing

@@ -264,8 +264,11 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
         LateralSurcharge(In, t.SurchargeGrid, share, R.Pq, R.Mq);
         R.ActiveThrust = R.Pa + R.Pq;
         // The thrust acts parallel to the backfill's surface, the passive
-        // resistance of the level ground in front horizontally.
-        thrustAngle = beta;
+        // resistance of the level ground in front horizontally. On a rear
+        // face that overhangs the backfill the soil pushes up against the
+        // face's underside: the thrust keeps the inclination beta to the
+        // face's normal, which leans up towards the toe.
+        thrustAngle = alpha > rightAngle ? beta + rightAngle - alpha : beta;
         thrustHeight = R.Pa > 0.0 ? R.Ma / R.Pa : 0.0;
         passiveHeight = passive > 0.0 ? t.Mp / passive : 0.0;
         loads.SurchargeHorizontal = R.Pq;
@@ -318,6 +321,7 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
         RequirePhysicalWallResults(kWall, R);
         R.Status = TWallCheckStatus::ResultantOutsideBase;
         R.Message = ResultantOutsideBaseMessage(signedEccentricity, L1, "L1", In.Profile.UnitSystem);
+        R.OverturnsAboutHeel = signedEccentricity < 0.0;
         return R;
     }
     TShallowFoundation base(In.Profile, L1, In.WallWidth, H0, Ob, R.Eccentricity, 0.0, R.LoadInclination, 0.0,

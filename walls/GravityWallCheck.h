@@ -96,6 +96,9 @@ struct TGravityWallResult {
     double OverturningMoment = 0.0;      // U: the thrust's, the surcharge's and the wall inertia's
     double ResistingMoment = 0.0;        // X: the weight's, the thrust's vertical part's and the passive resistance's
     double OverturnFS = 0.0;
+    // The resultant on the base lies at or beyond the heel (ResultantOutsideBase):
+    // the wall tips over its heel, and the factor about the toe is not shown.
+    bool OverturnsAboutHeel = false;
     // The loads of the run (the thrust resolved once into its parts) and
     // their sums about the toe, which the sliding and overturning factors,
     // the vertical load, the eccentricity, the inclination and the bearing

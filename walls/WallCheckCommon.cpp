@@ -178,7 +178,8 @@ std::string ResultantOutsideBaseMessage(double SignedEccentricity, double BaseWi
            (beyond ? "FALLS OUTSIDE THE BASE" : "ACTS AT THE EDGE OF THE BASE") + ": ITS ECCENTRICITY OF " +
            FloatToTextFixed(e, kPrecision, digits) + " " + unit + (beyond ? " EXCEEDS" : " EQUALS") +
            " HALF THE BASE WIDTH " + BaseName + ", " + FloatToTextFixed(half, kPrecision, digits) + " " + unit +
-           "; THE WALL OVERTURNS ABOUT ITS " + (towardsToe ? "TOE" : "HEEL") +
+           "; THE WALL OVERTURNS ABOUT ITS " +
+           (towardsToe ? "TOE" : "HEEL, SO NO FACTOR OF SAFETY AGAINST OVERTURNING ABOUT ITS TOE HOLDS,") +
            " AND ITS BEARING CANNOT BE CHECKED. WIDEN THE BASE OR REDUCE THE OVERTURNING LOADS";
 }
 
@@ -198,13 +199,14 @@ TWallToeForces SumWallForcesAboutToe(const TWallToeLoads& L) {
     TWallToeForces F;
     F.VerticalLoad = standing * L.Weight + L.ThrustVertical + L.OtherVertical;
     F.Push = L.ThrustHorizontal + L.SurchargeHorizontal + inertia;
-    F.OverturningMoment = L.ThrustMoment + L.SurchargeMoment + inertia * L.WeightHeight;
+    const double thrustLifts = std::max(0.0, -L.ThrustVerticalMoment);
+    F.OverturningMoment = L.ThrustMoment + L.SurchargeMoment + inertia * L.WeightHeight + thrustLifts;
     F.PassiveShare = PassiveReactionShare(L.PassiveHorizontal, L.PassiveMoment, F.Push, F.OverturningMoment);
     F.PassiveHorizontal = F.PassiveShare * L.PassiveHorizontal;
     F.PassiveMoment = F.PassiveShare * L.PassiveMoment;
     F.HorizontalLoad = F.Push - F.PassiveHorizontal;
     F.ResistingMoment =
-        standing * L.WeightMoment + L.ThrustVerticalMoment + L.OtherVerticalMoment + F.PassiveMoment;
+        standing * L.WeightMoment + std::max(0.0, L.ThrustVerticalMoment) + L.OtherVerticalMoment + F.PassiveMoment;
     const double pressing = F.VerticalLoad - L.PassiveVertical - L.KeyVertical;
     F.SlideResistance = L.BaseFriction * std::max(0.0, pressing) + L.PassiveHorizontal + L.KeyHorizontal;
     return F;

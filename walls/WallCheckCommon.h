@@ -251,8 +251,12 @@ struct TWallToeLoads {
 // the vertical load, the eccentricity and the inclination of the load on the
 // base are read from it.
 struct TWallToeForces {
-    double ResistingMoment = 0.0;    // sum M_R: weight, vertical loads, passive resistance
-    double OverturningMoment = 0.0;  // sum M_O: thrust, surcharge and inertia
+    // sum M_R: weight, vertical loads, passive resistance; sum M_O: thrust,
+    // surcharge and inertia. A thrust whose vertical part lifts the wall (the
+    // soil under an overhanging rear face) turns it over: its moment counts
+    // in sum M_O.
+    double ResistingMoment = 0.0;
+    double OverturningMoment = 0.0;
     double VerticalLoad = 0.0;       // sum V on the base
     double Push = 0.0;               // the horizontal loads towards the toe: thrust, surcharge and inertia
     double HorizontalLoad = 0.0;     // sum H on the base: the push less the passive resistance counted
@@ -467,7 +471,8 @@ TWallOutcomeTexts SharedWallOutcomeTexts(const TInput& In, const TResult& R) {
     t.SlideFactorOfSafety = FloatToTextFixed(R.SlideFS, 10, 2);
     t.OverturningMoment = FloatToTextFixed(R.OverturningMoment, 10, 1);
     t.ResistingMoment = FloatToTextFixed(R.ResistingMoment, 10, 1);
-    t.OverturnFactorOfSafety = FloatToTextFixed(R.OverturnFS, 10, 2);
+    // A wall that tips over its heel has no factor about its toe that holds.
+    if (!R.OverturnsAboutHeel) t.OverturnFactorOfSafety = FloatToTextFixed(R.OverturnFS, 10, 2);
     // A wall that overturns has no bearing figure.
     if (R.Status != TWallCheckStatus::ResultantOutsideBase) t.BCFS = FloatToTextFixed(R.BearingFS, 6, 2);
     if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);

@@ -299,7 +299,9 @@ void CheckOneSetOfForces(const TShown& s, const TWallToeLoads& L, const TWallGeo
     // The statics.
     const double inertia = L.Kh * L.Weight;
     const double push = L.ThrustHorizontal + L.SurchargeHorizontal + inertia;
-    const double turning = L.ThrustMoment + L.SurchargeMoment + inertia * L.WeightHeight;
+    // A thrust that lifts the wall (up on an overhanging rear face) turns it over.
+    const double lift = std::max(0.0, -L.ThrustVerticalMoment);
+    const double turning = L.ThrustMoment + L.SurchargeMoment + inertia * L.WeightHeight + lift;
     const double V = (1.0 - L.Kv) * L.Weight + L.ThrustVertical + L.OtherVertical;
     // The passive resistance counted: a part of the whole in front, at the
     // lever of its pressure, that neither pushes the wall back nor turns it
@@ -329,7 +331,8 @@ void CheckOneSetOfForces(const TShown& s, const TWallToeLoads& L, const TWallGeo
     } else {
         EXPECT_EQ(ph, 0.0);
     }
-    const double resisting = (1.0 - L.Kv) * L.WeightMoment + L.ThrustVerticalMoment + L.OtherVerticalMoment + mp;
+    const double resisting =
+        (1.0 - L.Kv) * L.WeightMoment + std::max(0.0, L.ThrustVerticalMoment) + L.OtherVerticalMoment + mp;
     const double resistance = L.BaseFriction * std::max(0.0, V - L.PassiveVertical - L.KeyVertical) +
                               L.PassiveHorizontal + L.KeyHorizontal;
     Tally.WithInertia += inertia > 0.0;
@@ -429,7 +432,10 @@ TEST(WallOneSetOfForces, EveryFigureFollowsFromTheSumOfTheReportedForces) {
                     g.BaseWidth = in.L1;
                     g.FrontSoil = r.H0;
                     g.Pa = r.Pa;
-                    g.ThrustAngle = wedge ? Rad(in.Delta + 90.0 - in.Alpha) : Rad(in.Beta);
+                    // At the wall friction to the rear face's normal, or along the
+                    // slope; under an overhang at beta to the face's normal.
+                    g.ThrustAngle = wedge ? Rad(in.Delta + 90.0 - in.Alpha)
+                                          : Rad(in.Alpha > 90.0 ? in.Beta + 90.0 - in.Alpha : in.Beta);
                     g.ThrustHeight = method == TWallSolutionMethod::Coulomb ? in.H2 / 3.0
                                                                             : (r.Pa > 0.0 ? r.Ma / r.Pa : 0.0);
                     // The rear face rises from the heel at alpha.
