@@ -349,7 +349,7 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     loads.Kv = kv;
     R.Loads = loads;
     R.Toe = SumWallForcesAboutToe(loads);
-    // The passive resistance shown is the share counted.
+    R.PassiveResistance = passive;
     R.Pp = R.Toe.PassiveShare * passive;
     R.Mp = R.Toe.PassiveMoment;
     R.SlideResistance = R.Toe.SlideResistance;

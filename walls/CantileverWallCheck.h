@@ -111,6 +111,9 @@ struct TCantileverWallResult {
     // sums about the toe (the share Toe.PassiveShare of the method's) and the
     // moment of its horizontal part about the toe.
     double Pp = 0.0, Mp = 0.0;
+    // The passive resistance of backfill 1 as its method gives it (the whole,
+    // which sliding counts), shown as the passive earth pressure.
+    double PassiveResistance = 0.0;
     double Ppk = 0.0;                    // the method's with the shear key: the whole resistance against sliding
     double ActiveThrust = 0.0;           // shown
     double SlideResistance = 0.0;        // R

@@ -293,7 +293,7 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     loads.Kv = kv;
     R.Loads = loads;
     R.Toe = SumWallForcesAboutToe(loads);
-    // The passive resistance shown is the share counted.
+    R.PassiveResistance = passive;
     R.Pp = R.Toe.PassiveShare * passive;
     R.Mp = R.Toe.PassiveMoment;
     R.SlideResistance = R.Toe.SlideResistance;

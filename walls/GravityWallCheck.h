@@ -90,6 +90,9 @@ struct TGravityWallResult {
     // toe (the share Toe.PassiveShare of the method's) and the moment of its
     // horizontal part about the toe.
     double Pp = 0.0, Mp = 0.0;
+    // The passive resistance of backfill 1 as its method gives it (the whole,
+    // which sliding counts), shown as the passive earth pressure.
+    double PassiveResistance = 0.0;
     double ActiveThrust = 0.0;           // shown: Pa (+ Pq for the strip methods)
     double SlideResistance = 0.0;        // V
     double SlideFS = 0.0;

@@ -235,6 +235,105 @@ double WallLoadInclination(const TWallToeForces& F) {
     return RadiansToDegrees(std::atan2(F.HorizontalLoad, F.VerticalLoad));
 }
 
+namespace {
+
+// A figure of the forces counted: one decimal, or Digits.
+std::string Figure(double Value, int Digits = 1) { return FloatToTextFixed(Value, 15, Digits); }
+
+// " + <what> <value>" for a term that is not 0.
+void AddTerm(std::string& Line, const char* Sign, const char* What, double Value) {
+    if (Value == 0.0) return;
+    Line += std::string(" ") + Sign + " " + What + " " + Figure(Value);
+}
+
+}  // namespace
+
+std::vector<std::string> WallForcesCountedTexts(const TWallToeLoads& L, const TWallToeForces& F, double SlideFS,
+                                                double OverturnFS, bool OverturnHolds, uint8_t Units) {
+    const std::string force = LineLoadUnitLabel(Units), moment = MomentPerLengthUnitLabel(Units),
+                      length = LengthUnitLabel(Units);
+    const double standing = 1.0 - L.Kv;
+    const double inertia = L.Kh * L.Weight;
+    const double lift = std::max(0.0, -L.ThrustVerticalMoment);
+    std::vector<std::string> lines;
+
+    // Sliding.
+    const double normal = std::max(0.0, F.VerticalLoad - L.PassiveVertical - L.KeyVertical);
+    if (F.Push > 0.0) {
+        lines.push_back("SLIDING (" + force + "): FS = RESISTANCE / PUSH = " + Figure(F.SlideResistance) + " / " +
+                        Figure(F.Push) + " = " + Figure(SlideFS, 2));
+    } else {
+        lines.push_back("SLIDING (" + force + "): NOTHING PUSHES THE WALL, RESISTANCE " + Figure(F.SlideResistance));
+    }
+    std::string push = "  PUSH " + Figure(F.Push) + " = ACTIVE THRUST, HORIZONTAL PART " + Figure(L.ThrustHorizontal);
+    AddTerm(push, "+", "SURCHARGE", L.SurchargeHorizontal);
+    AddTerm(push, "+", "INERTIA kh W", inertia);
+    lines.push_back(push);
+    std::string resistance = "  RESISTANCE " + Figure(F.SlideResistance) + " = BASE FRICTION " +
+                             Figure(L.BaseFriction, 3) + " x NORMAL LOAD " + Figure(normal) + " (" +
+                             Figure(L.BaseFriction * normal) + ")";
+    AddTerm(resistance, "+", "WHOLE PASSIVE RESISTANCE IN FRONT, HORIZONTAL PART", L.PassiveHorizontal);
+    AddTerm(resistance, "+", "SHEAR KEY, HORIZONTAL PART", L.KeyHorizontal);
+    lines.push_back(resistance);
+    if (L.PassiveVertical != 0.0 || L.KeyVertical != 0.0) {
+        std::string n = "  NORMAL LOAD " + Figure(normal) + " = VERTICAL LOAD " + Figure(F.VerticalLoad);
+        AddTerm(n, "-", "PASSIVE RESISTANCE, VERTICAL PART", L.PassiveVertical);
+        AddTerm(n, "-", "SHEAR KEY, VERTICAL PART", L.KeyVertical);
+        if (normal == 0.0) n += " (NOT BELOW 0)";
+        lines.push_back(n);
+    }
+
+    // Overturning about the toe.
+    if (OverturnHolds) {
+        lines.push_back("OVERTURNING ABOUT THE TOE (" + moment + "): FS = RESISTING / OVERTURNING MOMENT = " +
+                        Figure(F.ResistingMoment) + " / " + Figure(F.OverturningMoment) + " = " +
+                        Figure(OverturnFS, 2));
+    } else {
+        lines.push_back("OVERTURNING (" + moment + "): THE RESULTANT LIES AT OR BEYOND THE HEEL, NO FACTOR ABOUT THE "
+                        "TOE HOLDS; MOMENTS ABOUT THE TOE, RESISTING " + Figure(F.ResistingMoment) + ", OVERTURNING " +
+                        Figure(F.OverturningMoment));
+    }
+    std::string turning = "  OVERTURNING " + Figure(F.OverturningMoment) + " = ACTIVE THRUST, HORIZONTAL PART " +
+                          Figure(L.ThrustMoment);
+    AddTerm(turning, "+", "SURCHARGE", L.SurchargeMoment);
+    AddTerm(turning, "+", "INERTIA kh W", inertia * L.WeightHeight);
+    AddTerm(turning, "+", "ACTIVE THRUST, VERTICAL PART LIFTING THE WALL", lift);
+    lines.push_back(turning);
+    std::string resisting = "  RESISTING " + Figure(F.ResistingMoment) + " = WEIGHT" +
+                            (L.Kv != 0.0 ? " LESS kv W" : "") + " " + Figure(standing * L.WeightMoment);
+    AddTerm(resisting, "+", "ACTIVE THRUST, VERTICAL PART", std::max(0.0, L.ThrustVerticalMoment));
+    AddTerm(resisting, "+", "SURCHARGE ON THE HEEL", L.OtherVerticalMoment);
+    AddTerm(resisting, "+", "PASSIVE RESISTANCE COUNTED", F.PassiveMoment);
+    lines.push_back(resisting);
+    if (L.PassiveHorizontal > 0.0) {
+        const double lever = L.PassiveMoment / L.PassiveHorizontal;
+        std::string p = "  PASSIVE RESISTANCE COUNTED IN THE MOMENTS: " + Figure(F.PassiveHorizontal) +
+                        " " + force + " AT " + Figure(lever, 3) + " " + length + " ABOVE THE BASE, ";
+        if (F.PassiveShare < 1.0)
+            p += "THE SHARE " + Figure(F.PassiveShare, 3) + " OF THE WHOLE HORIZONTAL PART " +
+                 Figure(L.PassiveHorizontal) +
+                 " (A REACTION: AT MOST 0.99 OF THE PUSH AND OF THE OVERTURNING MOMENT)";
+        else
+            p += "THE WHOLE HORIZONTAL PART";
+        lines.push_back(p);
+    }
+
+    // The base.
+    std::string base = "BASE (" + force + "): VERTICAL LOAD " + Figure(F.VerticalLoad) + " = WEIGHT" +
+                       (L.Kv != 0.0 ? " LESS kv W" : "") + " " + Figure(standing * L.Weight);
+    AddTerm(base, L.ThrustVertical < 0.0 ? "-" : "+", "ACTIVE THRUST, VERTICAL PART", std::fabs(L.ThrustVertical));
+    AddTerm(base, "+", "SURCHARGE ON THE HEEL", L.OtherVertical);
+    base += "; HORIZONTAL LOAD " + Figure(F.HorizontalLoad) + " = PUSH " + Figure(F.Push);
+    AddTerm(base, "-", "PASSIVE RESISTANCE COUNTED", F.PassiveHorizontal);
+    if (F.VerticalLoad > 0.0)
+        base += "; RESULTANT (" + Figure(F.ResistingMoment) + " - " + Figure(F.OverturningMoment) + ") / " +
+                Figure(F.VerticalLoad) + " = " +
+                Figure((F.ResistingMoment - F.OverturningMoment) / F.VerticalLoad, 2) + " " + length +
+                " FROM THE TOE";
+    lines.push_back(base);
+    return lines;
+}
+
 bool BearingLostToInclination(double InclinationDegrees, double PhiDegrees, double Cohesion, double BearingFS) {
     return InclinationDegrees >= PhiDegrees && Cohesion <= kCohesionlessLimit && BearingFS < kBearingFactorShownAsZero;
 }

@@ -75,6 +75,9 @@ struct TWallOutcomeTexts {
     std::optional<std::string> HK;
     // What the run rests on that nobody typed, beside the outcome (TXTGWNotices).
     std::vector<std::string> EstimateNotices;
+    // The forces each factor counts (WallForcesCountedTexts), beside the
+    // outcome (TXTGWForcesCounted); empty where the run has no factors.
+    std::vector<std::string> ForcesCounted;
 };
 
 // The existing soil under a wall base taken from the layer table over one
@@ -300,6 +303,20 @@ double WallLoadInclination(const TWallToeForces& Forces);
 
 // A bearing factor below this reads 0.00 in its edit.
 inline constexpr double kBearingFactorShownAsZero = 0.005;
+// The forces each factor counts, as the page shows them beside the outcome,
+// one line each, in the units of Units (forces lb/ft or kN/m, moments
+// lb-ft/ft or kN m/m): sliding (the push, the base friction on the normal
+// load, the whole passive resistance in front and the shear key), overturning
+// about the toe (the moments of each, the passive counted as a reaction with
+// its share of the whole and its lever) and the load on the base with the
+// resultant's distance from the toe. Every factor shown can be checked by hand
+// from the figures in these lines. SlideFS and OverturnFS are the factors
+// shown; OverturnHolds false for a wall that tips over its heel (no factor
+// about the toe is given); terms that are 0 are left out.
+std::vector<std::string> WallForcesCountedTexts(const TWallToeLoads& Loads, const TWallToeForces& Forces,
+                                                double SlideFS, double OverturnFS, bool OverturnHolds,
+                                                uint8_t Units);
+
 // Whether the base lost its bearing capacity to the inclination of its load:
 // the load inclined at least at the friction angle of a cohesionless soil
 // under the base (the width term of the capacity vanishes), with a bearing
@@ -447,6 +464,7 @@ template <class TResult>
 void RequirePhysicalWallResults(const char* Wall, const TResult& R) {
     const std::pair<double, const char*> atLeastZero[] = {
         {R.ActiveThrust, "THE ACTIVE THRUST"},          {R.Pp, "THE PASSIVE RESISTANCE"},
+        {R.PassiveResistance, "THE PASSIVE RESISTANCE"},
         {R.SlideResistance, "THE SLIDING RESISTANCE"},  {R.OverturningMoment, "THE OVERTURNING MOMENT"},
         {R.ResistingMoment, "THE RESISTING MOMENT"},    {R.BearingFS, "THE BEARING FACTOR OF SAFETY"}};
     for (const auto& [value, what] : atLeastZero)
@@ -466,7 +484,9 @@ template <class TInput, class TResult>
 TWallOutcomeTexts SharedWallOutcomeTexts(const TInput& In, const TResult& R) {
     TWallOutcomeTexts t;
     t.ActiveEarthPressure = FloatToTextFixed(R.ActiveThrust, 10, 1);
-    t.PassiveEarthPressure = FloatToTextFixed(R.Pp, 10, 1);
+    // The passive resistance in front as its method gives it: sliding counts
+    // it whole, the moments the share the forces counted name.
+    t.PassiveEarthPressure = FloatToTextFixed(R.PassiveResistance, 10, 1);
     t.SlideResistance = FloatToTextFixed(R.SlideResistance, 10, 1);
     t.SlideFactorOfSafety = FloatToTextFixed(R.SlideFS, 10, 2);
     t.OverturningMoment = FloatToTextFixed(R.OverturningMoment, 10, 1);
@@ -478,6 +498,8 @@ TWallOutcomeTexts SharedWallOutcomeTexts(const TInput& In, const TResult& R) {
     if (R.DeltaShowsBeta) t.Delta = FloatToTextFixed(In.Beta, 5, 1);
     if (R.H0Replaced) t.H0 = "0";
     t.EstimateNotices = R.EstimateNotices;
+    t.ForcesCounted = WallForcesCountedTexts(R.Loads, R.Toe, R.SlideFS, R.OverturnFS, !R.OverturnsAboutHeel,
+                                             In.Profile.UnitSystem);
     // What the run took in place of a value it cannot use, beside them.
     t.EstimateNotices.insert(t.EstimateNotices.end(), R.PassiveNotes.begin(), R.PassiveNotes.end());
     return t;

@@ -50,6 +50,8 @@ struct TGravityWallsPageControls {
     QLabel *Label142 = nullptr, *Label174 = nullptr, *Label175 = nullptr, *Label143 = nullptr, *Label161 = nullptr, *Label168 = nullptr, *Label154 = nullptr, *Label150 = nullptr, *Label159 = nullptr, *Label166 = nullptr, *Label152 = nullptr, *LblGWEarthPressure = nullptr, *Label179 = nullptr, *Label186 = nullptr, *Label182 = nullptr, *Label184 = nullptr, *LBLGWSettlementUnits = nullptr, *LBLGWInclinationUnits = nullptr;
     // In the outcome: the values nobody typed that the check of the sub-page shown rests on (hidden when none).
     QPlainTextEdit *TXTGWNotices = nullptr;
+    // The forces each factor of the outcome counts.
+    QPlainTextEdit *TXTGWForcesCounted = nullptr;
 };
 
 class TGravityWallsPage : public TGravityWallsPageControls {

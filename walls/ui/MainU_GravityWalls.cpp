@@ -388,11 +388,27 @@ std::vector<QLineEdit*> OutcomeEdits(TGravityWallsPage& w) {
 
 QWidget* ShownSubPage(TGravityWallsPage& w) { return CantileverShown(w) ? w.TSCantileverWall : w.TSGravityWall; }
 
-// The edits' texts, then the notices (as one text) of the sub-page shown.
+// The text of a box beside the outcome, empty while it is hidden.
+QString BoxText(const QPlainTextEdit& box) {
+    return box.isVisibleTo(box.parentWidget()) ? box.toPlainText() : QString();
+}
+
+// Shows a kept text in a box beside the outcome (none hides it).
+void ShowKept(QPlainTextEdit& box, const QString& kept) {
+    platform::ShowNotices(box, kept.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{kept.toStdString()});
+}
+
+// The lines of the forces counted; none hides the box.
+void ShowForcesCounted(TGravityWallsPage& w, const std::vector<std::string>& lines) {
+    platform::ShowNotices(*w.TXTGWForcesCounted, lines);
+}
+
+// The edits' texts, then the notices and the forces counted (each as one
+// text) of the sub-page shown.
 void KeepOutcome(TGravityWallsPage& w) {
     QStringList texts;
     for (QLineEdit* e : OutcomeEdits(w)) texts << e->text();
-    texts << (w.TXTGWNotices->isVisibleTo(w.TXTGWNotices->parentWidget()) ? w.TXTGWNotices->toPlainText() : QString());
+    texts << BoxText(*w.TXTGWNotices) << BoxText(*w.TXTGWForcesCounted);
     ShownSubPage(w)->setProperty(kOutcomeTextsProperty, texts);
 }
 
@@ -402,9 +418,8 @@ void RestoreOutcome(TGravityWallsPage& w) {
     for (std::size_t i = 0; i < edits.size(); ++i)
         edits[i]->setText(static_cast<int>(i) < texts.size() ? texts[static_cast<int>(i)] : QString());
     const int notices = static_cast<int>(edits.size());
-    const QString kept = notices < texts.size() ? texts[notices] : QString();
-    platform::ShowNotices(*w.TXTGWNotices, kept.isEmpty() ? std::vector<std::string>{}
-                                                          : std::vector<std::string>{kept.toStdString()});
+    ShowKept(*w.TXTGWNotices, notices < texts.size() ? texts[notices] : QString());
+    ShowKept(*w.TXTGWForcesCounted, notices + 1 < texts.size() ? texts[notices + 1] : QString());
 }
 
 void ShowOutcome(TGravityWallsPage& w, const TWallOutcomeTexts& t) {
@@ -420,6 +435,7 @@ void ShowOutcome(TGravityWallsPage& w, const TWallOutcomeTexts& t) {
     if (t.BaseInclination) w.EDTGWBaseInclination->setText(Q(*t.BaseInclination));
     if (t.Delta) w.EDTGWDelta->setText(Q(*t.Delta));
     platform::ShowNotices(*w.TXTGWNotices, t.EstimateNotices);
+    ShowForcesCounted(w, t.ForcesCounted);
     KeepOutcome(w);
 }
 
@@ -429,6 +445,7 @@ void EmptyOutcome(TGravityWallsPage& w) {
                          w.EdtGWSlideFactorOfSafety, w.EdtGWOverturningMoment, w.EdtGWResistingMoment,
                          w.EdtGWOverturnFactorOfSafety, w.EdtGWBCFS})
         e->clear();
+    ShowForcesCounted(w, {});
     KeepOutcome(w);
 }
 
@@ -437,6 +454,7 @@ void EmptyOutcome(TGravityWallsPage& w) {
 void ForgetOutcome(TGravityWallsPage& w) {
     for (QLineEdit* e : OutcomeEdits(w)) e->clear();
     platform::ShowNotices(*w.TXTGWNotices, {});
+    ShowForcesCounted(w, {});
     KeepOutcome(w);
 }
 
@@ -785,6 +803,10 @@ void TGravityWallsPage::BuildGravityWallsPage() {
            "Inclination of the base of the cantilever wall (drilled data only)");
     TXTGWNotices = platform::NewNoticeBox(outcome, "TXTGWNotices", 3);
     og->addWidget(TXTGWNotices, 5, 0, 1, 8);
+    // The forces each factor counts, in the window's own text colour.
+    TXTGWForcesCounted = platform::NewNoticeBox(outcome, "TXTGWForcesCounted", 6);
+    TXTGWForcesCounted->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    og->addWidget(TXTGWForcesCounted, 6, 0, 1, 8);
     og->setColumnMinimumWidth(2, 50);
     og->setColumnMinimumWidth(3, 10);
     og->setColumnStretch(7, 1);
@@ -1202,6 +1224,7 @@ void ClearGravityWallsPage(TGravityWallsPage& Page) {
     }
     for (QLineEdit* e : OutcomeEdits(Page)) e->clear();
     platform::ShowNotices(*Page.TXTGWNotices, {});
+    ShowForcesCounted(Page, {});
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -261,6 +262,49 @@ TEST_F(GravityWallsPageTest, RankineShowsBetaAsTheWallFriction) {
     EXPECT_EQ(t[3], QStringLiteral("1.96"));
     EXPECT_EQ(w.EDTGWDelta->text(), QStringLiteral("10.0"));
     EXPECT_TRUE(GravityMethodRankine);
+}
+
+// The project's hand case typed as a user does: Rankine on level backfill
+// with 7.5 ft of soil in front (see the engine's test of the forces counted).
+// Pp = 0.5 x 3 x 110 x 7.5^2 = 9281.25 is the passive earth pressure shown, and
+// sliding counts it whole: (6960 + 9281.25) / 4125 = 3.94; the moments count
+// the reaction 0.99 x 4125 = 4083.75, the share 0.440, and the box beside the
+// outcome names both. The other sub-page and back keeps the box; a typed
+// input takes it off with the outcome when its edit is left.
+TEST_F(GravityWallsPageTest, TheOutcomeNamesTheForcesEachFactorCounts) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    ChooseMethod(TWallSolutionMethod::Rankine);
+    Type(Edit("EdtBackfill2Beta"), QStringLiteral("0"));
+    Type(Edit("EdtBackfill1H0"), QStringLiteral("7.5"));
+    Evaluate();
+    EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+    EXPECT_EQ(Outcome().mid(0, 4), QStringList({"4125.0", "9281.3", "16241.3", "3.94"}));
+    ASSERT_TRUE(w.TXTGWForcesCounted->isVisible());
+    const QString counted = w.TXTGWForcesCounted->toPlainText();
+    EXPECT_TRUE(counted.contains(QStringLiteral("SLIDING (lb/ft): FS = RESISTANCE / PUSH = 16241.3 / 4125.0 = 3.94")))
+        << counted.toStdString();
+    EXPECT_TRUE(counted.contains(QStringLiteral(
+        "BASE FRICTION 0.500 x NORMAL LOAD 13920.0 (6960.0) + WHOLE PASSIVE RESISTANCE IN FRONT, HORIZONTAL PART 9281.3")));
+    EXPECT_TRUE(counted.contains(QStringLiteral(
+        "PASSIVE RESISTANCE COUNTED IN THE MOMENTS: 4083.7 lb/ft AT 2.500 ft. ABOVE THE BASE, THE SHARE 0.440 OF THE "
+        "WHOLE HORIZONTAL PART 9281.3")));
+    if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR")) {
+        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+            w.setFixedSize(size);
+            QApplication::processEvents();
+            w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/gravitywalls-forces-counted-%1.png").arg(size.width()));
+        }
+    }
+    ShowCantilever();
+    EXPECT_FALSE(w.TXTGWForcesCounted->isVisible());
+    ShowGravity();
+    EXPECT_EQ(w.TXTGWForcesCounted->toPlainText(), counted);
+    EXPECT_TRUE(w.TXTGWForcesCounted->isVisible());
+    Type(Edit("EdtBackfill1H0"), QStringLiteral("7"));
+    user_driver::SendKey(Edit("EdtBackfill1H0"), Qt::Key_Tab);
+    EXPECT_FALSE(w.TXTGWForcesCounted->isVisible());
+    EXPECT_TRUE(w.EdtGWSlideFactorOfSafety->text().isEmpty());
 }
 
 // ---------------------------------------------------------------------------
