@@ -270,16 +270,15 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     // thrust on the virtual back at the heel end resolved once into its
     // parts, the surcharge over the heel and behind the virtual back, the
     // passive resistance in front and the shear key.
-    TWallToeLoads loads;
-    loads.Weight = W;
-    loads.WeightMoment = R.WeightMoment;
-    loads.WeightHeight = R.YBar;
-    loads.OtherVertical = qr * R.HeelLoad;
-    loads.OtherVerticalMoment = qr * R.HeelLoadMoment;
-    loads.BaseFriction = mu;
+    TWallLoadParts parts;
+    parts.Weight = W;
+    parts.WeightMoment = R.WeightMoment;
+    parts.WeightHeight = R.YBar;
+    parts.BaseFriction = mu;
     // The inclinations of the thrust and of the passive resistance from the
     // horizontal, and the heights above the base at which they act.
     double thrustAngle = 0.0, passiveAngle = 0.0, keyAngle = 0.0, thrustHeight = 0.0, passiveHeight = 0.0;
+    double surchargeHorizontal = 0.0, surchargeMoment = 0.0;
     if (WedgeMethod(m)) {
         R.ActiveThrust = R.Pa;
         thrustAngle = delta;
@@ -326,27 +325,32 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
         thrustAngle = beta;
         thrustHeight = R.Pa > 0.0 ? R.Ma / R.Pa : 0.0;
         passiveHeight = passive > 0.0 ? R.Mp / passive : 0.0;
-        loads.SurchargeHorizontal = R.Psurch;
-        loads.SurchargeMoment = R.Msurch;
+        surchargeHorizontal = R.Psurch;
+        surchargeMoment = R.Msurch;
         if (m != TWallSolutionMethod::Pantelidis) {
             kh = 0.0;
             kv = 0.0;
         }
     }
-    loads.ThrustHorizontal = R.Pa * std::cos(thrustAngle);
-    loads.ThrustMoment = loads.ThrustHorizontal * thrustHeight;
-    loads.ThrustVertical = R.Pa * std::sin(thrustAngle);
-    loads.ThrustVerticalMoment = loads.ThrustVertical * BB;
-    loads.PassiveHorizontal = passive * std::cos(passiveAngle);
-    loads.PassiveVertical = passive * std::sin(passiveAngle);
-    loads.PassiveMoment = loads.PassiveHorizontal * passiveHeight;
-    loads.KeyHorizontal = (R.Ppk - passive) * std::cos(keyAngle);
-    loads.KeyVertical = (R.Ppk - passive) * std::sin(keyAngle);
+    parts.Thrust = R.Pa;
+    parts.ThrustAngle = thrustAngle;
+    parts.ThrustHeight = thrustHeight;
+    parts.ThrustFromToe = BB;
+    parts.Passive = passive;
+    parts.PassiveAngle = passiveAngle;
+    parts.PassiveHeight = passiveHeight;
+    parts.Key = R.Ppk - passive;
+    parts.KeyAngle = keyAngle;
     R.Kh = kh;
     R.Kv = kv;
     // The inertia of wall and soil where the method has one.
-    loads.Kh = kh;
-    loads.Kv = kv;
+    parts.Kh = kh;
+    parts.Kv = kv;
+    TWallToeLoads loads = WallToeLoadsFromParts(parts);
+    loads.SurchargeHorizontal = surchargeHorizontal;
+    loads.SurchargeMoment = surchargeMoment;
+    loads.OtherVertical = qr * R.HeelLoad;
+    loads.OtherVerticalMoment = qr * R.HeelLoadMoment;
     R.Loads = loads;
     R.Toe = SumWallForcesAboutToe(loads);
     R.PassiveResistance = passive;
@@ -363,32 +367,21 @@ TCantileverWallResult RunCantileverWallCheck(const TCantileverWallInput& In) {
     // base as a strip footing BB wide.
     R.VerticalLoad = R.Toe.VerticalLoad;
     const double V = R.VerticalLoad;
-    const double Ob = In.IgnoreBackfill1 ? 0.0 : H0;
-    const double fromToe = WallResultantFromToe(kWall, R.Toe);
-    R.LoadInclination = WallLoadInclination(R.Toe);
-    // Measured from the centre of the base, positive towards the toe.
-    const double signedEccentricity = BB / 2.0 - fromToe;
-    R.Eccentricity = std::fabs(signedEccentricity);
-    const double e = R.Eccentricity;
-    if (!(BB > 0.0)) Fail("THE BASE WIDTH BB MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
+    TWallBaseInput base;
+    base.Profile = &In.Profile;
+    base.Width = BB;
+    base.WidthName = "BB";
+    base.WallWidth = In.WallWidth;
+    base.Embedment = H0;
+    base.Overburden = In.IgnoreBackfill1 ? 0.0 : H0;
+    base.FrontPhi = In.Backfill1Phi;
+    base.FrontGamma = g1;
+    base.Soil = ex;
+    base.BearingFactorOfSafety = In.BearingFactorOfSafety;
     // A resultant at or beyond the edge of the base leaves no base to bear
     // or settle: the wall overturns, and the check ends with the results it has.
-    if (!ResultantFromToeInsideBase(fromToe, BB)) {
-        RequirePhysicalWallResults(kWall, R);
-        R.Status = TWallCheckStatus::ResultantOutsideBase;
-        R.Message = ResultantOutsideBaseMessage(signedEccentricity, BB, "BB", In.Profile.UnitSystem);
-        R.OverturnsAboutHeel = signedEccentricity < 0.0;
-        return R;
-    }
-    TShallowFoundation base(In.Profile, BB, In.WallWidth, H0, Ob, e, 0.0, R.LoadInclination, 0.0, In.Backfill1Phi,
-                            ex.Phi, ex.Cohesion, g1, ex.Gamma, In.BearingFactorOfSafety);
-    base.UltimateCapacity *= (BB - 2.0 * e) / BB;
-    R.AllowablePressure = base.UltimateCapacity;
-    R.BearingFS = std::max(0.0, Quotient(base.UltimateCapacity * BB, V, "THE WALL HAS NO WEIGHT ON ITS BASE"));
-    RequirePhysicalWallResults(kWall, R);
-    R.BaseChecked = true;
-    SayBearingShownAsZero(R.LoadInclination, ex.Phi, ex.Cohesion, R.BearingFS, R.AllowablePressure, V / BB,
-                          In.Profile.UnitSystem, R.Status, R.Message);
+    if (!RunWallBaseCheck(kWall, base, R)) return R;
+    const double e = R.Eccentricity;
 
     // Settlement and inclination of the base on the drilled profile.
     if (In.DrilledData) {

@@ -192,11 +192,12 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
     // The loads about the toe: the wall's weight, the thrust on the rear face
     // resolved once into its parts, the lateral thrust of the surcharge and
     // the passive resistance on the front face.
-    TWallToeLoads loads;
-    loads.Weight = W;
-    loads.WeightMoment = R.Mw;
-    loads.WeightHeight = yBar;
-    loads.BaseFriction = mu;
+    TWallLoadParts parts;
+    parts.Weight = W;
+    parts.WeightMoment = R.Mw;
+    parts.WeightHeight = yBar;
+    parts.BaseFriction = mu;
+    double surchargeHorizontal = 0.0, surchargeMoment = 0.0;
     // The inclinations of the thrust and of the passive resistance from the
     // horizontal, and the heights above the base at which they act.
     double thrustAngle = 0.0, passiveAngle = 0.0, thrustHeight = 0.0, passiveHeight = 0.0;
@@ -271,26 +272,29 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
         thrustAngle = alpha > rightAngle ? beta + rightAngle - alpha : beta;
         thrustHeight = R.Pa > 0.0 ? R.Ma / R.Pa : 0.0;
         passiveHeight = passive > 0.0 ? t.Mp / passive : 0.0;
-        loads.SurchargeHorizontal = R.Pq;
-        loads.SurchargeMoment = R.Mq;
+        surchargeHorizontal = R.Pq;
+        surchargeMoment = R.Mq;
         if (In.Method != TWallSolutionMethod::Pantelidis) {
             kh = 0.0;
             kv = 0.0;
         }
     }
-    loads.ThrustHorizontal = std::cos(thrustAngle) * R.Pa;
-    loads.ThrustMoment = loads.ThrustHorizontal * thrustHeight;
+    parts.Thrust = R.Pa;
+    parts.ThrustAngle = thrustAngle;
+    parts.ThrustHeight = thrustHeight;
     // The vertical part acts where the thrust meets the rear face.
-    loads.ThrustVertical = std::sin(thrustAngle) * R.Pa;
-    loads.ThrustVerticalMoment = loads.ThrustVertical * (L1 - thrustHeight / std::tan(alpha));
-    loads.PassiveHorizontal = std::cos(passiveAngle) * passive;
-    loads.PassiveVertical = std::sin(passiveAngle) * passive;
-    loads.PassiveMoment = loads.PassiveHorizontal * passiveHeight;
+    parts.ThrustFromToe = L1 - thrustHeight / std::tan(alpha);
+    parts.Passive = passive;
+    parts.PassiveAngle = passiveAngle;
+    parts.PassiveHeight = passiveHeight;
     R.Kh = kh;
     R.Kv = kv;
     // The wall's inertia where the method has one.
-    loads.Kh = kh;
-    loads.Kv = kv;
+    parts.Kh = kh;
+    parts.Kv = kv;
+    TWallToeLoads loads = WallToeLoadsFromParts(parts);
+    loads.SurchargeHorizontal = surchargeHorizontal;
+    loads.SurchargeMoment = surchargeMoment;
     R.Loads = loads;
     R.Toe = SumWallForcesAboutToe(loads);
     R.PassiveResistance = passive;
@@ -304,36 +308,22 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
 
     // Base check: the resultant on the base and the bearing capacity of the
     // base as a strip footing L1 wide.
-    if (!(L1 > 0.0)) Fail("THE BASE WIDTH L1 MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
+    RequireWallBaseWidth(kWall, L1, "L1");
     // A wall whose own weight acts beyond its base tips over by itself.
     if (!(xBar > 0.0 && xBar < L1))
         Fail("THE WEIGHT OF THE WALL ACTS OUTSIDE ITS BASE: CHECK THE ANGLE ALPHA AND THE WIDTHS L1 AND T1");
-    const double Ob = In.IgnoreBackfill1 ? 0.0 : H0;
-    const double vertical = R.Toe.VerticalLoad;
-    R.LoadInclination = WallLoadInclination(R.Toe);
-    const double fromToe = WallResultantFromToe(kWall, R.Toe);
-    // Measured from the centre of the base, positive towards the toe.
-    const double signedEccentricity = L1 / 2.0 - fromToe;
-    R.Eccentricity = std::fabs(signedEccentricity);
-    // A resultant at or beyond the edge of the base leaves no base to bear:
-    // the wall overturns, and the check ends with the results it has.
-    if (!ResultantFromToeInsideBase(fromToe, L1)) {
-        RequirePhysicalWallResults(kWall, R);
-        R.Status = TWallCheckStatus::ResultantOutsideBase;
-        R.Message = ResultantOutsideBaseMessage(signedEccentricity, L1, "L1", In.Profile.UnitSystem);
-        R.OverturnsAboutHeel = signedEccentricity < 0.0;
-        return R;
-    }
-    TShallowFoundation base(In.Profile, L1, In.WallWidth, H0, Ob, R.Eccentricity, 0.0, R.LoadInclination, 0.0,
-                            In.Backfill1Phi, In.ExistingPhi, In.ExistingC, In.Backfill1Gamma, In.ExistingGamma,
-                            In.BearingFactorOfSafety);
-    R.AllowablePressure = std::max(0.0, base.UltimateCapacity * (L1 - 2.0 * R.Eccentricity) / L1);
-    R.BearingFS = std::max(0.0, R.AllowablePressure * L1 / vertical);
-    if (!std::isfinite(R.BearingFS)) Fail("THE BEARING CAPACITY OF THE BASE IS NOT FINITE");
-    RequirePhysicalWallResults(kWall, R);
-    R.BaseChecked = true;
-    SayBearingShownAsZero(R.LoadInclination, In.ExistingPhi, In.ExistingC, R.BearingFS, R.AllowablePressure,
-                          vertical / L1, In.Profile.UnitSystem, R.Status, R.Message);
+    TWallBaseInput base;
+    base.Profile = &In.Profile;
+    base.Width = L1;
+    base.WidthName = "L1";
+    base.WallWidth = In.WallWidth;
+    base.Embedment = H0;
+    base.Overburden = In.IgnoreBackfill1 ? 0.0 : H0;
+    base.FrontPhi = In.Backfill1Phi;
+    base.FrontGamma = In.Backfill1Gamma;
+    base.Soil = {In.ExistingGamma, In.ExistingC, In.ExistingPhi, In.BaseFriction};
+    base.BearingFactorOfSafety = In.BearingFactorOfSafety;
+    RunWallBaseCheck(kWall, base, R);
     return R;
 }
 

@@ -9,6 +9,7 @@
 #include "model/MATHLIBf.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "shallow/SurfaceBearingCapacity.h"
 #include "walls/EarthPressure.h"
 
 namespace {
@@ -210,6 +211,58 @@ TWallToeForces SumWallForcesAboutToe(const TWallToeLoads& L) {
     const double pressing = F.VerticalLoad - L.PassiveVertical - L.KeyVertical;
     F.SlideResistance = L.BaseFriction * std::max(0.0, pressing) + L.PassiveHorizontal + L.KeyHorizontal;
     return F;
+}
+
+TWallToeLoads WallToeLoadsFromParts(const TWallLoadParts& P) {
+    TWallToeLoads L;
+    L.Weight = P.Weight;
+    L.WeightMoment = P.WeightMoment;
+    L.WeightHeight = P.WeightHeight;
+    L.Kh = P.Kh;
+    L.Kv = P.Kv;
+    L.BaseFriction = P.BaseFriction;
+    L.ThrustHorizontal = P.Thrust * std::cos(P.ThrustAngle);
+    L.ThrustMoment = L.ThrustHorizontal * P.ThrustHeight;
+    L.ThrustVertical = P.Thrust * std::sin(P.ThrustAngle);
+    L.ThrustVerticalMoment = L.ThrustVertical * P.ThrustFromToe;
+    L.PassiveHorizontal = P.Passive * std::cos(P.PassiveAngle);
+    L.PassiveVertical = P.Passive * std::sin(P.PassiveAngle);
+    L.PassiveMoment = L.PassiveHorizontal * P.PassiveHeight;
+    L.KeyHorizontal = P.Key * std::cos(P.KeyAngle);
+    L.KeyVertical = P.Key * std::sin(P.KeyAngle);
+    return L;
+}
+
+void RequireWallBaseWidth(const char* Wall, double Width, const char* WidthName) {
+    if (!(Width > 0.0))
+        RaiseWallCheckError(Wall, std::string("THE BASE WIDTH ") + WidthName +
+                                      " MUST BE GREATER THAN ZERO FOR THE BEARING CHECK OF THE BASE");
+}
+
+TWallBaseOutcome WallBaseOutcome(const char* Wall, const TWallToeForces& F, const TWallBaseInput& B) {
+    TWallBaseOutcome o;
+    const double fromToe = WallResultantFromToe(Wall, F);
+    o.LoadInclination = WallLoadInclination(F);
+    o.SignedEccentricity = B.Width / 2.0 - fromToe;
+    o.Eccentricity = std::fabs(o.SignedEccentricity);
+    RequireWallBaseWidth(Wall, B.Width, B.WidthName);
+    // A resultant at or beyond the edge of the base leaves no base to bear:
+    // the wall overturns.
+    if (!ResultantFromToeInsideBase(fromToe, B.Width)) {
+        o.Outside = true;
+        o.OverturnsAboutHeel = o.SignedEccentricity < 0.0;
+        o.OutsideMessage =
+            ResultantOutsideBaseMessage(o.SignedEccentricity, B.Width, B.WidthName, B.Profile->UnitSystem);
+        return o;
+    }
+    const TShallowFoundation base(*B.Profile, B.Width, B.WallWidth, B.Embedment, B.Overburden, o.Eccentricity, 0.0,
+                                  o.LoadInclination, 0.0, B.FrontPhi, B.Soil.Phi, B.Soil.Cohesion, B.FrontGamma,
+                                  B.Soil.Gamma, B.BearingFactorOfSafety);
+    o.AllowablePressure = std::max(0.0, base.UltimateCapacity * (B.Width - 2.0 * o.Eccentricity) / B.Width);
+    if (!std::isfinite(o.AllowablePressure)) RaiseWallCheckError(Wall, "THE BEARING CAPACITY OF THE BASE IS NOT FINITE");
+    o.BearingFS = std::max(0.0, WallCheckQuotient(Wall, o.AllowablePressure * B.Width, F.VerticalLoad,
+                                                  "THE WALL HAS NO WEIGHT ON ITS BASE"));
+    return o;
 }
 
 double WallSlideFactor(const char* Wall, const TWallToeForces& F) {

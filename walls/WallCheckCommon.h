@@ -283,6 +283,27 @@ double PassiveReactionShare(double PassiveHorizontal, double PassiveMoment, doub
 
 TWallToeForces SumWallForcesAboutToe(const TWallToeLoads& Loads);
 
+// What a wall's check gives for the parts of its force record that both walls
+// build alike: the weight with its moment about the toe and its centroid's
+// height, the active thrust (its size, its direction from the horizontal,
+// positive down on the wall, its height above the base and where its vertical
+// part acts, measured from the toe), the passive resistance in front and a
+// shear key's (their sizes, directions from the horizontal, positive up on the
+// wall, and the passive's height above the base), the seismic coefficients of
+// the inertia and the base friction.
+struct TWallLoadParts {
+    double Weight = 0.0, WeightMoment = 0.0, WeightHeight = 0.0;
+    double Thrust = 0.0, ThrustAngle = 0.0, ThrustHeight = 0.0, ThrustFromToe = 0.0;
+    double Passive = 0.0, PassiveAngle = 0.0, PassiveHeight = 0.0;
+    double Key = 0.0, KeyAngle = 0.0;
+    double Kh = 0.0, Kv = 0.0;
+    double BaseFriction = 0.0;
+};
+// The force record of those parts, each force resolved once into its
+// horizontal and vertical parts with their moments about the toe; the
+// surcharge and other vertical loads are the wall's own to add.
+TWallToeLoads WallToeLoadsFromParts(const TWallLoadParts& Parts);
+
 // The factor of safety against sliding, sliding resistance / push; raises the
 // wall's error when nothing pushes the wall.
 double WallSlideFactor(const char* Wall, const TWallToeForces& Forces);
@@ -334,6 +355,36 @@ std::string BearingShownAsZeroMessage(double BearingFS, double AllowablePressure
 bool SayBearingShownAsZero(double InclinationDegrees, double PhiDegrees, double Cohesion, double BearingFS,
                            double AllowablePressure, double LoadPressure, uint8_t Units, TWallCheckStatus& Status,
                            std::string& Message);
+
+// The base of a wall as a strip footing: its width and the name of that
+// width ("L1", "BB"), the length into the screen, the embedment and the
+// overburden on the base, the soil in front (friction angle, unit weight),
+// the existing soil under the base and the factor of safety of its bearing.
+struct TWallBaseInput {
+    const TSoilProfile* Profile = nullptr;
+    double Width = 0.0;
+    const char* WidthName = "";
+    double WallWidth = 0.0, Embedment = 0.0, Overburden = 0.0;
+    double FrontPhi = 0.0, FrontGamma = 0.0;
+    TExistingSoil Soil;
+    double BearingFactorOfSafety = 3.0;
+};
+// The base check both walls run on the sums of their forces: the resultant's
+// place on the base, the inclination and the eccentricity of the load, and,
+// with the resultant inside the base, the allowable pressure (the ultimate
+// capacity scaled by (B - 2e) / B, not below 0) and the bearing factor of
+// safety. Raises the wall's error for a base without width.
+struct TWallBaseOutcome {
+    double LoadInclination = 0.0;     // degrees
+    double SignedEccentricity = 0.0;  // from the centre of the base, positive towards the toe
+    double Eccentricity = 0.0;
+    bool Outside = false;             // at or beyond an edge: no bearing figures
+    bool OverturnsAboutHeel = false;
+    std::string OutsideMessage;
+    double AllowablePressure = 0.0, BearingFS = 0.0;
+};
+void RequireWallBaseWidth(const char* Wall, double Width, const char* WidthName);
+TWallBaseOutcome WallBaseOutcome(const char* Wall, const TWallToeForces& Forces, const TWallBaseInput& Base);
 
 // Cohesive backfill (either backfill above kCohesionlessLimit) with Coulomb or
 // Mononobe-Okabe raises the method's message.
@@ -475,6 +526,33 @@ void RequirePhysicalWallResults(const char* Wall, const TResult& R) {
     for (const auto& [value, what] : aboveZero)
         if (!(value > 0.0) || !std::isfinite(value))
             RaiseWallCheckError(Wall, std::string(what) + " IS NOT PHYSICALLY POSSIBLE FOR THESE INPUTS");
+}
+
+// Runs the base check on a result's sums (R.Toe) and writes it into the
+// result: a resultant at or beyond an edge ends the check (status
+// ResultantOutsideBase with its message, no bearing figures); otherwise the
+// bearing figures, every result held to RequirePhysicalWallResults, and a
+// factor that reads 0.00 said in words (SayBearingShownAsZero). False when the
+// check ended at the edge.
+template <class TResult>
+bool RunWallBaseCheck(const char* Wall, const TWallBaseInput& Base, TResult& R) {
+    const TWallBaseOutcome b = WallBaseOutcome(Wall, R.Toe, Base);
+    R.LoadInclination = b.LoadInclination;
+    R.Eccentricity = b.Eccentricity;
+    if (b.Outside) {
+        RequirePhysicalWallResults(Wall, R);
+        R.Status = TWallCheckStatus::ResultantOutsideBase;
+        R.Message = b.OutsideMessage;
+        R.OverturnsAboutHeel = b.OverturnsAboutHeel;
+        return false;
+    }
+    R.AllowablePressure = b.AllowablePressure;
+    R.BearingFS = b.BearingFS;
+    RequirePhysicalWallResults(Wall, R);
+    R.BaseChecked = true;
+    SayBearingShownAsZero(R.LoadInclination, Base.Soil.Phi, Base.Soil.Cohesion, R.BearingFS, R.AllowablePressure,
+                          R.Toe.VerticalLoad / Base.Width, Base.Profile->UnitSystem, R.Status, R.Message);
+    return true;
 }
 
 // The outcome texts both walls show: the eight force, moment and factor of
