@@ -267,6 +267,7 @@ void TPileGroupsPage::BBTNDefinePileGroupClick() {
     const int selectedRow = Pile().SGRDSelectPile->Row();
     const double selectedLength = SelectedPileLength;
     Services_.BBTNPileAxialDesignClick();
+    const TPileGroupWindowState opened = TPileGroupWindowState::Capture(Services_.LateralPileControls());
     platform::TModalResult closed = platform::TModalResult::Cancel;
     {
         TPilePageControls& pile = Pile();
@@ -279,8 +280,15 @@ void TPileGroupsPage::BBTNDefinePileGroupClick() {
         dialog.hide();
         FRMPileGroup = nullptr;
     }
-    // Cancelled or closed: no analysis ran, and the page shows what it did.
+    // Cancelled or closed: no analysis ran, nothing typed or refused in the
+    // window is kept, the results of the last run stand, and the page shows
+    // what it did.
     if (closed != platform::TModalResult::OK) {
+        opened.Restore(Services_.LateralPileControls(), Services_);
+        // A run refused in the window ran the single pile again, which
+        // emptied the group grids of the results it had withdrawn.
+        FillPileGroupGrids();
+        CBPileGroupClick();
         ShowPileSubPageAgain(shown, selectedRow, selectedLength);
         return;
     }
