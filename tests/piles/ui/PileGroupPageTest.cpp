@@ -300,23 +300,39 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
     EXPECT_EQ(w.PileAxialSettlementsArray->Count(), LoadSettlementPoints + 1);
     Shots(w, "pilegroup-axial");
 
+    // The file begins with what it was computed from: the single pile (14
+    // lines for the round concrete pile), then the group of 3 x 3 on the
+    // 20 ft cap (spacings 20 / 3 ft), its load and eccentricities as typed;
+    // its columns are headed as the grid, with one unit each.
     const std::vector<std::string> lines = FileLines(TempPileGroupAxialPath);
-    ASSERT_EQ(lines.size(), 5u + 5u);
+    ASSERT_EQ(lines.size(), 3u + 14u + 9u + 1u + 2u + 5u);
     EXPECT_EQ(lines[0], "sep=;");
     EXPECT_EQ(lines[1], "BEARING CAPACITY OF PILE GROUP");
     EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], "PILE EMBEDMENT;ULTIMATE TIP RESISTANCE; ULTIMATE SIDE RESISTANCE; ALLOWED LOAD; FS FOR TIP; "
-                        "FS FOR SIDE; GROUP EFFICIENCY");
+    EXPECT_EQ(lines[4], "PILE MATERIAL;CONCRETE");
+    EXPECT_EQ(lines[6], "PILE WIDTH (OR OUTER DIAMETER);1.500;ft.");
+    const std::vector<std::string> group(lines.begin() + 17, lines.begin() + 29);
+    EXPECT_EQ(group, (std::vector<std::string>{"PILE ROWS;3", "PILE COLUMNS;3", "X SPACING;6.667;ft.",
+                                               "Y SPACING;6.667;ft.", "TOP OF PILE FIXED TO ROTATION;NO",
+                                               "GROUP VERTICAL LOAD;200.00;kips", "ECCENTRICITY IN X;0.000;ft.",
+                                               "ECCENTRICITY IN Y;0.000;ft.", "TRANSITION COEFFICIENT;2.000", "",
+                                               "PILE LENGTH;ULT. TIP RESIST.;ULT. SIDE RESIST.;ALL. LOAD;EFFICIENCY",
+                                               "ft.;kips;kips;kips;"}));
+    EXPECT_EQ(lines[29].substr(0, 6), "20.00;");
 
     // The curves of every length, saved.
     const std::string copy = Folder->File("groupcurves.csv");
     script->Then(platform::AnswerFile(QString::fromStdString(copy)));
     w.SaveAxialLoadDeformationofPileGroup1->trigger();
     const std::vector<std::string> curves = FileLines(copy);
-    ASSERT_EQ(curves.size(), 5u + static_cast<std::size_t>(LoadSettlementPoints) + 1u);
+    ASSERT_EQ(curves.size(), 3u + 14u + 9u + 1u + 2u + static_cast<std::size_t>(LoadSettlementPoints) + 1u);
     EXPECT_EQ(curves[0], "sep=;");
     EXPECT_EQ(curves[1], "LOAD VS DEFORMATION OF EACH PILE GROUP");
     EXPECT_EQ(curves[2], "");
+    EXPECT_EQ(std::vector<std::string>(curves.begin() + 3, curves.begin() + 27),
+              std::vector<std::string>(lines.begin() + 3, lines.begin() + 27));
+    EXPECT_EQ(curves[27], "PILE LENGTH;SETTLEMENT;LOAD;PILE LENGTH;SETTLEMENT;LOAD;PILE LENGTH;SETTLEMENT;LOAD;"
+                          "PILE LENGTH;SETTLEMENT;LOAD;PILE LENGTH;SETTLEMENT;LOAD");
     EXPECT_EQ(script->Pending(), 0);
 
     // A change of the single pile withdraws the group results (when its
