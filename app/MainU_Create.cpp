@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "model/StandardShapesU.h"
+#include "piles/AxialPileGroupRun.h"
 #include "platform/Application.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Dialogs.h"
@@ -84,9 +85,12 @@ void TFRMMain::FormCreate() {
     WriteShallowGridHeadings();
 
     // Pile grids.
-    Headings(SGRDPileAxialBC, {"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD"});
-    Headings(SGRDPileAxialGroupBC,
-             {"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD", "EFFICIENCY"});
+    // The headings that their result files repeat.
+    for (int c = 0; c < static_cast<int>(kAxialPileGridHeadings.size()) && c < SGRDPileAxialBC->ColCount(); ++c)
+        SGRDPileAxialBC->SetCells(c, 0, kAxialPileGridHeadings[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < static_cast<int>(kAxialPileGroupGridHeadings.size()) && c < SGRDPileAxialGroupBC->ColCount();
+         ++c)
+        SGRDPileAxialGroupBC->SetCells(c, 0, kAxialPileGroupGridHeadings[static_cast<std::size_t>(c)]);
     Headings(SGRDSelectPile, {"PILE LENGTH"});
     Headings(SGRDSelectPileGroup, {"PILE LENGTH", "PILE DEFL."});
     for (TStringGrid* t : {SGRDTransversePile, SGRDLateralPileGroup})

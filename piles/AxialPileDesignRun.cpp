@@ -405,11 +405,52 @@ TFieldTexts<TAxialPileField> PileCrossSectionTexts(const TAxialPileDesignResult&
     return t;
 }
 
-std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row, uint8_t Units) {
+std::array<std::string, 5> AxialPileGridUnits(uint8_t Units) {
+    const std::string F = ForceUnitLabel(Units);
+    return {LengthUnitLabel(Units), F, F, F, ""};
+}
+
+const char* PileTipPlugText(TPileShape Shape, bool Plugged) {
+    switch (Shape) {
+        case TPileShape::Pipe:
+        case TPileShape::HP: return Plugged ? "PLUGGED" : "UNPLUGGED";
+        case TPileShape::Other: return "TYPED SECTION";
+        default: return "SOLID";
+    }
+}
+
+std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row, TPileShape Shape, uint8_t Units) {
     const double F = ForcePerForceUnit(Units);
     return {FloatToTextFixed(Row.Length, 6, 2), FloatToTextFixed(Row.TipCapacity / F, 6, 2),
             FloatToTextFixed(Row.SideCapacity / F, 6, 2), FloatToTextFixed(Row.AllowedLoad, 6, 2),
-            Row.Plugged ? "PLUGGED" : "UNPLUGGED"};
+            PileTipPlugText(Shape, Row.Plugged)};
+}
+
+void WriteAxialPileInputs(TResultText& Text, const TAxialPileDesignInput& In) {
+    const uint8_t units = In.Profile.UnitSystem;
+    const std::string L = LengthUnitLabel(units);
+    const std::string A = AreaUnitLabel(units);
+    Text.InputText("PILE TYPE", PileTypeName(In.PileType));
+    Text.InputText("PILE MATERIAL", PileMaterialName(In.PileMaterial));
+    Text.InputText("PILE SHAPE", PileShapeName(In.PileShape));
+    if (In.PileShape == TPileShape::HP && In.HPIndex >= 0 && In.HPIndex < static_cast<int>(In.HPTable.size())) {
+        const THPPile& hp = In.HPTable[static_cast<std::size_t>(In.HPIndex)];
+        Text.InputText("HP SECTION", IsSI(units) ? hp.MetricName : hp.USAName);
+    }
+    Text.Input("PILE WIDTH (OR OUTER DIAMETER)", In.Width, 10, 3, L);
+    if (In.PileShape == TPileShape::Pipe)
+        Text.Input("PILE WALL THICKNESS", In.WallThickness, 10, 3, SmallLengthUnitLabel(units));
+    Text.Input("PILE PERIMETER", In.Perimeter, 10, 3, L);
+    Text.Input("PILE CROSS SECTIONAL AREA", In.CrossSectionalArea, 10, 4, A);
+    Text.Input("PILE TIP CROSS SECTIONAL AREA", In.TipCrossSectionalArea, 10, 4, A);
+    if (In.PileMaterial == TPileMaterial::Concrete)
+        Text.Input("CONCRETE STRENGTH F'C", In.PileConcreteStrength, 10, 2, StressUnitLabel(units));
+    Text.Input("MINIMUM DEPTH OF EMBEDMENT", In.MinPileDepth, 10, 2, L);
+    Text.Input("MAXIMUM DEPTH OF EMBEDMENT", In.MaxPileDepth, 10, 2, L);
+    Text.Input("STEP OF PILE LENGTHS", In.DepthStep, 10, 2, L);
+    Text.Input("DEPTH OF FOUNDATION SURFACE", In.PileTopDepth, 10, 2, L);
+    Text.Input("TIP FACTOR OF SAFETY", In.PileTipFS, 10, 2);
+    Text.Input("SIDE FACTOR OF SAFETY", In.PileSideFS, 10, 2);
 }
 
 TAxialCapacityAxis AxialCapacityAxis(double Q) {
@@ -476,19 +517,18 @@ TLoadSettlementReading ReadLoadSettlementCurve(const DArray& Xs, const DArray& Y
 
 std::string AxialPileCapacityFileText(const TAxialPileDesignResult& R) {
     const uint8_t units = R.Input.Profile.UnitSystem;
-    const std::string Lu = LengthUnitLabel(units);
-    const std::string Fu = ForceUnitLabel(units);
     const double F = ForcePerForceUnit(units);
     TResultText t;
     t.Begin("BEARING CAPACITY OF PILE");
-    t.Line("PILE EMBEDMENT;ULTIMATE TIP RESISTANCE;ULTIMATE SIDE RESISTANCE;ALLOWED LOAD;FS FOR TIP;FS FOR "
-           "SIDE;PLUGGED/UNPLUGGED");
-    t.Row({Lu, Fu, Fu, Fu}, " ; ");
+    WriteAxialPileInputs(t, R.Input);
+    t.EmptyLine();
+    t.Row({kAxialPileGridHeadings.begin(), kAxialPileGridHeadings.end()});
+    const std::array<std::string, 5> columnUnits = AxialPileGridUnits(units);
+    t.Row({columnUnits.begin(), columnUnits.end()});
     for (const TAxialPileLength& row : R.Lengths)
         t.Row({TResultText::Number(row.Length, 10, 2), TResultText::Number(row.TipCapacity / F, 10, 6),
                TResultText::Number(row.SideCapacity / F, 10, 6), TResultText::Number(row.AllowedLoad, 10, 6),
-               TResultText::Number(R.Input.PileTipFS, 10, 2), TResultText::Number(R.Input.PileSideFS, 10, 2),
-               row.Plugged ? "PLUGGED" : "UNPLUGGED"});
+               PileTipPlugText(R.Input.PileShape, row.Plugged)});
     t.Notes(RunEstimateNotices(R.Input.Profile, false));
     return t.Bytes();
 }
@@ -496,13 +536,15 @@ std::string AxialPileCapacityFileText(const TAxialPileDesignResult& R) {
 std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& R) {
     const uint8_t units = R.Input.Profile.UnitSystem;
     const std::string group =
-        LengthUnitLabel(units) + " ; " + SmallLengthUnitLabel(units) + " ; " + ForceUnitLabel(units);
+        LengthUnitLabel(units) + ";" + SmallLengthUnitLabel(units) + ";" + ForceUnitLabel(units);
     const double F = ForcePerForceUnit(units);
     const double S = SmallLengthsPerLengthUnit(units);
     const std::size_t n = R.Lengths.size();
     TResultText t;
     t.Begin("LOAD VS DEFORMATION OF EACH PILE");
-    t.Row(std::vector<std::string>(n, "PILE LENGTH; SETTLEMENT; LOAD"));
+    WriteAxialPileInputs(t, R.Input);
+    t.EmptyLine();
+    t.Row(std::vector<std::string>(n, "PILE LENGTH;SETTLEMENT;LOAD"));
     t.Row(std::vector<std::string>(n, group));
     for (int i = 0; i <= R.Input.LoadSettlementPoints; ++i) {
         std::vector<std::string> cells;

@@ -162,10 +162,31 @@ void CommitAxialPileDesign(const TAxialPileDesignResult& Result);
 // SI and 3 in US customary units (those of the run); the other fields empty.
 TFieldTexts<TAxialPileField> PileCrossSectionTexts(const TAxialPileDesignResult& Result);
 
+// The headings of the capacity grid, which its result file repeats.
+inline constexpr std::array<const char*, 5> kAxialPileGridHeadings{
+    "PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD", "PLUGGED/UNPLUGGED"};
+// The unit of each column of the capacity grid: ft. or m, kips or kN three
+// times, none for the plug.
+std::array<std::string, 5> AxialPileGridUnits(uint8_t Units);
+
+// What the tip of a pile of the shape does: an open section (Pipe, HP)
+// "PLUGGED" or "UNPLUGGED" as the capacity found; a round or square pile has
+// no core to plug, "SOLID"; a section typed for the shape Other, "TYPED
+// SECTION".
+const char* PileTipPlugText(TPileShape Shape, bool Plugged);
+
 // The cells of a row of the capacity grid in the unit system Units: length,
 // Q_tip, Q_side (kips or kN) and the allowed load with precision 6 and 2
-// decimals, "PLUGGED" or "UNPLUGGED".
-std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row, uint8_t Units);
+// decimals, and PileTipPlugText of the pile's shape.
+std::array<std::string, 5> AxialPileGridRow(const TAxialPileLength& Row, TPileShape Shape, uint8_t Units);
+
+// The inputs a pile file begins with, one "label;value;unit" line each, in
+// the page's words and the run's units: type, material, shape (with the
+// H-pile section or the pipe wall), width, perimeter, both areas, the
+// concrete strength of a concrete pile, the range of lengths and its step,
+// the depth of the pile top and both factors of safety.
+class TResultText;
+void WriteAxialPileInputs(TResultText& Text, const TAxialPileDesignInput& In);
 
 // Left axis of the capacity chart for the largest allowed load: the maximum
 // CeilToMultiple(Q, Round(Q / 10)) and the increment CeilToMultiple(Q,
@@ -208,7 +229,8 @@ inline constexpr const char* kLoadBeyondPeak = "Pile Load: beyond the peak of th
 TLoadSettlementReading ReadLoadSettlementCurve(const DArray& Xs, const DArray& Ys, int Count, double X);
 
 // The bytes of "temppile" and "temppile2" (Windows-1252, CR LF), in the unit
-// system of the run.
+// system of the run: the inputs (WriteAxialPileInputs), then the table, with
+// the capacity grid's headings and one unit for each column.
 std::string AxialPileCapacityFileText(const TAxialPileDesignResult& Result);
 std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& Result);
 

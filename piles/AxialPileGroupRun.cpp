@@ -72,6 +72,7 @@ TAxialPileGroupResult RunAxialPileGroup(const TAxialPileDesignResult& Single, co
 
     TAxialPileGroupResult R;
     R.Profile = Profile;
+    R.Input = In;
     R.PileCount = n;
     R.TipFS = P.PileTipFS;
     R.SideFS = P.PileSideFS;
@@ -188,18 +189,43 @@ TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& 
     return C;
 }
 
-std::string AxialPileGroupFileText(const TAxialPileGroupResult& Group) {
-    const std::string Lu = LengthUnitLabel(Group.Profile.UnitSystem);
-    const std::string Fu = ForceUnitLabel(Group.Profile.UnitSystem);
+std::array<std::string, 5> AxialPileGroupGridUnits(uint8_t Units) {
+    const std::string F = ForceUnitLabel(Units);
+    return {LengthUnitLabel(Units), F, F, F, ""};
+}
+
+void WriteAxialPileGroupInputs(TResultText& Text, const TAxialPileDesignInput& Pile, const TAxialPileGroupInput& In,
+                               uint8_t Units) {
+    const std::string L = LengthUnitLabel(Units);
+    WriteAxialPileInputs(Text, Pile);
+    Text.InputText("PILE ROWS", std::to_string(In.Rows));
+    Text.InputText("PILE COLUMNS", std::to_string(In.Columns));
+    Text.Input("X SPACING", In.SpacingX, 10, 3, L);
+    Text.Input("Y SPACING", In.SpacingY, 10, 3, L);
+    Text.InputText("TOP OF PILE FIXED TO ROTATION", In.TopFixed ? "YES" : "NO");
+    Text.Input("GROUP VERTICAL LOAD", In.VerticalLoad / ForcePerForceUnit(Units), 10, 2, ForceUnitLabel(Units));
+    if (In.MomentType == TGroupMomentType::ConstantEccentricity) {
+        Text.Input("ECCENTRICITY IN X", In.EccentricityX, 10, 3, L);
+        Text.Input("ECCENTRICITY IN Y", In.EccentricityY, 10, 3, L);
+    } else {
+        Text.Input("MOMENT ABOUT Y AXIS", In.MomentY, 10, 2, MomentUnitLabel(Units));
+        Text.Input("MOMENT ABOUT X AXIS", In.MomentX, 10, 2, MomentUnitLabel(Units));
+    }
+    Text.Input("TRANSITION COEFFICIENT", In.TransitionCoefficient, 10, 3);
+}
+
+std::string AxialPileGroupFileText(const TAxialPileDesignResult& Single, const TAxialPileGroupResult& Group) {
+    const uint8_t units = Group.Profile.UnitSystem;
     TResultText t;
     t.Begin("BEARING CAPACITY OF PILE GROUP");
-    t.Line("PILE EMBEDMENT;ULTIMATE TIP RESISTANCE; ULTIMATE SIDE RESISTANCE; ALLOWED LOAD; FS FOR TIP; FS FOR "
-           "SIDE; GROUP EFFICIENCY");
-    t.Row({Lu, Fu, Fu, Fu}, " ; ");
+    WriteAxialPileGroupInputs(t, Single.Input, Group.Input, units);
+    t.EmptyLine();
+    t.Row({kAxialPileGroupGridHeadings.begin(), kAxialPileGroupGridHeadings.end()});
+    const std::array<std::string, 5> columnUnits = AxialPileGroupGridUnits(units);
+    t.Row({columnUnits.begin(), columnUnits.end()});
     for (const TAxialPileGroupLength& g : Group.Lengths)
         t.Row({TResultText::Number(g.Length, 8, 2), TResultText::Number(g.TipResistance, 10, 2),
                TResultText::Number(g.SideResistance, 10, 2), TResultText::Number(g.AllowedLoad, 10, 2),
-               TResultText::Number(Group.TipFS, 10, 2), TResultText::Number(Group.SideFS, 10, 2),
                TResultText::Number(g.Efficiency, 10, 4)});
     t.Notes(RunEstimateNotices(Group.Profile, false));
     return t.Bytes();
@@ -214,7 +240,8 @@ std::vector<TGroupLoadSettlement> AxialPileGroupLoadSettlements(const TAxialPile
     return curves;
 }
 
-std::string AxialPileGroupLoadSettlementFileText(const TAxialPileGroupResult& Group,
+std::string AxialPileGroupLoadSettlementFileText(const TAxialPileDesignResult& Single,
+                                                 const TAxialPileGroupResult& Group,
                                                  const std::vector<TGroupLoadSettlement>& Curves) {
     if (Curves.empty() || Curves.size() != Group.Lengths.size()) RaiseProgramError("RUN THE PILE GROUP ANALYSIS FIRST");
     const std::size_t points = Curves.front().Loads.size();
@@ -225,10 +252,12 @@ std::string AxialPileGroupLoadSettlementFileText(const TAxialPileGroupResult& Gr
     const double F = ForcePerForceUnit(system);
     const double S = SmallLengthsPerLengthUnit(system);  // ft to in., m to mm
     const std::string units =
-        LengthUnitLabel(system) + " ; " + SmallLengthUnitLabel(system) + " ; " + ForceUnitLabel(system);
+        LengthUnitLabel(system) + ";" + SmallLengthUnitLabel(system) + ";" + ForceUnitLabel(system);
     TResultText t;
     t.Begin("LOAD VS DEFORMATION OF EACH PILE GROUP");
-    t.Row(std::vector<std::string>(Curves.size(), "PILE LENGTH; SETTLEMENT; LOAD"));
+    WriteAxialPileGroupInputs(t, Single.Input, Group.Input, system);
+    t.EmptyLine();
+    t.Row(std::vector<std::string>(Curves.size(), "PILE LENGTH;SETTLEMENT;LOAD"));
     t.Row(std::vector<std::string>(Curves.size(), units));
     for (std::size_t p = 0; p < points; ++p) {
         std::vector<std::string> cells;

@@ -17,6 +17,7 @@
 // it is given (and the single pile's section and H-pile table) and writes
 // nothing of the program state; CommitAxialPileGroup copies a result into
 // the program state.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ struct TAxialPileGroupResult {
     double SideFS = 2.0;
     std::vector<TAxialPileGroupLength> Lengths;  // the longest first, as the single-pile run
     TSoilProfile Profile;  // the soil the group was computed in, and the unit system of its texts
+    TAxialPileGroupInput Input;  // the group the run computed
 };
 
 // The block pier and its efficiency for given single-pile and block side resistances (same units).
@@ -104,8 +106,23 @@ struct TGroupLoadSettlement {
 TGroupLoadSettlement AxialPileGroupLoadSettlement(const TAxialPileDesignResult& Single,
                                                   const TAxialPileGroupResult& Group, std::size_t Index);
 
-// The text of the group capacity file, CRLF line ends.
-std::string AxialPileGroupFileText(const TAxialPileGroupResult& Group);
+// The headings of the group's capacity grid, which its result file repeats,
+// and the unit of each column (ft. or m, kips or kN three times, none for
+// the efficiency).
+inline constexpr std::array<const char*, 5> kAxialPileGroupGridHeadings{
+    "PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD", "EFFICIENCY"};
+std::array<std::string, 5> AxialPileGroupGridUnits(uint8_t Units);
+
+// The inputs a group file begins with: those of the single pile
+// (WriteAxialPileInputs), then the group's rows, columns and spacings, the
+// pile tops, the vertical load with its eccentricities or moments and the
+// transition coefficient.
+void WriteAxialPileGroupInputs(TResultText& Text, const TAxialPileDesignInput& Pile, const TAxialPileGroupInput& In,
+                               uint8_t Units);
+
+// The text of the group capacity file, CRLF line ends: the inputs, then the
+// grid's headings, one unit for each column and a row per length.
+std::string AxialPileGroupFileText(const TAxialPileDesignResult& Single, const TAxialPileGroupResult& Group);
 
 // The curves of every group length, the longest first.
 std::vector<TGroupLoadSettlement> AxialPileGroupLoadSettlements(const TAxialPileDesignResult& Single,
@@ -114,5 +131,6 @@ std::vector<TGroupLoadSettlement> AxialPileGroupLoadSettlements(const TAxialPile
 // The text of the group load-settlement file: per length its length, the
 // settlement (in. or mm) and the group load (kips or kN) of every point. The
 // curves must match the group's lengths.
-std::string AxialPileGroupLoadSettlementFileText(const TAxialPileGroupResult& Group,
+std::string AxialPileGroupLoadSettlementFileText(const TAxialPileDesignResult& Single,
+                                                 const TAxialPileGroupResult& Group,
                                                  const std::vector<TGroupLoadSettlement>& Curves);

@@ -9,6 +9,35 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 }  // namespace
 
+const char* PileTypeName(TPileType Type) {
+    switch (Type) {
+        case TPileType::Driven: return "DRIVEN";
+        case TPileType::Drilled: return "DRILLED SHAFT";
+    }
+    return "";
+}
+
+const char* PileMaterialName(TPileMaterial Material) {
+    switch (Material) {
+        case TPileMaterial::Steel: return "STEEL";
+        case TPileMaterial::Concrete: return "CONCRETE";
+        case TPileMaterial::Timber: return "TIMBER";
+    }
+    return "";
+}
+
+const char* PileShapeName(TPileShape Shape) {
+    switch (Shape) {
+        case TPileShape::Cylindrical: return "CYLINDRICAL";
+        case TPileShape::Square: return "SQUARE";
+        case TPileShape::Pipe: return "PIPE";
+        case TPileShape::HP: return "HP";
+        case TPileShape::Other: return "USER DEFINED";
+        case TPileShape::Helical: return "HELICAL";
+    }
+    return "";
+}
+
 double PileWallThicknessInLengthUnit(double WallThickness, uint8_t Units) {
     return WallThickness * (IsSI(Units) ? 1.0 / kMillimetresPerMetre : 1.0 / kInchesPerFoot);
 }

@@ -8,6 +8,14 @@
 // inches and square inches in both unit systems.
 #include "model/Globals.h"
 
+// The words the pile result files give the page's choices, in capitals:
+// "DRIVEN", "DRILLED SHAFT"; "STEEL", "CONCRETE", "TIMBER"; "CYLINDRICAL",
+// "SQUARE", "PIPE", "HP", "USER DEFINED", "HELICAL" (an empty text for a
+// value outside the enumeration).
+const char* PileTypeName(TPileType Type);
+const char* PileMaterialName(TPileMaterial Material);
+const char* PileShapeName(TPileShape Shape);
+
 struct TPileSection {
     double Perimeter = 0.0;
     double CrossSectionalArea = 0.0;

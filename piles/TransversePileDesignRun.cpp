@@ -388,18 +388,19 @@ TProportionalLoadSearchResult SearchMaxProportionalLoads(const TTransversePileDe
     // The bracket [lo, hi]: lo solves, hi fails. The typed loads are tried
     // first (a search asked for loads that solve reports them); then the
     // factor is halved until it solves, so that a largest load far below the
-    // typed one is found, not taken as zero.
+    // typed one is found, not taken as zero. The last factor tried is the
+    // smallest share itself, never a step past it.
     double lo = 1.0;
     double hi = 1.0;
     if (!solves(1.0)) {
         lo = 0.5;
         while (!solves(lo)) {
-            hi = lo;
-            lo *= 0.5;
-            if (lo < kSmallestSearchedFactor) {
+            if (lo <= kSmallestSearchedFactor) {
                 s.Message = kNoProportionalLoadsMessage;
                 return s;
             }
+            hi = lo;
+            lo = std::max(0.5 * lo, kSmallestSearchedFactor);
         }
         // Bisection until the bracket is narrower than its share of the factor.
         while (hi - lo >= kSearchWidth * lo) {

@@ -207,8 +207,9 @@ struct TProportionalLoadSearchResult {
 // conditions), each trial judged as the run judges its solution (converged,
 // no node beyond the pile length). A pile that fails with H = M = 0 gets
 // AxialBucklingMessage. Typed loads that solve are reported as they stand;
-// else the factor is halved from 1 until it solves (down to a millionth:
-// else kNoProportionalLoadsMessage), and the bracket is then bisected until
+// else the factor is halved from 1 until it solves (the last factor tried
+// is a millionth itself: when that fails too, kNoProportionalLoadsMessage),
+// and the bracket is then bisected until
 // it is narrower than 0.5 % of its lower end. The loads reported are 99 % of
 // the factor found, to three significant digits (LoadSearchShownLoad), and
 // are reported only when the run itself solves at them as shown; else the

@@ -272,7 +272,7 @@ void TPilePage::BBTNPileAxialDesignClick() {
     for (int k = 0; k < n; ++k) {
         const TAxialPileLength& row = run->Lengths[static_cast<std::size_t>(k)];
         PileAxialLinesArray->AddXY(row.Length, row.AllowedLoad);
-        const std::array<std::string, 5> cells = AxialPileGridRow(row, UnitSystem);
+        const std::array<std::string, 5> cells = AxialPileGridRow(row, run->Input.PileShape, UnitSystem);
         const int r = k + 2;
         SGRDPileAxialBC->SetCells(axial_grid::PileLength, r, cells[0]);
         SGRDPileAxialBC->SetCells(axial_grid::TipResistance, r, cells[1]);
@@ -329,7 +329,7 @@ void TPilePage::PlotAxialLoadSettlement(int Row) {
     if (fAxialPileDesign && Row >= 0 && Row < static_cast<int>(fAxialPileDesign->Lengths.size())) {
         siDesign = IsSI(fAxialPileDesign->Input.Profile.UnitSystem);
         length = Q(AxialPileGridRow(fAxialPileDesign->Lengths[static_cast<std::size_t>(Row)],
-                                    fAxialPileDesign->Input.Profile.UnitSystem)[0]);
+                                    fAxialPileDesign->Input.PileShape, fAxialPileDesign->Input.Profile.UnitSystem)[0]);
     }
     const QString unit = siDesign ? QStringLiteral(" M") : QStringLiteral(" FT");
     if (ShownPileSubPage() == PileSubPage::Axial)

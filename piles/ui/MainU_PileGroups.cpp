@@ -267,6 +267,7 @@ void TPileGroupsPage::BBTNDefinePileGroupClick() {
     const int selectedRow = Pile().SGRDSelectPile->Row();
     const double selectedLength = SelectedPileLength;
     Services_.BBTNPileAxialDesignClick();
+    const TPileGroupWindowState opened = TPileGroupWindowState::Capture(Services_.LateralPileControls());
     platform::TModalResult closed = platform::TModalResult::Cancel;
     {
         TPilePageControls& pile = Pile();
@@ -279,8 +280,15 @@ void TPileGroupsPage::BBTNDefinePileGroupClick() {
         dialog.hide();
         FRMPileGroup = nullptr;
     }
-    // Cancelled or closed: no analysis ran, and the page shows what it did.
+    // Cancelled or closed: no analysis ran, nothing typed or refused in the
+    // window is kept, the results of the last run stand, and the page shows
+    // what it did.
     if (closed != platform::TModalResult::OK) {
+        opened.Restore(Services_.LateralPileControls(), Services_);
+        // A run refused in the window ran the single pile again, which
+        // emptied the group grids of the results it had withdrawn.
+        FillPileGroupGrids();
+        CBPileGroupClick();
         ShowPileSubPageAgain(shown, selectedRow, selectedLength);
         return;
     }
@@ -394,7 +402,8 @@ void TPileGroupsPage::FillPileGroupGrids() {
     axial->SetFixedRows(n > 0 ? 2 : 1);
     for (int k = 0; k < n; ++k)
         axial->SetCells(0, k + 2,
-                        Q(AxialPileGridRow(design->Lengths[static_cast<std::size_t>(k)], UnitSystem)[0]));
+                        Q(AxialPileGridRow(design->Lengths[static_cast<std::size_t>(k)], design->Input.PileShape,
+                                           UnitSystem)[0]));
     WithdrawStaleGroupResults();
     if (GroupAxialDone) {
         for (std::size_t k = 0; k < fAxialPileGroup->Lengths.size(); ++k) {
@@ -449,7 +458,7 @@ void TPileGroupsPage::RunAxialPileGroupAnalysis() {
     CheckAxialPileGroupInput(in, profile.UnitSystem);
     auto result = std::make_shared<TAxialPileGroupResult>(RunAxialPileGroup(*single, in, profile));
     TempPileGroupAxialPath = ProgramFilePath("TempPileGroupAxial");
-    WriteResultFile(TempPileGroupAxialPath, AxialPileGroupFileText(*result));
+    WriteResultFile(TempPileGroupAxialPath, AxialPileGroupFileText(*single, *result));
     CommitAxialPileGroup(*result);
     platform::ShowNotices(*Pile().TXTPileNotices, RunEstimateNotices(result->Profile, false));
     auto basis = std::make_shared<TAxialGroupRunBasis>();
@@ -562,7 +571,7 @@ void TPileGroupsPage::EvaluateALLAxialPileGroupSettlements() {
     if (!AxialGroupResultsMatch()) RaiseProgramError(kRunGroupFirst);
     const std::vector<TGroupLoadSettlement> curves = AxialPileGroupLoadSettlements(*fAxialPileGroupSingle, *fAxialPileGroup);
     TempGroupAxialDeformationPath = ProgramFilePath("TempGroupAxialDeformation");
-    WriteResultFile(TempGroupAxialDeformationPath, AxialPileGroupLoadSettlementFileText(*fAxialPileGroup, curves));
+    WriteResultFile(TempGroupAxialDeformationPath, AxialPileGroupLoadSettlementFileText(*fAxialPileGroupSingle, *fAxialPileGroup, curves));
 }
 
 void TPileGroupsPage::SGRDPileAxialGroupBCClick() {

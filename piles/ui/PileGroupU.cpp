@@ -111,6 +111,76 @@ double TypedLoad(const QLineEdit* e, double stored, double d) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// The state a cancelled window puts back
+// ---------------------------------------------------------------------------
+
+TPileGroupWindowState TPileGroupWindowState::Capture(const TLateralPileControls& Page) {
+    TPileGroupWindowState s;
+    s.Rows = PileGroupRows;
+    s.Columns = PileGroupColumns;
+    s.CapXMin = PileCapXMin;
+    s.CapYMin = PileCapYMin;
+    s.CapXMax = PileCapXMax;
+    s.CapYMax = PileCapYMax;
+    s.CapWidth = PileCapWidth;
+    s.CapLength = PileCapLength;
+    s.SpacingX = PileSpacingX;
+    s.SpacingY = PileSpacingY;
+    s.UsesEccentricity = GroupUsesEccentricity;
+    s.MomentType = GroupMomentType;
+    s.EccentricityX = GroupEccentricityX;
+    s.EccentricityY = GroupEccentricityY;
+    s.MomentX = GroupMomentX;
+    s.MomentY = GroupMomentY;
+    s.VerticalLoad = GroupVerticalLoad;
+    s.HorizontalLoad = GroupHorizontalLoad;
+    s.LoadOrientation = GroupLoadOrientation;
+    s.TransitionCoefficient = GroupTransitionCoefficient;
+    s.TopRotationFixed = PileTopRotationFixed;
+    s.Elements = ElementCount;
+    s.ResultsPage = PileResultsPage;
+    s.AxialDone = GroupAxialDone;
+    s.LateralDone = GroupLateralDone;
+    s.LateralFailed = GroupLateralFailed;
+    s.PageTopFixedChecked = Page.CBPileTopRotationFixed->isChecked();
+    s.PageOrientationItem = Page.RGHorizontalLoadOrientation->ItemIndex();
+    return s;
+}
+
+void TPileGroupWindowState::Restore(const TLateralPileControls& Page, TPageServices& Services) const {
+    if (Page.CBPileTopRotationFixed->isChecked() != PageTopFixedChecked)
+        platform::SetChecked(*Page.CBPileTopRotationFixed, PageTopFixedChecked,
+                             [&Services] { Services.CBPileTopRotationFixedClick(); });
+    Page.RGHorizontalLoadOrientation->SetItemIndex(PageOrientationItem);
+    PileGroupRows = Rows;
+    PileGroupColumns = Columns;
+    PileCapXMin = CapXMin;
+    PileCapYMin = CapYMin;
+    PileCapXMax = CapXMax;
+    PileCapYMax = CapYMax;
+    PileCapWidth = CapWidth;
+    PileCapLength = CapLength;
+    PileSpacingX = SpacingX;
+    PileSpacingY = SpacingY;
+    GroupUsesEccentricity = UsesEccentricity;
+    GroupMomentType = MomentType;
+    GroupEccentricityX = EccentricityX;
+    GroupEccentricityY = EccentricityY;
+    GroupMomentX = MomentX;
+    GroupMomentY = MomentY;
+    GroupVerticalLoad = VerticalLoad;
+    GroupHorizontalLoad = HorizontalLoad;
+    GroupLoadOrientation = LoadOrientation;
+    GroupTransitionCoefficient = TransitionCoefficient;
+    PileTopRotationFixed = TopRotationFixed;
+    ElementCount = Elements;
+    PileResultsPage = ResultsPage;
+    GroupAxialDone = AxialDone;
+    GroupLateralDone = LateralDone;
+    GroupLateralFailed = LateralFailed;
+}
+
+// ---------------------------------------------------------------------------
 // Construction
 // ---------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "model/Globals.h"
 #include "platform/Cursor.h"
 
 class QCheckBox;
@@ -22,6 +23,42 @@ namespace platform {
 class TRadioGroup;
 }
 struct TLateralPileControls;
+
+// What the pile group window may change, in the program state and on the
+// pile page, as it stood when the window opened: the geometry, loads and
+// switches its edits store as they are left, what its runs read in before
+// they refuse, and whether the group results stand. A window closed without
+// a run puts it back, so that Cancel stores nothing of what was typed or
+// refused in it and the results of the last run stay.
+struct TPileGroupWindowState {
+    int Rows = 0;
+    int Columns = 0;
+    double CapXMin = 0.0, CapYMin = 0.0, CapXMax = 0.0, CapYMax = 0.0;
+    double CapWidth = 0.0, CapLength = 0.0;
+    double SpacingX = 0.0, SpacingY = 0.0;
+    bool UsesEccentricity = true;
+    uint8_t MomentType = 0;
+    double EccentricityX = 0.0, EccentricityY = 0.0;
+    double MomentX = 0.0, MomentY = 0.0;
+    double VerticalLoad = 0.0, HorizontalLoad = 0.0;
+    TTransverseDirection LoadOrientation = TTransverseDirection::X;
+    double TransitionCoefficient = 0.0;
+    bool TopRotationFixed = false;
+    int Elements = 0;
+    int ResultsPage = 0;
+    bool AxialDone = false;
+    bool LateralDone = false;
+    bool LateralFailed = false;
+    // The pile page's own switches the window mirrors.
+    bool PageTopFixedChecked = false;
+    int PageOrientationItem = 0;
+
+    static TPileGroupWindowState Capture(const TLateralPileControls& Page);
+    // Puts the state back: the page's pile-top box through its handler when
+    // it differs, then the program state. The caller offers the group tabs
+    // again for the results that stand.
+    void Restore(const TLateralPileControls& Page, TPageServices& Services) const;
+};
 
 class TFRMPileGroup : public QDialog {
 public:

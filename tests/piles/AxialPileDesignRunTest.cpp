@@ -115,8 +115,9 @@ TEST(AxialPileDesignRun, DefaultRunUS) {
         }
     }
 
-    const std::array<std::string, 5> cells = AxialPileGridRow(longest, UnitSystem);
-    EXPECT_EQ((std::array<std::string, 5>{"20.00", "27.77", "22.87", "20.69", "PLUGGED"}), cells);
+    // A round pile has no core to plug.
+    const std::array<std::string, 5> cells = AxialPileGridRow(longest, TPileShape::Cylindrical, UnitSystem);
+    EXPECT_EQ((std::array<std::string, 5>{"20.00", "27.77", "22.87", "20.69", "SOLID"}), cells);
     const TLoadSettlementPlot plot = AxialLoadSettlementPlot(R, 0, UnitSystem);
     ASSERT_EQ(51u, plot.X.size());
     EXPECT_DOUBLE_EQ(longest.Settlements[50] * 12.0, plot.X[50]);
@@ -565,29 +566,51 @@ TEST(AxialPileDesignRun, LoadSettlementAxisOfHugeLoadsEnds) {
 }
 
 // The two result files byte by byte, for a result of two lengths and two
-// curve points set by hand.
+// curve points set by hand: the inputs the run was computed from, then the
+// headings of the page's grid with one unit for each column.
 TEST(AxialPileDesignRun, ResultFilesByteByByte) {
     SetSandProfile(0);
     TestProgramFolder folder;
     TAxialPileDesignResult R;
+    R.Input.PileShape = TPileShape::Pipe;
+    R.Input.Perimeter = 3.14159265;
+    R.Input.CrossSectionalArea = 0.12544;
+    R.Input.TipCrossSectionalArea = 0.785398;
+    R.Input.MinPileDepth = 19.0;
     R.Input.MaxPileDepth = 20.0;
     R.Input.DepthStep = 1.0;
+    R.Input.PileTopDepth = 2.5;
     R.Input.LoadSettlementPoints = 2;
     R.Input.PileTipFS = 3.0;
     R.Input.PileSideFS = 2.0;
     R.Lengths = {{20.0, 12345.6789, 2000.0, 5.1152263, true, {0.0, 1000.0, 2500.0}, {0.0, 1.0 / 240.0, 0.01}},
                  {19.0, 100.0, 50.5, 0.05858333, false, {0.0, 10.0, 20.25}, {0.0, 0.005, 0.0125}}};
     WriteAxialPileResultFiles(R, folder.File("temppile"), folder.File("temppile2"));
-    EXPECT_EQ("sep=;\r\nBEARING CAPACITY OF PILE\r\n\r\n"
-              "PILE EMBEDMENT;ULTIMATE TIP RESISTANCE;ULTIMATE SIDE RESISTANCE;ALLOWED LOAD;FS FOR TIP;FS FOR SIDE;"
-              "PLUGGED/UNPLUGGED\r\n"
-              "ft. ; kips ; kips ; kips\r\n"
-              "20.00;12.345679;2.000000;5.115226;3.00;2.00;PLUGGED\r\n"
-              "19.00;0.100000;0.050500;0.058583;3.00;2.00;UNPLUGGED\r\n",
+    const std::string inputs =
+        "PILE TYPE;DRIVEN\r\n"
+        "PILE MATERIAL;STEEL\r\n"
+        "PILE SHAPE;PIPE\r\n"
+        "PILE WIDTH (OR OUTER DIAMETER);1.000;ft.\r\n"
+        "PILE WALL THICKNESS;0.500;in.\r\n"
+        "PILE PERIMETER;3.142;ft.\r\n"
+        "PILE CROSS SECTIONAL AREA;0.1254;ft^2\r\n"
+        "PILE TIP CROSS SECTIONAL AREA;0.7854;ft^2\r\n"
+        "MINIMUM DEPTH OF EMBEDMENT;19.00;ft.\r\n"
+        "MAXIMUM DEPTH OF EMBEDMENT;20.00;ft.\r\n"
+        "STEP OF PILE LENGTHS;1.00;ft.\r\n"
+        "DEPTH OF FOUNDATION SURFACE;2.50;ft.\r\n"
+        "TIP FACTOR OF SAFETY;3.00\r\n"
+        "SIDE FACTOR OF SAFETY;2.00\r\n"
+        "\r\n";
+    EXPECT_EQ("sep=;\r\nBEARING CAPACITY OF PILE\r\n\r\n" + inputs +
+                  "PILE LENGTH;ULT. TIP RESIST.;ULT. SIDE RESIST.;ALL. LOAD;PLUGGED/UNPLUGGED\r\n"
+                  "ft.;kips;kips;kips;\r\n"
+                  "20.00;12.345679;2.000000;5.115226;PLUGGED\r\n"
+                  "19.00;0.100000;0.050500;0.058583;UNPLUGGED\r\n",
               ReadBytes(folder.File("temppile")));
-    EXPECT_EQ("sep=;\r\nLOAD VS DEFORMATION OF EACH PILE\r\n\r\n"
-              "PILE LENGTH; SETTLEMENT; LOAD;PILE LENGTH; SETTLEMENT; LOAD\r\n"
-              "ft. ; in. ; kips;ft. ; in. ; kips\r\n"
+    EXPECT_EQ("sep=;\r\nLOAD VS DEFORMATION OF EACH PILE\r\n\r\n" + inputs +
+              "PILE LENGTH;SETTLEMENT;LOAD;PILE LENGTH;SETTLEMENT;LOAD\r\n"
+              "ft.;in.;kips;ft.;in.;kips\r\n"
               "20.00;0.000000;0.0000;19.00;0.000000;0.0000\r\n"
               "20.00;0.050000;1.0000;19.00;0.060000;0.0100\r\n"
               "20.00;0.120000;2.5000;19.00;0.150000;0.0203\r\n",
@@ -599,8 +622,9 @@ TEST(AxialPileDesignRun, ResultFilesByteByByte) {
     const std::string si = AxialPileLoadSettlementFileText(R);
     const std::string si1 = AxialPileCapacityFileText(R);
     DecimalSeparator = '.';
-    EXPECT_NE(std::string::npos, si.find("\r\nm ; mm ; kN;m ; mm ; kN\r\n20,00;0,000000;0,0000;19,00;"));
-    EXPECT_NE(std::string::npos, si1.find("\r\nm ; kN ; kN ; kN\r\n20,00;12345,678900;2000,000000;5,115226;3,00;"));
+    EXPECT_NE(std::string::npos, si.find("\r\nm;mm;kN;m;mm;kN\r\n20,00;0,000000;0,0000;19,00;"));
+    EXPECT_NE(std::string::npos, si1.find("\r\nm;kN;kN;kN;\r\n20,00;12345,678900;2000,000000;5,115226;PLUGGED\r\n"));
+    EXPECT_NE(std::string::npos, si1.find("\r\nPILE WIDTH (OR OUTER DIAMETER);1,000;m\r\nPILE WALL THICKNESS;0,500;mm\r\n"));
 }
 
 // The files of a real run: one row per length, one line per curve point.
@@ -609,11 +633,15 @@ TEST(AxialPileDesignRun, ResultFilesOfTheDefaultRun) {
     const TAxialPileDesignResult R = RunAxialPileDesign(CurrentAxialPileDesignInput());
     const std::string f1 = AxialPileCapacityFileText(R);
     const std::string f2 = AxialPileLoadSettlementFileText(R);
-    EXPECT_EQ(5 + 11, LineCount(f1) - static_cast<int>(TrailingNoteLines(f1)));
-    EXPECT_EQ(5 + 51, LineCount(f2) - static_cast<int>(TrailingNoteLines(f2)));
+    // The title, the 13 inputs of a round steel pile and an empty line, and
+    // the table's two heading lines.
+    EXPECT_EQ(3 + 14 + 2 + 11, LineCount(f1) - static_cast<int>(TrailingNoteLines(f1)));
+    EXPECT_EQ(3 + 14 + 2 + 51, LineCount(f2) - static_cast<int>(TrailingNoteLines(f2)));
     EXPECT_GT(TrailingNoteLines(f1), 0u);
     EXPECT_EQ(TrailingNoteLines(f1), TrailingNoteLines(f2));
-    EXPECT_NE(std::string::npos, f1.find("\r\n20.00;27.772218;22.868925;20.691869;3.00;2.00;PLUGGED\r\n"));
+    EXPECT_NE(std::string::npos, f1.find("\r\n20.00;27.772218;22.868925;20.691869;SOLID\r\n"));
+    EXPECT_NE(std::string::npos, f1.find("\r\nPILE MATERIAL;STEEL\r\n"));
+    EXPECT_NE(std::string::npos, f1.find("\r\nPILE WIDTH (OR OUTER DIAMETER);1.000;ft.\r\n"));
     EXPECT_NE(std::string::npos, f1.find("\r\n10.00;"));
 }
 
@@ -666,7 +694,7 @@ TEST(AxialPileDesignRun, ReadsOnlyItsInput) {
         EXPECT_EQ(AxialPileCapacityFileText(expected), AxialPileCapacityFileText(R));
         EXPECT_EQ(AxialPileLoadSettlementFileText(expected), AxialPileLoadSettlementFileText(R));
         EXPECT_EQ(PileCrossSectionTexts(expected)[F::Perimeter], PileCrossSectionTexts(R)[F::Perimeter]);
-        EXPECT_NE(std::string::npos, AxialPileCapacityFileText(R).find("\r\nft. ; kips ; kips ; kips\r\n"));
+        EXPECT_NE(std::string::npos, AxialPileCapacityFileText(R).find("\r\nft.;kips;kips;kips;\r\n"));
     }
 }
 

@@ -193,21 +193,39 @@ TEST(AxialPileGroup, LoadSettlementAndResultsFile) {
     stale.Lengths.pop_back();
     EXPECT_THROW(AxialPileGroupLoadSettlement(single, stale, 0), EProgramError);
 
-    const std::string text = AxialPileGroupFileText(R);
-    EXPECT_EQ(text.substr(0, text.find("PILE EMBEDMENT")), "sep=;\r\nBEARING CAPACITY OF PILE GROUP\r\n\r\n");
-    EXPECT_NE(text.find("\r\nft. ; kips ; kips ; kips\r\n"), std::string::npos);
+    // The file begins with the single pile and the group it was computed
+    // for, then heads its columns as the page's grid does, one unit each.
+    G.VerticalLoad = 250000.0;
+    G.EccentricityX = 0.5;
+    const TAxialPileGroupResult loaded = RunAxialPileGroup(single, G, CurrentSoilProfile());
+    const std::string text = AxialPileGroupFileText(single, loaded);
+    EXPECT_EQ(text.substr(0, text.find("PILE TYPE;")), "sep=;\r\nBEARING CAPACITY OF PILE GROUP\r\n\r\n");
+    const std::string group = "\r\nPILE ROWS;2\r\nPILE COLUMNS;2\r\nX SPACING;1000.000;ft.\r\nY SPACING;1000.000;ft.\r\n"
+                              "TOP OF PILE FIXED TO ROTATION;NO\r\nGROUP VERTICAL LOAD;250.00;kips\r\n"
+                              "ECCENTRICITY IN X;0.500;ft.\r\nECCENTRICITY IN Y;0.000;ft.\r\n"
+                              "TRANSITION COEFFICIENT;2.000\r\n\r\n"
+                              "PILE LENGTH;ULT. TIP RESIST.;ULT. SIDE RESIST.;ALL. LOAD;EFFICIENCY\r\n"
+                              "ft.;kips;kips;kips;\r\n";
+    EXPECT_NE(text.find(group), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nPILE WIDTH (OR OUTER DIAMETER);1.000;ft.\r\n"), std::string::npos) << text;
+    EXPECT_LT(text.find("\r\nPILE WIDTH"), text.find(group));
 
     // Three lengths of 11 points: 5 lines of heading and 11 of points.
     const std::vector<TGroupLoadSettlement> curves = AxialPileGroupLoadSettlements(single, R);
-    const std::string deformation = AxialPileGroupLoadSettlementFileText(R, curves);
-    EXPECT_EQ(deformation.substr(0, deformation.find("\r\n", 50) + 2),
-              "sep=;\r\nLOAD VS DEFORMATION OF EACH PILE GROUP\r\n\r\n"
-              "PILE LENGTH; SETTLEMENT; LOAD;PILE LENGTH; SETTLEMENT; LOAD;PILE LENGTH; SETTLEMENT; LOAD\r\n");
+    const std::string deformation = AxialPileGroupLoadSettlementFileText(single, R, curves);
+    const std::string head = "\r\nTRANSITION COEFFICIENT;2.000\r\n\r\n"
+                             "PILE LENGTH;SETTLEMENT;LOAD;PILE LENGTH;SETTLEMENT;LOAD;PILE LENGTH;SETTLEMENT;LOAD\r\n"
+                             "ft.;in.;kips;ft.;in.;kips;ft.;in.;kips\r\n";
+    EXPECT_EQ(deformation.rfind("sep=;\r\nLOAD VS DEFORMATION OF EACH PILE GROUP\r\n\r\nPILE TYPE;", 0), 0u);
+    ASSERT_NE(deformation.find(head), std::string::npos) << deformation;
+    // After the inputs, 2 lines of heading and 11 of points.
     std::size_t lines = 0;
-    for (std::size_t p = deformation.find("\r\n"); p != std::string::npos; p = deformation.find("\r\n", p + 2)) ++lines;
-    EXPECT_EQ(lines - TrailingNoteLines(deformation), 16u);
+    for (std::size_t p = deformation.find("\r\n", deformation.find(head) + head.size()); p != std::string::npos;
+         p = deformation.find("\r\n", p + 2))
+        ++lines;
+    EXPECT_EQ(lines - TrailingNoteLines(deformation), 11u);
     EXPECT_GT(TrailingNoteLines(deformation), 0u);
-    EXPECT_THROW(AxialPileGroupLoadSettlementFileText(R, {curves[0]}), EProgramError);
+    EXPECT_THROW(AxialPileGroupLoadSettlementFileText(single, R, {curves[0]}), EProgramError);
 }
 
 // The group run and its curves read the soil of the profile they are given
@@ -235,6 +253,6 @@ TEST(AxialPileGroup, ReadsOnlyItsInput) {
     const TGroupLoadSettlement curve = AxialPileGroupLoadSettlement(single, R, 1);
     EXPECT_EQ(expectedCurve.Loads, curve.Loads);
     EXPECT_EQ(expectedCurve.Settlements, curve.Settlements);
-    EXPECT_EQ(AxialPileGroupFileText(expected), AxialPileGroupFileText(R));
-    EXPECT_NE(std::string::npos, AxialPileGroupFileText(R).find("\r\nft. ; kips ; kips ; kips\r\n"));
+    EXPECT_EQ(AxialPileGroupFileText(single, expected), AxialPileGroupFileText(single, R));
+    EXPECT_NE(std::string::npos, AxialPileGroupFileText(single, R).find("\r\nft.;kips;kips;kips;\r\n"));
 }

@@ -414,3 +414,55 @@ TEST_F(TransversePileEdgeTest, SearchFindsLoadsBelowOneUnitAndNamesAnAxialLoadTh
     // Just below N_cr the straight pile stands, and a small load is carried.
     EXPECT_EQ(RunTransversePileDesign(ShortConcretePile(0.98 * Ncr, 0.0)).Outcome, TTransversePileOutcome::Solved);
 }
+
+// The search's halving ends on its smallest share itself, never a step past
+// it, and its bisection closes on the largest load that solves, not on a
+// bound of the bracket. The short concrete pile under N = 40 kN carries a few
+// kN laterally; its largest load H_max is found here by a bisection of our
+// own on the run itself, to 0.05 %. Typed loads of H_max over a share of 2/3
+// (the root in the first halving), 1e-3, 1.5e-6 (the root between the floor
+// of 1e-6 and the last halving 2^-19 = 1.9e-6, where the search once stepped
+// on to 9.5e-7 and said that no load solves) and 1.02e-6 give H_max within
+// the reporting's 1 % (99 % of a bracket 0.5 % wide, shown to three
+// significant digits); shares of 0.98e-6 and 0.5e-6 put H_max below the
+// floor: no load down to a millionth solves, and the search says so.
+TEST_F(TransversePileEdgeTest, SearchTriesItsSmallestShareAndFindsTheLargestLoad) {
+    constexpr double N = 20.0;
+    auto solvesAt = [](double kN) {
+        return RunTransversePileDesign(ShortConcretePile(N, kN)).Outcome == TTransversePileOutcome::Solved;
+    };
+    ASSERT_TRUE(solvesAt(0.05));
+    double lo = 0.05, hi = 0.1;
+    while (solvesAt(hi)) {
+        lo = hi;
+        hi *= 2.0;
+        ASSERT_LT(hi, 1.0e3);
+    }
+    while (hi - lo > 5.0e-4 * lo) {
+        const double mid = 0.5 * (lo + hi);
+        (solvesAt(mid) ? lo : hi) = mid;
+    }
+    const double Hmax = lo;
+    RecordProperty("LargestLoadkN", std::to_string(Hmax));
+    // Typed loads up to the largest the run accepts, 1e7 kN.
+    ASSERT_LT(Hmax / 0.5e-6, 1.0e7);
+    for (const double share : {1.0 / 1.5, 1.0e-3, 1.5e-6, 1.02e-6}) {
+        const double typed = Hmax / share;
+        const TTransversePileDesignResult r = RunTransversePileDesign(ShortConcretePile(N, typed));
+        ASSERT_EQ(r.Outcome, TTransversePileOutcome::NotConverged) << share;
+        const TProportionalLoadSearchResult s = SearchMaxProportionalLoads(ShortConcretePile(N, typed));
+        ASSERT_TRUE(s.Found) << share << ": " << s.Message;
+        EXPECT_GE(s.TopHLoad, 0.978 * Hmax) << share;
+        EXPECT_LE(s.TopHLoad, 0.997 * Hmax) << share;
+        EXPECT_TRUE(solvesAt(s.TopHLoad)) << share;
+        EXPECT_EQ(s.Message, "MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = " + LoadSearchShownLoad(s.TopHLoad) +
+                                 "  AND  M = 0")
+            << share;
+    }
+    for (const double share : {0.98e-6, 0.5e-6}) {
+        const TProportionalLoadSearchResult s = SearchMaxProportionalLoads(ShortConcretePile(N, Hmax / share));
+        EXPECT_FALSE(s.Found) << share;
+        EXPECT_EQ(s.Message, kNoProportionalLoadsMessage) << share;
+        EXPECT_EQ(s.TopHLoad, 0.0) << share;
+    }
+}

@@ -300,23 +300,39 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
     EXPECT_EQ(w.PileAxialSettlementsArray->Count(), LoadSettlementPoints + 1);
     Shots(w, "pilegroup-axial");
 
+    // The file begins with what it was computed from: the single pile (14
+    // lines for the round concrete pile), then the group of 3 x 3 on the
+    // 20 ft cap (spacings 20 / 3 ft), its load and eccentricities as typed;
+    // its columns are headed as the grid, with one unit each.
     const std::vector<std::string> lines = FileLines(TempPileGroupAxialPath);
-    ASSERT_EQ(lines.size(), 5u + 5u);
+    ASSERT_EQ(lines.size(), 3u + 14u + 9u + 1u + 2u + 5u);
     EXPECT_EQ(lines[0], "sep=;");
     EXPECT_EQ(lines[1], "BEARING CAPACITY OF PILE GROUP");
     EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], "PILE EMBEDMENT;ULTIMATE TIP RESISTANCE; ULTIMATE SIDE RESISTANCE; ALLOWED LOAD; FS FOR TIP; "
-                        "FS FOR SIDE; GROUP EFFICIENCY");
+    EXPECT_EQ(lines[4], "PILE MATERIAL;CONCRETE");
+    EXPECT_EQ(lines[6], "PILE WIDTH (OR OUTER DIAMETER);1.500;ft.");
+    const std::vector<std::string> group(lines.begin() + 17, lines.begin() + 29);
+    EXPECT_EQ(group, (std::vector<std::string>{"PILE ROWS;3", "PILE COLUMNS;3", "X SPACING;6.667;ft.",
+                                               "Y SPACING;6.667;ft.", "TOP OF PILE FIXED TO ROTATION;NO",
+                                               "GROUP VERTICAL LOAD;200.00;kips", "ECCENTRICITY IN X;0.000;ft.",
+                                               "ECCENTRICITY IN Y;0.000;ft.", "TRANSITION COEFFICIENT;2.000", "",
+                                               "PILE LENGTH;ULT. TIP RESIST.;ULT. SIDE RESIST.;ALL. LOAD;EFFICIENCY",
+                                               "ft.;kips;kips;kips;"}));
+    EXPECT_EQ(lines[29].substr(0, 6), "20.00;");
 
     // The curves of every length, saved.
     const std::string copy = Folder->File("groupcurves.csv");
     script->Then(platform::AnswerFile(QString::fromStdString(copy)));
     w.SaveAxialLoadDeformationofPileGroup1->trigger();
     const std::vector<std::string> curves = FileLines(copy);
-    ASSERT_EQ(curves.size(), 5u + static_cast<std::size_t>(LoadSettlementPoints) + 1u);
+    ASSERT_EQ(curves.size(), 3u + 14u + 9u + 1u + 2u + static_cast<std::size_t>(LoadSettlementPoints) + 1u);
     EXPECT_EQ(curves[0], "sep=;");
     EXPECT_EQ(curves[1], "LOAD VS DEFORMATION OF EACH PILE GROUP");
     EXPECT_EQ(curves[2], "");
+    EXPECT_EQ(std::vector<std::string>(curves.begin() + 3, curves.begin() + 27),
+              std::vector<std::string>(lines.begin() + 3, lines.begin() + 27));
+    EXPECT_EQ(curves[27], "PILE LENGTH;SETTLEMENT;LOAD;PILE LENGTH;SETTLEMENT;LOAD;PILE LENGTH;SETTLEMENT;LOAD;"
+                          "PILE LENGTH;SETTLEMENT;LOAD;PILE LENGTH;SETTLEMENT;LOAD");
     EXPECT_EQ(script->Pending(), 0);
 
     // A change of the single pile withdraws the group results (when its
@@ -1039,7 +1055,8 @@ TEST_F(PileGroupPageTest, ACountThatIsNotWholeIsRefusedInWords) {
     }, {"NUMBER OF ROWS MUST BE A WHOLE NUMBER: '2.5' IS NOT A WHOLE NUMBER OF PILES",
         "NUMBER OF COLUMNS MUST BE A WHOLE NUMBER: '1.5' IS NOT A WHOLE NUMBER OF PILES"});
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
-    EXPECT_EQ(PileGroupRows, 4);
+    // The window closed by Cancel: the 4 rows it took are not kept.
+    EXPECT_EQ(PileGroupRows, 3);
     EXPECT_EQ(PileGroupColumns, 3);
 }
 
@@ -1066,4 +1083,133 @@ TEST_F(PileGroupResultsTest, TheSinglePileRunKeepsTheGroupsLoadOrientation) {
     EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup)));
     EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
     EXPECT_FALSE(w.TCShearAndBending->Title().contains(QStringLiteral("GROUP")));
+}
+
+// Cancel stores nothing and keeps the last run's results, whatever was typed,
+// clicked or refused in the window before it. After both group runs on the
+// default 3 x 3 group (the axial one last, its sub-page shown), each case
+// below is done in the window and then Cancel pressed (or Escape): the axial
+// group's sub-page is still shown, both saves write their files, the program
+// state is as it was and the window opens again on 3 rows. Before, a key in
+// any edit withdrew the results, and the rows typed stayed (Save said "RUN
+// THE PILE GROUP ANALYSIS FIRST" and the window showed 4 rows).
+TEST_F(PileGroupResultsTest, CancelStoresNothingAndKeepsTheResults) {
+    const char* const notWhole = "NUMBER OF ROWS MUST BE A WHOLE NUMBER: '2.5' IS NOT A WHOLE NUMBER OF PILES";
+    struct Case {
+        const char* Name;
+        std::function<void(TFRMPileGroup&)> Act;
+        std::vector<const char*> Messages;
+        bool Escape = false;
+    };
+    const Case cases[] = {
+        {"4 rows typed and left", [](TFRMPileGroup& g) { TypeAndLeave(g.EDTPileRows, "4"); }, {}},
+        {"2.5 rows refused", [](TFRMPileGroup& g) { TypeAndLeave(g.EDTPileRows, "2.5"); }, {notWhole}},
+        {"4 rows, then 2.5 refused",
+         [](TFRMPileGroup& g) {
+             TypeAndLeave(g.EDTPileRows, "4");
+             TypeAndLeave(g.EDTPileRows, "2.5");
+         },
+         {notWhole}},
+        {"typed without leaving", [](TFRMPileGroup& g) { Type(g.EDTPileColumns, "5"); }, {}},
+        {"every switch and edit",
+         [](TFRMPileGroup& g) {
+             ClickBox(*g.CBPileTopFixed);
+             user_driver::ClickOn(*g.RGHorizontalLoadOrientation->Button(1));
+             user_driver::ClickOn(*g.RGTypeOfMoment->Button(1));
+             TypeAndLeave(g.EDTMomentX, "75");
+             ClickBox(*g.CBPilesSpacing);
+             TypeAndLeave(g.EDTXSpacing, "5");
+             TypeAndLeave(g.EDTGroupVerticalLoad, "300");
+             TypeAndLeave(g.EDTGroupHorizontalLoad, "30");
+             TypeAndLeave(g.EDTTransitionCoefficient, "3");
+         },
+         {}},
+        {"a run refused for its transition coefficient",
+         [](TFRMPileGroup& g) {
+             TypeAndLeave(g.EDTGroupVerticalLoad, "300");
+             Type(g.EDTTransitionCoefficient, "0");
+             user_driver::ClickOn(*g.BBTNPileAxialDesign);
+             ASSERT_TRUE(g.isVisible());
+         },
+         {"TRANSITION COEFFICIENT MUST BE A POSITIVE REAL NUMBER"}},
+        {"a run refused for its load",
+         [](TFRMPileGroup& g) {
+             TypeAndLeave(g.EDTPileRows, "4");
+             Type(g.EDTGroupHorizontalLoad, "0");
+             user_driver::ClickOn(*g.BBTNTransversePileDesign);
+             ASSERT_TRUE(g.isVisible());
+         },
+         {"GROUP HORIZONTAL LOAD MUST BE A POSITIVE NUMBER"}},
+        {"4 rows, closed with Escape", [](TFRMPileGroup& g) { TypeAndLeave(g.EDTPileRows, "4"); }, {}, true},
+    };
+    TFRMMain& w = OpenPilePage();
+    RunLateralGroup(w);
+    RunAxialGroup(w);
+    ASSERT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::AxialGroup));
+    auto state = [] {
+        return std::vector<double>{double(PileGroupRows),      double(PileGroupColumns), PileCapXMax,
+                                   PileCapYMax,                PileCapWidth,             PileCapLength,
+                                   PileSpacingX,               PileSpacingY,             double(GroupUsesEccentricity),
+                                   double(GroupMomentType),    GroupEccentricityX,       GroupEccentricityY,
+                                   GroupMomentX,               GroupMomentY,             GroupVerticalLoad,
+                                   GroupHorizontalLoad,        double(GroupLoadOrientation),
+                                   GroupTransitionCoefficient, double(PileTopRotationFixed)};
+    };
+    const std::vector<double> before = state();
+    ASSERT_EQ(PileGroupRows, 3);
+    const QString allowed = w.SGRDPileAxialGroupBC->Cells(3, 2);
+    const QString deflection = w.SGRDSelectPileGroup->Cells(1, 2);
+    ASSERT_FALSE(allowed.isEmpty());
+    ASSERT_FALSE(deflection.isEmpty());
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        script->Then(platform::AnswerWindow(QStringLiteral("FRMPileGroup"), [&c](QDialog& d) {
+            auto& g = static_cast<TFRMPileGroup&>(d);
+            d.resize(1100, 700);
+            QApplication::processEvents();
+            c.Act(g);
+            if (!g.isVisible()) return;
+            if (c.Escape)
+                user_driver::SendKey(&g, Qt::Key_Escape);
+            else
+                user_driver::ClickOn(*g.BitBtn1);
+        }));
+        for (const char* m : c.Messages) ExpectMessage(m);
+        user_driver::ClickOn(*w.BBTNDefinePileGroup);
+        QApplication::processEvents();
+        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        EXPECT_EQ(state(), before);
+        EXPECT_TRUE(GroupAxialDone);
+        EXPECT_TRUE(GroupLateralDone);
+        EXPECT_FALSE(w.CBPileTopRotationFixed->isChecked());
+        EXPECT_EQ(w.RGHorizontalLoadOrientation->ItemIndex(), 0);
+        EXPECT_EQ(w.PageControl3->currentIndex(), PileSubPageIndex(PileSubPage::AxialGroup));
+        EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup)));
+        EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::LateralGroup)));
+        EXPECT_EQ(w.SGRDPileAxialGroupBC->Cells(3, 2), allowed);
+        EXPECT_EQ(w.SGRDSelectPileGroup->Cells(1, 2), deflection);
+        EXPECT_EQ(w.TCAxialBearingCapacity->Title(), QStringLiteral("PILE GROUP ALLOWED LOAD"));
+        // Both saves write their files; none asks for a run.
+        for (QAction* a : {w.SaveAxialBearingCapacityofPileGroup1, w.SaveCurrentTranvsersePileGroup1}) {
+            const std::string copy = Folder->File("saved" + std::to_string(++saved) + ".csv");
+            script->Then(platform::AnswerFile(QString::fromStdString(copy)));
+            a->trigger();
+            EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+            EXPECT_FALSE(FileLines(copy).empty()) << a->text().toStdString();
+        }
+        // The window opens again on what was in force.
+        WithDialog(w, [](TFRMPileGroup& g) {
+            EXPECT_EQ(g.EDTPileRows->text(), QStringLiteral("3"));
+            EXPECT_EQ(g.EDTPileColumns->text(), QStringLiteral("3"));
+            EXPECT_EQ(g.EDTWidth->text(), QStringLiteral("20.00"));
+            EXPECT_EQ(g.EDTTransitionCoefficient->text().trimmed(), QStringLiteral("2.000"));
+            EXPECT_EQ(g.EDTGroupVerticalLoad->text().trimmed(), QStringLiteral("200.00"));
+            EXPECT_FALSE(g.CBPileTopFixed->isChecked());
+            EXPECT_EQ(g.RGHorizontalLoadOrientation->ItemIndex(), 0);
+            EXPECT_EQ(g.RGTypeOfMoment->ItemIndex(), 0);
+        });
+        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+        EXPECT_TRUE(GroupAxialDone);
+    }
 }

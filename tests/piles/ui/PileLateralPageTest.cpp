@@ -420,3 +420,36 @@ TEST_F(PileLateralPageTest, AnInputChangeTakesTheResultsOffTheSubPage) {
     expectCleared("load typed");
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }
+// The search reaches down to a millionth of the typed loads, that share
+// included. The default pile made 0.2 ft wide carries 10 kips; asked from
+// 100,000 kips the search reports its largest load, about 11.5 kips. Typed
+// 9,000,000 kips (a share of about 1.3e-6, between the floor of 1e-6 and the
+// last halving 2^-19 = 1.9e-6) and 10,000,000 kips, the largest the page
+// takes, the search finds the same load within its 1 %, where it once said
+// "NO PROPORTIONAL TRANSVERSE LOADS DOWN TO ONE MILLIONTH OF THE TYPED ONES
+// GIVE A SOLUTION".
+TEST_F(PileLateralPageTest, TheSearchTriesAMillionthOfTheTypedLoads) {
+    TFRMMain& w = OpenLateral();
+    TypeAndRun(w.EDTTopHLoad, "1");
+    TypeAndRun(w.EdtPileWidth, "0.2");
+    TypeAndRun(w.EDTTopHLoad, "10");
+    ASSERT_TRUE(LateralTraceReady);
+    ASSERT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
+    const QString head = QStringLiteral("MAX PROPORTIONAL TRANSVERSE LOADS WITHIN 1% ARE:  H = ");
+    auto searched = [&](const char* typed) {
+        script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(kNotConvergedQuestion)));
+        script->Then(platform::AnswerMessage(TModalResult::OK, head));
+        TypeAndRun(w.EDTTopHLoad, QString::fromLatin1(typed));
+        EXPECT_EQ(script->Pending(), 0) << typed << script->Transcript().toStdString();
+        const QString report = script->Shown().back().Text;
+        EXPECT_TRUE(report.endsWith(QStringLiteral("  AND  M = 0"))) << report.toStdString();
+        return Num(report.mid(head.size()).section(' ', 0, 0));
+    };
+    const double largest = searched("100000");
+    EXPECT_GT(largest, 10.0);
+    EXPECT_LT(largest, 19.0);  // so that 10,000,000 kips puts it below the last halving
+    for (const char* typed : {"9000000", "10000000"}) {
+        const double h = searched(typed);
+        EXPECT_NEAR(h, largest, 0.015 * largest) << typed;
+    }
+}

@@ -177,13 +177,15 @@ TEST_P(PileDefaultRunTest, EnteringThePageRunsTheDefaultDesign) {
     EXPECT_EQ(BC().FixedRows(), 2);
     EXPECT_EQ(AxialLengthCount, n);
     const QString L = QString::fromLatin1(k.LengthUnit), F = QString::fromLatin1(k.ForceUnit);
-    EXPECT_EQ(Row(0), (QStringList{"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD", ""}));
+    EXPECT_EQ(Row(0), (QStringList{"PILE LENGTH", "ULT. TIP RESIST.", "ULT. SIDE RESIST.", "ALL. LOAD",
+                                   "PLUGGED/UNPLUGGED"}));
     EXPECT_EQ(Row(1), (QStringList{L, F, F, F, ""}));
     double previous = 1e300;
     for (int i = 0; i < n; ++i) {
         const QStringList row = Row(2 + i);
         EXPECT_EQ(row[0], QString::fromLatin1(k.Lengths[static_cast<std::size_t>(i)])) << i;
-        EXPECT_EQ(row[4], QStringLiteral("PLUGGED")) << i;
+        // A round concrete pile has no core to plug.
+        EXPECT_EQ(row[4], QStringLiteral("SOLID")) << i;
         // The allowed load is the tip over 3 and the side over 2 (to the
         // 2 decimals shown), and it falls with the length.
         const double all = Num(row[3]);
@@ -283,31 +285,52 @@ TEST_F(PilePageTest, OneLengthAgreesWithTheHandCalculationAndItsFiles) {
     const double tip = hand.Tip / 1000, side = hand.Side / 1000;
     const double allowed = tip / 3 + side / 2;
     EXPECT_EQ(Row(2), (QStringList{"25.00", Q(FloatToTextFixed(tip, 6, 2)), Q(FloatToTextFixed(side, 6, 2)),
-                                   Q(FloatToTextFixed(allowed, 6, 2)), "PLUGGED"}));
+                                   Q(FloatToTextFixed(allowed, 6, 2)), "SOLID"}));
 
-    // "temppile": the header lines and the one row.
+    // "temppile": the inputs of the page (the round pile of 1.5 ft: perimeter
+    // pi 1.5 = 4.712 ft, both areas pi 1.5^2 / 4 = 1.7671 ft^2; the default
+    // f'c of 3000 psi), then the grid's headings, a unit for each column and
+    // the one row.
     ASSERT_EQ(TempPilePath, ProgramFolder + "temppile");
+    const std::string inputs =
+        "PILE TYPE;DRIVEN\r\n"
+        "PILE MATERIAL;CONCRETE\r\n"
+        "PILE SHAPE;CYLINDRICAL\r\n"
+        "PILE WIDTH (OR OUTER DIAMETER);1.500;ft.\r\n"
+        "PILE PERIMETER;4.712;ft.\r\n"
+        "PILE CROSS SECTIONAL AREA;1.7671;ft^2\r\n"
+        "PILE TIP CROSS SECTIONAL AREA;1.7671;ft^2\r\n"
+        "CONCRETE STRENGTH F'C;3000.00;psi\r\n"
+        "MINIMUM DEPTH OF EMBEDMENT;25.00;ft.\r\n"
+        "MAXIMUM DEPTH OF EMBEDMENT;25.00;ft.\r\n"
+        "STEP OF PILE LENGTHS;1.00;ft.\r\n"
+        "DEPTH OF FOUNDATION SURFACE;0.00;ft.\r\n"
+        "TIP FACTOR OF SAFETY;3.00\r\n"
+        "SIDE FACTOR OF SAFETY;2.00\r\n"
+        "\r\n";
     const std::string expected =
-        "sep=;\r\nBEARING CAPACITY OF PILE\r\n\r\n"
-        "PILE EMBEDMENT;ULTIMATE TIP RESISTANCE;ULTIMATE SIDE RESISTANCE;ALLOWED LOAD;FS FOR TIP;FS FOR "
-        "SIDE;PLUGGED/UNPLUGGED\r\n"
-        "ft. ; kips ; kips ; kips\r\n"
+        "sep=;\r\nBEARING CAPACITY OF PILE\r\n\r\n" + inputs +
+        "PILE LENGTH;ULT. TIP RESIST.;ULT. SIDE RESIST.;ALL. LOAD;PLUGGED/UNPLUGGED\r\n"
+        "ft.;kips;kips;kips;\r\n"
         "25.00;" +
         FloatToTextFixed(tip, 10, 6) + ";" + FloatToTextFixed(side, 10, 6) + ";" + FloatToTextFixed(allowed, 10, 6) +
-        ";3.00;2.00;PLUGGED\r\n";
+        ";SOLID\r\n";
     EXPECT_EQ(FileBytes(TempPilePath), expected);
 
     // "temppile2": one group of three columns, 51 points from the origin to
     // the ultimate capacity.
     ASSERT_EQ(TempPile2Path, ProgramFolder + "temppile2");
     const std::vector<std::string> lines = Lines(FileBytes(TempPile2Path));
-    ASSERT_EQ(lines.size(), 5u + 51u);
+    ASSERT_EQ(lines.size(), 3u + 15u + 2u + 51u);
     EXPECT_EQ(lines[0], "sep=;");
     EXPECT_EQ(lines[1], "LOAD VS DEFORMATION OF EACH PILE");
     EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], "PILE LENGTH; SETTLEMENT; LOAD");
-    EXPECT_EQ(lines[4], "ft. ; in. ; kips");
-    EXPECT_EQ(lines[5], "25.00;0.000000;0.0000");
+    std::string head;
+    for (std::size_t i = 3; i < 18; ++i) head += lines[i] + "\r\n";
+    EXPECT_EQ(head, inputs);
+    EXPECT_EQ(lines[18], "PILE LENGTH;SETTLEMENT;LOAD");
+    EXPECT_EQ(lines[19], "ft.;in.;kips");
+    EXPECT_EQ(lines[20], "25.00;0.000000;0.0000");
     const std::vector<std::string> last = Split(lines.back());
     ASSERT_EQ(last.size(), 3u);
     EXPECT_EQ(last[0], "25.00");
@@ -349,8 +372,14 @@ TEST_F(PilePageTest, AnOpenPipeIsUnplugged) {
         perimeter * DrivenK(sand.FrictionAngle) * std::tan(2.0 / 3.0 * phi) * sand.UnitWeight * 900.0 / 2 / 1000;
     EXPECT_EQ(BC().Cells(2, 2), Q(FloatToTextFixed(side, 6, 2)));
     const std::vector<std::string> lines = Lines(FileBytes(TempPilePath));
-    ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(Split(lines[5]).back(), "UNPLUGGED");
+    // The title, 14 inputs of the steel pipe and an empty line, the headings
+    // and units, then the 6 lengths.
+    ASSERT_EQ(lines.size(), 3u + 15u + 2u + 6u);
+    EXPECT_EQ(lines[4], "PILE MATERIAL;STEEL");
+    EXPECT_EQ(lines[5], "PILE SHAPE;PIPE");
+    EXPECT_EQ(lines[7], "PILE WALL THICKNESS;0.500;in.");
+    EXPECT_EQ(lines[18], "PILE LENGTH;ULT. TIP RESIST.;ULT. SIDE RESIST.;ALL. LOAD;PLUGGED/UNPLUGGED");
+    EXPECT_EQ(Split(lines[20]).back(), "UNPLUGGED");
 }
 
 // ---------------------------------------------------------------------------
