@@ -83,8 +83,8 @@ double SliceBaseResistance(double b, double Cohesion, double TanPhi, double Effe
 // lies above the ground the level of that end (ponded water is held by the
 // ground, it does not end in a vertical face whose thrust nothing takes).
 // Where the surface lies above the ground the water stands level in a pond
-// as deep as the lower rim allows, or runs out on the ground (the level is
-// the ground's). Beyond an end at or below the ground there is no water.
+// as deep as the lower rim allows and no higher than the surface as drawn
+// over its stretch, or runs out on the ground (the level is the ground's). Beyond an end at or below the ground there is no water.
 // NoElevation for none.
 double SlopeWaterElevation(const TSlopeSection& Section, double X);
 
