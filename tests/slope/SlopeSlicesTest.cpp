@@ -230,13 +230,30 @@ TEST_F(ClayUnderFlatGround, SeismicForceAndResidualCohesion) {
     EXPECT_NEAR(FS(true, 0.2, 0.1), expected / 2.0, 1e-9 * expected);
 }
 
-TEST_F(ClayUnderFlatGround, SteepEndSlicesWithHighFrictionAreInvalid) {
+TEST_F(ClayUnderFlatGround, SteepEndSlicesWithHighFrictionAreJudgedAtTheirRoot) {
     // phi = 45, c = 0 and a load on the uphill half: at F = 1 the end slice
-    // on the downhill side (alpha about -67 deg) has m-alpha = cos a - sin a < 0.
+    // on the downhill side (alpha about -67 deg) has m-alpha = cos a - sin a
+    // < 0, but the mass is judged at its root, where every m-alpha is
+    // positive: there the moment equilibrium holds (each slice's terms
+    // summed here at that F), to the tolerance.
     section.SetLayers({{0, 100, 18, 0, 45}});
     loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
                                                         tD2Point{0, 0}, tD2Point{12, 0}));
-    EXPECT_EQ(FS(), InvalidFactorOfSafety);
+    const double F = FS();
+    ASSERT_LT(F, ListedFactorOfSafetyLimit);
+    const TSlopeSection s = section.Section();
+    TSlopeFailureMass mass({0, 5}, 13, 13, *section.Ground, *surface, TFailureSurfaceShape::fsCircle,
+                           TSlopeStabilityMethod::SSMSimplifiedBishop, &loads, false, 0, 0, s);
+    mass.CreateSlopeSlices();
+    double resisting = 0.0, driving = 0.0, lowestM = 1.0;
+    for (const TSlopeSlice& slice : mass.SlopeSlices()) {
+        lowestM = std::min(lowestM, slice.ParameterPsi(F, true));
+        resisting += slice.FSNumerator(F, true);
+        driving += slice.FSDenominator(true);
+    }
+    EXPECT_LT(mass.SlopeSlices().front().ParameterPsi(1.0, true), 0.0);
+    EXPECT_GT(lowestM, 0.0);
+    EXPECT_NEAR(resisting / driving, F, 1e-9 * F);
 }
 
 TEST_F(ClayUnderFlatGround, NoTensionWhereTheWaterCarriesMoreThanTheSlice) {
