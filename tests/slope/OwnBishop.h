@@ -52,8 +52,10 @@ struct Section {
                 return (Ground[i + 1].Y - Ground[i].Y) / (Ground[i + 1].X - Ground[i].X);
         return 0.0;
     }
-    // Total vertical stress at depth d below Y = 0.
+    // Total vertical stress at depth d below Y = 0 (the first layer goes on
+    // above it).
     double Sigma(double d) const {
+        if (d < 0.0) return d * Layers.front().Gamma;
         double s = 0.0;
         for (const Layer& l : Layers) {
             if (d <= l.Top) break;
@@ -62,6 +64,7 @@ struct Section {
         return s;
     }
     const Layer& At(double d) const {
+        if (d < Layers.front().Top) return Layers.front();
         for (const Layer& l : Layers)
             if (d >= l.Top && d <= l.Bottom) return l;
         return Layers.back();
@@ -196,13 +199,20 @@ inline std::vector<tD2Point> Arc(const Section& S, tD2Point c, double R) {
         const double dx = x - c.X;
         return S.G(x) - (c.Y - std::sqrt(std::max(0.0, R * R - dx * dx)));
     };
-    constexpr int n = 600;
+    // Evenly spaced points and the ground's vertices (where the ground may
+    // rise above the circle between two of them).
+    std::vector<double> xs;
+    for (int i = 0; i <= 600; ++i) xs.push_back(x0 + (x1 - x0) * i / 600);
+    for (const tD2Point& v : S.Ground)
+        if (v.X > x0 && v.X < x1) xs.push_back(v.X);
+    std::sort(xs.begin(), xs.end());
+    const int n = static_cast<int>(xs.size()) - 1;
     int bestFrom = -1, bestTo = -1;
     double bestDepth = 0.0;
     int from = -1;
     double deepest = 0.0;
     for (int i = 0; i <= n; ++i) {
-        const double x = x0 + (x1 - x0) * i / n;
+        const double x = xs[static_cast<std::size_t>(i)];
         const double d = depth(x);
         if (d > 0.0) {
             if (from < 0) {
@@ -229,8 +239,8 @@ inline std::vector<tD2Point> Arc(const Section& S, tD2Point c, double R) {
         }
         return (dry + wet) / 2.0;
     };
-    const double a = edge(x0 + (x1 - x0) * (bestFrom - 1) / n, x0 + (x1 - x0) * bestFrom / n);
-    const double b = edge(x0 + (x1 - x0) * bestTo / n, x0 + (x1 - x0) * (bestTo - 1) / n);
+    const double a = edge(xs[static_cast<std::size_t>(bestFrom - 1)], xs[static_cast<std::size_t>(bestFrom)]);
+    const double b = edge(xs[static_cast<std::size_t>(bestTo)], xs[static_cast<std::size_t>(bestTo - 1)]);
     const double ta = std::atan2(S.G(a) - c.Y, a - c.X);
     const double tb = std::atan2(S.G(b) - c.Y, b - c.X);
     // Both ends below the centre: angles in (-pi, 0), a to the left of b.
@@ -264,9 +274,10 @@ struct Found {
 // the box Lo .. Hi, about each the circles that reach from just under the
 // ground (MinDepth below the ground point nearest the centre) down to the
 // section's bottom, stepped by their depth (finer near the ground, where
-// slivers lie); then, from the best few circles about centres apart, a
-// pattern search over centre and radius until its steps are a
-// thousandth of the box. Radii of at most MinRadius are no circles.
+// slivers lie), and those through each vertex of the ground; then, from the
+// best few circles about centres apart, pattern searches over centre and
+// radius until their steps are a ten-thousandth of the box. Radii of at
+// most MinRadius are no circles.
 inline Found BruteForce(const Section& S, tD2Point Lo, tD2Point Hi, double BottomY, double MinRadius,
                         int Grid = 24, int Depths = 40, double MinDepth = 0.02) {
     auto nearest = [&](tD2Point c) {
@@ -297,6 +308,14 @@ inline Found BruteForce(const Section& S, tD2Point Lo, tD2Point Hi, double Botto
                 const double f = judge(c, r0 + d);
                 if (f < best.F) best = {f, c, r0 + d};
             }
+            // The circles just through each vertex of the ground.
+            for (const tD2Point& v : S.Ground)
+                for (double e : {-1e-6, 1e-6}) {
+                    const double R = std::hypot(v.X - c.X, v.Y - c.Y) * (1.0 + e);
+                    if (c.Y - R < BottomY) continue;
+                    const double f = judge(c, R);
+                    if (f < best.F) best = {f, c, R};
+                }
             if (best.F < 1e30) all.push_back(best);
         }
     std::sort(all.begin(), all.end(), [](const Found& a, const Found& b) { return a.F < b.F; });
@@ -310,11 +329,14 @@ inline Found BruteForce(const Section& S, tD2Point Lo, tD2Point Hi, double Botto
         if (apart) starts.push_back(f);
         if (starts.size() >= 4) break;
     }
-    for (Found x : starts) {
-        // Over centre and depth below the nearest ground point (a sliver
-        // keeps its depth as its centre moves).
-        double depthOf = x.R - nearest(x.Centre);
+    // The pattern search over the centre and the radius less the distance
+    // to an anchor: the nearest ground point (a sliver keeps its depth as
+    // its centre moves), or the ground vertex the start's circle passes
+    // nearest (a circle through the toe keeps passing by it).
+    auto refine = [&](Found x, const std::function<double(tD2Point)>& anchor) {
+        double t = x.R - anchor(x.Centre);
         double h = span / Grid;
+        double ht = std::max(std::fabs(t), span / Grid) / 4.0;
         while (h > span * 1e-4) {
             bool improved = false;
             for (int di = -1; di <= 1 && !improved; ++di)
@@ -322,19 +344,33 @@ inline Found BruteForce(const Section& S, tD2Point Lo, tD2Point Hi, double Botto
                     for (int dk = -1; dk <= 1 && !improved; ++dk) {
                         if (di == 0 && dj == 0 && dk == 0) continue;
                         const tD2Point c{x.Centre.X + di * h, x.Centre.Y + dj * h};
-                        const double d = depthOf * std::pow(2.0, dk * std::min(1.0, h / span * Grid));
-                        const double R = nearest(c) + d;
+                        const double tt = t + dk * ht;
+                        const double R = anchor(c) + tt;
                         if (c.Y - R < BottomY) continue;
                         const double f = judge(c, R);
                         if (f < x.F) {
                             x = {f, c, R};
-                            depthOf = d;
+                            t = tt;
                             improved = true;
                         }
                     }
-            if (!improved) h /= 2.0;
+            if (!improved) {
+                h /= 2.0;
+                ht /= 2.0;
+            }
         }
-        if (x.F < overall.F) overall = x;
+        return x;
+    };
+    for (const Found& x : starts) {
+        const Found a = refine(x, nearest);
+        if (a.F < overall.F) overall = a;
+        tD2Point vertex = S.Ground.front();
+        for (const tD2Point& v : S.Ground)
+            if (std::fabs(std::hypot(v.X - x.Centre.X, v.Y - x.Centre.Y) - x.R) <
+                std::fabs(std::hypot(vertex.X - x.Centre.X, vertex.Y - x.Centre.Y) - x.R))
+                vertex = v;
+        const Found b = refine(x, [vertex](tD2Point c) { return std::hypot(c.X - vertex.X, c.Y - vertex.Y); });
+        if (b.F < overall.F) overall = b;
     }
     return overall;
 }

@@ -416,11 +416,17 @@ TEST(PartlyPondedSlope, APondedFaceListsTheSameFactorWhateverTheGroundDrawn) {
     // stands no higher (it stood at the rim, -7.143, before), and the face
     // from -7.388 up to the rim is a seepage face 0.245 m high. Level
     // ground drawn from -30 to 80 and from -90 to 150: both searches list
-    // the own Bishop's factor of the listed circle.
+    // the same factor (they listed 0.461 normal, 0.349 refined at the first
+    // extent and 0.686, 0.552 at the second), the own Bishop's of the listed
+    // circle: the 0.349 of the shallow slip on the seepage face that the
+    // infinite slope with the pore water at the ground gives,
+    // (1 - gammaW / (gamma cos^2 beta)) tan phi' / tan beta.
     const double k = 0.42 / 90.974, slope = 20.4879 / 49.9979;
     const double meet = (-7.388 + 20.488 * k + 20.4879) / (slope - k);
     EXPECT_NEAR(-20.4879 + slope * meet - -7.388, 0.245, 0.001);
     const double pond = -7.388;
+    const double seeping = (1 - 9.81 * (1 + slope * slope) / 21.001) * std::tan(17.453 * std::numbers::pi / 180.0) / slope;
+    EXPECT_NEAR(seeping, 0.3487, 0.0005);
     for (const auto& [left, right] : {std::pair{-30.0, 80.0}, std::pair{-90.0, 150.0}})
         for (int refined = 0; refined < 2; ++refined) {
             SCOPED_TRACE(std::to_string(left) + (refined ? ", refined" : ", normal"));
@@ -438,6 +444,7 @@ TEST(PartlyPondedSlope, APondedFaceListsTheSameFactorWhateverTheGroundDrawn) {
                     return x < meet ? std::max(g, pond) : drawn;
                 });
             EXPECT_NEAR(r.FailureSurfaces[0][0], own, 0.002 * own);
+            EXPECT_NEAR(r.FailureSurfaces[0][0], seeping, 0.003 * seeping);
         }
 }
 
