@@ -17,6 +17,11 @@ constexpr int kCrossingSamples = 8;
 constexpr int kCrossingSteps = 80;
 // Pieces of ground narrower than this share of the section are not named.
 constexpr double kNamedPieceShare = 1e-9;
+// Samples of the drawn surface between two neighbouring vertices in which
+// its lowest point is looked for, and the golden-section steps that narrow
+// it down.
+constexpr int kMinimumSamples = 16;
+constexpr int kMinimumSteps = 60;
 
 }  // namespace
 
@@ -180,6 +185,82 @@ void TStandingWater::FindStretches() {
         }
     }
     if (open) fStretches.push_back({from, kInfinity, rim == none ? std::min(leftLevel, rightLevel) : rim});
+    // No pond stands above the surface as drawn over its stretch.
+    for (TWaterStretch& s : fStretches) s.Level = std::min(s.Level, LowestDrawn(s.From, s.To));
+}
+
+double TStandingWater::LowestDrawn(double A, double B) const {
+    if (fVertexX.empty()) return kInfinity;
+    // A finite end of a stretch is a rim: the surface meets the ground there
+    // and the rim's level is the ground's, not the surface's as its crossing
+    // rounds.
+    const bool rimA = std::isfinite(A);
+    const bool rimB = std::isfinite(B);
+    A = std::max(A, fVertexX.front());
+    B = std::min(B, fVertexX.back());
+    if (!(B >= A)) return kInfinity;
+    // The drawn surface is straight or cubic between the vertices of the
+    // ground and of the surface: sampled between each pair of them, the
+    // lowest sample then narrowed down by golden sections on its two
+    // neighbouring intervals.
+    std::vector<double> xs{A, B};
+    for (double x : fVertexX)
+        if (x > A && x < B) xs.push_back(x);
+    const tD2PolyLine& E = fPhreatic->pCreatorPoints();
+    for (int i = 1; i <= fPhreatic->nCreatorPoints(); ++i) {
+        const double x = E[static_cast<std::size_t>(i)].X;
+        if (x > A && x < B) xs.push_back(x);
+    }
+    std::sort(xs.begin(), xs.end());
+    auto drawn = [&](double x) {
+        const double y = Drawn(x);
+        return y < kNoValueBelow ? kInfinity : y;
+    };
+    double lowest = kInfinity;
+    double at = A;
+    double step = 0.0;
+    for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+        const double a = xs[k];
+        const double b = xs[k + 1];
+        for (int j = 0; j <= kMinimumSamples; ++j) {
+            const double x = j == kMinimumSamples ? b : a + (b - a) * j / kMinimumSamples;
+            if ((x == A && rimA) || (x == B && rimB)) continue;
+            const double y = drawn(x);
+            if (y < lowest) {
+                lowest = y;
+                at = x;
+                step = (b - a) / kMinimumSamples;
+            }
+        }
+    }
+    if (xs.size() == 1 && !rimA && !rimB) lowest = drawn(A);
+    if (!fStraight && step > 0.0) {
+        double lo = std::max(A, at - step);
+        double hi = std::min(B, at + step);
+        const double g = (std::sqrt(5.0) - 1.0) / 2.0;
+        for (int n = 0; n < kMinimumSteps && hi - lo > 0.0; ++n) {
+            const double x1 = hi - g * (hi - lo);
+            const double x2 = lo + g * (hi - lo);
+            if (drawn(x1) < drawn(x2)) hi = x2;
+            else lo = x1;
+        }
+        lowest = std::min(lowest, drawn((lo + hi) / 2.0));
+    }
+    return lowest;
+}
+
+double TStandingWater::GroundRise(double A, double B) const {
+    if (fVertexX.empty()) return 0.0;
+    A = std::clamp(A, fVertexX.front(), fVertexX.back());
+    B = std::clamp(B, fVertexX.front(), fVertexX.back());
+    double lo = std::min(GroundAt(A), GroundAt(B));
+    double hi = std::max(GroundAt(A), GroundAt(B));
+    for (double x : fVertexX)
+        if (x > A && x < B) {
+            lo = std::min(lo, GroundAt(x));
+            hi = std::max(hi, GroundAt(x));
+        }
+    return hi - lo;
 }
 
 void TStandingWater::FindPonds() {
@@ -211,7 +292,7 @@ void TStandingWater::FindPonds() {
             const bool pondW = gw < s.Level;
             auto seepage = [&](double a, double b) {
                 if (!fSeepage.empty() && fSeepage.back().To == a) fSeepage.back().To = b;
-                else fSeepage.push_back({a, b, s.Level});
+                else fSeepage.push_back({a, b, s.Level, 0.0});
             };
             if (pondU && pondW) {
                 fPonds.push_back(seg);
@@ -234,6 +315,7 @@ void TStandingWater::FindPonds() {
             }
         }
     }
+    for (TWaterPiece& p : fSeepage) p.Height = GroundRise(p.From, p.To);
     if (!fPonds.empty()) {
         fPondFrom = fPonds.front().From;
         fPondTo = fPonds.back().To;
@@ -277,7 +359,7 @@ std::vector<TWaterPiece> TStandingWater::Ponds() const {
     std::vector<TWaterPiece> out;
     for (const TPondSegment& s : fPonds) {
         if (!out.empty() && out.back().To == s.From && out.back().Level == s.Level) out.back().To = s.To;
-        else out.push_back({s.From, s.To, s.Level});
+        else out.push_back({s.From, s.To, s.Level, 0.0});
     }
     return out;
 }
@@ -317,7 +399,8 @@ std::string StandingWaterNotice(const TStandingWater& Water, uint8_t System) {
     }
     for (const TWaterPiece& p : faces) {
         if (!std::isinf(p.From) && !std::isinf(p.To) && p.To - p.From <= kNamedPieceShare * span) continue;
-        text += std::string(first ? " " : "; ") + "a seepage face (pore pressure 0 at the ground) " + where(p);
+        text += std::string(first ? " " : "; ") + "a seepage face " + Fixed2(p.Height) + unit +
+                " high (pore pressure 0 at the ground) " + where(p);
         first = false;
     }
     if (first) return "";

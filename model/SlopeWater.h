@@ -18,10 +18,12 @@ double SlopeWaterUnitWeight(uint8_t UnitSystem);
 // A stretch of X where the drawn phreatic surface lies above the ground.
 // Free water cannot stand there on a slope: it stands level in a pond as
 // deep as the lower rim of the stretch allows (a rim is where the surface
-// meets the ground; a stretch that reaches past both ends of the section
-// has none and keeps the lower of the levels its ends stand at), and where
-// the ground lies above that level it runs out on the ground (a seepage
-// face: pore pressure 0 at the ground).
+// meets the ground), and never above the surface as drawn: the pond's
+// level is no higher than the drawn surface anywhere over the stretch (a
+// stretch open at an end of the section is bounded there by the level
+// drawn at that end; one open at both ends has no rim). Where the ground
+// lies above that level the water runs out on the ground (a seepage face:
+// pore pressure 0 at the ground).
 struct TWaterStretch {
     double From = 0.0;   // -infinity: the stretch reaches past the left end of the section
     double To = 0.0;     // +infinity: past the right end
@@ -29,11 +31,13 @@ struct TWaterStretch {
 };
 
 // A piece of ground under one kind of water: a pond (its level) or a
-// seepage face (Level is the level of the pond of its stretch).
+// seepage face (Level is the level of the pond of its stretch; Height the
+// rise of the ground over the face, within the section's ends).
 struct TWaterPiece {
     double From = 0.0;
     double To = 0.0;
     double Level = 0.0;
+    double Height = 0.0;
 };
 
 // The load of ponded water on the ground between two X, per unit length of
@@ -108,6 +112,11 @@ private:
     };
     double DrawnOffLine(double X) const;
     double GroundAt(double X) const;
+    // The lowest the drawn surface stands over [A, B], taken within the
+    // section's ends (beyond them the ground and the water are level).
+    double LowestDrawn(double A, double B) const;
+    // The rise of the ground over [A, B], within the section's ends.
+    double GroundRise(double A, double B) const;
     void FindStretches();
     void FindPonds();
 

@@ -597,13 +597,15 @@ struct TRadiusRange {
     double Rmin;
     double Rmax;
     double RDeepest;  // the radius that reaches the deepest level
+    double RFace;     // the radius that reaches one face height below the toe (Rmin .. Rmax)
 };
 
 // The radii of the centres of one face's search.
 class TSearchRadii {
 public:
-    TSearchRadii(const TSlopeLineObj& Ground, const TLineSegmentIndex* Segments, double DeepestY)
-        : fGround(Ground), fSegments(Segments), fDeepestY(DeepestY), fHull(ConvexHull(Ground.SLPoints)) {}
+    TSearchRadii(const TSlopeLineObj& Ground, const TLineSegmentIndex* Segments, double DeepestY, double FaceY)
+        : fGround(Ground), fSegments(Segments), fDeepestY(DeepestY), fFaceY(FaceY),
+          fHull(ConvexHull(Ground.SLPoints)) {}
 
     TRadiusRange At(tD2Point Centre) const {
         const double Rmin =
@@ -612,7 +614,33 @@ public:
         double furthest = 0.0;
         for (const tD2Point& p : fHull) furthest = std::max(furthest, std::hypot(p.X - Centre.X, p.Y - Centre.Y));
         const double deepest = Centre.Y - fDeepestY;
-        return {Rmin, std::max(Rmin, std::min(deepest, furthest)), deepest};
+        const double Rmax = std::max(Rmin, std::min(deepest, furthest));
+        return {Rmin, Rmax, deepest, std::clamp(Centre.Y - fFaceY, Rmin, Rmax)};
+    }
+
+    // The Count radii tried about a centre, in increasing order, stepped by
+    // depth so that neither the depth of the section below the toe nor its
+    // width coarsens them: most evenly from the touching circle down to one
+    // face height below the toe, a few halving towards the touching circle
+    // (the shallow slips of a face), and a few evenly below that level down
+    // to the deepest the centre's circles reach.
+    static int Radii(const TRadiusRange& r, int Count, std::array<double, 64>& Out) {
+        if (Count < 4 || Count > static_cast<int>(Out.size())) RaiseProgramError("A PASS OF THE SEARCH NEEDS 4 TO 64 RADII");
+        const int shallow = std::max(2, Count / 5);
+        int deep = r.Rmax > r.RFace ? std::max(2, Count / 8) : 0;
+        double face = r.RFace - r.Rmin;
+        if (!(face > 0.0)) {
+            // The centre lies too low to reach that level: evenly to the deepest.
+            face = r.Rmax - r.Rmin;
+            deep = 0;
+        }
+        const int even = Count - shallow - deep;
+        const double step = face / even;
+        int n = 0;
+        for (int j = shallow; j >= 1; --j) Out[Index(n++)] = r.Rmin + step * std::ldexp(1.0, -j);
+        for (int k = 1; k <= even; ++k) Out[Index(n++)] = r.Rmin + face * k / even;
+        for (int j = 1; j <= deep; ++j) Out[Index(n++)] = r.RFace + (r.Rmax - r.RFace) * j / deep;
+        return n;
     }
 
 private:
@@ -641,6 +669,7 @@ private:
     const TSlopeLineObj& fGround;
     const TLineSegmentIndex* fSegments;
     double fDeepestY;
+    double fFaceY;
     std::vector<tD2Point> fHull;
 };
 
@@ -808,10 +837,10 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
     const tD2Point W = face.Crest;
     if (SameFloat(W.X, K.X)) RaiseProgramError("THE FACE OF THE SLOPE HAS NO WIDTH");
 
-    const TPassSize* passes = Input.Refined ? kRefinedPasses : kNormalPasses;
     const TCentreRegion region(K, W);
     const TSearchRadii radiiOf(ground, context.GroundSegments,
-                               DeepestSearchY(K, W, SectionBottomY(Input.Profile, lines)));
+                               DeepestSearchY(K, W, SectionBottomY(Input.Profile, lines)),
+                               DeepestSearchY(K, W, std::numeric_limits<double>::infinity()));
     DArray best;
     DArray circle(4, 0.0);
     // Every circle tried: counted, judged, kept in the table; the best of
@@ -834,106 +863,113 @@ TFaceOutcome SearchFace(const TSlopeSearchInput& Input, const std::vector<TSlope
     out.Best = {kNoBestYet, 0.0, 0.0, 0.0};
     auto walk = [&](const tD2Matrix& grid, int radii) {
         best = {kNoBestYet, 0.0, 0.0, 0.0};
-        const int n = radii - 1;
+        std::array<double, 64> R{};
         for (const tD2Array& row : grid) {
             for (const tD2Point& centre : row) {
-                const TRadiusRange r = radiiOf.At(centre);
-                for (int q = 0; q <= n; ++q) tryCircle(centre, r.Rmin + q * (r.Rmax - r.Rmin) / n);
+                const int n = TSearchRadii::Radii(radiiOf.At(centre), radii, R);
+                for (int q = 0; q < n; ++q) tryCircle(centre, R[Index(q)]);
             }
         }
     };
 
-    tD2Matrix grid;
-    // Pass 1: from the toe to the crest along the face, and off the face.
-    BuildTrialCentreGrid(ground, K, W, grid, 1, 0, passes[0].GridSteps, passes[0].GridSteps,
-                         (W.Y - K.Y) / (W.X - K.X));
-    walk(grid, passes[0].Radii);
-    out.PassBest[0] = best;
-    // Passes 2 and 3: horizontal squares about the best centre so far, each
-    // half the side of the one before.
-    double dx = std::fabs(W.X - K.X);
-    for (int pass = 1; pass <= 2; ++pass) {
-        dx /= 2.0;
-        const double cx = best[1];
-        const double cy = best[2];
-        BuildTrialCentreGrid(ground, {cx - dx / 2.0, cy - dx / 2.0}, {cx + dx / 2.0, cy - dx / 2.0}, grid, 0, 0,
-                             passes[pass].GridSteps, passes[pass].GridSteps, 0.0);
-        walk(grid, passes[pass].Radii);
-        out.PassBest[Index(pass)] = best;
-    }
+    // One search: three passes of grids and the refinement after them.
+    auto stage = [&](const TPassSize* passes, const TRefinementSize refinement) {
+        tD2Matrix grid;
+        // Pass 1: from the toe to the crest along the face, and off the face.
+        BuildTrialCentreGrid(ground, K, W, grid, 1, 0, passes[0].GridSteps, passes[0].GridSteps,
+                             (W.Y - K.Y) / (W.X - K.X));
+        walk(grid, passes[0].Radii);
+        out.PassBest[0] = best;
+        // Passes 2 and 3: horizontal squares about the best centre so far, each
+        // half the side of the one before.
+        double dx = std::fabs(W.X - K.X);
+        for (int pass = 1; pass <= 2; ++pass) {
+            dx /= 2.0;
+            const double cx = best[1];
+            const double cy = best[2];
+            BuildTrialCentreGrid(ground, {cx - dx / 2.0, cy - dx / 2.0}, {cx + dx / 2.0, cy - dx / 2.0}, grid, 0, 0,
+                                 passes[pass].GridSteps, passes[pass].GridSteps, 0.0);
+            walk(grid, passes[pass].Radii);
+            out.PassBest[Index(pass)] = best;
+        }
 
-    // The local refinement: from each of the best circles of the grids
-    // about different centres, a pattern search over the centre and the
-    // radius less the centre's distance from the toe (so that a move of the
-    // centre alone keeps the circle as near the toe as it was: the lowest
-    // circles of a slope often pass just by it), within the centre region
-    // and the radii of each centre.
-    const TRefinementSize refinement = Input.Refined ? kRefinedRefinement : kNormalRefinement;
-    const std::vector<TFailureSurfaceRow> starts =
-        RefinementStarts(Table, out.FirstRow, refinement.Starts, region.Length * kStartSeparation);
-    auto toToe = [&](tD2Point c) { return std::hypot(c.X - K.X, c.Y - K.Y); };
-    for (const TFailureSurfaceRow& start : starts) {
-        std::map<std::array<double, 3>, double> tried;
-        int budget = refinement.CirclesPerStart;
-        // The circle nearest (x, y, t) that the search may try: its centre
-        // in the region, its radius (t plus the distance to the toe) in the
-        // range of that centre.
-        auto judge = [&](std::array<double, 3>& p) -> double {
-            const tD2Point c = region.Clamp({p[0], p[1]});
-            const TRadiusRange r = radiiOf.At(c);
-            const double R = std::clamp(toToe(c) + p[2], r.Rmin, r.Rmax);
-            p = {c.X, c.Y, R - toToe(c)};
-            const auto known = tried.find(p);
-            if (known != tried.end()) return known->second;
-            if (budget <= 0) return kNoBestYet;
-            --budget;
-            const double fs = tryCircle(c, R);
-            tried.emplace(p, fs);
-            return fs;
-        };
-        std::array<double, 3> x{start[1], start[2], start[3] - toToe({start[1], start[2]})};
-        double fx = start[0];
-        tried.emplace(x, fx);
-        double h = region.Length * kRefinementFirstStep;
-        const double hEnd = region.Length * kRefinementLastStep;
-        // The 26 moves of the cube about a circle (centre X, centre Y, t);
-        // the move that last improved is tried first.
-        std::array<std::array<double, 3>, 26> moves{};
-        {
-            std::size_t k = 0;
-            for (int i = -1; i <= 1; ++i)
-                for (int j = -1; j <= 1; ++j)
-                    for (int l = -1; l <= 1; ++l)
-                        if (i != 0 || j != 0 || l != 0) moves[k++] = {double(i), double(j), double(l)};
-        }
-        while (h > hEnd && budget > 0) {
-            bool improved = false;
-            for (std::size_t k = 0; k < moves.size() && budget > 0; ++k) {
-                const std::array<double, 3> d = moves[k];
-                std::array<double, 3> q{x[0] + h * d[0], x[1] + h * d[1], x[2] + h * d[2]};
-                double fq = judge(q);
-                if (!(fq < fx)) continue;
-                // Further along the move, twice as far each time, as long as
-                // it keeps improving.
-                double step = h;
-                while (budget > 0) {
-                    step *= 2.0;
-                    std::array<double, 3> r{q[0] + step * d[0], q[1] + step * d[1], q[2] + step * d[2]};
-                    const double fr = judge(r);
-                    if (!(fr < fq)) break;
-                    q = r;
-                    fq = fr;
-                }
-                x = q;
-                fx = fq;
-                std::rotate(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(k),
-                            moves.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-                improved = true;
-                break;
+        // The local refinement: from each of the best circles of the grids
+        // about different centres, a pattern search over the centre and the
+        // radius less the centre's distance from the toe (so that a move of the
+        // centre alone keeps the circle as near the toe as it was: the lowest
+        // circles of a slope often pass just by it), within the centre region
+        // and the radii of each centre.
+        const std::vector<TFailureSurfaceRow> starts =
+            RefinementStarts(Table, out.FirstRow, refinement.Starts, region.Length * kStartSeparation);
+        auto toToe = [&](tD2Point c) { return std::hypot(c.X - K.X, c.Y - K.Y); };
+        for (const TFailureSurfaceRow& start : starts) {
+            std::map<std::array<double, 3>, double> tried;
+            int budget = refinement.CirclesPerStart;
+            // The circle nearest (x, y, t) that the search may try: its centre
+            // in the region, its radius (t plus the distance to the toe) in the
+            // range of that centre.
+            auto judge = [&](std::array<double, 3>& p) -> double {
+                const tD2Point c = region.Clamp({p[0], p[1]});
+                const TRadiusRange r = radiiOf.At(c);
+                const double R = std::clamp(toToe(c) + p[2], r.Rmin, r.Rmax);
+                p = {c.X, c.Y, R - toToe(c)};
+                const auto known = tried.find(p);
+                if (known != tried.end()) return known->second;
+                if (budget <= 0) return kNoBestYet;
+                --budget;
+                const double fs = tryCircle(c, R);
+                tried.emplace(p, fs);
+                return fs;
+            };
+            std::array<double, 3> x{start[1], start[2], start[3] - toToe({start[1], start[2]})};
+            double fx = start[0];
+            tried.emplace(x, fx);
+            double h = region.Length * kRefinementFirstStep;
+            const double hEnd = region.Length * kRefinementLastStep;
+            // The 26 moves of the cube about a circle (centre X, centre Y, t);
+            // the move that last improved is tried first.
+            std::array<std::array<double, 3>, 26> moves{};
+            {
+                std::size_t k = 0;
+                for (int i = -1; i <= 1; ++i)
+                    for (int j = -1; j <= 1; ++j)
+                        for (int l = -1; l <= 1; ++l)
+                            if (i != 0 || j != 0 || l != 0) moves[k++] = {double(i), double(j), double(l)};
             }
-            if (!improved) h /= 2.0;
+            while (h > hEnd && budget > 0) {
+                bool improved = false;
+                for (std::size_t k = 0; k < moves.size() && budget > 0; ++k) {
+                    const std::array<double, 3> d = moves[k];
+                    std::array<double, 3> q{x[0] + h * d[0], x[1] + h * d[1], x[2] + h * d[2]};
+                    double fq = judge(q);
+                    if (!(fq < fx)) continue;
+                    // Further along the move, twice as far each time, as long as
+                    // it keeps improving.
+                    double step = h;
+                    while (budget > 0) {
+                        step *= 2.0;
+                        std::array<double, 3> r{q[0] + step * d[0], q[1] + step * d[1], q[2] + step * d[2]};
+                        const double fr = judge(r);
+                        if (!(fr < fq)) break;
+                        q = r;
+                        fq = fr;
+                    }
+                    x = q;
+                    fx = fq;
+                    std::rotate(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(k),
+                                moves.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                    improved = true;
+                    break;
+                }
+                if (!improved) h /= 2.0;
+            }
         }
-    }
+    };
+    // A refined search runs the normal search first and then its own finer
+    // grids, and refines from the best circles of both: it lists no circle
+    // above the normal search's lowest.
+    stage(kNormalPasses, kNormalRefinement);
+    if (Input.Refined) stage(kRefinedPasses, kRefinedRefinement);
     // Where the face's lowest circle lies on the edge of what was searched.
     if (out.Best[0] < kNoBestYet) {
         const tD2Point c{out.Best[1], out.Best[2]};

@@ -37,8 +37,10 @@ inline constexpr int NormalSearchGridCircles = 4628;     // 11x11x16 + 11x11x16 
 inline constexpr int RefinedSearchGridCircles = 39808;   // 31x31x31 + 21x21x21 + 6x6x21
 inline constexpr int NormalRefinementCircles = 1200;     // 2 starts of 600
 inline constexpr int RefinedRefinementCircles = 9000;    // 3 starts of 3000
+// A refined search runs the normal search first.
 inline constexpr int NormalSearchCircleTotal = NormalSearchGridCircles + NormalRefinementCircles;
-inline constexpr int RefinedSearchCircleTotal = RefinedSearchGridCircles + RefinedRefinementCircles;
+inline constexpr int RefinedSearchCircleTotal =
+    NormalSearchCircleTotal + RefinedSearchGridCircles + RefinedRefinementCircles;
 // The message for a current line whose X zigzags.
 inline constexpr const char* SlopeXOrderMessage =
     "THE POINTS THAT DEFINE THE SLOPE MUST BE PRESENTED IN AN ORDER OF INCREASING X COORDINATES";

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -362,49 +363,106 @@ double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
 
 namespace {
 
-// The iteration has settled at F when the last step moved it by no more than
-// the tolerance, taken relative to F below 1: an estimate falling towards 0
-// moves by less than 0.001 long before it is a root.
-bool FactorOfSafetySettled(double Change, double F) {
-    return Change <= FactorOfSafetyTolerance * std::min(1.0, F);
-}
-
-// The simplified Bishop iteration from F = 1 on the terms of the slices.
-// Near F = 0 each term with a base inclined in the direction of sliding
-// tends to F times its resistance over sin(alpha) tan(phi'), so F = 0 is a
-// fixed point of the iteration; when the mass has no positive root the
-// estimate falls towards it without end. That is no factor of safety of the
-// mass: the circle is invalid.
+// The simplified Bishop equation F = R(F) / D on the terms of the slices,
+// R(F) = sum Resisting / m-alpha(F), D the driving sum, solved from F = 1 by
+// the secant method on g(F) = R(F) / D - F within a bracket of the root
+// (the first step the successive substitution's, F = R(F) / D): g is
+// positive just above the least F at which every m-alpha is positive (a
+// term whose m-alpha tends to 0 grows without bound) and negative for large
+// F, and each estimate narrows the bracket; a step that would leave it is
+// replaced by the successive-substitution step, or by halving the bracket
+// (an estimate below that least F only raises the bracket's lower end). The
+// root is listed once a secant step moves F by no more than
+// SecantStepTolerance times F (the error left is of the order of that step
+// times the one before), or another step by no more than
+// FactorOfSafetyTolerance times F. Near F = 0 each term with a base inclined in the
+// direction of sliding tends to F times its resistance over sin(alpha)
+// tan(phi'), so F = 0 is a root too; when the mass has no positive root the
+// bracket closes on it: that is no factor of safety of the mass, the circle
+// is invalid.
 double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double driving, int& IterationCount) {
     IterationCount = 0;
     if (SameFloat(driving, 0.0)) return InvalidFactorOfSafety;
-    bool strength = false;
-    for (const TSlopeSlice::TBishopTerms& t : terms) strength = strength || t.Resisting != 0.0;
+    // The bracket: g > 0 at lo (or lo lies below the least estimate at which
+    // every m-alpha is positive, where g grows without bound), g < 0 at hi.
+    double lo = 0.0;
+    double hi = std::numeric_limits<double>::infinity();
+    bool loBelowFloor = false;
     double F = 1.0;
-    double change = 0.0;
-    do {
-        ++IterationCount;
+    // The estimate before and its g, for the secant.
+    double before = 0.0;
+    double gBefore = 0.0;
+    bool secant = false;
+    for (;;) {
+        if (++IterationCount > FactorOfSafetyIterationLimit + 1) return InvalidFactorOfSafety;
         double resisting = 0.0;
+        bool positive = true;
         const double inverseF = 1.0 / F;  // F is never 0 here
         for (const TSlopeSlice::TBishopTerms& t : terms) {
             const double m = t.CosAlpha + t.SinTan * inverseF;
-            if (!(m > 0.0)) return InvalidFactorOfSafety;
+            positive = positive && m > 0.0;
             resisting += t.Resisting / m;
         }
-        // A mass without strength: 0 at every estimate, nothing to iterate
-        // (once its slices are found to make a mass).
-        if (!strength) return 0.0;
-        double Fnew = resisting / driving;
-        change = std::fabs(Fnew - F);
-        if (Fnew < 0.0) {
-            Fnew = NegativeFactorOfSafety;
-            change = 0.0;
+        double next = 0.0;
+        bool fast = false;
+        bool halved = false;
+        if (!positive) {
+            // Below the floor of the estimates: the root lies above.
+            lo = F;
+            loBelowFloor = true;
+            secant = false;
+            halved = std::isfinite(hi);
+            next = halved ? lo + (hi - lo) / 2.0 : 2.0 * F;
+        } else {
+            // A mass without strength: 0 at every estimate, nothing to
+            // iterate (once its slices are found to make a mass; no term
+            // resists less than nothing).
+            if (resisting == 0.0) return 0.0;
+            const double h = resisting / driving;
+            // The mass is driven the other way.
+            if (h < 0.0) return NegativeFactorOfSafety;
+            const double g = h - F;
+            if (g == 0.0) return F;
+            if (g > 0.0) {
+                lo = F;
+                loBelowFloor = false;
+            } else {
+                hi = F;
+            }
+            // The secant through the last two estimates; the first step is
+            // the successive substitution's.
+            next = h;
+            if (secant && g != gBefore) {
+                next = F - g * (F - before) / (g - gBefore);
+                fast = true;
+            }
+            if (!(next > lo && next < hi)) {
+                fast = false;
+                if (h > lo && h < hi) {
+                    next = h;
+                } else if (std::isfinite(hi)) {
+                    next = lo + (hi - lo) / 2.0;
+                    halved = true;
+                } else {
+                    next = 2.0 * F;
+                }
+            }
+            before = F;
+            gBefore = g;
+            secant = true;
         }
-        F = Fnew;
-        if (F < VanishingFactorOfSafety) return InvalidFactorOfSafety;
-    } while (!FactorOfSafetySettled(change, F) && IterationCount <= FactorOfSafetyIterationLimit);
-    if (!FactorOfSafetySettled(change, F)) return InvalidFactorOfSafety;
-    return F;
+        if (!std::isfinite(next)) return InvalidFactorOfSafety;
+        if (next < VanishingFactorOfSafety) return InvalidFactorOfSafety;
+        // A secant step of at most SecantStepTolerance leaves an error of the
+        // order of its product with the step before.
+        if (std::fabs(next - F) <= (fast ? SecantStepTolerance : FactorOfSafetyTolerance) * next) {
+            // A bracket halved down onto the floor of the estimates, never
+            // seen below the root above it: no root.
+            if (halved && loBelowFloor) return InvalidFactorOfSafety;
+            return next;
+        }
+        F = next;
+    }
 }
 
 // The total vertical stress of a layered profile at a depth, as

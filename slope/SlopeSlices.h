@@ -3,7 +3,7 @@
 // simplified method of slices of A. W. Bishop, "The use of the slip circle in
 // the stability analysis of slopes", Geotechnique 5(1), 1955, pp. 7-17
 // (interslice shear neglected; the moment equilibrium about the centre of the
-// circle solved for F by successive substitution).
+// circle solved for its root F by the secant method within a bracket of it).
 //
 // TSlopeFailureMass cuts the soil above one failure surface of 51 points into
 // 50 vertical slices (TSlopeSlice), one between each pair of neighbouring
@@ -35,13 +35,16 @@
 inline constexpr double InvalidFactorOfSafety = 10000.0;
 // The estimate that replaces a negative one; it ends the iteration.
 inline constexpr double NegativeFactorOfSafety = 1e7;
-// Iterations stop when the estimate changes by no more than this (times the
-// estimate, when it is below 1) ...
-inline constexpr double FactorOfSafetyTolerance = 0.001;
+// Iterations stop when a step changes the estimate by no more than this
+// times the estimate (the root then listed to far better than this) ...
+inline constexpr double FactorOfSafetyTolerance = 1e-6;
+// ... or a secant step by no more than this times the estimate (the error
+// left is of the order of its product with the step before).
+inline constexpr double SecantStepTolerance = 1e-4;
 // An estimate of a mass with strength that falls below this is heading for
-// the fixed point F = 0, not for a root: the circle is invalid.
+// the root F = 0, not for a positive one: the circle is invalid.
 inline constexpr double VanishingFactorOfSafety = 1e-9;
-// ... or after this many iterations plus one.
+// ... and the circle is invalid after this many iterations plus one.
 inline constexpr int FactorOfSafetyIterationLimit = 1000;
 // Slices of one failure mass.
 inline constexpr int SlopeSliceCount = 50;
@@ -83,8 +86,8 @@ double SliceBaseResistance(double b, double Cohesion, double TanPhi, double Effe
 // lies above the ground the level of that end (ponded water is held by the
 // ground, it does not end in a vertical face whose thrust nothing takes).
 // Where the surface lies above the ground the water stands level in a pond
-// as deep as the lower rim allows, or runs out on the ground (the level is
-// the ground's). Beyond an end at or below the ground there is no water.
+// as deep as the lower rim allows and no higher than the surface as drawn
+// over its stretch, or runs out on the ground (the level is the ground's). Beyond an end at or below the ground there is no water.
 // NoElevation for none.
 double SlopeWaterElevation(const TSlopeSection& Section, double X);
 
@@ -244,11 +247,11 @@ public:
     // points with exactly the same X gives no slice; it would have no width
     // and carry nothing). Raises EProgramError for a surface of another size.
     void CreateSlopeSlices();
-    // Iterates from F = 1 and then releases the slices. Returns 0 for a mass
-    // without strength; 10000 for a circle whose driving sum is 0, a slice
-    // whose m-alpha is 0 or less, an estimate falling towards 0 (no positive
+    // Solves for the root from F = 1 (IterateBishop) and then releases the
+    // slices. Returns 0 for a mass without strength; 10000 for a circle
+    // whose driving sum is 0, an estimate falling towards 0 (no positive
     // root), or an iteration that has not settled after 1001 rounds; 1e7
-    // when an estimate turns negative.
+    // for a mass driven the other way (a negative estimate).
     double FactorOfSafety();
 
 private:

@@ -1427,9 +1427,12 @@ TEST(SlopeSearch, AFillOnSoftClayIsSearchedDownToTheFirmLayer) {
 // layer of 21.001 kN/m^3, c' 0, phi' 17.453; the water line from (-20.488,
 // -7.388) to (70.486, -6.968) stands up to 13 m over the toe and ends there
 // in the air. With one unit weight of water, no tension in the bases and the
-// pond held level beyond that end, no circle is listed far below the
-// infinite slope's tan phi' / tan beta = 0.767 (a partly submerged face is
-// somewhat below it); before, the list began at 6.5e-6.
+// pond held level beyond that end at the level drawn there (-7.388, 0.245 m
+// below where the line meets the face), no circle is listed below what the
+// seepage face above the pond allows: the infinite slope with the pore
+// water at the ground, (1 - gammaW / (gamma cos^2 beta)) tan phi' / tan
+// beta = 0.3487, nor above the dry infinite slope's tan phi' / tan beta =
+// 0.767; before, the list began at 6.5e-6.
 TEST(CriticalCircleSearch, APondedFaceListsNoCircleBelowWhatItsMassCanHave) {
     TSlopeSearchInput in;
     TSlopeLineObj ground(0);
@@ -1455,8 +1458,11 @@ TEST(CriticalCircleSearch, APondedFaceListsNoCircleBelowWhatItsMassCanHave) {
     in.MinDepthGiven = false;
     const TSlopeSearchResult r = RunSlopeSearch(in);
     ASSERT_GT(r.FailureSurfaceCount, 0);
-    const double infinite = std::tan(17.453 * std::numbers::pi / 180.0) / (20.4879 / 49.9979);
-    EXPECT_GT(r.FailureSurfaces[0][0], 0.9 * infinite);
+    const double tanBeta = 20.4879 / 49.9979;
+    const double infinite = std::tan(17.453 * std::numbers::pi / 180.0) / tanBeta;
+    const double seeping = (1 - 9.81 * (1 + tanBeta * tanBeta) / 21.001) * infinite;
+    EXPECT_NEAR(seeping, 0.3487, 0.0005);
+    EXPECT_GT(r.FailureSurfaces[0][0], 0.99 * seeping);
     EXPECT_LT(r.FailureSurfaces[0][0], infinite);
 }
 

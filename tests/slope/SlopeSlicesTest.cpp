@@ -230,13 +230,30 @@ TEST_F(ClayUnderFlatGround, SeismicForceAndResidualCohesion) {
     EXPECT_NEAR(FS(true, 0.2, 0.1), expected / 2.0, 1e-9 * expected);
 }
 
-TEST_F(ClayUnderFlatGround, SteepEndSlicesWithHighFrictionAreInvalid) {
+TEST_F(ClayUnderFlatGround, SteepEndSlicesWithHighFrictionAreJudgedAtTheirRoot) {
     // phi = 45, c = 0 and a load on the uphill half: at F = 1 the end slice
-    // on the downhill side (alpha about -67 deg) has m-alpha = cos a - sin a < 0.
+    // on the downhill side (alpha about -67 deg) has m-alpha = cos a - sin a
+    // < 0, but the mass is judged at its root, where every m-alpha is
+    // positive: there the moment equilibrium holds (each slice's terms
+    // summed here at that F), to the tolerance.
     section.SetLayers({{0, 100, 18, 0, 45}});
     loads.push_back(std::make_unique<TSlopeSurfaceLoad>(10, 10, 0, TSlopeLoadOrientation::sloVerticalD,
                                                         tD2Point{0, 0}, tD2Point{12, 0}));
-    EXPECT_EQ(FS(), InvalidFactorOfSafety);
+    const double F = FS();
+    ASSERT_LT(F, ListedFactorOfSafetyLimit);
+    const TSlopeSection s = section.Section();
+    TSlopeFailureMass mass({0, 5}, 13, 13, *section.Ground, *surface, TFailureSurfaceShape::fsCircle,
+                           TSlopeStabilityMethod::SSMSimplifiedBishop, &loads, false, 0, 0, s);
+    mass.CreateSlopeSlices();
+    double resisting = 0.0, driving = 0.0, lowestM = 1.0;
+    for (const TSlopeSlice& slice : mass.SlopeSlices()) {
+        lowestM = std::min(lowestM, slice.ParameterPsi(F, true));
+        resisting += slice.FSNumerator(F, true);
+        driving += slice.FSDenominator(true);
+    }
+    EXPECT_LT(mass.SlopeSlices().front().ParameterPsi(1.0, true), 0.0);
+    EXPECT_GT(lowestM, 0.0);
+    EXPECT_NEAR(resisting / driving, F, 1e-9 * F);
 }
 
 TEST_F(ClayUnderFlatGround, NoTensionWhereTheWaterCarriesMoreThanTheSlice) {
@@ -499,31 +516,47 @@ TEST(SubmergedSliverTest, OneUnitWeightOfWaterGivesTheBuoyantFactor) {
     EXPECT_GT(wet.FS(), 0.95 * infinite);
 }
 
-TEST(CutSlopeCircle, PondedWaterStaysLevelBeyondAnEndAboveTheGround) {
+TEST(CutSlopeCircle, PondedWaterBeyondAnEndStandsNoHigherThanTheLevelDrawnThere) {
     // The water line from (-20, -5) to (60, -4) over the toe flat at -20:
     // it ends 15 m above the flat and meets the face where
     // -5 + (x + 20) / 80 = -20 + x / 2, x = 15.25 / 0.4875 = 31.282,
-    // y = -4.359. The pond stands level at that rim, over the flat and
-    // beyond the line's end (pressure and pore pressure alike); beyond the
-    // right end, below the crest, there is no water.
+    // y = -4.359. Beyond its left end, out to the section's end, it stands
+    // at -5: the pond stands level at -5 over the flat and up the face to
+    // x = 30 (pressure and pore pressure alike), not at the rim; from there
+    // up to the rim the water runs out on the face (a seepage face 0.64 m
+    // high, pore water at the ground); beyond the right end, below the
+    // crest, there is no water.
     TestSection section(1);
     section.SetLayers({{0, 100, 20, 0, 30}});
     section.SetGround({{-60, -20}, {0, -20}, {40, 0}, {80, 0}});
     section.SetWater({{-20, -5}, {60, -4}});
     const TSlopeSection s = section.Section();
-    const double rim = -20.0 + 15.25 / 0.4875 / 2.0;
-    EXPECT_NEAR(PondedWaterPressure(s, -10.0), (rim + 20) * 9.81, 1e-6);
-    EXPECT_NEAR(PondedWaterPressure(s, -40.0), (rim + 20) * 9.81, 1e-6);
-    EXPECT_NEAR(SlopeWaterElevation(s, -40.0), rim, 1e-7);
-    // On the face below the rim the pond is shallower; above it, none.
-    EXPECT_NEAR(PondedWaterPressure(s, 20.0), (rim + 10) * 9.81, 1e-6);
+    const double level = -5.0;
+    EXPECT_NEAR(PondedWaterPressure(s, -10.0), (level + 20) * 9.81, 1e-6);
+    EXPECT_NEAR(PondedWaterPressure(s, -40.0), (level + 20) * 9.81, 1e-6);
+    EXPECT_NEAR(SlopeWaterElevation(s, -40.0), level, 1e-7);
+    // On the face below the pond's level the pond is shallower; above it,
+    // none, and the pore water at the ground up to the rim.
+    EXPECT_NEAR(PondedWaterPressure(s, 20.0), (level + 10) * 9.81, 1e-6);
+    EXPECT_EQ(PondedWaterPressure(s, 30.5), 0.0);
+    EXPECT_NEAR(SlopeWaterElevation(s, 30.5), -4.75, 1e-9);
     EXPECT_EQ(PondedWaterPressure(s, 35.0), 0.0);
+    EXPECT_NEAR(SlopeWaterElevation(s, 35.0), -5 + 55.0 / 80, 1e-9);
     EXPECT_EQ(SlopeWaterElevation(s, 70.0), NoElevation);
     EXPECT_EQ(PondedWaterPressure(s, 70.0), 0.0);
     // A slice under the pond beyond the end: its base carries the same head.
     const TSlopeSlice slice({-41, -22}, {-39, -22}, {-39, -20}, {-41, -20}, 0, 0,
                             TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0, {-40, 10}, 32, 32, 32, s);
-    EXPECT_NEAR(slice.SliceWaterPressure(), (rim + 22) * 9.81, 1e-6);
+    EXPECT_NEAR(slice.SliceWaterPressure(), (level + 22) * 9.81, 1e-6);
+    const TStandingWater& w = s.StandingWater();
+    ASSERT_EQ(w.SeepageFaces().size(), 1u);
+    EXPECT_NEAR(w.SeepageFaces()[0].From, 30.0, 1e-9);
+    EXPECT_NEAR(w.SeepageFaces()[0].To, 15.25 / 0.4875, 1e-9);
+    EXPECT_NEAR(w.SeepageFaces()[0].Height, 15.25 / 0.4875 / 2 - 15, 1e-9);
+    EXPECT_EQ(StandingWaterNotice(w, 1),
+              "The phreatic line lies above the ground: water ponded level at Y = -5.00 m from the left end to "
+              "X = 30.00 m; a seepage face 0.64 m high (pore pressure 0 at the ground) from X = 30.00 m to "
+              "X = 31.28 m.");
 }
 
 TEST(FailureMass, RefusesARadiusThatIsNotPositive) {

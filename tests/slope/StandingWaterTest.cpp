@@ -95,8 +95,8 @@ TEST(StandingWater, ALineRisingAcrossTheGroundRunsOutAsASeepageFace) {
     EXPECT_NEAR(w.Level(-25), -11 + 5 * 0.0875, 1e-12);
     EXPECT_NEAR(w.Level(30), -11 + 60 * 0.0875, 1e-12);
     EXPECT_EQ(StandingWaterNotice(w, 0),
-              "The phreatic line lies above the ground: a seepage face (pore pressure 0 at the ground) from "
-              "X = -18.57 ft to X = 3.94 ft.");
+              "The phreatic line lies above the ground: a seepage face 1.97 ft high (pore pressure 0 at the ground) "
+              "from X = -18.57 ft to X = 3.94 ft.");
 }
 
 TEST(StandingWater, ABasinHoldsAPondAsDeepAsItsLowerRim) {
@@ -411,14 +411,22 @@ TEST(PartlyPondedSlope, TwoMetresOfWaterOverTheToeFloor) {
 TEST(PartlyPondedSlope, APondedFaceListsTheSameFactorWhateverTheGroundDrawn) {
     // A cut face from (0, -20.4879) to (49.9979, 0), 21.001 kN/m^3, c 0,
     // phi 17.453, the water line from (-20.488, -7.388) to (70.486, -6.968):
-    // it meets the face at x = 32.57, y = -7.143, the pond's level. Level
+    // it meets the face at x = 32.57, y = -7.143. Beyond its left end the
+    // line stands at -7.388 over the floor to the section's end: the pond
+    // stands no higher (it stood at the rim, -7.143, before), and the face
+    // from -7.388 up to the rim is a seepage face 0.245 m high. Level
     // ground drawn from -30 to 80 and from -90 to 150: both searches list
-    // the same factor (it listed 0.490 refined, 0.724 normal at the first
-    // extent), the own Bishop's of the listed circle.
+    // the same factor (they listed 0.461 normal, 0.349 refined at the first
+    // extent and 0.686, 0.552 at the second), the own Bishop's of the listed
+    // circle: the 0.349 of the shallow slip on the seepage face that the
+    // infinite slope with the pore water at the ground gives,
+    // (1 - gammaW / (gamma cos^2 beta)) tan phi' / tan beta.
     const double k = 0.42 / 90.974, slope = 20.4879 / 49.9979;
     const double meet = (-7.388 + 20.488 * k + 20.4879) / (slope - k);
-    const double pond = -20.4879 + slope * meet;
-    std::vector<double> listed;
+    EXPECT_NEAR(-20.4879 + slope * meet - -7.388, 0.245, 0.001);
+    const double pond = -7.388;
+    const double seeping = (1 - 9.81 * (1 + slope * slope) / 21.001) * std::tan(17.453 * std::numbers::pi / 180.0) / slope;
+    EXPECT_NEAR(seeping, 0.3487, 0.0005);
     for (const auto& [left, right] : {std::pair{-30.0, 80.0}, std::pair{-90.0, 150.0}})
         for (int refined = 0; refined < 2; ++refined) {
             SCOPED_TRACE(std::to_string(left) + (refined ? ", refined" : ", normal"));
@@ -433,12 +441,11 @@ TEST(PartlyPondedSlope, APondedFaceListsTheSameFactorWhateverTheGroundDrawn) {
                 [&](double x) {
                     const double drawn = -7.388 + (x + 20.488) * k;
                     const double g = x <= 0 ? -20.4879 : std::min(0.0, -20.4879 + slope * x);
-                    return drawn > g ? pond : drawn;
+                    return x < meet ? std::max(g, pond) : drawn;
                 });
             EXPECT_NEAR(r.FailureSurfaces[0][0], own, 0.002 * own);
-            listed.push_back(r.FailureSurfaces[0][0]);
+            EXPECT_NEAR(r.FailureSurfaces[0][0], seeping, 0.003 * seeping);
         }
-    for (double f : listed) EXPECT_NEAR(f, listed.front(), 0.003 * listed.front());
 }
 
 TEST(PartlyPondedSlope, WaterStandingOverARisingFaceIsNoPond) {
@@ -469,4 +476,124 @@ TEST(PartlyPondedSlope, WaterStandingOverARisingFaceIsNoPond) {
     EXPECT_NEAR(w.SeepageFaces()[0].To, 3.625 / 0.3125, 1e-9);
     EXPECT_NEAR(w.SeepageFaces()[1].From, 34.0, 1e-9);
     EXPECT_TRUE(std::isinf(w.SeepageFaces()[1].To));
+}
+
+// --- no water above the line as drawn -------------------------------------------------
+
+namespace {
+
+// The cut, drawn from Left to Right: the 2:1 face from (0, -10) to
+// (20, 0), 18 kN/m^3, c 5 kPa, phi 30; the water line from (-30, -9) to
+// (50, 3), 1 m over the floor where the section ends, meeting the face at
+// (15.714, -2.143).
+struct TLineOverTheFloor {
+    static constexpr double kMeet = 5.5 / 0.35;
+    static double Drawn(double x) { return -9.0 + 12.0 * (std::clamp(x, -30.0, 50.0) + 30.0) / 80.0; }
+    // The water from the rule: no pond above the line drawn, so the pond
+    // stands at the level drawn at the left end (-9) over the floor and up
+    // the face to x = 2, and above it to the meeting point the water runs
+    // out on the face (the pore water at the ground).
+    static own_bishop::Section Own(double Left, double Right) {
+        own_bishop::Section o;
+        o.Ground = CutGround(Left, Right);
+        o.Layers = {{0, 100, 18, 5, 30}};
+        o.PondLevel = [](double x) { return x < kMeet ? -9.0 : -1e50; };
+        const std::vector<tD2Point> g = o.Ground;
+        o.PoreLevel = [g](double x) {
+            const double ground = x <= 0 ? -10.0 : std::min(0.0, -10.0 + x / 2);
+            return x < kMeet ? std::max(ground, -9.0) : Drawn(x);
+        };
+        return o;
+    }
+};
+
+}  // namespace
+
+TEST(WaterAsDrawn, APondStandsNoHigherThanTheLevelDrawnAtTheSectionsEnd) {
+    const TestSection s = WaterSection(CutGround(), {{-30, -9}, {50, 3}});
+    const TStandingWater w(*s.Ground, s.Water.get(), 1);
+    ASSERT_EQ(w.Ponds().size(), 1u);
+    EXPECT_NEAR(w.Ponds()[0].Level, -9.0, 1e-12);
+    EXPECT_NEAR(w.Ponds()[0].To, 2.0, 1e-9);
+    // Beyond x = 30 the line lies above the crest too: the water runs out
+    // on the level crest (a seepage face of no height).
+    ASSERT_EQ(w.SeepageFaces().size(), 2u);
+    EXPECT_NEAR(w.SeepageFaces()[0].From, 2.0, 1e-9);
+    EXPECT_NEAR(w.SeepageFaces()[0].To, TLineOverTheFloor::kMeet, 1e-9);
+    EXPECT_NEAR(w.SeepageFaces()[0].Height, TLineOverTheFloor::kMeet / 2 - 1, 1e-9);
+    EXPECT_NEAR(w.SeepageFaces()[1].From, 30.0, 1e-9);
+    EXPECT_EQ(w.SeepageFaces()[1].Height, 0.0);
+    EXPECT_EQ(StandingWaterNotice(w, 1),
+              "The phreatic line lies above the ground: water ponded level at Y = -9.00 m from the left end to "
+              "X = 2.00 m; a seepage face 6.86 m high (pore pressure 0 at the ground) from X = 2.00 m to "
+              "X = 15.71 m; a seepage face 0.00 m high (pore pressure 0 at the ground) from X = 30.00 m to the "
+              "right end.");
+    // The same drawn the other way round and with the ground drawn further.
+    const TestSection m = WaterSection(Mirror(CutGround(-80, 100)), {{-50, 3}, {30, -9}});
+    const TStandingWater mw(*m.Ground, m.Water.get(), 1);
+    ASSERT_EQ(mw.Ponds().size(), 1u);
+    EXPECT_NEAR(mw.Ponds()[0].Level, -9.0, 1e-12);
+    EXPECT_NEAR(mw.Ponds()[0].From, -2.0, 1e-9);
+    ASSERT_EQ(mw.SeepageFaces().size(), 2u);
+    EXPECT_NEAR(mw.SeepageFaces()[1].From, -TLineOverTheFloor::kMeet, 1e-9);
+    EXPECT_NEAR(mw.SeepageFaces()[1].Height, TLineOverTheFloor::kMeet / 2 - 1, 1e-9);
+    EXPECT_NEAR(mw.Level(-10), -10 + 5, 1e-12);  // on the seepage face: the ground
+    EXPECT_NEAR(mw.Level(20), -9, 1e-12);        // under the pond
+}
+
+TEST(WaterAsDrawn, TheCriticalCircleHasTheFactorOfTheWaterAsDrawn) {
+    // The circle a brute force finds with the water as drawn: 0.851 by the
+    // tests' own Bishop, and the engine gives the same, drawn either way
+    // (the searches listed 1.672 with 7.9 m of water invented over the
+    // floor).
+    const TCircle c{2.68, 10.80, 20.97};
+    for (int mirror = 0; mirror < 2; ++mirror) {
+        SCOPED_TRACE(mirror ? "mirrored" : "as drawn");
+        TestSection s(1);
+        s.SetLayers({{0, 100, 18, 5, 30}});
+        const std::vector<tD2Point> drawn = mirror ? Mirror(CutGround()) : CutGround();
+        s.Ground = std::make_unique<TSlopeLineObj>(0);
+        for (tD2Point p : drawn) s.Ground->AddPoint(p);
+        s.Ground->Reorder();
+        s.Ground->bLeft = s.Ground->bPositiveSlope;
+        s.Lines = {s.Ground.get()};
+        if (mirror) s.SetWater({{-50, 3}, {30, -9}});
+        else s.SetWater({{-30, -9}, {50, 3}});
+        TTrialCircleContext context;
+        context.Section = s.Section();
+        context.WidthOnePercent = 0.5;
+        const double engine =
+            TrialCircleFactorOfSafety(context, {0, mirror ? -c.X : c.X, c.Y, c.R}, *s.Ground, 0, 0, false, true);
+        const double own = own_bishop::CircleFactor(TLineOverTheFloor::Own(-30, 50), {c.X, c.Y}, c.R, 16);
+        EXPECT_NEAR(own, 0.851, 0.0015);
+        EXPECT_NEAR(engine, own, 0.002 * own);
+    }
+}
+
+TEST(WaterAsDrawn, TheSearchesFindTheLeastFactorOfTheWaterAsDrawn) {
+    // The tests' own brute force down to the section's bottom finds 0.851
+    // near (2.68, 10.80) R 20.97; both searches, drawn either way and at two
+    // extents, list a circle within 2 % (normal) and 1 % (refined) of it,
+    // the own Bishop's factor of that circle (they listed 1.672).
+    const own_bishop::Found brute =
+        own_bishop::BruteForce(TLineOverTheFloor::Own(-30, 50), {-15, -5}, {25, 40}, -100, 0.8);
+    EXPECT_NEAR(brute.F, 0.851, 0.01);
+    for (const auto& [left, right] : {std::pair{-30.0, 50.0}, std::pair{-80.0, 100.0}})
+        for (int refined = 0; refined < 2; ++refined) {
+            TSlopeSearchInput in = SearchInput(CutGround(left, right), 18, 5, 30, {{-30, -9}, {50, 3}}, -25);
+            in.Refined = refined == 1;
+            for (int mirror = 0; mirror < 2; ++mirror) {
+                SCOPED_TRACE(std::to_string(left) + (refined ? ", refined" : ", normal") +
+                             (mirror ? ", mirrored" : ""));
+                const TSlopeSearchResult r = RunSlopeSearch(mirror ? MirroredInput(in) : in);
+                ASSERT_GT(r.FailureSurfaceCount, 0);
+                TFailureSurfaceRow row = r.FailureSurfaces[0];
+                if (mirror) row[1] = -row[1];
+                const double own = own_bishop::CircleFactor(TLineOverTheFloor::Own(left, right), {row[1], row[2]},
+                                                            row[3], 16);
+                EXPECT_NEAR(row[0], own, 0.002 * own);
+                EXPECT_LT(row[0], brute.F * (refined ? 1.01 : 1.02));
+                EXPECT_GT(row[0], brute.F * 0.99);
+            }
+        }
 }
