@@ -7,6 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The fields of the section over the little-endian writer.
@@ -280,4 +283,26 @@ TMainSection DecodeMainSection(const std::vector<std::uint8_t>& bytes, TMainSect
         }
     }
     return s;
+}
+
+TWrittenSnapshot WriteLayerSnapshot(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    WriteFileReplacing(path, bytes);
+    TWrittenSnapshot written;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+        written.Written = true;
+        written.Device = static_cast<unsigned long long>(info.st_dev);
+        written.Inode = static_cast<unsigned long long>(info.st_ino);
+    }
+    return written;
+}
+
+bool RemoveWrittenSnapshot(const std::string& path, const TWrittenSnapshot& written) noexcept {
+    if (!written.Written || path.empty() || path.find('\0') != std::string::npos) return false;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (static_cast<unsigned long long>(info.st_dev) != written.Device ||
+        static_cast<unsigned long long>(info.st_ino) != written.Inode)
+        return false;
+    return ::unlink(path.c_str()) == 0;
 }

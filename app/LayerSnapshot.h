@@ -31,6 +31,25 @@ enum class TMainSectionKind {
 // Strengths must hold one entry per layer when written.
 std::vector<std::uint8_t> EncodeMainSection(const TMainSection& section, bool writeStrengths);
 
+// The snapshot file this program wrote in one attempt, known by its device
+// and file number, so that a failure later in the attempt removes that file
+// and never another one put under its name (a link, another user's file).
+struct TWrittenSnapshot {
+    bool Written = false;
+    unsigned long long Device = 0;
+    unsigned long long Inode = 0;
+};
+
+// Writes the snapshot atomically at `path` (a failure raises EProgramError as
+// WriteFileReplacing does; nothing was written then) and returns the file it
+// put there.
+TWrittenSnapshot WriteLayerSnapshot(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// Removes the file at `path` only when it is still the regular file `written`
+// names; anything else of that name (no snapshot written, a link, a file put
+// there since) is left alone. Returns whether a file was removed.
+bool RemoveWrittenSnapshot(const std::string& path, const TWrittenSnapshot& written) noexcept;
+
 // Decodes a main section. Raises EProgramError for a file that ends inside
 // the fixed part, a layer block or the strengths, and for a material or
 // density/stiffness choice outside its list; nothing is changed then.

@@ -181,8 +181,10 @@ public:
     void EdtLayersApplyMouseMove();
     void BBTNApplyChangeOfLayersNumberMouseMove();
     // Layer snapshot through "tempsave" in the program folder.
-    void SaveDataTemp(int OldSize, int NewSize);
-    void ReadDataTemp(int OldSize, int NewSize);
+    // The save returns the file it wrote, which the read takes back and
+    // removes; a failure removes that file only.
+    TWrittenSnapshot SaveDataTemp(int OldSize, int NewSize);
+    void ReadDataTemp(int OldSize, int NewSize, const TWrittenSnapshot& Written);
     // Writes row `Layer` + 1 of both grids and the layer's picture from Layers.
     void RefillLayerRow(int Layer);
     // The cells of row `Layer` + 1 of both grids that show the layer's given

@@ -44,8 +44,6 @@
 #include "platform/PrintSetup.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
-#include "slope/SlopeInputs.h"
-#include "slope/ui/SlopeFieldEdits.h"
 #include "slope/ui/SlopeGraphPicture.h"
 #include "slope/ui/SlopeOptionDefaults.h"
 #include "shallow/ui/FootingStructuralDesignU.h"
@@ -118,7 +116,7 @@ bool MayWrite(const QString& chosen) {
 }
 
 // The read's trial of a decoded document (below).
-void TrialReadDocument(const TSlopePageControls& page, const TProjectDocument& document);
+void TrialReadDocument(const TProjectDocument& document);
 
 }  // namespace
 
@@ -176,7 +174,7 @@ std::vector<std::uint8_t> TFRMMain::DocumentBytesToSave(bool WithSlopeSection) c
     std::vector<std::uint8_t> bytes = EncodeProjectDocument(document);
     // What the save writes the read takes: the read's trial runs first.
     try {
-        TrialReadDocument(*this, document);
+        TrialReadDocument(document);
     } catch (const EProgramError& e) {
         RaiseProgramError(std::string(UnsavableDocumentPrefix) + e.what());
     }
@@ -269,28 +267,14 @@ void Step(TDocumentReadStep step) {
     if (DocumentReadStepCheck) DocumentReadStepCheck(step);
 }
 
-// Raises what the slope page's read of the section would raise (a drawing
-// limit that cannot be read when the page turns to fill mode and raises the
-// top of the drawing to its middle), and changes nothing.
-void CheckSlopeDataReadable(const TSlopePageControls& page, const TSlopeDocSection& section) {
-    if (!section.FillMode || page.RGCutOrFill->ItemIndex() == 1) return;
-    if (!(SlopeYMax < (SlopeYMax - SlopeYMin) / 2)) return;
-    // The limits as the read applies them: the top raised to the middle (its
-    // edit then shows it), the other three from their edits.
-    TFieldTexts<TSlopeField> texts = SlopeFieldTexts(page);
-    texts[TSlopeField::YMax].reset();
-    ReadSlopeLimits(texts, {SlopeXMin, SlopeXMax, SlopeYMin, (SlopeYMax - SlopeYMin) / 2}, UnitSystem);
-}
-
 // The read's trial of a document that passed its checks: the values derived
-// from its layers worked out with the program state put back, and what the
-// slope page would refuse of its slope section. Raises the first problem; a
-// read refuses the document with it, and a save refuses to write what the
-// read would refuse.
-void TrialReadDocument(const TSlopePageControls& page, const TProjectDocument& document) {
+// from its layers worked out with the program state put back. It judges the
+// document alone (what a page holds typed and not applied never decides
+// whether a file is sound): a read refuses the document with the first
+// problem, and a save refuses to write what the read would refuse.
+void TrialReadDocument(const TProjectDocument& document) {
     const TMainSection& s = document.Main;
     TrialApplyMainSection(s, static_cast<std::uint8_t>(s.HasUnitSystem ? s.UnitSystemValue : 0));
-    if (document.HasSlopeSection) CheckSlopeDataReadable(page, document.Slope);
 }
 }  // namespace
 
@@ -435,7 +419,7 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // refuse: a document that cannot be taken is refused here, before the
     // model or a page changes.
     try {
-        TrialReadDocument(*this, document);
+        TrialReadDocument(document);
     } catch (const EProgramError& e) {
         RaiseProgramError(std::string(DamagedDocumentMessage) + " (" + e.what() + ")");
     }

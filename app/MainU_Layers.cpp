@@ -117,14 +117,16 @@ void TFRMMain::EdtLayersChange() {
     // keeps its values in its row too, so that the grid and the layer table
     // never disagree.
     if (old >= 2) {
+        TWrittenSnapshot written;
         try {
-            SaveDataTemp(old, n);
-            ReadDataTemp(old, n);
+            written = SaveDataTemp(old, n);
+            ReadDataTemp(old, n, written);
         } catch (...) {
             // The layers are still in memory: the grids show them, and the
-            // failure of the snapshot file is reported.
-            std::error_code ec;
-            std::filesystem::remove(SnapshotPath(), ec);
+            // failure of the snapshot file is reported. Only the snapshot
+            // this attempt wrote goes; whatever else bears its name (a link,
+            // another user's file) stays as it is.
+            RemoveWrittenSnapshot(SnapshotPath(), written);
             for (int i = 1; i <= LayerCount; ++i) RefillLayerRow(i);
             RecomputeLayerTable();
             EdtLayersApply->setText(EdtLayers->text());
@@ -370,20 +372,21 @@ void TFRMMain::ShowLayerRow(int i) {
 // Layer snapshot
 // ---------------------------------------------------------------------------
 
-void TFRMMain::SaveDataTemp(int OldSize, int NewSize) {
+TWrittenSnapshot TFRMMain::SaveDataTemp(int OldSize, int NewSize) {
     // The layers added below the old ones repeat the layer above them.
     for (int i = OldSize + 1; i <= NewSize; ++i) {
         if (Layers.size() < static_cast<std::size_t>(i) + 1) Layers.resize(static_cast<std::size_t>(i) + 1);
         AddLayerBelow(i);
     }
     const TMainSection s = CaptureMainSection(MainSectionSwitches());
-    WriteFileReplacing(SnapshotPath(), EncodeMainSection(s, ManualStrengthInput));
+    return WriteLayerSnapshot(SnapshotPath(), EncodeMainSection(s, ManualStrengthInput));
 }
 
-void TFRMMain::ReadDataTemp(int, int) {
+void TFRMMain::ReadDataTemp(int, int, const TWrittenSnapshot& written) {
+    // Only the file this attempt wrote is read back: a file put in its
+    // place since is not the program's snapshot.
+    if (!written.Written) return;
     const std::string path = SnapshotPath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
     const TMainSection s = DecodeMainSection(ReadWholeFile(path), TMainSectionKind::Snapshot);
     // Reading the snapshot back changes neither the caption, the data folder
     // nor whether the data were modified.
@@ -391,5 +394,5 @@ void TFRMMain::ReadDataTemp(int, int) {
     // The section into the layers in memory, then the pages from the model.
     const TMainSectionDerived derived = ApplyMainSection(s, TLayerTable::Kept);
     RefreshSiteDataPages(s, derived, SnapshotRefresh);
-    std::filesystem::remove(path, ec);
+    RemoveWrittenSnapshot(path, written);
 }

@@ -1315,12 +1315,14 @@ void TSlopePage::ReadSlopeData(const TSlopeDocSection& Section) {
     // A fill read into the page of a cut changes the page to fill mode: the
     // fill lies on the side the page shows unless the document names one, and
     // the top of the drawing window is raised to its middle, as the choice of
-    // "Fill" does (before anything of the section is applied, so that limits
-    // the drawing refuses leave the model as the read found it).
+    // "Fill" does. The read takes the drawing window in force, never a limit
+    // the user is typing and has not applied: what an edit holds half-typed
+    // never decides whether a document can be read.
     if (Section.FillMode && RGCutOrFill->ItemIndex() != 1) {
         FillSlopeOnLeft = RGLeftOrRight->ItemIndex() == 0;
         if (RaiseDrawingTopToMiddle()) {
-            SlopeApplyRangeLimits();
+            if (SetDrawingWindow({SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax}))
+                slope_limits::Show(*EDTSlopeXMax, SlopeXMax);
             SlopeGridSpacingStale = true;
         }
     }

@@ -86,18 +86,22 @@ void TSlopePage::SlopeApplyRangeLimits() {
     // drawing window as it was.
     const TSlopeWindow limits =
         ReadSlopeLimits(SlopeFieldTexts(*this), {SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax}, UnitSystem);
+    if (SetDrawingWindow(limits)) slope_limits::Show(*EDTSlopeXMax, SlopeXMax);
+}
+
+bool TSlopePage::SetDrawingWindow(const TSlopeWindow& limits) {
     SlopeXMin = limits.XMin;
     SlopeXMax = limits.XMax;
     SlopeYMin = limits.YMin;
     SlopeYMax = limits.YMax;
     SlopeXRange = SlopeXMax - SlopeXMin;
     SlopeYRange = SlopeYMax - SlopeYMin;
-    if (!CBMaintainAspectRatio->isChecked()) return;
+    if (!CBMaintainAspectRatio->isChecked()) return false;
     // The scale is the same in X and Y on the plot area (the drawing less the
     // margins of its axes).
     MISlopeStability->SetAxesOn(true);
     const QRect plot = MISlopeStability->PlotArea();
-    if (plot.width() < 2 || plot.height() < 2) return;
+    if (plot.width() < 2 || plot.height() < 2) return false;
     bool xChanged = false;
     const TSlopeWindow w = MaintainAspectRatio({SlopeXMin, SlopeXMax, SlopeYMin, SlopeYMax},
                                                double(plot.height() - 1) / double(plot.width() - 1), xChanged);
@@ -107,7 +111,7 @@ void TSlopePage::SlopeApplyRangeLimits() {
     SlopeYMax = w.YMax;
     SlopeXRange = w.XRange();
     SlopeYRange = w.YRange();
-    if (xChanged) slope_limits::Show(*EDTSlopeXMax, SlopeXMax);
+    return xChanged;
 }
 
 void TSlopePage::SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,

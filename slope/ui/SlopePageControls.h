@@ -20,6 +20,7 @@ class TPageServices;
 class TSlopeLineObj;
 struct TSlopeDocSection;
 struct TSlopeResultInputs;
+struct TSlopeWindow;
 
 struct TSlopePageControls {
     // TSSlopeStability: the page's sheet of the main page control (made by the frame)
@@ -61,6 +62,9 @@ public:
     void ShowStandingWater();
     // Reads, checks and applies the four view limits (and the aspect ratio).
     void SlopeApplyRangeLimits();
+    // Makes `Limits` the drawing window, with the aspect ratio when it is
+    // kept (which may move X max): true when X max moved. No edit changes.
+    bool SetDrawingWindow(const TSlopeWindow& Limits);
     void SlopePlotGridPoints(double xMin, double xMax, double yMin, double yMax, double GridXSpacing,
                              double GridYSpacing, std::uint32_t GridPointsColor);
     void SlopePolyPolyLine(const TSlopeLineObj& PolyLine, std::uint32_t LineColor, int LineThickness);

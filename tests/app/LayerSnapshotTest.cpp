@@ -3,10 +3,14 @@
 #include "app/LayerSnapshot.h"
 
 #include "model/ProgramError.h"
+#include "tests/common/TestFolder.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -512,4 +516,54 @@ TEST_F(MainSectionModelTest, AnAppliedSectionSettlesAndCapturesBack) {
     const std::vector<TLayer> first = Layers;
     ApplyMainSection(CaptureMainSection(switches), TLayerTable::New);
     EXPECT_EQ(Layers, first);
+}
+
+// A failed attempt removes the snapshot it wrote and nothing else: not a file
+// it never wrote, not a link put under the name since (nor what it points
+// to), not another file that took the name since.
+TEST(LayerSnapshotFile, OnlyTheFileThisAttemptWroteIsRemoved) {
+    namespace fs = std::filesystem;
+    TestProgramFolder folder;
+    const std::string path = folder.File(LayerSnapshotFileName);
+    const std::vector<uint8_t> bytes = EncodeMainSection(TwoPlainLayers(), false);
+    const auto contentOf = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    // Nothing written: a file of that name is not the program's.
+    { std::ofstream(path, std::ios::binary) << "someone's"; }
+    EXPECT_FALSE(RemoveWrittenSnapshot(path, TWrittenSnapshot{}));
+    EXPECT_EQ(contentOf(path), "someone's");
+    fs::remove(path);
+
+    // Written, then a link put in its place: the link and its file stay.
+    const fs::path work = folder.Path() / "work.txt";
+    { std::ofstream(work, std::ios::binary) << "the user's work"; }
+    TWrittenSnapshot written = WriteLayerSnapshot(path, bytes);
+    ASSERT_TRUE(written.Written);
+    fs::remove(path);
+    fs::create_symlink(work, path);
+    EXPECT_FALSE(RemoveWrittenSnapshot(path, written));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(contentOf(work), "the user's work");
+    fs::remove(path);
+
+    // Written, then another file of that name: it stays.
+    written = WriteLayerSnapshot(path, bytes);
+    ASSERT_TRUE(written.Written);
+    const fs::path other = folder.Path() / "other";
+    { std::ofstream(other, std::ios::binary) << "another file"; }
+    fs::rename(other, path);
+    EXPECT_FALSE(RemoveWrittenSnapshot(path, written));
+    EXPECT_EQ(contentOf(path), "another file");
+    fs::remove(path);
+
+    // Written and still there: it goes, with its bytes as encoded.
+    written = WriteLayerSnapshot(path, bytes);
+    ASSERT_TRUE(written.Written);
+    EXPECT_EQ(contentOf(path), std::string(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(RemoveWrittenSnapshot(path, written));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+    EXPECT_FALSE(RemoveWrittenSnapshot(path, written));
 }

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -188,7 +189,74 @@ TEST_F(OutsideFilesTest, ALinkInThePlaceOfTheLayerSnapshotIsNotWrittenThrough) {
     EXPECT_EQ(script->Shown().back().Text.toStdString(),
               "THE FILE " + Path("tempsave") + " COULD NOT BE WRITTEN: " + kLinkRefusedReason);
     EXPECT_EQ(Content(work), "the user's work");
+    // The link is someone else's: the failed snapshot leaves it where it was.
+    EXPECT_TRUE(fs::is_symlink(Folder->Path() / "tempsave"));
+    EXPECT_EQ(fs::read_symlink(Folder->Path() / "tempsave"), work);
     EXPECT_EQ(LayerCount, 3);
+    EXPECT_EQ(Layers[2].EndDepth, 20.0);
+    ExpectPlainTexts();
+}
+
+// A snapshot the program could not write removes nothing it did not write
+// itself: a read-only file, a dangling link and a link to a read-only file of
+// that name stay as they were, each time the count changes, and a snapshot
+// that is written goes once the layers are read back.
+TEST_F(OutsideFilesTest, ASnapshotThatCannotBeWrittenRemovesNoFileItDidNotWrite) {
+    SandOverClay();
+    const fs::path snapshot = Folder->Path() / "tempsave";
+    const fs::path work = Folder->Path() / "work.txt";
+    std::ofstream(work, std::ios::binary) << "the user's work";
+    fs::permissions(work, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct TCase {
+        const char* Name;
+        std::function<void()> Plant;
+        std::function<void()> ExpectKept;
+        const char* Reason;
+    };
+    const std::vector<TCase> cases = {
+        {"a read-only file",
+         [&] {
+             std::ofstream(snapshot, std::ios::binary) << "not the program's";
+             fs::permissions(snapshot, fs::perms::owner_read);
+         },
+         [&] {
+             EXPECT_FALSE(fs::is_symlink(snapshot));
+             EXPECT_EQ(Content(snapshot), "not the program's");
+         },
+         kReadOnlyReason},
+        {"a dangling link", [&] { fs::create_symlink(Folder->Path() / "nowhere", snapshot); },
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(snapshot));
+             EXPECT_EQ(fs::read_symlink(snapshot), Folder->Path() / "nowhere");
+         },
+         kLinkRefusedReason},
+        {"a link to a read-only file", [&] { fs::create_symlink(work, snapshot); },
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(snapshot));
+             EXPECT_EQ(fs::read_symlink(snapshot), work);
+         },
+         kLinkRefusedReason},
+    };
+    int count = 2;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Plant();
+        script->Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(c.Reason)));
+        ApplyLayers(++count);
+        EXPECT_EQ(script->Pending(), 0);
+        EXPECT_EQ(LayerCount, count);
+        c.ExpectKept();
+        EXPECT_EQ(Content(work), "the user's work");
+        std::error_code ec;
+        fs::permissions(snapshot, fs::perms::owner_all, ec);
+        fs::remove(snapshot);
+    }
+    // With nothing in its way the snapshot is written, read back and gone.
+    const std::size_t shown = script->Shown().size();
+    ApplyLayers(++count);
+    EXPECT_EQ(script->Shown().size(), shown);
+    EXPECT_EQ(LayerCount, count);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(snapshot)));
     EXPECT_EQ(Layers[2].EndDepth, 20.0);
     ExpectPlainTexts();
 }

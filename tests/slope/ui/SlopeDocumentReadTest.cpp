@@ -9,14 +9,18 @@
 #include "model/BinaryFile.h"
 #include "tests/common/TestFolder.h"
 
+#include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 using namespace slope_test;
+using platform::AnswerMessage;
 
 namespace {
 
@@ -127,4 +131,145 @@ TEST_F(SlopePageTest, AFillDocumentReadOverACutLeavesThePageAsTheChoiceOfFillDoe
         ASSERT_GT(SlopeLineCount, 1);
         EXPECT_EQ(read.CBCurrentSlope->count(), SlopeLineCount);
     }
+}
+
+namespace {
+
+// What a read of a document leaves on the slope page: the drawing window, the
+// texts of the four limit edits, cut or fill, and the model.
+struct TReadOutcome {
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    std::array<QString, 4> Texts;
+    int CutOrFillItem = -1;
+    TSlopeDocSection Model;
+};
+
+std::array<QLineEdit*, 4> LimitEdits(const TFRMMain& w) {
+    return {w.EDTSlopeXMin, w.EDTSlopeXMax, w.EDTSlopeYMin, w.EDTSlopeYMax};
+}
+
+TReadOutcome OutcomeOf(const TFRMMain& w) {
+    TReadOutcome o;
+    o.XMin = SlopeXMin;
+    o.XMax = SlopeXMax;
+    o.YMin = SlopeYMin;
+    o.YMax = SlopeYMax;
+    for (std::size_t i = 0; i < 4; ++i) o.Texts[i] = LimitEdits(w)[i]->text();
+    o.CutOrFillItem = w.RGCutOrFill->ItemIndex();
+    o.Model = CaptureSlopeSection();
+    return o;
+}
+
+void WriteDocument(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                std::streamsize(bytes.size()));
+}
+
+std::vector<std::uint8_t> CorpusDocument(const char* name) {
+    return ReadWholeFile(
+        (std::filesystem::path(STRATAVON_SOURCE_DIR) / "tests/fuzz/corpus/project_document" / name).string());
+}
+
+}  // namespace
+
+// A sound document is read whatever the slope page's limit edits hold typed
+// and not applied: a minus sign (the first key of a negative number), a text
+// that is no number, an empty edit, a limit past the opposite one. The read
+// leaves the page as the same read with untouched edits leaves it (a read
+// opens another project: the edits then show the window in force): for cut
+// and fill pages, cut and fill documents, and a drawing window as the page
+// starts it or lying far below 0.
+TEST_F(SlopePageTest, ASoundDocumentIsReadWhateverTheLimitEditsHoldTyped) {
+    // Past the opposite limit in every window below: X from about -10 to
+    // 80, Y from -140 to at most 25.
+    const char* const pastOpposite[4] = {"500", "-500", "500", "-500"};
+    const char* const edits[4] = {"X min", "X max", "Y min", "Y max"};
+
+    const std::string cutPath = Folder->File("cut.zkd");
+    const std::string fillPath = Folder->File("fill.zkd");
+    WriteDocument(cutPath, CorpusDocument("cut-slope"));
+    WriteDocument(fillPath, CorpusDocument("fill-slope"));
+
+    // A new program with the page entered, the window moved below 0 as the
+    // user types it, and cut or fill chosen.
+    auto enter = [&](bool fillPage, bool windowBelowZero) -> TFRMMain& {
+        SiteWindows.clear();
+        Window.reset();
+        ResetState();
+        TFRMMain& w = EnterSlopePage();
+        if (windowBelowZero) {
+            TypeEdit(w.EDTSlopeXMin, "-10");
+            TypeEdit(w.EDTSlopeXMax, "80");
+            TypeEdit(w.EDTSlopeYMin, "-140");
+            TypeEdit(w.EDTSlopeYMax, "-90");
+            user_driver::ClickOn(*w.BBTNApplyLimitsInDrawing);
+            EXPECT_DOUBLE_EQ(SlopeYMax, -90.0);
+        }
+        if (fillPage) ChooseFillMode();
+        // The drawing window lies mostly below 0: a fill read over a cut
+        // raises its top.
+        EXPECT_LT(SlopeYMax, (SlopeYMax - SlopeYMin) / 2);
+        EXPECT_EQ(script->Pending(), 0);
+        return w;
+    };
+    // File > Read as the user gives it: no refusal is shown.
+    auto fileRead = [&](TFRMMain& w, const std::string& path) {
+        if (DataModified) script->Then(AnswerMessage(TModalResult::No, QStringLiteral("BEFORE YOU OPEN ANOTHER")));
+        script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("NOW SELECT DATA FILE TO OPEN")))
+            .Then(platform::AnswerFile(QFile::decodeName(QByteArray::fromStdString(path)),
+                                       QStringLiteral("OPEN EXISTING GEOTECHNICAL DATA DOCUMENT")));
+        const std::size_t shown = script->Shown().size();
+        w.ReadData1->trigger();
+        QApplication::processEvents();
+        for (std::size_t i = shown; i < script->Shown().size(); ++i) {
+            const QString text = script->Shown()[i].Text;
+            EXPECT_FALSE(text.contains(QStringLiteral("DAMAGED"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("PLEASE PROVIDE"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("MUST BE GREATER"))) << text.toStdString();
+        }
+        EXPECT_EQ(script->Pending(), 0);
+    };
+
+    int cases = 0;
+    for (const bool fillPage : {false, true})
+        for (const bool fillDocument : {false, true})
+            for (const bool windowBelowZero : {false, true}) {
+                const std::string path = fillDocument ? fillPath : cutPath;
+                const std::string state = std::string(fillPage ? "a fill page" : "a cut page") + " reading " +
+                                          (fillDocument ? "the fill document" : "the cut document") +
+                                          (windowBelowZero ? ", the window below 0" : ", the window as entered");
+                // The read with the edits as the page shows them.
+                TReadOutcome untouched;
+                {
+                    SCOPED_TRACE(state + ", edits untouched");
+                    TFRMMain& w = enter(fillPage, windowBelowZero);
+                    fileRead(w, path);
+                    untouched = OutcomeOf(w);
+                    EXPECT_EQ(CurrentDataFile, path);
+                    EXPECT_EQ(untouched.CutOrFillItem, fillDocument ? 1 : 0);
+                }
+                for (std::size_t e = 0; e < 4; ++e)
+                    for (const QString& typed : {QStringLiteral("-"), QStringLiteral("abc"), QString(),
+                                                QString::fromLatin1(pastOpposite[e])}) {
+                        SCOPED_TRACE(state + ", " + edits[e] + " holding \"" + typed.toStdString() + "\"");
+                        TFRMMain& w = enter(fillPage, windowBelowZero);
+                        TypeEdit(LimitEdits(w)[e], typed);
+                        fileRead(w, path);
+                        ++cases;
+                        // The document was read, as with untouched edits.
+                        EXPECT_EQ(CurrentDataFile, path);
+                        const TReadOutcome read = OutcomeOf(w);
+                        EXPECT_EQ(read.XMin, untouched.XMin);
+                        EXPECT_EQ(read.XMax, untouched.XMax);
+                        EXPECT_EQ(read.YMin, untouched.YMin);
+                        EXPECT_EQ(read.YMax, untouched.YMax);
+                        EXPECT_EQ(read.CutOrFillItem, untouched.CutOrFillItem);
+                        EXPECT_TRUE(read.Model == untouched.Model);
+                        // A read opens another project: the four edits show
+                        // the window in force, the text typed before is gone.
+                        for (std::size_t k = 0; k < 4; ++k)
+                            EXPECT_EQ(read.Texts[k].toStdString(), untouched.Texts[k].toStdString()) << edits[k];
+                    }
+            }
+    EXPECT_EQ(cases, 2 * 2 * 2 * 4 * 4);
 }
