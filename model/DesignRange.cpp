@@ -59,4 +59,7 @@ std::vector<double> Values(const TDesignRange& R) {
     return values;
 }
 
+double WidthStepOf(uint8_t Units) { return Units == 1 ? 0.15 : 0.5; }
+double DepthStepOf(uint8_t Units) { return Units == 1 ? 0.3 : 1.0; }
+
 }  // namespace design_range

@@ -10,6 +10,7 @@
 // millionth of a step of the far end is that end. A range whose far end is
 // the start, or lies behind it (against the step's sign), holds the start only.
 
+#include <cstdint>
 #include <vector>
 
 namespace design_range {
@@ -31,5 +32,11 @@ double At(const TDesignRange& R, long long Index);
 // Every value in order, for a range whose count has been checked (a range of
 // more than 1e7 values gives its first value only).
 std::vector<double> Values(const TDesignRange& R);
+
+// The steps of the design grids in a unit system (0 US customary, 1 SI), as
+// a fresh page has them: footing widths 0.5 ft or 0.15 m; embedments and
+// pile lengths 1 ft or 0.3 m.
+double WidthStepOf(uint8_t Units);
+double DepthStepOf(uint8_t Units);
 
 }  // namespace design_range

@@ -207,8 +207,8 @@ TFootingDesignInput DefaultFootingDesignInput(uint8_t Units) {
     in.FactorOfSafetyOn = true;
     in.SettlementLimit = si ? 25.0 : 1.0;
     in.FullOverburden = true;
-    in.DepthStep = si ? 0.3 : 1.0;
-    in.WidthStep = si ? 0.15 : 0.5;
+    in.DepthStep = design_range::DepthStepOf(Units);
+    in.WidthStep = design_range::WidthStepOf(Units);
     return in;
 }
 

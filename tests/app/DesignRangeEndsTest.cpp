@@ -159,3 +159,65 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DesignRangeEndsTyped,
                          });
 
 }  // namespace
+
+namespace {
+
+// A switch into the other units with "Convert Data" and back without it
+// leaves the steps of the other units (the numbers stay as they were); Clear
+// Data then gives a fresh page, which steps in the units in force.
+struct TFreshStepsCase {
+    int Units;
+    std::vector<const char*> Depths, Widths, Piles;
+};
+
+void PrintTo(const TFreshStepsCase& c, std::ostream* os) { *os << (c.Units == 1 ? "SI" : "US customary"); }
+
+class FreshPageSteps : public DesignRangeEndsTest, public ::testing::WithParamInterface<TFreshStepsCase> {};
+
+TEST_P(FreshPageSteps, ClearDataAfterSwitchesStepsInTheUnitsInForce) {
+    const TFreshStepsCase& c = GetParam();
+    TFRMMain& w = Open(c.Units);
+    SandSite();
+    ClickTab(pgShallowBC);
+    Switch(true);
+    Switch(false);
+    ASSERT_EQ(UnitSystem, c.Units);
+    script->Then(platform::AnswerMessage(platform::TModalResult::No,
+                                         QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?")));
+    user_driver::ClickOn(*w.BBTNClearData);
+    QApplication::processEvents();
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    SandSite();
+    ClickTab(pgShallowBC);
+    TStringGrid& g = *w.SGrdShallowBC;
+    const int nb = static_cast<int>(c.Widths.size());
+    ASSERT_EQ(g.RowCount(), 2 + nb * static_cast<int>(c.Depths.size()));
+    for (std::size_t d = 0; d < c.Depths.size(); ++d)
+        for (int b = 0; b < nb; ++b) {
+            const int r = 2 + nb * static_cast<int>(d) + b;
+            EXPECT_EQ(g.Cells(0, r), QString::fromLatin1(c.Depths[d])) << r;
+            EXPECT_EQ(g.Cells(1, r), QString::fromLatin1(c.Widths[static_cast<std::size_t>(b)])) << r;
+        }
+    ClickTab(pgPileBearingCapacity);
+    TStringGrid& piles = *w.SGRDPileAxialBC;
+    ASSERT_EQ(piles.RowCount(), 2 + static_cast<int>(c.Piles.size()));
+    for (std::size_t k = 0; k < c.Piles.size(); ++k)
+        EXPECT_EQ(piles.Cells(0, 2 + static_cast<int>(k)), QString::fromLatin1(c.Piles[k])) << k;
+    EXPECT_TRUE(script->Shown().size() == 1) << script->Transcript().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothUnitSystems, FreshPageSteps,
+    ::testing::Values(TFreshStepsCase{0,
+                                      {"5.00", "4.00", "3.00"},
+                                      {"3.00", "3.50", "4.00", "4.50", "5.00", "5.50", "6.00"},
+                                      {"30.00", "29.00", "28.00", "27.00", "26.00", "25.00"}},
+                      TFreshStepsCase{1,
+                                      {"1.60", "1.30", "1.00"},
+                                      {"1.00", "1.15", "1.30", "1.45", "1.60", "1.75", "1.90", "2.00"},
+                                      {"10.00", "9.70", "9.40", "9.10", "8.80", "8.50", "8.20", "8.00"}}),
+    [](const ::testing::TestParamInfo<TFreshStepsCase>& p) {
+        return std::string(p.param.Units == 1 ? "SI" : "USCustomary");
+    });
+
+}  // namespace
