@@ -9,6 +9,7 @@
 #include "app/MaterialsMissingU.h"
 #include "app/Settings.h"
 #include "app/SheetPilesMissingU.h"
+#include "model/DesignRange.h"
 #include "model/Globals.h"
 #include "model/NumberText.h"
 #include "model/StandardShapesU.h"
@@ -18,7 +19,6 @@
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
-#include "shallow/FootingDesignRun.h"
 #include "shallow/ui/FootingStructuralDesignU.h"
 
 #include <QApplication>
@@ -54,8 +54,8 @@ void TFRMMain::FormCreate() {
         ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
     // Settings, first read.
     ReadSettingsIntoState();
-    FootingWidthStep = DefaultFootingDesignInput(UnitSystem).WidthStep;
-    DepthStep = DefaultFootingDesignInput(UnitSystem).DepthStep;
+    FootingWidthStep = design_range::WidthStepOf(UnitSystem);
+    DepthStep = design_range::DepthStepOf(UnitSystem);
 
     // Layer table.
     platform::SetEditText(*EdtLayers, QStringLiteral("1"), [this] { EdtLayersChange(); });

@@ -15,6 +15,7 @@
 // start in the document's unit system starts them.
 #include "app/MainU_.h"
 #include "app/MaterialsListU.h"
+#include "model/DesignRange.h"
 #include "model/LayerThickness.h"
 #include "app/Printing.h"
 
@@ -650,6 +651,10 @@ void TFRMMain::WriteDocumentPageDefaults() {
 }
 
 void TFRMMain::StartPagesAfresh() {
+    // The design grids step in the units in force, as on a fresh start
+    // (a switch without conversion kept the steps of the units before).
+    FootingWidthStep = design_range::WidthStepOf(UnitSystem);
+    DepthStep = design_range::DepthStepOf(UnitSystem);
     ClearFlexibleWallsPage();
     {
         const TScopedValue quiet(EditHandlersActive, false);

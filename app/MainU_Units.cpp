@@ -8,6 +8,7 @@
 #include "app/GridColumns.h"
 #include "app/ProjectDocument.h"
 #include "app/SPTUnit.h"
+#include "model/DesignRange.h"
 #include "model/Globals.h"
 #include "model/LayerThickness.h"
 #include "model/NumberText.h"
@@ -324,8 +325,8 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
 
     // The stored inputs into the new units, and the layer grid from them.
     if (Convert) {
-        FootingWidthStep = UnitSystem == 1 ? 0.15 : 0.5;
-        DepthStep = UnitSystem == 1 ? 0.3 : 1.0;
+        FootingWidthStep = design_range::WidthStepOf(UnitSystem);
+        DepthStep = design_range::DepthStepOf(UnitSystem);
         if (KeepLayers) {
             // The layers were just built in the new units: they stay as they are.
             const std::vector<TLayer> layers = Layers;

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "model/DesignRange.h"
 #include "model/EstimateNotices.h"
 #include "model/GlobalsUnits.h"
 #include "model/InputRanges.h"
@@ -28,10 +29,6 @@ double TipSettlementStep(uint8_t Units) { return IsSI(Units) ? 0.00127 : 1.0 / 2
 constexpr double kTimberModulusPsf = 1.44e8;    // 1,000,000 psi
 constexpr double kConcreteModulusPsi = 57000.0;  // times the square root of f'c in psi
 constexpr double kConcreteModulusKPa = 4.73e6;   // times the square root of f'c in MPa
-
-// Lengths within this distance of the shortest are evaluated at the shortest
-// plus this distance.
-constexpr double kLengthSnap = 1e-5;
 
 // Smallest values the run accepts (the edits are raised to them).
 constexpr double kMinFactorOfSafety = 1e-5;
@@ -60,6 +57,11 @@ double PileModulusOf(TPileMaterial Material, double ConcreteStrength, uint8_t Un
         case TPileMaterial::Timber: return IsSI(Units) ? kTimberModulusPsf * kPsfToKPa : kTimberModulusPsf;
         default: return IsSI(Units) ? kSteelModulusPsf * kPsfToKPa : kSteelModulusPsf;
     }
+}
+
+// The lengths of a design run, from the longest.
+design_range::TDesignRange PileLengthRange(const TAxialPileDesignInput& In) {
+    return {In.MaxPileDepth, In.MinPileDepth, -In.DepthStep};
 }
 
 // The number of lengths the result arrays are sized for: one per step of the
@@ -318,11 +320,11 @@ TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
     const double ds = TipSettlementStep(In.Profile.UnitSystem);
     const int points = In.LoadSettlementPoints;
 
-    // Lengths are counted in steps from the longest, so that each lands on
-    // the value it is shown as.
-    int k = 0;
-    double length = In.MaxPileDepth;
-    do {
+    // The lengths of the one rule of the design grids: from the longest down
+    // in steps to the shortest typed, both designed; a pile of no length
+    // carries nothing.
+    for (const double length : design_range::Values(PileLengthRange(In))) {
+        if (!(length > 0.0)) break;
         const TAxialPile pile(In.Profile, In.Width, R.PileTipWidth, length, In.PileTopDepth, In.CrossSectionalArea,
                               In.TipCrossSectionalArea, In.Perimeter, In.WallThickness, R.PilePlugRatio,
                               R.PileModulus, In.PileType, In.PileMaterial, In.PileShape, In.HPTable, In.HPIndex,
@@ -344,10 +346,8 @@ TAxialPileDesignResult RunAxialPileDesign(const TAxialPileDesignInput& Input) {
         R.MaxAllowedLoad = R.Lengths.empty() ? row.AllowedLoad : std::max(R.MaxAllowedLoad, row.AllowedLoad);
         R.Lengths.push_back(std::move(row));
 
-        length = In.MaxPileDepth - ++k * In.DepthStep;
-        if (std::fabs(length - In.MinPileDepth) < kLengthSnap) length = In.MinPileDepth + kLengthSnap;
-    } while (length >= In.MinPileDepth && length > 0.0);  // a pile of no length carries nothing
-    R.NextPileLength = length;
+    }
+    R.NextPileLength = R.Lengths.back().Length - In.DepthStep;
 
     const TAxialCapacityAxis axis = AxialCapacityAxis(R.MaxAllowedLoad);
     R.CapacityAxisMaximum = axis.Maximum;
@@ -552,7 +552,7 @@ std::string AxialPileLoadSettlementFileText(const TAxialPileDesignResult& R) {
         for (std::size_t l = 0; l < n; ++l) {
             const TAxialPileLength& row = R.Lengths[l];
             cells.push_back(
-                TResultText::Number(R.Input.MaxPileDepth - static_cast<double>(l) * R.Input.DepthStep, 10, 2));
+                TResultText::Number(row.Length, 10, 2));
             cells.push_back(TResultText::Number(row.Settlements[i] * S, 10, 6));
             cells.push_back(TResultText::Number(row.Loads[i] / F, 10, 4));
         }

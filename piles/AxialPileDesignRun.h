@@ -116,7 +116,7 @@ struct TAxialPileDesignResult {
     double PileTipWidth = 0.0;    // width that normalises the tip movement
     double PilePlugRatio = 1.0;
     double PileModulus = 0.0;     // psf or kPa
-    double NextPileLength = 0.0;  // the first length below the shortest
+    double NextPileLength = 0.0;  // the shortest length less one step
     int ArrayLengthCount = 0;     // lengths the result arrays of the program state are sized for
     std::vector<TAxialPileLength> Lengths;  // the longest first
     double MaxAllowedLoad = 0.0;  // kips or kN
@@ -125,10 +125,10 @@ struct TAxialPileDesignResult {
     double CapacityAxisIncrement = 0.0;
 };
 
-// The design run: lengths MaxPileDepth - k DepthStep for k = 0, 1, ... (a
-// length within 1e-5 of the minimum is evaluated at the minimum + 1e-5) while
-// a length is at least the minimum and above 0; the first length is always
-// evaluated. Refused: an input that is not a number, no soil layer, a step
+// The design run: lengths MaxPileDepth - k DepthStep for k = 0, 1, ... while
+// they lie above the minimum, then the minimum itself (both typed ends are
+// designed, model/DesignRange.h); lengths of 0 or less are not evaluated,
+// the first length always is. Refused: an input that is not a number, no soil layer, a step
 // that is not positive, a maximum length that is not positive, a minimum
 // length above the maximum (PileEmbedmentRangeProblem), more than
 // MaxAxialPileLengths lengths, a pipe wall of half the width or more, the

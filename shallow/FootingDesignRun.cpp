@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/DesignRange.h"
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/InputRanges.h"
@@ -28,12 +29,6 @@ constexpr int kCoarseRoundLimit = 1000;
 constexpr int kBisectionRounds = 101;
 // Growth of the factor of safety per round of the coarse search.
 constexpr double kFactorGrowth = 1.1;
-// Rounding noise allowed on the last width of the range.
-constexpr double kRangeTolerance = 1e-9;
-// A depth this close to the minimum embedment is moved just below it.
-constexpr double kDepthSnap = 1e-5;
-// Counts beyond this are estimated rather than counted step by step.
-constexpr double kExactCountLimit = 1e7;
 // Larger counts are named as more than this.
 constexpr double kLargestNamedCount = 1e15;
 // The longest rectangular footing and the largest factor of safety a run takes.
@@ -169,28 +164,13 @@ private:
     double Unfactored_ = 0.0;
 };
 
-// The next width and depth of the ranges, counted in steps from their start.
-double WidthAt(const TFootingDesignInput& In, int Index) { return In.MinWidth + Index * In.WidthStep; }
-bool WidthInRange(const TFootingDesignInput& In, double B) {
-    return B <= In.MaxWidth + kRangeTolerance * std::max(1.0, std::fabs(In.MaxWidth));
+// The widths run up from the narrowest, the embedments down from the deepest
+// to the shallowest (not above the ground); both typed ends are designed.
+design_range::TDesignRange WidthRange(const TFootingDesignInput& In) {
+    return {In.MinWidth, In.MaxWidth, In.WidthStep};
 }
-double DepthAt(const TFootingDesignInput& In, int Index) {
-    const double Df = In.MaxDepth - Index * In.DepthStep;
-    return std::fabs(Df - In.MinDepth) < kDepthSnap ? In.MinDepth + kDepthSnap : Df;
-}
-bool DepthInRange(const TFootingDesignInput& In, double Df) { return Df >= In.MinDepth && Df >= 0.0; }
-
-// The number of values a range visits: the first always, then those of the
-// following steps while they stay in range. Estimated from the range's
-// length, then set right against the loop's own test where it can be counted.
-template <class At, class InRange>
-double RangeCount(double Estimate, At at, InRange inRange) {
-    if (!(Estimate >= 1.0)) return 1.0;
-    if (Estimate >= kExactCountLimit) return std::floor(Estimate);
-    int n = static_cast<int>(Estimate);
-    while (n > 1 && !inRange(at(n - 1))) --n;
-    while (inRange(at(n))) ++n;
-    return n;
+design_range::TDesignRange DepthRange(const TFootingDesignInput& In) {
+    return {In.MaxDepth, std::max(In.MinDepth, 0.0), -In.DepthStep};
 }
 
 }  // namespace
@@ -227,20 +207,13 @@ TFootingDesignInput DefaultFootingDesignInput(uint8_t Units) {
     in.FactorOfSafetyOn = true;
     in.SettlementLimit = si ? 25.0 : 1.0;
     in.FullOverburden = true;
-    in.DepthStep = si ? 0.3 : 1.0;
-    in.WidthStep = si ? 0.15 : 0.5;
+    in.DepthStep = design_range::DepthStepOf(Units);
+    in.WidthStep = design_range::WidthStepOf(Units);
     return in;
 }
 
 double TrialFootingCount(const TFootingDesignInput& In) {
-    const double widths =
-        RangeCount(std::floor((In.MaxWidth - In.MinWidth) / In.WidthStep) + 1.0,
-                   [&](int i) { return WidthAt(In, i); }, [&](double B) { return WidthInRange(In, B); });
-    const double lowest = std::max(In.MinDepth, 0.0);
-    const double depths =
-        RangeCount(std::floor((In.MaxDepth - lowest) / In.DepthStep) + 1.0, [&](int i) { return DepthAt(In, i); },
-                   [&](double Df) { return DepthInRange(In, Df); });
-    return widths * depths;
+    return design_range::Count(WidthRange(In)) * design_range::Count(DepthRange(In));
 }
 
 TFootingDesignResult RunFootingDesign(const TFootingDesignInput& In) {
@@ -305,16 +278,12 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
     const double loadUnit = ForcePerForceUnit(In.Profile.UnitSystem);  // lb to kips, kN as kN
     bool anyPoint = false;
 
-    // Depths and widths are counted in steps from the start of their range
-    // (not summed step by step), so that a width or depth lands on the value
-    // it is shown as; the last width may exceed the maximum by rounding noise.
-    int depthIndex = 0;
-    double Df = In.MaxDepth;
-    do {
+    // Both ranges come from the one rule of the design grids: each typed end
+    // is designed, and each value lands on the value it is shown as.
+    const std::vector<double> widths = design_range::Values(WidthRange(In));
+    for (const double Df : design_range::Values(DepthRange(In))) {
         R.Depths.push_back(TFootingDesignDepth{Df, {}});
-        int widthIndex = 0;
-        double B = In.MinWidth;
-        do {
+        for (const double B : widths) {
             TTrialFooting f(In, Df, B);
             R.LastDepth = Df;
             R.LastWidth = B;
@@ -394,10 +363,8 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
                 R.Depths.back().Rows.push_back(row);
                 ++R.RowCount;
             }
-            B = WidthAt(In, ++widthIndex);
-        } while (WidthInRange(In, B));
-        Df = DepthAt(In, ++depthIndex);
-    } while (DepthInRange(In, Df));
+        }
+    }
 
     R.SettlementsReliable = reliable;
     R.AllSkipped = R.Skipped && (In.EccentricityB >= In.MaxWidth / 2.0 || In.EccentricityL >= R.LargestLength / 2.0);

@@ -145,7 +145,9 @@ TFootingDesignInput DefaultFootingDesignInput(uint8_t Units);
 constexpr double kNoSettlementLimit = 1.0e6;
 
 // The number of trial footings (skipped ones included) that the ranges of the
-// input give.
+// input give: embedments from MaxDepth down by DepthStep to MinDepth (not
+// above the ground) and widths from MinWidth up by WidthStep to MaxWidth,
+// both typed ends of each range included (model/DesignRange.h).
 double TrialFootingCount(const TFootingDesignInput& Input);
 
 // The design run. Raises EProgramError when an input is out of range, the

@@ -69,8 +69,8 @@ std::string RefusalOf(const TAxialPileDesignInput& In) {
 
 }  // namespace
 
-// The default inputs: lengths 20, 19, ..., 11 and the shortest, 10, evaluated
-// at 10.00001; all plugged; allowed loads growing with the length.
+// The default inputs: lengths 20, 19, ..., 11 and the shortest, 10, as typed;
+// all plugged; allowed loads growing with the length.
 TEST(AxialPileDesignRun, DefaultRunUS) {
     SetSandProfile(0);
     const TAxialPileDesignResult R = RunAxialPileDesign(CurrentAxialPileDesignInput());
@@ -82,7 +82,7 @@ TEST(AxialPileDesignRun, DefaultRunUS) {
     EXPECT_NEAR(kPi * kTan20 * 100.0 * 200.0, longest.SideCapacity, 1e-6);
     EXPECT_NEAR(20.69186852780237, longest.AllowedLoad, 1e-9);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(20.0 - k, R.Lengths[k].Length);
-    EXPECT_EQ(10.0 + 1e-5, R.Lengths[10].Length);
+    EXPECT_EQ(10.0, R.Lengths[10].Length);
     EXPECT_EQ(9.0, R.NextPileLength);
     for (std::size_t k = 1; k < R.Lengths.size(); ++k) {
         EXPECT_LT(R.Lengths[k].AllowedLoad, R.Lengths[k - 1].AllowedLoad);
@@ -125,7 +125,7 @@ TEST(AxialPileDesignRun, DefaultRunUS) {
 }
 
 // SI: B = 0.3 m, lengths 6 m down to 3 m in steps of 0.3 m; the shortest is
-// still evaluated (at 3.00001). L = 6 m:
+// designed as typed (6 - 10 x 0.3 is a hair off 3). L = 6 m:
 //   tip pi 0.15^2 * 1693.07882 = 119.677 kN (Nq* 96 kPa exceeds the limit),
 //   side pi 0.3 tan 20 * 16 * 6^2 / 2 = 98.7917 kN, allowed tip / 3 + side / 2.
 TEST(AxialPileDesignRun, DefaultRunSI) {
@@ -136,7 +136,7 @@ TEST(AxialPileDesignRun, DefaultRunSI) {
     In.MaxPileDepth = 6.0;
     const TAxialPileDesignResult R = RunAxialPileDesign(In);
     ASSERT_EQ(11u, R.Lengths.size());
-    EXPECT_NEAR(3.0 + 1e-5, R.Lengths.back().Length, 1e-12);
+    EXPECT_EQ(3.0, R.Lengths.back().Length);
     const double tip = kPi * 0.0225 * kQLimitKPa;
     const double side = kPi * 0.3 * kTan20 * 16.0 * 18.0;
     EXPECT_NEAR(tip, R.Lengths[0].TipCapacity, 1e-9);

@@ -87,18 +87,23 @@ TEST_F(FootingDesignRunTest, DefaultRangesInBothUnitSystems) {
         LooseSand(units);
         const TFootingDesignInput in = Defaults(units);
         const TFootingDesignResult r = RunAndCommit(in);
+        // US: 3 to 6 ft by 0.5 ft, 7 widths; SI: 1 to 1.9 m by 0.15 m and
+        // the 2 m typed, 8 widths. The minimum embedment is designed as typed.
+        const std::size_t widths = units == 1 ? 8u : 7u;
         ASSERT_EQ(r.Depths.size(), 3u);
-        EXPECT_EQ(r.RowCount, 21);
-        const double depths[2][3] = {{5.0, 4.0, 3.00001}, {1.6, 1.3, 1.00001}};
+        EXPECT_EQ(r.RowCount, static_cast<int>(3 * widths));
+        const double depths[2][3] = {{5.0, 4.0, 3.0}, {1.6, 1.3, 1.0}};
         for (int d = 0; d < 3; ++d) {
             EXPECT_NEAR(r.Depths[d].Df, depths[units][d], 1e-12);
-            ASSERT_EQ(r.Depths[d].Rows.size(), 7u);
-            for (int b = 0; b < 7; ++b) {
+            ASSERT_EQ(r.Depths[d].Rows.size(), widths);
+            for (std::size_t b = 0; b < widths; ++b) {
                 // Widths counted in steps: 1.75 m is 1.75 exactly, not 1.7499999999999998.
-                EXPECT_DOUBLE_EQ(r.Depths[d].Rows[b].B, in.MinWidth + b * in.WidthStep);
+                const double B = b + 1 == widths ? in.MaxWidth : in.MinWidth + static_cast<double>(b) * in.WidthStep;
+                EXPECT_DOUBLE_EQ(r.Depths[d].Rows[b].B, B);
                 EXPECT_DOUBLE_EQ(r.Depths[d].Rows[b].Df, r.Depths[d].Df);
             }
         }
+        EXPECT_EQ(r.Depths[2].Df, in.MinDepth);
         EXPECT_DOUBLE_EQ(ShallowFoundationFS, 3.0);
     }
 }
@@ -191,7 +196,8 @@ TEST_F(FootingDesignRunTest, EccentricityBeyondTheMiddleHalfSkipsFootings) {
     TFootingDesignResult r = RunAndCommit(in);
     EXPECT_TRUE(r.Skipped);
     EXPECT_FALSE(r.AllSkipped);
-    EXPECT_EQ(r.RowCount, 3 * 5);
+    // 1.3 to 1.9 m and 2 m: 6 widths at each of 3 depths.
+    EXPECT_EQ(r.RowCount, 3 * 6);
     EXPECT_DOUBLE_EQ(r.Depths[0].Rows[0].B, 1.3);
     // e = B/6 keeps the whole width for the tilt; more switches to 1.5 B - 3 e.
     in.EccentricityB = 1.3 / 6.0;
@@ -224,7 +230,7 @@ TEST_F(FootingDesignRunTest, AnOverburdenThickerThanTheEmbedmentIsTakenAsTheEmbe
     const TFootingDesignResult r = RunAndCommit(in);
     EXPECT_DOUBLE_EQ(r.Depths[0].Rows[0].Ob, 4.5);
     EXPECT_DOUBLE_EQ(r.Depths[1].Rows[0].Ob, 4.0);
-    EXPECT_DOUBLE_EQ(r.Depths[2].Rows[0].Ob, 3.00001);
+    EXPECT_DOUBLE_EQ(r.Depths[2].Rows[0].Ob, 3.0);
     EXPECT_DOUBLE_EQ(r.EnteredOverburden, 4.5);
 }
 
@@ -274,12 +280,13 @@ TEST_F(FootingDesignRunTest, AFailedRunLeavesTheEnteredFactorInForce) {
 
 TEST_F(FootingDesignRunTest, TheDefaultInputOfEachUnitSystem) {
     // US customary: Df 5, 4, 3 ft and B 3 to 6 ft by 0.5 ft, limit 1 in;
-    // SI: Df 1.6, 1.3, 1.0 m and B 1 to 1.9 m by 0.15 m, limit 25 mm: 3 x 7 footings.
+    // SI: Df 1.6, 1.3, 1.0 m and B 1 to 1.9 m by 0.15 m and 2 m, limit 25 mm:
+    // 3 x 7 and 3 x 8 footings.
     struct Case {
         uint8_t Units;
-        double MinDepth, MaxDepth, MinWidth, MaxWidth, Limit, DepthStep, WidthStep;
+        double MinDepth, MaxDepth, MinWidth, MaxWidth, Limit, DepthStep, WidthStep, Count;
     };
-    for (const Case& k : {Case{0, 3, 5, 3, 6, 1, 1, 0.5}, Case{1, 1, 1.6, 1, 2, 25, 0.3, 0.15}}) {
+    for (const Case& k : {Case{0, 3, 5, 3, 6, 1, 1, 0.5, 21}, Case{1, 1, 1.6, 1, 2, 25, 0.3, 0.15, 24}}) {
         const TFootingDesignInput in = DefaultFootingDesignInput(k.Units);
         EXPECT_EQ(in.Shape, TFootingShape::SquareFooting);
         EXPECT_DOUBLE_EQ(in.MinDepth, k.MinDepth);
@@ -291,7 +298,7 @@ TEST_F(FootingDesignRunTest, TheDefaultInputOfEachUnitSystem) {
         EXPECT_DOUBLE_EQ(in.WidthStep, k.WidthStep);
         EXPECT_DOUBLE_EQ(in.FactorOfSafety, 3.0);
         EXPECT_TRUE(in.FactorOfSafetyOn && in.FullOverburden && !in.PressureMode);
-        EXPECT_DOUBLE_EQ(TrialFootingCount(in), 21.0);
+        EXPECT_DOUBLE_EQ(TrialFootingCount(in), k.Count);
     }
 }
 
@@ -350,11 +357,14 @@ TEST_F(FootingDesignRunTest, TheTrialCountFollowsTheLoops) {
     in.MaxDepth = 2;
     in.MaxWidth = 1;
     EXPECT_DOUBLE_EQ(TrialFootingCount(in), 1.0);
-    // SI: 1.6 - 2 x 0.3 lands within 1e-5 of 1.0 and is moved just below it;
-    // widths up to 2 m + rounding noise: 1.0 + 6 x 0.15 = 1.9, 2.05 is beyond.
+    // SI: 1.6 - 2 x 0.3 lands a hair off 1.0 and is the minimum; widths to
+    // 1.0 + 7 x 0.15 as the steps form it: 8 widths, the last on the end.
     in = Defaults(1);
-    in.MaxWidth = 1.0 + 7 * 0.15;  // 2.05 exactly as the loop forms it
+    in.MaxWidth = 1.0 + 7 * 0.15;
     EXPECT_DOUBLE_EQ(TrialFootingCount(in), 3.0 * 8.0);
+    // Widths to 2.1 m: 1.0 ... 2.05 and the 2.1 typed.
+    in.MaxWidth = 2.1;
+    EXPECT_DOUBLE_EQ(TrialFootingCount(in), 3.0 * 9.0);
     // A range too long to count is estimated (more than 10^15 footings); the
     // run refuses such a width before counting, as beyond any site.
     in.MaxWidth = 1e300;
@@ -396,8 +406,8 @@ TEST_F(FootingDesignRunTest, ARunThatGoesAheadCommitsItsInputs) {
     // The entered factor is in force after the run, though the rows started from 1.
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
     EXPECT_GE(r.Depths[0].Rows[0].FactorOfSafety, 1.0);
-    // The last footing handled: Df 3 + 1e-5, B 6, L 9, overburden 2.
-    EXPECT_DOUBLE_EQ(FootingDepth, 3.00001);
+    // The last footing handled: Df 3, B 6, L 9, overburden 2.
+    EXPECT_DOUBLE_EQ(FootingDepth, 3.0);
     EXPECT_DOUBLE_EQ(FootingWidth, 6.0);
     EXPECT_DOUBLE_EQ(FootingLength, 9.0);
     EXPECT_DOUBLE_EQ(OverburdenThickness, 2.0);
@@ -425,15 +435,15 @@ TEST_F(FootingDesignRunTest, TheRunWritesNothingAndItsCommitKeepsIt) {
     for (double v : {FootingDepth, FootingWidth, FootingLength, OverburdenThickness, MaxAllowedPressure})
         EXPECT_DOUBLE_EQ(v, 99.0);
     EXPECT_DOUBLE_EQ(MinFootingWidth, 11.0);
-    // The commit: the last footing handled is Df 3 + 1e-5, B = L = 6 ft
+    // The commit: the last footing handled is Df 3, B = L = 6 ft
     // under the full overburden (its thickness is the embedment).
     CommitFootingDesignRun(in, r);
     EXPECT_DOUBLE_EQ(ShallowFoundationFS, 2.5);
     EXPECT_FALSE(SettlementsReliable);
-    EXPECT_DOUBLE_EQ(FootingDepth, 3.00001);
+    EXPECT_DOUBLE_EQ(FootingDepth, 3.0);
     EXPECT_DOUBLE_EQ(FootingWidth, 6.0);
     EXPECT_DOUBLE_EQ(FootingLength, 6.0);
-    EXPECT_DOUBLE_EQ(OverburdenThickness, 3.00001);
+    EXPECT_DOUBLE_EQ(OverburdenThickness, 3.0);
     EXPECT_DOUBLE_EQ(MaxAllowedPressure, 1500.0);
     EXPECT_DOUBLE_EQ(MinFootingWidth, 3.0);
 }

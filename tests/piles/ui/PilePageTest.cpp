@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "DEVELOPED LOAD (KIPS)"},
         // 10 m down by 0.3 m while at least 8 m: 7 lengths.
         DefaultRunCase{1,
-                       {"10.00", "9.70", "9.40", "9.10", "8.80", "8.50", "8.20"},
+                       {"10.00", "9.70", "9.40", "9.10", "8.80", "8.50", "8.20", "8.00"},
                        "m", "kN", "PILE LENGTH L (m)", "ALLOWED PILE LOAD (kN)",
                        "AXIAL LOAD VS SETTLEMENT OF SINGLE PILE OF LENGTH ", "PILE SETTLEMENT (MM)",
                        "DEVELOPED LOAD (kN)"}),

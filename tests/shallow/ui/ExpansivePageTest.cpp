@@ -179,7 +179,9 @@ TEST_F(ExpansivePageTest, SIFootingsInMillimetresAndKilopascals) {
     EXPECT_DOUBLE_EQ(AcceptableSwell, 20.0);
     EXPECT_EQ(Footings().Cells(foot::MinPressure, 1), QStringLiteral("kPa"));
     EXPECT_EQ(Footings().Cells(foot::FreeSwell, 1), QStringLiteral("mm"));
-    ASSERT_EQ(Footings().RowCount(), 23);
+    // 3 embedments x 8 widths (1 to 1.9 m and the 2 m typed).
+    ASSERT_EQ(Footings().RowCount(), 26);
+    EXPECT_EQ(Footings().Cells(1, 25), QStringLiteral("2.00"));
     for (int r = 2; r < Footings().RowCount(); ++r) {
         const double D = Num(Footings().Cells(0, r)), B = Num(Footings().Cells(1, r));
         const double free = Heave(B, D, 0.0) * 1000.0;

@@ -153,12 +153,12 @@ TEST_F(ShallowPageTest, EntryIsRefusedUntilEveryLayerHasItsGeometry) {
 }
 
 // The default ranges: the run starts at the deepest embedment and the
-// narrowest width; the last depth lands within 1e-5 of the minimum and is
-// moved just below it (shown as the minimum).
+// narrowest width, and ends on the shallowest embedment and the widest width
+// typed (in SI 2 m after 1.9 m, less than a step further).
 struct DefaultRangeCase {
     int Units;
     const char* Depths[3];
-    const char* Widths[7];
+    std::vector<const char*> Widths;
     const char* LengthUnit;
     const char* PressureUnit;
     const char* SmallUnit;
@@ -177,18 +177,19 @@ TEST_P(DefaultRangeTest, TheGridHasOneRowPerFootingInRunOrder) {
     SandProfile("20");
     EnterPage();
     ASSERT_EQ(w.PageControl1->currentIndex(), pgShallowBC);
-    // 3 depths x 7 widths, after the two header rows.
-    ASSERT_EQ(BC().RowCount(), 2 + 21);
+    // 3 depths x the widths, after the two header rows.
+    const int nb = static_cast<int>(k.Widths.size());
+    ASSERT_EQ(BC().RowCount(), 2 + 3 * nb);
     EXPECT_EQ(BC().FixedRows(), 2);
     EXPECT_EQ(Row(0), (QStringList{"EMBEDMENT", "FOOT WIDTH", "MAX PRESSURE", "SETTLEMENT", "SLOPE IN B",
                                    "SLOPE IN L", "SAFETY FACT."}));
     const QString S = QString::fromLatin1(k.SmallUnit);
     EXPECT_EQ(Row(1), (QStringList{k.LengthUnit, k.LengthUnit, k.PressureUnit, S, S + "/" + S, S + "/" + S, ""}));
     for (int d = 0; d < 3; ++d)
-        for (int b = 0; b < 7; ++b) {
-            const int r = 2 + 7 * d + b;
+        for (int b = 0; b < nb; ++b) {
+            const int r = 2 + nb * d + b;
             EXPECT_EQ(BC().Cells(0, r), QString::fromLatin1(k.Depths[d])) << r;
-            EXPECT_EQ(BC().Cells(1, r), QString::fromLatin1(k.Widths[b])) << r;
+            EXPECT_EQ(BC().Cells(1, r), QString::fromLatin1(k.Widths[static_cast<std::size_t>(b)])) << r;
             EXPECT_GT(Num(BC().Cells(2, r)), 0.0) << r;
             EXPECT_GE(Num(BC().Cells(6, r)), 3.0) << r;
         }
@@ -196,7 +197,7 @@ TEST_P(DefaultRangeTest, TheGridHasOneRowPerFootingInRunOrder) {
     TLineChart& chart = *w.TCBearingCapacity;
     ASSERT_EQ(chart.SeriesCount(), 3);
     EXPECT_EQ(chart.Series(0)->Title(), QString::fromUtf8(k.Legend));
-    EXPECT_EQ(chart.Series(0)->Count(), 7);
+    EXPECT_EQ(chart.Series(0)->Count(), nb);
     EXPECT_DOUBLE_EQ(chart.Series(0)->XValue(0), Num(k.Widths[0]));
     EXPECT_EQ(chart.Title(), QStringLiteral("ALLOWED BEARING PRESSURE"));
     EXPECT_EQ(chart.BottomAxis().Title(), QString::fromLatin1(k.BottomTitle));
@@ -205,10 +206,11 @@ TEST_P(DefaultRangeTest, TheGridHasOneRowPerFootingInRunOrder) {
     EXPECT_TRUE(chart.LegendVisible());
     EXPECT_DOUBLE_EQ(chart.LeftAxis().Minimum(), 0.0);
     double largest = 0;
-    for (int r = 2; r < BC().RowCount(); ++r) largest = std::max(largest, chart.Series((r - 2) / 7)->YValue((r - 2) % 7));
+    for (int r = 2; r < BC().RowCount(); ++r)
+        largest = std::max(largest, chart.Series((r - 2) / nb)->YValue((r - 2) % nb));
     EXPECT_NEAR(chart.LeftAxis().Maximum(), 1.05 * largest, 1e-9);
     // The settlement grid is a copy; its chart plots column 3 by width.
-    EXPECT_EQ(w.SGRDSettlements->RowCount(), 23);
+    EXPECT_EQ(w.SGRDSettlements->RowCount(), 2 + 3 * nb);
     EXPECT_EQ(w.SGRDSettlements->ColCount(), 7);
     EXPECT_EQ(w.SGRDSettlements->RowTexts(9), Row(9));
     TLineChart& settle = *w.TCFootingSettlement;
@@ -217,7 +219,7 @@ TEST_P(DefaultRangeTest, TheGridHasOneRowPerFootingInRunOrder) {
     EXPECT_EQ(settle.BottomAxis().Title(), QString::fromLatin1(k.BottomTitle));
     EXPECT_EQ(settle.LeftAxis().Title(),
               k.Units == 1 ? QStringLiteral("FOOTING SETTLEMENT (MM)") : QStringLiteral("FOOTING SETTLEMENT (IN)"));
-    EXPECT_NEAR(settle.Series(1)->YValue(2), Num(BC().Cells(3, 2 + 7 + 2)), 0.006);
+    EXPECT_NEAR(settle.Series(1)->YValue(2), Num(BC().Cells(3, 2 + nb + 2)), 0.006);
     // The update button is hidden after the run; the invitation to right-click shows.
     EXPECT_TRUE(w.BBTNFoundationDesign->isHidden());
     EXPECT_FALSE(w.PNLFlash01->isHidden());
@@ -234,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "ALLOWED BEARING PRESSURE (PSF)", "Embedment= 5.0 ft."},
                       DefaultRangeCase{1,
                                        {"1.60", "1.30", "1.00"},
-                                       {"1.00", "1.15", "1.30", "1.45", "1.60", "1.75", "1.90"},
+                                       {"1.00", "1.15", "1.30", "1.45", "1.60", "1.75", "1.90", "2.00"},
                                        "m", "kPa", "mm", "FOOTING WIDTH B (m)",
                                        "ALLOWED BEARING PRESSURE (kPA)", "Embedment= 1.6 m"}),
     [](const ::testing::TestParamInfo<DefaultRangeCase>& p) {
@@ -264,9 +266,9 @@ TEST_F(ShallowPageTest, ClayRowsAgreeWithTheCapacityWorkedOutByHand) {
     EXPECT_NEAR(gamma, 95.49, 0.01);
     EXPECT_EQ(BC().Cells(2, 2), QStringLiteral("321.6"));
     EXPECT_NEAR(ClayCapacityByHand(c, gamma, 5, 3, 3, 3), 321.58, 0.01);
-    // Every row against the formula (the last depth is 3 + 1e-5).
+    // Every row against the formula.
     for (int r = 2; r < 23; ++r) {
-        const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(BC().Cells(0, r));
+        const double Df = Num(BC().Cells(0, r));
         const double B = Num(BC().Cells(1, r));
         EXPECT_NEAR(Num(BC().Cells(2, r)), ClayCapacityByHand(c, gamma, Df, B, B, 3.0), 0.051) << r;
         EXPECT_EQ(BC().Cells(6, r), QStringLiteral("3.00"));
@@ -521,13 +523,13 @@ TEST_F(ShallowPageTest, TheResultFileLineByLine) {
     EnterPage();
     ASSERT_EQ(TempFootingBCPath, ProgramFolder + "tempFootingBC");
     const auto lines = FileLines(TempFootingBCPath);
-    // The clay has no unit weight or strength data: after the 21 footings the
+    // The clay has no unit weight or strength data: after the 24 footings the
     // file says which values the design assumed (its unit weight and its
     // cohesion), each on a line.
-    ASSERT_EQ(lines.size(), 5u + 21u + 3u);
-    EXPECT_EQ(lines[26], "NOTE: THE DESIGN USES VALUES NOBODY TYPED (THEY ARE MARKED ON THE STRENGTH PARAMETERS PAGE):");
-    EXPECT_EQ(lines[27].rfind("NOTE: LAYER 1: NO DRY UNIT WEIGHT, BLOW COUNT, CONE READING OR USCS SYMBOL", 0), 0u);
-    EXPECT_EQ(lines[28].rfind("NOTE: LAYER 1: NO BLOW COUNT, CONE READING OR INDEX PROPERTY: ITS COHESION", 0), 0u);
+    ASSERT_EQ(lines.size(), 5u + 24u + 3u);
+    EXPECT_EQ(lines[29], "NOTE: THE DESIGN USES VALUES NOBODY TYPED (THEY ARE MARKED ON THE STRENGTH PARAMETERS PAGE):");
+    EXPECT_EQ(lines[30].rfind("NOTE: LAYER 1: NO DRY UNIT WEIGHT, BLOW COUNT, CONE READING OR USCS SYMBOL", 0), 0u);
+    EXPECT_EQ(lines[31].rfind("NOTE: LAYER 1: NO BLOW COUNT, CONE READING OR INDEX PROPERTY: ITS COHESION", 0), 0u);
     EXPECT_EQ(lines[0], "sep=;");
     EXPECT_EQ(lines[1], "BEARING CAPACITY OF FOOTING");
     EXPECT_EQ(lines[2], "");
@@ -537,9 +539,9 @@ TEST_F(ShallowPageTest, TheResultFileLineByLine) {
     // Each footing: Df;Ob;B;L (1 decimal); pressure; settlement (2); tilts (8); FS (4),
     // with the decimal comma, in the order of the grid.
     const double c = Layers[1].cohesion, gamma = Layers[1].UnitWeight;
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < 24; ++i) {
         const QStringList grid = Row(2 + i);
-        const double Df = i / 7 == 2 ? 1.00001 : Num(grid[0]);
+        const double Df = Num(grid[0]);
         const double B = Num(grid[1]);
         const std::string q = FloatToTextFixed(ClayCapacityByHand(c, gamma, Df, B, B, 3.0), 10, 2);
         const std::string expected = FloatToTextFixed(Df, 10, 1) + ";" + FloatToTextFixed(Df, 10, 1) + ";" +
