@@ -450,6 +450,10 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
         // follow it as the unit switch makes them, and the document's values then
         // go in as stored, with nothing converted after them.
         const int units = section.HasUnitSystem ? section.UnitSystemValue : 0;
+        // The read ends on the Geotechnical Data page: the switch comes back
+        // to it, so no other page is entered (nor speaks) while the document
+        // comes in.
+        SelectPage(pgGeotechnicalData);
         platform::SetItemIndex(*RGUnits, units, [this] { RGUnitsClick(); });
         if (UnitSystem != units) {
             UnitSystem = static_cast<std::uint8_t>(units);

@@ -414,6 +414,10 @@ TWallOutcomeTexts CantileverWallOutcomeTexts(const TCantileverWallInput& In, con
         t.BaseSettlement = std::string();
         t.BaseInclination = std::string();
     }
+    // Without the drilled data the base has no profile to settle on: its
+    // edits stay empty, and the notices say why.
+    if (!In.DrilledData && R.Status != TWallCheckStatus::ResultantOutsideBase)
+        t.EstimateNotices.push_back(kSettlementNeedsDrilledDataNotice);
     if (R.SettlementComputed) t.BaseSettlement = FloatToTextFixed(R.Settlement, 5, 2);
     if (R.InclinationComputed) t.BaseInclination = FloatToTextFixed(R.Inclination, 8, 7);
     if (R.HKReplaced) t.HK = "0";

@@ -328,7 +328,11 @@ TGravityWallResult RunGravityWallCheck(const TGravityWallInput& In) {
 }
 
 TWallOutcomeTexts GravityWallOutcomeTexts(const TGravityWallInput& In, const TGravityWallResult& R) {
-    return SharedWallOutcomeTexts(In, R);
+    TWallOutcomeTexts t = SharedWallOutcomeTexts(In, R);
+    // The gravity check evaluates no settlement: its edits stay empty, and
+    // the notices say where they are given.
+    t.EstimateNotices.push_back(kGravityWallGivesNoSettlementNotice);
+    return t;
 }
 
 void CommitGravityWallCheck(const TGravityWallInput& In, const TGravityWallResult& R) {

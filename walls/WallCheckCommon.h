@@ -53,6 +53,14 @@ inline constexpr const char* kBetaSteepNotice = "Angle beta greater than 45 degr
 inline constexpr const char* kGammaSteepNotice =
     "Angle gamma greater than 45 degrees for the backfill is commonly unstable";
 
+// Beside the empty Base Settlement and Base Inclination edits: the
+// cantilever's without the drilled data, the gravity wall's always.
+inline constexpr const char* kSettlementNeedsDrilledDataNotice =
+    "BASE SETTLEMENT AND BASE INCLINATION NEED THE DRILLED DATA: CHECK \"Based on input drilled data\" AND EVALUATE "
+    "AGAIN TO HAVE THEM";
+inline constexpr const char* kGravityWallGivesNoSettlementNotice =
+    "BASE SETTLEMENT AND BASE INCLINATION ARE EVALUATED FOR THE CANTILEVER WALL ON THE DRILLED DATA ONLY";
+
 // Cohesion up to which a backfill counts as cohesionless (psf or kPa).
 constexpr double kCohesionlessLimit = 0.01;
 

@@ -65,6 +65,34 @@ TEST(WallToeFacePassive, TheCantileverToeFaceTakesNoMoreFrictionThanTheFrontSoil
     EXPECT_TRUE(Says(CantileverWallOutcomeTexts(in, r).EstimateNotices, "TOE FACE IS TAKEN AS 30.0 DEGREES"));
 }
 
+// The issue's wall (its figures to 0.002): the same soils on a lighter wall,
+// H2 10.5, BB 7, L1 4.5, L2 1, HT 2 (US, H1 16, BT 1, H0 2.5).
+//   Weights by block: W = 5764.74 lb/ft; Hv = 10.5 + tan15 = 10.76795 ft;
+//   Pa = 0.5 x 110 x Hv^2 x 0.293443 = 1871.34, Ph = 1513.95, Pv = 1099.95.
+//   The toe face at phi2 (36): Kp 15.00, Pp 1856.30 whose horizontal part
+//   1501.77 is 99 % of the push: R = 0.5 (6864.68 - 1091.10) + 1501.77 =
+//   4388.56, FSs = 2.8988. At phi1 (30): R = 0.5 (6864.68 - 624.64) + 1081.90
+//   = 4201.92, FSs = 2.77548 (at phi1/2 it would be 2.6074, by Rankine 2.5124).
+TEST(WallToeFacePassive, TheIssuesWallByHand) {
+    walltest::SetWallCheckProfile(0);
+    TCantileverWallInput in = walltest::CantileverWallInputOnTheProfile(0);
+    in.Beta = 15.0;
+    in.Backfill2Phi = 36.0;
+    in.Backfill1Phi = 30.0;
+    in.H2 = 10.5;
+    in.BB = 7.0;
+    in.L1 = 4.5;
+    in.L2 = 1.0;
+    in.HT = 2.0;
+    const TCantileverWallResult r = RunCantileverWallCheck(in);
+    ASSERT_EQ(r.Status, TWallCheckStatus::Evaluated) << r.Message;
+    EXPECT_NEAR(r.Weight, 5764.737, 1e-2);
+    EXPECT_NEAR(r.Toe.Push, 1513.947, 1e-2);
+    EXPECT_NEAR(r.PassiveResistance, 1249.273, 1e-2);
+    EXPECT_NEAR(r.SlideFS, 2.775478, 1e-5);
+    EXPECT_EQ(CantileverWallOutcomeTexts(in, r).SlideFactorOfSafety, "2.78");
+}
+
 // Every method on both faces of the cantilever (toe and shear key) and the
 // gravity wall's front face: the friction counted never exceeds the soil's
 // angle, and only the plane-wedge methods speak of it.

@@ -1332,8 +1332,11 @@ void TFlexibleWallsPage::PlotFlexWall() {
     const double scale = Services_.fResize();
     c->SetTitleFont(FontSize(scale, kTitleFont), true);
     const bool drawn = FlexWallFSMode || FlexWallFSDone;
+    // No design: no title, and no axis speaks of the units of a design before.
     if (!fFlexWallShown) {
         c->SetTitle(QString());
+        c->BottomAxis().SetTitle(QString());
+        c->LeftAxis().SetTitle(QString());
         return;
     }
     if (!FlexWallSolved && !drawn) {

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTimer>
@@ -1300,3 +1301,67 @@ TEST_F(FlexibleWallsPageTest, Screenshots) {
 }
 
 }  // namespace
+
+// A File > Read started on the page: a document saved in SI read over a US
+// project, on the page without a section chosen (which asks for one when the
+// user enters it) and with a PZ27 wall designed. Nothing of the page speaks
+// during the read (it ends on the Geotechnical Data page, which no unit switch
+// leaves), and the page, entered again, shows the document's units in its
+// captions, its load grid and its chart, which has no title of the US design
+// left.
+TEST_F(FlexibleWallsPageTest, AReadStartedOnThePageSaysNothingAndShowsTheDocumentsUnits) {
+    Open(1);
+    SandSite(1);
+    const std::string path = Folder->File("metric.zkd");
+    script->Then(platform::AnswerFile(QString::fromStdString(path), QStringLiteral("SAVE DATA")));
+    W().SaveData1->trigger();
+    ASSERT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+    for (const bool designed : {false, true}) {
+        SCOPED_TRACE(designed ? "a wall designed" : "no section chosen");
+        Window.reset();
+        ResetState();
+        script = std::make_unique<platform::TDialogScript>();
+        if (designed) {
+            ReadyPZ27(0);
+            Design();
+            ASSERT_TRUE(FlexWallSolved);
+            ASSERT_TRUE(Chart().LeftAxis().Title().contains(QStringLiteral("ft"), Qt::CaseInsensitive))
+                << Chart().LeftAxis().Title().toStdString();
+        } else {
+            Open(0);
+            SandSite(0);
+            EnterPage();
+        }
+        const std::size_t shownBefore = script->Shown().size();
+        script->Then(platform::AnswerMessage(TModalResult::No, QStringLiteral("BEFORE YOU OPEN ANOTHER DOCUMENT?")))
+            .Then(platform::AnswerMessage(TModalResult::OK, QStringLiteral("NOW SELECT DATA FILE TO OPEN")))
+            .Then(platform::AnswerFile(QString::fromStdString(path), QStringLiteral("OPEN EXISTING")));
+        W().ReadData1->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        EXPECT_EQ(script->Shown().size(), shownBefore + 3) << script->Transcript().toStdString();
+        ASSERT_EQ(UnitSystem, 1);
+        EXPECT_EQ(W().PageControl1->currentIndex(), pgGeotechnicalData);
+
+        // The page in the document's units: no caption in ft or in, the load
+        // grid in kPa and m, an empty chart without titles.
+        auto noUSCaption = [&] {
+            for (QLabel* l : W().TSFlexibleWalls->findChildren<QLabel*>()) {
+                const QString t = l->text().trimmed();
+                EXPECT_TRUE(t != QStringLiteral("ft.") && t != QStringLiteral("in.") && t != QStringLiteral("kips") &&
+                            t != QStringLiteral("psf"))
+                    << l->objectName().toStdString() << " shows " << t.toStdString();
+            }
+            EXPECT_TRUE(Chart().Title().isEmpty()) << Chart().Title().toStdString();
+            EXPECT_TRUE(Chart().LeftAxis().Title().isEmpty()) << Chart().LeftAxis().Title().toStdString();
+            EXPECT_TRUE(Chart().BottomAxis().Title().isEmpty()) << Chart().BottomAxis().Title().toStdString();
+        };
+        noUSCaption();
+        EnterPage();
+        EXPECT_TRUE(script->Problems().isEmpty()) << script->Transcript().toStdString();
+        noUSCaption();
+        EXPECT_EQ(Cell(*W().sGRDFlexWallqs, 1, 1), QStringLiteral("kPa"));
+        EXPECT_EQ(Cell(*W().sGRDFlexWallqs, 2, 1), QStringLiteral("m"));
+        EXPECT_EQ(W().EDTFlexWallRetainedHeightH->text(), QStringLiteral("5.00"));
+    }
+}

@@ -696,13 +696,19 @@ TEST_F(GravityWallsPageTest, DrilledDataTakesTheExistingSoilFromTheLayers) {
 }
 
 // The cantilever with drilled data: the base settlement (in.) and its
-// inclination are shown; without drilled data they are not touched.
+// inclination are shown; without drilled data they stay empty and the notices
+// beside them say that they need the drilled data. The gravity wall, which
+// evaluates neither, says where they are given.
 TEST_F(GravityWallsPageTest, CantileverSettlementWithDrilledData) {
     TFRMMain& w = OpenWithSand();
     EnterPage();
     ShowCantilever();
     Evaluate();
     EXPECT_TRUE(w.EDTGWBaseSettlement->text().isEmpty());
+    // The empty edits are said beside them.
+    const QString needs = QString::fromLatin1(kSettlementNeedsDrilledDataNotice);
+    EXPECT_TRUE(w.TXTGWNotices->isVisible());
+    EXPECT_TRUE(w.TXTGWNotices->toPlainText().contains(needs)) << w.TXTGWNotices->toPlainText().toStdString();
     ClickItem(w.RGDrillingStart, 1);
     EXPECT_TRUE(w.CBDrilledData->isChecked());
     Evaluate();
@@ -710,6 +716,7 @@ TEST_F(GravityWallsPageTest, CantileverSettlementWithDrilledData) {
     EXPECT_FALSE(w.EDTGWBaseSettlement->text().isEmpty());
     EXPECT_GE(Num(w.EDTGWBaseSettlement->text()), 0.0);
     EXPECT_FALSE(w.EDTGWBaseInclination->text().isEmpty());
+    EXPECT_FALSE(w.TXTGWNotices->toPlainText().contains(needs));
     EXPECT_EQ(w.LBLGWSettlementUnits->text(), QStringLiteral("in."));
     // The existing soil shown is the one the check took from the layers.
     EXPECT_EQ(w.EdtExistingUnitWeight->text(), QStringLiteral("110.00"));
@@ -717,6 +724,11 @@ TEST_F(GravityWallsPageTest, CantileverSettlementWithDrilledData) {
     Click(w.CBDrilledData);
     EXPECT_TRUE(w.EDTGWBaseSettlement->text().isEmpty());
     EXPECT_TRUE(w.EDTGWBaseInclination->text().isEmpty());
+    // The gravity wall evaluates none and says where they are given.
+    ShowGravity();
+    Evaluate();
+    EXPECT_TRUE(w.EDTGWBaseSettlement->text().isEmpty());
+    EXPECT_TRUE(w.TXTGWNotices->toPlainText().contains(QString::fromLatin1(kGravityWallGivesNoSettlementNotice)));
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }
 
