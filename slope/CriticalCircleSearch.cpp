@@ -41,6 +41,9 @@ constexpr double kSameDepthOfCircle = 1e-9;
 // The circle's X span, widened by this fraction of |cx| + R (far more
 // than the rounding of a root), holds every crossing found.
 constexpr double kRootMargin = 1e-6;
+// A circle whose distance from a vertex of the ground differs from its
+// radius by no more than this fraction of it passes through the vertex.
+constexpr double kThroughVertex = 1e-9;
 // Intersections closer in X than this fraction of R are no circle.
 constexpr double kChordFraction = 0.01;
 
@@ -244,8 +247,21 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
             roots[0] = (-qb - root) / (2.0 * qa);
             roots[1] = (-qb + root) / (2.0 * qa);
         }
+        // A crossing's elevation is its segment's at its X (a crossing found
+        // just past a vertex, within the widening, is a point of the segment
+        // it was found on, not of the next one).
+        auto onSegment = [&](double x) { return tD2Point{x, y1 + (x - x1) * ((y2 - y1) / (x2 - x1))}; };
         for (double x : roots) {
             if (!IsBetween(x1, x2, x)) continue;
+            // A root just past an end of the segment (within the widening)
+            // is a crossing only where the circle passes through that vertex
+            // (to within the rounding): it is the vertex. Otherwise the circle
+            // passes by the vertex and the line beyond it is not the ground.
+            if (x < std::min(x1, x2) || x > std::max(x1, x2)) {
+                const tD2Point& v = std::fabs(x - x1) <= std::fabs(x - x2) ? P[i] : P[i + 1];
+                if (std::fabs(std::hypot(v.X - cx, v.Y - cy) - R) > kThroughVertex * R) continue;
+                x = v.X;
+            }
             // The ends of a segment are widened a little, so a crossing next
             // to a vertex may be found on both segments that meet there:
             // it is one crossing.
@@ -262,14 +278,17 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
                         const bool lastOnItsOwn = std::min(x0, x1) <= last.Point.X && last.Point.X <= std::max(x0, x1);
                         const bool onThisOne = std::min(x1, x2) <= x && x <= std::max(x1, x2);
                         if (!lastOnItsOwn && onThisOne) {
-                            const tD2Point p{x, Line.yOfx(x)};
+                            const tD2Point p = onSegment(x);
                             at(n - 1) = {p, AngleFromLowestPoint(centre, p), i};
                         }
-                        continue;
+                        // Two crossings each on its own segment are two: the
+                        // circle leaves the ground on one side of the vertex
+                        // and meets it again on the other.
+                        if (!(lastOnItsOwn && onThisOne)) continue;
                     }
                 }
             }
-            const tD2Point p{x, ElevationOf(Line, x, XIncreasing)};
+            const tD2Point p = onSegment(x);
             add({p, AngleFromLowestPoint(centre, p), i});
         }
     };
