@@ -52,6 +52,9 @@ double SlopeWaterElevation(const TSlopeSection& Section, double X) {
     return Section.StandingWater().Level(X);
 }
 
+// The slice terms are formed in the loop over a circle's slices.
+#define STRATAVON_SLICE_INLINE inline __attribute__((always_inline))
+
 namespace {
 
 // Below this a component of a load's direction is none (a horizontal load
@@ -151,7 +154,7 @@ namespace {
 // lever arm dCenter, s and R. The moments of the top loads and of the
 // seismic force are left out where they are 0 (finite numbers: the same
 // sum).
-TSlopeSlice::TBishopTerms SliceTerms(double SinAlpha, double CosAlpha, double b, double W, double u,
+STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms SliceTerms(double SinAlpha, double CosAlpha, double b, double W, double u,
                                      const TPondedLoad& Top, double TanPhi, double c, double kv, double kh,
                                      double dCenter, double s, double R) {
     TSlopeSlice::TBishopTerms t;
@@ -192,81 +195,116 @@ struct TBaseMaterial {
     double Phi;
     double Cohesion;
 };
-TBaseMaterial BaseMaterial(const TSlopeSection& s, tD2Point base) {
-    if (BaseInProfile(s, base)) {
-        const TSlopeProfile& profile = s.Profile();
-        const TLayer& layer = profile.Layer(profile.LayerAt(-base.Y));
-        return {layer.FrictionAngle, layer.cohesion};
-    }
-    const TFill& fill = FillOfBase(s, base);
-    return {fill.FrictionAngle, fill.cohesion};
-}
 
-// The weight of the slice between the base corners A, B and the ground
-// above them (Ay over A, By over B), per unit length of slope: its width
-// times the total vertical stress at the mid-base less that at the middle
-// of its top.
-double SliceWeightOf(const TSlopeSection& s, tD2Point A, tD2Point B, double Ay, double By) {
-    const tD2Point base{(A.X + B.X) / 2.0, (A.Y + B.Y) / 2.0};
-    const tD2Point top{(A.X + B.X) / 2.0, (Ay + By) / 2.0};
-    double sigmaBase = 0.0;
-    double sigmaTop = 0.0;
-    if (s.Cut) {
-        const TSlopeProfile& profile = s.Profile();
-        sigmaBase = profile.StressAt(-base.Y);
-        sigmaTop = profile.StressAt(-top.Y);
-    } else {
-        tD2PointAndFillArray scratch;
-        sigmaBase = VerticalStressInSlope(base, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers, s.LayerCount,
-                                          scratch);
-        sigmaTop =
-            VerticalStressInSlope(top, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers, s.LayerCount, scratch);
+// The builder of slice terms on one section, its reading of the section
+// formed once (the profile, the water's unit weight, the seismic residual
+// ratios; a profile of one layer read without a lookup), so that the slices
+// of a circle cost only their own terms.
+class TSliceBuilder {
+public:
+    explicit TSliceBuilder(const TSlopeSection& Section)
+        : fSection(Section), fProfile(Section.Profile()), fGammaW(SectionWaterUnitWeight(Section.UnitSystem)),
+          fCut(Section.Cut), fSeismic(Section.SeismicIncluded) {
+        fOneLayer = fProfile.Count() == 1;
+        if (fOneLayer) {
+            const TLayer& layer = fProfile.Layer(1);
+            fGamma = layer.TotalUnitWeight;
+            fOnly = {layer.FrictionAngle, layer.cohesion};
+        }
     }
-    return std::fabs(A.X - B.X) * (sigmaBase - sigmaTop);
-}
+
+    STRATAVON_SLICE_INLINE TBaseMaterial Material(tD2Point base) const {
+        if (fCut || BaseInProfile(fSection, base)) {
+            if (fOneLayer) return fOnly;
+            const TLayer& layer = fProfile.Layer(fProfile.LayerAt(-base.Y));
+            return {layer.FrictionAngle, layer.cohesion};
+        }
+        const TFill& fill = FillOfBase(fSection, base);
+        return {fill.FrictionAngle, fill.cohesion};
+    }
+
+    // The weight of the slice between the base corners A, B and the ground
+    // above them (Ay over A, By over B), per unit length of slope: its width
+    // times the total vertical stress at the mid-base less that at the
+    // middle of its top.
+    STRATAVON_SLICE_INLINE double Weight(tD2Point A, tD2Point B, double Ay, double By) const {
+        const double b = std::fabs(A.X - B.X);
+        const double baseY = (A.Y + B.Y) / 2.0;
+        const double topY = (Ay + By) / 2.0;
+        if (fCut) {
+            if (fOneLayer) return b * ((0.0 - baseY) * fGamma - (0.0 - topY) * fGamma);
+            return b * (fProfile.StressAt(-baseY) - fProfile.StressAt(-topY));
+        }
+        const TSlopeSection& s = fSection;
+        const double x = (A.X + B.X) / 2.0;
+        tD2PointAndFillArray scratch;
+        const double sigmaBase =
+            VerticalStressInSlope({x, baseY}, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers, s.LayerCount,
+                                  scratch);
+        const double sigmaTop =
+            VerticalStressInSlope({x, topY}, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers, s.LayerCount,
+                                  scratch);
+        return b * (sigmaBase - sigmaTop);
+    }
+
+    // The terms of the slice (SlopeSliceTerms); R is positive.
+    STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms Terms(tD2Point A, tD2Point B, double Ay, double By, double WaterY,
+                                    const TPondedLoad& Top, double kh, double kv, double Sense, tD2Point Centre,
+                                    double R, TSlopeSlice::TTanCache& Cache) const {
+        double sinAlpha = 0.0;
+        double cosAlpha = 0.0;
+        // sin and cos of arctan(dy / dx) without the trigonometric functions.
+        if (SameFloat(A.X, B.X)) {
+            const double dy = A.Y - B.Y;
+            const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
+            const double a = sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
+            sinAlpha = std::sin(a);
+            cosAlpha = std::cos(a);
+        } else {
+            const double slope = (A.Y - B.Y) / (A.X - B.X);
+            cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
+            sinAlpha = slope * cosAlpha;
+        }
+        sinAlpha *= Sense;
+        const double b = std::fabs(A.X - B.X);
+        const double W = Weight(A, B, Ay, By);
+        const double baseY = (A.Y + B.Y) / 2.0;
+        const double u = WaterY > baseY ? fGammaW * (WaterY - baseY) : 0.0;
+        const TBaseMaterial material = Material({(A.X + B.X) / 2.0, baseY});
+        if (!Cache.Valid || Cache.Phi != material.Phi) {
+            Cache.Valid = true;
+            Cache.Phi = material.Phi;
+            Cache.Tan = std::tan(DegreesToRadians(material.Phi));
+        }
+        double tanPhi = Cache.Tan;
+        double c = material.Cohesion;
+        if (fSeismic) {
+            tanPhi *= fSection.ResidualFrictionRatio;
+            c *= fSection.ResidualCohesionRatio;
+        }
+        const double dCenter = kh != 0.0 ? Centre.Y - (A.Y + B.Y + Ay + By) / 4.0 : 0.0;
+        return SliceTerms(sinAlpha, cosAlpha, b, W, u, Top, tanPhi, c, kv, kh, dCenter, Sense, R);
+    }
+
+private:
+    const TSlopeSection& fSection;
+    const TSlopeProfile& fProfile;
+    double fGammaW;
+    bool fCut;
+    bool fSeismic;
+    bool fOneLayer = false;
+    double fGamma = 0.0;
+    TBaseMaterial fOnly{0.0, 0.0};
+};
 
 }  // namespace
 
-// The terms of the slice between the base corners A (downhill) and B
-// (uphill) and the ground above them (Ay over A, By over B), the water level
-// WaterY over its mid-base and the loads Top on its top, in the section
-// whose ground rises to the right (Sense +1) or falls (-1): the one builder
-// of slice terms that the mass, its slices and the one-pass factor all use.
 TSlopeSlice::TBishopTerms SlopeSliceTerms(const TSlopeSection& Section, tD2Point A, tD2Point B, double Ay, double By,
                                           double WaterY, const TPondedLoad& Top, double kh, double kv, double Sense,
                                           tD2Point Centre, double R, TSlopeSlice::TTanCache& Cache) {
     if (!(R > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
-    double sinAlpha = 0.0;
-    double cosAlpha = 0.0;
-    // sin and cos of arctan(dy / dx) without the trigonometric functions.
-    if (SameFloat(A.X, B.X)) {
-        const double dy = A.Y - B.Y;
-        const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
-        const double a = sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
-        sinAlpha = std::sin(a);
-        cosAlpha = std::cos(a);
-    } else {
-        const double slope = (A.Y - B.Y) / (A.X - B.X);
-        cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
-        sinAlpha = slope * cosAlpha;
-    }
-    sinAlpha *= Sense;
-    const double b = std::fabs(A.X - B.X);
-    const double W = SliceWeightOf(Section, A, B, Ay, By);
-    const double baseY = (A.Y + B.Y) / 2.0;
-    const double u = WaterY > baseY ? SectionWaterUnitWeight(Section.UnitSystem) * (WaterY - baseY) : 0.0;
-    const TBaseMaterial material = BaseMaterial(Section, {(A.X + B.X) / 2.0, baseY});
-    if (!Cache.Valid || Cache.Phi != material.Phi) {
-        Cache.Valid = true;
-        Cache.Phi = material.Phi;
-        Cache.Tan = std::tan(DegreesToRadians(material.Phi));
-    }
-    const double tanPhi = Section.SeismicIncluded ? Cache.Tan * Section.ResidualFrictionRatio : Cache.Tan;
-    const double c = Section.SeismicIncluded ? material.Cohesion * Section.ResidualCohesionRatio : material.Cohesion;
-    const double dCenter = kh != 0.0 ? Centre.Y - (A.Y + B.Y + Ay + By) / 4.0 : 0.0;
-    return SliceTerms(sinAlpha, cosAlpha, b, W, u, Top, tanPhi, c, kv, kh, dCenter, Sense, R);
+    return TSliceBuilder(Section).Terms(A, B, Ay, By, WaterY, Top, kh, kv, Sense, Centre, R, Cache);
 }
-
 
 // ===========================================================================
 // TSlopeSlice
@@ -298,7 +336,7 @@ double TSlopeSlice::SliceBaseAngle() const {
     return std::atan(dy / (fPdl.X - fPul.X));
 }
 
-double TSlopeSlice::SliceWeight() const { return SliceWeightOf(*fSection, fPdl, fPul, fPdh.Y, fPuh.Y); }
+double TSlopeSlice::SliceWeight() const { return TSliceBuilder(*fSection).Weight(fPdl, fPul, fPdh.Y, fPuh.Y); }
 
 double TSlopeSlice::BaseWaterElevation() const {
     if (fBaseWaterKnown) return fBaseWaterY;
@@ -311,9 +349,9 @@ double TSlopeSlice::SliceWaterPressure() const {
     return yw > base.Y ? SectionWaterUnitWeight(fSection->UnitSystem) * (yw - base.Y) : 0.0;
 }
 
-double TSlopeSlice::SliceBasePhi() const { return BaseMaterial(*fSection, MidBase()).Phi; }
+double TSlopeSlice::SliceBasePhi() const { return TSliceBuilder(*fSection).Material(MidBase()).Phi; }
 
-double TSlopeSlice::SliceBaseCohesion() const { return BaseMaterial(*fSection, MidBase()).Cohesion; }
+double TSlopeSlice::SliceBaseCohesion() const { return TSliceBuilder(*fSection).Material(MidBase()).Cohesion; }
 
 double TSlopeSlice::BaseTanPhi() const {
     const double t = std::tan(DegreesToRadians(SliceBasePhi()));
@@ -552,7 +590,7 @@ struct TSliceLoads {
     TPondedLoad Top;
 };
 template <class TGroundAt>
-TSliceLoads SliceLoadsOf(const TStandingWater* Water, bool Ponds, const TSlopeSurfaceLoadList* Loads, tD2Point A,
+STRATAVON_SLICE_INLINE TSliceLoads SliceLoadsOf(const TStandingWater* Water, bool Ponds, const TSlopeSurfaceLoadList* Loads, tD2Point A,
                          tD2Point B, double Ay, double By, tD2Point Centre, int& PondHint, TGroundAt&& GroundAt) {
     TSliceLoads out;
     if (Loads != nullptr) out.Top = SurfaceLoadOnGround(*Loads, {A.X, Ay}, {B.X, By}, Centre);
@@ -670,6 +708,7 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
     const bool ponds = water != nullptr && water->PondBetween(std::min(P.front().X, P.back().X),
                                                               std::max(P.front().X, P.back().X));
     const bool loaded = Loads != nullptr && !Loads->empty();
+    const TSliceBuilder builder(Section);
     std::array<TSlopeSlice::TBishopTerms, SlopeSliceCount> store;
     std::size_t count = 0;
     TSlopeSlice::TTanCache cache;
@@ -693,7 +732,7 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
                                             });
         if (B.X == A.X) continue;
         // The slice: fPdl = A, fPul = B, fPuh = (B.X, Cy), fPdh = (A.X, Dy).
-        store[count] = SlopeSliceTerms(Section, A, B, Dy, Cy, on.WaterY, on.Top, aH, aV, s, Centre, R, cache);
+        store[count] = builder.Terms(A, B, Dy, Cy, on.WaterY, on.Top, aH, aV, s, Centre, R, cache);
         driving += store[count].Driving;
         ++count;
     }

@@ -64,6 +64,7 @@ public:
     // profile without layers.
     int LayerAt(double Depth) const;
     const TLayer& Layer(int k) const;
+    int Count() const { return fCount; }
 
 private:
     const std::vector<TLayer>* fLayers;
