@@ -436,9 +436,35 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     std::array<int, SlopeSliceCount + 1> segments;
     segments.fill(-1);
     TLineCursor cursor(ground);
+    const tD2Point* g = ground.SLPoints.data();
+    const int vertices = ground.SLPointsCounter();
+    // The arc's points left to right within the ground's span: their
+    // elevations walked along the ground's vertices in one pass (each the
+    // one TLineCursor::y gives, on the segment (k - 1, k) with k the first
+    // vertex right of the point).
+    const bool walk = increasing && vertices >= 2 && P.front().X <= P.back().X && !(P.front().X < g[0].X) &&
+                      !(P.back().X > g[vertices - 1].X);
+    int k = walk ? static_cast<int>(std::upper_bound(g, g + vertices, P.front().X,
+                                                     [](double x, const tD2Point& v) { return x < v.X; }) -
+                                    g)
+                 : 0;
+    auto walked = [&](std::size_t i) {
+        const double x = P[i].X;
+        while (k < vertices && !(x < g[k].X)) ++k;
+        if (k >= vertices) {
+            segments[i] = -1;
+            return g[vertices - 1].Y;
+        }
+        const tD2Point& a = g[k - 1];
+        const tD2Point& b = g[k];
+        segments[i] = k;
+        return a.Y + (x - a.X) * (b.Y - a.Y) / (b.X - a.X);
+    };
     for (std::size_t i = 0; i < Index(SlopeSliceCount); ++i) {
         double y = 0.0;
-        if (increasing) {
+        if (walk) {
+            y = walked(i);
+        } else if (increasing) {
             y = cursor.y(P[i].X);
             segments[i] = cursor.Segment();
         } else {
@@ -449,7 +475,9 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     }
     const std::size_t last = Index(SlopeSliceCount);
     if (&ground == &Line) {
-        if (increasing) {
+        if (walk) {
+            groundY[last] = walked(last);
+        } else if (increasing) {
             groundY[last] = cursor.y(P.back().X);
             segments[last] = cursor.Segment();
         } else {
