@@ -101,6 +101,28 @@
 // CPU time on one core of the loaded build machine (the 4-point refined
 // search there 142 ms against 85-90 ms unloaded): 423 ms and 807 ms, that is
 // about 0.26 s and 0.49 s unloaded.
+//
+// The water no higher than the line as drawn, the converged root of each
+// circle (secant steps to about 1e-6 of it), the radii stepped by depth
+// (evenly to one face height below the toe, halving towards the ground, a
+// few below) with the refined search running the normal one first, and one
+// builder of slice terms (TSliceBuilder, its reading of the section formed
+// once per circle) and the arc's ground elevations walked along the
+// ground's vertices in one pass, callgrind instructions of RunSlopeSearch,
+// one search; "valid" the circles listed (each one a whole evaluation):
+//                          before                         after
+//   ACADS 1(a), normal    58.1 M, 5,150 circles, 2,291 valid   74.1 M, 5,144 circles, 3,729 valid
+//   ACADS 1(a), refined   438.2 M, 40,505, 16,283 valid       684.6 M, 45,689, 33,228 valid
+//   this section, normal   85.5 M, 5,119, 2,929 valid          98.1 M, 5,094, 4,463 valid
+//   per circle tried      11,280 / 10,820 / 16,710            14,400 / 14,980 / 19,260
+//   per valid circle      25,350 / 26,910 / 29,200            19,870 / 20,600 / 21,980
+// The radii now reach past the ground far less often, so more of the
+// circles tried are valid and evaluated to the end: the cost per circle
+// tried rose although each evaluation costs 20-25 % less. CPU time of the
+// searches at the page's limits (one pinned core, the machine shared):
+// normal 1,000 points 19 -> 20 ms, refined 174 -> 175 ms; with 200 layers
+// and a 1,000-point water line normal 46 -> 50 ms, refined 355 -> 411 ms:
+// every search under 0.5 s.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -238,27 +238,6 @@ double TLineSegmentIndex::Rmin(double cx, double cy) const {
     return nearest;
 }
 
-double TSlopeLineObj::yOfxNear(double xo, int& Hint) const {
-    const int n = SLPointsCounter();
-    if (n < 2) return yOfx(xo);
-    const tD2Point& first = SLPoints.front();
-    const tD2Point& last = SLPoints.back();
-    const double X0 = first.X;
-    const double Xn = last.X;
-    if (!IsBetween(X0, Xn, xo)) return yOfx(xo);
-    // The first vertex right of xo, as the scan from the first vertex finds
-    // it on a line whose X increases.
-    int i = std::clamp(Hint, 0, n);
-    while (i < n && xo >= SLPoints[Index(i)].X) ++i;
-    while (i > 0 && xo < SLPoints[Index(i - 1)].X) --i;
-    Hint = i;
-    if (i == 0) return first.Y;
-    if (i == n) return last.Y;
-    const tD2Point& a = SLPoints[Index(i - 1)];
-    const tD2Point& b = SLPoints[Index(i)];
-    return a.Y + (xo - a.X) * (b.Y - a.Y) / (b.X - a.X);
-}
-
 double TSlopeLineObj::Slope(int index) const {
     if (index < 0) RaiseProgramError("SLOPE SEGMENT INDEX OUT OF RANGE");
     if (index >= SLPointsCounter() - 1) return 0.0;

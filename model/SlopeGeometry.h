@@ -53,10 +53,6 @@ public:
     // Elevation at xo; outside the span the end elevation for a ground line,
     // NoElevation for any other line.
     double yOfx(double xo) const;
-    // The same for a line whose X strictly increases along it, with the
-    // segment searched from Hint (updated), so that a run of nearby X costs
-    // a step or two each. The caller makes sure of the X order.
-    double yOfxNear(double xo, int& Hint) const;
     // The same for a line whose X strictly increases along it, its segment
     // found by bisection: bit for bit yOfx. The caller makes sure of the X
     // order.

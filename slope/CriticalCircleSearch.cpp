@@ -41,6 +41,9 @@ constexpr double kSameDepthOfCircle = 1e-9;
 // The circle's X span, widened by this fraction of |cx| + R (far more
 // than the rounding of a root), holds every crossing found.
 constexpr double kRootMargin = 1e-6;
+// A circle whose distance from a vertex of the ground differs from its
+// radius by no more than this fraction of it passes through the vertex.
+constexpr double kThroughVertex = 1e-9;
 // Intersections closer in X than this fraction of R are no circle.
 constexpr double kChordFraction = 0.01;
 
@@ -244,8 +247,21 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
             roots[0] = (-qb - root) / (2.0 * qa);
             roots[1] = (-qb + root) / (2.0 * qa);
         }
+        // A crossing's elevation is its segment's at its X (a crossing found
+        // just past a vertex, within the widening, is a point of the segment
+        // it was found on, not of the next one).
+        auto onSegment = [&](double x) { return tD2Point{x, y1 + (x - x1) * ((y2 - y1) / (x2 - x1))}; };
         for (double x : roots) {
             if (!IsBetween(x1, x2, x)) continue;
+            // A root just past an end of the segment (within the widening)
+            // is a crossing only where the circle passes through that vertex
+            // (to within the rounding): it is the vertex. Otherwise the circle
+            // passes by the vertex and the line beyond it is not the ground.
+            if (x < std::min(x1, x2) || x > std::max(x1, x2)) {
+                const tD2Point& v = std::fabs(x - x1) <= std::fabs(x - x2) ? P[i] : P[i + 1];
+                if (std::fabs(std::hypot(v.X - cx, v.Y - cy) - R) > kThroughVertex * R) continue;
+                x = v.X;
+            }
             // The ends of a segment are widened a little, so a crossing next
             // to a vertex may be found on both segments that meet there:
             // it is one crossing.
@@ -262,14 +278,17 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
                         const bool lastOnItsOwn = std::min(x0, x1) <= last.Point.X && last.Point.X <= std::max(x0, x1);
                         const bool onThisOne = std::min(x1, x2) <= x && x <= std::max(x1, x2);
                         if (!lastOnItsOwn && onThisOne) {
-                            const tD2Point p{x, Line.yOfx(x)};
+                            const tD2Point p = onSegment(x);
                             at(n - 1) = {p, AngleFromLowestPoint(centre, p), i};
                         }
-                        continue;
+                        // Two crossings each on its own segment are two: the
+                        // circle leaves the ground on one side of the vertex
+                        // and meets it again on the other.
+                        if (!(lastOnItsOwn && onThisOne)) continue;
                     }
                 }
             }
-            const tD2Point p{x, ElevationOf(Line, x, XIncreasing)};
+            const tD2Point p = onSegment(x);
             add({p, AngleFromLowestPoint(centre, p), i});
         }
     };
@@ -417,9 +436,35 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     std::array<int, SlopeSliceCount + 1> segments;
     segments.fill(-1);
     TLineCursor cursor(ground);
+    const tD2Point* g = ground.SLPoints.data();
+    const int vertices = ground.SLPointsCounter();
+    // The arc's points left to right within the ground's span: their
+    // elevations walked along the ground's vertices in one pass (each the
+    // one TLineCursor::y gives, on the segment (k - 1, k) with k the first
+    // vertex right of the point).
+    const bool walk = increasing && vertices >= 2 && P.front().X <= P.back().X && !(P.front().X < g[0].X) &&
+                      !(P.back().X > g[vertices - 1].X);
+    int k = walk ? static_cast<int>(std::upper_bound(g, g + vertices, P.front().X,
+                                                     [](double x, const tD2Point& v) { return x < v.X; }) -
+                                    g)
+                 : 0;
+    auto walked = [&](std::size_t i) {
+        const double x = P[i].X;
+        while (k < vertices && !(x < g[k].X)) ++k;
+        if (k >= vertices) {
+            segments[i] = -1;
+            return g[vertices - 1].Y;
+        }
+        const tD2Point& a = g[k - 1];
+        const tD2Point& b = g[k];
+        segments[i] = k;
+        return a.Y + (x - a.X) * (b.Y - a.Y) / (b.X - a.X);
+    };
     for (std::size_t i = 0; i < Index(SlopeSliceCount); ++i) {
         double y = 0.0;
-        if (increasing) {
+        if (walk) {
+            y = walked(i);
+        } else if (increasing) {
             y = cursor.y(P[i].X);
             segments[i] = cursor.Segment();
         } else {
@@ -430,7 +475,9 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     }
     const std::size_t last = Index(SlopeSliceCount);
     if (&ground == &Line) {
-        if (increasing) {
+        if (walk) {
+            groundY[last] = walked(last);
+        } else if (increasing) {
             groundY[last] = cursor.y(P.back().X);
             segments[last] = cursor.Segment();
         } else {

@@ -208,7 +208,12 @@ struct TSlopeSearchResult {
 // profile's last layer or the lowest point of the section's lines, which
 // ever is lower; at least one face height below the lower end of the
 // face), and no further than the ground's vertex furthest from the centre,
-// beyond which a circle meets no point of the ground.
+// beyond which a circle meets no point of the ground. They are stepped by
+// depth: most evenly down to one face height below the toe, a few halving
+// towards the touching circle, a few evenly below down to the deepest, so
+// that a deeper or wider section is searched as finely. A refined search
+// runs the normal search first, then its own finer grids, and refines from
+// the best circles of both: it never lists a higher minimum.
 // After the grids a pattern search over centre and radius, from the best
 // circles about different centres, finds the minimum near them within a
 // region of centres about the face.

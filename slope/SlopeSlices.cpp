@@ -52,18 +52,8 @@ double SlopeWaterElevation(const TSlopeSection& Section, double X) {
     return Section.StandingWater().Level(X);
 }
 
-double PondedWaterPressure(const TSlopeSection& Section, double X) {
-    if (Section.Phreatic == nullptr) return 0.0;
-    return Section.StandingWater().PondPressure(X);
-}
-
-double PondedWaterPressure(const TSlopeSection& Section, double X, double yWater) {
-    if (Section.Phreatic == nullptr) return 0.0;
-    const double yGround = Section.Ground().yOfx(X);
-    if (yWater < kNoValueBelow || yGround < kNoValueBelow) return 0.0;
-    const double pressure = (yWater - yGround) * SectionWaterUnitWeight(Section.UnitSystem);
-    return pressure < 0.0 ? 0.0 : pressure;
-}
+// The slice terms are formed in the loop over a circle's slices.
+#define STRATAVON_SLICE_INLINE inline __attribute__((always_inline))
 
 namespace {
 
@@ -159,94 +149,28 @@ namespace {
 
 // The terms of one slice from what it carries: sin and cos of its base
 // inclination in the direction of sliding, width b, weight W, pore pressure
-// u at the base, the pressures qv, qh on the top (taken over the whole
-// width, at the slice's middle), the loads on the top integrated along the
-// ground (Top: surface loads and ponded water), the base's tan phi' and c',
-// kv, kh, the lever arms dTop and dCenter, s and R. The moments of a
-// horizontal top pressure, of the top loads and of the seismic force are
-// left out where they are 0 (finite numbers: the same sum).
-TSlopeSlice::TBishopTerms SliceTerms(double SinAlpha, double CosAlpha, double b, double W, double u, double qv,
-                                     double qh, const TPondedLoad& Top, double TanPhi, double c, double kv,
-                                     double kh, double dTop, double dCenter, double s, double R) {
+// u at the base, the loads on its top integrated along the ground (Top:
+// surface loads and ponded water), the base's tan phi' and c', kv, kh, the
+// lever arm dCenter, s and R. The moments of the top loads and of the
+// seismic force are left out where they are 0 (finite numbers: the same
+// sum).
+STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms SliceTerms(double SinAlpha, double CosAlpha, double b, double W, double u,
+                                     const TPondedLoad& Top, double TanPhi, double c, double kv, double kh,
+                                     double dCenter, double s, double R) {
     TSlopeSlice::TBishopTerms t;
     t.SinAlpha = SinAlpha;
     t.CosAlpha = CosAlpha;
     t.TanPhi = TanPhi;
     t.SinTan = SinAlpha * TanPhi;
-    double normal = W * (1.0 - kv) + qv * b;
+    double normal = W * (1.0 - kv);
     if (Top.Force != 0.0) normal += Top.Force;
     t.Resisting = SliceBaseResistance(b, c, TanPhi, normal - u * b);
-    double driven = SinAlpha * ((1.0 + kv) * W + qv * b);
+    double driven = SinAlpha * (1.0 + kv) * W;
     if (Top.Moment != 0.0) driven += s * Top.Moment / R;
-    if (qh != 0.0) driven -= s * (b * qh) * dTop / R;
     if (kh != 0.0) driven += W * kh * dCenter / R;
     t.Driving = driven;
     return t;
 }
-
-}  // namespace
-
-// ===========================================================================
-// TSlopeSlice
-// ===========================================================================
-
-TSlopeSlice::TSlopeSlice(tD2Point p1, tD2Point p2, tD2Point p3, tD2Point p4, double pv, double ph,
-                         TSlopeStabilityMethod method, double HorizontalAcc, double VerticalAcc, tD2Point pc,
-                         double R, double Rstart, double Rend, const TSlopeSection& Section)
-    : fPdl(p1), fPdh(p4), fPul(p2), fPuh(p3), fQv(pv), fQh(ph), fSlopeStabilityMethod(method),
-      fAh(HorizontalAcc), fAv(VerticalAcc), fpc(pc), fR(R), fRstart(Rstart), fRend(Rend), fSection(&Section) {
-    fdTop = fpc.Y - (fPdh.Y + fPuh.Y) / 2.0;
-    fdCenter = fpc.Y - (fPdl.Y + fPul.Y + fPdh.Y + fPuh.Y) / 4.0;
-    if (!SameFloat(fPuh.X, fPdh.X)) fTopSlope = (fPuh.Y - fPdh.Y) / (fPuh.X - fPdh.X);
-    if (method == TSlopeStabilityMethod::SSMSimplifiedBishop) {
-        fVd = 0.0;
-        fVu = 0.0;
-    }
-}
-
-tD2Point TSlopeSlice::MidBase() const { return {(fPdl.X + fPul.X) / 2.0, (fPdl.Y + fPul.Y) / 2.0}; }
-
-tD2Point TSlopeSlice::MidTop() const { return {(fPdh.X + fPuh.X) / 2.0, (fPdh.Y + fPuh.Y) / 2.0}; }
-
-double TSlopeSlice::SliceWidth() const { return std::fabs(fPdl.X - fPul.X); }
-
-double TSlopeSlice::SliceBaseAngle() const {
-    const double dy = fPdl.Y - fPul.Y;
-    if (SameFloat(fPdl.X, fPul.X)) {
-        const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
-        return sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
-    }
-    return std::atan(dy / (fPdl.X - fPul.X));
-}
-
-double TSlopeSlice::SliceWeight() const {
-    const TSlopeSection& s = *fSection;
-    const tD2Point base = MidBase();
-    const tD2Point top = MidTop();
-    double sigmaBase = 0.0;
-    double sigmaTop = 0.0;
-    if (s.Cut) {
-        sigmaBase = TotalStressAtDepth(*s.Layers, s.LayerCount, -base.Y);
-        sigmaTop = TotalStressAtDepth(*s.Layers, s.LayerCount, -top.Y);
-    } else {
-        tD2PointAndFillArray scratch;
-        sigmaBase = VerticalStressInSlope(base, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers,
-                                          s.LayerCount, scratch);
-        sigmaTop = VerticalStressInSlope(top, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers, s.LayerCount,
-                                         scratch);
-    }
-    return SliceWidth() * (sigmaBase - sigmaTop);
-}
-
-double TSlopeSlice::SliceWaterPressure() const {
-    const tD2Point base = MidBase();
-    const double yw = fBaseWaterKnown      ? fBaseWaterY
-                      : fSection->Phreatic ? fSection->StandingWater().Level(base.X)
-                                           : NoElevation;
-    return yw > base.Y ? SectionWaterUnitWeight(fSection->UnitSystem) * (yw - base.Y) : 0.0;
-}
-
-namespace {
 
 // Fill mode: the base lies in the layered profile when the existing ground
 // (line 1) is above it.
@@ -264,25 +188,170 @@ const TFill& FillOfBase(const TSlopeSection& s, tD2Point base) {
     return (*s.Fills)[static_cast<std::size_t>(k)];
 }
 
-const TLayer& LayerOfBase(const TSlopeSection& s, tD2Point base) {
-    const int k = LayerIndexAtDepth(*s.Layers, s.LayerCount, -base.Y);
-    if (k < 1) RaiseProgramError("THE SOIL PROFILE HAS NO LAYER UNDER THE SLOPE");
-    return (*s.Layers)[static_cast<std::size_t>(k)];
-}
+// The friction angle (degrees) and cohesion of the material at a base's
+// mid-point: the layer of its depth (TSlopeProfile::LayerAt) or, in fill
+// mode above the existing ground, the fill there.
+struct TBaseMaterial {
+    double Phi;
+    double Cohesion;
+};
+
+// The builder of slice terms on one section, its reading of the section
+// formed once (the profile, the water's unit weight, the seismic residual
+// ratios; a profile of one layer read without a lookup), so that the slices
+// of a circle cost only their own terms.
+class TSliceBuilder {
+public:
+    explicit TSliceBuilder(const TSlopeSection& Section)
+        : fSection(Section), fProfile(Section.Profile()), fGammaW(SectionWaterUnitWeight(Section.UnitSystem)),
+          fCut(Section.Cut), fSeismic(Section.SeismicIncluded) {
+        fOneLayer = fProfile.Count() == 1;
+        if (fOneLayer) {
+            const TLayer& layer = fProfile.Layer(1);
+            fGamma = layer.TotalUnitWeight;
+            fOnly = {layer.FrictionAngle, layer.cohesion};
+        }
+    }
+
+    STRATAVON_SLICE_INLINE TBaseMaterial Material(tD2Point base) const {
+        if (fCut || BaseInProfile(fSection, base)) {
+            if (fOneLayer) return fOnly;
+            const TLayer& layer = fProfile.Layer(fProfile.LayerAt(-base.Y));
+            return {layer.FrictionAngle, layer.cohesion};
+        }
+        const TFill& fill = FillOfBase(fSection, base);
+        return {fill.FrictionAngle, fill.cohesion};
+    }
+
+    // The weight of the slice between the base corners A, B and the ground
+    // above them (Ay over A, By over B), per unit length of slope: its width
+    // times the total vertical stress at the mid-base less that at the
+    // middle of its top.
+    STRATAVON_SLICE_INLINE double Weight(tD2Point A, tD2Point B, double Ay, double By) const {
+        const double b = std::fabs(A.X - B.X);
+        const double baseY = (A.Y + B.Y) / 2.0;
+        const double topY = (Ay + By) / 2.0;
+        if (fCut) {
+            if (fOneLayer) return b * ((0.0 - baseY) * fGamma - (0.0 - topY) * fGamma);
+            return b * (fProfile.StressAt(-baseY) - fProfile.StressAt(-topY));
+        }
+        const TSlopeSection& s = fSection;
+        const double x = (A.X + B.X) / 2.0;
+        tD2PointAndFillArray scratch;
+        const double sigmaBase =
+            VerticalStressInSlope({x, baseY}, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers, s.LayerCount,
+                                  scratch);
+        const double sigmaTop =
+            VerticalStressInSlope({x, topY}, *s.Lines, s.LineCount, *s.Fills, s.Phreatic, *s.Layers, s.LayerCount,
+                                  scratch);
+        return b * (sigmaBase - sigmaTop);
+    }
+
+    // The terms of the slice (SlopeSliceTerms); R is positive.
+    STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms Terms(tD2Point A, tD2Point B, double Ay, double By, double WaterY,
+                                    const TPondedLoad& Top, double kh, double kv, double Sense, tD2Point Centre,
+                                    double R, TSlopeSlice::TTanCache& Cache) const {
+        double sinAlpha = 0.0;
+        double cosAlpha = 0.0;
+        // sin and cos of arctan(dy / dx) without the trigonometric functions.
+        if (SameFloat(A.X, B.X)) {
+            const double dy = A.Y - B.Y;
+            const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
+            const double a = sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
+            sinAlpha = std::sin(a);
+            cosAlpha = std::cos(a);
+        } else {
+            const double slope = (A.Y - B.Y) / (A.X - B.X);
+            cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
+            sinAlpha = slope * cosAlpha;
+        }
+        sinAlpha *= Sense;
+        const double b = std::fabs(A.X - B.X);
+        const double W = Weight(A, B, Ay, By);
+        const double baseY = (A.Y + B.Y) / 2.0;
+        const double u = WaterY > baseY ? fGammaW * (WaterY - baseY) : 0.0;
+        const TBaseMaterial material = Material({(A.X + B.X) / 2.0, baseY});
+        if (!Cache.Valid || Cache.Phi != material.Phi) {
+            Cache.Valid = true;
+            Cache.Phi = material.Phi;
+            Cache.Tan = std::tan(DegreesToRadians(material.Phi));
+        }
+        double tanPhi = Cache.Tan;
+        double c = material.Cohesion;
+        if (fSeismic) {
+            tanPhi *= fSection.ResidualFrictionRatio;
+            c *= fSection.ResidualCohesionRatio;
+        }
+        const double dCenter = kh != 0.0 ? Centre.Y - (A.Y + B.Y + Ay + By) / 4.0 : 0.0;
+        return SliceTerms(sinAlpha, cosAlpha, b, W, u, Top, tanPhi, c, kv, kh, dCenter, Sense, R);
+    }
+
+private:
+    const TSlopeSection& fSection;
+    const TSlopeProfile& fProfile;
+    double fGammaW;
+    bool fCut;
+    bool fSeismic;
+    bool fOneLayer = false;
+    double fGamma = 0.0;
+    TBaseMaterial fOnly{0.0, 0.0};
+};
 
 }  // namespace
 
-double TSlopeSlice::SliceBasePhi() const {
-    const tD2Point base = MidBase();
-    if (BaseInProfile(*fSection, base)) return LayerOfBase(*fSection, base).FrictionAngle;
-    return FillOfBase(*fSection, base).FrictionAngle;
+TSlopeSlice::TBishopTerms SlopeSliceTerms(const TSlopeSection& Section, tD2Point A, tD2Point B, double Ay, double By,
+                                          double WaterY, const TPondedLoad& Top, double kh, double kv, double Sense,
+                                          tD2Point Centre, double R, TSlopeSlice::TTanCache& Cache) {
+    if (!(R > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
+    return TSliceBuilder(Section).Terms(A, B, Ay, By, WaterY, Top, kh, kv, Sense, Centre, R, Cache);
 }
 
-double TSlopeSlice::SliceBaseCohesion() const {
-    const tD2Point base = MidBase();
-    if (BaseInProfile(*fSection, base)) return LayerOfBase(*fSection, base).cohesion;
-    return FillOfBase(*fSection, base).cohesion;
+// ===========================================================================
+// TSlopeSlice
+// ===========================================================================
+
+TSlopeSlice::TSlopeSlice(tD2Point p1, tD2Point p2, tD2Point p3, tD2Point p4, TSlopeStabilityMethod method,
+                         double HorizontalAcc, double VerticalAcc, tD2Point pc, double R, double Rstart, double Rend,
+                         const TSlopeSection& Section)
+    : fPdl(p1), fPdh(p4), fPul(p2), fPuh(p3), fSlopeStabilityMethod(method), fAh(HorizontalAcc), fAv(VerticalAcc),
+      fpc(pc), fR(R), fRstart(Rstart), fRend(Rend), fSection(&Section) {
+    fdCenter = fpc.Y - (fPdl.Y + fPul.Y + fPdh.Y + fPuh.Y) / 4.0;
+    if (!SameFloat(fPuh.X, fPdh.X)) fTopSlope = (fPuh.Y - fPdh.Y) / (fPuh.X - fPdh.X);
+    if (method == TSlopeStabilityMethod::SSMSimplifiedBishop) {
+        fVd = 0.0;
+        fVu = 0.0;
+    }
 }
+
+tD2Point TSlopeSlice::MidBase() const { return {(fPdl.X + fPul.X) / 2.0, (fPdl.Y + fPul.Y) / 2.0}; }
+
+double TSlopeSlice::SliceWidth() const { return std::fabs(fPdl.X - fPul.X); }
+
+double TSlopeSlice::SliceBaseAngle() const {
+    const double dy = fPdl.Y - fPul.Y;
+    if (SameFloat(fPdl.X, fPul.X)) {
+        const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
+        return sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
+    }
+    return std::atan(dy / (fPdl.X - fPul.X));
+}
+
+double TSlopeSlice::SliceWeight() const { return TSliceBuilder(*fSection).Weight(fPdl, fPul, fPdh.Y, fPuh.Y); }
+
+double TSlopeSlice::BaseWaterElevation() const {
+    if (fBaseWaterKnown) return fBaseWaterY;
+    return fSection->Phreatic ? fSection->StandingWater().Level(MidBase().X) : NoElevation;
+}
+
+double TSlopeSlice::SliceWaterPressure() const {
+    const tD2Point base = MidBase();
+    const double yw = BaseWaterElevation();
+    return yw > base.Y ? SectionWaterUnitWeight(fSection->UnitSystem) * (yw - base.Y) : 0.0;
+}
+
+double TSlopeSlice::SliceBasePhi() const { return TSliceBuilder(*fSection).Material(MidBase()).Phi; }
+
+double TSlopeSlice::SliceBaseCohesion() const { return TSliceBuilder(*fSection).Material(MidBase()).Cohesion; }
 
 double TSlopeSlice::BaseTanPhi() const {
     const double t = std::tan(DegreesToRadians(SliceBasePhi()));
@@ -305,60 +374,20 @@ double TSlopeSlice::FSNumerator(double F, bool bPositiveSlope) const {
     if (!(m > 0.0)) RaiseProgramError("THE BASE OF A SLICE IS TOO STEEP FOR THE SIMPLIFIED BISHOP METHOD");
     const double b = SliceWidth();
     return SliceBaseResistance(b, BaseCohesion(), BaseTanPhi(),
-                               SliceWeight() * (1.0 - fAv) + fQv * b + fTopLoad.Force - SliceWaterPressure() * b) /
+                               SliceWeight() * (1.0 - fAv) + fTopLoad.Force - SliceWaterPressure() * b) /
            m;
 }
 
 TSlopeSlice::TBishopTerms TSlopeSlice::BishopTerms(bool bPositiveSlope, TTanCache& Cache) const {
-    const TSlopeSection& sec = *fSection;
-    const double s = bPositiveSlope ? 1.0 : -1.0;
-    double sinAlpha = 0.0;
-    double cosAlpha = 0.0;
-    // sin and cos of arctan(dy / dx) without the trigonometric functions.
-    if (SameFloat(fPdl.X, fPul.X)) {
-        const double a = SliceBaseAngle();
-        sinAlpha = std::sin(a);
-        cosAlpha = std::cos(a);
-    } else {
-        const double slope = (fPdl.Y - fPul.Y) / (fPdl.X - fPul.X);
-        cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
-        sinAlpha = slope * cosAlpha;
-    }
-    sinAlpha *= s;
-
-    const double b = SliceWidth();
-    const double W = SliceWeight();
-    const double u = SliceWaterPressure();
-    const tD2Point base = MidBase();
-    double phi = 0.0;
-    double c = 0.0;
-    if (BaseInProfile(sec, base)) {
-        const TLayer& layer = LayerOfBase(sec, base);
-        phi = layer.FrictionAngle;
-        c = layer.cohesion;
-    } else {
-        const TFill& fill = FillOfBase(sec, base);
-        phi = fill.FrictionAngle;
-        c = fill.cohesion;
-    }
-    if (!Cache.Valid || Cache.Phi != phi) {
-        Cache.Valid = true;
-        Cache.Phi = phi;
-        Cache.Tan = std::tan(DegreesToRadians(phi));
-    }
-    const double tanPhi = sec.SeismicIncluded ? Cache.Tan * sec.ResidualFrictionRatio : Cache.Tan;
-    if (sec.SeismicIncluded) c *= sec.ResidualCohesionRatio;
-    if (!(fR > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
-    return SliceTerms(sinAlpha, cosAlpha, b, W, u, fQv, fQh, fTopLoad, tanPhi, c, fAv, fAh, fdTop, fdCenter, s, fR);
+    return SlopeSliceTerms(*fSection, fPdl, fPul, fPdh.Y, fPuh.Y, BaseWaterElevation(), fTopLoad, fAh, fAv,
+                           bPositiveSlope ? 1.0 : -1.0, fpc, fR, Cache);
 }
 
 double TSlopeSlice::FSDenominator(bool bPositiveSlope) const {
     if (!(fR > 0.0)) RaiseProgramError("THE RADIUS OF A FAILURE CIRCLE MUST BE POSITIVE");
     const double s = bPositiveSlope ? 1.0 : -1.0;
-    const double b = SliceWidth();
     const double W = SliceWeight();
-    return std::sin(SliceBaseAngle() * s) * ((1.0 + fAv) * W + fQv * b) + s * fTopLoad.Moment / fR -
-           s * (b * fQh) * fdTop / fR + W * fAh * fdCenter / fR;
+    return std::sin(SliceBaseAngle() * s) * (1.0 + fAv) * W + s * fTopLoad.Moment / fR + W * fAh * fdCenter / fR;
 }
 
 namespace {
@@ -465,69 +494,120 @@ double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double dr
     }
 }
 
-// The total vertical stress of a layered profile at a depth, as
-// TotalStressAtDepth gives it, with the sums over the layers above each layer
-// formed once.
-class TProfileStress {
-public:
-    TProfileStress(const std::vector<TLayer>& layers, int count) : fLayers(layers), fCount(count) {
-        fFast = count >= 1 && static_cast<long long>(layers.size()) >= count + 1LL;
-        if (!fFast) return;
-        // Most profiles hold few layers: their sums stay in place.
-        if (static_cast<std::size_t>(count) + 1 > fSmall.size()) fLarge.assign(static_cast<std::size_t>(count) + 1, 0.0);
-        fAbove = fLarge.empty() ? fSmall.data() : fLarge.data();
-        double sum = 0.0;
-        fAbove[1] = sum;
-        for (int i = 1; i < count; ++i) {
-            sum += layers[static_cast<std::size_t>(i)].Length * layers[static_cast<std::size_t>(i)].TotalUnitWeight;
-            fAbove[i + 1] = sum;
-        }
-        // The layer of a depth is found by bisection where the end depths
-        // never fall from one layer to the next (a profile as typed), else
-        // by the scan from the top.
-        fOrdered = true;
-        for (int i = 2; i <= count && fOrdered; ++i)
-            fOrdered = !(layers[static_cast<std::size_t>(i)].EndDepth < layers[static_cast<std::size_t>(i - 1)].EndDepth);
-    }
-    TProfileStress(const TProfileStress&) = delete;
-    TProfileStress& operator=(const TProfileStress&) = delete;
-    double At(double depth) const {
-        if (!fFast) return TotalStressAtDepth(fLayers, fCount, depth);
-        if (depth == 0.0) return 0.0;
-        if (fCount == 1) return depth * fLayers[1].TotalUnitWeight;
-        const int k = LayerOf(depth);
-        const TLayer& layer = fLayers[static_cast<std::size_t>(k)];
-        if (k == 1) return depth * layer.TotalUnitWeight;
-        return fAbove[k] + (depth - layer.StartDepth) * layer.TotalUnitWeight;
-    }
+}  // namespace
 
-private:
-    // The first layer whose end lies below the depth; the last when none does.
-    int LayerOf(double depth) const {
-        if (fOrdered) {
-            int lo = 1, hi = fCount + 1;  // the answer lies in [lo, hi)
-            while (lo < hi) {
-                const int mid = lo + (hi - lo) / 2;
-                if (fLayers[static_cast<std::size_t>(mid)].EndDepth > depth)
-                    hi = mid;
-                else
-                    lo = mid + 1;
-            }
-            return lo <= fCount ? lo : fCount;
-        }
+// ===========================================================================
+// The profile
+// ===========================================================================
+
+TSlopeProfile::TSlopeProfile(const std::vector<TLayer>& Table, int Count)
+    : fLayers(&Table), fData(Table.data()), fSize(Table.size()), fCount(Count) {
+    if (Count < 0 || static_cast<long long>(Table.size()) < Count + 1LL)
+        RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
+    fAbove.assign(static_cast<std::size_t>(Count) + 2, 0.0);
+    double sum = 0.0;
+    for (int i = 1; i < Count; ++i) {
+        sum += Table[static_cast<std::size_t>(i)].Length * Table[static_cast<std::size_t>(i)].TotalUnitWeight;
+        fAbove[static_cast<std::size_t>(i) + 1] = sum;
+    }
+    // A profile as typed: each layer's depths in order and below the one
+    // above it. Its layer of a depth is then found by bisection.
+    fOrdered = true;
+    for (int i = 1; i <= Count && fOrdered; ++i) {
+        const TLayer& l = Table[static_cast<std::size_t>(i)];
+        fOrdered = !(l.EndDepth < l.StartDepth) &&
+                   (i == 1 || !(l.StartDepth < Table[static_cast<std::size_t>(i - 1)].EndDepth));
+    }
+}
+
+bool TSlopeProfile::BuiltOn(const std::vector<TLayer>& Table, int Count) const {
+    return &Table == fLayers && Table.data() == fData && Table.size() == fSize && Count == fCount;
+}
+
+int TSlopeProfile::LayerAt(double Depth) const {
+    if (fCount < 1) RaiseProgramError("THE SOIL PROFILE HAS NO LAYER UNDER THE SLOPE");
+    const std::vector<TLayer>& L = *fLayers;
+    if (fCount == 1) return 1;
+    if (!fOrdered) {
         for (int i = 1; i <= fCount; ++i)
-            if (fLayers[static_cast<std::size_t>(i)].EndDepth > depth) return i;
+            if (L[static_cast<std::size_t>(i)].StartDepth <= Depth && Depth <= L[static_cast<std::size_t>(i)].EndDepth)
+                return i;
         return fCount;
     }
+    // The first layer whose end is not above the depth; it holds the depth
+    // unless the depth lies above its start (above the profile or in a gap),
+    // and then no layer does.
+    int lo = 1, hi = fCount + 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (L[static_cast<std::size_t>(mid)].EndDepth >= Depth) hi = mid;
+        else lo = mid + 1;
+    }
+    if (lo <= fCount && L[static_cast<std::size_t>(lo)].StartDepth <= Depth) return lo;
+    return fCount;
+}
 
-    const std::vector<TLayer>& fLayers;
-    int fCount;
-    bool fFast = false;
-    bool fOrdered = false;
-    std::array<double, 65> fSmall{};
-    std::vector<double> fLarge;
-    double* fAbove = nullptr;
+double TSlopeProfile::StressAt(double Depth) const {
+    if (!fOrdered) return TotalStressAtDepth(*fLayers, fCount, Depth);
+    if (Depth == 0.0) return 0.0;
+    const std::vector<TLayer>& L = *fLayers;
+    if (fCount == 1) return Depth * L[1].TotalUnitWeight;
+    // The layer whose end lies below the depth, the last when none does.
+    int lo = 1, hi = fCount + 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (L[static_cast<std::size_t>(mid)].EndDepth > Depth) hi = mid;
+        else lo = mid + 1;
+    }
+    const int k = lo <= fCount ? lo : fCount;
+    const TLayer& layer = L[static_cast<std::size_t>(k)];
+    if (k == 1) return Depth * layer.TotalUnitWeight;
+    return fAbove[static_cast<std::size_t>(k)] + (Depth - layer.StartDepth) * layer.TotalUnitWeight;
+}
+
+const TLayer& TSlopeProfile::Layer(int k) const {
+    if (k < 1 || k > fCount) RaiseProgramError("THE SOIL PROFILE HAS NO LAYER UNDER THE SLOPE");
+    return (*fLayers)[static_cast<std::size_t>(k)];
+}
+
+const TSlopeProfile& TSlopeSection::Profile() const {
+    if (Layers == nullptr) RaiseProgramError("THE SLOPE SECTION HAS NO SOIL PROFILE");
+    if (!fProfile || !fProfile->BuiltOn(*Layers, LayerCount))
+        fProfile = std::make_shared<const TSlopeProfile>(*Layers, LayerCount);
+    return *fProfile;
+}
+
+
+namespace {
+
+// The water level over a slice's mid-base and the loads on its top: the
+// surface loads and the ponds on the ground between its ends (A, B the base
+// corners, Ay, By the ground above them), for the mass and the one-pass
+// factor alike. GroundAt gives the ground's elevation at an X between the
+// slice's ends.
+struct TSliceLoads {
+    double WaterY = NoElevation;
+    TPondedLoad Top;
 };
+template <class TGroundAt>
+STRATAVON_SLICE_INLINE TSliceLoads SliceLoadsOf(const TStandingWater* Water, bool Ponds, const TSlopeSurfaceLoadList* Loads, tD2Point A,
+                         tD2Point B, double Ay, double By, tD2Point Centre, int& PondHint, TGroundAt&& GroundAt) {
+    TSliceLoads out;
+    if (Loads != nullptr) out.Top = SurfaceLoadOnGround(*Loads, {A.X, Ay}, {B.X, By}, Centre);
+    if (Water == nullptr) return out;
+    const double x = (A.X + B.X) / 2.0;
+    out.WaterY = Water->OverGround(x) ? Water->Level(x, GroundAt(x)) : Water->Drawn(x);
+    if (Ponds) {
+        const double lo = std::min(A.X, B.X);
+        const double hi = std::max(A.X, B.X);
+        if (Water->PondBetween(lo, hi)) {
+            const TPondedLoad ponded = Water->PondedLoad(lo, hi, Centre, PondHint);
+            out.Top.Force += ponded.Force;
+            out.Top.Moment += ponded.Moment;
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -566,27 +646,15 @@ void TSlopeFailureMass::CreateSlopeSlices() {
         const tD2Point B = P[b];
         const tD2Point C{B.X, groundY[b]};
         const tD2Point D{A.X, groundY[a]};
-        const tD2Point M{(A.X + B.X) / 2.0, B.Y};
-        TPondedLoad top;
-        if (fSlopeSurfaceLoadList != nullptr && !fSlopeSurfaceLoadList->empty())
-            top = SurfaceLoadOnGround(*fSlopeSurfaceLoadList, D, C, fCenter);
-        // The water over the slice's base at M.X (the mid-base point's X)
-        // and the ponds on the ground between its ends.
-        double waterY = NoElevation;
-        TPondedLoad ponded;
-        if (water != nullptr) {
-            waterY = water->Level(M.X);
-            const double lo = std::min(A.X, B.X);
-            const double hi = std::max(A.X, B.X);
-            if (water->PondBetween(lo, hi)) ponded = water->PondedLoad(lo, hi, fCenter, pondHint);
-        }
+        const bool loaded = fSlopeSurfaceLoadList != nullptr && !fSlopeSurfaceLoadList->empty();
+        const TSliceLoads on = SliceLoadsOf(water, water != nullptr, loaded ? fSlopeSurfaceLoadList : nullptr, A, B,
+                                            D.Y, C.Y, fCenter, pondHint,
+                                            [&](double x) { return fSection.Ground().yOfx(x); });
         if (C.X == D.X) continue;
-        top.Force += ponded.Force;
-        top.Moment += ponded.Moment;
-        fSlopeSlices.emplace_back(A, B, C, D, 0.0, 0.0, fSlopeStabilityMethod, aH, aV, fCenter, fRadius, fStartRadius,
+        fSlopeSlices.emplace_back(A, B, C, D, fSlopeStabilityMethod, aH, aV, fCenter, fRadius, fStartRadius,
                                   fEndRadius, fSection);
-        fSlopeSlices.back().SetTopLoad(top);
-        fSlopeSlices.back().SetBaseWaterElevation(waterY);
+        fSlopeSlices.back().SetTopLoad(on.Top);
+        fSlopeSlices.back().SetBaseWaterElevation(on.WaterY);
     }
     fbSlicesCreated = true;
 }
@@ -632,9 +700,6 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
     const bool positive = Line.bPositiveSlope;
     const double s = positive ? 1.0 : -1.0;
     const TSlopeLineObj& ground = Section.Ground();
-    const TProfileStress stress(*Section.Layers, Section.LayerCount);
-    const double gammaW = SectionWaterUnitWeight(Section.UnitSystem);
-    tD2PointAndFillArray scratch;
     TLineCursor groundCursor(ground);
     const TStandingWater* water = Section.Phreatic != nullptr ? &Section.StandingWater() : nullptr;
     int pondHint = -1;
@@ -642,13 +707,8 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
     // loads are looked for only then.
     const bool ponds = water != nullptr && water->PondBetween(std::min(P.front().X, P.back().X),
                                                               std::max(P.front().X, P.back().X));
-    // Cut mode: the layer of a base (LayerIndexAtDepth), found here.
-    const std::vector<TLayer>& layers = *Section.Layers;
-    const int layerCount = Section.LayerCount;
-    if (Section.Cut && (layerCount < 0 || static_cast<long long>(layers.size()) < layerCount + 1LL))
-        RaiseProgramError("THE LAYER TABLE HOLDS FEWER LAYERS THAN THE PROFILE COUNTS");
-
     const bool loaded = Loads != nullptr && !Loads->empty();
+    const TSliceBuilder builder(Section);
     std::array<TSlopeSlice::TBishopTerms, SlopeSliceCount> store;
     std::size_t count = 0;
     TSlopeSlice::TTanCache cache;
@@ -660,99 +720,19 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
         const tD2Point B = P[ib];
         const double Cy = groundY[ib];
         const double Dy = groundY[ia];
-        const tD2Point M{(A.X + B.X) / 2.0, B.Y};
-        TPondedLoad topLoad;
-        if (loaded) topLoad = SurfaceLoadOnGround(*Loads, {A.X, Dy}, {B.X, Cy}, Centre);
-        double waterY = NoElevation;
-        TPondedLoad ponded;
-        if (water != nullptr) {
-            if (water->OverGround(M.X)) {
-                // Both ends of the slice on one segment of the ground: M.X
-                // lies on it too, and its elevation is that segment's.
-                const int segment = GroundSegments != nullptr && (*GroundSegments)[ia] == (*GroundSegments)[ib]
-                                        ? (*GroundSegments)[ia]
-                                        : -1;
-                const double yGround = segment > 0         ? groundCursor.yOnSegment(M.X, segment)
-                                       : GroundIncreasing ? groundCursor.y(M.X)
-                                                          : ground.yOfx(M.X);
-                waterY = water->Level(M.X, yGround);
-            } else {
-                waterY = water->Drawn(M.X);
-            }
-            if (ponds) {
-                const double lo = std::min(A.X, B.X);
-                const double hi = std::max(A.X, B.X);
-                if (water->PondBetween(lo, hi)) ponded = water->PondedLoad(lo, hi, Centre, pondHint);
-            }
-        }
+        // Both ends of the slice on one segment of the ground: its middle
+        // lies on it too, and its elevation is that segment's.
+        const int segment =
+            GroundSegments != nullptr && (*GroundSegments)[ia] == (*GroundSegments)[ib] ? (*GroundSegments)[ia] : -1;
+        const TSliceLoads on = SliceLoadsOf(water, ponds, loaded ? Loads : nullptr, A, B, Dy, Cy, Centre, pondHint,
+                                            [&](double x) {
+                                                return segment > 0        ? groundCursor.yOnSegment(x, segment)
+                                                       : GroundIncreasing ? groundCursor.y(x)
+                                                                          : ground.yOfx(x);
+                                            });
         if (B.X == A.X) continue;
         // The slice: fPdl = A, fPul = B, fPuh = (B.X, Cy), fPdh = (A.X, Dy).
-        double sinAlpha = 0.0;
-        double cosAlpha = 0.0;
-        if (SameFloat(A.X, B.X)) {
-            const double dy = A.Y - B.Y;
-            const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
-            const double a = sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
-            sinAlpha = std::sin(a);
-            cosAlpha = std::cos(a);
-        } else {
-            const double slope = (A.Y - B.Y) / (A.X - B.X);
-            cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
-            sinAlpha = slope * cosAlpha;
-        }
-        sinAlpha *= s;
-        const double b = std::fabs(A.X - B.X);
-        const tD2Point base{(A.X + B.X) / 2.0, (A.Y + B.Y) / 2.0};
-        const tD2Point top{(A.X + B.X) / 2.0, (Dy + Cy) / 2.0};
-        double sigmaBase = 0.0;
-        double sigmaTop = 0.0;
-        if (Section.Cut) {
-            sigmaBase = stress.At(-base.Y);
-            sigmaTop = stress.At(-top.Y);
-        } else {
-            sigmaBase = VerticalStressInSlope(base, *Section.Lines, Section.LineCount, *Section.Fills,
-                                              Section.Phreatic, *Section.Layers, Section.LayerCount, scratch);
-            sigmaTop = VerticalStressInSlope(top, *Section.Lines, Section.LineCount, *Section.Fills, Section.Phreatic,
-                                             *Section.Layers, Section.LayerCount, scratch);
-        }
-        const double W = b * (sigmaBase - sigmaTop);
-        const double u = waterY > base.Y ? gammaW * (waterY - base.Y) : 0.0;
-        double phi = 0.0;
-        double c = 0.0;
-        if (Section.Cut) {
-            const double depth = -base.Y;
-            int k = layerCount;
-            for (int j = 1; j <= layerCount && layerCount > 1; ++j) {
-                const TLayer& l = layers[static_cast<std::size_t>(j)];
-                if (l.StartDepth <= depth && depth <= l.EndDepth) {
-                    k = j;
-                    break;
-                }
-            }
-            if (k < 1) RaiseProgramError("THE SOIL PROFILE HAS NO LAYER UNDER THE SLOPE");
-            const TLayer& layer = layers[static_cast<std::size_t>(k)];
-            phi = layer.FrictionAngle;
-            c = layer.cohesion;
-        } else if (BaseInProfile(Section, base)) {
-            const TLayer& layer = LayerOfBase(Section, base);
-            phi = layer.FrictionAngle;
-            c = layer.cohesion;
-        } else {
-            const TFill& fill = FillOfBase(Section, base);
-            phi = fill.FrictionAngle;
-            c = fill.cohesion;
-        }
-        if (!cache.Valid || cache.Phi != phi) {
-            cache.Valid = true;
-            cache.Phi = phi;
-            cache.Tan = std::tan(DegreesToRadians(phi));
-        }
-        const double tanPhi = Section.SeismicIncluded ? cache.Tan * Section.ResidualFrictionRatio : cache.Tan;
-        if (Section.SeismicIncluded) c *= Section.ResidualCohesionRatio;
-        const double dCenter = aH != 0.0 ? Centre.Y - (A.Y + B.Y + Dy + Cy) / 4.0 : 0.0;
-        topLoad.Force += ponded.Force;
-        topLoad.Moment += ponded.Moment;
-        store[count] = SliceTerms(sinAlpha, cosAlpha, b, W, u, 0.0, 0.0, topLoad, tanPhi, c, aV, aH, 0.0, dCenter, s, R);
+        store[count] = builder.Terms(A, B, Dy, Cy, on.WaterY, on.Top, aH, aV, s, Centre, R, cache);
         driving += store[count].Driving;
         ++count;
     }

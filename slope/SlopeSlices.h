@@ -8,14 +8,13 @@
 // TSlopeFailureMass cuts the soil above one failure surface of 51 points into
 // 50 vertical slices (TSlopeSlice), one between each pair of neighbouring
 // surface points, and iterates the factor of safety
-//   F = sum[(b c' + tan phi' (W (1 - kv) + qv b + Pw - u b)) / m-alpha]
-//       / sum[sin(alpha s) ((1 + kv) W + qv b) + s Mw / R - s b qh dTop / R
-//             + W kh dCenter / R]
+//   F = sum[(b c' + tan phi' (W (1 - kv) + Pw - u b)) / m-alpha]
+//       / sum[sin(alpha s) (1 + kv) W + s Mw / R + W kh dCenter / R]
 // with m-alpha = cos(alpha s) + sin(alpha s) tan phi' / F, where s is +1 for
-// a ground line rising to the right and -1 otherwise; qv and qh the surface
-// load on the slice top; Pw and Mw the ponded water's load on the ground
-// between the slice's ends and its moment about the centre (TPondedLoad),
-// integrated along the ground. With seismic loads the
+// a ground line rising to the right and -1 otherwise; Pw and Mw the load of
+// the ponded water and of the surface loads on the ground between the
+// slice's ends and its moment about the centre (TPondedLoad), integrated
+// along the ground. With seismic loads the
 // base strength is the residual one: c' = c x ResidualCohesionRatio and
 // tan phi' = tan phi x ResidualFrictionRatio; without them c' = c, phi' = phi.
 //
@@ -49,6 +48,33 @@ inline constexpr int FactorOfSafetyIterationLimit = 1000;
 // Slices of one failure mass.
 inline constexpr int SlopeSliceCount = 50;
 
+// The layered profile under a cut, depths measured down from Y = 0: the one
+// home of the total vertical stress at a depth and of the layer of a depth
+// for the slices (the same values as TotalStressAtDepth and
+// LayerIndexAtDepth; the sums over the layers above each layer formed once
+// and, on a profile whose layers follow each other down, the layer found by
+// bisection). The layer table must outlive it.
+class TSlopeProfile {
+public:
+    // Raises EProgramError for a table that holds fewer layers than Count.
+    TSlopeProfile(const std::vector<TLayer>& Table, int Count);
+    bool BuiltOn(const std::vector<TLayer>& Table, int Count) const;
+    double StressAt(double Depth) const;
+    // The first layer whose depths hold Depth, else the last; raises for a
+    // profile without layers.
+    int LayerAt(double Depth) const;
+    const TLayer& Layer(int k) const;
+    int Count() const { return fCount; }
+
+private:
+    const std::vector<TLayer>* fLayers;
+    const TLayer* fData;
+    std::size_t fSize;
+    int fCount;
+    bool fOrdered = false;
+    std::vector<double> fAbove;  // the stress at the top of each layer
+};
+
 // What the slices read of the slope section. The pointers are not owned and
 // must outlive every slice and mass built on the section.
 struct TSlopeSection {
@@ -70,11 +96,16 @@ struct TSlopeSection {
     // again after either changed. Only with a phreatic surface.
     const TStandingWater& StandingWater() const;
 
+    // The layered profile (Layers, LayerCount), built on first use and again
+    // after the table changed.
+    const TSlopeProfile& Profile() const;
+
     mutable std::shared_ptr<const TStandingWater> fStandingWater;  // StandingWater's cache
+    mutable std::shared_ptr<const TSlopeProfile> fProfile;         // Profile's cache
 };
 
 // The shear strength a slice base can mobilise (times m-alpha): b c' plus
-// tan phi' times the effective normal force W (1 - kv) + qv b - u b. Soil
+// tan phi' times the effective normal force W (1 - kv) + Pw - u b. Soil
 // takes no tension: where the pore water would carry more than the slice's
 // total weight, the effective normal force is 0 and only the cohesion
 // remains.
@@ -91,10 +122,6 @@ double SliceBaseResistance(double b, double Cohesion, double TanPhi, double Effe
 // NoElevation for none.
 double SlopeWaterElevation(const TSlopeSection& Section, double X);
 
-// Ponded water pressure on the ground surface at X: (pond level - ground Y)
-// x SlopeWaterUnitWeight (62.4 pcf or 9.81 kN/m^3), 0 where no pond stands.
-double PondedWaterPressure(const TSlopeSection& Section, double X);
-
 // The surface loads on the ground from From to To (taken straight), per
 // unit length of slope, integrated over X: each point carries the first
 // load of the list whose X range holds it, with the intensity that varies
@@ -103,20 +130,17 @@ double PondedWaterPressure(const TSlopeSection& Section, double X);
 // mass towards -X), of the vertical part and of the horizontal part at the
 // ground.
 TPondedLoad SurfaceLoadOnGround(const TSlopeSurfaceLoadList& Loads, tD2Point From, tD2Point To, tD2Point Centre);
-// The same with the phreatic Y at X already known (NoElevation: no water).
-double PondedWaterPressure(const TSlopeSection& Section, double X, double WaterY);
 
 class TSlopeSlice {
 public:
     // p1 the base corner on the downhill side (fPdl), p2 the base corner on
     // the uphill side (fPul), p3 the top corner above p2 (fPuh), p4 the top
-    // corner above p1 (fPdh); pv, ph the vertical and horizontal pressure on
-    // the top (of the surface load); pc the centre of the circle and R,
-    // Rstart, Rend its radii. A mass gives its slices no pv, ph: it
-    // integrates the loads on their tops along the ground (SetTopLoad).
-    TSlopeSlice(tD2Point p1, tD2Point p2, tD2Point p3, tD2Point p4, double pv, double ph,
-                TSlopeStabilityMethod method, double HorizontalAcc, double VerticalAcc, tD2Point pc, double R,
-                double Rstart, double Rend, const TSlopeSection& Section);
+    // corner above p1 (fPdh); pc the centre of the circle and R, Rstart,
+    // Rend its radii. The loads on the top are integrated along the ground
+    // by the mass (SetTopLoad).
+    TSlopeSlice(tD2Point p1, tD2Point p2, tD2Point p3, tD2Point p4, TSlopeStabilityMethod method,
+                double HorizontalAcc, double VerticalAcc, tD2Point pc, double R, double Rstart, double Rend,
+                const TSlopeSection& Section);
 
     tD2Point fPdl, fPdh, fPul, fPuh;
     double fHd = 0.0, fHu = 0.0;  // horizontal interslice forces (not used by the simplified Bishop method)
@@ -124,8 +148,6 @@ public:
     double fbd = 0.0, fbu = 0.0;
     double fN = 0.0, fS = 0.0;
     double fa = 0.0, fTheta = 0.0;
-    double fQv = 0.0;             // vertical pressure of the surface load on the top
-    double fQh = 0.0;             // horizontal pressure of the surface load on the top
     // The surface loads and the ponded water on the top, integrated along
     // the ground between the slice's ends (SurfaceLoadOnGround,
     // TStandingWater::PondedLoad): their vertical force and their moment.
@@ -135,7 +157,6 @@ public:
     double fAv = 0.0;             // kv
     tD2Point fpc;
     double fR = 0.0, fRstart = 0.0, fRend = 0.0;
-    double fdTop = 0.0;           // lever arm of the horizontal top pressure about the centre
     double fdCenter = 0.0;        // lever arm of the seismic force about the centre
     double fTopSlope = 0.0;
 
@@ -151,7 +172,9 @@ public:
     // Radians; +-0.999 pi/2 for a vertical base.
     double SliceBaseAngle() const;
     double SliceWeight() const;
-    // Pore pressure at the mid-base point (WaterUnitWeight x head above it).
+    // The water level over the mid-base point (NoElevation for none) and
+    // the pore pressure there (WaterUnitWeight x head above it).
+    double BaseWaterElevation() const;
     double SliceWaterPressure() const;
     // Friction angle (degrees) and cohesion at the mid-base point.
     double SliceBasePhi() const;
@@ -194,10 +217,23 @@ private:
     double fBaseWaterY = 0.0;
     bool fBaseWaterKnown = false;
     tD2Point MidBase() const;
-    tD2Point MidTop() const;
 };
 
 using TSlopeSliceArray = std::vector<TSlopeSlice>;
+
+// The terms of the slice between the base corners A (downhill) and B
+// (uphill) and the ground above them (Ay over A, By over B), with the water
+// level WaterY over its mid-base (NoElevation for none) and the loads Top on
+// its top, kh and kv, Sense +1 for a ground rising to the right (-1
+// otherwise) and the circle's Centre and R: its weight from the stress of
+// the profile (TSlopeProfile) or of the fills, its base material from the
+// layer or fill there, residual with seismic loads. The one builder of
+// slice terms of the mass, its slices and the one-pass factor; Cache holds
+// the tangent of the last friction angle met. Raises EProgramError for a
+// radius that is not positive.
+TSlopeSlice::TBishopTerms SlopeSliceTerms(const TSlopeSection& Section, tD2Point A, tD2Point B, double Ay, double By,
+                                          double WaterY, const TPondedLoad& Top, double kh, double kv, double Sense,
+                                          tD2Point Centre, double R, TSlopeSlice::TTanCache& Cache);
 
 // The factor of safety of the mass above the arc Points (SlopeSliceCount + 1
 // points) of the circle about Centre of radius R, bit for bit the one that

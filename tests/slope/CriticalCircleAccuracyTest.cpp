@@ -188,3 +188,51 @@ TEST(CriticalCircleAccuracy, RandomSectionsAtTwoExtents) {
         }
     }
 }
+
+TEST(CriticalCircleAccuracy, ABasinUnderPondedWater) {
+    // The basin (-30, 0) (-10, 0) (0, -10) (10, -10) (20, 0) (50, 0), 18
+    // kN/m^3, c 5, phi 30, the water line from (-30, -5) to (50, -3): it
+    // meets the left face at x = -5.75 / 1.025 (y = -4.390) and the right
+    // one at x = 15.75 / 0.975 (y = -3.846). The pond stands at the lower
+    // rim, -4.390; the right face above it to the line is a seepage face.
+    // Its critical circles pass just above the basin's corner (10, -10):
+    // the mass over the right face from its foot, the arc that reaches
+    // deepest; the brute force judges each circle the same way.
+    const double left = -5.75 / 1.025, right = 15.75 / 0.975;
+    const double pond = -left - 10;
+    own_bishop::Section o;
+    o.Ground = {{-30, 0}, {-10, 0}, {0, -10}, {10, -10}, {20, 0}, {50, 0}};
+    o.Layers = {{0, 100, 18, 5, 30}};
+    o.PondLevel = [=](double x) { return x > left && x < right ? pond : -1e50; };
+    o.PoreLevel = [=, g = o](double x) {
+        const double drawn = -5 + (x + 30) * 2.0 / 80;
+        return x > left && x < right ? std::max(pond, g.G(x)) : drawn;
+    };
+    const own_bishop::Found brute = own_bishop::BruteForce(o, {0, -10}, {30, 20}, -40, 0.8);
+    for (int refined = 0; refined < 2; ++refined) {
+        TSlopeSearchInput in;
+        TSlopeLineObj line(0);
+        for (tD2Point p : o.Ground) line.AddPoint(p);
+        in.Lines = {line};
+        in.LineCount = 1;
+        TLayer t;
+        t.StartDepth = 0, t.EndDepth = t.Length = 100, t.TotalUnitWeight = t.UnitWeight = 18, t.cohesion = 5;
+        t.FrictionAngle = 30;
+        in.Profile.Layers = {TLayer{}, t};
+        in.Profile.LayerCount = 1;
+        in.Profile.UnitSystem = 1;
+        in.PhreaticPoints = {tD2Point{}, {-30, -5}, {50, -3}};
+        in.PhreaticPointCount = 2;
+        in.XRange = 80;
+        in.YMin = -25;
+        in.YMax = 5;
+        in.MinDepthGiven = false;
+        in.Refined = refined == 1;
+        const TSlopeSearchResult r = RunSlopeSearch(in);
+        ASSERT_GT(r.FailureSurfaceCount, 0);
+        const TFailureSurfaceRow& row = r.FailureSurfaces[0];
+        EXPECT_LE(row[0], brute.F * (refined ? 1.01 : 1.02)) << brute.F << " at " << brute.Centre.X << " " << brute.Centre.Y << " R " << brute.R;
+        EXPECT_GE(row[0], brute.F * 0.99) << brute.F;
+        EXPECT_NEAR(row[0], own_bishop::CircleFactor(o, {row[1], row[2]}, row[3], 16), 0.003 * row[0]);
+    }
+}

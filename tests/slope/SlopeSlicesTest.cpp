@@ -18,11 +18,11 @@ const double kTan30 = std::tan(30.0 * kPi / 180.0);
 // --- one slice by hand ---------------------------------------------------------------
 //
 // Base from (0,-10) to (2,-9), top on the ground Y = 0, in one layer of
-// total unit weight 120 pcf, c = 200 psf, phi = 30 degrees; a top pressure of
-// 100 psf down and 50 psf to the right; centre (-5, 20), R = 30.
+// total unit weight 120 pcf, c = 200 psf, phi = 30 degrees; centre (-5, 20),
+// R = 30.
 //   b = 2, alpha = atan(-1 / -2) = 26.5651 deg,
 //   W = b (sigma(9.5) - sigma(0)) = 2 x 9.5 x 120 = 2280 lb/ft,
-//   dTop = 20 - 0 = 20, dCenter = 20 - (-10 - 9 + 0 + 0) / 4 = 24.75.
+//   dCenter = 20 - (-10 - 9 + 0 + 0) / 4 = 24.75.
 class OneSlice : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,8 +31,8 @@ protected:
     }
     TSlopeSlice Slice(double kh = 0.0, double kv = 0.0) {
         s = section.Section();
-        return TSlopeSlice({0, -10}, {2, -9}, {2, 0}, {0, 0}, 100, 50, TSlopeStabilityMethod::SSMSimplifiedBishop, kh,
-                           kv, {-5, 20}, 30, 30, 30, s);
+        return TSlopeSlice({0, -10}, {2, -9}, {2, 0}, {0, 0}, TSlopeStabilityMethod::SSMSimplifiedBishop, kh, kv,
+                           {-5, 20}, 30, 30, 30, s);
     }
     TestSection section;
     TSlopeSection s;
@@ -48,7 +48,6 @@ TEST_F(OneSlice, GeometryWeightAndLeverArms) {
     EXPECT_EQ(slice.SliceWaterPressure(), 0.0);  // no phreatic surface
     EXPECT_EQ(slice.SliceBasePhi(), 30.0);
     EXPECT_EQ(slice.SliceBaseCohesion(), 200.0);
-    EXPECT_DOUBLE_EQ(slice.fdTop, 20.0);
     EXPECT_DOUBLE_EQ(slice.fdCenter, 24.75);
     EXPECT_EQ(slice.fVd, 0.0);
     EXPECT_EQ(slice.fVu, 0.0);
@@ -60,12 +59,12 @@ TEST_F(OneSlice, BishopTermsStatic) {
     const TSlopeSlice slice = Slice();
     // m-alpha(1.5) = cos a + sin a tan 30 / 1.5 = 0.894427 + 0.447214 x 0.577350 / 1.5 = 1.066560
     EXPECT_NEAR(slice.ParameterPsi(1.5, true), 1.0665597841646899, 1e-8);
-    // (b c + tan phi (W + qv b - u b)) / m = (400 + 0.57735 x 2480) / 1.066560 = 1717.511
-    EXPECT_NEAR(slice.FSNumerator(1.5, true), 1717.5114745442297, 1e-4);
-    // sin a (W + qv b) - s b qh dTop / R = 0.447214 x 2480 - 2 x 50 x 20 / 30 = 1042.423
-    EXPECT_NEAR(slice.FSDenominator(true), 1042.4230501732288, 1e-9);
+    // (b c + tan phi (W - u b)) / m = (400 + 0.57735 x 2280) / 1.066560 = 1609.247
+    EXPECT_NEAR(slice.FSNumerator(1.5, true), 1609.247483172995, 1e-4);
+    // sin a W = 0.447214 x 2280 = 1019.647
+    EXPECT_NEAR(slice.FSDenominator(true), 1019.6469977399041, 1e-9);
     // A ground line falling to the right turns the slice round: both terms flip.
-    EXPECT_NEAR(slice.FSDenominator(false), -1042.4230501732288, 1e-9);
+    EXPECT_NEAR(slice.FSDenominator(false), -1019.6469977399041, 1e-9);
     EXPECT_NEAR(slice.ParameterPsi(1.5, false), std::cos(std::atan(0.5)) - std::sin(std::atan(0.5)) * kTan30 / 1.5,
                 1e-8);
 }
@@ -78,10 +77,10 @@ TEST_F(OneSlice, SeismicTermsUseResidualStrength) {
     // tan phi' = 0.8 tan 30; c' = 100; m-alpha with the same reduced friction:
     // 0.894427 + 0.447214 x 0.461880 / 1.5 = 1.032133.
     EXPECT_NEAR(slice.ParameterPsi(1.5, true), 1.0321332655317352, 1e-8);
-    // (2 x 100 + 0.461880 x (2280 x 0.95 + 200)) / 1.032133 = 1252.560
-    EXPECT_NEAR(slice.FSNumerator(1.5, true), 1252.559754341503, 1e-4);
-    // 0.447214 x (1.05 x 2280 + 200) - 66.667 + 2280 x 0.1 x 24.75 / 30 = 1281.505
-    EXPECT_NEAR(slice.FSDenominator(true), 1281.505400060224, 1e-9);
+    // (2 x 100 + 0.461880 x 2280 x 0.95) / 1.032133 = 1163.060
+    EXPECT_NEAR(slice.FSNumerator(1.5, true), 1163.0596692184042, 1e-4);
+    // 0.447214 x 1.05 x 2280 + 2280 x 0.1 x 24.75 / 30 = 1258.729
+    EXPECT_NEAR(slice.FSDenominator(true), 1258.7293476268992, 1e-9);
 }
 
 TEST_F(OneSlice, PorePressureInBothUnitSystems) {
@@ -109,7 +108,7 @@ TEST_F(OneSlice, TooSteepABaseIsRefused) {
     section.SetLayers({{0, 50, 120, 200, 40}});
     s = section.Section();
     // alpha = -60 deg: m-alpha(0.5) = 0.5 - 0.866 x 0.839 / 0.5 < 0.
-    const TSlopeSlice slice({0, -10}, {1, -10 - std::sqrt(3.0)}, {1, 0}, {0, 0}, 0, 0,
+    const TSlopeSlice slice({0, -10}, {1, -10 - std::sqrt(3.0)}, {1, 0}, {0, 0},
                             TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0, {-5, 20}, 30, 30, 30, s);
     EXPECT_LT(slice.ParameterPsi(0.5, true), 0.0);
     EXPECT_THROW(slice.FSNumerator(0.5, true), EProgramError);
@@ -378,7 +377,7 @@ TEST(CutSlopeCircle, EverySliceAndTheConvergedFactorOfSafety) {
         EXPECT_NEAR(slice.SliceWeight(), h.W, 1e-6) << i;
         EXPECT_NEAR(slice.SliceWaterPressure(), h.u, 1e-6) << i;
         EXPECT_EQ(slice.SliceBaseCohesion(), h.c) << i;
-        EXPECT_EQ(slice.fQv, 0.0) << i;  // no load, no ponding
+        EXPECT_EQ(slice.fTopLoad.Force, 0.0) << i;  // no load, no ponding
     }
     // Both layers and the water reach the base somewhere.
     EXPECT_EQ(hand.front().c, 400.0);
@@ -408,10 +407,10 @@ TEST(CutSlopeCircle, PondedWaterLoadsTheTop) {
     section.SetGround({{-40, -20}, {0, -20}, {40, 0}, {80, 0}});
     section.SetWater({{-40, -15}, {80, -15}});
     const TSlopeSection s = section.Section();
-    EXPECT_NEAR(PondedWaterPressure(s, -1.0), 5 * 62.4, 1e-9);
-    EXPECT_EQ(PondedWaterPressure(s, 20.0), 0.0);
+    EXPECT_NEAR(s.StandingWater().PondPressure(-1.0), 5 * 62.4, 1e-9);
+    EXPECT_EQ(s.StandingWater().PondPressure(20.0), 0.0);
     section.Units = 1;
-    EXPECT_NEAR(PondedWaterPressure(section.Section(), -1.0), 5 * 9.81, 1e-9);
+    EXPECT_NEAR(section.Section().StandingWater().PondPressure(-1.0), 5 * 9.81, 1e-9);
 }
 
 // --- a sliver of a cut face under 11 m of ponded water (SI) ------------------------------------
@@ -532,20 +531,20 @@ TEST(CutSlopeCircle, PondedWaterBeyondAnEndStandsNoHigherThanTheLevelDrawnThere)
     section.SetWater({{-20, -5}, {60, -4}});
     const TSlopeSection s = section.Section();
     const double level = -5.0;
-    EXPECT_NEAR(PondedWaterPressure(s, -10.0), (level + 20) * 9.81, 1e-6);
-    EXPECT_NEAR(PondedWaterPressure(s, -40.0), (level + 20) * 9.81, 1e-6);
+    EXPECT_NEAR(s.StandingWater().PondPressure(-10.0), (level + 20) * 9.81, 1e-6);
+    EXPECT_NEAR(s.StandingWater().PondPressure(-40.0), (level + 20) * 9.81, 1e-6);
     EXPECT_NEAR(SlopeWaterElevation(s, -40.0), level, 1e-7);
     // On the face below the pond's level the pond is shallower; above it,
     // none, and the pore water at the ground up to the rim.
-    EXPECT_NEAR(PondedWaterPressure(s, 20.0), (level + 10) * 9.81, 1e-6);
-    EXPECT_EQ(PondedWaterPressure(s, 30.5), 0.0);
+    EXPECT_NEAR(s.StandingWater().PondPressure(20.0), (level + 10) * 9.81, 1e-6);
+    EXPECT_EQ(s.StandingWater().PondPressure(30.5), 0.0);
     EXPECT_NEAR(SlopeWaterElevation(s, 30.5), -4.75, 1e-9);
-    EXPECT_EQ(PondedWaterPressure(s, 35.0), 0.0);
+    EXPECT_EQ(s.StandingWater().PondPressure(35.0), 0.0);
     EXPECT_NEAR(SlopeWaterElevation(s, 35.0), -5 + 55.0 / 80, 1e-9);
     EXPECT_EQ(SlopeWaterElevation(s, 70.0), NoElevation);
-    EXPECT_EQ(PondedWaterPressure(s, 70.0), 0.0);
+    EXPECT_EQ(s.StandingWater().PondPressure(70.0), 0.0);
     // A slice under the pond beyond the end: its base carries the same head.
-    const TSlopeSlice slice({-41, -22}, {-39, -22}, {-39, -20}, {-41, -20}, 0, 0,
+    const TSlopeSlice slice({-41, -22}, {-39, -22}, {-39, -20}, {-41, -20},
                             TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0, {-40, 10}, 32, 32, 32, s);
     EXPECT_NEAR(slice.SliceWaterPressure(), (level + 22) * 9.81, 1e-6);
     const TStandingWater& w = s.StandingWater();
@@ -600,7 +599,7 @@ TEST(FillSlice, WeightAndStrengthInTheFillAndBelowIt) {
     s.Cut = false;
     s.Fills = &fills;
     auto slice = [&](tD2Point dl, tD2Point ul) {
-        return TSlopeSlice(dl, ul, {ul.X, 5}, {dl.X, 5}, 0, 0, TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0,
+        return TSlopeSlice(dl, ul, {ul.X, 5}, {dl.X, 5}, TSlopeStabilityMethod::SSMSimplifiedBishop, 0, 0,
                            {0, 30}, 40, 40, 40, s);
     };
     // Mid-base (11, 2.5) in the fill: W = 2 x 2.5 x 120 = 600; the fill's strength.
