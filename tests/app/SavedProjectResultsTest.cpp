@@ -67,6 +67,14 @@ protected:
         for (int r = 2; r < Window->SGrdShallowBC->RowCount(); ++r) rows.push_back(Window->SGrdShallowBC->RowTexts(r));
         return rows;
     }
+    // Selects a strength cell and types the text key by key.
+    void TypeStrength(int c, int r, const QString& text) {
+        TStringGrid& g = *Window->SGrdStrength;
+        ClickGridCell(g, c, r);
+        if (g.EditorMode() && g.InplaceEditor()) g.InplaceEditor()->selectAll();
+        for (QChar ch : text) TypeChar(&g, ch);
+    }
+    void LeaveStrength() { TypeKey(Window->SGrdStrength, Qt::Key_Return); }
     void ExpectSameLayers(const std::vector<TLayer>& before) {
         ASSERT_EQ(Layers.size(), before.size());
         for (std::size_t i = 1; i < before.size(); ++i)
@@ -84,6 +92,15 @@ TEST_F(SavedProjectResultsTest, TypedStrengthsReadBackWithTheirDesign) {
     script->Then(AnswerMessage(TModalResult::OK, QString::fromLatin1(kManualWarning)));
     Choose(*Window->RGFinesStrength, 4);
     ASSERT_TRUE(ManualStrengthInput);
+    // Strengths typed over the estimates, key by key: the sand's friction
+    // angle (its dilatancy follows) and the clay's OCR (the compatibility of
+    // its data is judged on it).
+    TypeStrength(strength_grid::FrictionAngle, 2, QStringLiteral("36.5"));
+    TypeStrength(strength_grid::OCR, 3, QStringLiteral("2.5"));
+    LeaveStrength();
+    ASSERT_DOUBLE_EQ(Layers[1].FrictionAngle, 36.5);
+    ASSERT_DOUBLE_EQ(Layers[2].OCR, 2.5);
+    EXPECT_DOUBLE_EQ(Layers[1].DilatationAngle, 6.5);
     const double clayE0 = Layers[2].eo;
     // The clay's e0 from its unit weight and water content:
     // gw Gs (1 + w) / gt - 1 with gt its total unit weight.
