@@ -243,10 +243,8 @@ void TFRMMain::SGrdPropertiesDataInput() {
                 L.PlasticityIndex = v;
                 L.PIAvailable = true;
                 DataModified = true;
-                L.bAtterbergValid = L.LiquidLimit - L.PlasticityIndex > 0;
             } else {
                 L.PIAvailable = false;
-                L.bAtterbergValid = false;
                 if (leaving) L.PlasticityIndex = 0;
                 blank();
             }
@@ -259,10 +257,8 @@ void TFRMMain::SGrdPropertiesDataInput() {
                 L.LiquidLimit = v;
                 L.LLAvailable = true;
                 DataModified = true;
-                L.bAtterbergValid = L.LiquidLimit - L.PlasticityIndex > 0;
             } else {
                 L.LLAvailable = false;
-                L.bAtterbergValid = false;
                 if (leaving) L.LiquidLimit = 0;
                 blank();
             }

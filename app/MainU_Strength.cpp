@@ -579,6 +579,9 @@ void TFRMMain::StrengthCellInput(bool Final) {
         }
         default: break;
     }
+    // What follows from the typed strengths follows them at once, as a read
+    // of the saved project gives it.
+    FollowTypedStrength(layer);
 }
 
 // ---------------------------------------------------------------------------

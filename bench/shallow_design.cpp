@@ -72,7 +72,6 @@ void SetRawSiteData(uint8_t units) {
     clay.PlasticityIndex = 22.0;
     clay.LLAvailable = true;
     clay.LiquidLimit = 45.0;
-    clay.bAtterbergValid = true;
     LayerGeometryDefined = true;
 }
 

@@ -66,13 +66,26 @@ std::vector<TEstimateNotice> HeldEstimateNotices(const TSoilProfile& Profile) {
         if (!cc.empty()) add(TNoticeValue::Cc, TNoticeKind::Held, std::move(cc));
         std::string cr = HeldIndexText(k, "Cr", RecompressionIndexCorrelation(Profile, L), L.Cr);
         if (!cr.empty()) add(TNoticeValue::Cr, TNoticeKind::Held, std::move(cr));
-        double e = 0.0;
-        if (CompressionIndexFromConeUnitWeight(Profile, L, e))
+        if (!L.WaterContentAvailable && !L.LLAvailable && !L.PIAvailable && CompressionIndexKnown(L)) {
+            // No index property: Cc and Cr rest on the void ratio of the
+            // layer's unit weight alone.
+            const std::string weight = UnitWeightUnitLabel(units);
+            double e = 0.0;
+            std::string from;
+            if (VoidRatioFromSaturatedUnitWeight(Profile, L, e)) {
+                const bool cone = L.CPTTipAvailable && L.CPTSideAvailable;
+                from = std::string(cone ? "OF ITS CONE UNIT WEIGHT (" : "OF ITS UNIT WEIGHT (") +
+                       Shown(L.TotalUnitWeight, 1) + " " + weight + ", TAKEN SATURATED)";
+            } else {
+                e = InitialVoidRatio(Profile, L);
+                from = std::string("OF ITS ") + (L.DryUnitWeightAvailable ? "" : "DEFAULT ") + "DRY UNIT WEIGHT (" +
+                       Shown(L.DryUnitWeight, 1) + " " + weight + ")";
+            }
             add(TNoticeValue::Cc, TNoticeKind::Derived,
                 At(k) + "THE LAYER HAS NO WATER CONTENT, LL OR PI: Cc (" + Shown(L.Cc, 2) + ") AND Cr (" +
-                    Shown(L.Cr, 2) + ") ARE ESTIMATED FROM THE VOID RATIO " + Shown(e, 2) +
-                    " OF ITS CONE UNIT WEIGHT (" + Shown(L.TotalUnitWeight, 1) + " " + UnitWeightUnitLabel(units) +
-                    ", TAKEN SATURATED). TYPE ITS WATER CONTENT AND LIMITS, OR A MEASURED Cc, IF YOU HAVE THEM.");
+                    Shown(L.Cr, 2) + ") ARE ESTIMATED FROM THE VOID RATIO " + Shown(e, 2) + " " + from +
+                    ". TYPE ITS WATER CONTENT AND LIMITS, OR A MEASURED Cc, IF YOU HAVE THEM.");
+        }
     }
     return notices;
 }
@@ -131,6 +144,15 @@ std::vector<std::string> CompressionIndexNotices(const TSoilProfile& Profile) {
     std::vector<std::string> lines;
     for (const TEstimateNotice& n : HeldEstimateNotices(Profile))
         if (n.Value == TNoticeValue::Cc || n.Value == TNoticeValue::Cr) lines.push_back(n.Text);
+    // A layer that consolidates without a compression index, typed or
+    // estimated: its settlement is not computed, and the run says so.
+    for (int k = 1; k <= LayersHeld(Profile); ++k) {
+        const TLayer& L = Profile.Layers[static_cast<std::size_t>(k)];
+        if (IsGranular(L) || CompressionIndexKnown(L)) continue;
+        lines.push_back(At(k) + "IT HAS NO COMPRESSION INDEX (Cc " + Shown(L.Cc, 2) +
+                        "): ITS CONSOLIDATION SETTLEMENT IS NOT COMPUTED AND THE SETTLEMENTS SHOWN LEAVE IT OUT. "
+                        "TYPE A MEASURED Cc ON THE STRENGTH PARAMETERS PAGE.");
+    }
     return lines;
 }
 

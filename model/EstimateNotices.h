@@ -35,8 +35,9 @@ struct TEstimateNotice {
 
 // The held and derived estimates of the profile, by layer: the cohesion of
 // the liquidity index at the plastic limit (a water content below it), a
-// cohesion held at the top of its range, a Cc or Cr held to 0 .. 20, and a
-// Cc from the unit weight of the cone. Strengths typed by hand (the sources
+// cohesion held at the top of its range, a Cc or Cr held to 0 .. 20, and the
+// Cc and Cr of a fine layer without index properties, from the void ratio
+// of its unit weight (named with that weight). Strengths typed by hand (the sources
 // in force are the input data) have none.
 std::vector<TEstimateNotice> HeldEstimateNotices(const TSoilProfile& Profile);
 
@@ -56,8 +57,10 @@ std::vector<TEstimateNotice> EstimateNotices(const TSoilProfile& Profile);
 bool LayerHasOnlyDepths(const TLayer& Layer);
 
 // The notices about Cc and Cr of the layers that a settlement of the
-// profile uses (silt, clay and organic layers), one line each; empty when
-// every compression index is as its data give it.
+// profile uses (silt, clay and organic layers), one line each: the held and
+// derived estimates, then each such layer without a compression index
+// (CompressionIndexKnown), whose consolidation settlement is not computed;
+// empty when every compression index is as its data give it.
 std::vector<std::string> CompressionIndexNotices(const TSoilProfile& Profile);
 
 // One text of the assumed values of the profile for a run on it: "THE

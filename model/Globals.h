@@ -215,8 +215,10 @@ struct TSoilProperties {
     double Cc = 0.0;
     double Cr = 0.0;
     double eo = 0.0;
+    // Whether the Atterberg limits are valid is no flag of the layer: every
+    // reader asks AtterbergLimitsValid (model/GlobalsSoil.h), the one rule of
+    // the plastic limit.
     TCompatibilityLevel CompatibilityLevel = TCompatibilityLevel::CLHigh;
-    bool bAtterbergValid = false;
 
     bool operator==(const TSoilProperties&) const = default;
 };

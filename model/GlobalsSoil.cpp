@@ -263,21 +263,24 @@ void SetDefaultDryUnitWeightsIn(const TWriteView& p) {
         }
         if (!p.WaterTableDefined || layer.MaterialType == TMaterial::Organic) continue;
         const int m = static_cast<int>(layer.MaterialType);
-        static const double moist[4] = {21.0, 19.0, 21.0, 18.0};
-        static const double buoyant[4] = {11.19, 9.19, 11.19, 8.19};
+        // The saturated weight of each mineral material; below the water
+        // table the water's own weight, that of the unit system, is taken off.
+        static const double saturated[4] = {21.0, 19.0, 21.0, 18.0};
+        const double wet = f * saturated[m];
+        const double gw = WaterUnitWeight(p.UnitSystem);
         switch (PositionOf(Reading(p), layer)) {
             case WaterPosition::Below:
-                layer.UnitWeight = f * buoyant[m];
-                layer.TotalUnitWeight = layer.UnitWeight + f * 9.81;
+                layer.UnitWeight = wet - gw;
+                layer.TotalUnitWeight = layer.UnitWeight + gw;
                 break;
             case WaterPosition::Straddling: {
                 const double h = ShareAboveWater(Reading(p), layer);
-                layer.UnitWeight = f * moist[m] * h + f * buoyant[m] * (1.0 - h);
-                layer.TotalUnitWeight = layer.UnitWeight + f * 9.81 * (1.0 - h);
+                layer.UnitWeight = wet * h + (wet - gw) * (1.0 - h);
+                layer.TotalUnitWeight = layer.UnitWeight + gw * (1.0 - h);
                 break;
             }
             case WaterPosition::Above:
-                layer.UnitWeight = f * moist[m];
+                layer.UnitWeight = wet;
                 layer.TotalUnitWeight = layer.UnitWeight;
                 break;
         }
@@ -546,14 +549,18 @@ TStiffness StiffnessFromSPT(const TLayer& Layer) {
 
 namespace {
 
-// The void ratio of a layer whose unit weight comes from its cone readings
-// (a tip and a side resistance, no dry unit weight, no index property), the
-// soil taken as saturated: gamma = gw (Gs + e) / (1 + e), so
-// e = (Gs gw - gamma) / (gamma - gw) with gamma its total unit weight. False
-// where the layer is not such a layer or the weight gives no void ratio.
-bool ConeSaturatedVoidRatioIn(uint8_t System, const TLayer& Layer, double& e0) {
-    if (Layer.DryUnitWeightAvailable || !Layer.CPTTipAvailable || !Layer.CPTSideAvailable) return false;
+// The void ratio of a layer from its unit weight, the soil taken as
+// saturated: gamma = gw (Gs + e) / (1 + e), so e = (Gs gw - gamma) /
+// (gamma - gw) with gamma its total unit weight. For a layer without a typed
+// dry unit weight and without an index property (w, LL, PI) that
+// consolidates (silt, clay, organic soil) or whose weight its cone readings
+// (a tip and a side resistance) give. False where the layer is not such a
+// layer or its weight is none of a saturated soil (not between gw and Gs gw).
+bool SaturatedVoidRatioIn(uint8_t System, const TLayer& Layer, double& e0) {
+    if (Layer.DryUnitWeightAvailable) return false;
     if (Layer.WaterContentAvailable || Layer.LLAvailable || Layer.PIAvailable) return false;
+    const bool cone = Layer.CPTTipAvailable && Layer.CPTSideAvailable;
+    if (!cone && IsGranular(Layer)) return false;
     const double gw = WaterUnitWeight(System);
     const double gs = SpecificGravityOfMaterial(Layer);
     const double gamma = Layer.TotalUnitWeight;
@@ -576,10 +583,11 @@ double InitialVoidRatioIn(uint8_t System, const TLayer& Layer) {
     if (Layer.DryUnitWeight > 1.0) e0 = gw * gs / Layer.DryUnitWeight - 1.0;
     if (Layer.TotalUnitWeight > 1.0 && Layer.WaterContentAvailable)
         e0 = gw * gs * (1.0 + Layer.WaterContent / 100.0) / Layer.TotalUnitWeight - 1.0;
-    // A layer of the cone: from the unit weight its readings give rather
+    // A layer without a dry unit weight or index property that consolidates
+    // or has cone readings: from the unit weight the program gives it rather
     // than from the default dry unit weight of its material.
-    double cone = 0.0;
-    if (ConeSaturatedVoidRatioIn(System, Layer, cone)) e0 = cone;
+    double saturated = 0.0;
+    if (SaturatedVoidRatioIn(System, Layer, saturated)) e0 = saturated;
     return e0;
 }
 
@@ -618,10 +626,10 @@ double CompressionIndexMeanIn(uint8_t System, const TLayer& Layer, bool& Missing
         ++count;
     }
     if (count == 0) {
-        // No index property: a layer of the cone whose unit weight its
-        // readings give has its void ratio from that weight.
-        double e = 0.0;
-        if (ConeSaturatedVoidRatioIn(System, Layer, e)) return VoidRatioCompressionIndex(gs, e);
+        // No index property: the estimate of the void ratio alone, the void
+        // ratio the layer's unit weight gives (InitialVoidRatio). Missing
+        // only where that gives no void ratio a soil can have.
+        if (e0 > 0.0 && std::isfinite(e0)) return VoidRatioCompressionIndex(gs, e0);
         Missing = true;
         return 0.0;
     }
@@ -679,25 +687,36 @@ double OCRFromCPTIn(const TReadView& p, const TLayer& Layer, double Depth) {
     return std::min(0.25 * std::pow(0.37 * qt, 1.25), 10.0);
 }
 
+// The friction angle the cone correlation gives a layer as it stands (its
+// overburdens as they are); false outside the correlation's domain: qt not
+// above the total overburden, no effective overburden, no tip resistance, or
+// readings so weak that the correlation gives no positive angle.
+bool ConeFrictionAngle(uint8_t System, const TLayer& Layer, double AreaRatio, double& Phi) {
+    const double sigmaTotal = Layer.TotalAverageOverburden;
+    const double sigmaEff = Layer.AverageOverburden;
+    const double qt = CorrectedTip(Layer, AreaRatio);
+    if (!(qt > sigmaTotal) || !(sigmaEff > 0.0)) return false;
+    const double u0 = sigmaTotal - sigmaEff;
+    const double bq = (TipWaterPressure(Layer) - u0) / (qt - sigmaTotal);
+    const double normalisedTip = (qt - sigmaTotal) / sigmaEff;
+    if (bq >= 0.1) {
+        Phi = 29.5 * std::pow(bq, 0.121) * (0.256 + 0.336 * bq + std::log10(normalisedTip));
+    } else {
+        if (!(TipResistance(Layer) > 0.0)) return false;
+        const double pa = AtmosphericPressure(System);
+        Phi = 17.6 + 11.0 * std::log10((TipResistance(Layer) / pa) / std::sqrt(sigmaEff / pa));
+    }
+    Phi = std::min(Phi, 45.0);
+    return std::isfinite(Phi) && Phi > 0.0;
+}
+
 // The layer is a copy: the overburdens of the profile are recomputed first,
 // and the correlation works on the layer as it was passed.
 double FrictionAngleFromCPTIn(const TWriteView& p, uint8_t Conservatism, TLayer Layer, double AreaRatio) {
     ComputeLayerOverburdensIn(p);
-    if (!CPTFrictionAngleApplies(Layer, AreaRatio)) return FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
-    const double sigmaTotal = Layer.TotalAverageOverburden;
-    const double sigmaEff = Layer.AverageOverburden;
-    const double u0 = sigmaTotal - sigmaEff;
-    const double qt = CorrectedTip(Layer, AreaRatio);
-    const double bq = (TipWaterPressure(Layer) - u0) / (qt - sigmaTotal);
-    const double normalisedTip = (qt - sigmaTotal) / sigmaEff;
-    double phi;
-    if (bq >= 0.1) {
-        phi = 29.5 * std::pow(bq, 0.121) * (0.256 + 0.336 * bq + std::log10(normalisedTip));
-    } else {
-        const double pa = AtmosphericPressure(p.UnitSystem);
-        phi = 17.6 + 11.0 * std::log10((TipResistance(Layer) / pa) / std::sqrt(sigmaEff / pa));
-    }
-    return std::min(phi, 45.0);
+    double phi = 0.0;
+    if (!ConeFrictionAngle(p.UnitSystem, Layer, AreaRatio, phi)) return FrictionAngleFromSPT(Conservatism, Layer.SPTN1_60);
+    return phi;
 }
 
 double CohesionFromSPTIn(uint8_t System, uint8_t Conservatism, double N) {
@@ -787,8 +806,10 @@ double RecompressionIndexCorrelation(const TSoilProfile& Profile, const TLayer& 
     return RecompressionIndexMeanIn(Profile.UnitSystem, Layer, missing);
 }
 
-bool CompressionIndexFromConeUnitWeight(const TSoilProfile& Profile, const TLayer& Layer, double& VoidRatio) {
-    return ConeSaturatedVoidRatioIn(Profile.UnitSystem, Layer, VoidRatio);
+bool CompressionIndexKnown(const TLayer& Layer) { return Layer.Cc >= 1e-10; }
+
+bool VoidRatioFromSaturatedUnitWeight(const TSoilProfile& Profile, const TLayer& Layer, double& VoidRatio) {
+    return SaturatedVoidRatioIn(Profile.UnitSystem, Layer, VoidRatio);
 }
 
 double CompressionIndexEstimate(TLayer Layer) { return CompressionIndexIn(UnitSystem, Layer, CcEstimateMissing); }
@@ -828,13 +849,8 @@ double FrictionAngleFromSPT(uint8_t Conservatism, double N) {
 bool CPTFrictionAngleApplies(const TLayer& Layer) { return CPTFrictionAngleApplies(Layer, ConeAreaRatio); }
 
 bool CPTFrictionAngleApplies(const TLayer& Layer, double AreaRatio) {
-    const double sigmaTotal = Layer.TotalAverageOverburden;
-    const double sigmaEff = Layer.AverageOverburden;
-    const double qt = CorrectedTip(Layer, AreaRatio);
-    if (!(qt > sigmaTotal) || !(sigmaEff > 0.0)) return false;
-    const double u0 = sigmaTotal - sigmaEff;
-    const double bq = (TipWaterPressure(Layer) - u0) / (qt - sigmaTotal);
-    return bq >= 0.1 || TipResistance(Layer) > 0.0;
+    double phi = 0.0;
+    return ConeFrictionAngle(UnitSystem, Layer, AreaRatio, phi);
 }
 
 double FrictionAngleFromCPT(uint8_t Conservatism, TLayer Layer) {

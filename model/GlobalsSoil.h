@@ -46,7 +46,10 @@ double FractionBelowWaterTable(const TSoilProfile& Profile, const TLayer& Layer)
 // Default dry unit weight of every layer without a typed one: 16 kN/m^3 for
 // gravel and sand, 15 for silt and clay, 10 for organic soil (scaled by
 // DensityUnitFactor); the flag stays clear. With a water table, also the first
-// estimate of UnitWeight and TotalUnitWeight of the mineral layers.
+// estimate of UnitWeight and TotalUnitWeight of the mineral layers: the
+// saturated weight of the material (21, 19, 21, 18 kN/m^3 for gravel, sand,
+// silt, clay, scaled), the unit weight of water (WaterUnitWeight) taken off
+// below the water table.
 void SetDefaultDryUnitWeights();
 void SetDefaultDryUnitWeights(TSoilProfile& Profile);
 // UnitWeight and TotalUnitWeight of every layer from its dry unit weight (a
@@ -104,15 +107,22 @@ double SpecificGravityOfMaterial(const TLayer& Layer);
 // Density (gravel, sand) or consistency (silt, clay, organic) class from N60.
 TStiffness StiffnessFromSPT(const TLayer& Layer);
 // e0 from the dry unit weight, or from the total unit weight and the water
-// content when the layer has one; else a default by material.
+// content when the layer has one; else a default by material. A layer
+// without a typed dry unit weight or an index property (w, LL, PI) that
+// consolidates (silt, clay, organic soil) or has cone readings takes the
+// void ratio of its total unit weight, the soil taken as saturated
+// (VoidRatioFromSaturatedUnitWeight) where that weight is one of a
+// saturated soil.
 double InitialVoidRatio(TLayer Layer);
 double InitialVoidRatio(const TSoilProfile& Profile, TLayer Layer);
-// Compression index: the mean of the estimates whose data exist; 0 and
-// CcEstimateMissing set when none does. The estimates: 0.009 (LL - 10)
-// (Terzaghi and Peck 1967); 0.37 (e0 + 0.003 LL + 0.0004 w - 0.34) (Azzouz,
-// Krizek and Corotis 1976); 0.141 Gs^1.2 ((1 + e0) / Gs)^2.4 (Rendon-Herrero
-// 1983, with an exponent of 2.38 there); 0.046 + 0.0104 PI (Nakase et al.
-// 1988); 0.009 w + 0.005 LL (Koppula 1981).
+// Compression index: the mean of the estimates whose data exist. The
+// estimates: 0.009 (LL - 10) (Terzaghi and Peck 1967); 0.37 (e0 + 0.003 LL +
+// 0.0004 w - 0.34) (Azzouz, Krizek and Corotis 1976); 0.141 Gs^1.2 ((1 + e0)
+// / Gs)^2.4 (Rendon-Herrero 1983, with an exponent of 2.38 there); 0.046 +
+// 0.0104 PI (Nakase et al. 1988); 0.009 w + 0.005 LL (Koppula 1981). A layer
+// with no index property has the void-ratio estimate alone, on the void
+// ratio of its unit weight (InitialVoidRatio); 0 and CcEstimateMissing set
+// only where that void ratio is not positive.
 double CompressionIndexEstimate(TLayer Layer);
 // The same on a profile's unit system; Missing is set (never cleared) where the
 // program's form sets CcEstimateMissing.
@@ -121,12 +131,18 @@ double CompressionIndexEstimate(const TSoilProfile& Profile, TLayer Layer, bool&
 // the range 0 .. 20 (BoundedCompressionIndex); 0 where none has its data.
 double CompressionIndexCorrelation(const TSoilProfile& Profile, const TLayer& Layer);
 double RecompressionIndexCorrelation(const TSoilProfile& Profile, const TLayer& Layer);
-// A layer of the cone with no index property (no w, LL or PI) and no dry
-// unit weight has its Cc from the void ratio its cone unit weight gives, the
-// soil taken as saturated (e = (Gs gw - gamma) / (gamma - gw), gamma its
-// total unit weight), by the void-ratio estimate above. True, with that void
-// ratio, where the Cc of the layer is found so.
-bool CompressionIndexFromConeUnitWeight(const TSoilProfile& Profile, const TLayer& Layer, double& VoidRatio);
+// The void ratio of a layer from its total unit weight, the soil taken as
+// saturated: e = (Gs gw - gamma) / (gamma - gw). For a layer with no index
+// property (no w, LL or PI) and no typed dry unit weight that consolidates
+// (silt, clay, organic soil) or whose unit weight its cone readings give.
+// True, with that void ratio, where the layer is such a layer and its weight
+// lies between gw and Gs gw; InitialVoidRatio and the compression indices of
+// the layer then rest on it.
+bool VoidRatioFromSaturatedUnitWeight(const TSoilProfile& Profile, const TLayer& Layer, double& VoidRatio);
+// Whether a layer has a compression index a consolidation settlement can
+// rest on: a Cc above 1e-10. The settlement of a layer without one is not
+// computed, and its run says so.
+bool CompressionIndexKnown(const TLayer& Layer);
 // Recompression index from 0.000463 LL Gs (Nagaraj and Murty 1985),
 // 0.00194 (PI - 4.6) (Nakase et al. 1988) and 0.05 Cc.
 double RecompressionIndexEstimate(TLayer Layer);
@@ -152,8 +168,9 @@ double FrictionAngleFromSPT(uint8_t Conservatism, double N);
 // Mayne 1990). Recomputes the overburdens of the
 // profile first but works on the layer as it was passed. Where the cone data
 // lie outside the correlation's domain (qt not above the total overburden, no
-// effective overburden, no tip resistance) it gives FrictionAngleFromSPT of
-// the layer's N1,60 instead.
+// effective overburden, no tip resistance, or readings so weak that the
+// correlation gives no positive angle) it gives FrictionAngleFromSPT of the
+// layer's N1,60 instead.
 double FrictionAngleFromCPT(uint8_t Conservatism, TLayer Layer);
 // The same on a profile (whose overburdens it recomputes) and a cone area ratio.
 double FrictionAngleFromCPT(TSoilProfile& Profile, uint8_t Conservatism, TLayer Layer, double AreaRatio);

@@ -127,7 +127,6 @@ void SetNewLayerDefaults(TLayer& L) {
     L.cohesion = 0;
     L.FrictionAngle = 1;
     L.CompatibilityLevel = TCompatibilityLevel::CLHigh;
-    L.bAtterbergValid = true;
 }
 
 TSectionStrengthSources SectionStrengthSources(const TMainSection& s, bool WithTypedStrengths) {
@@ -155,24 +154,12 @@ TSPTCorrection SPTCorrectionOfSettings(const TSPTWindowSettings& Settings) {
 
 namespace {
 
-// The most refreshes of the strength parameters one application makes.
-constexpr int kMostStrengthRefreshes = 8;
-
-// The strength parameters of the program's layers by the sources in force. A
-// refresh reads values that the refresh before derived (the undrained
-// strength by the plasticity index takes the OCR the layer holds), so it is
-// repeated until it changes no layer: the layers then hold what every further
-// refresh gives them, as after the recomputations of typing them in.
+// The strength parameters of the program's layers by the sources in force.
 TStrengthRefresh RefreshProgramStrengths(bool SPTUnitWeights) {
     const TStrengthChoices choices =
         StrengthChoicesInForce(SPTUnitWeights, GranularStrengthSource == 2, FinesStrengthSource == 4);
-    TStrengthRefresh refreshed;
-    for (int pass = 1; pass <= kMostStrengthRefreshes; ++pass) {
-        refreshed = RefreshStrengthParameters(CurrentSoilProfile(), choices);
-        const bool settled = refreshed.Layers == Layers;
-        CommitStrengthRefresh(refreshed);
-        if (settled) break;
-    }
+    TStrengthRefresh refreshed = RefreshStrengthParameters(CurrentSoilProfile(), choices);
+    CommitStrengthRefresh(refreshed);
     return refreshed;
 }
 
@@ -207,12 +194,6 @@ TMainSectionDerived ApplyMainSection(const TMainSection& s, TLayerTable Table) {
         byMaterial.LayerDrainage.clear();
         ApplyMainSectionLayers(byMaterial, TLayerDrainage::ByMaterial);
     }
-    if (Table == TLayerTable::New)
-        for (int i = 1; i <= LayerCount; ++i) {
-            // The flag of the limits as typing them leaves it.
-            TLayer& L = Layers[static_cast<std::size_t>(i)];
-            if (L.PIAvailable || L.LLAvailable) L.bAtterbergValid = L.LiquidLimit - L.PlasticityIndex > 0;
-        }
     WaterTableDefined = s.WaterTableDefined;
     if (s.WaterTableDefined)
         WaterTableDepth = s.WaterTableDepth;

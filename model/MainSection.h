@@ -128,7 +128,7 @@ void ApplyTypedStrengths(const TMainSection& Section);
 
 // The fields a layer of a new row of the layer grid starts with: no data
 // given, a USCS classification to come, a unit weight of 100, no cohesion, a
-// friction angle of 1, high compatibility and valid Atterberg limits (its
+// friction angle of 1, high compatibility (its
 // drainage is set by the caller).
 void SetNewLayerDefaults(TLayer& Layer);
 

@@ -29,7 +29,6 @@ constexpr double kLowCompatibilityRatio = 1.16;
 constexpr double kMediumCompatibilityRatio = 1.02;
 
 // Layers 1..n that the table holds.
-int ProfileLayerCount() { return std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1); }
 int ProfileLayerCount(const TSoilProfile& p) {
     return std::min<int>(p.LayerCount, static_cast<int>(p.Layers.size()) - 1);
 }
@@ -114,6 +113,12 @@ std::vector<TLayerWeightRow> ComputeLayerWeightsAndBlowCounts(TSoilProfile& Prof
     return rows;
 }
 
+void DeriveLayerValues(const TSoilProfile& Profile, TLayer& L) {
+    L.eo = InitialVoidRatio(Profile, L);
+    L.DilatationAngle = L.Drained ? std::clamp(L.FrictionAngle - kDilatancyOffset, 0.0, kLargestDilatancy) : 0.0;
+    L.ClayDrainedFrictionAngle = L.Drained ? L.FrictionAngle : 0.0;
+}
+
 std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(const TStrengthChoices& Choices) {
     TStrengthChoices choices = Choices;
     choices.ConeAreaRatio = ConeAreaRatio;
@@ -133,7 +138,6 @@ TLayerStrengthRow LayerStrengthRow(TSoilProfile& Profile, TLayer& L, const TStre
                              L);
         row.Cohesion = 0.0;
         row.FrictionAngle = L.FrictionAngle;
-        L.DilatationAngle = std::clamp(L.FrictionAngle - kDilatancyOffset, 0.0, kLargestDilatancy);
     }
     if (!L.Drained && !Choices.FinesByInput) {
         ComputeLayerStrength(Profile, conservatism, Choices.GranularSource, Choices.FinesSource, Choices.ConeAreaRatio,
@@ -156,12 +160,16 @@ TLayerStrengthRow LayerStrengthRow(TSoilProfile& Profile, TLayer& L, const TStre
             row.Cc = L.Cc;
             L.Cr = RecompressionIndexEstimate(Profile, L, CcMissing);
             row.Cr = L.Cr;
-            L.eo = InitialVoidRatio(Profile, L);
         } else {
+            // A granular layer has none: no value typed for it before stays
+            // (an OCR would join the fit of the fine layers' OCRs).
             row.NoCompressibility = true;
-            L.eo = InitialVoidRatio(Profile, L);
+            L.OCR = 0.0;
+            L.Cc = 0.0;
+            L.Cr = 0.0;
         }
     }
+    DeriveLayerValues(Profile, L);
     return row;
 }
 
@@ -211,20 +219,25 @@ TLayerStrengthRow EstimateLayerStrength(TSoilProfile& Profile, int Layer, const 
 }
 
 std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer) {
-    const int n = std::min(ProfileLayerCount(), LastLayer);
+    const double areaRatio = ConeAreaRatio;
+    return OnProgramProfile([&](TSoilProfile& p) { return EvaluateLayerCompatibility(p, LastLayer, areaRatio); });
+}
+
+std::vector<TLayerCompatibility> EvaluateLayerCompatibility(TSoilProfile& Profile, int LastLayer, double AreaRatio) {
+    const int n = std::min(ProfileLayerCount(Profile), LastLayer);
     std::vector<TLayerCompatibility> result(Index(std::max(n, 0) + 1));
     for (int i = 1; i <= n; ++i) {
-        TLayer& L = Layers[Index(i)];
+        TLayer& L = Profile.Layers[Index(i)];
         const bool fine = L.MaterialType == TMaterial::Silt || L.MaterialType == TMaterial::Clay;
         if (L.SPTDataAvailable && AtterbergLimitsValid(L) && fine) {
             const bool keptDrained = L.Drained;
             const double keptCohesion = L.cohesion, keptFriction = L.FrictionAngle;
             L.Drained = false;
-            ComputeLayerStrength(kAverageConservatism, 0, kFinesFromSPT, L);
+            ComputeLayerStrength(Profile, kAverageConservatism, 0, kFinesFromSPT, AreaRatio, L);
             const double c1 = L.cohesion;
-            ComputeLayerStrength(kAverageConservatism, 0, kFinesFromPI, L);
+            ComputeLayerStrength(Profile, kAverageConservatism, 0, kFinesFromPI, AreaRatio, L);
             const double c2 = L.cohesion;
-            ComputeLayerStrength(kAverageConservatism, 0, kFinesFromLI, L);
+            ComputeLayerStrength(Profile, kAverageConservatism, 0, kFinesFromLI, AreaRatio, L);
             const double c3 = L.cohesion;
             // The means are formed of positive cohesions only. While one of
             // the three is missing (no water content, a liquidity index that

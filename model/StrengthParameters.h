@@ -92,6 +92,14 @@ std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(const TStrengthCho
 std::vector<TLayerStrengthRow> ComputeLayerStrengthParameters(TSoilProfile& Profile, const TStrengthChoices& Choices,
                                                               bool& CcEstimateMissing);
 
+// The values of a layer that no one types, from its data and the strengths
+// in force whatever their source, as every refresh sets them: the initial
+// void ratio (InitialVoidRatio), the dilatancy angle (phi - 30 within 0..15
+// degrees) and the drained friction angle (phi) of a drained layer, none of
+// either for an undrained one. Nothing a layer held before stays, so a
+// project read back from its document holds the same.
+void DeriveLayerValues(const TSoilProfile& Profile, TLayer& Layer);
+
 // The first source with data for a layer's strength: the SPT blow count,
 // else the CPT tip (both families), else for the fines the plasticity index,
 // then the liquidity index; with none of them the SPT correlations and their
@@ -128,3 +136,5 @@ struct TLayerCompatibility {
 // level of a new layer, and no verdict shown). The drainage and strengths of
 // the layer are left as they were.
 std::vector<TLayerCompatibility> EvaluateLayerCompatibility(int LastLayer);
+// The same on a profile record's layers, with the cone area ratio given.
+std::vector<TLayerCompatibility> EvaluateLayerCompatibility(TSoilProfile& Profile, int LastLayer, double AreaRatio);

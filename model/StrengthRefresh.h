@@ -23,6 +23,9 @@ struct TStrengthRefresh {
     std::vector<TLayerStrengthRow> Strengths;
     // No Cc estimate of some fine layer had its data.
     bool CcEstimateMissing = false;
+    // The compatibility of each layer's data (its CompatibilityLevel is in
+    // Layers), judged on the refreshed strengths.
+    std::vector<TLayerCompatibility> Compatibility;
 };
 
 // The choices of a profile: its sources and typed strengths (the sources in
@@ -34,11 +37,21 @@ struct TStrengthRefresh {
 TStrengthChoices StrengthChoicesOf(const TSoilProfile& Profile, bool SPTUnitWeights, uint8_t GranularLevel,
                                    uint8_t FinesLevel);
 
-// Refreshes the strength parameters of the profile's layers by the choices.
+// Refreshes the strength parameters of the profile's layers by the choices,
+// pass after pass until a pass changes no layer (at most 8), so that what a
+// layer held before does not decide what it holds after; then judges the
+// compatibility of each layer's data (EvaluateLayerCompatibility).
 TStrengthRefresh RefreshStrengthParameters(const TSoilProfile& Profile, const TStrengthChoices& Choices);
 
 // Keeps a refresh in the program: its layers are copied into `Layers` (a
 // table of the same length keeps its place in memory, so what refers to a
-// stored layer value by its place still finds it), and CcEstimateMissing is
-// set when the refresh found a Cc estimate missing.
+// stored layer value by its place still finds it), and CcEstimateMissing
+// says whether the refresh found a Cc estimate missing.
 void CommitStrengthRefresh(const TStrengthRefresh& Refresh);
+
+// After a strength typed by hand into layer `Layer` (1 .. LayerCount) of the
+// program: what follows from the strengths follows it as a refresh would
+// give it (DeriveLayerValues), and the compatibility of the data of every
+// layer is judged again (the cohesion by the plasticity index takes the OCR
+// in force).
+void FollowTypedStrength(int Layer);

@@ -7,6 +7,7 @@
 #include "model/GlobalsSoil.h"
 #include "model/GlobalsUnits.h"
 #include "model/MATHLIBf.h"
+#include "model/NumberText.h"
 #include "model/ProgramError.h"
 
 namespace {
@@ -117,9 +118,13 @@ TCompressibility CompressibilityOf(const TSoilProfile& Profile, const TLayer& la
         c.Cc = CompressionIndexEstimate(Profile, layer, missing);
         c.Cr = RecompressionIndexEstimate(Profile, layer, missing);
     }
-    if (!(1.0 + c.e0 > 0.0))
-        RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: THE INITIAL VOID RATIO OF LAYER " +
-                          std::to_string(index) + " MUST BE GREATER THAN -1");
+    // No soil has a void ratio of 0 or less: a layer without one is not
+    // taken as incompressible in 1 + e0.
+    if (!(c.e0 > 0.0) || !std::isfinite(c.e0))
+        RaiseProgramError("THE SETTLEMENT CANNOT BE EVALUATED: LAYER " + std::to_string(index) +
+                          " HAS NO INITIAL VOID RATIO (e0 " + FloatToTextFixed(c.e0, 15, 3) +
+                          " FROM ITS UNIT WEIGHT AND WATER CONTENT): CHECK ITS DRY UNIT WEIGHT AND WATER CONTENT "
+                          "ON THE GEOTECHNICAL DATA PAGE");
     return c;
 }
 
@@ -151,7 +156,7 @@ TConsolidationSettlement ConsolidationSettlement(const TSoilProfile& Profile, do
         int index = 0;
         const TLayer& layer = SublayerLayer(Profile, z + DepthOffset, index);
         if (!IsCompressible(layer.MaterialType)) continue;
-        if (layer.Cc < 1e-10) result.Reliable = false;
+        if (!CompressionIndexKnown(layer)) result.Reliable = false;
         if (index != lastIndex) {
             lastIndex = index;
             c = CompressibilityOf(Profile, layer, index);

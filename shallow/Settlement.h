@@ -20,7 +20,8 @@
 // manual-strength choice of the profile they are given, and write nothing.
 // A non-positive net pressure gives 0. Input that would make the result
 // infinite (a non-positive footing dimension, a granular modulus or effective
-// stress of zero, a void ratio of -1 or less) raises EProgramError.
+// stress of zero, a compressible layer whose initial void ratio is not
+// positive) raises EProgramError.
 #include "model/Globals.h"
 #include "model/SoilProfile.h"
 

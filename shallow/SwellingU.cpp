@@ -13,13 +13,9 @@ namespace {
 // The swelling-pressure regression gives kg/cm^2: 2048.16 psf or 98.0665 kPa each.
 constexpr double kPsfPerKgPerCm2 = 2048.16;
 constexpr double kKPaPerKgPerCm2 = 98.0665;
-// Unit weight of water in pcf: the dry density ratio in US customary units.
-constexpr double kWaterPcf = 62.4;
-
-// Dry density of a layer over that of water (g/cm^3).
-double DryDensityRatio(const TLayer& L, uint8_t Units) {
-    return Units == 1 ? L.DryUnitWeight / GravityAcceleration(Units) : L.DryUnitWeight / kWaterPcf;
-}
+// Dry density of a layer over that of water (g/cm^3): its dry unit weight
+// over the unit weight of water of the unit system.
+double DryDensityRatio(const TLayer& L, uint8_t Units) { return L.DryUnitWeight / WaterUnitWeight(Units); }
 
 const TLayer& LayerAtDepth(const TSoilProfile& Profile, double Depth, int& Index) {
     Index = LayerIndexAtDepth(Profile.Layers, Profile.LayerCount, Depth);

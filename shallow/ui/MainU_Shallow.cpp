@@ -954,6 +954,8 @@ void TShallowPage::EvaluateSettlements() {
     SettlementsArray.clear();
     chart->SetBackgroundColor(0xFFFFFF);
     const bool reliable = !fFootingDesign || fFootingDesign->SettlementsReliable;
+    // The grid's hint, as the page's entry sets it, on the settlements of this run.
+    SGrdShallowBC->SetShowHint(ShowHintsShallow && reliable);
     if (reliable) {
         chart->SetTitle(QStringLiteral("FOOTING SETTLEMENT"));
         // Settlements on compression indices held to their range or found

@@ -8,6 +8,7 @@
 #include "model/GlobalsSoil.h"
 #include "model/NumberText.h"
 #include "tests/app/SiteDataPageFixture.h"
+#include "tests/app/LayerFields.h"
 
 #include "model/GlobalsConversion.h"
 #include "model/GlobalsPages.h"
@@ -29,6 +30,7 @@
 namespace {
 
 using namespace sitedata_test;
+using layer_fields::LayerDifferences;
 
 // The globals a main section sets or derives, the flags a read handles, and
 // the switches of the window that the section stores.
@@ -95,20 +97,6 @@ TMainModel CaptureModel(const TFRMMain& w) {
     return m;
 }
 
-// Every field of a layer, for the comparisons and the dump below.
-#define STRATAVON_EACH_LAYER_FIELD(X) \
-    X(bLayerDefined) X(StartDepth) X(EndDepth) X(AverageDepth) X(Length) X(MaterialID) X(SoilType) \
-    X(MaterialType) X(USCSAvailable) X(USCSClassification) X(DryUnitWeightAvailable) X(DryUnitWeight) \
-    X(DefaultDryUnitWeight) X(UnitWeight) X(TotalUnitWeight) X(bStiffnessAvailable) X(Stiffness) \
-    X(CPTTipAvailable) X(CPTTipWaterAvailable) X(CPTSideAvailable) X(TopOverburden) X(AverageOverburden) \
-    X(BottomOverburden) X(TotalTopOverburden) X(TotalAverageOverburden) X(TotalBottomOverburden) X(cohesion) \
-    X(FrictionAngle) X(ClayDrainedFrictionAngle) X(DilatationAngle) X(MaterialIndex) X(ClassificationIndex) \
-    X(Drained) X(OCR) X(Cc) X(Cr) X(eo) X(CompatibilityLevel) X(bAtterbergValid) X(SPTDataAvailable) X(SPTN) \
-    X(SPTBlowCount) X(SPTN_60) X(SPTN1_60) X(SPTTermCN) X(CPTTip) X(CPTTipWater) X(CPTSide) \
-    X(CPTSideWaterAvailable) X(CPTSideWater) X(WaterContentAvailable) X(WaterContent) X(PIAvailable) \
-    X(PlasticityIndex) X(PlasticLimit) X(LLAvailable) X(LiquidLimit) X(LiquidityIndex) X(ShrinkageLimit) \
-    X(ShrinkageIndex) X(SLAvailable) X(WaterContentRangeAvailable) X(WaterContentRange) X(ClayContent) \
-    X(ClayContentAvailable)
 
 // Names each field of the model, beside the layers, in which two models differ.
 std::string ModelDifferences(const TMainModel& a, const TMainModel& b) {
@@ -131,15 +119,6 @@ std::string ModelDifferences(const TMainModel& a, const TMainModel& b) {
     return out;
 }
 
-// Names each field in which two layers differ.
-std::string LayerDifferences(const TLayer& a, const TLayer& b) {
-    std::string out;
-#define STRATAVON_LAYER_FIELD(f) \
-    if (!(a.f == b.f)) out += " " #f;
-    STRATAVON_EACH_LAYER_FIELD(STRATAVON_LAYER_FIELD)
-#undef STRATAVON_LAYER_FIELD
-    return out;
-}
 TLayer Block(double start, double end, TMaterial material, const char* name, int index) {
     TLayer L;
     L.StartDepth = start;
@@ -680,19 +659,10 @@ protected:
         TMainModel reread = CaptureModel(again);
         ASSERT_EQ(reread.Layers.size(), read.Layers.size());
         for (std::size_t i = 1; i < read.Layers.size(); ++i) {
-            TLayer& L = reread.Layers[i];
-            if (s.StrengthsPresent) {
-                // While the strengths are typed by hand the e0, the dilatancy
-                // angle and a clay's drained friction angle are not derived:
-                // they keep what the computations before the typed strengths
-                // left, which differ between the document and its copy (the
-                // copy stores the sources "Input Data").
-                const TLayer& firstRead = read.Layers[i];
-                L.eo = firstRead.eo;
-                L.DilatationAngle = firstRead.DilatationAngle;
-                L.ClayDrainedFrictionAngle = firstRead.ClayDrainedFrictionAngle;
-            }
-            EXPECT_EQ(LayerDifferences(L, read.Layers[i]), "") << "layer " << i;
+            // Typed strengths too: the e0, the dilatancy angle and the
+            // drained friction angle follow the layer's data and strengths,
+            // whatever the copy stores as the sources.
+            EXPECT_EQ(LayerDifferences(reread.Layers[i], read.Layers[i]), "") << "layer " << i;
         }
         EXPECT_TRUE(reread == read);
         const std::string third = Folder->File(name + "-third.zkd");

@@ -7,6 +7,7 @@
 #include "app/controls/LayerStrip.h"
 #include "app/controls/ZKRulers.h"
 #include "model/GlobalsPages.h"
+#include "model/GlobalsSoil.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -421,7 +422,7 @@ TEST_F(MainWindowTest, PlasticityAboveTheLiquidLimitIsMarked) {
     Enter(2, 2, "5");
     // PI typed before LL: the Atterberg limits are not valid yet.
     Enter(11, 2, "30");
-    EXPECT_FALSE(Layers[1].bAtterbergValid);
+    EXPECT_FALSE(AtterbergLimitsValid(Layers[1]));
     // Shown only once both cells hold numbers.
     EXPECT_EQ(Grid().Cells(13, 2), QString());
     Enter(12, 2, "20");
@@ -446,7 +447,7 @@ TEST_F(MainWindowTest, PlasticityAboveTheLiquidLimitIsMarked) {
     EXPECT_TRUE(red);
     Enter(12, 2, "50");
     EXPECT_EQ(Grid().Cells(13, 2), QString());
-    EXPECT_TRUE(Layers[1].bAtterbergValid);
+    EXPECT_TRUE(AtterbergLimitsValid(Layers[1]));
 }
 
 // The clay of CompatibilityOfAClayLayer without a water content: the LI
@@ -464,7 +465,7 @@ TEST_F(MainWindowTest, InvalidLimitsVerdictGoesOnceTheLimitsAreCorrected) {
     EXPECT_EQ(Grid().Cells(13, 2), QStringLiteral("INVALID: PI>LL"));
     TypeChar(&Grid(), QLatin1Char('0'));
     Leave();
-    EXPECT_TRUE(Layers[1].bAtterbergValid);
+    EXPECT_TRUE(AtterbergLimitsValid(Layers[1]));
     EXPECT_EQ(Grid().Cells(13, 2), QString());
     Enter(10, 2, "30");
     EXPECT_EQ(Grid().Cells(13, 2), QStringLiteral("GOOD"));

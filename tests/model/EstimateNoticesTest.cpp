@@ -111,10 +111,14 @@ TEST_F(EstimateNoticesTest, HeldCompressionIndicesAreNamedWithTheirNotice) {
     }
     EXPECT_NEAR(p.Layers[1].Cr, 1.0, 1e-12);
     EXPECT_NEAR(p.Layers[2].Cr, 0.000463 * 5 * 2.7 / 2, 1e-12);
-    // The settlement's list holds the same three texts.
+    // The settlement's list holds the same three texts, and says that the
+    // clay whose Cc is held at 0 is left out of the settlement.
     const std::vector<std::string> lines = CompressionIndexNotices(p);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], expected[0].text);
+    EXPECT_EQ(lines[3],
+              "LAYER 2: IT HAS NO COMPRESSION INDEX (Cc 0.00): ITS CONSOLIDATION SETTLEMENT IS NOT COMPUTED AND THE "
+              "SETTLEMENTS SHOWN LEAVE IT OUT. TYPE A MEASURED Cc ON THE STRENGTH PARAMETERS PAGE.");
     // Strengths typed by hand are the user's own: nothing is held.
     TSoilProfile typed = p;
     typed.ManualStrengthInput = true;

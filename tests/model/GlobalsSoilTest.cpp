@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -113,13 +114,53 @@ TEST_F(GlobalsSoilTest, FirstUnitWeightEstimatesAgainstTheWaterTable) {
     EXPECT_DOUBLE_EQ(Layers[4].UnitWeight, 12);
     EXPECT_DOUBLE_EQ(Layers[4].TotalUnitWeight, 13);
 
-    // US units, clay wholly below: 6.366 x 8.19 = 52.13754 pcf; total + 6.366 x 9.81 = 114.588.
+    // US units, clay wholly below: saturated 6.366 x 18 = 114.588 pcf, the
+    // water of the unit system (62.4 pcf) taken off: 52.188 pcf.
     UnitSystem = 0;
     SetProfile({MakeLayer(10, 20, TMaterial::Clay)});
     SetWaterTable(10);
     SetDefaultDryUnitWeights();
-    EXPECT_NEAR(Layers[1].UnitWeight, 52.13754, 1e-9);
+    EXPECT_NEAR(Layers[1].UnitWeight, 52.188, 1e-9);
     EXPECT_NEAR(Layers[1].TotalUnitWeight, 114.588, 1e-9);
+}
+
+// One unit weight of water everywhere: in both unit systems, for every
+// material and place against the water table, each estimate of a layer's
+// weights puts the water of WaterUnitWeight (62.4 pcf, 9.81 kN/m^3) in its
+// total weight, times the share of the layer below the water table.
+TEST_F(GlobalsSoilTest, EveryWaterTermIsTheWaterUnitWeightOfItsUnitSystem) {
+    for (uint8_t units : {uint8_t(0), uint8_t(1)}) {
+        const double gw = units == 1 ? 9.81 : 62.4;  // the water of the unit system, by hand
+        for (TMaterial m : {TMaterial::Gravel, TMaterial::Sand, TMaterial::Silt, TMaterial::Clay}) {
+            // Above, straddling at a quarter, wholly below.
+            for (double table : {20.0, 12.5, 10.0}) {
+                SCOPED_TRACE("units " + std::to_string(units) + " material " + std::to_string(int(m)) + " table " +
+                             std::to_string(table));
+                const double below = std::clamp((20.0 - table) / 10.0, 0.0, 1.0);
+                TSoilProfile p;
+                p.UnitSystem = units;
+                p.WaterTableDefined = true;
+                p.WaterTableDepth = table;
+                p.LayerCount = 1;
+                p.Layers = {TLayer{}, MakeLayer(10, 20, m)};
+                SetDefaultDryUnitWeights(p);
+                EXPECT_NEAR(p.Layers[1].TotalUnitWeight - p.Layers[1].UnitWeight, gw * below, 1e-9);
+                // The first estimate's saturated weight less the water.
+                const double saturated[4] = {21.0, 19.0, 21.0, 18.0};
+                const double f = units == 1 ? 1.0 : 6.366;
+                EXPECT_NEAR(p.Layers[1].UnitWeight, f * saturated[int(m)] - gw * below, 1e-9);
+                // From a typed dry unit weight and water content.
+                TSoilProfile typed = p;
+                TLayer& L = typed.Layers[1];
+                L.DryUnitWeightAvailable = L.WaterContentAvailable = true;
+                L.DryUnitWeight = 16 * f;
+                L.WaterContent = 20;
+                ComputeLayerUnitWeights(typed);
+                EXPECT_NEAR(L.TotalUnitWeight - L.UnitWeight, gw * below, 1e-9);
+                EXPECT_NEAR(L.TotalUnitWeight, 1.2 * 16 * f, 1e-9);
+            }
+        }
+    }
 }
 
 TEST_F(GlobalsSoilTest, ZeroThicknessLayerAtTheWaterTableIsAnError) {
@@ -540,8 +581,23 @@ TEST_F(GlobalsSoilTest, CompressionIndexIsTheMeanOfTheApplicableEstimates) {
     onlyPI.WaterContentAvailable = false;
     EXPECT_NEAR(CompressionIndexEstimate(onlyPI), 0.306, 1e-12);
 
+    // No index property: the void-ratio estimate alone, on the void ratio of
+    // the layer's weights. A clay with none: e0 the default 1.1 of clay,
+    // 0.141 x 2.7^1.2 x (2.1 / 2.7)^2.4 = 0.141 x 3.293340 x 0.547083 = 0.254044.
     TLayer none = MakeLayer(0, 4, TMaterial::Clay);
-    EXPECT_DOUBLE_EQ(CompressionIndexEstimate(none), 0.0);
+    EXPECT_NEAR(CompressionIndexEstimate(none), 0.254044, 1e-6);
+    EXPECT_FALSE(CcEstimateMissing);
+    // A typed dry unit weight of 16: e0 = 9.81 x 2.7 / 16 - 1 = 0.655438,
+    // 0.141 x 3.293340 x (1.655438 / 2.7)^2.4 = 0.141 x 3.293340 x 0.309113 = 0.143540.
+    TLayer dry = MakeLayer(0, 4, TMaterial::Clay);
+    dry.DryUnitWeightAvailable = true;
+    dry.DryUnitWeight = 16;
+    EXPECT_NEAR(CompressionIndexEstimate(dry), 0.143540, 1e-6);
+    EXPECT_FALSE(CcEstimateMissing);
+    // A dry unit weight above Gs gw = 26.487 gives no void ratio a soil has:
+    // no estimate, and it is missing.
+    dry.DryUnitWeight = 27;
+    EXPECT_DOUBLE_EQ(CompressionIndexEstimate(dry), 0.0);
     EXPECT_TRUE(CcEstimateMissing);
 }
 

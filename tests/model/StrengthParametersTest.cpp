@@ -208,7 +208,6 @@ TLayer ComparedClay() {
     c.PlasticityIndex = 20;
     c.LLAvailable = true;
     c.LiquidLimit = 45;
-    c.bAtterbergValid = true;
     c.WaterContentAvailable = true;
     c.WaterContent = 30;
     c.UnitWeight = c.TotalUnitWeight = 110;

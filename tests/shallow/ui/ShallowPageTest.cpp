@@ -251,6 +251,9 @@ TEST_F(ShallowPageTest, ClayRowsAgreeWithTheCapacityWorkedOutByHand) {
     TFRMMain& w = Open();
     ClayProfile();
     EnterPage();
+    // No settlement limit: the capacities compare directly.
+    w.CBMaxAllowedSettlement->click();
+    PressEnter(w.EDTFS);
     ASSERT_EQ(BC().RowCount(), 23);
     // The layer's strength as the strength parameters give it: a clay without
     // blow count has the SPT cohesion of N = 0, 0.8783 sqrt(0) + 79.663 0 + 59.228
@@ -275,10 +278,15 @@ TEST_F(ShallowPageTest, ClayRowsAgreeWithTheCapacityWorkedOutByHand) {
     }
     // Df = 3, B = 6: (59.228 x 5.14159 x 1.2 x 1.1 + 95.49 x 3 x 1.00009) / 3 = 229.48 psf.
     EXPECT_EQ(BC().Cells(2, 22), QStringLiteral("229.5"));
-    // No compression index is known for the clay: the settlement chart says so.
-    EXPECT_EQ(w.TCFootingSettlement->Title(), QStringLiteral("FOOTING SETTLEMENTS ARE NOT RELIABLE"));
-    EXPECT_EQ(w.TCFootingSettlement->SubTitle(), QStringLiteral("THEY INCLUDE CLAY LAYERS WITH UNKNOWN COMPRESSIBILITY"));
-    EXPECT_FALSE(w.SGrdShallowBC->ShowHint());
+    // The clay without index properties settles on the compression indices
+    // of the void ratio of its unit weight, and the settlement chart says
+    // that they are estimated.
+    EXPECT_GT(Layers[1].Cc, 0.1);
+    EXPECT_GT(Num(BC().Cells(3, 2)), 0.0);
+    EXPECT_EQ(w.TCFootingSettlement->Title(), QStringLiteral("FOOTING SETTLEMENT"));
+    EXPECT_EQ(w.TCFootingSettlement->SubTitle(),
+              QStringLiteral("ON VALUES HELD OR ASSUMED (MARKED ON THE STRENGTH PARAMETERS PAGE): TYPE MEASURED VALUES "
+                             "WHERE YOU HAVE THEM"));
 
     // Without the factor-of-safety box the rows are ultimate pressures (FS 1),
     // and the factor of safety entered stays in force afterwards.
@@ -293,6 +301,8 @@ TEST_F(ShallowPageTest, RectangularAndLongFootingsUseTheirLength) {
     TFRMMain& w = Open();
     ClayProfile();
     EnterPage();
+    w.CBMaxAllowedSettlement->click();  // no settlement limit: the capacities compare directly
+    PressEnter(w.EDTFS);
     const double c = Layers[1].cohesion, gamma = Layers[1].UnitWeight;
     // Rectangular, L/B = 2: sc = 1 + 0.2 / 2 = 1.1.
     w.RGFootingShape->Button(1)->click();
@@ -521,15 +531,23 @@ TEST_F(ShallowPageTest, TheResultFileLineByLine) {
     TFRMMain& w = Open(1);
     ClayProfile();
     EnterPage();
+    w.CBMaxAllowedSettlement->click();  // no settlement limit: the capacities compare directly
+    PressEnter(w.EDTFS);
     ASSERT_EQ(TempFootingBCPath, ProgramFolder + "tempFootingBC");
     const auto lines = FileLines(TempFootingBCPath);
-    // The clay has no unit weight or strength data: after the 24 footings the
-    // file says which values the design assumed (its unit weight and its
-    // cohesion), each on a line.
-    ASSERT_EQ(lines.size(), 5u + 24u + 3u);
-    EXPECT_EQ(lines[29], "NOTE: THE DESIGN USES VALUES NOBODY TYPED (THEY ARE MARKED ON THE STRENGTH PARAMETERS PAGE):");
-    EXPECT_EQ(lines[30].rfind("NOTE: LAYER 1: NO DRY UNIT WEIGHT, BLOW COUNT, CONE READING OR USCS SYMBOL", 0), 0u);
-    EXPECT_EQ(lines[31].rfind("NOTE: LAYER 1: NO BLOW COUNT, CONE READING OR INDEX PROPERTY: ITS COHESION", 0), 0u);
+    // The clay has no unit weight, index property or strength data: after
+    // the 24 footings the file says what its compression indices rest on
+    // (the void ratio of its unit weight of 15 kN/m^3 taken saturated:
+    // e = (2.7 x 9.81 - 15) / (15 - 9.81) = 2.2133, Cc = 0.141 x 2.7^1.2 x
+    // (3.2133 / 2.7)^2.4 = 0.7051, Cr = 0.05 Cc = 0.0353) and which values the
+    // design assumed (its unit weight and its cohesion), each on a line.
+    ASSERT_EQ(lines.size(), 5u + 24u + 4u);
+    EXPECT_EQ(lines[29], "NOTE: LAYER 1: THE LAYER HAS NO WATER CONTENT, LL OR PI: Cc (0,71) AND Cr (0,04) ARE ESTIMATED "
+                         "FROM THE VOID RATIO 2,21 OF ITS UNIT WEIGHT (15,0 kN/m^3, TAKEN SATURATED). TYPE ITS WATER "
+                         "CONTENT AND LIMITS, OR A MEASURED Cc, IF YOU HAVE THEM.");
+    EXPECT_EQ(lines[30], "NOTE: THE DESIGN USES VALUES NOBODY TYPED (THEY ARE MARKED ON THE STRENGTH PARAMETERS PAGE):");
+    EXPECT_EQ(lines[31].rfind("NOTE: LAYER 1: NO DRY UNIT WEIGHT, BLOW COUNT, CONE READING OR USCS SYMBOL", 0), 0u);
+    EXPECT_EQ(lines[32].rfind("NOTE: LAYER 1: NO BLOW COUNT, CONE READING OR INDEX PROPERTY: ITS COHESION", 0), 0u);
     EXPECT_EQ(lines[0], "sep=;");
     EXPECT_EQ(lines[1], "BEARING CAPACITY OF FOOTING");
     EXPECT_EQ(lines[2], "");
@@ -544,13 +562,21 @@ TEST_F(ShallowPageTest, TheResultFileLineByLine) {
         const double Df = Num(grid[0]);
         const double B = Num(grid[1]);
         const std::string q = FloatToTextFixed(ClayCapacityByHand(c, gamma, Df, B, B, 3.0), 10, 2);
-        const std::string expected = FloatToTextFixed(Df, 10, 1) + ";" + FloatToTextFixed(Df, 10, 1) + ";" +
-                                     FloatToTextFixed(B, 10, 1) + ";" + FloatToTextFixed(B, 10, 1) + ";" + q +
-                                     ";0,00;0,00000000;0,00000000;3,0000";
-        EXPECT_EQ(lines[5 + i], expected) << i;
+        const std::string head = FloatToTextFixed(Df, 10, 1) + ";" + FloatToTextFixed(Df, 10, 1) + ";" +
+                                 FloatToTextFixed(B, 10, 1) + ";" + FloatToTextFixed(B, 10, 1) + ";" + q + ";";
+        const std::string tail = ";0,00000000;0,00000000;3,0000";
+        const std::string& line = lines[5 + i];
+        ASSERT_GT(line.size(), head.size() + tail.size()) << i;
+        EXPECT_EQ(line.substr(0, head.size()), head) << i;
+        EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << i;
+        // The settlement with two decimals, the grid's with one; never 0.
+        const std::string settlement = line.substr(head.size(), line.size() - head.size() - tail.size());
+        EXPECT_EQ(settlement.size(), settlement.find(',') + 3) << settlement;
+        EXPECT_NEAR(Num(QString::fromStdString(settlement)), Num(grid[3]), 0.05) << i;
+        EXPECT_GT(Num(grid[3]), 0.0) << i;
     }
-    EXPECT_EQ(lines[5], "1,6;1,6;1,0;1,0;" + FloatToTextFixed(ClayCapacityByHand(c, gamma, 1.6, 1, 1, 3), 10, 2) +
-                            ";0,00;0,00000000;0,00000000;3,0000");
+    EXPECT_EQ(lines[5].substr(0, 22),
+              "1,6;1,6;1,0;1,0;" + FloatToTextFixed(ClayCapacityByHand(c, gamma, 1.6, 1, 1, 3), 10, 2) + ";");
 
     // "Save Bearing Capacity Calcs" copies it.
     const std::string copy = Folder->File("saved.csv");
@@ -660,6 +686,8 @@ TEST_F(ShallowPageTest, AFactorOfSafetyIsNeverReReadFromItsRoundedText) {
     TFRMMain& w = Open();
     ClayProfile();
     EnterPage();
+    w.CBMaxAllowedSettlement->click();  // no settlement limit: the capacities compare directly
+    PressEnter(w.EDTFS);
     const double c = Layers[1].cohesion, gamma = Layers[1].UnitWeight;
     TypeAndRun(w.EDTFS, QStringLiteral("2.75"));
     ASSERT_DOUBLE_EQ(ShallowFoundationFS, 2.75);
@@ -684,6 +712,8 @@ TEST_F(ShallowPageTest, AnEditShowsTheUpdateButtonUnderThePointerAndEnterRuns) {
     TFRMMain& w = Open();
     ClayProfile();
     EnterPage();
+    w.CBMaxAllowedSettlement->click();  // no settlement limit: the factor typed is the one shown
+    PressEnter(w.EDTFS);
     ASSERT_TRUE(w.BBTNFoundationDesign->isHidden());
     cursor.Clear();
     Type(w.EDTFS, QStringLiteral("2"));
@@ -740,9 +770,12 @@ TEST_P(BadInputTest, GivesTheFieldsMessageAndKeepsTheLastValue) {
     TFRMMain& w = Open();
     ClayProfile();
     EnterPage();
-    const QStringList before = Row(2);
     auto* edit = w.findChild<QLineEdit*>(QString::fromLatin1(k.Edit));
     ASSERT_NE(edit, nullptr);
+    // A field whose last valid text is a blank (the settlement limit: no
+    // limit) is compared with the rows of that blank.
+    if (*k.TextAfter == '\0') TypeAndRun(edit, QString());
+    const QStringList before = Row(2);
     script->Then(platform::AnswerMessage(TModalResult::OK, QString::fromLatin1(k.Message)));
     TypeAndRun(edit, QString::fromLatin1(k.Text));
     EXPECT_EQ(script->Shown().back().Text, QString::fromLatin1(k.Message));
