@@ -263,7 +263,7 @@ std::string SoilProfileProblem(const std::vector<TLayer>& Profile, int Count, ui
         return "THE LAYER TABLE HOLDS FEWER LAYERS THAN ITS COUNT";
     const double maxDepth = MaxSiteDepth(Units);
     const double maxWeight = MaxLayerUnitWeight(Units);
-    const std::string length = LengthLabel(Units), weight = WeightLabel(Units), pressure = PressureLabel(Units);
+    const std::string length = LengthLabel(Units), weight = WeightLabel(Units);
     for (int i = 1; i <= Count; ++i) {
         const TLayer& L = Profile[static_cast<std::size_t>(i)];
         const std::string at = LayerPrefix(static_cast<std::size_t>(i));
@@ -283,7 +283,10 @@ std::string SoilProfileProblem(const std::vector<TLayer>& Profile, int Count, ui
         if (p.empty() && !(L.TotalUnitWeight > 0.0))
             p = "THE TOTAL UNIT WEIGHT (" + Shown(L.TotalUnitWeight) + ") MUST BE GREATER THAN 0";
         if (p.empty()) p = RangeText("TOTAL UNIT WEIGHT", L.TotalUnitWeight, 0.0, maxWeight, weight);
-        if (p.empty()) p = RangeText("COHESION", L.cohesion, 0.0, MaxCohesion(Units), pressure);
+        // Cohesion, Cc and Cr by the rule of the typed strengths (the
+        // estimates are held to it); the friction angle of a run may pass
+        // the 50 degrees a typed one stops at.
+        if (p.empty()) p = TypedStrengthProblem(TTypedStrength::Cohesion, L.cohesion, Units);
         if (p.empty() && !(WithinRange(L.FrictionAngle, 0.0, FrictionAngleLimit) && L.FrictionAngle < FrictionAngleLimit))
             p = "THE FRICTION ANGLE (" + Shown(L.FrictionAngle) + ") MUST BE AT LEAST 0 AND LESS THAN 90 DEGREES";
         if (p.empty() && L.cohesion == 0.0 && L.FrictionAngle == 0.0) {
@@ -293,8 +296,8 @@ std::string SoilProfileProblem(const std::vector<TLayer>& Profile, int Count, ui
         }
         if (p.empty() && IsFineMaterial(L.MaterialType))
             p = RangeText("OVERCONSOLIDATION RATIO", L.OCR, MinOCR, MaxOCR, "");
-        if (p.empty()) p = RangeText("COMPRESSION INDEX", L.Cc, 0.0, MaxCompressionIndex, "");
-        if (p.empty()) p = RangeText("RECOMPRESSION INDEX", L.Cr, 0.0, MaxCompressionIndex, "");
+        if (p.empty()) p = TypedStrengthProblem(TTypedStrength::Cc, L.Cc, Units);
+        if (p.empty()) p = TypedStrengthProblem(TTypedStrength::Cr, L.Cr, Units);
         if (!p.empty()) return at + p;
     }
     return {};

@@ -100,3 +100,62 @@ TEST(RefusalWords, TheShownValueAndBoundStandOnTheirSides) {
     }
     EXPECT_GT(checked, 15000);
 }
+
+// The rule of a typed strength, which the strength grid, the save and the
+// read of a document share, against its ranges written out here: random
+// values about each bound, subnormal ones and 0, in both unit systems; a
+// document's check of a layer with that strength agrees.
+TEST(RefusalWords, TheTypedStrengthRuleHoldsItsRanges) {
+    // 10 000 kPa in psf by the program's conversion, 1 psf = 0.0478802588889
+    // kPa (the exact 4.4482216152605 N / 0.09290304 m^2 is 0.047880258980336:
+    // the two differ by 2e-9, beyond the bounds' margin of 1e-9).
+    const double psfPerKPa = 1.0 / 0.0478802588889;
+    struct TRange {
+        TTypedStrength Which;
+        double Low, HighSI, HighUS;
+        bool ZeroGiven;  // 0 stands for a value not given
+    } const ranges[] = {
+        {TTypedStrength::Cohesion, 0, 10000, 10000 * psfPerKPa, false},
+        {TTypedStrength::FrictionAngle, 0, 50, 50, false},
+        {TTypedStrength::OCR, 1, 100, 100, true},
+        {TTypedStrength::Cc, 0, 20, 20, false},
+        {TTypedStrength::Cr, 0, 20, 20, false},
+    };
+    std::mt19937_64 random(6803);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    TLayer layer;
+    layer.EndDepth = 10;
+    for (const TRange& r : ranges)
+        for (const uint8_t units : {uint8_t(0), uint8_t(1)}) {
+            const double high = units == 1 ? r.HighSI : r.HighUS;
+            for (int i = 0; i < 4000; ++i) {
+                double v = 0;
+                switch (i % 5) {
+                    case 0: v = high * (1 + (unit(random) - 0.5) * 4e-9); break;  // about the upper bound
+                    case 1: v = r.Low + (unit(random) - 0.5) * 1e-3; break;        // about the lower bound
+                    case 2: v = (unit(random) - 0.5) * 1e-310; break;              // subnormal, or 0
+                    case 3: v = (unit(random) * 1.4 - 0.2) * high; break;          // anywhere about the range
+                    default: v = i % 2 ? 0.0 : -0.0; break;
+                }
+                const bool subnormal = v != 0 && std::fabs(v) < 2.2250738585072014e-308;
+                const bool taken = (r.ZeroGiven && v == 0) ||
+                                   (!subnormal && v >= r.Low && v <= high * (1 + 1e-9));
+                const std::string problem = TypedStrengthProblem(r.Which, v, units);
+                ASSERT_EQ(problem.empty(), taken) << int(r.Which) << " " << v << " units " << int(units) << ": " << problem;
+                if (subnormal) {
+                    EXPECT_NE(problem.find(kSmaller), std::string::npos) << problem;
+                }
+                TStoredStrengths s;
+                s.OCR = 1;
+                switch (r.Which) {
+                    case TTypedStrength::Cohesion: s.cohesion = v; break;
+                    case TTypedStrength::FrictionAngle: s.FrictionAngle = v; break;
+                    case TTypedStrength::OCR: s.OCR = v; break;
+                    case TTypedStrength::Cc: s.Cc = v; break;
+                    case TTypedStrength::Cr: s.Cr = v; break;
+                }
+                const std::string stored = StoredLayersProblem({layer}, {s}, false, 0, units);
+                EXPECT_EQ(stored, taken ? std::string() : "LAYER 1: " + problem);
+            }
+        }
+}
