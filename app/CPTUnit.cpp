@@ -248,14 +248,17 @@ void TFRMCPTData::validateForm() {
         bool& Available;
         const char* Message;
         bool MustNotBeNegative;
+        const char* Name;  // as the document's check names the reading
     };
     TReading readings[] = {
-        {EDTCPTTip, CPTTipUnits, L.CPTTip, L.CPTTipAvailable, "Tip resistance must be a positive real number", true},
+        {EDTCPTTip, CPTTipUnits, L.CPTTip, L.CPTTipAvailable, "Tip resistance must be a positive real number", true,
+         "THE CPT TIP RESISTANCE"},
         {EDTCPTTipWater, CPTTipWaterUnits, L.CPTTipWater, L.CPTTipWaterAvailable,
-         "Data Input Error for CPT Tip Water Pressure", false},
-        {EDTCPTSide, CPTSideUnits, L.CPTSide, L.CPTSideAvailable, "Side resistance must be a positive real number", true},
+         "Data Input Error for CPT Tip Water Pressure", false, "THE CPT TIP WATER PRESSURE"},
+        {EDTCPTSide, CPTSideUnits, L.CPTSide, L.CPTSideAvailable, "Side resistance must be a positive real number", true,
+         "THE CPT SIDE RESISTANCE"},
         {EDTCPTSideWater, CPTSideWaterUnits, L.CPTSideWater, L.CPTSideWaterAvailable,
-         "Data Input Error for CPT Side Water Pressure", false},
+         "Data Input Error for CPT Side Water Pressure", false, "THE CPT SIDE WATER PRESSURE"},
     };
     // Every reading is judged before any is stored: a refused one leaves the
     // layer as it was, the accepted ones included, so that a Cancel after the
@@ -275,6 +278,15 @@ void TFRMCPTData::validateForm() {
             return;
         }
         const double stored = typed * factor;
+        // A number smaller than any measured value is said to be one.
+        if (IsSubnormalNumber(typed) || IsSubnormalNumber(stored)) {
+            bCanClose = false;
+            platform::MessageDlg(QString::fromStdString(SubnormalNumberText(r.Name, typed)),
+                                 platform::TMsgDlgType::Error, platform::mbRetry);
+            r.Box->setFocus();
+            r.Box->selectAll();
+            return;
+        }
         // Beyond the largest cone reading (200 MPa, in the stored unit of the
         // unit chosen) it is refused as a value that is not a number is.
         if (!std::isfinite(stored) || !WithinRange(std::abs(stored), 0.0, MaxConeReading(r.Unit >= 3 ? 1 : 0))) {

@@ -416,9 +416,9 @@ void TFRMMain::ReadDocumentFile(const std::string& FileName) {
     // The whole file is decoded and checked before anything changes.
     const TProjectDocument document = DecodeProjectDocument(ReadWholeFile(FileName, kLargestDocument, TFileOrigin::Chosen), MaterialNameCount);
     // The values derived from the layers are worked out once on trial, with
-    // the program state put back, and the slope page checks what it would
-    // refuse: a document that cannot be taken is refused here, before the
-    // model or a page changes.
+    // the program state put back: a document that cannot be taken is refused
+    // here as the damaged file it is, before the model or a page changes.
+    // What a page holds typed and not applied plays no part in it.
     try {
         TrialReadDocument(document);
     } catch (const EProgramError& e) {

@@ -486,30 +486,34 @@ void TFRMMain::StrengthCellInput(bool Final) {
     // While a value is typed, a text that is not (yet) a number waits until
     // the cell is left.
     if (!number && !Final) return;
-    // A number beyond the physical range of its column is not stored; once
-    // the cell is left it is refused as a value that is not a number is.
-    double largest = 0;
+    // The one rule of a typed strength, which the save and the read of a
+    // document judge it by: a number it refuses is refused here with its
+    // words. A number beyond the column's largest value, or one smaller than
+    // any measured value, is not stored while typed and is refused once the
+    // cell is left.
+    TTypedStrength which = TTypedStrength::Cohesion;
     switch (col) {
-        case strength_grid::Cohesion: largest = MaxCohesion(UnitSystem); break;
-        case strength_grid::OCR: largest = MaxOCR; break;
-        case strength_grid::Cc:
-        case strength_grid::Cr: largest = MaxCompressionIndex; break;
-        default: largest = std::numeric_limits<double>::infinity(); break;
+        case strength_grid::FrictionAngle: which = TTypedStrength::FrictionAngle; break;
+        case strength_grid::OCR: which = TTypedStrength::OCR; break;
+        case strength_grid::Cc: which = TTypedStrength::Cc; break;
+        case strength_grid::Cr: which = TTypedStrength::Cr; break;
+        default: break;
     }
+    const std::string problem = number ? TypedStrengthProblem(which, v, UnitSystem) : std::string();
+    // The friction angle says at once that it is beyond 50 degrees.
+    const double largest = col == strength_grid::FrictionAngle ? std::numeric_limits<double>::infinity()
+                                                               : TypedStrengthMaximum(which, UnitSystem);
     const bool beyond = number && !WithinRange(std::abs(v), 0.0, largest);
     if (beyond && !Final) return;
-    const QString range = QStringLiteral(" (AT MOST ") + Fixed(largest, 15, 2) + QStringLiteral(")");
-    auto rangeError = [&](const char* message) {
-        platform::ShowErrorMessage(QString::fromLatin1(message) + range);
+    // The page's own words where the rule takes the value (or it is no number).
+    auto refuse = [&](const char* own) {
+        if (problem.empty()) error(own);
+        else platform::ShowErrorMessage(QString::fromStdString(problem));
     };
     switch (col) {
         case strength_grid::Cohesion:
-            if (beyond) {
-                rangeError("COHESION MUST BE A NON-NEGATIVE NUMBER");
-                L.cohesion = 0;
-                write(QStringLiteral("0"));
-            } else if (!number || v < 0) {
-                error("COHESION MUST BE A NON-NEGATIVE NUMBER");
+            if (!number || !problem.empty()) {
+                refuse("COHESION MUST BE A NON-NEGATIVE NUMBER");
                 L.cohesion = 0;
                 write(QStringLiteral("0"));
             } else {
@@ -519,28 +523,24 @@ void TFRMMain::StrengthCellInput(bool Final) {
             }
             break;
         case strength_grid::FrictionAngle:
-            if (!number || v < 0) {
-                error("FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER");
+            if (!number || v < 0 || beyond) {
+                refuse("FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER");
                 L.FrictionAngle = 0;
                 write(QStringLiteral("0"));
             } else {
                 L.FrictionAngle = v;
                 DataModified = true;
                 manualGranular();
-                if (L.FrictionAngle > 50) {
-                    error("FRICTION ANGLES LARGER THAN 50 DEGREES ARE CONSIDERED UNREALISTIC AND ARE NOT ALLOWED");
+                if (!problem.empty()) {
+                    refuse("FRICTION ANGLES LARGER THAN 50 DEGREES ARE CONSIDERED UNREALISTIC AND ARE NOT ALLOWED");
                     L.FrictionAngle = 50;
                     write(QStringLiteral("50"));
                 }
             }
             break;
         case strength_grid::OCR:
-            if (beyond) {
-                rangeError("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
-                L.OCR = 1;
-                write(Normalized("1.0"));
-            } else if (!number) {
-                error("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
+            if (!number || beyond) {
+                refuse("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
                 L.OCR = 1;
                 write(Normalized("1.0"));
             } else {
@@ -550,7 +550,7 @@ void TFRMMain::StrengthCellInput(bool Final) {
                 // While typed, "0" or "0.00" may still become "0.005" or more;
                 // once the cell is left every OCR below 1 is refused.
                 if (v < 1 && (Final || (text.size() >= 2 && std::abs(v) > 0.001))) {
-                    error("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
+                    refuse("OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1");
                     L.OCR = 1;
                     write(Normalized("1.0"));
                 }
@@ -560,8 +560,8 @@ void TFRMMain::StrengthCellInput(bool Final) {
         case strength_grid::Cr: {
             double& index = col == 9 ? L.Cc : L.Cr;
             if (beyond) {
-                rangeError(col == 9 ? "COMPRESSION INDEX MUST BE A POSITIVE NUMBER"
-                                    : "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER");
+                refuse(col == 9 ? "COMPRESSION INDEX MUST BE A POSITIVE NUMBER"
+                                : "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER");
                 index = 0;
                 write(Normalized("0.0"));
             } else if (number && v > 0) {
@@ -570,8 +570,8 @@ void TFRMMain::StrengthCellInput(bool Final) {
                 manualFines();
             } else if (Final) {
                 // A partial "0" may still become "0.25": judged once the cell is left.
-                error(col == 9 ? "COMPRESSION INDEX MUST BE A POSITIVE NUMBER"
-                               : "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER");
+                refuse(col == 9 ? "COMPRESSION INDEX MUST BE A POSITIVE NUMBER"
+                                : "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER");
                 index = 0;
                 write(Normalized("0.0"));
             }

@@ -58,9 +58,23 @@ std::string RangeProblem(const TInputRange& r, double V, uint8_t Units) {
     if (InRange(r, V, Units)) return {};
     if (IsSubnormalNumber(V)) return SubnormalNumberText(r.What, V);
     std::string text = r.What;
-    if (std::isfinite(V)) text += " (" + Shown(V) + ")";
-    text += std::string(" MUST BE ") + (r.LowExcluded ? "GREATER THAN " : "AT LEAST ") + Shown(RangeLow(r, Units)) +
-            (r.HighExcluded ? " AND LESS THAN " : " AND AT MOST ") + Shown(RangeHigh(r, Units));
+    const double low = RangeLow(r, Units), high = RangeHigh(r, Units);
+    std::string lowText = Shown(low), highText = Shown(high);
+    if (std::isfinite(V)) {
+        // The value and the bound it passes with the digits that tell them
+        // apart (0.99999 is not shown as the 1.00 it must reach).
+        const bool below = r.LowExcluded ? !(V > low) : V < low;
+        const double bound = below ? low : high;
+        std::string value = Shown(V);
+        if (value == Shown(bound)) {
+            const TValueBesideBound shown = ValueBesideBound(V, bound);
+            value = shown.Value;
+            (below ? lowText : highText) = shown.Bound;
+        }
+        text += " (" + value + ")";
+    }
+    text += std::string(" MUST BE ") + (r.LowExcluded ? "GREATER THAN " : "AT LEAST ") + lowText +
+            (r.HighExcluded ? " AND LESS THAN " : " AND AT MOST ") + highText;
     const std::string unit = UnitLabel(r, Units);
     if (!unit.empty()) text += " " + unit;
     return text;

@@ -30,12 +30,20 @@ std::string PressureLabel(uint8_t Units) { return Units == 1 ? "kPa" : "psf"; }
 std::string LayerPrefix(std::size_t k) { return "LAYER " + std::to_string(k) + ": "; }
 
 // "THE <WHAT> (<v>) MUST BE BETWEEN <low> AND <high> <unit>"; empty inside.
+// The value and the bound it passes are shown with the digits that tell
+// them apart.
 std::string RangeText(const std::string& What, double v, double low, double high, const std::string& unit) {
     if (WithinRange(v, low, high)) return {};
     if (IsSubnormalNumber(v)) return SubnormalNumberText("THE " + What, v);
     std::string text = "THE " + What;
-    if (std::isfinite(v)) text += " (" + Shown(v) + ")";
-    text += " MUST BE BETWEEN " + Shown(low) + " AND " + Shown(high);
+    std::string lowText = Shown(low), highText = Shown(high);
+    if (std::isfinite(v)) {
+        const bool below = v < low;
+        const TValueBesideBound shown = ValueBesideBound(v, below ? low : high);
+        (below ? lowText : highText) = shown.Bound;
+        text += " (" + shown.Value + ")";
+    }
+    text += " MUST BE BETWEEN " + lowText + " AND " + highText;
     if (!unit.empty()) text += " " + unit;
     return text;
 }
@@ -46,6 +54,52 @@ bool IsFineMaterial(TMaterial m) { return !IsGranular(m); }
 
 std::string SubnormalNumberText(const std::string& What, double V) {
     return What + " (" + FloatToTextGeneral(V, 4, 0) + ") IS SMALLER THAN ANY MEASURED VALUE: TYPE 0 OR A MEASURED VALUE";
+}
+
+TValueBesideBound ValueBesideBound(double V, double Bound) {
+    // The fixed text with its zeros past the second decimal dropped.
+    const auto trimmed = [](std::string t) {
+        const std::size_t separator = t.find(DecimalSeparator);
+        if (separator == std::string::npos || t.find('E') != std::string::npos) return t;
+        while (t.size() > separator + 3 && t.back() == '0') t.pop_back();
+        return t;
+    };
+    // A value below 0.01 in size that is not 0 is not shown as 0 either: it
+    // is shown with its significant digits.
+    if (V != 0.0 && std::fabs(V) < 0.01) return {FloatToTextGeneral(V, 15, 0), Shown(Bound)};
+    if (Shown(V) != Shown(Bound)) return {Shown(V), Shown(Bound)};
+    // 17 significant digits tell any two doubles apart.
+    for (int digits = 3; digits <= 20; ++digits) {
+        const std::string v = FloatToTextFixed(V, 17, digits), b = FloatToTextFixed(Bound, 17, digits);
+        if (v != b) return {trimmed(v), trimmed(b)};
+    }
+    return {Shown(V), Shown(Bound)};
+}
+
+double TypedStrengthMaximum(TTypedStrength Which, uint8_t Units) {
+    switch (Which) {
+        case TTypedStrength::Cohesion: return MaxCohesion(Units);
+        case TTypedStrength::FrictionAngle: return MaxTypedFrictionAngle;
+        case TTypedStrength::OCR: return MaxOCR;
+        case TTypedStrength::Cc:
+        case TTypedStrength::Cr: break;
+    }
+    return MaxCompressionIndex;
+}
+
+std::string TypedStrengthProblem(TTypedStrength Which, double V, uint8_t Units) {
+    const double most = TypedStrengthMaximum(Which, Units);
+    switch (Which) {
+        case TTypedStrength::Cohesion: return RangeText("COHESION", V, 0.0, most, PressureLabel(Units));
+        case TTypedStrength::FrictionAngle: return RangeText("FRICTION ANGLE", V, 0.0, most, "DEGREES");
+        case TTypedStrength::OCR:
+            // 0 stands for an OCR not given.
+            if (V == 0.0) return {};
+            return RangeText("OVERCONSOLIDATION RATIO", V, MinOCR, most, "");
+        case TTypedStrength::Cc: return RangeText("COMPRESSION INDEX", V, 0.0, most, "");
+        case TTypedStrength::Cr: break;
+    }
+    return RangeText("RECOMPRESSION INDEX", V, 0.0, most, "");
 }
 
 double MaxSiteDepth(uint8_t Units) { return InUnits(MaxSiteDepthMetres, Units, &TUnitConversionFactors::Length); }
@@ -87,8 +141,13 @@ std::string DryUnitWeightRangeProblem(double V, uint8_t Units) {
     if (V > 0.0 && WithinRange(V, 0.0, MaxDryUnitWeight(Units))) return {};
     if (IsSubnormalNumber(V)) return SubnormalNumberText("THE DRY UNIT WEIGHT", V);
     std::string text = "THE DRY UNIT WEIGHT";
-    if (std::isfinite(V)) text += " (" + Shown(V) + ")";
-    return text + " MUST BE GREATER THAN 0 AND AT MOST " + Shown(MaxDryUnitWeight(Units)) + " " + WeightLabel(Units);
+    std::string most = Shown(MaxDryUnitWeight(Units));
+    if (std::isfinite(V)) {
+        const TValueBesideBound shown = ValueBesideBound(V, V > 0.0 ? MaxDryUnitWeight(Units) : 0.0);
+        if (V > 0.0) most = shown.Bound;
+        text += " (" + shown.Value + ")";
+    }
+    return text + " MUST BE GREATER THAN 0 AND AT MOST " + most + " " + WeightLabel(Units);
 }
 
 std::string WaterContentRangeProblem(double V) {
@@ -131,7 +190,6 @@ std::vector<std::string> StoredLayersProblems(const std::vector<TLayer>& Blocks,
     // The CPT window stores a reading in psf or kPa by the unit it was typed
     // in, whatever the unit system: the larger bound holds for both.
     const double cone = MaxConeReading(0);
-    const std::string pressure = PressureLabel(Units);
     for (std::size_t i = 0; i < Blocks.size(); ++i) {
         const TLayer& L = Blocks[i];
         const std::string at = LayerPrefix(i + 1);
@@ -152,12 +210,11 @@ std::vector<std::string> StoredLayersProblems(const std::vector<TLayer>& Blocks,
             note(at, RangeText("CPT SIDE WATER PRESSURE", L.CPTSideWater, -cone, cone, "psf"));
         if (i < Strengths.size()) {
             const TStoredStrengths& s = Strengths[i];
-            note(at, RangeText("COHESION", s.cohesion, 0.0, MaxCohesion(Units), pressure));
-            note(at, RangeText("FRICTION ANGLE", s.FrictionAngle, 0.0, MaxTypedFrictionAngle, "DEGREES"));
-            // 0 stands for an OCR, Cc or Cr not given.
-            if (s.OCR != 0.0) note(at, RangeText("OVERCONSOLIDATION RATIO", s.OCR, MinOCR, MaxOCR, ""));
-            note(at, RangeText("COMPRESSION INDEX", s.Cc, 0.0, MaxCompressionIndex, ""));
-            note(at, RangeText("RECOMPRESSION INDEX", s.Cr, 0.0, MaxCompressionIndex, ""));
+            note(at, TypedStrengthProblem(TTypedStrength::Cohesion, s.cohesion, Units));
+            note(at, TypedStrengthProblem(TTypedStrength::FrictionAngle, s.FrictionAngle, Units));
+            note(at, TypedStrengthProblem(TTypedStrength::OCR, s.OCR, Units));
+            note(at, TypedStrengthProblem(TTypedStrength::Cc, s.Cc, Units));
+            note(at, TypedStrengthProblem(TTypedStrength::Cr, s.Cr, Units));
         }
     }
     return problems;
@@ -206,7 +263,7 @@ std::string SoilProfileProblem(const std::vector<TLayer>& Profile, int Count, ui
         return "THE LAYER TABLE HOLDS FEWER LAYERS THAN ITS COUNT";
     const double maxDepth = MaxSiteDepth(Units);
     const double maxWeight = MaxLayerUnitWeight(Units);
-    const std::string length = LengthLabel(Units), weight = WeightLabel(Units), pressure = PressureLabel(Units);
+    const std::string length = LengthLabel(Units), weight = WeightLabel(Units);
     for (int i = 1; i <= Count; ++i) {
         const TLayer& L = Profile[static_cast<std::size_t>(i)];
         const std::string at = LayerPrefix(static_cast<std::size_t>(i));
@@ -226,7 +283,10 @@ std::string SoilProfileProblem(const std::vector<TLayer>& Profile, int Count, ui
         if (p.empty() && !(L.TotalUnitWeight > 0.0))
             p = "THE TOTAL UNIT WEIGHT (" + Shown(L.TotalUnitWeight) + ") MUST BE GREATER THAN 0";
         if (p.empty()) p = RangeText("TOTAL UNIT WEIGHT", L.TotalUnitWeight, 0.0, maxWeight, weight);
-        if (p.empty()) p = RangeText("COHESION", L.cohesion, 0.0, MaxCohesion(Units), pressure);
+        // Cohesion, Cc and Cr by the rule of the typed strengths (the
+        // estimates are held to it); the friction angle of a run may pass
+        // the 50 degrees a typed one stops at.
+        if (p.empty()) p = TypedStrengthProblem(TTypedStrength::Cohesion, L.cohesion, Units);
         if (p.empty() && !(WithinRange(L.FrictionAngle, 0.0, FrictionAngleLimit) && L.FrictionAngle < FrictionAngleLimit))
             p = "THE FRICTION ANGLE (" + Shown(L.FrictionAngle) + ") MUST BE AT LEAST 0 AND LESS THAN 90 DEGREES";
         if (p.empty() && L.cohesion == 0.0 && L.FrictionAngle == 0.0) {
@@ -236,8 +296,8 @@ std::string SoilProfileProblem(const std::vector<TLayer>& Profile, int Count, ui
         }
         if (p.empty() && IsFineMaterial(L.MaterialType))
             p = RangeText("OVERCONSOLIDATION RATIO", L.OCR, MinOCR, MaxOCR, "");
-        if (p.empty()) p = RangeText("COMPRESSION INDEX", L.Cc, 0.0, MaxCompressionIndex, "");
-        if (p.empty()) p = RangeText("RECOMPRESSION INDEX", L.Cr, 0.0, MaxCompressionIndex, "");
+        if (p.empty()) p = TypedStrengthProblem(TTypedStrength::Cc, L.Cc, Units);
+        if (p.empty()) p = TypedStrengthProblem(TTypedStrength::Cr, L.Cr, Units);
         if (!p.empty()) return at + p;
     }
     return {};

@@ -83,6 +83,26 @@ bool IsSubnormalNumber(double V);
 // "<What> (1.5E-322) IS SMALLER THAN ANY MEASURED VALUE: TYPE 0 OR A MEASURED VALUE".
 std::string SubnormalNumberText(const std::string& What, double V);
 
+// A value refused by a bound and the bound, as a message shows them: with two
+// decimals, or with as many more as make the two texts differ (trailing zeros
+// past the second decimal dropped): 3280.84 against 3280.8398950 gives
+// "3280.84" and "3280.8399", 0.99999 against 1 gives "0.99999" and "1.00".
+struct TValueBesideBound {
+    std::string Value, Bound;
+};
+TValueBesideBound ValueBesideBound(double V, double Bound);
+
+// The strengths typed by hand in the strength grid, as a document stores
+// them: cohesion 0 .. max, friction angle 0 .. 50 degrees, OCR 0 (none given)
+// or 1 .. 100, Cc and Cr 0 .. 20. The grid, the document's save and read
+// (StoredLayersProblems) judge a typed strength by this one rule.
+enum class TTypedStrength : uint8_t { Cohesion, FrictionAngle, OCR, Cc, Cr };
+// The largest value of the range in the unit system.
+double TypedStrengthMaximum(TTypedStrength Which, uint8_t Units);
+// "THE COHESION (208854.35) MUST BE BETWEEN 0.00 AND 208854.34 psf", the
+// subnormal text for a subnormal number; empty when V is one of the range.
+std::string TypedStrengthProblem(TTypedStrength Which, double V, uint8_t Units);
+
 // ---------------------------------------------------------------------------
 // Typed site data of the layer grid
 // ---------------------------------------------------------------------------

@@ -173,6 +173,12 @@ TEST_F(CPTWindow, EachRefusedReadingShowsItsMessageAndNothingIsStored) {
         // Beyond 200 MPa (2088.5 tsf).
         {"3000", "0.5", "10", "1", "Tip resistance must be a positive real number OF AT MOST 200 MPa"},
         {"1", "2500", "10", "1", "Side resistance must be a positive real number OF AT MOST 200 MPa"},
+        // A number smaller than any measured value is said to be one, in the
+        // words of the document's check.
+        {"1e-320", "0.5", "10", "1",
+         "THE CPT TIP RESISTANCE (1E-320) IS SMALLER THAN ANY MEASURED VALUE: TYPE 0 OR A MEASURED VALUE"},
+        {"1", "0.5", "10", "-1e-315",
+         "THE CPT SIDE WATER PRESSURE (-1E-315) IS SMALLER THAN ANY MEASURED VALUE: TYPE 0 OR A MEASURED VALUE"},
     };
     for (const Case& c : cases) {
         SetUp();

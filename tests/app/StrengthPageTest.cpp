@@ -548,30 +548,36 @@ struct Refusal {
 
 TEST_F(StrengthPageTest, EveryRefusalOfATypedStrength) {
     const Refusal cases[] = {
-        {6, 3, "-5", false, false, "COHESION MUST BE A NON-NEGATIVE NUMBER", &TLayer::cohesion, 0, "0"},
+        {6, 3, "-5", false, false, "THE COHESION (-5.00) MUST BE BETWEEN 0.00 AND 208854.34 psf", &TLayer::cohesion, 0,
+         "0"},
         {6, 3, "abc", true, false, "COHESION MUST BE A NON-NEGATIVE NUMBER", &TLayer::cohesion, 0, "0"},
-        {7, 2, "-3", false, false, "FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER", &TLayer::FrictionAngle, 0, "0"},
+        {7, 2, "-3", false, false, "THE FRICTION ANGLE (-3.00) MUST BE BETWEEN 0.00 AND 50.00 DEGREES", &TLayer::FrictionAngle,
+         0, "0"},
         {7, 2, "x", true, false, "FRICTION ANGLE MUST BE A NON-NEGATIVE NUMBER", &TLayer::FrictionAngle, 0, "0"},
         {7, 2, "55", false, true,
-         "FRICTION ANGLES LARGER THAN 50 DEGREES ARE CONSIDERED UNREALISTIC AND ARE NOT ALLOWED",
+         "THE FRICTION ANGLE (55.00) MUST BE BETWEEN 0.00 AND 50.00 DEGREES",
          &TLayer::FrictionAngle, 50, "50"},
-        {8, 3, "0.5", false, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
+        {8, 3, "0.5", false, true, "THE OVERCONSOLIDATION RATIO (0.50) MUST BE BETWEEN 1.00 AND 100.00", &TLayer::OCR, 1,
+         "1.0"},
         {8, 3, "x", true, false, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
         // "0" and magnitudes of 0.001 or less pass while typed, not once left.
         {8, 3, "0", true, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
-        {8, 3, "0.001", true, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
-        {8, 3, "-0.0005", true, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1", &TLayer::OCR, 1, "1.0"},
+        {8, 3, "0.001", true, true, "THE OVERCONSOLIDATION RATIO (0.001) MUST BE BETWEEN 1.00 AND 100.00", &TLayer::OCR, 1,
+         "1.0"},
+        {8, 3, "-0.0005", true, true, "THE OVERCONSOLIDATION RATIO (-0.0005) MUST BE BETWEEN 1.00 AND 100.00", &TLayer::OCR,
+         1, "1.0"},
         {9, 3, "abc", true, false, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cc, 0, "0.0"},
         {9, 3, "0", true, false, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cc, 0, "0.0"},
         {10, 3, "?", true, false, "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cr, 0, "0.0"},
-        {10, 3, "-0.1", true, false, "RECOMPRESSION INDEX MUST BE A POSITIVE NUMBER", &TLayer::Cr, 0, "0.0"},
+        {10, 3, "-0.1", true, false, "THE RECOMPRESSION INDEX (-0.10) MUST BE BETWEEN 0.00 AND 20.00", &TLayer::Cr, 0, "0.0"},
         // Beyond the physical range (10 000 kPa = 208 854.34 psf; OCR 100;
-        // Cc and Cr 20): not stored while typed, refused once left.
-        {6, 3, "300000", true, true, "COHESION MUST BE A NON-NEGATIVE NUMBER (AT MOST 208854.34)", &TLayer::cohesion, 0,
-         "0"},
-        {8, 3, "500", true, true, "OVERCONSOLIDATION RATIO MUST NOT BE LESS THAN 1 (AT MOST 100.00)", &TLayer::OCR, 1,
+        // Cc and Cr 20): not stored while typed, refused once left, in the
+        // words the save of a document would use.
+        {6, 3, "300000", true, true, "THE COHESION (300000.00) MUST BE BETWEEN 0.00 AND 208854.34 psf", &TLayer::cohesion,
+         0, "0"},
+        {8, 3, "500", true, true, "THE OVERCONSOLIDATION RATIO (500.00) MUST BE BETWEEN 1.00 AND 100.00", &TLayer::OCR, 1,
          "1.0"},
-        {9, 3, "25", true, true, "COMPRESSION INDEX MUST BE A POSITIVE NUMBER (AT MOST 20.00)", &TLayer::Cc, 0, "0.0"},
+        {9, 3, "25", true, true, "THE COMPRESSION INDEX (25.00) MUST BE BETWEEN 0.00 AND 20.00", &TLayer::Cc, 0, "0.0"},
     };
     for (const Refusal& c : cases) {
         const std::string what = std::to_string(c.col) + " \"" + c.typed + "\"";
