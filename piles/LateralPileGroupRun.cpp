@@ -13,6 +13,7 @@
 #include "model/ResultFile.h"
 #include "model/SoilProfileRules.h"
 #include "piles/PileGroup.h"
+#include "piles/PileSection.h"
 
 namespace {
 
@@ -231,13 +232,9 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
     TResultText t;
     t.Begin("TRANSVERSELY LOADED PILE GROUP");
     t.Input("LENGTH OF PILES", E.Length, 10, 2, LengthUnitLabel(system));
-    static const char* const materials[] = {"STEEL", "CONCRETE", "TIMBER"};
-    const int material = static_cast<int>(In.Material);
-    t.InputText("PILE MATERIAL", material >= 0 && material <= 2 ? materials[material] : "");
-    t.InputText("PILE TYPE", In.PileType == TPileType::Driven ? "DRIVEN" : "DRILLED SHAFT");
-    static const char* const shapes[] = {"CYLINDRICAL", "SQUARE", "PIPE", "HP", "USER DEFINED"};
-    const int shape = static_cast<int>(In.Section.Shape);
-    const std::string shapeName = shape >= 0 && shape <= 4 ? shapes[shape] : "";
+    t.InputText("PILE MATERIAL", PileMaterialName(In.Material));
+    t.InputText("PILE TYPE", PileTypeName(In.PileType));
+    const std::string shapeName = PileShapeName(In.Section.Shape);
     if (In.Section.Shape == TPileShape::HP)
         t.Row({"PILE SHAPE", shapeName, In.HPSectionName});
     else if (In.Section.Shape == TPileShape::Pipe)
@@ -245,6 +242,7 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
                SmallLengthUnitLabel(system)});
     else
         t.InputText("PILE SHAPE", shapeName);
+    t.Input("PILE WIDTH (OR OUTER DIAMETER)", In.Section.Width, 10, 3, LengthUnitLabel(system));
     t.Input("MATERIAL STRENGTH", In.MaterialStrength / (si ? kKPaPerMPa : kPsfPerPsi), 10, 4, si ? "MPa" : "PSI");
     t.Input("MODULUS OF ELASTICITY", In.Modulus / (si ? kKPaPerGPa : kPsfPerKsi), 15, 3, si ? "GPa" : "KSI");
     t.Input("TOP VERTICAL LOAD", In.VerticalLoad / ff, 10, 3);
