@@ -245,7 +245,7 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
     t.Input("PILE WIDTH (OR OUTER DIAMETER)", In.Section.Width, 10, 3, LengthUnitLabel(system));
     t.Input("MATERIAL STRENGTH", In.MaterialStrength / (si ? kKPaPerMPa : kPsfPerPsi), 10, 4, si ? "MPa" : "PSI");
     t.Input("MODULUS OF ELASTICITY", In.Modulus / (si ? kKPaPerGPa : kPsfPerKsi), 15, 3, si ? "GPa" : "KSI");
-    t.Input("TOP VERTICAL LOAD", In.VerticalLoad / ff, 10, 3);
+    t.Input("TOP VERTICAL LOAD", In.VerticalLoad / ff, 10, 3, ForceUnitLabel(system));
     t.Input("TOP HORIZONTAL LOAD", In.HorizontalLoad / ff, 10, 3, ForceUnitLabel(system));
     if (!In.UsesEccentricity) {
         t.Input("TOP MOMENT ABOUT Y", In.MomentY, 10, 3, MomentUnitLabel(system));

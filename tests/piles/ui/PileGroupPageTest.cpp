@@ -442,6 +442,10 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
     EXPECT_EQ(lines[1], "TRANSVERSELY LOADED PILE GROUP");
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "LENGTH OF PILES;20.00;ft.");
+    // The pile and the loads it was computed for, each number with its unit.
+    EXPECT_EQ(lines[7], "PILE WIDTH (OR OUTER DIAMETER);1.500;ft.");
+    EXPECT_EQ(lines[10], "TOP VERTICAL LOAD;200.000;kips");
+    EXPECT_EQ(lines[11], "TOP HORIZONTAL LOAD;20.000;kips");
 
     // Another length from the list.
     user_driver::ClickCell(list, 0, 4);
