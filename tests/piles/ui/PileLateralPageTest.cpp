@@ -451,6 +451,7 @@ TEST_F(PileLateralPageTest, TheSearchTriesAMillionthOfTheTypedLoads) {
     EXPECT_LT(largest, 19.0);  // so that 10,000,000 kips puts it below the last halving
     for (const char* typed : {"9000000", "10000000"}) {
         const double h = searched(typed);
+        RecordProperty(std::string("ReportedFrom") + typed, std::to_string(h));
         EXPECT_NEAR(h, largest, 0.015 * largest) << typed;
     }
 }
