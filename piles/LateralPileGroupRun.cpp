@@ -1,6 +1,7 @@
 #include "piles/LateralPileGroupRun.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -258,8 +259,15 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
     std::string heading = "DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA";
     std::string units =
         LengthUnitLabel(system) + ";" + LengthUnitLabel(system) + ";" + LargeInertiaUnitLabel(system);
-    for (std::size_t k = 0; k < E.Rows.size(); ++k) {
-        heading += ";SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL REACTION;";
+    for (const TLateralGroupRowNodes& r : E.Rows) {
+        // Each row's columns name the row, as the diagrams' legend does.
+        std::string row = r.Row >= 0 && r.Row < static_cast<int>(kLateralGroupRowTitles.size())
+                              ? kLateralGroupRowTitles[static_cast<std::size_t>(r.Row)]
+                              : "ROW " + std::to_string(r.Row + 1);
+        for (char& c : row) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string of = " (" + row + ")";
+        heading += ";SECANT STIFFNESS" + of + ";DEFLECTION" + of + ";SHEAR FORCE" + of + ";BENDING MOMENT" + of +
+                   ";SOIL REACTION" + of + ";";
         units += ";" + DistributedLoadUnitLabel(system) + ";" + SmallLengthUnitLabel(system) + ";" +
                  ForceUnitLabel(system) + ";" + MomentUnitLabel(system) + ";" + (si ? "kN/M" : "LBS/FT") + ";";
     }
