@@ -276,6 +276,9 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
     EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup)));
     TStringGrid& grid = *w.SGRDPileAxialGroupBC;
     ASSERT_EQ(grid.RowCount(), 2 + 5);
+    // A column for each heading, none left empty.
+    ASSERT_EQ(grid.ColCount(), 5);
+    for (int c = 0; c < grid.ColCount(); ++c) EXPECT_FALSE(grid.Cells(c, 0).isEmpty()) << c;
     for (int r = 2; r < grid.RowCount(); ++r) {
         EXPECT_EQ(grid.Cells(0, r), w.SGRDPileAxialBC->Cells(0, r));
         EXPECT_NEAR(Num(grid.Cells(1, r)), 9.0 * Num(w.SGRDPileAxialBC->Cells(1, r)), 9 * 0.005 + 0.005) << r;
