@@ -74,6 +74,20 @@ QComboBox* UnitList(const char* name) {
     return combo;
 }
 
+// The refusal of a cone reading beyond the largest, 200 MPa (a pressure of
+// the water also below -200 MPa), with that bound in the unit of the box
+// when it is another: "Tip resistance must not exceed 200 MPa (2088.5 tsf)".
+QString ConeReadingRangeMessage(const char* Quantity, bool Resistance, int unit) {
+    const QString text = QString::fromLatin1(Quantity) + (Resistance ? QStringLiteral(" must not exceed 200 MPa")
+                                                                     : QStringLiteral(" must lie between -200 and 200 MPa"));
+    const double factor = UnitFactor(unit);
+    if (unit == 3 || factor == 0.0) return text;
+    const QString bound =
+        Q(FloatToTextFixed(MaxConeReading(unit >= 3 ? 1 : 0) / factor, 10, 1)) + QStringLiteral(" ") + CPTUnitNames()[unit];
+    return text + QStringLiteral(" (") + (Resistance ? bound : QStringLiteral("-") + bound + QStringLiteral(" to ") + bound) +
+           QStringLiteral(")");
+}
+
 // The text of a stored reading in the unit of a box.
 QString ReadingText(bool available, double value, int unit) {
     const double factor = UnitFactor(unit);
@@ -248,17 +262,18 @@ void TFRMCPTData::validateForm() {
         bool& Available;
         const char* Message;
         bool MustNotBeNegative;
-        const char* Name;  // as the document's check names the reading
+        const char* Name;      // as the document's check names the reading
+        const char* Quantity;  // named in the refusal of a reading beyond the largest
     };
     TReading readings[] = {
         {EDTCPTTip, CPTTipUnits, L.CPTTip, L.CPTTipAvailable, "Tip resistance must be a positive real number", true,
-         "THE CPT TIP RESISTANCE"},
+         "THE CPT TIP RESISTANCE", "Tip resistance"},
         {EDTCPTTipWater, CPTTipWaterUnits, L.CPTTipWater, L.CPTTipWaterAvailable,
-         "Data Input Error for CPT Tip Water Pressure", false, "THE CPT TIP WATER PRESSURE"},
+         "Data Input Error for CPT Tip Water Pressure", false, "THE CPT TIP WATER PRESSURE", "Tip water pressure"},
         {EDTCPTSide, CPTSideUnits, L.CPTSide, L.CPTSideAvailable, "Side resistance must be a positive real number", true,
-         "THE CPT SIDE RESISTANCE"},
+         "THE CPT SIDE RESISTANCE", "Side resistance"},
         {EDTCPTSideWater, CPTSideWaterUnits, L.CPTSideWater, L.CPTSideWaterAvailable,
-         "Data Input Error for CPT Side Water Pressure", false, "THE CPT SIDE WATER PRESSURE"},
+         "Data Input Error for CPT Side Water Pressure", false, "THE CPT SIDE WATER PRESSURE", "Side water pressure"},
     };
     // Every reading is judged before any is stored: a refused one leaves the
     // layer as it was, the accepted ones included, so that a Cancel after the
@@ -291,7 +306,7 @@ void TFRMCPTData::validateForm() {
         // unit chosen) it is refused as a value that is not a number is.
         if (!std::isfinite(stored) || !WithinRange(std::abs(stored), 0.0, MaxConeReading(r.Unit >= 3 ? 1 : 0))) {
             bCanClose = false;
-            platform::MessageDlg(QString::fromLatin1(r.Message) + QStringLiteral(" OF AT MOST 200 MPa"),
+            platform::MessageDlg(ConeReadingRangeMessage(r.Quantity, r.MustNotBeNegative, r.Unit),
                                  platform::TMsgDlgType::Error, platform::mbRetry);
             r.Box->setFocus();
             r.Box->selectAll();

@@ -134,7 +134,7 @@ void TFRMMain::BuildMenus() {
     SaveCurrentTransversePile1 = item(File1, "Save Current Transverse Pile", false);
     SaveAxialBearingCapacityofPileGroup1 = item(File1, "Save Axial Bearing Capacity of PILE GROUP", false);
     SaveAxialLoadDeformationofPileGroup1 = item(File1, "Save Axial Load-Deformation of PILE GROUP", false);
-    SaveCurrentTranvsersePileGroup1 = item(File1, "Save Current Tranvserse PILE GROUP", false);
+    SaveCurrentTranvsersePileGroup1 = item(File1, "Save Current Transverse PILE GROUP", false);
     SaveDataforSolvedFlexibleWall1 = item(File1, "Save Data for Solved Flexible Wall", false);
     SaveStrengthDataandParameters1 = item(File1, "Save Strength Data and Parameters", true);
     SaveSlopeStabilityGraph1 = item(File1, "Save Slope Stability Graph", true);

@@ -192,7 +192,7 @@ public:
     virtual void ApplyPileChartFonts(TLineChart* Chart, int TitleSize) = 0;
     // The File-menu commands "Save Axial Bearing Capacity of PILE GROUP",
     // "Save Axial Load-Deformation of PILE GROUP" and "Save Current
-    // Tranvserse PILE GROUP".
+    // Transverse PILE GROUP".
     virtual QAction& SaveAxialBearingCapacityOfPileGroupCommand() = 0;
     virtual QAction& SaveAxialLoadDeformationOfPileGroupCommand() = 0;
     virtual QAction& SaveCurrentTransversePileGroupCommand() = 0;

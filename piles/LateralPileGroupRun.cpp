@@ -1,6 +1,7 @@
 #include "piles/LateralPileGroupRun.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "model/ResultFile.h"
 #include "model/SoilProfileRules.h"
 #include "piles/PileGroup.h"
+#include "piles/PileSection.h"
 
 namespace {
 
@@ -231,13 +233,9 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
     TResultText t;
     t.Begin("TRANSVERSELY LOADED PILE GROUP");
     t.Input("LENGTH OF PILES", E.Length, 10, 2, LengthUnitLabel(system));
-    static const char* const materials[] = {"STEEL", "CONCRETE", "TIMBER"};
-    const int material = static_cast<int>(In.Material);
-    t.InputText("PILE MATERIAL", material >= 0 && material <= 2 ? materials[material] : "");
-    t.InputText("PILE TYPE", In.PileType == TPileType::Driven ? "DRIVEN" : "DRILLED SHAFT");
-    static const char* const shapes[] = {"CYLINDRICAL", "SQUARE", "PIPE", "HP", "USER DEFINED"};
-    const int shape = static_cast<int>(In.Section.Shape);
-    const std::string shapeName = shape >= 0 && shape <= 4 ? shapes[shape] : "";
+    t.InputText("PILE MATERIAL", PileMaterialName(In.Material));
+    t.InputText("PILE TYPE", PileTypeName(In.PileType));
+    const std::string shapeName = PileShapeName(In.Section.Shape);
     if (In.Section.Shape == TPileShape::HP)
         t.Row({"PILE SHAPE", shapeName, In.HPSectionName});
     else if (In.Section.Shape == TPileShape::Pipe)
@@ -245,9 +243,10 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
                SmallLengthUnitLabel(system)});
     else
         t.InputText("PILE SHAPE", shapeName);
+    t.Input("PILE WIDTH (OR OUTER DIAMETER)", In.Section.Width, 10, 3, LengthUnitLabel(system));
     t.Input("MATERIAL STRENGTH", In.MaterialStrength / (si ? kKPaPerMPa : kPsfPerPsi), 10, 4, si ? "MPa" : "PSI");
     t.Input("MODULUS OF ELASTICITY", In.Modulus / (si ? kKPaPerGPa : kPsfPerKsi), 15, 3, si ? "GPa" : "KSI");
-    t.Input("TOP VERTICAL LOAD", In.VerticalLoad / ff, 10, 3);
+    t.Input("TOP VERTICAL LOAD", In.VerticalLoad / ff, 10, 3, ForceUnitLabel(system));
     t.Input("TOP HORIZONTAL LOAD", In.HorizontalLoad / ff, 10, 3, ForceUnitLabel(system));
     if (!In.UsesEccentricity) {
         t.Input("TOP MOMENT ABOUT Y", In.MomentY, 10, 3, MomentUnitLabel(system));
@@ -260,8 +259,15 @@ std::string LateralPileGroupFileText(const TLateralPileGroupInput& In, const TLa
     std::string heading = "DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA";
     std::string units =
         LengthUnitLabel(system) + ";" + LengthUnitLabel(system) + ";" + LargeInertiaUnitLabel(system);
-    for (std::size_t k = 0; k < E.Rows.size(); ++k) {
-        heading += ";SECANT STIFFNESS; DEFLECTION; SHEAR FORCE; BENDING MOMENT; SOIL REACTION;";
+    for (const TLateralGroupRowNodes& r : E.Rows) {
+        // Each row's columns name the row, as the diagrams' legend does.
+        std::string row = r.Row >= 0 && r.Row < static_cast<int>(kLateralGroupRowTitles.size())
+                              ? kLateralGroupRowTitles[static_cast<std::size_t>(r.Row)]
+                              : "ROW " + std::to_string(r.Row + 1);
+        for (char& c : row) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string of = " (" + row + ")";
+        heading += ";SECANT STIFFNESS" + of + ";DEFLECTION" + of + ";SHEAR FORCE" + of + ";BENDING MOMENT" + of +
+                   ";SOIL REACTION" + of + ";";
         units += ";" + DistributedLoadUnitLabel(system) + ";" + SmallLengthUnitLabel(system) + ";" +
                  ForceUnitLabel(system) + ";" + MomentUnitLabel(system) + ";" + (si ? "kN/M" : "LBS/FT") + ";";
     }

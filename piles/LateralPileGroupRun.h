@@ -20,6 +20,7 @@
 // and nothing of the program state; the pile rows are solved through a row
 // solver, by default the lateral pile engine. CommitLateralPileGroup writes
 // what the program keeps of a run.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -104,6 +105,11 @@ TGroupRowSolver EngineGroupRowSolver(const TLateralPileGroupInput& In);
 void CommitLateralPileGroup(const TLateralPileGroupResult& Result);
 
 // The nodes of one pile of a row at the common deflection (entries 1..NE + 1).
+// The names of the first four rows along the load, as the diagrams' legend
+// shows them; the group's result file heads each row's columns with them.
+inline constexpr std::array<const char*, 4> kLateralGroupRowTitles{"Front Row", "Second Row", "Third Row",
+                                                                   "Fourth Row"};
+
 struct TLateralGroupRowNodes {
     int Row = 0;  // 0 the leading row
     double Multiplier = 1.0;

@@ -11,6 +11,7 @@
 #include "model/GlobalsUnits.h"
 #include "model/NumberText.h"
 #include "model/ProgramError.h"
+#include "piles/PileSection.h"
 #include "model/ResultFile.h"
 #include "model/SoilProfileRules.h"
 
@@ -487,12 +488,9 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
     TResultText t;
     t.Begin("TRANSVERSELY LOADED PILE");
     t.Input("PILE LENGTH", Result.PileLength, 10, 2, LengthUnitLabel(units));
-    static const char* const materials[] = {"STEEL", "CONCRETE", "TIMBER"};
-    t.InputText("PILE MATERIAL", materials[static_cast<int>(in.Material)]);
-    t.InputText("PILE TYPE", in.PileType == TPileType::Driven ? "DRIVEN" : "DRILLED SHAFT");
-    static const char* const shapes[] = {"CYLINDRICAL", "SQUARE", "PIPE", "HP", "USER DEFINED"};
-    const int shape = static_cast<int>(in.Section.Shape);
-    const std::string shapeName = shape >= 0 && shape <= 4 ? shapes[shape] : "";
+    t.InputText("PILE MATERIAL", PileMaterialName(in.Material));
+    t.InputText("PILE TYPE", PileTypeName(in.PileType));
+    const std::string shapeName = PileShapeName(in.Section.Shape);
     if (in.Section.Shape == TPileShape::HP)
         t.Row({"PILE SHAPE", shapeName, in.HPSectionName});
     else if (in.Section.Shape == TPileShape::Pipe)
@@ -500,6 +498,7 @@ std::string TransversePileFileText(const TTransversePileDesignResult& Result) {
                SmallLengthUnitLabel(units)});
     else
         t.InputText("PILE SHAPE", shapeName);
+    t.Input("PILE WIDTH (OR OUTER DIAMETER)", in.Section.Width, 10, 3, LengthUnitLabel(units));
     t.Input("MATERIAL STRENGTH", Result.MaterialStress / (si ? kKPaPerMPa : kPsfPerPsi), 10, 4, si ? "MPa" : "PSI");
     t.Input("MODULUS OF ELASTICITY", Result.Modulus / (si ? kKPaPerGPa : kPsfPerKsi), 15, 3, si ? "GPa" : "KSI");
     t.Input("TOP LOAD", Result.TopHLoad / ff, 10, 3, ForceUnitLabel(units));

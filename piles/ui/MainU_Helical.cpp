@@ -193,7 +193,7 @@ void THelicalPage::BuildHelicalPage() {
         }
     };
 
-    auto* loads = NewGroup(inputs, "LOADS OF SIGNLE PILE", g);
+    auto* loads = NewGroup(inputs, "LOADS OF SINGLE PILE", g);
     EdtAppliedCompressionLoadHelix = NewEdit(loads, "EdtAppliedCompressionLoadHelix", "10",
                                              "COMPRESSION LOAD APPLIED AT THE TOP OF THE HELICAL PILE");
     row(loads, 0, "Applied Compression Load", EdtAppliedCompressionLoadHelix, &Label124, "Label124");

@@ -70,7 +70,6 @@ constexpr std::uint32_t kCurveColour = 0x1F4E9C;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kRowColours[4] = {0x000000, 0xFF0000, 0x008000, 0x0000FF};
-const char* const kRowTitles[4] = {"Front Row", "Second Row", "Third Row", "Fourth Row"};
 constexpr int kTitleFontSize = 11;
 constexpr int kAxisFontSize = 10;
 constexpr int kGroupElementCount = 600;
@@ -755,7 +754,7 @@ void TPileGroupsPage::EvaluatePileGroupLateral(int GroupIndex) {
         const int k = row.Row;
         if (k < 0 || k > 3) continue;
         LateralTraceReady = true;
-        TLineSeries* s = chart->AddSeries(QString::fromLatin1(kRowTitles[k]));
+        TLineSeries* s = chart->AddSeries(QString::fromLatin1(kLateralGroupRowTitles[static_cast<std::size_t>(k)]));
         s->SetColor(kRowColours[k]);
         s->SetPenWidth(2);
         TransversePileGroupOutput[k] = s;

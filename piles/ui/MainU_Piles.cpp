@@ -239,7 +239,8 @@ void TPilePage::BuildPilePage() {
     }
     {
         QHBoxLayout* l = sheet(TSAxialPileGroup);
-        SGRDPileAxialGroupBC = NewGrid(TSAxialPileGroup, "SGRDPileAxialGroupBC", 6, 3, 2);
+        // A column for each heading: length, tip, side, allowed load, efficiency.
+        SGRDPileAxialGroupBC = NewGrid(TSAxialPileGroup, "SGRDPileAxialGroupBC", 5, 3, 2);
         l->addWidget(SGRDPileAxialGroupBC);
     }
     {

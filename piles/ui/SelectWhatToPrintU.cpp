@@ -30,7 +30,7 @@ TfrmSavePileData::TfrmSavePileData(TPageServices& Services, QWidget* parent)
     resize(kDesignWidth, kDesignHeight);
     auto* layout = new QVBoxLayout(this);
 
-    RGSelectPilePrint = new platform::TRadioGroup(QStringLiteral("Select what to Print"), this);
+    RGSelectPilePrint = new platform::TRadioGroup(QStringLiteral("Select what to Save"), this);
     RGSelectPilePrint->setObjectName(QStringLiteral("RGSelectPilePrint"));
     RGSelectPilePrint->SetItems({QStringLiteral("Save Axial Pile Bearing Capacity Calcs"),
                                  QStringLiteral("Save Axial Piles Load-Deformation"),

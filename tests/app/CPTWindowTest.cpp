@@ -170,9 +170,10 @@ TEST_F(CPTWindow, EachRefusedReadingShowsItsMessageAndNothingIsStored) {
         {"1", "x", "10", "1", "Side resistance must be a positive real number"},
         {"1", "-0.5", "10", "1", "Side resistance must be a positive real number"},
         {"1", "0.5", "10", "?", "Data Input Error for CPT Side Water Pressure"},
-        // Beyond 200 MPa (2088.5 tsf).
-        {"3000", "0.5", "10", "1", "Tip resistance must be a positive real number OF AT MOST 200 MPa"},
-        {"1", "2500", "10", "1", "Side resistance must be a positive real number OF AT MOST 200 MPa"},
+        // Beyond 200 MPa (2088.5 tsf, a water pressure 29007.5 psi either way).
+        {"3000", "0.5", "10", "1", "Tip resistance must not exceed 200 MPa (2088.5 tsf)"},
+        {"1", "2500", "10", "1", "Side resistance must not exceed 200 MPa (2088.5 tsf)"},
+        {"1", "0.5", "-30000", "1", "Tip water pressure must lie between -200 and 200 MPa (-29007.5 psi to 29007.5 psi)"},
         // A number smaller than any measured value is said to be one, in the
         // words of the document's check.
         {"1e-320", "0.5", "10", "1",

@@ -448,12 +448,13 @@ TEST_F(PickListsTest, ARefusedValueThenCancelLeavesTheModelAsItWas) {
     };
     const Case cases[] = {
         {"CPT values", "EDTCPTTip", "abc", "Tip resistance must be a positive real number"},
-        {"CPT values", "EDTCPTTip", "1e12", "Tip resistance must be a positive real number OF AT MOST 200 MPa"},
+        {"CPT values", "EDTCPTTip", "1e12", "Tip resistance must not exceed 200 MPa"},
         {"CPT values", "EDTCPTTip", "-1", "Tip resistance must be a positive real number"},
         {"CPT values", "EDTCPTSide", "x", "Side resistance must be a positive real number"},
-        {"CPT values", "EDTCPTSide", "1e12", "Side resistance must be a positive real number OF AT MOST 200 MPa"},
+        {"CPT values", "EDTCPTSide", "1e12", "Side resistance must not exceed 200 MPa"},
         {"CPT values", "EDTCPTTipWater", "1.2.3", "Data Input Error for CPT Tip Water Pressure"},
-        {"CPT values", "EDTCPTTipWater", "1e12", "Data Input Error for CPT Tip Water Pressure OF AT MOST 200 MPa"},
+        {"CPT values", "EDTCPTTipWater", "1e12",
+         "Tip water pressure must lie between -200 and 200 MPa (-200000.0 kPa to 200000.0 kPa)"},
         {"CPT values", "EDTCPTSideWater", "?", "Data Input Error for CPT Side Water Pressure"},
     };
     for (const Case& c : cases) {

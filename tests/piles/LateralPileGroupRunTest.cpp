@@ -187,7 +187,7 @@ TEST(LateralPileGroup, EngineRowsBalanceTheLoad) {
               "sep=;\r\nTRANSVERSELY LOADED PILE GROUP\r\n\r\nLENGTH OF PILES;20.00;ft.\r\n");
     std::size_t lines = 0;
     for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++lines;
-    EXPECT_EQ(lines - TrailingNoteLines(text), 16u + 101u);
+    EXPECT_EQ(lines - TrailingNoteLines(text), 17u + 101u);
     EXPECT_GT(TrailingNoteLines(text), 0u);
     EXPECT_THROW(EvaluateLateralPileGroup(In, wide, 1), EProgramError);  // only one length was solved
 }

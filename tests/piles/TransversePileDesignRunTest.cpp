@@ -164,7 +164,7 @@ TEST_F(TransversePileDesignRunTest, ResultFileUSCustomary) {
     std::vector<std::string> lines = Lines(bytes);
     ASSERT_GT(TrailingNoteLines(bytes), 0u);
     lines.resize(lines.size() - TrailingNoteLines(bytes));
-    ASSERT_EQ(lines.size(), 14u + 601u);
+    ASSERT_EQ(lines.size(), 15u + 601u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     const std::vector<std::string> head = {
         "sep=;",
@@ -174,6 +174,7 @@ TEST_F(TransversePileDesignRunTest, ResultFileUSCustomary) {
         "PILE MATERIAL;STEEL",
         "PILE TYPE;DRIVEN",
         "PILE SHAPE;CYLINDRICAL",
+        "PILE WIDTH (OR OUTER DIAMETER);1.000;ft.",
         "MATERIAL STRENGTH;50000.0000;PSI",
         "MODULUS OF ELASTICITY;29000.000;KSI",
         "TOP LOAD;20.000;kips",
@@ -183,7 +184,7 @@ TEST_F(TransversePileDesignRunTest, ResultFileUSCustomary) {
         "REACTION",
         "ft.;ft.;ft^4;k/ft^2;in.;kips;k-ft;LBS/FT"};
     for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << "line " << i + 1;
-    EXPECT_EQ(lines[14], "0.0000;1.000000;0.049087;" + FloatToTextFixed(r.Kr[1] / 1000.0, 10, 4) + ";" +
+    EXPECT_EQ(lines[15], "0.0000;1.000000;0.049087;" + FloatToTextFixed(r.Kr[1] / 1000.0, 10, 4) + ";" +
                              FloatToTextFixed(r.Defl[1] * 12.0, 10, 6) + ";20.0000;0.0000;" +
                              FloatToTextFixed(r.pr[1], 10, 4));
     EXPECT_EQ(lines.back().substr(0, 8), "10.0000;");
@@ -193,7 +194,7 @@ TEST_F(TransversePileDesignRunTest, ResultFileUSCustomary) {
     DecimalSeparator = ',';
     const std::vector<std::string> comma = Lines(TransversePileFileText(r));
     EXPECT_EQ(comma[3], "PILE LENGTH;10,00;ft.");
-    EXPECT_EQ(comma[14].substr(0, 16), "0,0000;1,000000;");
+    EXPECT_EQ(comma[15].substr(0, 16), "0,0000;1,000000;");
 }
 
 TEST_F(TransversePileDesignRunTest, DefaultRunAndFileSI) {
@@ -222,12 +223,13 @@ TEST_F(TransversePileDesignRunTest, DefaultRunAndFileSI) {
 
     const std::vector<std::string> lines = Lines(TransversePileFileText(r));
     EXPECT_EQ(lines[3], "PILE LENGTH;3.00;m");
-    EXPECT_EQ(lines[7], "MATERIAL STRENGTH;345.0000;MPa");
-    EXPECT_EQ(lines[8], "MODULUS OF ELASTICITY;199.948;GPa");
-    EXPECT_EQ(lines[9], "TOP LOAD;60.000;kN");
-    EXPECT_EQ(lines[10], "TOP MOMENT;0.000;kNm");
-    EXPECT_EQ(lines[13], "m;m;m^4;kN/m^2;mm;kN;kNm;kN/M");
-    EXPECT_EQ(lines[14].substr(0, 25), "0.0000;0.300000;0.000398;");
+    EXPECT_EQ(lines[7], "PILE WIDTH (OR OUTER DIAMETER);0.300;m");
+    EXPECT_EQ(lines[8], "MATERIAL STRENGTH;345.0000;MPa");
+    EXPECT_EQ(lines[9], "MODULUS OF ELASTICITY;199.948;GPa");
+    EXPECT_EQ(lines[10], "TOP LOAD;60.000;kN");
+    EXPECT_EQ(lines[11], "TOP MOMENT;0.000;kNm");
+    EXPECT_EQ(lines[14], "m;m;m^4;kN/m^2;mm;kN;kNm;kN/M");
+    EXPECT_EQ(lines[15].substr(0, 25), "0.0000;0.300000;0.000398;");
 }
 
 TEST_F(TransversePileDesignRunTest, EachDiagramAndItsTexts) {
@@ -298,8 +300,8 @@ TEST_F(TransversePileDesignRunTest, MaterialsGiveTheirModuli) {
         const std::vector<std::string> lines = Lines(TransversePileFileText(r));
         EXPECT_EQ(lines[4], std::string("PILE MATERIAL;") + c.name);
         EXPECT_EQ(lines[5], "PILE TYPE;DRILLED SHAFT");
-        EXPECT_EQ(lines[7], c.strengthLine);
-        EXPECT_EQ(lines[8], c.modulusLine);
+        EXPECT_EQ(lines[8], c.strengthLine);
+        EXPECT_EQ(lines[9], c.modulusLine);
     }
 }
 
@@ -319,7 +321,7 @@ TEST_F(TransversePileDesignRunTest, SectionsInTheTableAndFile) {
     EXPECT_EQ(r.TableRows[0].Cells[2], "0.015721");
     std::vector<std::string> lines = Lines(TransversePileFileText(r));
     EXPECT_EQ(lines[6], "PILE SHAPE;HP;HP14X89");
-    EXPECT_EQ(lines[14].substr(0, 25), "0.0000;1.166667;0.015721;");
+    EXPECT_EQ(lines[15].substr(0, 25), "0.0000;1.166667;0.015721;");
     in.Direction = TTransverseDirection::X;  // strong axis: 904 / 20736 = 0.043596
     EXPECT_EQ(RunTransversePileDesign(in).TableRows[0].Cells[2], "0.043596");
 
@@ -334,7 +336,7 @@ TEST_F(TransversePileDesignRunTest, SectionsInTheTableAndFile) {
     in.Section.Shape = TPileShape::Square;  // 1/12
     lines = Lines(TransversePileFileText(RunTransversePileDesign(in)));
     EXPECT_EQ(lines[6], "PILE SHAPE;SQUARE");
-    EXPECT_EQ(lines[14].substr(0, 25), "0.0000;1.000000;0.083333;");
+    EXPECT_EQ(lines[15].substr(0, 25), "0.0000;1.000000;0.083333;");
 }
 
 TEST_F(TransversePileDesignRunTest, RefusedInputs) {

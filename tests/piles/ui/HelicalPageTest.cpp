@@ -362,6 +362,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "Please provide a Positive Integer for the number of helix Plates", nullptr}),
     RefusalName);
 
+// The page's boxes are spelled as they should be: the loads are those of a
+// single pile.
+TEST_F(HelicalPageTest, TheLoadsBoxNamesTheSinglePile) {
+    OpenOnPage(0);
+    QStringList titles;
+    for (const QGroupBox* box : W().TSHelicalPiles->findChildren<QGroupBox*>()) titles << box->title();
+    EXPECT_TRUE(titles.contains(QStringLiteral("LOADS OF SINGLE PILE"))) << titles.join(", ").toStdString();
+    for (const QString& t : titles) EXPECT_FALSE(t.contains(QStringLiteral("SIGNLE"))) << t.toStdString();
+}
+
 // Values the run mends: a factor of safety of 0 becomes 1, a wall thicker
 // than half the diameter becomes half of it; the run goes on.
 TEST_F(HelicalPageTest, ClampedInputsAreWrittenBackAndTheRunGoesOn) {

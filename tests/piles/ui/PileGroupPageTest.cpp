@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -275,6 +276,9 @@ TEST_F(PileGroupPageTest, TheAxialGroupRunFillsItsTab) {
     EXPECT_TRUE(w.PageControl3->isTabVisible(PileSubPageIndex(PileSubPage::AxialGroup)));
     TStringGrid& grid = *w.SGRDPileAxialGroupBC;
     ASSERT_EQ(grid.RowCount(), 2 + 5);
+    // A column for each heading, none left empty.
+    ASSERT_EQ(grid.ColCount(), 5);
+    for (int c = 0; c < grid.ColCount(); ++c) EXPECT_FALSE(grid.Cells(c, 0).isEmpty()) << c;
     for (int r = 2; r < grid.RowCount(); ++r) {
         EXPECT_EQ(grid.Cells(0, r), w.SGRDPileAxialBC->Cells(0, r));
         EXPECT_NEAR(Num(grid.Cells(1, r)), 9.0 * Num(w.SGRDPileAxialBC->Cells(1, r)), 9 * 0.005 + 0.005) << r;
@@ -442,6 +446,22 @@ TEST_F(PileGroupPageTest, TheLateralGroupRunFillsItsTab) {
     EXPECT_EQ(lines[1], "TRANSVERSELY LOADED PILE GROUP");
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "LENGTH OF PILES;20.00;ft.");
+    // The pile and the loads it was computed for, each number with its unit.
+    EXPECT_EQ(lines[7], "PILE WIDTH (OR OUTER DIAMETER);1.500;ft.");
+    EXPECT_EQ(lines[10], "TOP VERTICAL LOAD;200.000;kips");
+    EXPECT_EQ(lines[11], "TOP HORIZONTAL LOAD;20.000;kips");
+    // Each row's columns are named after the row, as in the diagrams' legend,
+    // and the heading, the units and the numbers have a cell for each column.
+    ASSERT_EQ(lines[15].rfind("DEPTH;PILE WIDTH; PILE MOMENT OF INERTIA;SECANT STIFFNESS (FRONT ROW);DEFLECTION "
+                              "(FRONT ROW);SHEAR FORCE (FRONT ROW);BENDING MOMENT (FRONT ROW);SOIL REACTION (FRONT ROW);",
+                              0),
+              0u)
+        << lines[15];
+    EXPECT_NE(lines[15].find(";SECANT STIFFNESS (SECOND ROW);"), std::string::npos) << lines[15];
+    EXPECT_NE(lines[15].find(";SOIL REACTION (THIRD ROW);"), std::string::npos) << lines[15];
+    const auto cells = [](const std::string& l) { return std::count(l.begin(), l.end(), ';'); };
+    EXPECT_EQ(cells(lines[16]), cells(lines[15]));
+    EXPECT_EQ(cells(lines[17]), cells(lines[15]));
 
     // Another length from the list.
     user_driver::ClickCell(list, 0, 4);

@@ -122,7 +122,7 @@ TEST_F(PileLateralPageTest, TheSubPageRunsTheDefaultPile) {
     // "temppile3": the inputs, the table heading and one line per node.
     ASSERT_EQ(TempPile3Path, ProgramFolder + "temppile3");
     const std::vector<std::string> lines = FileLines(TempPile3Path);
-    ASSERT_EQ(lines.size(), 14u + 601u);
+    ASSERT_EQ(lines.size(), 15u + 601u);
     // E of concrete: 57000 sqrt(3000 psi) = 3122018.6 psi = 3122.019 ksi.
     const std::vector<std::string> head = {"sep=;",
                                            "TRANSVERSELY LOADED PILE",
@@ -131,6 +131,7 @@ TEST_F(PileLateralPageTest, TheSubPageRunsTheDefaultPile) {
                                            "PILE MATERIAL;CONCRETE",
                                            "PILE TYPE;DRIVEN",
                                            "PILE SHAPE;CYLINDRICAL",
+                                           "PILE WIDTH (OR OUTER DIAMETER);1.500;ft.",
                                            "MATERIAL STRENGTH;3000.0000;PSI",
                                            "MODULUS OF ELASTICITY;3122.019;KSI",
                                            "TOP LOAD;20.000;kips",
@@ -140,7 +141,7 @@ TEST_F(PileLateralPageTest, TheSubPageRunsTheDefaultPile) {
                                            "SHEAR FORCE; BENDING MOMENT; SOIL REACTION",
                                            "ft.;ft.;ft^4;k/ft^2;in.;kips;k-ft;LBS/FT"};
     for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << i;
-    EXPECT_EQ(lines[14].substr(0, 24), "0.0000;1.500000;0.248505");
+    EXPECT_EQ(lines[15].substr(0, 24), "0.0000;1.500000;0.248505");
     EXPECT_EQ(lines.back().substr(0, 8), "30.0000;");
 
     // Saving copies it.
@@ -203,8 +204,8 @@ TEST_F(PileLateralPageTest, NoLoadGivesZeroDiagrams) {
         EXPECT_EQ(Num(Table().Cells(6, r)), 0.0) << r;
     }
     const std::vector<std::string> lines = FileLines(TempPile3Path);
-    ASSERT_EQ(lines.size(), 615u);
-    EXPECT_EQ(lines[9], "TOP LOAD;0.000;kips");
+    ASSERT_EQ(lines.size(), 616u);
+    EXPECT_EQ(lines[10], "TOP LOAD;0.000;kips");
 }
 
 // A fixed head holds the top's rotation: it deflects less than a free head
@@ -450,6 +451,7 @@ TEST_F(PileLateralPageTest, TheSearchTriesAMillionthOfTheTypedLoads) {
     EXPECT_LT(largest, 19.0);  // so that 10,000,000 kips puts it below the last halving
     for (const char* typed : {"9000000", "10000000"}) {
         const double h = searched(typed);
+        RecordProperty(std::string("ReportedFrom") + typed, std::to_string(h));
         EXPECT_NEAR(h, largest, 0.015 * largest) << typed;
     }
 }

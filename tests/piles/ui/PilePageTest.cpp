@@ -836,10 +836,20 @@ TEST_F(PilePageTest, TheSaveChooserCopiesTheChosenFile) {
     for (int item : {0, 1}) {
         SCOPED_TRACE(item);
         const std::string copy = Folder->File(item == 0 ? "capacity.csv" : "curves.csv");
-        script->Then(platform::AnswerWindow(QStringLiteral("frmSavePileData"), [item](QDialog& d) {
+        script->Then(platform::AnswerWindow(QStringLiteral("frmSavePileData"), [item, &w](QDialog& d) {
             auto& chooser = static_cast<TfrmSavePileData&>(d);
             EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Save Pile/Drilled Shaft  Data"));
             EXPECT_EQ(chooser.RGSelectPilePrint->Count(), 6);
+            // The window saves: its choice says so, and each item is worded
+            // as the File menu's command it runs.
+            EXPECT_EQ(chooser.RGSelectPilePrint->title(), QStringLiteral("Select what to Save"));
+            const QAction* commands[] = {w.SaveAxialPileBearingCapacityCalcs1, w.SaveAxialPilesLoadDeformation1,
+                                         w.SaveCurrentTransversePile1, w.SaveAxialBearingCapacityofPileGroup1,
+                                         w.SaveAxialLoadDeformationofPileGroup1, w.SaveCurrentTranvsersePileGroup1};
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(chooser.RGSelectPilePrint->Button(i)->text(), commands[i]->text().remove(QLatin1Char('&')))
+                    << i;
+            EXPECT_EQ(w.SaveCurrentTranvsersePileGroup1->text(), QStringLiteral("Save Current Transverse PILE GROUP"));
             // Every result can be chosen; a group result without its run says so when saved.
             for (int i = 0; i < 6; ++i) EXPECT_TRUE(chooser.RGSelectPilePrint->Button(i)->isEnabled());
             chooser.RGSelectPilePrint->Button(item)->click();
