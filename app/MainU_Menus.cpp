@@ -81,7 +81,9 @@ void TFRMMain::PrintStrengthParametersClick() {
     PrintStringGrid(printer, *SGrdStrength, QStringLiteral("Strength Parameters"), printer.pageLayout().orientation());
 }
 
+// A table of results without results is not printed either.
 void TFRMMain::PrintBCSheet1Click() {
+    RefuseGridWithoutResults(*SGrdShallowBC);
     if (!platform::PrinterSetupDialog(this)) return;
     QPrinter& printer = platform::Printer();
     PrintStringGrid(printer, *SGrdShallowBC, QStringLiteral("Bearing Capacity Parameters"),
