@@ -284,6 +284,9 @@ public:
     // The SPT window shows the settings, closed, with none of its handlers
     // run (the SPT correction is the model's).
     void ShowSPTWindowSettings(const TSPTWindowSettings& Settings);
+    // The SPT window and the SPT corrections as a fresh start has them
+    // (Clear Data): nothing of the last project's blow counts goes on.
+    void StartSiteWindowsAfresh();
     // Opens the pick list of a layer grid column (4 materials, 5 USCS, 8 class).
     void OpenPickList(int Column);
 

@@ -728,6 +728,7 @@ void TFRMMain::ClearDocument() {
     platform::SetItemIndex(*RGGranularStrength, 0, [this] { RGGranularStrengthClick(); });
     platform::SetItemIndex(*RGFinesStrength, 0, [this] { RGFinesStrengthClick(); });
     platform::SetChecked(*CBSPT, false, [this] { CBSPTClick(); });
+    StartSiteWindowsAfresh();
     StartStrengthAggressivenessAfresh();
     BBTNClearSlopeGraphClick();
     LblFailureCircleXYR->clear();

@@ -7,7 +7,6 @@
 #include "model/NumberText.h"
 #include "model/SlopeGeometry.h"
 #include "platform/ControlHelpers.h"
-#include "platform/Desktop.h"
 #include "platform/StringGrid.h"
 
 #include <QCheckBox>
@@ -18,9 +17,9 @@
 // The SPT window, its settings, the pick lists and the CPT values window of a
 // layer: app/MainU_SiteWindows.cpp.
 
-void TFRMMain::OpenUsersManual() {
-    platform::OpenDocument(QString::fromStdString(ProgramFolder) + QStringLiteral("UsersManual.pdf"));
-}
+// As Help > User's Manual opens it (the user is told where it is when no
+// viewer opens it).
+void TFRMMain::OpenUsersManual() { UsersManual1Click(); }
 
 void TFRMMain::FreeSlopeObjects() {
     // Every line held goes, whatever the count says.

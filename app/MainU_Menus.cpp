@@ -81,7 +81,9 @@ void TFRMMain::PrintStrengthParametersClick() {
     PrintStringGrid(printer, *SGrdStrength, QStringLiteral("Strength Parameters"), printer.pageLayout().orientation());
 }
 
+// A table of results without results is not printed either.
 void TFRMMain::PrintBCSheet1Click() {
+    RefuseGridWithoutResults(*SGrdShallowBC);
     if (!platform::PrinterSetupDialog(this)) return;
     QPrinter& printer = platform::Printer();
     PrintStringGrid(printer, *SGrdShallowBC, QStringLiteral("Bearing Capacity Parameters"),
@@ -152,11 +154,23 @@ QString TFRMMain::ProgramDocument(const QString& FileName) const {
     return inProgramFolder;
 }
 
+namespace {
+// Opens a PDF of the program folder with the desktop's viewer; when none
+// opens it, the user is told where the file is, to open it another way.
+void OpenProgramPdf(const QString& Path, const char* What) {
+    if (!platform::OpenDocument(Path))
+        RaiseProgramError(std::string("NO PDF VIEWER OPENED THE ") + What + ": IT IS THE FILE " +
+                          QDir::toNativeSeparators(Path).toStdString());
+}
+}  // namespace
+
 void TFRMMain::BasisofCalculations1Click() {
-    platform::OpenDocument(ProgramDocument(QString::fromLatin1(kBasisOfCalculationsFile)));
+    OpenProgramPdf(ProgramDocument(QString::fromLatin1(kBasisOfCalculationsFile)), "BASIS OF CALCULATIONS");
 }
 
-void TFRMMain::UsersManual1Click() { platform::OpenDocument(ProgramDocument(QString::fromLatin1(kUsersManualFile))); }
+void TFRMMain::UsersManual1Click() {
+    OpenProgramPdf(ProgramDocument(QString::fromLatin1(kUsersManualFile)), "USER'S MANUAL");
+}
 
 void TFRMMain::AboutStratavon1Click() {
     TFRMSplash about;

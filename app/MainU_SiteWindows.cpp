@@ -188,6 +188,13 @@ void TFRMMain::ShowSPTWindowSettings(const TSPTWindowSettings& Settings) {
     f->hide();
 }
 
+void TFRMMain::StartSiteWindowsAfresh() {
+    SPTFactorCE = SPTFactorCB = SPTFactorCS = SPTFactorCR = 1.0;
+    SPTDataType = 0;
+    fSPTSettings = {};
+    if (SPTForm) SPTForm->StartAfresh();
+}
+
 // ---------------------------------------------------------------------------
 // CPT values window
 // ---------------------------------------------------------------------------

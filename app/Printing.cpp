@@ -204,6 +204,13 @@ void RefuseChartWithoutResults(const TLineChart& Chart) {
     RaiseProgramError(kNothingToPrintMessage);
 }
 
+void RefuseGridWithoutResults(const TStringGrid& Grid) {
+    for (int r = Grid.FixedRows(); r < Grid.RowCount(); ++r)
+        for (int c = 0; c < Grid.ColCount(); ++c)
+            if (!Grid.Cells(c, r).trimmed().isEmpty()) return;
+    RaiseProgramError(kNothingToPrintMessage);
+}
+
 void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title, QPageLayout::Orientation Orientation) {
     printer.setDocName(Title);
     const QRectF page = PrintablePagePixels(printer, Orientation);

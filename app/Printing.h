@@ -89,6 +89,9 @@ inline constexpr const char* kNothingToPrintMessage = "THERE ARE NO RESULTS TO P
 
 // Raises kNothingToPrintMessage for a chart without a point.
 void RefuseChartWithoutResults(const TLineChart& Chart);
+// Raises kNothingToPrintMessage for a grid of results without a filled cell
+// below its heading rows.
+void RefuseGridWithoutResults(const TStringGrid& Grid);
 
 // Prints the chart on one page, as large as the printable area allows at the
 // chart's own proportions, laid out at its print size whether or not it was

@@ -323,6 +323,17 @@ void TSPTForm::FormClose() {
     SPTDataType = std::uint8_t(type < 0 ? 0 : type);
 }
 
+void TSPTForm::StartAfresh() {
+    hide();
+    RGSPTType->SetItemIndex(0);
+    PNLSPTFactors->setVisible(true);
+    for (platform::TRadioGroup* group : {RGEquipmentForEnergy, RGBHDiameter, RGSamplingMethod, RGRodLength})
+        group->SetItemIndex(-1);
+    platform::SetPageIndex(*PCSPT, 2);
+    ShownFactors = {1.0, 1.0, 1.0, 1.0};
+    FormCreate();
+}
+
 void TSPTForm::BBTNSPTCloseClick() {
     FormClose();
     hide();

@@ -52,6 +52,11 @@ public:
     // The close button, pressed by code (the document reader): runs FormClose
     // on the caller's stack, so its error reaches the caller.
     void BBTNSPTCloseClick();
+    // The window as the program starts it, hidden (Clear Data): the type of
+    // uncorrected blow counts, no hammer, borehole, sampler or rod length
+    // chosen, every factor 1 and the "Sampling Method" tab in front. The
+    // stored factors and data type are the caller's.
+    void StartAfresh();
 
     // --- controls -------------------------------------------------------------------
     QLabel* LBLTitle = nullptr;  // "SPT INFORMATION"

@@ -307,6 +307,127 @@ TEST_P(ClearDataInUnitsTest, ClearDataLeavesEveryControlAsAFreshStart) {
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, ClearDataInUnitsTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "SI" : "US"; });
 
+// The SPT window and the CPT values window as the user opens them on the
+// profile page ("SPT Data Available", then "CPT Avg Data Available" and the
+// first layer's CPT cell), each snapped control by control and closed again
+// (the SPT window by its close button, the CPT window by Cancel).
+class ClearDataSiteWindowsTest : public ClearDataPropertyTest, public ::testing::WithParamInterface<int> {
+protected:
+    // The first layer's N60 on the Strength Parameters page.
+    QString StrengthN60() {
+        ClickPage(pgStrengthParameters);
+        QApplication::processEvents();
+        const QString n60 = Window->SGrdStrength->Cells(2, 2);
+        ClickPage(pgGeotechnicalData);
+        QApplication::processEvents();
+        return n60;
+    }
+
+    TSnapshot SiteWindowsAsOpened() {
+        TSnapshot shot;
+        auto add = [&shot](const char* name, QWidget& window) {
+            for (const auto& [place, state] : Snap(window)) shot[QString::fromLatin1(name) + '/' + place] = state;
+        };
+        // The first blow count typed opened the window; else "SPT Data
+        // Available" opens it as it is checked.
+        if (!SPTForm->isVisible()) {
+            BackToMain();
+            if (Window->CBSPT->isChecked()) user_driver::ClickOn(*Window->CBSPT);
+            user_driver::ClickOn(*Window->CBSPT);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(SPTForm->isVisible()) << "SPT checked " << Window->CBSPT->isChecked();
+        add("SPT", *SPTForm);
+        // What the window keeps for the blow counts.
+        shot[QStringLiteral("SPT/factors")] = {
+            QString(), QStringLiteral("%1 %2 %3 %4 type %5")
+                           .arg(SPTFactorCE).arg(SPTFactorCB).arg(SPTFactorCS).arg(SPTFactorCR).arg(SPTDataType)};
+        SPTForm->BBTNSPTClose->click();
+        BackToMain();
+        if (!Window->CBCPT->isChecked()) user_driver::ClickOn(*Window->CBCPT);
+        ClickCell(layer_grid::CPTResistance, 2);
+        QApplication::processEvents();
+        EXPECT_TRUE(FRMCPTData->isVisible()) << "CPT checked " << Window->CBCPT->isChecked();
+        add("CPT", *FRMCPTData);
+        FRMCPTData->BitBtn2->click();
+        BackToMain();
+        return shot;
+    }
+
+    // The user's session in the windows: the SPT window set for an automatic
+    // hammer, a 2.5-4.5 in. (65-115 mm) hole and the shortest rods on the
+    // blow counts typed uncorrected, and the CPT window given readings in
+    // the last unit of each list.
+    void Session() {
+        BackToMain();
+        if (!Window->CBSPT->isChecked()) user_driver::ClickOn(*Window->CBSPT);
+        if (!SPTForm->isVisible()) Window->ShowSPTWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(SPTForm->isVisible());
+        Choose(*SPTForm->RGEquipmentForEnergy, 2);
+        Choose(*SPTForm->RGBHDiameter, 0);
+        Choose(*SPTForm->RGRodLength, 0);
+        user_driver::ClickTab(*SPTForm->PCSPT->tabBar(), 3);
+        SPTForm->BBTNSPTClose->click();
+        ASSERT_FALSE(SPTForm->isVisible());
+        ASSERT_NE(SPTFactorCE, 1.0);
+        BackToMain();
+        if (!Window->CBCPT->isChecked()) user_driver::ClickOn(*Window->CBCPT);
+        ClickCell(layer_grid::CPTResistance, 2);
+        QApplication::processEvents();
+        ASSERT_TRUE(FRMCPTData->isVisible());
+        for (QComboBox* units : {FRMCPTData->CBCPTTipUnits, FRMCPTData->CBCPTSideUnits,
+                                 FRMCPTData->CBCPTTipWaterUnits, FRMCPTData->CBCPTSideWaterUnits}) {
+            units->setFocus(Qt::MouseFocusReason);
+            user_driver::SendKey(units, Qt::Key_End);
+        }
+        for (QLineEdit* e : {FRMCPTData->EDTCPTTip, FRMCPTData->EDTCPTSide, FRMCPTData->EDTCPTTipWater,
+                             FRMCPTData->EDTCPTSideWater}) {
+            user_driver::ClickOn(*e);
+            e->selectAll();
+            user_driver::TypeText(e, QStringLiteral("3"));
+        }
+        FRMCPTData->BitBtn1->click();
+        QApplication::processEvents();
+        BackToMain();
+    }
+};
+
+// A fresh start and the same program after a session in the SPT and CPT
+// windows and Clear Data show both windows alike, and the blow counts of a
+// new project are corrected as on a fresh start.
+TEST_P(ClearDataSiteWindowsTest, ClearDataLeavesTheSPTAndCPTWindowsAsAFreshStart) {
+    OpenAll(GetParam());
+    SandClayGravelProfile("10", "20", "40");
+    const TSnapshot fresh = SiteWindowsAsOpened();
+    const QString freshN60 = StrengthN60();
+    {
+        platform::TDialogScript answerAll;
+        Session();
+    }
+    ASSERT_EQ(script->Pending(), 0);
+    ASSERT_TRUE(DataModified);
+    const QString changed = Differences(fresh, SiteWindowsAsOpened());
+    EXPECT_TRUE(changed.contains(QLatin1String("SPT/"))) << changed.toStdString();
+    EXPECT_TRUE(changed.contains(QLatin1String("CPT/"))) << changed.toStdString();
+
+    script->Then(AnswerMessage(TModalResult::No, kClearQuestion));
+    user_driver::ClickOn(*Window->BBTNClearData);
+    QApplication::processEvents();
+    EXPECT_EQ(script->Pending(), 0);
+    SandClayGravelProfile("10", "20", "40");
+    const TSnapshot cleared = SiteWindowsAsOpened();
+    const QString diff = Differences(fresh, cleared);
+    EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
+    // The sand's 12 blows: N60 as on the fresh start (factors 1, not CE 1.25
+    // and CR 0.75 of the session's hammer and rods).
+    EXPECT_EQ(freshN60.toStdString(), "12");
+    EXPECT_EQ(StrengthN60().toStdString(), freshN60.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, ClearDataSiteWindowsTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "SI" : "US"; });
+
 // Clear Data cancelled at its question, or through the save it asked for,
 // leaves every control as it was.
 TEST_F(ClearDataPropertyTest, ACancelledClearDataLeavesEveryControlAsItWas) {

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHelpEngineCore>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -342,6 +343,42 @@ TEST_F(HelpTest, TheDocumentsOpenFromTheProgramFolder) {
     ASSERT_EQ(desktop.Documents().size(), 2);
     EXPECT_EQ(desktop.Documents()[0], QString::fromStdString(Folder->Folder()) + "Basis of Calculations.pdf");
     EXPECT_EQ(desktop.Documents()[1], QString::fromStdString(Folder->Folder()) + "UsersManual.pdf");
+}
+
+// Without a desktop viewer for PDF files (the offscreen desktop opens no
+// document) each item says that no viewer opened its document and where the
+// file is.
+TEST_F(HelpTest, WithoutAPdfViewerEachDocumentSaysWhereItIs) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "only the offscreen desktop is known to open no document";
+    TFRMMain& w = Open();
+    for (const char* name : {"UsersManual.pdf", "Basis of Calculations.pdf"})
+        fs::copy_file(fs::path(STRATAVON_PROGRAM_DIR) / name, Folder->Path() / name);
+    script->Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("NO PDF VIEWER")))
+        .Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("NO PDF VIEWER")));
+    w.UsersManual1->trigger();
+    w.BasisofCalculations1->trigger();
+    ASSERT_EQ(script->Shown().size(), 2u);
+    EXPECT_EQ(script->Shown()[0].Text.toStdString(),
+              "NO PDF VIEWER OPENED THE USER'S MANUAL: IT IS THE FILE " + Folder->File("UsersManual.pdf"));
+    EXPECT_EQ(script->Shown()[1].Text.toStdString(),
+              "NO PDF VIEWER OPENED THE BASIS OF CALCULATIONS: IT IS THE FILE " +
+                  Folder->File("Basis of Calculations.pdf"));
+}
+
+// The first run's offer to review the manual opens it as the menu does.
+TEST_F(HelpTest, TheFirstRunsOfferOfTheManualSaysWhereItIsWithoutAViewer) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "only the offscreen desktop is known to open no document";
+    fs::copy_file(fs::path(STRATAVON_PROGRAM_DIR) / "UsersManual.pdf", Folder->Path() / "UsersManual.pdf");
+    FirstRun = true;
+    script->Then(platform::AnswerMessage(platform::TModalResult::Yes, QStringLiteral("REVIEW OR PRINT")))
+        .Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("NO PDF VIEWER")));
+    Open();
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    ASSERT_EQ(script->Shown().size(), 2u);
+    EXPECT_EQ(script->Shown()[1].Text.toStdString(),
+              "NO PDF VIEWER OPENED THE USER'S MANUAL: IT IS THE FILE " + Folder->File("UsersManual.pdf"));
 }
 
 TEST_F(HelpTest, TheDocumentsNeverOpenFromTheWorkingFolder) {

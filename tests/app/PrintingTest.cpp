@@ -455,20 +455,37 @@ TEST_F(PrintMenuTest, EveryPrintHoldsItsPictureOnThePrintableAreaWhateverWasPrin
     }
 }
 
-// Print BC Graph and Print Settlement Graph without results say so, as the
-// saves do, and ask for no printer.
-TEST_F(PrintMenuTest, AChartWithoutResultsIsNotPrinted) {
+// Print BC Sheet, Print BC Graph and Print Settlement Graph without Shallow
+// results say so, as the saves do, and ask for no printer: on a fresh start,
+// and after Clear Data took the results of a run.
+TEST_F(PrintMenuTest, APrintOfResultsWithoutResultsIsNotPrinted) {
     TFRMMain& w = Open();
     const QString pdf = Pdf("nothing.pdf");
     PrintToPdf(pdf);
-    for (QAction* item : {w.PrintBCGraph1, w.PrintSettlementGraph}) {
-        SCOPED_TRACE(item->text().toStdString());
-        script->Then(platform::AnswerMessage(platform::TModalResult::OK, QStringLiteral("RUN THE ANALYSIS FIRST")));
-        item->trigger();
-        EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
-        EXPECT_FALSE(QFile::exists(pdf));
-    }
+    const auto refusedEach = [&] {
+        for (QAction* item : {w.PrintBCSheet1, w.PrintBCGraph1, w.PrintSettlementGraph}) {
+            SCOPED_TRACE(item->text().toStdString());
+            script->Then(platform::AnswerMessage(platform::TModalResult::OK,
+                                                 QStringLiteral("THERE ARE NO RESULTS TO PRINT YET: RUN THE ANALYSIS FIRST")));
+            item->trigger();
+            EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+            EXPECT_FALSE(QFile::exists(pdf));
+        }
+    };
+    refusedEach();
+    WithResults();
+    script->Then(platform::AnswerMessage(platform::TModalResult::No,
+                                         QStringLiteral("WOULD YOU LIKE TO SAVE YOUR DATA BEFORE IT IS CLEARED?")));
+    user_driver::ClickOn(*w.BBTNClearData);
+    QApplication::processEvents();
+    refusedEach();
     for (const auto& shown : script->Shown()) EXPECT_NE(shown.Kind, platform::TDialogKind::Window) << "no set-up dialog";
+    // With results the sheet goes to the printer.
+    WithResults();
+    script->Then(platform::AnswerWindow(QString::fromLatin1(platform::kPrinterSetupDialogName)));
+    w.PrintBCSheet1->trigger();
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 // Print Settlement Graph gives the same page before its sub-page was ever
