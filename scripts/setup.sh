@@ -7,6 +7,19 @@ mode="${1:-run}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${STRATAVON_BUILD_DIR:-$root/build}"
 
+# Each step's time goes to the log as the step ends ("== <step>: 3m07s").
+step_name=""
+step_start=$SECONDS
+step() {
+  if [ -n "$step_name" ]; then
+    local took=$((SECONDS - step_start))
+    printf '== %s: %dm%02ds\n' "$step_name" $((took / 60)) $((took % 60))
+  fi
+  step_name="$1"
+  step_start=$SECONDS
+}
+step "install"
+
 # The compiler and build tools; Qt 6 Widgets, Charts, PrintSupport and Test
 # (qt6-base-dev, which needs the OpenGL headers); GoogleTest and Google
 # Benchmark; the comma-decimal locale, an X server for runs with a display and
@@ -48,10 +61,18 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 jobs="$(nproc)"
-# The test mode is what CI runs: every warning is an error there.
+# The test mode is what CI runs: every warning is an error there. Its program
+# code is optimised as the program's is, with line tables for debug
+# information; the suites' own code needs less optimisation (-O1 keeps the
+# warnings that need the optimiser's flow analysis) and builds faster.
 werror=OFF
-if [ "$mode" = test ]; then werror=ON; fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATAVON_WERROR="$werror"
+flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=)
+if [ "$mode" = test ]; then
+  werror=ON
+  flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O1)
+fi
+step "plain build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATAVON_WERROR="$werror" "${flags[@]}"
 cmake --build "$build" -j "$jobs"
 
 case "$mode" in
@@ -59,20 +80,25 @@ case "$mode" in
     exec "$build/bin/stratavon"
     ;;
   test)
+    step "plain tests"
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600)
 
     # The model, engine and GUI suites once more under AddressSanitizer and
     # UndefinedBehaviorSanitizer (benchmarks off); the build sets the
     # sanitizer options of each suite, and any finding fails its test.
     # The checks need no full optimisation: -O1 with line tables keeps the
-    # reports' stack traces and halves the build. Every test runs in its own
-    # process here; the runs of each whole suite in one process (label
-    # "whole", a check of the order the tests run in) are the normal pass's.
+    # reports' stack traces and halves the build; the suites' own code is
+    # instrumented unoptimised (-O0), which halves its build again. Every
+    # test runs in its own process here; the runs of each whole suite in one
+    # process (label "whole", a check of the order the tests run in) are the
+    # normal pass's.
+    step "sanitizer build"
     sanitize="${STRATAVON_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
     cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O0 \
           -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF
     cmake --build "$sanitize" -j "$jobs"
+    step "sanitizer tests"
     if ! (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900 -LE whole \
             --output-log "$sanitize/ctest-sanitize.log"); then
       # LeakSanitizer's own stop-the-world tracer can crash as a process
@@ -85,6 +111,7 @@ case "$mode" in
     fi
 
     # Each libFuzzer target for a short bounded time, where clang exists.
+    step "fuzz build and runs"
     if command -v clang++ >/dev/null 2>&1; then
       fuzz="${STRATAVON_FUZZ_BUILD_DIR:-$root/build-fuzz}"
       CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -106,6 +133,7 @@ case "$mode" in
     else
       echo "clang++ not found: the libFuzzer targets are not run (their replays ran with ctest)"
     fi
+    step ""
     ;;
   *)
     echo "usage: $0 run|test" >&2
