@@ -633,7 +633,19 @@ TScriptedAnswer CancelFile(const QString& expectTitle) { return AnswerFile(QStri
 TDialogScript::TDialogScript() : Outer_(ActiveScript()) { ActiveScript() = this; }
 
 TDialogScript::~TDialogScript() {
-    if (ActiveScript() == this) ActiveScript() = Outer_;
+    // Scripts need not end in the order they began: this one leaves the chain
+    // wherever it stands in it, so that no script answers through one that has
+    // ended.
+    if (ActiveScript() == this) {
+        ActiveScript() = Outer_;
+        return;
+    }
+    for (TDialogScript* s = ActiveScript(); s; s = s->Outer_) {
+        if (s->Outer_ == this) {
+            s->Outer_ = Outer_;
+            return;
+        }
+    }
 }
 
 TDialogScript* TDialogScript::Active() { return ActiveScript(); }

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <memory>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -128,6 +129,34 @@ TEST(PlatformDialogs, ScriptsNestAndTheInnermostAnswers) {
     ShowMessage("OUTER");
     EXPECT_EQ(outer.Problems(), "");
     EXPECT_EQ(TDialogScript::Active(), &outer);
+}
+
+TEST(PlatformDialogs, AScriptThatEndsBeforeTheOneInsideItLeavesNoAnswererBehind) {
+    // The outer script ends first; when the inner one then ends, the dialogs
+    // are shown for real again (no script is active), not answered by the
+    // script that has ended.
+    auto outer = std::make_unique<TDialogScript>();
+    auto inner = std::make_unique<TDialogScript>();
+    outer.reset();
+    EXPECT_EQ(TDialogScript::Active(), inner.get());
+    inner.reset();
+    EXPECT_EQ(TDialogScript::Active(), nullptr);
+
+    // Three deep, the middle one ending first: the innermost answers, then
+    // the outermost.
+    TDialogScript first;
+    first.Then(AnswerMessage(TModalResult::OK, "FIRST"));
+    auto middle = std::make_unique<TDialogScript>();
+    {
+        TDialogScript last;
+        last.Then(AnswerMessage(TModalResult::OK, "LAST"));
+        middle.reset();
+        ShowMessage("LAST");
+        EXPECT_EQ(last.Problems(), "");
+    }
+    EXPECT_EQ(TDialogScript::Active(), &first);
+    ShowMessage("FIRST");
+    EXPECT_EQ(first.Problems(), "");
 }
 
 TEST(PlatformDialogs, WindowButtonPressRunsItsHandlerAndClosesWithItsResult) {
