@@ -22,6 +22,11 @@ struct TSlopeDocSection;
 struct TSlopeResultInputs;
 struct TSlopeWindow;
 
+// Beside the factor of safety of a circle that lies under the ground at an
+// end of the section drawn.
+inline constexpr const char* CirclePastTheGroundNote =
+    "THE CIRCLE RUNS PAST THE DRAWN GROUND (EXTEND THE GROUND TO SEE IT WHOLE)";
+
 struct TSlopePageControls {
     // TSSlopeStability: the page's sheet of the main page control (made by the frame)
     QWidget *TSSlopeStability = nullptr;
