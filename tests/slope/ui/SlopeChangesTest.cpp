@@ -7,6 +7,7 @@
 #include "tests/slope/ui/SlopePageFixture.h"
 
 #include "app/ProjectDocument.h"
+#include "slope/SlopeInputs.h"
 #include "platform/RadioGroup.h"
 
 #include <QAction>
@@ -534,6 +535,46 @@ TEST_F(SlopeChangesTest, AValueTypedAgainOverItsShownTextKeepsTheResults) {
             EXPECT_TRUE(HasText(w.MISlopeStability->Primitives(), QStringLiteral("FS=")));
         }
     }
+}
+
+// The fill table: a weight typed again in another form keeps the results.
+TEST_F(SlopeChangesTest, AFillWeightTypedAgainKeepsTheResults) {
+    TFRMMain& w = EnterSlopePage();
+    ChooseFillMode();
+    for (tD2Point p : {tD2Point{-20, -10}, tD2Point{0, -10}, tD2Point{20, -10}, tD2Point{60, -10}}) ClickWorld(p.X, p.Y);
+    ClickWorld(60, -10, Qt::RightButton);
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("ADD ANOTHER SLOPE DEFINING SURFACE")));
+    for (tD2Point p : {tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{40, 0}, tD2Point{50, -10}}) ClickWorld(p.X, p.Y);
+    ClickWorld(50, -10, Qt::RightButton);
+    ASSERT_EQ(SlopeLineCount, 2);
+    TStringGrid& g = *w.SGFillMaterials;
+    BackToMain();
+    user_driver::ClickCell(g, fill_grid::MaterialType, 2);
+    ASSERT_TRUE(FRMMaterials->isVisible());
+    ClickGridCell(*FRMMaterials->SGRDMaterials, 0, 3);  // "SAND", entry 4
+    FRMMaterials->BitBtn1->click();
+    BackToMain();
+    for (auto [col, text] : {std::pair{fill_grid::UnitWeight, "120"}, std::pair{fill_grid::SaturatedUnitWeight, "125"},
+                             std::pair{fill_grid::Cohesion, "100"}, std::pair{fill_grid::FrictionAngle, "32"}}) {
+        TypeCell(g, col, 2, QString::fromLatin1(text));
+        LeaveCell(g);
+    }
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    const QString header = w.LblFailureCircleXYR->text();
+    const int listed = FailureSurfaceCount;
+    ClickSubPage(w.TSFillMaterial);
+    TypeCell(g, fill_grid::UnitWeight, 2, QStringLiteral("120.0"));
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(Fills[1].TotalUnitWeight, 120.0);
+    EXPECT_EQ(FailureSurfaceCount, listed);
+    EXPECT_EQ(w.LblFailureCircleXYR->text(), header);
+    EXPECT_TRUE(HasText(w.MISlopeStability->Primitives(), QStringLiteral("FS=")));
+    // Another weight drops them.
+    TypeCell(g, fill_grid::UnitWeight, 2, QStringLiteral("118"));
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(Fills[1].TotalUnitWeight, 118.0);
+    ExpectNoResults("another fill weight");
 }
 
 // A drawing limit typed again in another form of its value, and applied:
