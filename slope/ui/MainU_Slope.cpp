@@ -701,7 +701,11 @@ void TSlopePage::ConnectSlopePage() {
 
     TStringGrid* points = sGRDSlopeCoordinates;
     points->OnSelectCell = [this](int c, int r, bool& can) { RunWatched([&] { sGRDSlopeCoordinatesSelectCell(c, r, can); }); };
-    points->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { RunWatched([&] { sGRDSlopeCoordinatesKeyUp(k, s); }); };
+    points->OnKeyDown = [this, points](int&, Qt::KeyboardModifiers) { NoteSlopeCellTypingStart(*points); };
+    points->OnKeyUp = [this, points](int& k, Qt::KeyboardModifiers s) {
+        SlopeCellKeyReleased(*points);
+        RunTyped([&] { sGRDSlopeCoordinatesKeyUp(k, s); });
+    };
     points->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { sGRDSlopeCoordinatesMouseMove(s, x, y); };
     points->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         RunWatched([&] { sGRDSlopeCoordinatesMouseUp(b, s, x, y); });
@@ -714,11 +718,21 @@ void TSlopePage::ConnectSlopePage() {
     fills->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         RunWatched([&] { SGFillMaterialsMouseUp(b, s, x, y); });
     };
-    fills->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { RunWatched([&] { SGFillMaterialsKeyUp(k, s); }); };
+    fills->OnKeyDown = [this, fills](int&, Qt::KeyboardModifiers) { NoteSlopeCellTypingStart(*fills); };
+    fills->OnKeyUp = [this, fills](int& k, Qt::KeyboardModifiers s) {
+        SlopeCellKeyReleased(*fills);
+        RunTyped([&] { SGFillMaterialsKeyUp(k, s); });
+    };
     fills->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { SGFillMaterialsMouseMove(s, x, y); };
     TStringGrid* loads = SGRSurfaceLoads;
-    loads->OnKeyDown = [this](int& k, Qt::KeyboardModifiers s) { SGRSurfaceLoadsKeyDown(k, s); };
-    loads->OnKeyUp = [this](int& k, Qt::KeyboardModifiers s) { RunWatched([&] { SGRSurfaceLoadsKeyUp(k, s); }); };
+    loads->OnKeyDown = [this, loads](int& k, Qt::KeyboardModifiers s) {
+        NoteSlopeCellTypingStart(*loads);
+        SGRSurfaceLoadsKeyDown(k, s);
+    };
+    loads->OnKeyUp = [this, loads](int& k, Qt::KeyboardModifiers s) {
+        SlopeCellKeyReleased(*loads);
+        RunTyped([&] { SGRSurfaceLoadsKeyUp(k, s); });
+    };
     loads->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         RunWatched([&] { SGRSurfaceLoadsMouseUp(b, s, x, y); });
     };
@@ -831,11 +845,18 @@ void TSlopePage::ClearSlopeResults() {
 }
 
 void TSlopePage::RunWatched(const std::function<void()>& Handler, bool MarksProject) {
+    RunJudged(Handler, MarksProject, false);
+}
+
+void TSlopePage::RunTyped(const std::function<void()>& Handler) { RunJudged(Handler, true, true); }
+
+void TSlopePage::RunJudged(const std::function<void()>& Handler, bool MarksProject, bool Typing) {
     // Runs after the handler however it ends (an error it raises goes on
     // to the guard of the event loop).
     struct TAfter {
         TSlopePage& Page;
         bool Marks;
+        bool Typing;
         std::optional<TSlopeDocSection> Before;
         ~TAfter() {
             try {
@@ -843,11 +864,13 @@ void TSlopePage::RunWatched(const std::function<void()>& Handler, bool MarksProj
                     const std::optional<TSlopeDocSection> after = SlopeContent();
                     if (!Before || !after || *Before != *after) DataModified = true;
                 }
-                Page.DropStaleSlopeResults();
+                // A number half typed into a cell is not judged: the cell,
+                // when left, is.
+                if (!(Typing && Page.SlopeCellBeingTyped())) Page.DropStaleSlopeResults();
             } catch (...) {
             }
         }
-    } after{*this, MarksProject, MarksProject ? SlopeContent() : std::nullopt};
+    } after{*this, MarksProject, Typing, MarksProject ? SlopeContent() : std::nullopt};
     Handler();
 }
 

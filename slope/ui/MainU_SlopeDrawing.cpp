@@ -68,6 +68,35 @@ QPoint CornerInsidePlot(const QRect& Plot, int X, int Y, int W, int H) {
     return {std::clamp(X, Plot.left(), right), std::clamp(Y, Plot.top(), bottom)};
 }
 
+// The stretches of a circle's lower half (centre C, radius R) that lie under
+// the ground and reach an end of the ground drawn: there the circle runs on
+// past the section. Sampled from end to end of the section within the circle.
+std::vector<TFloatPointList> CircleRunsPastTheGround(const TSlopeLineObj& Ground, tD2Point C, double R) {
+    std::vector<TFloatPointList> runs;
+    const int n = Ground.SLPointsCounter();
+    if (n < 2 || !(R > 0.0)) return runs;
+    const double first = Ground.SLPoints.front().X, last = Ground.SLPoints.back().X;
+    const double lo = std::max(first, C.X - R), hi = std::min(last, C.X + R);
+    if (!(lo < hi)) return runs;
+    constexpr int kSamples = 600;
+    TFloatPointList run;
+    bool fromEnd = false;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double x = i == kSamples ? hi : lo + (hi - lo) * double(i) / kSamples;
+        const double dx = x - C.X;
+        const double y = C.Y - std::sqrt(std::max(0.0, R * R - dx * dx));
+        if (y < Ground.yOfx(x)) {
+            if (run.empty()) fromEnd = i == 0 && lo == first;
+            run.emplace_back(x, y);
+            continue;
+        }
+        if (!run.empty() && fromEnd) runs.push_back(run);
+        run.clear();
+    }
+    if (!run.empty() && (fromEnd || hi == last)) runs.push_back(run);
+    return runs;
+}
+
 }  // namespace
 
 void TSlopePage::PlotSlopes() { PlotFailureSurface(0, TFailureSurfaceShape::fsCircle, nullptr); }
@@ -405,6 +434,26 @@ void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShap
         mi.SetPenColor(c);
     }
 
+    // A circle of the row shown that lies under the ground at an end of the
+    // section runs on past the ground drawn: drawn (dashed) to where it
+    // leaves the section, and said beside its factor of safety.
+    std::vector<TFloatPointList> pastTheGround;
+    if (X && !SlopeLines.empty() && SlopeLines[0])
+        pastTheGround = CircleRunsPastTheGround(*SlopeLines[0], {(*X)[1], (*X)[2]}, (*X)[3]);
+    if (!pastTheGround.empty()) {
+        const std::uint32_t c = mi.PenColor();
+        const int w = mi.PenWidth();
+        const Qt::PenStyle style = mi.PenStyle();
+        mi.SetPenColor(kRed);
+        mi.SetPenStyle(Qt::DashLine);
+        mi.SetPenWidth(kCircleWidth);
+        for (const TFloatPointList& run : pastTheGround)
+            if (run.size() > 1) mi.DrawPolyline(run);
+        mi.SetPenStyle(style);
+        mi.SetPenWidth(w);
+        mi.SetPenColor(c);
+    }
+
     // The factor of safety of the row shown.
     if (X) {
         const QString fs = QStringLiteral("FS=") + Fixed((*X)[0], 10, 2);
@@ -417,6 +466,12 @@ void TSlopePage::PlotFailureSurface(int, TFailureSurfaceShape FailureSurfaceShap
             CornerInsidePlot(mi.PlotArea(), mi.WindowX(centre.X) + kCentreTextOffset,
                              mi.WindowY(centre.Y) + kCentreTextOffset, mi.TextWidth(text), mi.TextHeight(QString()));
         mi.TextOut(corner.x(), corner.y(), text);
+        if (!pastTheGround.empty()) {
+            const QString note = QString::fromLatin1(CirclePastTheGroundNote);
+            const int h = mi.TextHeight(note);
+            const QPoint below = CornerInsidePlot(mi.PlotArea(), corner.x(), corner.y() + h, mi.TextWidth(note), h);
+            mi.TextOut(below.x(), below.y(), note);
+        }
         const QString unit = Q(LengthUnitLabel(UnitSystem));
         LblFailureCircleXYR->setText(QStringLiteral("X = ") + Fixed((*X)[1], 10, 2) + QStringLiteral(" ") + unit +
                                      QStringLiteral("  Y = ") + Fixed((*X)[2], 10, 2) + QStringLiteral(" ") + unit +

@@ -23,6 +23,7 @@
 #include "platform/MathImage.h"
 #include "platform/PageControls.h"
 #include "platform/RadioGroup.h"
+#include "platform/ResultsWatch.h"
 #include "platform/StringGrid.h"
 #include "slope/SlopeEditing.h"
 #include "slope/SlopeInputs.h"
@@ -119,6 +120,31 @@ void RememberTypedRow(const TStringGrid& Grid, int Col, int Row, int Line, const
     TypedRow = TTypedRow{&Grid, Col, Row, Line, Before};
 }
 
+// The text a cell held when the user began to type into it (noted at the
+// first key pressed there, before the key reaches the cell): a text left
+// there that reads as the same value is no change, as on every page.
+struct TTypingStart {
+    const TStringGrid* Grid = nullptr;
+    int Col = -1, Row = -1;
+    QString Text;
+};
+std::optional<TTypingStart> TypingStart;
+
+void NoteTypingStart(const TStringGrid& Grid) {
+    const int c = Grid.Col(), r = Grid.Row();
+    if (TypingStart && TypingStart->Grid == &Grid && TypingStart->Col == c && TypingStart->Row == r) return;
+    TypingStart = TTypingStart{&Grid, c, r, Grid.Cells(c, r)};
+}
+
+// Whether the text left in a cell says what the cell said when the typing
+// began; the record of the typing ends.
+bool TypedTheSameValue(const TStringGrid& Grid, int Col, int Row, const QString& Left) {
+    const std::optional<TTypingStart> start = TypingStart;
+    TypingStart.reset();
+    return start && start->Grid == &Grid && start->Col == Col && start->Row == Row &&
+           platform::TResultsWatch::SameValue(Left, start->Text);
+}
+
 // The column hints of the fill table.
 const char* const kFillHints[fill_grid::ColumnCount] = {
     "ID NUMBER OF THE FILL (THE FILL UNDER SLOPE LINE ID + 1)",
@@ -195,6 +221,9 @@ void TSlopePage::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
         g.SetCells(0, CoordGridRow, QString::number(CoordGridRow));
         return;
     }
+    // A key that typed nothing into the cell (the Return that left it, a
+    // move) stores nothing: the cell may show its point rounded.
+    if (!g.EditorMode()) return;
     const QString t = g.Cells(CoordGridCol, CoordGridRow);
     if (t == QStringLiteral("-")) return;
     TSlopeLineObj* line = SlopeLineAt(ProgramSlopeEditModel(), ShownSlopeLine());
@@ -213,7 +242,18 @@ void TSlopePage::sGRDSlopeCoordinatesKeyUp(int&, Qt::KeyboardModifiers) {
     PlotSlopes();
 }
 
+void TSlopePage::NoteSlopeCellTypingStart(TStringGrid& Grid) { NoteTypingStart(Grid); }
+
+void TSlopePage::SlopeCellKeyReleased(TStringGrid& Grid) {
+    // A key that opened no editor began no typing: the text noted at its
+    // press is no start (the cell may be written by code before the next).
+    if (!Grid.EditorMode() && TypingStart && TypingStart->Grid == &Grid) TypingStart.reset();
+}
+
+bool TSlopePage::SlopeCellBeingTyped() const { return TypedRow.has_value(); }
+
 void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
+    const bool sameValue = TypedTheSameValue(Grid, ACol, ARow, Grid.Cells(ACol, ARow));
     if (&Grid == SGRSlopePhreaticCoordinates) {
         TypedRow.reset();
         PhreaticCellLeft(ACol, ARow);
@@ -239,7 +279,11 @@ void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
     const TInputRange* range = &Grid == SGRSurfaceLoads    ? LoadColumnRange(ACol)
                                : &Grid == SGFillMaterials ? FillColumnRange(ACol)
                                                           : &input_range::SlopeCoordinate;
-    if (number && (!range || InRange(*range, v, UnitSystem))) return;
+    // A number typed again over the text the cell showed ("20" over
+    // "20.00") changes nothing: the row keeps what it held (not the rounded
+    // text), and the results stay.
+    const bool retyped = number && sameValue;
+    if (number && !retyped && (!range || InRange(*range, v, UnitSystem))) return;
     // The row as it was before the typing began.
     if (number && typed) {
         if (&Grid == sGRDSlopeCoordinates && std::holds_alternative<tD2Point>(typed->Before)) {
@@ -258,7 +302,9 @@ void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
             const int fill = ARow - 1;
             if (fill >= 1 && std::size_t(fill) < Fills.size()) Fills[std::size_t(fill)] = std::get<TFill>(typed->Before);
         }
-        PlotSlopes();
+        // The model is as the results found it: the circle shown with them
+        // is drawn again.
+        PlotSelectedFailureSurface();
     }
     // The model keeps its value: the cell shows it again.
     if (&Grid == sGRDSlopeCoordinates) {
@@ -278,6 +324,7 @@ void TSlopePage::SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow) {
         }
         Grid.SetCells(ACol, ARow, kept);
     }
+    if (retyped) return;
     if (number) RequireInRange(*range, v, UnitSystem);
     TextToFloat(Std(t));  // raises the conversion error
 }
@@ -377,9 +424,11 @@ void TSlopePage::PhreaticCellLeft(int ACol, int ARow) {
     const bool point = (ACol == kPhreaticX || ACol == kPhreaticY) && j >= 1 && j <= PhreaticPointCount &&
                        std::size_t(j) < PhreaticPoints.size();
     // Whatever happens below, the table ends showing what the model holds. A
-    // cell passed through shows the stored value rounded: it stays as stored.
+    // cell passed through, or left with the value it showed typed again,
+    // shows the stored value rounded: it stays as stored.
     if (!point || t.isEmpty() ||
-        t == Fixed(ACol == kPhreaticX ? PhreaticPoints[std::size_t(j)].X : PhreaticPoints[std::size_t(j)].Y, 10, 2)) {
+        platform::TResultsWatch::SameValue(
+            t, Fixed(ACol == kPhreaticX ? PhreaticPoints[std::size_t(j)].X : PhreaticPoints[std::size_t(j)].Y, 10, 2))) {
         FillPhreaticTable();
         return;
     }
@@ -466,7 +515,9 @@ void TSlopePage::SGFillMaterialsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, 
 void TSlopePage::SGFillMaterialsKeyUp(int&, Qt::KeyboardModifiers) {
     GridPointedCol = SGFillMaterials->Col();
     GridPointedRow = SGFillMaterials->Row();
-    GridSlopeFillGeotechnicalData();
+    // A key that typed nothing into a number's cell (the Return that left
+    // it, a move) stores nothing.
+    if (SGFillMaterials->EditorMode() || GridPointedCol == fill_grid::MaterialType) GridSlopeFillGeotechnicalData();
     SGFillMaterials->viewport()->update();
 }
 
@@ -577,9 +628,10 @@ void TSlopePage::SGRSurfaceLoadsKeyDown(int&, Qt::KeyboardModifiers) {
 void TSlopePage::SGRSurfaceLoadsKeyUp(int& Key, Qt::KeyboardModifiers) {
     GridPointedCol = SGRSurfaceLoads->Col();
     GridPointedRow = SGRSurfaceLoads->Row();
-    // A key that only moved to this cell has typed nothing into it: its text
-    // is not taken again (the left pressure would reset the right one).
-    if (MovesBetweenCells(Key)) return;
+    // A key that only moved to this cell, or the Return that left it, has
+    // typed nothing into it: its text is not taken again (the left pressure
+    // would reset the right one).
+    if (MovesBetweenCells(Key) || !SGRSurfaceLoads->EditorMode()) return;
     // The orientation is chosen with the mouse only.
     if (GridPointedCol == load_grid::Orientation) return;
     GridSlopeFillSurfaceLoadData();

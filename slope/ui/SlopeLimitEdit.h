@@ -5,6 +5,7 @@
 // so a stored limit is never replaced by its rounded text, nor by the old
 // text of an edit that a unit switch has not rewritten yet.
 #include "model/NumberText.h"
+#include "platform/ResultsWatch.h"
 
 #include <QLineEdit>
 #include <QVariant>
@@ -22,10 +23,12 @@ inline void Show(QLineEdit& edit, double value) {
 // The text the edit holds counts as shown by code (read and stored).
 inline void MarkShown(QLineEdit& edit) { edit.setProperty(kShownProperty, edit.text()); }
 
-// True when the edit holds a text other than the one code last showed in it.
+// True when the edit holds a text that says another value than the one code
+// last showed in it ("-11.2" over "-11.20" is the same), by the rule every
+// page's results follow.
 inline bool Changed(const QLineEdit& edit) {
     const QVariant shown = edit.property(kShownProperty);
-    return !shown.isValid() || shown.toString() != edit.text();
+    return !shown.isValid() || !platform::TResultsWatch::SameValue(shown.toString(), edit.text());
 }
 
 }  // namespace slope_limits

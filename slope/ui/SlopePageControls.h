@@ -22,6 +22,11 @@ struct TSlopeDocSection;
 struct TSlopeResultInputs;
 struct TSlopeWindow;
 
+// Beside the factor of safety of a circle that lies under the ground at an
+// end of the section drawn.
+inline constexpr const char* CirclePastTheGroundNote =
+    "THE CIRCLE RUNS PAST THE DRAWN GROUND (EXTEND THE GROUND TO SEE IT WHOLE)";
+
 struct TSlopePageControls {
     // TSSlopeStability: the page's sheet of the main page control (made by the frame)
     QWidget *TSSlopeStability = nullptr;
@@ -224,8 +229,18 @@ private:
     // Which line the point table shows (typing, insertion and deletion act on it).
     int ShownSlopeLine() const;
     void RefreshSlopePointTable();
-    // A cell of a slope table is left: a text that is no number is refused.
+    // A cell of a slope table is left: a text that is no number is refused,
+    // and a number that reads as the text the cell showed when the typing
+    // began puts the row back as it was (no change).
     void SlopeCellLeft(TStringGrid& Grid, int ACol, int ARow);
+    // A key is pressed in a table: the text of its current cell is noted when
+    // the typing there begins.
+    void NoteSlopeCellTypingStart(TStringGrid& Grid);
+    // A key is released in a table: with no editor open, no typing began.
+    void SlopeCellKeyReleased(TStringGrid& Grid);
+    // A number is being typed into a table cell (stored key by key, judged
+    // when the cell is left).
+    bool SlopeCellBeingTyped() const;
     // A cell of the phreatic table is left: its coordinate, when it is a
     // number in range, moves the point, and the table shows the points the
     // model then holds (in X order); any other text is refused in words.
@@ -237,6 +252,10 @@ private:
     // results whose inputs it changed are dropped (with MarksProject false,
     // only the latter).
     void RunWatched(const std::function<void()>& Handler, bool MarksProject = true);
+    // A key typed into a table: as RunWatched, but the results are judged
+    // when the cell is left, not on a number half typed.
+    void RunTyped(const std::function<void()>& Handler);
+    void RunJudged(const std::function<void()>& Handler, bool MarksProject, bool Typing);
     // The results of the last search and the inputs they belong to.
     void KeepResultInputs();
     std::shared_ptr<const TSlopeResultInputs> ResultInputs_;

@@ -6,6 +6,8 @@
 // read every slope value shown is in the document's unit system.
 #include "tests/slope/ui/SlopePageFixture.h"
 
+#include "app/ProjectDocument.h"
+#include "slope/SlopeInputs.h"
 #include "platform/RadioGroup.h"
 
 #include <QAction>
@@ -259,7 +261,9 @@ TEST_F(SlopeChangesTest, APhreaticCoordinateIsTakenWhenItsCellIsLeft) {
         LeaveCell(g);
         EXPECT_EQ(PhreaticPoints, clicked);
     }
-    const char* typed[3][2] = {{"0", "-10"}, {"10", "-5"}, {"20", "0"}};
+    // Each text another value than the clicked point's (a value typed
+    // again is no change; see below).
+    const char* typed[3][2] = {{"0", "-10"}, {"11", "-5"}, {"20", "0"}};
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 2; ++c) {
             const QString text = QString::fromLatin1(typed[i][c]);
@@ -272,20 +276,20 @@ TEST_F(SlopeChangesTest, APhreaticCoordinateIsTakenWhenItsCellIsLeft) {
             EXPECT_DOUBLE_EQ(c == 0 ? p.X : p.Y, TextToFloat(typed[i][c])) << typed[i][c];
         }
     ASSERT_EQ(PhreaticPointCount, 3);
-    const tD2Point expected[] = {{0, -10}, {10, -5}, {20, 0}};
+    const tD2Point expected[] = {{0, -10}, {11, -5}, {20, 0}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(PhreaticPoints[std::size_t(i + 1)], expected[i]) << i;
         EXPECT_EQ(g.Cells(0, i + 2), QString::fromStdString(FloatToTextFixed(expected[i].X, 10, 2)));
         EXPECT_EQ(g.Cells(1, i + 2), QString::fromStdString(FloatToTextFixed(expected[i].Y, 10, 2)));
     }
     ASSERT_NE(PhreaticSpline, nullptr);
-    EXPECT_NEAR(PhreaticSpline->p(10).Y, -5, 1e-9);
+    EXPECT_NEAR(PhreaticSpline->p(11).Y, -5, 1e-9);
 
     // An X typed beyond its neighbour: the points are put in X order, and the
     // table shows them so.
     TypeCell(g, 0, 2, QStringLiteral("15"));
     LeaveCell(g);
-    EXPECT_EQ(PhreaticPoints[1], (tD2Point{10, -5}));
+    EXPECT_EQ(PhreaticPoints[1], (tD2Point{11, -5}));
     EXPECT_EQ(PhreaticPoints[2], (tD2Point{15, -10}));
     for (int i = 1; i <= PhreaticPointCount; ++i) {
         EXPECT_EQ(g.Cells(0, i + 1), QString::fromStdString(FloatToTextFixed(PhreaticPoints[std::size_t(i)].X, 10, 2)));
@@ -415,4 +419,176 @@ TEST_F(SlopeChangesTest, TheListSaysWhenSeismicLoadsAreIncluded) {
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES - SEISMIC INCLUDED"));
     w.CBSlopeSeismicLoads->click();
     EXPECT_EQ(w.LBLFailureSurfaces->text(), QStringLiteral("FAILURE SURFACES"));
+}
+// ---------------------------------------------------------------------------
+// A value typed again
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The shown text in another form of the same value: "20.00" as "20",
+// "-13.04" as "-13.040", "0.5" as "0.50".
+QString SameValueRetyped(const QString& shown) {
+    if (shown.endsWith(QStringLiteral(".00"))) return shown.chopped(3);
+    return shown.contains(QLatin1Char('.')) ? shown + QStringLiteral("0") : shown + QStringLiteral(".0");
+}
+
+}  // namespace
+
+// Every number of the page typed again over the text it shows, in another
+// form of the same value, and Return: the model keeps what it held (not the
+// rounded text) and the results stay, header, circle and list, as on every
+// other page. The same cells typed with another value drop them.
+TEST_F(SlopeChangesTest, AValueTypedAgainOverItsShownTextKeepsTheResults) {
+    struct TCase {
+        const char* Name;
+        std::function<void()> Before;  // inputs of the search
+        // Types over the text shown the text the function makes of it.
+        std::function<void(const std::function<QString(const QString&)>&)> Retype;
+    } const cases[] = {
+        {"a point's X", nullptr,
+         [this](const auto& text) {
+             TStringGrid& g = *Window->sGRDSlopeCoordinates;
+             ClickSubPage(Window->TSPointCoordinates);
+             const QString shown = g.Cells(1, 3);
+             TypeCell(g, 1, 3, text(shown));
+             // Half typed, nothing is judged yet.
+             EXPECT_GT(FailureSurfaceCount, 0);
+             LeaveCell(g);
+         }},
+        {"a point's Y", nullptr,
+         [this](const auto& text) {
+             TStringGrid& g = *Window->sGRDSlopeCoordinates;
+             ClickSubPage(Window->TSPointCoordinates);
+             const QString shown = g.Cells(2, 2);
+             TypeCell(g, 2, 2, text(shown));
+             LeaveCell(g);
+         }},
+        {"a clicked phreatic point's X", [this] { ClickPhreaticSurface(); },
+         [this](const auto& text) {
+             TStringGrid& g = *Window->SGRSlopePhreaticCoordinates;
+             ClickSubPage(Window->TSPhreaticSurface);
+             const QString shown = g.Cells(0, 3);
+             TypeCell(g, 0, 3, text(shown));
+             LeaveCell(g);
+         }},
+        {"a surface load's left pressure",
+         [this] {
+             DragLoad(24, 36);
+             ClickSubPage(Window->TSSurfaceLoads);
+             TypeCell(*Window->SGRSurfaceLoads, 3, 2, QStringLiteral("250"));
+             LeaveCell(*Window->SGRSurfaceLoads);
+             ASSERT_DOUBLE_EQ(SlopeSurfaceLoads.at(0)->qStart, 250.0);
+         },
+         [this](const auto& text) {
+             TStringGrid& g = *Window->SGRSurfaceLoads;
+             ClickSubPage(Window->TSSurfaceLoads);
+             const QString shown = g.Cells(3, 2);
+             TypeCell(g, 3, 2, text(shown));
+             LeaveCell(g);
+         }},
+        {"a surface load's left end", [this] { DragLoad(24, 36); },
+         [this](const auto& text) {
+             TStringGrid& g = *Window->SGRSurfaceLoads;
+             ClickSubPage(Window->TSSurfaceLoads);
+             const QString shown = g.Cells(1, 2);
+             TypeCell(g, 1, 2, text(shown));
+             LeaveCell(g);
+         }},
+        {"the horizontal ground acceleration",
+         [this] {
+             ClickSubPage(Window->TSSlopeSeismicLoads);
+             Window->CBSlopeSeismicLoads->click();
+         },
+         [this](const auto& text) {
+             ClickSubPage(Window->TSSlopeSeismicLoads);
+             const QString shown = Window->EDTPGAh->text();
+             TypeAndEnter(Window->EDTPGAh, text(shown));
+         }},
+    };
+    for (const TCase& c : cases) {
+        for (const bool same : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (same ? ", the same value" : ", another value"));
+            SiteWindows.clear();
+            Window.reset();
+            ResetState();
+            TFRMMain& w = EnterSlopePage();
+            CutSlope();
+            if (c.Before) c.Before();
+            RunSearch();
+            ASSERT_GT(FailureSurfaceCount, 0);
+            const int listed = FailureSurfaceCount;
+            const QString header = w.LblFailureCircleXYR->text();
+            ASSERT_TRUE(header.contains(QStringLiteral("FS=")));
+            const TSlopeDocSection before = CaptureSlopeSection();
+            c.Retype([same](const QString& t) {
+                return same ? SameValueRetyped(t) : QString::number(1.1 * TextToFloat(t.toStdString()) + 0.05);
+            });
+            if (!same) {
+                ExpectNoResults(c.Name);
+                continue;
+            }
+            EXPECT_TRUE(CaptureSlopeSection() == before) << "the model changed";
+            EXPECT_EQ(FailureSurfaceCount, listed);
+            EXPECT_EQ(w.SGRDFailureSurfaces->RowCount(), listed + 2);
+            EXPECT_EQ(w.LblFailureCircleXYR->text(), header);
+            EXPECT_TRUE(HasText(w.MISlopeStability->Primitives(), QStringLiteral("FS=")));
+        }
+    }
+}
+
+// The fill table: a weight typed again in another form keeps the results.
+TEST_F(SlopeChangesTest, AFillWeightTypedAgainKeepsTheResults) {
+    TFRMMain& w = EnterSlopePage();
+    ChooseFillMode();
+    for (tD2Point p : {tD2Point{-20, -10}, tD2Point{0, -10}, tD2Point{20, -10}, tD2Point{60, -10}}) ClickWorld(p.X, p.Y);
+    ClickWorld(60, -10, Qt::RightButton);
+    script->Then(platform::AnswerMessage(TModalResult::Yes, QStringLiteral("ADD ANOTHER SLOPE DEFINING SURFACE")));
+    for (tD2Point p : {tD2Point{0, -10}, tD2Point{20, 0}, tD2Point{40, 0}, tD2Point{50, -10}}) ClickWorld(p.X, p.Y);
+    ClickWorld(50, -10, Qt::RightButton);
+    ASSERT_EQ(SlopeLineCount, 2);
+    TStringGrid& g = *w.SGFillMaterials;
+    BackToMain();
+    user_driver::ClickCell(g, fill_grid::MaterialType, 2);
+    ASSERT_TRUE(FRMMaterials->isVisible());
+    ClickGridCell(*FRMMaterials->SGRDMaterials, 0, 3);  // "SAND", entry 4
+    FRMMaterials->BitBtn1->click();
+    BackToMain();
+    for (auto [col, text] : {std::pair{fill_grid::UnitWeight, "120"}, std::pair{fill_grid::SaturatedUnitWeight, "125"},
+                             std::pair{fill_grid::Cohesion, "100"}, std::pair{fill_grid::FrictionAngle, "32"}}) {
+        TypeCell(g, col, 2, QString::fromLatin1(text));
+        LeaveCell(g);
+    }
+    RunSearch();
+    ASSERT_GT(FailureSurfaceCount, 0);
+    const QString header = w.LblFailureCircleXYR->text();
+    const int listed = FailureSurfaceCount;
+    ClickSubPage(w.TSFillMaterial);
+    TypeCell(g, fill_grid::UnitWeight, 2, QStringLiteral("120.0"));
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(Fills[1].TotalUnitWeight, 120.0);
+    EXPECT_EQ(FailureSurfaceCount, listed);
+    EXPECT_EQ(w.LblFailureCircleXYR->text(), header);
+    EXPECT_TRUE(HasText(w.MISlopeStability->Primitives(), QStringLiteral("FS=")));
+    // Another weight drops them.
+    TypeCell(g, fill_grid::UnitWeight, 2, QStringLiteral("118"));
+    LeaveCell(g);
+    EXPECT_DOUBLE_EQ(Fills[1].TotalUnitWeight, 118.0);
+    ExpectNoResults("another fill weight");
+}
+
+// A drawing limit typed again in another form of its value, and applied:
+// the window stays as it was (not its rounded text).
+TEST_F(SlopeChangesTest, ADrawingLimitTypedAgainKeepsTheWindow) {
+    TFRMMain& w = EnterSlopePage();
+    CutSlope();
+    const double xMin = SlopeXMin, yMax = SlopeYMax;
+    for (QLineEdit* e : {w.EDTSlopeXMin, w.EDTSlopeYMax}) TypeEdit(e, SameValueRetyped(e->text()));
+    w.BBTNApplyLimitsInDrawing->click();
+    EXPECT_EQ(SlopeXMin, xMin);
+    EXPECT_EQ(SlopeYMax, yMax);
+    // Another value is taken.
+    TypeEdit(w.EDTSlopeXMin, QStringLiteral("-30"));
+    w.BBTNApplyLimitsInDrawing->click();
+    EXPECT_EQ(SlopeXMin, -30.0);
 }
