@@ -781,7 +781,9 @@ TEST_F(FootingWindowTest, OnlyAcceptedStrengthsAreStored) {
         {"EdtFcp", "2000", nullptr, "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 2500 TO 15000 psi", 4000.0, 60000.0},
         {"EdtFy", "90000", nullptr, "THE STEEL YIELD STRENGTH MUST BE A NUMBER FROM 40000 TO 80000 psi", 4000.0, 60000.0},
         {"EdtFcp", "5000", "0", "Please Provide a valid positive number for Column Width (X)", 5000.0, 60000.0},
-        {"EdtFy", "50000", "x", "'x' IS NOT A VALID FLOATING POINT VALUE", 4000.0, 50000.0},
+        {"EdtFy", "50000", "x", "'x' IS NOT A VALID FLOATING POINT VALUE FOR THE COLUMN WIDTH", 4000.0, 50000.0},
+        {"EdtFcp", "--", nullptr, "'--' IS NOT A VALID FLOATING POINT VALUE FOR THE NOMINAL STRENGTH OF CONCRETE",
+         4000.0, 60000.0},
     };
     TFRMMain& w = Open();
     ASSERT_EQ(UnitSystem, 0);
