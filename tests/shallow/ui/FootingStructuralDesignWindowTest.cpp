@@ -465,10 +465,15 @@ TEST_F(FootingWindowTest, EditsShowRedesignAndEnterRuns) {
         EXPECT_EQ(w.EDTFootingFactoredLoad->text(), QStringLiteral("44.00"));
         EXPECT_TRUE(FootingLoadsEdited);
 
-        // A click into the thickness unchecks "Use Min Required"; 6 in becomes the minimum 8.0.
+        // A click into the thickness unchecks "Use Min Required" and selects
+        // its text: the keys typed next replace it (as the manual's example
+        // types 8 after the click); 6 in becomes the minimum 8.0.
+        ASSERT_TRUE(w.CBMinFootThickness->isChecked());
         ClickAt(w.EDTFootingThickness, w.EDTFootingThickness->rect().center());
         EXPECT_FALSE(w.CBMinFootThickness->isChecked());
-        Type(w.EDTFootingThickness, QStringLiteral("6"));
+        EXPECT_EQ(w.EDTFootingThickness->selectedText(), w.EDTFootingThickness->text());
+        user_driver::SendChar(w.EDTFootingThickness, QLatin1Char('6'));
+        EXPECT_EQ(w.EDTFootingThickness->text(), QStringLiteral("6"));
         PressEnter(w.EDTFootingThickness);
         EXPECT_EQ(w.EDTFootingThickness->text(), QStringLiteral("8.0"));
         EXPECT_EQ(Row(w, 2)[RebarColThickness], QStringLiteral("8"));
