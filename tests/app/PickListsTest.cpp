@@ -585,4 +585,8 @@ TEST_F(PickListsTest, APickTakesItsLayerOffTheDepthsOnlyStatusAtOnce) {
     ClickGridCell(*FRMUSCS->SGRDUSCS, 0, 0);
     FRMUSCS->BitBtn1->click();
     EXPECT_EQ(status(), "PROFILE COMPLETE: 3 LAYERS FROM 0.00 TO 20.00 ft.");
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        w.resize(size);
+        SaveScreenshot(w, ("profile-status-after-picks-" + std::to_string(size.width()) + ".png").c_str());
+    }
 }

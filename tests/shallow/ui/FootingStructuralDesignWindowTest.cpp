@@ -472,6 +472,13 @@ TEST_F(FootingWindowTest, EditsShowRedesignAndEnterRuns) {
         ClickAt(w.EDTFootingThickness, w.EDTFootingThickness->rect().center());
         EXPECT_FALSE(w.CBMinFootThickness->isChecked());
         EXPECT_EQ(w.EDTFootingThickness->selectedText(), w.EDTFootingThickness->text());
+        const QSize opened = w.size();
+        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+            w.resize(size);
+            SaveScreenshot(w, ("footing-thickness-taken-over-" + std::to_string(size.width()) + ".png").c_str());
+        }
+        w.resize(opened);
+        QApplication::processEvents();
         user_driver::SendChar(w.EDTFootingThickness, QLatin1Char('6'));
         EXPECT_EQ(w.EDTFootingThickness->text(), QStringLiteral("6"));
         PressEnter(w.EDTFootingThickness);
