@@ -233,27 +233,36 @@ void TFRMMain::MarkStrengthSourceGaps() {
     if (!LBLStrengthStatus) return;
     const TStrengthSources sources = ManualStrengthInput ? TStrengthSources{2, 4}
                                                          : TStrengthSources{GranularStrengthSource, FinesStrengthSource};
+    // The values nobody typed that the correlations did not give as they
+    // stand: their cells are marked and the list says why.
+    std::vector<TEstimateNotice> estimates;
+    if (LayerGeometryDefined) estimates = EstimateNotices(CurrentSoilProfile());
+    auto strengthAssumed = [&estimates](int layer) {
+        return std::any_of(estimates.begin(), estimates.end(), [layer](const TEstimateNotice& n) {
+            return n.Layer == layer && (n.Value == TNoticeValue::Cohesion || n.Value == TNoticeValue::FrictionAngle);
+        });
+    };
     QStringList gaps;
     const int n = std::min<int>(LayerCount, static_cast<int>(Layers.size()) - 1);
     for (int i = 1; i <= n; ++i) {
         const TLayer& L = Layers[static_cast<std::size_t>(i)];
         const std::string gap = StrengthSourceGap(L, sources);
         if (gap.empty()) continue;
-        gaps << QStringLiteral("LAYER %1: ").arg(i) + QString::fromStdString(gap);
         // A strength the source could not give is no number of the layer.
+        const bool noStrength = L.cohesion == 0.0 && L.FrictionAngle == 0.0;
+        // A layer that has a strength all the same (the correlation without
+        // its datum) is told of once, by the notice that names the value.
+        if (!noStrength && strengthAssumed(i)) continue;
+        gaps << QStringLiteral("LAYER %1: ").arg(i) + QString::fromStdString(gap);
         const int row = i + 1;
-        if (L.cohesion == 0.0 && L.FrictionAngle == 0.0 && row < SGrdStrength->RowCount())
+        if (noStrength && row < SGrdStrength->RowCount())
             SGrdStrength->SetCells(L.Drained ? strength_grid::FrictionAngle : strength_grid::Cohesion, row,
                                    QStringLiteral("NO DATA"));
     }
-    // The values nobody typed that the correlations did not give as they
-    // stand: their cells are marked and the list says why.
     QStringList notices, marked;
-    if (LayerGeometryDefined) {
-        for (const TEstimateNotice& notice : EstimateNotices(CurrentSoilProfile())) {
-            notices << QString::fromStdString(notice.Text);
-            marked << QStringLiteral("%1,%2").arg(NoticeColumn(notice.Value)).arg(notice.Layer + 1);
-        }
+    for (const TEstimateNotice& notice : estimates) {
+        notices << QString::fromStdString(notice.Text);
+        marked << QStringLiteral("%1,%2").arg(NoticeColumn(notice.Value)).arg(notice.Layer + 1);
     }
     SGrdStrength->setProperty(kMarkedCellsProperty, marked);
     SGrdStrength->viewport()->update();

@@ -8,6 +8,7 @@
 #include "app/SiteWindowPlacement.h"
 #include "app/controls/LayerStrip.h"
 #include "model/GlobalsSoil.h"
+#include "model/LayerThickness.h"
 #include "model/ProgramError.h"
 #include "platform/ControlHelpers.h"
 #include "platform/ElasticForm.h"
@@ -150,6 +151,8 @@ void TFRMMaterials::ConfirmForLayer() {
         if (k < StiffnessNames.size()) g->SetCells(layer_grid::DensityStiffness, GridEditRow, FromAnsi(StiffnessNames[k]));
         L.bStiffnessAvailable = true;
     }
+    // The profile's status line speaks of the layer's data as they are now.
+    Main_.ShowProfileThicknesses(RecomputeLayerThicknesses(Layers, LayerCount, UnitSystem));
     g->SetOption(TStringGrid::goTabs, false);
     close();
     site_windows::TabOutOf(*g);

@@ -312,7 +312,9 @@ void TSPTForm::FormClose() {
                                                                {EDTCR, &input_range::SPTFactorCR}};
     std::array<double, 4> factors{};
     for (std::size_t i = 0; i < factors.size(); ++i) {
-        factors[i] = StrToFloatEitherSeparator(S(boxes[i].first->text()));
+        static const char* const names[] = {"CORRECTION FACTOR CE", "CORRECTION FACTOR CB",
+                                            "CORRECTION FACTOR CS", "CORRECTION FACTOR CR"};
+        factors[i] = StrToFloatEitherSeparator(S(boxes[i].first->text()), names[i]);
         RequireInRange(*boxes[i].second, factors[i], UnitSystem);
     }
     SPTFactorCE = factors[0];

@@ -7,6 +7,7 @@
 #include "app/SiteWindowPlacement.h"
 #include "app/controls/LayerStrip.h"
 #include "model/Globals.h"
+#include "model/LayerThickness.h"
 #include "model/ProgramError.h"
 #include "platform/ControlHelpers.h"
 #include "platform/Guard.h"
@@ -138,6 +139,8 @@ void TFRMUSCS::BitBtn1Click() {
     g->SetOption(TStringGrid::goTabs, false);
     if (std::size_t(layer) < Main_.LBLLayerArray.size() && Main_.LBLLayerArray[std::size_t(layer)])
         Main_.LBLLayerArray[std::size_t(layer)]->SetCaption(QStringLiteral("Layer %1 %2").arg(layer).arg(symbol));
+    // The profile's status line speaks of the layer's data as they are now.
+    Main_.ShowProfileThicknesses(RecomputeLayerThicknesses(Layers, LayerCount, UnitSystem));
     close();
     site_windows::TabOutOf(*g);
 }

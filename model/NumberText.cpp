@@ -280,6 +280,16 @@ double StrToFloatEitherSeparator(const std::string& Text) {
     return v;
 }
 
+std::string NotANumberMessage(const std::string& Text, const std::string& Field) {
+    return "'" + Text + "' IS NOT A VALID FLOATING POINT VALUE FOR THE " + Field;
+}
+
+double StrToFloatEitherSeparator(const std::string& Text, const std::string& Field) {
+    double v = 0.0;
+    if (!ConvertText(NormalizeDecimalSeparator(Text), v)) RaiseProgramError(NotANumberMessage(Text, Field));
+    return v;
+}
+
 bool IsFloatText(const std::string& Text) {
     double v = 0.0;
     return ConvertText(Text, v);

@@ -26,6 +26,11 @@ bool TryTextToFloat(const std::string& Text, double& Value);
 
 // TextToFloat after NormalizeDecimalSeparator: "2.5" and "2,5" both give 2.5.
 double StrToFloatEitherSeparator(const std::string& Text);
+// The same for the text of a named input: a text that is no number raises
+// "'--' IS NOT A VALID FLOATING POINT VALUE FOR THE <Field>", so the message
+// says where the text was typed.
+double StrToFloatEitherSeparator(const std::string& Text, const std::string& Field);
+std::string NotANumberMessage(const std::string& Text, const std::string& Field);
 
 // True when the text, exactly as given, converts by TextToFloat.
 bool IsFloatText(const std::string& Text);

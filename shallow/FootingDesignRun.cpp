@@ -270,6 +270,15 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
     R.EccentricityL = In.EccentricityL;
     R.EnteredOverburden = In.OverburdenThickness;
     R.BearingLoad = In.BearingLoad;
+    R.FactorOfSafety = In.FactorOfSafety;
+    R.FactorOfSafetyOn = In.FactorOfSafetyOn;
+    R.SettlementLimit = In.SettlementLimit;
+    R.PressureMode = In.PressureMode;
+    R.AllowedPressure = In.AllowedPressure;
+    R.AllowedLoad = In.AllowedLoad;
+    R.InclinationB = In.InclinationB;
+    R.InclinationL = In.InclinationL;
+    R.FullOverburden = In.FullOverburden;
     R.LargestLength = FootingLengthOfShape(In.Shape, In.MaxWidth, In.LBRatio);
     R.UnitSystem = In.Profile.UnitSystem;
     // What the settlements and capacities rest on that nobody typed.
@@ -373,25 +382,74 @@ TFootingDesignResult Run(const TFootingDesignInput& In) {
 
 }  // namespace
 
+std::vector<TFootingColumn> FootingGridColumns(uint8_t Units, bool BearingLoad) {
+    const std::string L = LengthUnitLabel(Units);
+    const std::string S = SmallLengthUnitLabel(Units);
+    return {{"EMBEDMENT", L},
+            {"FOOT WIDTH", L},
+            BearingLoad ? TFootingColumn{"MAX LOAD", ForceUnitLabel(Units)}
+                        : TFootingColumn{"MAX PRESSURE", PressureUnitLabel(Units)},
+            {"SETTLEMENT", S},
+            {"SLOPE IN B", S + "/" + S},
+            {"SLOPE IN L", S + "/" + S},
+            {"SAFETY FACT.", ""}};
+}
+
 std::string FootingBearingCapacityFileText(const TFootingDesignResult& R) {
     const uint8_t units = R.UnitSystem;
     const std::string Lu = LengthUnitLabel(units);
-    const std::string Pu = R.BearingLoad ? ForceUnitLabel(units) : PressureUnitLabel(units);
     const std::string Su = SmallLengthUnitLabel(units);
-    const double loadUnit = ForcePerForceUnit(units);
     TResultText t;
     t.Begin("BEARING CAPACITY OF FOOTING");
-    t.Line("DEPTH OF EMBEDMENT;OVERBURDEN THICKNESS;FOOTING WIDTH;FOOTING LENGTH;ALLOWED PRESSURE;SETTLEMENT; "
-           "INCLINATION IN B;INCLINATION IN L;FACTOR OF SAFETY");
-    t.Line(Lu + " ; " + Lu + " ; " + Lu + " ; " + Lu + " ; " + Pu + " ; " + Su + " ; " + Su + "/" + Su + ";" + Su +
-           "/" + Su);
-    for (const TFootingDesignRow* r : R.Rows()) {
-        const double pressure = R.BearingLoad ? r->UltimateCapacity * r->Area / loadUnit : r->UltimateCapacity;
-        t.Row({TResultText::Number(r->Df, 10, 1), TResultText::Number(r->Ob, 10, 1), TResultText::Number(r->B, 10, 1),
-               TResultText::Number(r->L, 10, 1), TResultText::Number(pressure, 10, 2),
+    // The inputs the rows were computed from.
+    switch (R.Shape) {
+        case TFootingShape::RectangularFooting:
+            t.InputText("FOOTING SHAPE", "RECTANGULAR");
+            t.Input("L/B RATIO", R.LBRatio, 10, 2);
+            break;
+        case TFootingShape::LongFooting: t.InputText("FOOTING SHAPE", "LONG (L = 20 B)"); break;
+        default: t.InputText("FOOTING SHAPE", "SQUARE"); break;
+    }
+    if (R.FactorOfSafetyOn)
+        t.Input("FACTOR OF SAFETY", R.FactorOfSafety, 10, 2);
+    else
+        t.InputText("FACTOR OF SAFETY", "NOT APPLIED (ULTIMATE CAPACITIES)");
+    if (R.SettlementLimit < kNoSettlementLimit)
+        t.Input("MAX ALLOWED SETTLEMENT", R.SettlementLimit, 10, 3, Su);
+    else
+        t.InputText("MAX ALLOWED SETTLEMENT", "NOT LIMITED");
+    if (R.PressureMode) {
+        if (R.BearingLoad)
+            t.Input("MAX ALLOWED LOAD", R.AllowedLoad / ForcePerForceUnit(units), 10, 2, ForceUnitLabel(units));
+        else
+            t.Input("MAX ALLOWED PRESSURE", R.AllowedPressure, 10, 2, PressureUnitLabel(units));
+    }
+    t.Input("LOAD INCLINATION IN B", R.InclinationB, 10, 2, "DEGREES");
+    t.Input("LOAD INCLINATION IN L", R.InclinationL, 10, 2, "DEGREES");
+    t.Input("LOAD ECCENTRICITY IN B", R.EccentricityB, 10, 3, Lu);
+    t.Input("LOAD ECCENTRICITY IN L", R.EccentricityL, 10, 3, Lu);
+    if (R.FullOverburden)
+        t.InputText("OVERBURDEN", "FULL OVERBURDEN");
+    else
+        t.Input("OVERBURDEN THICKNESS", R.EnteredOverburden, 10, 2, Lu);
+    t.EmptyLine();
+    // The grid's columns, with the overburden thickness and the footing
+    // length each after its kin; lengths to the grid's two decimals.
+    std::vector<TFootingColumn> columns = FootingGridColumns(units, R.BearingLoad);
+    columns.insert(columns.begin() + 1, TFootingColumn{"OVERBURDEN THICKNESS", Lu});
+    columns.insert(columns.begin() + 3, TFootingColumn{"FOOT LENGTH", Lu});
+    std::vector<std::string> headings, unitCells;
+    for (const TFootingColumn& c : columns) {
+        headings.push_back(c.Heading);
+        unitCells.push_back(c.Unit);
+    }
+    t.Row(headings);
+    t.Row(unitCells);
+    for (const TFootingDesignRow* r : R.Rows())
+        t.Row({TResultText::Number(r->Df, 10, 2), TResultText::Number(r->Ob, 10, 2), TResultText::Number(r->B, 10, 2),
+               TResultText::Number(r->L, 10, 2), TResultText::Number(r->GridValue, 10, 2),
                TResultText::Number(r->Settlement, 10, 2), TResultText::Number(r->TiltB, 10, 8),
                TResultText::Number(r->TiltL, 10, 8), TResultText::Number(r->FactorOfSafety, 10, 4)});
-    }
     // The values the results rest on that were held or assumed, line by line.
     t.Notes(R.EstimateNotices);
     return t.Bytes();

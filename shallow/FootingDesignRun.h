@@ -103,6 +103,16 @@ struct TFootingDesignResult {
     double EccentricityL = 0.0;
     double EnteredOverburden = 0.0;  // the thickness entered for footings without the full overburden
     bool BearingLoad = false;
+    // The other inputs the rows were computed from, as the run took them
+    // (the result file names them).
+    double FactorOfSafety = 0.0;
+    bool FactorOfSafetyOn = true;
+    double SettlementLimit = 0.0;  // kNoSettlementLimit when the settlements are not limited
+    bool PressureMode = false;
+    double AllowedPressure = 0.0;
+    double AllowedLoad = 0.0;
+    double InclinationB = 0.0, InclinationL = 0.0;
+    bool FullOverburden = true;
     std::vector<TFootingDesignDepth> Depths;  // in run order, from the deepest
     int RowCount = 0;
     // Smallest and largest plotted value (0 and 0 when no footing was evaluated).
@@ -167,5 +177,22 @@ TFootingDesignResult RunFootingDesign(const TFootingDesignInput& Input);
 // when one was evaluated in pressure mode, `MaxAllowedPressure` of the last.
 void CommitFootingDesignRun(const TFootingDesignInput& Input, const TFootingDesignResult& Result);
 
-// The bytes of "tempFootingBC" for a run (Windows-1252, CR LF).
+// A column of the design grid as the page heads it after a run, and the
+// result file with it: its heading and its unit.
+struct TFootingColumn {
+    std::string Heading;
+    std::string Unit;
+};
+
+// The grid's seven columns in order: embedment, width, the capacity ("MAX
+// PRESSURE", or "MAX LOAD" for loads), settlement, the slopes in B and L, and
+// the factor of safety (without unit).
+std::vector<TFootingColumn> FootingGridColumns(uint8_t Units, bool BearingLoad);
+
+// The bytes of "tempFootingBC" for a run (Windows-1252, CR LF): the inputs
+// the rows were computed from (shape, factor of safety, settlement limit,
+// prescribed pressure or load, load inclinations and eccentricities,
+// overburden), then the grid's columns with the overburden thickness and the
+// footing length beside them, one heading and one unit for each column,
+// then a line per footing and the notes of the run.
 std::string FootingBearingCapacityFileText(const TFootingDesignResult& Result);

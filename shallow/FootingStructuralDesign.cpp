@@ -69,7 +69,12 @@ TFieldReading ReadField(const TFootingStructuralDesignInput& In, SF Field, const
 // A field that must be a number: otherwise the number parser's error.
 double RequireNumberField(const TFootingStructuralDesignInput& In, SF Field) {
     const std::string text = TextOf(In, Field);
-    const TFieldReading f = ReadField(In, Field, "'" + text + "' IS NOT A VALID FLOATING POINT VALUE");
+    const char* name = Field == SF::ConcreteStrength ? "NOMINAL STRENGTH OF CONCRETE"
+                       : Field == SF::YieldStrength  ? "NOMINAL YIELD STRENGTH OF STEEL"
+                       : Field == SF::ColumnWidth    ? "COLUMN WIDTH"
+                       : Field == SF::ColumnLength   ? "COLUMN LENGTH"
+                                                     : "FOOTING INPUT";
+    const TFieldReading f = ReadField(In, Field, NotANumberMessage(text, name));
     if (!f.Value) RaiseProgramError(f.Message);
     return *f.Value;
 }

@@ -822,7 +822,11 @@ void TFRMFootingStructuralDesign::EDTFootingFactoredLoadKeyPress(int Key) { EdtF
 void TFRMFootingStructuralDesign::EDTFootingThicknessKeyPress(int Key) { EdtFcpKeyPress(Key); }
 
 void TFRMFootingStructuralDesign::EDTFootingThicknessClick() {
+    // The click that takes the thickness over from "Use Min Required" selects
+    // its text, so that the thickness typed next replaces it.
+    const bool takenOver = CBMinFootThickness->isChecked();
     platform::SetChecked(*CBMinFootThickness, false, [this] { CBMinFootThicknessClick(); });
+    if (takenOver) EDTFootingThickness->selectAll();
 }
 
 void TFRMFootingStructuralDesign::FactoredLoadFromServiceLoads() {

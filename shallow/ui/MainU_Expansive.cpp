@@ -428,12 +428,12 @@ void TExpansivePage::ExpansivePageEntry(QObject* Sender) {
 
     // The inputs the user typed; a text that is not a number ends the entry here.
     auto text = [this](TExpansiveField Field) { return S((this->*kExpansiveFieldEdits[Field])->text()); };
-    if (const auto typed = TypedText(*EDTActiveDepth)) ActiveDepth = StrToFloatEitherSeparator(*typed);
+    if (const auto typed = TypedText(*EDTActiveDepth)) ActiveDepth = StrToFloatEitherSeparator(*typed, "ACTIVE DEPTH");
     // XI takes part in no result, but a text that is no number ends the entry as well.
-    StrToFloatEitherSeparator(S(EDTXI->text()));
+    StrToFloatEitherSeparator(S(EDTXI->text()), "XI");
     WaterContentRangePoints = ReadWaterContentRangePoints(text(TExpansiveField::WaterContentPoints));
     if (const auto typed = TypedText(*EDTAcceptableSwell))
-        AcceptableSwell = std::max(StrToFloatEitherSeparator(*typed), MinAcceptableSwell);
+        AcceptableSwell = std::max(StrToFloatEitherSeparator(*typed, "ACCEPTABLE SWELL"), MinAcceptableSwell);
 
     // The compressibility of the layers.
     {

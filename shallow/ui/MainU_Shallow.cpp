@@ -904,13 +904,11 @@ void TShallowPage::BBTNFoundationDesignClick() {
     grid->SetLeftCol(0);
     if (chart->SeriesCount() == 1) chart->SetLegendVisible(false);
     chart->LeftAxis().SetMinMax(0.0, 1.05 * run->MaxY);
-    // The heading of the capacity column.
-    if (input.BearingLoad) {
-        grid->SetCells(bearing_grid::AllowablePressure, 0, "MAX LOAD");
-        grid->SetCells(bearing_grid::AllowablePressure, 1, Q(ForceUnitLabel()));
-    } else {
-        grid->SetCells(bearing_grid::AllowablePressure, 0, "MAX PRESSURE");
-        grid->SetCells(bearing_grid::AllowablePressure, 1, Q(PressureUnitLabel()));
+    // The headings and units of the run, as its result file has them.
+    const std::vector<TFootingColumn> columns = FootingGridColumns(run->UnitSystem, input.BearingLoad);
+    for (int c = 0; c < std::min(grid->ColCount(), static_cast<int>(columns.size())); ++c) {
+        grid->SetCells(c, 0, Q(columns[static_cast<std::size_t>(c)].Heading));
+        grid->SetCells(c, 1, Q(columns[static_cast<std::size_t>(c)].Unit));
     }
     BBTNFoundationDesign->hide();
     EvaluateSettlements();

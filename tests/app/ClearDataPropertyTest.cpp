@@ -5,6 +5,7 @@
 // as it was. Where the table test of the document commands names the cases
 // one by one, this test walks every control the window has, so a control that
 // no case names cannot escape.
+#include "app/CPTAutoData.h"
 #include "app/ProjectDocument.h"
 #include "app/controls/ZKRulers.h"
 #include "model/GlobalsPages.h"
@@ -427,6 +428,36 @@ TEST_P(ClearDataSiteWindowsTest, ClearDataLeavesTheSPTAndCPTWindowsAsAFreshStart
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, ClearDataSiteWindowsTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "SI" : "US"; });
+
+// After a project was read from a folder of its own and cleared, the CPT
+// sounding's open dialog starts in that folder, as the document dialogs do
+// (a file name without folder is taken there), not in the program folder.
+TEST_F(ClearDataPropertyTest, TheCPTOpenDialogStartsInTheDataFolderAfterClearData) {
+    TFRMMain& w = OpenAll();
+    SandClayGravelProfile("10", "20", "40");
+    const std::string projects = Folder->Folder() + "projects";
+    std::filesystem::create_directory(projects);
+    script->Then(platform::AnswerFile(QString::fromStdString(projects + "/site.zkd"), QStringLiteral("SAVE DATA")));
+    w.SaveData1->trigger();
+    script->Then(AnswerMessage(TModalResult::OK, QStringLiteral("NOW SELECT DATA FILE TO OPEN")))
+        .Then(platform::AnswerFile(QString::fromStdString(projects + "/site.zkd")));
+    w.ReadData1->trigger();
+    user_driver::ClickOn(*w.BBTNClearData);
+    QApplication::processEvents();
+    ASSERT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    script->Then(platform::AnswerWindow(QStringLiteral("FRMCPTAutoData"), [](QDialog& d) {
+            static_cast<TFRMCPTAutoData&>(d).BitBtn1->click();
+            d.reject();
+        }))
+        .Then(platform::AnswerFile(QStringLiteral("sounding.txt"), QStringLiteral("OPEN CPT DATA FILE")))
+        .Then(AnswerMessage(TModalResult::OK, QStringLiteral("CANNOT OPEN THE CPT DATA FILE")));
+    user_driver::ClickOn(*w.CBCPTFull);
+    QApplication::processEvents();
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+    ASSERT_FALSE(script->Shown().empty());
+    EXPECT_EQ(script->Shown().back().Text.toStdString(),
+              "CANNOT OPEN THE CPT DATA FILE " + projects + "/sounding.txt");
+}
 
 // Clear Data cancelled at its question, or through the save it asked for,
 // leaves every control as it was.

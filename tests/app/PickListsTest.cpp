@@ -565,3 +565,29 @@ TEST_F(PickListsTest, AListOpensOnlyFromItsCellAndLiesOnTheScreenOverItsWindow) 
         BackToMain();
     }
 }
+
+// Three layers given only their depths: the profile's status line names them;
+// each soil type or USCS symbol picked from its list takes its layer off the
+// line at once, before the layer grid is left.
+TEST_F(PickListsTest, APickTakesItsLayerOffTheDepthsOnlyStatusAtOnce) {
+    TFRMMain& w = OpenAll();
+    ApplyLayers(3);
+    using namespace layer_grid;
+    TypeProfile({EndDepth}, {{"5"}, {"10"}, {"20"}});
+    ASSERT_TRUE(LayerGeometryDefined);
+    auto status = [&] { return w.LBLProfileStatus->text().toStdString(); };
+    EXPECT_NE(status().find("(LAYERS 1, 2, 3 HAVE ONLY DEPTHS"), std::string::npos) << status();
+    PickMaterialByList(1, 3);  // SAND
+    EXPECT_NE(status().find("(LAYERS 2, 3 HAVE ONLY DEPTHS"), std::string::npos) << status();
+    PickMaterialByList(2, 10);  // CLAY
+    EXPECT_NE(status().find("(LAYER 3 HAS ONLY DEPTHS"), std::string::npos) << status();
+    OpenList(USCSClassification, 3);
+    ASSERT_TRUE(FRMUSCS->isVisible());
+    ClickGridCell(*FRMUSCS->SGRDUSCS, 0, 0);
+    FRMUSCS->BitBtn1->click();
+    EXPECT_EQ(status(), "PROFILE COMPLETE: 3 LAYERS FROM 0.00 TO 20.00 ft.");
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        w.resize(size);
+        SaveScreenshot(w, ("profile-status-after-picks-" + std::to_string(size.width()) + ".png").c_str());
+    }
+}

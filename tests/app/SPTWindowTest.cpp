@@ -225,6 +225,10 @@ TEST_F(SPTWindow, ClosingWithABoxThatIsNotANumberKeepsTheWindowOpen) {
     script.Then(AnswerMessage(TModalResult::OK, "'bad' IS NOT A VALID FLOATING POINT VALUE"));
     form.BBTNSPTClose->click();
     EXPECT_EQ(script.Problems(), "") << script.Transcript();
+    // The message names the box.
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Text.toStdString(),
+              "'bad' IS NOT A VALID FLOATING POINT VALUE FOR THE CORRECTION FACTOR CS");
     EXPECT_TRUE(form.isVisible());
     // A refused close stores nothing: the factors of the boxes before the
     // bad one keep their values too.

@@ -822,3 +822,28 @@ TEST_F(StrengthPageTest, AStrengthSourceWithoutDataIsMarkedAndRefused) {
     EXPECT_FALSE(Window->LBLStrengthStatus->isVisible());
     EXPECT_NO_THROW(RequireSoundSoilProfile());
 }
+
+// A clay without blow count under "Use SPT data" still has the SPT
+// correlation's cohesion at no blows: the page says that once, as the value
+// it assumed (its cell marked, 59.2 psf), and does not also say that the
+// strength has no data. A clay whose source gives nothing keeps its gap line.
+TEST_F(StrengthPageTest, AClayWithoutBlowCountIsToldOfOnceAndAlike) {
+    OpenAll();
+    PickMaterialByList(1, 10);  // "CLAY"
+    Enter(layer_grid::EndDepth, 2, "30");
+    ASSERT_TRUE(LayerGeometryDefined);
+    ShowStrengthPage();
+    ASSERT_EQ(FinesStrengthSource, 0);
+    EXPECT_EQ(Cell(6, 2), QStringLiteral("59.2"));
+    const QString status = Window->LBLStrengthStatus->text();
+    EXPECT_TRUE(Window->LBLStrengthStatus->isVisible());
+    EXPECT_FALSE(status.contains(QLatin1String("NO SPT BLOW COUNT"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QLatin1String(
+        "LAYER 1: NO BLOW COUNT, CONE READING OR INDEX PROPERTY: ITS COHESION (59.2 psf) IS THE SPT CORRELATION AT "
+        "NO BLOWS.")))
+        << status.toStdString();
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        Window->resize(size);
+        SaveScreenshot(*Window, ("strength-clay-without-blows-" + std::to_string(size.width()) + ".png").c_str());
+    }
+}

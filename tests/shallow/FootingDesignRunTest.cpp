@@ -215,11 +215,21 @@ TEST_F(FootingDesignRunTest, EccentricityBeyondTheMiddleHalfSkipsFootings) {
     ASSERT_EQ(r.Depths.size(), 3u);
     EXPECT_TRUE(r.Depths[0].Rows.empty());
     EXPECT_DOUBLE_EQ(r.MaxY, 0.0);
+    // The file names its inputs and its columns, and holds no footing.
     const std::string text = FootingBearingCapacityFileText(r);
     EXPECT_EQ(text, "sep=;\r\nBEARING CAPACITY OF FOOTING\r\n\r\n"
-                    "DEPTH OF EMBEDMENT;OVERBURDEN THICKNESS;FOOTING WIDTH;FOOTING LENGTH;ALLOWED PRESSURE;SETTLEMENT;"
-                    " INCLINATION IN B;INCLINATION IN L;FACTOR OF SAFETY\r\n"
-                    "m ; m ; m ; m ; kPa ; mm ; mm/mm;mm/mm\r\n");
+                    "FOOTING SHAPE;SQUARE\r\n"
+                    "FACTOR OF SAFETY;3.00\r\n"
+                    "MAX ALLOWED SETTLEMENT;NOT LIMITED\r\n"
+                    "LOAD INCLINATION IN B;0.00;DEGREES\r\n"
+                    "LOAD INCLINATION IN L;0.00;DEGREES\r\n"
+                    "LOAD ECCENTRICITY IN B;0.000;m\r\n"
+                    "LOAD ECCENTRICITY IN L;1.000;m\r\n"
+                    "OVERBURDEN;FULL OVERBURDEN\r\n"
+                    "\r\n"
+                    "EMBEDMENT;OVERBURDEN THICKNESS;FOOT WIDTH;FOOT LENGTH;MAX PRESSURE;SETTLEMENT;SLOPE IN B;"
+                    "SLOPE IN L;SAFETY FACT.\r\n"
+                    "m;m;m;m;kPa;mm;mm/mm;mm/mm;\r\n");
 }
 
 TEST_F(FootingDesignRunTest, AnOverburdenThickerThanTheEmbedmentIsTakenAsTheEmbedment) {
@@ -244,15 +254,87 @@ TEST_F(FootingDesignRunTest, TheResultFileLines) {
     const TFootingDesignResult r = RunAndCommit(in);
     ASSERT_EQ(r.RowCount, 2);
     auto n = [](double v, int d) { return FloatToTextFixed(v, 10, d); };
+    // The inputs as the test set them, then one heading and one unit per
+    // column (the factor of safety has none), then the footings.
     std::string expected = "sep=;\r\nBEARING CAPACITY OF FOOTING\r\n\r\n"
-                           "DEPTH OF EMBEDMENT;OVERBURDEN THICKNESS;FOOTING WIDTH;FOOTING LENGTH;ALLOWED PRESSURE;"
-                           "SETTLEMENT; INCLINATION IN B;INCLINATION IN L;FACTOR OF SAFETY\r\n"
-                           "ft. ; ft. ; ft. ; ft. ; psf ; in. ; in./in.;in./in.\r\n";
+                           "FOOTING SHAPE;SQUARE\r\n"
+                           "FACTOR OF SAFETY;3,00\r\n"
+                           "MAX ALLOWED SETTLEMENT;NOT LIMITED\r\n"
+                           "LOAD INCLINATION IN B;0,00;DEGREES\r\n"
+                           "LOAD INCLINATION IN L;0,00;DEGREES\r\n"
+                           "LOAD ECCENTRICITY IN B;0,250;ft.\r\n"
+                           "LOAD ECCENTRICITY IN L;0,000;ft.\r\n"
+                           "OVERBURDEN;FULL OVERBURDEN\r\n"
+                           "\r\n"
+                           "EMBEDMENT;OVERBURDEN THICKNESS;FOOT WIDTH;FOOT LENGTH;MAX PRESSURE;SETTLEMENT;SLOPE IN B;"
+                           "SLOPE IN L;SAFETY FACT.\r\n"
+                           "ft.;ft.;ft.;ft.;psf;in.;in./in.;in./in.;\r\n";
     for (const TFootingDesignRow* row : r.Rows())
-        expected += "4,0;4,0;" + n(row->B, 1) + ";" + n(row->B, 1) + ";" + n(row->UltimateCapacity, 2) + ";" +
+        expected += "4,00;4,00;" + n(row->B, 2) + ";" + n(row->B, 2) + ";" + n(row->UltimateCapacity, 2) + ";" +
                     n(row->Settlement, 2) + ";" + n(row->TiltB, 8) + ";0,00000000;3,0000\r\n";
     EXPECT_EQ(FootingBearingCapacityFileText(r), expected);
     EXPECT_NE(r.Depths[0].Rows[0].TiltB, 0.0);
+}
+
+// The file begins with the inputs its rows were computed from, in each of
+// the page's modes, and heads its columns as the grid does.
+TEST_F(FootingDesignRunTest, TheResultFileNamesItsInputsInEveryMode) {
+    struct TModeCase {
+        const char* Name;
+        void (*Set)(TFootingDesignInput&);
+        std::vector<std::string> Head;  // the lines after the title up to the unit row
+    };
+    const TModeCase cases[] = {
+        {"rectangular, ultimate, unlimited, prescribed pressure, overburden typed",
+         [](TFootingDesignInput& in) {
+             in.Shape = TFootingShape::RectangularFooting;
+             in.LBRatio = 1.5;
+             in.FactorOfSafetyOn = false;
+             in.SettlementLimit = kNoSettlementLimit;
+             in.PressureMode = true;
+             in.AllowedPressure = 1500.0;
+             in.FullOverburden = false;
+             in.OverburdenThickness = 2.0;
+             in.InclinationB = 5.0;
+         },
+         {"FOOTING SHAPE;RECTANGULAR", "L/B RATIO;1.50", "FACTOR OF SAFETY;NOT APPLIED (ULTIMATE CAPACITIES)",
+          "MAX ALLOWED SETTLEMENT;NOT LIMITED", "MAX ALLOWED PRESSURE;1500.00;psf", "LOAD INCLINATION IN B;5.00;DEGREES",
+          "LOAD INCLINATION IN L;0.00;DEGREES", "LOAD ECCENTRICITY IN B;0.000;ft.", "LOAD ECCENTRICITY IN L;0.000;ft.",
+          "OVERBURDEN THICKNESS;2.00;ft.", "",
+          "EMBEDMENT;OVERBURDEN THICKNESS;FOOT WIDTH;FOOT LENGTH;MAX PRESSURE;SETTLEMENT;SLOPE IN B;SLOPE IN L;"
+          "SAFETY FACT.",
+          "ft.;ft.;ft.;ft.;psf;in.;in./in.;in./in.;"}},
+        {"long footing under a prescribed load of 12 kips per ft",
+         [](TFootingDesignInput& in) {
+             in.Shape = TFootingShape::LongFooting;
+             in.FactorOfSafety = 2.5;
+             in.SettlementLimit = 0.75;
+             in.PressureMode = true;
+             in.BearingLoad = true;
+             in.AllowedLoad = 12000.0;
+         },
+         {"FOOTING SHAPE;LONG (L = 20 B)", "FACTOR OF SAFETY;2.50", "MAX ALLOWED SETTLEMENT;0.750;in.",
+          "MAX ALLOWED LOAD;12.00;kips", "LOAD INCLINATION IN B;0.00;DEGREES", "LOAD INCLINATION IN L;0.00;DEGREES",
+          "LOAD ECCENTRICITY IN B;0.000;ft.", "LOAD ECCENTRICITY IN L;0.000;ft.", "OVERBURDEN;FULL OVERBURDEN", "",
+          "EMBEDMENT;OVERBURDEN THICKNESS;FOOT WIDTH;FOOT LENGTH;MAX LOAD;SETTLEMENT;SLOPE IN B;SLOPE IN L;"
+          "SAFETY FACT.",
+          "ft.;ft.;ft.;ft.;kips;in.;in./in.;in./in.;"}},
+    };
+    for (const TModeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LooseSand(0);
+        TFootingDesignInput in = Defaults(0);
+        c.Set(in);
+        const TFootingDesignResult r = RunFootingDesign(in);
+        const std::string text = FootingBearingCapacityFileText(r);
+        std::string head = "sep=;\r\nBEARING CAPACITY OF FOOTING\r\n\r\n";
+        for (const std::string& line : c.Head) head += line + "\r\n";
+        EXPECT_EQ(text.substr(0, head.size()), head);
+        // Every footing line has a cell under each heading.
+        const std::size_t firstRow = head.size();
+        const std::string row = text.substr(firstRow, text.find("\r\n", firstRow) - firstRow);
+        EXPECT_EQ(std::count(row.begin(), row.end(), ';'), 8) << row;
+    }
 }
 
 TEST_F(FootingDesignRunTest, AFailedRunLeavesTheEnteredFactorInForce) {

@@ -634,3 +634,19 @@ TEST_F(ExpansivePageTest, Pictures) {
     user_driver::ClickTab(*w.PCExpansiveFoundations->tabBar(), 1);
     SaveScreenshot(w, "expansive-piles.png");
 }
+
+// A typed input that is no number ends the page's entry with a message that
+// names the input.
+TEST_F(ExpansivePageTest, AnInputThatIsNoNumberIsNamed) {
+    TFRMMain& w = Open();
+    SwellingClay();
+    ClickTab(pgShallowBC);
+    ClickTab(pgExpansive);
+    ASSERT_EQ(w.PageControl1->currentIndex(), pgExpansive);
+    Type(w.EDTActiveDepth, QStringLiteral("--"));
+    ClickTab(pgShallowBC);
+    script->Then(platform::AnswerMessage(platform::TModalResult::OK,
+                                         QStringLiteral("'--' IS NOT A VALID FLOATING POINT VALUE FOR THE ACTIVE DEPTH")));
+    ClickTab(pgExpansive);
+    EXPECT_EQ(script->Pending(), 0) << script->Transcript().toStdString();
+}

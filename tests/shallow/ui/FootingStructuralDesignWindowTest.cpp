@@ -465,10 +465,22 @@ TEST_F(FootingWindowTest, EditsShowRedesignAndEnterRuns) {
         EXPECT_EQ(w.EDTFootingFactoredLoad->text(), QStringLiteral("44.00"));
         EXPECT_TRUE(FootingLoadsEdited);
 
-        // A click into the thickness unchecks "Use Min Required"; 6 in becomes the minimum 8.0.
+        // A click into the thickness unchecks "Use Min Required" and selects
+        // its text: the keys typed next replace it (as the manual's example
+        // types 8 after the click); 6 in becomes the minimum 8.0.
+        ASSERT_TRUE(w.CBMinFootThickness->isChecked());
         ClickAt(w.EDTFootingThickness, w.EDTFootingThickness->rect().center());
         EXPECT_FALSE(w.CBMinFootThickness->isChecked());
-        Type(w.EDTFootingThickness, QStringLiteral("6"));
+        EXPECT_EQ(w.EDTFootingThickness->selectedText(), w.EDTFootingThickness->text());
+        const QSize opened = w.size();
+        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+            w.resize(size);
+            SaveScreenshot(w, ("footing-thickness-taken-over-" + std::to_string(size.width()) + ".png").c_str());
+        }
+        w.resize(opened);
+        QApplication::processEvents();
+        user_driver::SendChar(w.EDTFootingThickness, QLatin1Char('6'));
+        EXPECT_EQ(w.EDTFootingThickness->text(), QStringLiteral("6"));
         PressEnter(w.EDTFootingThickness);
         EXPECT_EQ(w.EDTFootingThickness->text(), QStringLiteral("8.0"));
         EXPECT_EQ(Row(w, 2)[RebarColThickness], QStringLiteral("8"));
@@ -781,7 +793,9 @@ TEST_F(FootingWindowTest, OnlyAcceptedStrengthsAreStored) {
         {"EdtFcp", "2000", nullptr, "THE CONCRETE STRENGTH MUST BE A NUMBER FROM 2500 TO 15000 psi", 4000.0, 60000.0},
         {"EdtFy", "90000", nullptr, "THE STEEL YIELD STRENGTH MUST BE A NUMBER FROM 40000 TO 80000 psi", 4000.0, 60000.0},
         {"EdtFcp", "5000", "0", "Please Provide a valid positive number for Column Width (X)", 5000.0, 60000.0},
-        {"EdtFy", "50000", "x", "'x' IS NOT A VALID FLOATING POINT VALUE", 4000.0, 50000.0},
+        {"EdtFy", "50000", "x", "'x' IS NOT A VALID FLOATING POINT VALUE FOR THE COLUMN WIDTH", 4000.0, 50000.0},
+        {"EdtFcp", "--", nullptr, "'--' IS NOT A VALID FLOATING POINT VALUE FOR THE NOMINAL STRENGTH OF CONCRETE",
+         4000.0, 60000.0},
     };
     TFRMMain& w = Open();
     ASSERT_EQ(UnitSystem, 0);

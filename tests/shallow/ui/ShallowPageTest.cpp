@@ -97,6 +97,18 @@ protected:
         return lines;
     }
 
+    // The result file's lines of footings: those after its unit row (the
+    // second line of headings), up to its notes.
+    std::vector<std::string> FootingLines(const std::string& path) {
+        const std::vector<std::string> lines = FileLines(path);
+        std::size_t k = 0;
+        while (k < lines.size() && lines[k].rfind("EMBEDMENT;", 0) != 0) ++k;
+        EXPECT_LT(k + 1, lines.size()) << "the file heads its columns";
+        std::vector<std::string> rows;
+        for (k += 2; k < lines.size() && lines[k].rfind("NOTE: ", 0) != 0; ++k) rows.push_back(lines[k]);
+        return rows;
+    }
+
     // Row r (2, 3, ...) of the bearing-capacity grid.
     QStringList Row(int r) { return BC().RowTexts(r); }
 
@@ -312,9 +324,9 @@ TEST_F(ShallowPageTest, RectangularAndLongFootingsUseTheirLength) {
     w.RGFootingShape->Button(2)->click();
     EXPECT_FALSE(w.EDTLBRatio->isEnabled());
     EXPECT_NEAR(Num(BC().Cells(2, 2)), ClayCapacityByHand(c, gamma, 5, 3, 60, 3), 0.051);
-    const auto lines = FileLines(TempFootingBCPath);
-    ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[5].substr(0, 16), "5.0;5.0;3.0;60.0");
+    const auto rows = FootingLines(TempFootingBCPath);
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(0, 21), "5.00;5.00;3.00;60.00;");
 }
 
 // ---------------------------------------------------------------------------
@@ -405,7 +417,7 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
         // factor 1 now) over it.
         EXPECT_EQ(row[2], QStringLiteral("50.0")) << r;
         EXPECT_GT(Num(row[6]), 0.0) << r;
-        const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(row[0]);
+        const double Df = Num(row[0]);
         const double p = 50000.0 / (B * B);
         EXPECT_NEAR(Num(row[3]), ProgramImmediateSettlement(B, B, Df, p) + ProgramConsolidationSettlement(B, B, Df, p),
                     0.006)
@@ -414,10 +426,12 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
     EXPECT_GT(Num(Row(2)[6]) * 50.0, 3.0 * Num(capacity[2]));  // the limit had raised the factor above 3
     // The chart and the file carry the prescribed load.
     EXPECT_DOUBLE_EQ(w.TCBearingCapacity->Series(0)->YValue(0), 50.0);
-    auto lines = FileLines(TempFootingBCPath);
-    ASSERT_EQ(lines.size(), 5u + 21u);
-    EXPECT_EQ(lines[4], "ft. ; ft. ; ft. ; ft. ; kips ; in. ; in./in.;in./in.");
-    EXPECT_EQ(lines[5].substr(0, 22), "5.0;5.0;3.0;3.0;50.00;");
+    auto rows = FootingLines(TempFootingBCPath);
+    ASSERT_EQ(rows.size(), 21u);
+    const std::vector<std::string> lines = FileLines(TempFootingBCPath);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "MAX ALLOWED LOAD;50.00;kips"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ft.;ft.;ft.;ft.;kips;in.;in./in.;in./in.;"), lines.end());
+    EXPECT_EQ(rows[0].substr(0, 26), "5.00;5.00;3.00;3.00;50.00;");
 
     // A long footing: a load of 10 kips per foot gives the pressure 10000 / B.
     w.RGFootingShape->Button(2)->click();
@@ -426,7 +440,7 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
     for (int r = 2; r < BC().RowCount(); ++r) {
         const QStringList row = Row(r);
         const double B = Num(row[1]);
-        const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(row[0]);
+        const double Df = Num(row[0]);
         const double p = 10000.0 / B;
         EXPECT_NEAR(Num(row[3]),
                     ProgramImmediateSettlement(B, 20 * B, Df, p) + ProgramConsolidationSettlement(B, 20 * B, Df, p),
@@ -434,8 +448,8 @@ TEST_F(ShallowPageTest, LoadModeForSquareAndLongFootings) {
             << r;
         EXPECT_EQ(row[2], QStringLiteral("10.0")) << r;
     }
-    lines = FileLines(TempFootingBCPath);
-    EXPECT_EQ(lines[5].substr(0, 23), "5.0;5.0;3.0;60.0;10.00;");
+    rows = FootingLines(TempFootingBCPath);
+    EXPECT_EQ(rows[0].substr(0, 27), "5.00;5.00;3.00;60.00;10.00;");
 
     // A text that is no number stops the run after its message: the footings
     // of the last run, which belong to another allowed load, are gone, and the
@@ -498,15 +512,15 @@ TEST_F(ShallowPageTest, PressureModeShowsTheAllowedPressure) {
     for (int r = 2; r < BC().RowCount(); ++r) {
         const QStringList row = Row(r);
         EXPECT_EQ(row[2], QStringLiteral("300.0")) << r;
-        const double Df = (r - 2) / 7 == 2 ? 3.00001 : Num(row[0]);
+        const double Df = Num(row[0]);
         const double B = Num(row[1]);
         EXPECT_NEAR(Num(row[6]), ClayCapacityByHand(c, gamma, Df, B, B, 1.0) / 300.0, 0.0051) << r;
     }
     // The chart and the file agree with the grid.
     EXPECT_DOUBLE_EQ(w.TCBearingCapacity->Series(0)->YValue(0), 300.0);
-    const auto lines = FileLines(TempFootingBCPath);
-    ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[5].substr(0, 20), "5.0;5.0;3.0;3.0;300.");
+    const auto rows = FootingLines(TempFootingBCPath);
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(0, 24), "5.00;5.00;3.00;3.00;300.");
     // Pictures at both screen sizes (written with STRATAVON_SCREENSHOT_DIR set); every control whole.
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         w.setWindowState(Qt::WindowNoState);
@@ -535,26 +549,48 @@ TEST_F(ShallowPageTest, TheResultFileLineByLine) {
     PressEnter(w.EDTFS);
     ASSERT_EQ(TempFootingBCPath, ProgramFolder + "tempFootingBC");
     const auto lines = FileLines(TempFootingBCPath);
-    // The clay has no unit weight, index property or strength data: after
-    // the 24 footings the file says what its compression indices rest on
-    // (the void ratio of its unit weight of 15 kN/m^3 taken saturated:
-    // e = (2.7 x 9.81 - 15) / (15 - 9.81) = 2.2133, Cc = 0.141 x 2.7^1.2 x
-    // (3.2133 / 2.7)^2.4 = 0.7051, Cr = 0.05 Cc = 0.0353) and which values the
-    // design assumed (its unit weight and its cohesion), each on a line.
-    ASSERT_EQ(lines.size(), 5u + 24u + 4u);
-    EXPECT_EQ(lines[29], "NOTE: LAYER 1: THE LAYER HAS NO WATER CONTENT, LL OR PI: Cc (0,71) AND Cr (0,04) ARE ESTIMATED "
+    // The inputs the footings were computed from (the page's defaults, the
+    // settlement limit unchecked), then the columns; the clay has no unit
+    // weight, index property or strength data: after the 24 footings the file
+    // says what its compression indices rest on (the void ratio of its unit
+    // weight of 15 kN/m^3 taken saturated: e = (2.7 x 9.81 - 15) / (15 - 9.81)
+    // = 2.2133, Cc = 0.141 x 2.7^1.2 x (3.2133 / 2.7)^2.4 = 0.7051, Cr = 0.05 Cc
+    // = 0.0353) and which values the design assumed (its unit weight and its
+    // cohesion), each on a line.
+    ASSERT_EQ(lines.size(), 14u + 24u + 4u);
+    const std::vector<std::string> head = {"sep=;",
+                                           "BEARING CAPACITY OF FOOTING",
+                                           "",
+                                           "FOOTING SHAPE;SQUARE",
+                                           "FACTOR OF SAFETY;3,00",
+                                           "MAX ALLOWED SETTLEMENT;NOT LIMITED",
+                                           "LOAD INCLINATION IN B;0,00;DEGREES",
+                                           "LOAD INCLINATION IN L;0,00;DEGREES",
+                                           "LOAD ECCENTRICITY IN B;0,000;m",
+                                           "LOAD ECCENTRICITY IN L;0,000;m",
+                                           "OVERBURDEN;FULL OVERBURDEN",
+                                           "",
+                                           "EMBEDMENT;OVERBURDEN THICKNESS;FOOT WIDTH;FOOT LENGTH;MAX PRESSURE;"
+                                           "SETTLEMENT;SLOPE IN B;SLOPE IN L;SAFETY FACT.",
+                                           "m;m;m;m;kPa;mm;mm/mm;mm/mm;"};
+    for (std::size_t k = 0; k < head.size(); ++k) EXPECT_EQ(lines[k], head[k]) << k;
+    EXPECT_EQ(lines[38], "NOTE: LAYER 1: THE LAYER HAS NO WATER CONTENT, LL OR PI: Cc (0,71) AND Cr (0,04) ARE ESTIMATED "
                          "FROM THE VOID RATIO 2,21 OF ITS UNIT WEIGHT (15,0 kN/m^3, TAKEN SATURATED). TYPE ITS WATER "
                          "CONTENT AND LIMITS, OR A MEASURED Cc, IF YOU HAVE THEM.");
-    EXPECT_EQ(lines[30], "NOTE: THE DESIGN USES VALUES NOBODY TYPED (THEY ARE MARKED ON THE STRENGTH PARAMETERS PAGE):");
-    EXPECT_EQ(lines[31].rfind("NOTE: LAYER 1: NO DRY UNIT WEIGHT, BLOW COUNT, CONE READING OR USCS SYMBOL", 0), 0u);
-    EXPECT_EQ(lines[32].rfind("NOTE: LAYER 1: NO BLOW COUNT, CONE READING OR INDEX PROPERTY: ITS COHESION", 0), 0u);
-    EXPECT_EQ(lines[0], "sep=;");
-    EXPECT_EQ(lines[1], "BEARING CAPACITY OF FOOTING");
-    EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], "DEPTH OF EMBEDMENT;OVERBURDEN THICKNESS;FOOTING WIDTH;FOOTING LENGTH;ALLOWED PRESSURE;"
-                        "SETTLEMENT; INCLINATION IN B;INCLINATION IN L;FACTOR OF SAFETY");
-    EXPECT_EQ(lines[4], "m ; m ; m ; m ; kPa ; mm ; mm/mm;mm/mm");
-    // Each footing: Df;Ob;B;L (1 decimal); pressure; settlement (2); tilts (8); FS (4),
+    EXPECT_EQ(lines[39], "NOTE: THE DESIGN USES VALUES NOBODY TYPED (THEY ARE MARKED ON THE STRENGTH PARAMETERS PAGE):");
+    EXPECT_EQ(lines[40].rfind("NOTE: LAYER 1: NO DRY UNIT WEIGHT, BLOW COUNT, CONE READING OR USCS SYMBOL", 0), 0u);
+    EXPECT_EQ(lines[41].rfind("NOTE: LAYER 1: NO BLOW COUNT, CONE READING OR INDEX PROPERTY: ITS COHESION", 0), 0u);
+    // The file heads the grid's columns as the screen does, unit for unit.
+    const QStringList headings = QString::fromStdString(lines[12]).split(';');
+    const QStringList units = QString::fromStdString(lines[13]).split(';');
+    ASSERT_EQ(headings.size(), 9);
+    ASSERT_EQ(units.size(), 9);
+    const int fileColumnOfGrid[7] = {0, 2, 4, 5, 6, 7, 8};
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(headings[fileColumnOfGrid[c]], BC().Cells(c, 0)) << c;
+        EXPECT_EQ(units[fileColumnOfGrid[c]], BC().Cells(c, 1)) << c;
+    }
+    // Each footing: Df;Ob;B;L (2 decimals, as the grid); pressure; settlement (2); tilts (8); FS (4),
     // with the decimal comma, in the order of the grid.
     const double c = Layers[1].cohesion, gamma = Layers[1].UnitWeight;
     for (int i = 0; i < 24; ++i) {
@@ -562,21 +598,24 @@ TEST_F(ShallowPageTest, TheResultFileLineByLine) {
         const double Df = Num(grid[0]);
         const double B = Num(grid[1]);
         const std::string q = FloatToTextFixed(ClayCapacityByHand(c, gamma, Df, B, B, 3.0), 10, 2);
-        const std::string head = FloatToTextFixed(Df, 10, 1) + ";" + FloatToTextFixed(Df, 10, 1) + ";" +
-                                 FloatToTextFixed(B, 10, 1) + ";" + FloatToTextFixed(B, 10, 1) + ";" + q + ";";
+        const std::string front = FloatToTextFixed(Df, 10, 2) + ";" + FloatToTextFixed(Df, 10, 2) + ";" +
+                                 FloatToTextFixed(B, 10, 2) + ";" + FloatToTextFixed(B, 10, 2) + ";" + q + ";";
         const std::string tail = ";0,00000000;0,00000000;3,0000";
-        const std::string& line = lines[5 + i];
-        ASSERT_GT(line.size(), head.size() + tail.size()) << i;
-        EXPECT_EQ(line.substr(0, head.size()), head) << i;
+        const std::string& line = lines[14 + i];
+        ASSERT_GT(line.size(), front.size() + tail.size()) << i;
+        EXPECT_EQ(line.substr(0, front.size()), front) << i;
         EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << i;
         // The settlement with two decimals, the grid's with one; never 0.
-        const std::string settlement = line.substr(head.size(), line.size() - head.size() - tail.size());
+        const std::string settlement = line.substr(front.size(), line.size() - front.size() - tail.size());
         EXPECT_EQ(settlement.size(), settlement.find(',') + 3) << settlement;
         EXPECT_NEAR(Num(QString::fromStdString(settlement)), Num(grid[3]), 0.05) << i;
         EXPECT_GT(Num(grid[3]), 0.0) << i;
     }
-    EXPECT_EQ(lines[5].substr(0, 22),
-              "1,6;1,6;1,0;1,0;" + FloatToTextFixed(ClayCapacityByHand(c, gamma, 1.6, 1, 1, 3), 10, 2) + ";");
+    // 1.15 m is told apart from 1.20 m.
+    EXPECT_EQ(lines[15].substr(0, 20), "1,60;1,60;1,15;1,15;");
+    EXPECT_EQ(lines[14].rfind("1,60;1,60;1,00;1,00;" + FloatToTextFixed(ClayCapacityByHand(c, gamma, 1.6, 1, 1, 3), 10, 2) +
+                              ";", 0),
+              0u);
 
     // "Save Bearing Capacity Calcs" copies it.
     const std::string copy = Folder->File("saved.csv");
@@ -886,8 +925,8 @@ TEST_F(ShallowPageTest, OverburdenThicknessWithoutTheFullOverburden) {
     w.CBOverburden->click();
     EXPECT_FALSE(FullOverburden);
     EXPECT_FALSE(w.PNLOverburdenThickness->isHidden());
-    auto lines = FileLines(TempFootingBCPath);
-    EXPECT_EQ(lines[5].substr(0, 8), "5.0;2.0;");
+    auto rows = FootingLines(TempFootingBCPath);
+    EXPECT_EQ(rows[0].substr(0, 10), "5.00;2.00;");
     EXPECT_LT(Num(Row(2)[2]), Num(full[2]));  // less surcharge, less capacity
     // Thicker than the minimum embedment: the message, and each footing uses
     // at most its own embedment.
@@ -895,17 +934,17 @@ TEST_F(ShallowPageTest, OverburdenThicknessWithoutTheFullOverburden) {
                                          QStringLiteral("The Defined Overburden Thickness is greatert than the minimum "
                                                         "Thickness.  Consider reduding the Overburden Thickness")));
     TypeAndRun(w.EDTOverburdenThickness, QStringLiteral("10"));
-    lines = FileLines(TempFootingBCPath);
-    EXPECT_EQ(lines[5].substr(0, 8), "5.0;5.0;");
-    EXPECT_EQ(lines[5 + 14].substr(0, 8), "3.0;3.0;");
+    rows = FootingLines(TempFootingBCPath);
+    EXPECT_EQ(rows[0].substr(0, 10), "5.00;5.00;");
+    EXPECT_EQ(rows[14].substr(0, 10), "3.00;3.00;");
     EXPECT_EQ(Row(2)[2], full[2]);
     // A negative thickness is refused and taken as 0.
     script->Then(platform::AnswerMessage(
         TModalResult::OK, QStringLiteral("Please provide a positive number or zero for the Overburden Thickness")));
     TypeAndRun(w.EDTOverburdenThickness, QStringLiteral("-1"));
     EXPECT_EQ(w.EDTOverburdenThickness->text(), QStringLiteral("0"));
-    lines = FileLines(TempFootingBCPath);
-    EXPECT_EQ(lines[5].substr(0, 8), "5.0;0.0;");
+    rows = FootingLines(TempFootingBCPath);
+    EXPECT_EQ(rows[0].substr(0, 10), "5.00;0.00;");
     // Back to the full overburden.
     w.CBOverburden->click();
     EXPECT_TRUE(w.PNLOverburdenThickness->isHidden());
@@ -938,7 +977,7 @@ TEST_F(ShallowPageTest, ExcessiveEccentricitySkipsFootings) {
     ASSERT_EQ(w.TCFootingSettlement->SeriesCount(), 3);
     EXPECT_EQ(w.TCFootingSettlement->Series(0)->Count(), 0);
     EXPECT_DOUBLE_EQ(w.TCFootingSettlement->LeftAxis().Maximum(), 0.0);
-    EXPECT_EQ(FileLines(TempFootingBCPath).size(), 5u);
+    EXPECT_TRUE(FootingLines(TempFootingBCPath).empty());
     // A right click on the empty grid selects nothing.
     SelectedFooting = TSelectedFooting{};
     RightClickRow(BC(), 1);
