@@ -234,7 +234,7 @@ public:
     void Prime(TSlopeSlice::TTanCache& Cache) const {
         Cache.Valid = true;
         Cache.Phi = fOnly.Phi;
-        Cache.Tan = std::tan(DegreesToRadians(fOnly.Phi));
+        Cache.Tan = fProfile.TanOf(fOnly.Phi);
     }
     bool OneLayer() const { return fOneLayer; }
 
@@ -656,6 +656,15 @@ double TSlopeProfile::StressAt(double Depth) const {
     const TLayer& layer = L[static_cast<std::size_t>(k)];
     if (k == 1) return Depth * layer.TotalUnitWeight;
     return fAbove[static_cast<std::size_t>(k)] + (Depth - layer.StartDepth) * layer.TotalUnitWeight;
+}
+
+double TSlopeProfile::TanOf(double Phi) const {
+    if (!fTanKnown || !(fTanPhi == Phi)) {
+        fTanKnown = true;
+        fTanPhi = Phi;
+        fTan = std::tan(DegreesToRadians(Phi));
+    }
+    return fTan;
 }
 
 const TLayer& TSlopeProfile::Layer(int k) const {
