@@ -131,20 +131,21 @@
 // sums the slices two at a time over columns of their terms, a cut without
 // loads, ponds or seismic forces settles the slices' tests of the section
 // once per circle (one layer's tangent once a search, the water's stretches
-// bounded so that a slice outside them reads the drawn line alone), a
+// bounded so that a slice outside them reads the drawn line alone, the
+// bases' inclinations formed two at a time), a
 // circle's crossings take their angles only where more than two are
 // ordered, and the arc's ground elevations hold each segment's differences.
 // Callgrind instructions of RunSlopeSearch, one search (the benchmarks
 // BM_NormalSearch, BM_RefinedSearch, BM_AcadsNormalSearch and
 // BM_AcadsRefinedSearch):
 //                          before                      after
-//   ACADS 1(a), normal     74.1 M, 5,144 circles      44.7 M (8,690 a circle)
+//   ACADS 1(a), normal     74.1 M, 5,144 circles      43.0 M (8,350 a circle)
 //                          (14,400 a circle)
-//   ACADS 1(a), refined    684.6 M, 45,689 (14,980)   419.5 M (9,180)
-//   this section, normal   98.1 M, 5,094 (19,260)     61.8 M (12,130)
-//   this section, refined  868.4 M, 45,628 (19,030)   556.1 M (12,190)
-// Of the 12,130 a circle of this section: the slices and their water
-// 6,380 and Bishop's equation 1,570 (4.2 evaluations of R(F) of 380 each)
+//   ACADS 1(a), refined    684.6 M, 45,689 (14,980)   403.8 M (8,840)
+//   this section, normal   98.1 M, 5,094 (19,260)     61.4 M (12,060)
+//   this section, refined  868.4 M, 45,628 (19,030)   553.1 M (12,120)
+// Of the 12,060 a circle of this section: the slices and their water
+// 6,310 and Bishop's equation 1,570 (4.2 evaluations of R(F) of 380 each)
 // for each of the 4,541 circles evaluated; the arc's 51 points
 // (TFailureSurface::Rebuild) 1,580, the crossings 1,280 and the arc's
 // ground elevations and its test below the ground 1,370 a circle tried.

@@ -275,24 +275,41 @@ public:
     }
 
     // The terms of the slice (SlopeSliceTerms); R is positive.
-    template <class Read = TSectionRead>
-    STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms Terms(tD2Point A, tD2Point B, double Ay, double By, double WaterY,
-                                    const TPondedLoad& Top, double kh, double kv, double Sense, tD2Point Centre,
-                                    double R, TSlopeSlice::TTanCache& Cache) const {
-        double sinAlpha = 0.0;
-        double cosAlpha = 0.0;
-        // sin and cos of arctan(dy / dx) without the trigonometric functions.
+    // sin and cos of the inclination arctan(dy / dx) of the base from A to
+    // B, without the trigonometric functions; a vertical base is taken at
+    // kVerticalBaseFraction of a right angle.
+    struct TInclination {
+        double Sin;
+        double Cos;
+    };
+    static STRATAVON_SLICE_INLINE TInclination Inclination(tD2Point A, tD2Point B) {
         if (SameFloat(A.X, B.X)) {
             const double dy = A.Y - B.Y;
             const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
             const double a = sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
-            sinAlpha = std::sin(a);
-            cosAlpha = std::cos(a);
-        } else {
-            const double slope = (A.Y - B.Y) / (A.X - B.X);
-            cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
-            sinAlpha = slope * cosAlpha;
+            return {std::sin(a), std::cos(a)};
         }
+        const double slope = (A.Y - B.Y) / (A.X - B.X);
+        const double cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
+        return {slope * cosAlpha, cosAlpha};
+    }
+
+    template <class Read = TSectionRead>
+    STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms Terms(tD2Point A, tD2Point B, double Ay, double By, double WaterY,
+                                    const TPondedLoad& Top, double kh, double kv, double Sense, tD2Point Centre,
+                                    double R, TSlopeSlice::TTanCache& Cache) const {
+        return TermsInclined<Read>(Inclination(A, B), A, B, Ay, By, WaterY, Top, kh, kv, Sense, Centre, R, Cache);
+    }
+
+    // The same with the base's inclination given (Inclination's).
+    template <class Read = TSectionRead>
+    STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms TermsInclined(TInclination Base, tD2Point A, tD2Point B, double Ay,
+                                                                   double By, double WaterY, const TPondedLoad& Top,
+                                                                   double kh, double kv, double Sense,
+                                                                   tD2Point Centre, double R,
+                                                                   TSlopeSlice::TTanCache& Cache) const {
+        double sinAlpha = Base.Sin;
+        const double cosAlpha = Base.Cos;
         sinAlpha *= Sense;
         const double b = std::fabs(A.X - B.X);
         const double W = Weight<Read>(A, B, Ay, By);
@@ -325,6 +342,48 @@ private:
     double fGamma = 0.0;
     TBaseMaterial fOnly{0.0, 0.0};
 };
+
+}  // namespace
+
+namespace {
+
+// The inclinations of the bases of the slices between neighbouring points
+// of P (SlopeSliceCount + 1 points), slice i from P[i] to P[i + 1], two
+// slices at a time: each the one TSliceBuilder::Inclination gives for a
+// base that is not vertical (the same operations; a vertical base is left
+// to it, and a base taken the other way has the same inclination).
+struct TBaseInclinations {
+    alignas(16) double Sin[SlopeSliceCount];
+    alignas(16) double Cos[SlopeSliceCount];
+};
+void BaseInclinations(const tD2Point* P, TBaseInclinations& Out) {
+#if defined(__GNUC__) && defined(__SSE2__)
+    using TPair = double __attribute__((vector_size(16)));
+    using TMask = long long __attribute__((vector_size(16)));
+    const TPair one = {1.0, 1.0};
+    for (int i = 0; i < SlopeSliceCount; i += 2) {
+        TPair p0, p1, p2;
+        std::memcpy(&p0, &P[i], sizeof p0);
+        std::memcpy(&p1, &P[i + 1], sizeof p1);
+        std::memcpy(&p2, &P[i + 2], sizeof p2);
+        const TPair first = p0 - p1;   // A - B of slice i
+        const TPair second = p1 - p2;  // and of slice i + 1
+        const TPair dx = __builtin_shuffle(first, second, TMask{0, 2});
+        const TPair dy = __builtin_shuffle(first, second, TMask{1, 3});
+        const TPair slope = dy / dx;
+        const TPair cosAlpha = one / __builtin_ia32_sqrtpd(one + slope * slope);
+        const TPair sinAlpha = slope * cosAlpha;
+        std::memcpy(&Out.Sin[i], &sinAlpha, sizeof sinAlpha);
+        std::memcpy(&Out.Cos[i], &cosAlpha, sizeof cosAlpha);
+    }
+#else
+    for (int i = 0; i < SlopeSliceCount; ++i) {
+        const double slope = (P[i].Y - P[i + 1].Y) / (P[i].X - P[i + 1].X);
+        Out.Cos[i] = 1.0 / std::sqrt(1.0 + slope * slope);
+        Out.Sin[i] = slope * Out.Cos[i];
+    }
+#endif
+}
 
 }  // namespace
 
@@ -840,6 +899,8 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
             TSlopeSlice::TTanCache cache;
             if (Read::OneLayer) builder.Prime(cache);
             const TPondedLoad none;
+            TBaseInclinations inclined;
+            BaseInclinations(P.data(), inclined);
             for (std::size_t i = 0; i < static_cast<std::size_t>(SlopeSliceCount); ++i) {
                 const std::size_t ia = kPositive ? i : i + 1;
                 const std::size_t ib = kPositive ? i + 1 : i;
@@ -852,9 +913,12 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
                     const bool over = x > overFrom && x < overTo && water->OverGround(x);
                     waterY = over ? water->Level(x, groundAt(ia, ib, x)) : water->Drawn(x);
                 }
-                const TSlopeSlice::TBishopTerms t = builder.Terms<Read>(A, B, groundY[ia], groundY[ib], waterY, none,
-                                                                        0.0, 0.0, kPositive ? 1.0 : -1.0, Centre, R,
-                                                                        cache);
+                const TSliceBuilder::TInclination base =
+                    SameFloat(A.X, B.X) ? TSliceBuilder::Inclination(A, B)
+                                        : TSliceBuilder::TInclination{inclined.Sin[i], inclined.Cos[i]};
+                const TSlopeSlice::TBishopTerms t =
+                    builder.TermsInclined<Read>(base, A, B, groundY[ia], groundY[ib], waterY, none, 0.0, 0.0,
+                                                kPositive ? 1.0 : -1.0, Centre, R, cache);
                 terms.Add(t);
                 driving += t.Driving;
             }
