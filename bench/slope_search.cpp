@@ -132,23 +132,29 @@
 // loads, ponds or seismic forces settles the slices' tests of the section
 // once per circle (one layer's tangent once a search, the water's stretches
 // bounded so that a slice outside them reads the drawn line alone, the
-// bases' inclinations formed two at a time), a
-// circle's crossings take their angles only where more than two are
-// ordered, and the arc's ground elevations hold each segment's differences.
+// bases' inclinations formed two at a time), a circle's crossings take
+// their angles only where more than two are ordered, the arc's ground
+// elevations hold each segment's differences, and the refinement's starts
+// are picked from the lowest rows ordered a block at a time (not the whole
+// table sorted).
 // Callgrind instructions of RunSlopeSearch, one search (the benchmarks
 // BM_NormalSearch, BM_RefinedSearch, BM_AcadsNormalSearch and
 // BM_AcadsRefinedSearch):
 //                          before                      after
-//   ACADS 1(a), normal     74.1 M, 5,144 circles      43.0 M (8,350 a circle)
+//   ACADS 1(a), normal     74.1 M, 5,144 circles      42.2 M (8,210 a circle)
 //                          (14,400 a circle)
-//   ACADS 1(a), refined    684.6 M, 45,689 (14,980)   403.8 M (8,840)
-//   this section, normal   98.1 M, 5,094 (19,260)     61.4 M (12,060)
-//   this section, refined  868.4 M, 45,628 (19,030)   553.1 M (12,120)
-// Of the 12,060 a circle of this section: the slices and their water
-// 6,310 and Bishop's equation 1,570 (4.2 evaluations of R(F) of 380 each)
+//   ACADS 1(a), refined    684.6 M, 45,689 (14,980)   396.1 M (8,670)
+//   this section, normal   98.1 M, 5,094 (19,260)     60.5 M (11,870)
+//   this section, refined  868.4 M, 45,628 (19,030)   543.7 M (11,920)
+// Of the 11,870 a circle of this section: the slices and their water
+// 6,220 and Bishop's equation 1,570 (4.2 evaluations of R(F) of 380 each)
 // for each of the 4,541 circles evaluated; the arc's 51 points
 // (TFailureSurface::Rebuild) 1,580, the crossings 1,280 and the arc's
 // ground elevations and its test below the ground 1,370 a circle tried.
+// At the page's limits (1,000 points, 200 layers, a 1,000-point water line;
+// the same lists) the refined search 3,002.8 M -> 2,716.4 M and the normal
+// 372.9 M -> 339.6 M: there the water line's spline and the crossings of
+// the 1,000 segments weigh most.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -805,18 +805,30 @@ struct TCentreRegion {
 // the centres of those chosen before, up to Count.
 std::vector<TFailureSurfaceRow> RefinementStarts(const tFSMatrix& Table, std::size_t FirstRow, int Count,
                                                  double Separation) {
-    std::vector<uint32_t> valid;
+    // The listed rows as (factor, row): ordered as pairs they stand as a
+    // stable sort by factor puts them. Only the lowest are wanted, so they
+    // are ordered a block of the lowest at a time, until the starts are
+    // found.
+    std::vector<std::pair<double, uint32_t>> valid;
     for (std::size_t i = FirstRow; i < Table.size(); ++i)
-        if (Table[i][0] <= ListedFactorOfSafetyLimit) valid.push_back(static_cast<uint32_t>(i));
-    std::stable_sort(valid.begin(), valid.end(), [&](uint32_t a, uint32_t b) { return Table[a][0] < Table[b][0]; });
+        if (Table[i][0] <= ListedFactorOfSafetyLimit) valid.push_back({Table[i][0], static_cast<uint32_t>(i)});
+    constexpr std::size_t kBlock = 256;
     std::vector<TFailureSurfaceRow> starts;
-    for (uint32_t i : valid) {
-        if (static_cast<int>(starts.size()) >= Count) break;
-        const TFailureSurfaceRow& row = Table[i];
-        bool apart = true;
-        for (const TFailureSurfaceRow& s : starts)
-            if (std::hypot(row[1] - s[1], row[2] - s[2]) < Separation) apart = false;
-        if (apart) starts.push_back(row);
+    for (std::size_t from = 0; from < valid.size() && static_cast<int>(starts.size()) < Count;) {
+        const auto first = valid.begin() + static_cast<std::ptrdiff_t>(from);
+        const std::size_t take = std::min(kBlock, valid.size() - from);
+        const auto end = first + static_cast<std::ptrdiff_t>(take);
+        if (end != valid.end()) std::nth_element(first, end - 1, valid.end());
+        std::sort(first, end);
+        for (auto it = first; it != end; ++it) {
+            if (static_cast<int>(starts.size()) >= Count) break;
+            const TFailureSurfaceRow& row = Table[it->second];
+            bool apart = true;
+            for (const TFailureSurfaceRow& s : starts)
+                if (std::hypot(row[1] - s[1], row[2] - s[2]) < Separation) apart = false;
+            if (apart) starts.push_back(row);
+        }
+        from += take;
     }
     return starts;
 }

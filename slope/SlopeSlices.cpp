@@ -351,16 +351,21 @@ namespace {
 // of P (SlopeSliceCount + 1 points), slice i from P[i] to P[i + 1], two
 // slices at a time: each the one TSliceBuilder::Inclination gives for a
 // base that is not vertical (the same operations; a vertical base is left
-// to it, and a base taken the other way has the same inclination).
+// to it, and a base taken the other way has the same inclination). Returns
+// whether any base is vertical as Inclination takes it (its ends' X the
+// same to 1e-10, SameFloat).
 struct TBaseInclinations {
     alignas(16) double Sin[SlopeSliceCount];
     alignas(16) double Cos[SlopeSliceCount];
 };
-void BaseInclinations(const tD2Point* P, TBaseInclinations& Out) {
+bool BaseInclinations(const tD2Point* P, TBaseInclinations& Out) {
 #if defined(__GNUC__) && defined(__SSE2__)
     using TPair = double __attribute__((vector_size(16)));
     using TMask = long long __attribute__((vector_size(16)));
     const TPair one = {1.0, 1.0};
+    const TPair same = {1e-10, 1e-10};
+    const TMask magnitude = {0x7FFFFFFFFFFFFFFFLL, 0x7FFFFFFFFFFFFFFFLL};
+    TMask vertical = {0, 0};
     for (int i = 0; i < SlopeSliceCount; i += 2) {
         TPair p0, p1, p2;
         std::memcpy(&p0, &P[i], sizeof p0);
@@ -370,18 +375,24 @@ void BaseInclinations(const tD2Point* P, TBaseInclinations& Out) {
         const TPair second = p1 - p2;  // and of slice i + 1
         const TPair dx = __builtin_shuffle(first, second, TMask{0, 2});
         const TPair dy = __builtin_shuffle(first, second, TMask{1, 3});
+        // |dx| < 1e-10: SameFloat of the ends' X.
+        vertical |= reinterpret_cast<TPair>(reinterpret_cast<TMask>(dx) & magnitude) < same;
         const TPair slope = dy / dx;
         const TPair cosAlpha = one / __builtin_ia32_sqrtpd(one + slope * slope);
         const TPair sinAlpha = slope * cosAlpha;
         std::memcpy(&Out.Sin[i], &sinAlpha, sizeof sinAlpha);
         std::memcpy(&Out.Cos[i], &cosAlpha, sizeof cosAlpha);
     }
+    return (vertical[0] | vertical[1]) != 0;
 #else
+    bool vertical = false;
     for (int i = 0; i < SlopeSliceCount; ++i) {
+        vertical = vertical || SameFloat(P[i].X, P[i + 1].X);
         const double slope = (P[i].Y - P[i + 1].Y) / (P[i].X - P[i + 1].X);
         Out.Cos[i] = 1.0 / std::sqrt(1.0 + slope * slope);
         Out.Sin[i] = slope * Out.Cos[i];
     }
+    return vertical;
 #endif
 }
 
@@ -900,7 +911,7 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
             if (Read::OneLayer) builder.Prime(cache);
             const TPondedLoad none;
             TBaseInclinations inclined;
-            BaseInclinations(P.data(), inclined);
+            const bool vertical = BaseInclinations(P.data(), inclined);
             for (std::size_t i = 0; i < static_cast<std::size_t>(SlopeSliceCount); ++i) {
                 const std::size_t ia = kPositive ? i : i + 1;
                 const std::size_t ib = kPositive ? i + 1 : i;
@@ -914,7 +925,7 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
                     waterY = over ? water->Level(x, groundAt(ia, ib, x)) : water->Drawn(x);
                 }
                 const TSliceBuilder::TInclination base =
-                    SameFloat(A.X, B.X) ? TSliceBuilder::Inclination(A, B)
+                    vertical && SameFloat(A.X, B.X) ? TSliceBuilder::Inclination(A, B)
                                         : TSliceBuilder::TInclination{inclined.Sin[i], inclined.Cos[i]};
                 const TSlopeSlice::TBishopTerms t =
                     builder.TermsInclined<Read>(base, A, B, groundY[ia], groundY[ib], waterY, none, 0.0, 0.0,
