@@ -1,7 +1,8 @@
 // The slope engine: one simplified Bishop factor of safety of 50 slices, one
 // trial circle as the search judges it (intersections, validity rules, the
 // 51-point arc and its factor of safety), and the page's two searches run
-// without a window (normal: 4628 circles, refined: 39808).
+// without a window (normal: 4628 circles, refined: 39808), on this section
+// and on ACADS 1(a).
 //
 // The slope is the default-sized test case: a 2:1 cut 10 m high in SI units
 // (toe flat at Y = -10 to x = 0, crest at (20, 0)), one layer of 18 kN/m^3,
@@ -123,6 +124,37 @@
 // normal 1,000 points 19 -> 20 ms, refined 174 -> 175 ms; with 200 layers
 // and a 1,000-point water line normal 46 -> 50 ms, refined 355 -> 411 ms:
 // every search under 0.5 s.
+//
+// The cost per circle, every listed factor and circle bit for bit the same
+// (the whole sorted lists of ACADS 1(a), this section, the tests' sections
+// and 80 random cuts compared, hex digit by hex digit): Bishop's equation
+// sums the slices two at a time over columns of their terms, a cut without
+// loads, ponds or seismic forces settles the slices' tests of the section
+// once per circle (one layer's tangent once a search, the water's stretches
+// bounded so that a slice outside them reads the drawn line alone, the
+// bases' inclinations formed two at a time), a circle's crossings take
+// their angles only where more than two are ordered, the arc's ground
+// elevations hold each segment's differences, and the refinement's starts
+// are picked from the lowest rows ordered a block at a time (not the whole
+// table sorted).
+// Callgrind instructions of RunSlopeSearch, one search (the benchmarks
+// BM_NormalSearch, BM_RefinedSearch, BM_AcadsNormalSearch and
+// BM_AcadsRefinedSearch):
+//                          before                      after
+//   ACADS 1(a), normal     74.1 M, 5,144 circles      42.2 M (8,210 a circle)
+//                          (14,400 a circle)
+//   ACADS 1(a), refined    684.6 M, 45,689 (14,980)   396.1 M (8,670)
+//   this section, normal   98.1 M, 5,094 (19,260)     60.5 M (11,870)
+//   this section, refined  868.4 M, 45,628 (19,030)   543.7 M (11,920)
+// Of the 11,870 a circle of this section: the slices and their water
+// 6,220 and Bishop's equation 1,570 (4.2 evaluations of R(F) of 380 each)
+// for each of the 4,541 circles evaluated; the arc's 51 points
+// (TFailureSurface::Rebuild) 1,580, the crossings 1,280 and the arc's
+// ground elevations and its test below the ground 1,370 a circle tried.
+// At the page's limits (1,000 points, 200 layers, a 1,000-point water line;
+// the same lists) the refined search 3,002.8 M -> 2,716.4 M and the normal
+// 372.9 M -> 339.6 M: there the water line's spline and the crossings of
+// the 1,000 segments weigh most.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -223,8 +255,27 @@ void BM_TrialCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_TrialCircle);
 
-void RunSearch(benchmark::State& state, bool refined) {
+// ACADS 1(a): a 2:1 slope 10 m high (toe (20, 20), crest (40, 30)), one
+// layer of 20 kN/m^3, c' = 3 kPa, phi' = 19.6 deg, 80 m deep, no water.
+TSlopeSearchInput AcadsSlope() {
     TSlopeSearchInput in = BenchSlope();
+    TSlopeLineObj ground(0);
+    for (tD2Point p : {tD2Point{0, 20}, tD2Point{20, 20}, tD2Point{40, 30}, tD2Point{70, 30}}) ground.AddPoint(p);
+    in.Lines = {ground};
+    TLayer& layer = in.Profile.Layers[1];
+    layer.EndDepth = layer.Length = 80;
+    layer.TotalUnitWeight = layer.UnitWeight = 20;
+    layer.cohesion = 3;
+    layer.FrictionAngle = 19.6;
+    in.PhreaticPoints.assign(1, tD2Point{});
+    in.PhreaticPointCount = 0;
+    in.XRange = 70;
+    in.YMin = 15;
+    in.YMax = 35;
+    return in;
+}
+
+void RunSearchOn(benchmark::State& state, TSlopeSearchInput in, bool refined) {
     in.Refined = refined;
     int circles = 0;
     for (auto _ : state) {
@@ -303,11 +354,18 @@ BENCHMARK(BM_NormalSearch1000Points200Layers1000Water)->Unit(benchmark::kMillise
 void BM_RefinedSearch1000Points200Layers1000Water(benchmark::State& state) { RunLimitSearch(state, true, true); }
 BENCHMARK(BM_RefinedSearch1000Points200Layers1000Water)->Unit(benchmark::kMillisecond);
 
+void RunSearch(benchmark::State& state, bool refined) { RunSearchOn(state, BenchSlope(), refined); }
+
 void BM_NormalSearch(benchmark::State& state) { RunSearch(state, false); }
 BENCHMARK(BM_NormalSearch)->Unit(benchmark::kMillisecond);
 
 void BM_RefinedSearch(benchmark::State& state) { RunSearch(state, true); }
 BENCHMARK(BM_RefinedSearch)->Unit(benchmark::kMillisecond);
+
+void BM_AcadsNormalSearch(benchmark::State& state) { RunSearchOn(state, AcadsSlope(), false); }
+BENCHMARK(BM_AcadsNormalSearch)->Unit(benchmark::kMillisecond);
+void BM_AcadsRefinedSearch(benchmark::State& state) { RunSearchOn(state, AcadsSlope(), true); }
+BENCHMARK(BM_AcadsRefinedSearch)->Unit(benchmark::kMillisecond);
 
 // --- the first search of a process against a repeated one -----------------------------
 //

@@ -123,7 +123,7 @@ namespace {
 
 struct TCrossing {
     tD2Point Point;
-    double Angle;    // counter-clockwise from the circle's lowest point, [0, 2 pi)
+    double Angle;    // counter-clockwise from the circle's lowest point, [0, 2 pi); formed when needed
     std::size_t Segment;
 };
 
@@ -279,7 +279,7 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
                         const bool onThisOne = std::min(x1, x2) <= x && x <= std::max(x1, x2);
                         if (!lastOnItsOwn && onThisOne) {
                             const tD2Point p = onSegment(x);
-                            at(n - 1) = {p, AngleFromLowestPoint(centre, p), i};
+                            at(n - 1) = {p, 0.0, i};
                         }
                         // Two crossings each on its own segment are two: the
                         // circle leaves the ground on one side of the vertex
@@ -289,7 +289,7 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
                 }
             }
             const tD2Point p = onSegment(x);
-            add({p, AngleFromLowestPoint(centre, p), i});
+            add({p, 0.0, i});
         }
     };
     // Every segment, or on an indexed line those that may hold a point of
@@ -336,7 +336,10 @@ void CircleGroundIntersections(tD2Point centre, const TSlopeLineObj& Line, int& 
     // depends only on the circle and the line, not on the direction the
     // section is drawn in.
     std::vector<TCrossing> sorted(n);
-    for (std::size_t k = 0; k < n; ++k) sorted[k] = at(k);
+    for (std::size_t k = 0; k < n; ++k) {
+        sorted[k] = at(k);
+        sorted[k].Angle = AngleFromLowestPoint(centre, sorted[k].Point);
+    }
     std::sort(sorted.begin(), sorted.end(), [](const TCrossing& l, const TCrossing& r) { return l.Angle < r.Angle; });
     constexpr double kTwoPi = 2.0 * std::numbers::pi;
     int chosen = -1;
@@ -434,7 +437,6 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     const bool increasing = Context.GroundIncreasing;
     std::array<double, SlopeSliceCount + 1> groundY;
     std::array<int, SlopeSliceCount + 1> segments;
-    segments.fill(-1);
     TLineCursor cursor(ground);
     const tD2Point* g = ground.SLPoints.data();
     const int vertices = ground.SLPointsCounter();
@@ -444,34 +446,58 @@ double TrialCircleFactorOfSafety(TTrialCircleContext& Context, const DArray& Cir
     // vertex right of the point).
     const bool walk = increasing && vertices >= 2 && P.front().X <= P.back().X && !(P.front().X < g[0].X) &&
                       !(P.back().X > g[vertices - 1].X);
+    // Each point's segment is found as its elevation is (a walk or the
+    // cursor), or none.
+    if (!walk) segments.fill(-1);
     int k = walk ? static_cast<int>(std::upper_bound(g, g + vertices, P.front().X,
                                                      [](double x, const tD2Point& v) { return x < v.X; }) -
                                     g)
                  : 0;
+    // The segment (k - 1, k) interpolated on, its differences held.
+    double ax = 0.0, ay = 0.0, dx = 1.0, dy = 0.0;
+    auto hold = [&] {
+        ax = g[k - 1].X;
+        ay = g[k - 1].Y;
+        dx = g[k].X - ax;
+        dy = g[k].Y - ay;
+    };
+    const double lastX = vertices > 0 ? g[vertices - 1].X : 0.0;
+    if (walk && k < vertices) hold();
     auto walked = [&](std::size_t i) {
         const double x = P[i].X;
-        while (k < vertices && !(x < g[k].X)) ++k;
-        if (k >= vertices) {
+        // Past the last vertex (the ground's X increase strictly), or else up to the
+        // first vertex right of the point.
+        if (k >= vertices || !(x < lastX)) {
+            k = vertices;
             segments[i] = -1;
             return g[vertices - 1].Y;
         }
-        const tD2Point& a = g[k - 1];
-        const tD2Point& b = g[k];
-        segments[i] = k;
-        return a.Y + (x - a.X) * (b.Y - a.Y) / (b.X - a.X);
-    };
-    for (std::size_t i = 0; i < Index(SlopeSliceCount); ++i) {
-        double y = 0.0;
-        if (walk) {
-            y = walked(i);
-        } else if (increasing) {
-            y = cursor.y(P[i].X);
-            segments[i] = cursor.Segment();
-        } else {
-            y = ground.yOfx(P[i].X);
+        if (!(x < g[k].X)) {
+            do ++k;
+            while (!(x < g[k].X));
+            hold();
         }
-        if (!(P[i].Y <= y + 1e-7)) return InvalidFactorOfSafety;
-        groundY[i] = y;
+        segments[i] = k;
+        return ay + (x - ax) * dy / dx;
+    };
+    if (walk) {
+        for (std::size_t i = 0; i < Index(SlopeSliceCount); ++i) {
+            const double y = walked(i);
+            if (!(P[i].Y <= y + 1e-7)) return InvalidFactorOfSafety;
+            groundY[i] = y;
+        }
+    } else {
+        for (std::size_t i = 0; i < Index(SlopeSliceCount); ++i) {
+            double y = 0.0;
+            if (increasing) {
+                y = cursor.y(P[i].X);
+                segments[i] = cursor.Segment();
+            } else {
+                y = ground.yOfx(P[i].X);
+            }
+            if (!(P[i].Y <= y + 1e-7)) return InvalidFactorOfSafety;
+            groundY[i] = y;
+        }
     }
     const std::size_t last = Index(SlopeSliceCount);
     if (&ground == &Line) {
@@ -779,18 +805,30 @@ struct TCentreRegion {
 // the centres of those chosen before, up to Count.
 std::vector<TFailureSurfaceRow> RefinementStarts(const tFSMatrix& Table, std::size_t FirstRow, int Count,
                                                  double Separation) {
-    std::vector<uint32_t> valid;
+    // The listed rows as (factor, row): ordered as pairs they stand as a
+    // stable sort by factor puts them. Only the lowest are wanted, so they
+    // are ordered a block of the lowest at a time, until the starts are
+    // found.
+    std::vector<std::pair<double, uint32_t>> valid;
     for (std::size_t i = FirstRow; i < Table.size(); ++i)
-        if (Table[i][0] <= ListedFactorOfSafetyLimit) valid.push_back(static_cast<uint32_t>(i));
-    std::stable_sort(valid.begin(), valid.end(), [&](uint32_t a, uint32_t b) { return Table[a][0] < Table[b][0]; });
+        if (Table[i][0] <= ListedFactorOfSafetyLimit) valid.push_back({Table[i][0], static_cast<uint32_t>(i)});
+    constexpr std::size_t kBlock = 256;
     std::vector<TFailureSurfaceRow> starts;
-    for (uint32_t i : valid) {
-        if (static_cast<int>(starts.size()) >= Count) break;
-        const TFailureSurfaceRow& row = Table[i];
-        bool apart = true;
-        for (const TFailureSurfaceRow& s : starts)
-            if (std::hypot(row[1] - s[1], row[2] - s[2]) < Separation) apart = false;
-        if (apart) starts.push_back(row);
+    for (std::size_t from = 0; from < valid.size() && static_cast<int>(starts.size()) < Count;) {
+        const auto first = valid.begin() + static_cast<std::ptrdiff_t>(from);
+        const std::size_t take = std::min(kBlock, valid.size() - from);
+        const auto end = first + static_cast<std::ptrdiff_t>(take);
+        if (end != valid.end()) std::nth_element(first, end - 1, valid.end());
+        std::sort(first, end);
+        for (auto it = first; it != end; ++it) {
+            if (static_cast<int>(starts.size()) >= Count) break;
+            const TFailureSurfaceRow& row = Table[it->second];
+            bool apart = true;
+            for (const TFailureSurfaceRow& s : starts)
+                if (std::hypot(row[1] - s[1], row[2] - s[2]) < Separation) apart = false;
+            if (apart) starts.push_back(row);
+        }
+        from += take;
     }
     return starts;
 }

@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
-#include <span>
+#include <type_traits>
 
 namespace {
 
@@ -196,6 +197,20 @@ struct TBaseMaterial {
     double Cohesion;
 };
 
+// What a builder's caller may know of the section for a whole circle, so
+// that the slices' tests of it are settled once: nothing (the section
+// read at run time), or a cut without seismic residual strengths on a
+// profile of one layer or of several.
+struct TSectionRead {
+    static constexpr bool Known = false;
+    static constexpr bool OneLayer = false;
+};
+template <bool OneLayerProfile>
+struct TPlainCut {
+    static constexpr bool Known = true;
+    static constexpr bool OneLayer = OneLayerProfile;
+};
+
 // The builder of slice terms on one section, its reading of the section
 // formed once (the profile, the water's unit weight, the seismic residual
 // ratios; a profile of one layer read without a lookup), so that the slices
@@ -213,9 +228,20 @@ public:
         }
     }
 
+    bool PlainCut() const { return fCut && !fSeismic; }
+    // The tangent of the friction of a profile of one layer, for the slices
+    // of a circle in a cut read as one (TPlainCut<true>).
+    void Prime(TSlopeSlice::TTanCache& Cache) const {
+        Cache.Valid = true;
+        Cache.Phi = fOnly.Phi;
+        Cache.Tan = fProfile.TanOf(fOnly.Phi);
+    }
+    bool OneLayer() const { return fOneLayer; }
+
+    template <class Read = TSectionRead>
     STRATAVON_SLICE_INLINE TBaseMaterial Material(tD2Point base) const {
-        if (fCut || BaseInProfile(fSection, base)) {
-            if (fOneLayer) return fOnly;
+        if (Read::Known || fCut || BaseInProfile(fSection, base)) {
+            if (Read::Known ? Read::OneLayer : fOneLayer) return fOnly;
             const TLayer& layer = fProfile.Layer(fProfile.LayerAt(-base.Y));
             return {layer.FrictionAngle, layer.cohesion};
         }
@@ -227,12 +253,13 @@ public:
     // above them (Ay over A, By over B), per unit length of slope: its width
     // times the total vertical stress at the mid-base less that at the
     // middle of its top.
+    template <class Read = TSectionRead>
     STRATAVON_SLICE_INLINE double Weight(tD2Point A, tD2Point B, double Ay, double By) const {
         const double b = std::fabs(A.X - B.X);
         const double baseY = (A.Y + B.Y) / 2.0;
         const double topY = (Ay + By) / 2.0;
-        if (fCut) {
-            if (fOneLayer) return b * ((0.0 - baseY) * fGamma - (0.0 - topY) * fGamma);
+        if (Read::Known || fCut) {
+            if (Read::Known ? Read::OneLayer : fOneLayer) return b * ((0.0 - baseY) * fGamma - (0.0 - topY) * fGamma);
             return b * (fProfile.StressAt(-baseY) - fProfile.StressAt(-topY));
         }
         const TSlopeSection& s = fSection;
@@ -248,37 +275,56 @@ public:
     }
 
     // The terms of the slice (SlopeSliceTerms); R is positive.
-    STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms Terms(tD2Point A, tD2Point B, double Ay, double By, double WaterY,
-                                    const TPondedLoad& Top, double kh, double kv, double Sense, tD2Point Centre,
-                                    double R, TSlopeSlice::TTanCache& Cache) const {
-        double sinAlpha = 0.0;
-        double cosAlpha = 0.0;
-        // sin and cos of arctan(dy / dx) without the trigonometric functions.
+    // sin and cos of the inclination arctan(dy / dx) of the base from A to
+    // B, without the trigonometric functions; a vertical base is taken at
+    // kVerticalBaseFraction of a right angle.
+    struct TInclination {
+        double Sin;
+        double Cos;
+    };
+    static STRATAVON_SLICE_INLINE TInclination Inclination(tD2Point A, tD2Point B) {
         if (SameFloat(A.X, B.X)) {
             const double dy = A.Y - B.Y;
             const double sign = dy > 0 ? 1.0 : (dy < 0 ? -1.0 : 0.0);
             const double a = sign * kVerticalBaseFraction * std::numbers::pi / 2.0;
-            sinAlpha = std::sin(a);
-            cosAlpha = std::cos(a);
-        } else {
-            const double slope = (A.Y - B.Y) / (A.X - B.X);
-            cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
-            sinAlpha = slope * cosAlpha;
+            return {std::sin(a), std::cos(a)};
         }
+        const double slope = (A.Y - B.Y) / (A.X - B.X);
+        const double cosAlpha = 1.0 / std::sqrt(1.0 + slope * slope);
+        return {slope * cosAlpha, cosAlpha};
+    }
+
+    template <class Read = TSectionRead>
+    STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms Terms(tD2Point A, tD2Point B, double Ay, double By, double WaterY,
+                                    const TPondedLoad& Top, double kh, double kv, double Sense, tD2Point Centre,
+                                    double R, TSlopeSlice::TTanCache& Cache) const {
+        return TermsInclined<Read>(Inclination(A, B), A, B, Ay, By, WaterY, Top, kh, kv, Sense, Centre, R, Cache);
+    }
+
+    // The same with the base's inclination given (Inclination's).
+    template <class Read = TSectionRead>
+    STRATAVON_SLICE_INLINE TSlopeSlice::TBishopTerms TermsInclined(TInclination Base, tD2Point A, tD2Point B, double Ay,
+                                                                   double By, double WaterY, const TPondedLoad& Top,
+                                                                   double kh, double kv, double Sense,
+                                                                   tD2Point Centre, double R,
+                                                                   TSlopeSlice::TTanCache& Cache) const {
+        double sinAlpha = Base.Sin;
+        const double cosAlpha = Base.Cos;
         sinAlpha *= Sense;
         const double b = std::fabs(A.X - B.X);
-        const double W = Weight(A, B, Ay, By);
+        const double W = Weight<Read>(A, B, Ay, By);
         const double baseY = (A.Y + B.Y) / 2.0;
         const double u = WaterY > baseY ? fGammaW * (WaterY - baseY) : 0.0;
-        const TBaseMaterial material = Material({(A.X + B.X) / 2.0, baseY});
-        if (!Cache.Valid || Cache.Phi != material.Phi) {
+        const TBaseMaterial material = Material<Read>({(A.X + B.X) / 2.0, baseY});
+        // A profile of one layer known: the cache holds its tangent (Prime).
+        if (!(Read::Known && Read::OneLayer) && (!Cache.Valid || Cache.Phi != material.Phi)) {
             Cache.Valid = true;
             Cache.Phi = material.Phi;
             Cache.Tan = std::tan(DegreesToRadians(material.Phi));
         }
         double tanPhi = Cache.Tan;
         double c = material.Cohesion;
-        if (fSeismic) {
+        if (!Read::Known && fSeismic) {
             tanPhi *= fSection.ResidualFrictionRatio;
             c *= fSection.ResidualCohesionRatio;
         }
@@ -296,6 +342,59 @@ private:
     double fGamma = 0.0;
     TBaseMaterial fOnly{0.0, 0.0};
 };
+
+}  // namespace
+
+namespace {
+
+// The inclinations of the bases of the slices between neighbouring points
+// of P (SlopeSliceCount + 1 points), slice i from P[i] to P[i + 1], two
+// slices at a time: each the one TSliceBuilder::Inclination gives for a
+// base that is not vertical (the same operations; a vertical base is left
+// to it, and a base taken the other way has the same inclination). Returns
+// whether any base is vertical as Inclination takes it (its ends' X the
+// same to 1e-10, SameFloat).
+struct TBaseInclinations {
+    alignas(16) double Sin[SlopeSliceCount];
+    alignas(16) double Cos[SlopeSliceCount];
+};
+bool BaseInclinations(const tD2Point* P, TBaseInclinations& Out) {
+#if defined(__GNUC__) && defined(__SSE2__)
+    using TPair = double __attribute__((vector_size(16)));
+    using TMask = long long __attribute__((vector_size(16)));
+    const TPair one = {1.0, 1.0};
+    const TPair same = {1e-10, 1e-10};
+    const TMask magnitude = {0x7FFFFFFFFFFFFFFFLL, 0x7FFFFFFFFFFFFFFFLL};
+    TMask vertical = {0, 0};
+    for (int i = 0; i < SlopeSliceCount; i += 2) {
+        TPair p0, p1, p2;
+        std::memcpy(&p0, &P[i], sizeof p0);
+        std::memcpy(&p1, &P[i + 1], sizeof p1);
+        std::memcpy(&p2, &P[i + 2], sizeof p2);
+        const TPair first = p0 - p1;   // A - B of slice i
+        const TPair second = p1 - p2;  // and of slice i + 1
+        const TPair dx = __builtin_shuffle(first, second, TMask{0, 2});
+        const TPair dy = __builtin_shuffle(first, second, TMask{1, 3});
+        // |dx| < 1e-10: SameFloat of the ends' X.
+        vertical |= reinterpret_cast<TPair>(reinterpret_cast<TMask>(dx) & magnitude) < same;
+        const TPair slope = dy / dx;
+        const TPair cosAlpha = one / __builtin_ia32_sqrtpd(one + slope * slope);
+        const TPair sinAlpha = slope * cosAlpha;
+        std::memcpy(&Out.Sin[i], &sinAlpha, sizeof sinAlpha);
+        std::memcpy(&Out.Cos[i], &cosAlpha, sizeof cosAlpha);
+    }
+    return (vertical[0] | vertical[1]) != 0;
+#else
+    bool vertical = false;
+    for (int i = 0; i < SlopeSliceCount; ++i) {
+        vertical = vertical || SameFloat(P[i].X, P[i + 1].X);
+        const double slope = (P[i].Y - P[i + 1].Y) / (P[i].X - P[i + 1].X);
+        Out.Cos[i] = 1.0 / std::sqrt(1.0 + slope * slope);
+        Out.Sin[i] = slope * Out.Cos[i];
+    }
+    return vertical;
+#endif
+}
 
 }  // namespace
 
@@ -409,7 +508,76 @@ namespace {
 // tan(phi'), so F = 0 is a root too; when the mass has no positive root the
 // bracket closes on it: that is no factor of safety of the mass, the circle
 // is invalid.
-double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double driving, int& IterationCount) {
+// What the iteration reads of the slices' terms, column by column and
+// padded to SlopeSliceCount with slices that carry nothing (m-alpha 1, no
+// resistance), so that R(F) is formed two slices at a time: each m-alpha
+// and each quotient is the one a slice alone gives, and the quotients are
+// summed slice by slice in order (the same sum, bit for bit).
+class TIterationColumns {
+public:
+    static_assert(SlopeSliceCount % 2 == 0, "the slices are read in pairs");
+    static constexpr int kPairs = SlopeSliceCount / 2;
+
+    void Add(const TSlopeSlice::TBishopTerms& t) {
+        Set(fCount, t.CosAlpha, t.SinTan, t.Resisting);
+        ++fCount;
+    }
+    // The slices left are padding.
+    void Close() {
+        for (int i = fCount; i < SlopeSliceCount; ++i) Set(i, 1.0, 0.0, 0.0);
+    }
+    int Count() const { return fCount; }
+
+    // sum Resisting / m-alpha(F) over the slices, with 1 / F given; Positive
+    // whether every m-alpha is positive.
+    // The padding adds +0 to the sum, which leaves it as it is (a sum from
+    // +0 is never -0).
+    double Resisting(double InverseF, bool& Positive) const {
+        double sum = 0.0;
+#if defined(__GNUC__)
+        using TPair = double __attribute__((vector_size(16)));
+        using TMask = long long __attribute__((vector_size(16)));
+        const TPair inverse = {InverseF, InverseF};
+        const TPair zero = {0.0, 0.0};
+        TMask all = {-1, -1};
+#pragma GCC unroll 5
+        for (int k = 0; k < SlopeSliceCount; k += 2) {
+            TPair c, st, r;
+            std::memcpy(&c, &fCos[k], sizeof c);
+            std::memcpy(&st, &fSinTan[k], sizeof st);
+            std::memcpy(&r, &fResisting[k], sizeof r);
+            const TPair m = c + st * inverse;
+            all &= m > zero;
+            const TPair quotient = r / m;
+            sum += quotient[0];
+            sum += quotient[1];
+        }
+        Positive = (all[0] & all[1]) != 0;
+#else
+        bool positive = true;
+        for (int i = 0; i < SlopeSliceCount; ++i) {
+            const double m = fCos[i] + fSinTan[i] * InverseF;
+            positive = positive && m > 0.0;
+            sum += fResisting[i] / m;
+        }
+        Positive = positive;
+#endif
+        return sum;
+    }
+
+private:
+    void Set(int i, double Cos, double SinTan, double Resisting) {
+        fCos[i] = Cos;
+        fSinTan[i] = SinTan;
+        fResisting[i] = Resisting;
+    }
+    alignas(16) double fCos[SlopeSliceCount];
+    alignas(16) double fSinTan[SlopeSliceCount];
+    alignas(16) double fResisting[SlopeSliceCount];
+    int fCount = 0;
+};
+
+double IterateBishop(const TIterationColumns& terms, double driving, int& IterationCount) {
     IterationCount = 0;
     if (SameFloat(driving, 0.0)) return InvalidFactorOfSafety;
     // The bracket: g > 0 at lo (or lo lies below the least estimate at which
@@ -424,14 +592,9 @@ double IterateBishop(std::span<const TSlopeSlice::TBishopTerms> terms, double dr
     bool secant = false;
     for (;;) {
         if (++IterationCount > FactorOfSafetyIterationLimit + 1) return InvalidFactorOfSafety;
-        double resisting = 0.0;
         bool positive = true;
         const double inverseF = 1.0 / F;  // F is never 0 here
-        for (const TSlopeSlice::TBishopTerms& t : terms) {
-            const double m = t.CosAlpha + t.SinTan * inverseF;
-            positive = positive && m > 0.0;
-            resisting += t.Resisting / m;
-        }
+        const double resisting = terms.Resisting(inverseF, positive);
         double next = 0.0;
         bool fast = false;
         bool halved = false;
@@ -565,6 +728,15 @@ double TSlopeProfile::StressAt(double Depth) const {
     return fAbove[static_cast<std::size_t>(k)] + (Depth - layer.StartDepth) * layer.TotalUnitWeight;
 }
 
+double TSlopeProfile::TanOf(double Phi) const {
+    if (!fTanKnown || !(fTanPhi == Phi)) {
+        fTanKnown = true;
+        fTanPhi = Phi;
+        fTan = std::tan(DegreesToRadians(Phi));
+    }
+    return fTan;
+}
+
 const TLayer& TSlopeProfile::Layer(int k) const {
     if (k < 1 || k > fCount) RaiseProgramError("THE SOIL PROFILE HAS NO LAYER UNDER THE SLOPE");
     return (*fLayers)[static_cast<std::size_t>(k)];
@@ -665,17 +837,17 @@ double TSlopeFailureMass::FactorOfSafety() {
 
     // What does not depend on the estimate is computed once per slice.
     // At most one slice per pair of surface points: no allocation per circle.
-    std::array<TSlopeSlice::TBishopTerms, SlopeSliceCount> store;
-    if (fSlopeSlices.size() > store.size()) RaiseProgramError("A FAILURE MASS HAS MORE SLICES THAN SURFACE SEGMENTS");
-    std::size_t count = 0;
+    if (fSlopeSlices.size() > static_cast<std::size_t>(SlopeSliceCount))
+        RaiseProgramError("A FAILURE MASS HAS MORE SLICES THAN SURFACE SEGMENTS");
+    TIterationColumns terms;
     TSlopeSlice::TTanCache cache;
     double driving = 0.0;
     for (const TSlopeSlice& slice : fSlopeSlices) {
-        store[count] = slice.BishopTerms(positive, cache);
-        driving += store[count].Driving;
-        ++count;
+        const TSlopeSlice::TBishopTerms t = slice.BishopTerms(positive, cache);
+        terms.Add(t);
+        driving += t.Driving;
     }
-    const std::span<const TSlopeSlice::TBishopTerms> terms(store.data(), count);
+    terms.Close();
     fSlopeSlices.clear();
     fbSlicesCreated = false;
     return IterateBishop(terms, driving, IterationCount);
@@ -709,35 +881,91 @@ double ArcFactorOfSafety(const TSlopeSection& Section, const TSlopeLineObj& Line
                                                               std::max(P.front().X, P.back().X));
     const bool loaded = Loads != nullptr && !Loads->empty();
     const TSliceBuilder builder(Section);
-    std::array<TSlopeSlice::TBishopTerms, SlopeSliceCount> store;
-    std::size_t count = 0;
-    TSlopeSlice::TTanCache cache;
+    TIterationColumns terms;
     double driving = 0.0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(SlopeSliceCount); ++i) {
-        const std::size_t ia = positive ? i : i + 1;
-        const std::size_t ib = positive ? i + 1 : i;
-        const tD2Point A = P[ia];
-        const tD2Point B = P[ib];
-        const double Cy = groundY[ib];
-        const double Dy = groundY[ia];
-        // Both ends of the slice on one segment of the ground: its middle
-        // lies on it too, and its elevation is that segment's.
+    // The ground's elevation at an X between the ends ia, ib of a slice:
+    // with both ends on one segment of the ground, its middle lies on it
+    // too, and its elevation is that segment's.
+    auto groundAt = [&](std::size_t ia, std::size_t ib, double x) {
         const int segment =
             GroundSegments != nullptr && (*GroundSegments)[ia] == (*GroundSegments)[ib] ? (*GroundSegments)[ia] : -1;
-        const TSliceLoads on = SliceLoadsOf(water, ponds, loaded ? Loads : nullptr, A, B, Dy, Cy, Centre, pondHint,
-                                            [&](double x) {
-                                                return segment > 0        ? groundCursor.yOnSegment(x, segment)
-                                                       : GroundIncreasing ? groundCursor.y(x)
-                                                                          : ground.yOfx(x);
-                                            });
-        if (B.X == A.X) continue;
-        // The slice: fPdl = A, fPul = B, fPuh = (B.X, Cy), fPdh = (A.X, Dy).
-        store[count] = builder.Terms(A, B, Dy, Cy, on.WaterY, on.Top, aH, aV, s, Centre, R, cache);
-        driving += store[count].Driving;
-        ++count;
+        return segment > 0 ? groundCursor.yOnSegment(x, segment) : GroundIncreasing ? groundCursor.y(x) : ground.yOfx(x);
+    };
+    if (builder.PlainCut() && !loaded && !ponds && aH == 0.0 && aV == 0.0) {
+        // The X between which the drawn surface lies above the ground in
+        // places (TStandingWater::OverGround is false outside).
+        double overFrom = std::numeric_limits<double>::infinity();
+        double overTo = -std::numeric_limits<double>::infinity();
+        if (water != nullptr)
+            for (const TWaterStretch& stretch : water->Stretches()) {
+                overFrom = std::min(overFrom, stretch.From);
+                overTo = std::max(overTo, stretch.To);
+            }
+        // A cut without loads, ponds or seismic forces: the slices' tests of
+        // the section settled once for the circle (the same terms).
+        auto plain = [&](auto positiveSlope, auto read, auto watered) {
+            constexpr bool kPositive = decltype(positiveSlope)::value;
+            constexpr bool kWatered = decltype(watered)::value;
+            using Read = decltype(read);
+            TSlopeSlice::TTanCache cache;
+            if (Read::OneLayer) builder.Prime(cache);
+            const TPondedLoad none;
+            TBaseInclinations inclined;
+            const bool vertical = BaseInclinations(P.data(), inclined);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(SlopeSliceCount); ++i) {
+                const std::size_t ia = kPositive ? i : i + 1;
+                const std::size_t ib = kPositive ? i + 1 : i;
+                const tD2Point A = P[ia];
+                const tD2Point B = P[ib];
+                if (B.X == A.X) continue;
+                double waterY = NoElevation;
+                if (kWatered) {
+                    const double x = (A.X + B.X) / 2.0;
+                    const bool over = x > overFrom && x < overTo && water->OverGround(x);
+                    waterY = over ? water->Level(x, groundAt(ia, ib, x)) : water->Drawn(x);
+                }
+                const TSliceBuilder::TInclination base =
+                    vertical && SameFloat(A.X, B.X) ? TSliceBuilder::Inclination(A, B)
+                                        : TSliceBuilder::TInclination{inclined.Sin[i], inclined.Cos[i]};
+                const TSlopeSlice::TBishopTerms t =
+                    builder.TermsInclined<Read>(base, A, B, groundY[ia], groundY[ib], waterY, none, 0.0, 0.0,
+                                                kPositive ? 1.0 : -1.0, Centre, R, cache);
+                terms.Add(t);
+                driving += t.Driving;
+            }
+        };
+        using Yes = std::true_type;
+        using No = std::false_type;
+        const bool one = builder.OneLayer();
+        const bool watered = water != nullptr;
+        if (positive) {
+            if (one) watered ? plain(Yes{}, TPlainCut<true>{}, Yes{}) : plain(Yes{}, TPlainCut<true>{}, No{});
+            else watered ? plain(Yes{}, TPlainCut<false>{}, Yes{}) : plain(Yes{}, TPlainCut<false>{}, No{});
+        } else {
+            if (one) watered ? plain(No{}, TPlainCut<true>{}, Yes{}) : plain(No{}, TPlainCut<true>{}, No{});
+            else watered ? plain(No{}, TPlainCut<false>{}, Yes{}) : plain(No{}, TPlainCut<false>{}, No{});
+        }
+    } else {
+        TSlopeSlice::TTanCache cache;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(SlopeSliceCount); ++i) {
+            const std::size_t ia = positive ? i : i + 1;
+            const std::size_t ib = positive ? i + 1 : i;
+            const tD2Point A = P[ia];
+            const tD2Point B = P[ib];
+            const double Cy = groundY[ib];
+            const double Dy = groundY[ia];
+            const TSliceLoads on = SliceLoadsOf(water, ponds, loaded ? Loads : nullptr, A, B, Dy, Cy, Centre, pondHint,
+                                                [&](double x) { return groundAt(ia, ib, x); });
+            if (B.X == A.X) continue;
+            // The slice: fPdl = A, fPul = B, fPuh = (B.X, Cy), fPdh = (A.X, Dy).
+            const TSlopeSlice::TBishopTerms t = builder.Terms(A, B, Dy, Cy, on.WaterY, on.Top, aH, aV, s, Centre, R, cache);
+            terms.Add(t);
+            driving += t.Driving;
+        }
     }
+    terms.Close();
     int iterations = 0;
-    const double F = IterateBishop(std::span<const TSlopeSlice::TBishopTerms>(store.data(), count), driving, iterations);
+    const double F = IterateBishop(terms, driving, iterations);
     if (Iterations != nullptr) *Iterations = iterations;
     return F;
 }

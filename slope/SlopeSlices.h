@@ -65,6 +65,8 @@ public:
     int LayerAt(double Depth) const;
     const TLayer& Layer(int k) const;
     int Count() const { return fCount; }
+    // tan(Phi) for a friction angle Phi in degrees, the last one kept.
+    double TanOf(double Phi) const;
 
 private:
     const std::vector<TLayer>* fLayers;
@@ -73,6 +75,9 @@ private:
     int fCount;
     bool fOrdered = false;
     std::vector<double> fAbove;  // the stress at the top of each layer
+    mutable bool fTanKnown = false;  // TanOf's last angle and its tangent
+    mutable double fTanPhi = 0.0;
+    mutable double fTan = 0.0;
 };
 
 // What the slices read of the slope section. The pointers are not owned and
