@@ -216,9 +216,13 @@ void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title, QPag
     const QRectF page = PrintablePagePixels(printer, Orientation);
     // The chart is laid out at a print size of its own, whatever its size on
     // the screen and whether or not its page was ever shown, and scaled as a
-    // whole onto the page, so that its proportions, lines and texts keep
-    // their relation and a print is the same from wherever it is made.
+    // whole onto the page by the rule that places a picture, so that its
+    // proportions, lines and texts keep their relation and a print is the
+    // same from wherever it is made.
     const QSizeF logical(kChartPrintWidth, kChartPrintHeight);
+    const QRect target =
+        PicturePlacement(int(page.width()), int(page.height()), int(logical.width()), int(logical.height()));
+    if (target.isEmpty()) RaiseProgramError("THE CHART DOES NOT FIT THE PAGE: PLEASE CHOOSE ANOTHER PAPER");
     const QSizeF shown = Chart.chart()->size();
     Chart.chart()->resize(logical);
 
@@ -229,9 +233,8 @@ void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title, QPag
         RaiseProgramError("THE PRINTER CANNOT BE OPENED: " + printer.printerName().toStdString());
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const double f = std::min(page.width() / logical.width(), page.height() / logical.height());
-    painter.translate((page.width() - f * logical.width()) / 2, (page.height() - f * logical.height()) / 2);
-    painter.scale(f, f);
+    const double f = double(target.width()) / logical.width();
+    painter.setWorldTransform(QTransform::fromTranslate(target.left(), target.top()).scale(f, f));
     Chart.Render(painter, QRectF(QPointF(0, 0), logical));
     painter.end();
     Chart.chart()->resize(shown);

@@ -72,9 +72,10 @@ void PrintStringGrid(QPrinter& printer, const TStringGrid& Grid, const QString& 
 // is set. Raises the program's error for a page without area.
 QRectF PrintablePagePixels(QPrinter& printer, QPageLayout::Orientation Orientation);
 
-// Where a picture of PictureWidth x PictureHeight goes on a page whose
-// printable area is PageWidth x PageHeight: 90 % of the area in the direction
-// that limits the picture, from a margin of 5 % at the left and at the top.
+// Where a picture or a chart of PictureWidth x PictureHeight goes on a page
+// whose printable area is PageWidth x PageHeight: 90 % of the area in the
+// direction that limits it, from a margin of 5 % at the left and at the top.
+// Every print of a picture or a chart is placed by this one rule.
 // Null for a page or a picture without area.
 QRect PicturePlacement(int PageWidth, int PageHeight, int PictureWidth, int PictureHeight);
 
@@ -93,7 +94,7 @@ void RefuseChartWithoutResults(const TLineChart& Chart);
 // below its heading rows.
 void RefuseGridWithoutResults(const TStringGrid& Grid);
 
-// Prints the chart on one page, as large as the printable area allows at the
-// chart's own proportions, laid out at its print size whether or not it was
-// ever on the screen.
+// Prints the chart on one page, placed by PicturePlacement at the chart's
+// print proportions, laid out at its print size whether or not it was ever on
+// the screen.
 void PrintChart(QPrinter& printer, TLineChart& Chart, const QString& Title, QPageLayout::Orientation Orientation);

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -452,6 +453,70 @@ TEST_F(PrintMenuTest, EveryPrintHoldsItsPictureOnThePrintableAreaWhateverWasPrin
                 EXPECT_LT(p.Images[0].XPpi, 1200.0);
             }
         }
+    }
+}
+
+// A chart and a picture are placed on the page by one rule: a chart printed
+// lands where the picture of that chart, drawn at the chart's print size
+// (1000 x 700), lands when it is printed, on the same paper in either
+// orientation. By that rule both span 90 % of the printable area in the
+// direction that limits them from a 5 % margin: on A4 with 10 mm margins
+// (190 x 277 mm) a 1000 x 700 picture spans 171 mm across from 9.5 mm in.
+TEST(PrintPlacementTest, AChartAndAPictureArePlacedByTheSameRule) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the pages are not looked at";
+    TestProgramFolder folder;
+    TLineChart chart;
+    TLineSeries* series = chart.AddSeries("Embedment= 5.0 ft.");
+    series->AddXY(1, 10);
+    series->AddXY(2, 30);
+    series->AddXY(3, 20);
+    chart.chart()->resize(QSizeF(1000, 700));
+    QImage picture(1000, 700, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        chart.Render(painter, QRectF(0, 0, 1000, 700));
+    }
+    chart.LayOutForScreen();
+    constexpr double kMarginMm = 10.0;
+    for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        SCOPED_TRACE(orientation == QPageLayout::Portrait ? "portrait" : "landscape");
+        QRect ink[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString pdf = QString::fromStdString(folder.Folder()) + (i == 0 ? "chart" : "picture") +
+                                (orientation == QPageLayout::Portrait ? "-p.pdf" : "-l.pdf");
+            QPrinter& printer = platform::Printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                              QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                              QPageLayout::Millimeter));
+            if (i == 0)
+                PrintChart(printer, chart, QStringLiteral("Chart"), orientation);
+            else
+                PrintPicture(printer, picture, QStringLiteral("Picture"), orientation);
+            ink[i] = pdf_text::InkBox(pdf_text::PdfPagePicture(pdf, 40));
+            ASSERT_FALSE(ink[i].isNull()) << "a blank page";
+        }
+        // 40 dpi: 1 pixel is 0.635 mm; the two boxes agree to 2 pixels on every edge.
+        EXPECT_LE(std::abs(ink[0].left() - ink[1].left()), 2) << ink[0].left() << " " << ink[1].left();
+        EXPECT_LE(std::abs(ink[0].top() - ink[1].top()), 2) << ink[0].top() << " " << ink[1].top();
+        EXPECT_LE(std::abs(ink[0].right() - ink[1].right()), 2) << ink[0].right() << " " << ink[1].right();
+        EXPECT_LE(std::abs(ink[0].bottom() - ink[1].bottom()), 2) << ink[0].bottom() << " " << ink[1].bottom();
+        // Both lie inside the place the rule gives by hand, in millimetres
+        // from the paper's corner. Portrait, 190 x 277 mm: s = min(0.9 x 190
+        // / 1000, 0.9 x 277 / 700) = 0.171, 171 x 119.7 mm from (10 + 9.5,
+        // 10 + 13.85). Landscape, 277 x 190 mm: s = min(0.2493, 0.2443) =
+        // 0.2443, 244.3 x 171 mm from (10 + 13.85, 10 + 9.5).
+        const QRectF mm = orientation == QPageLayout::Portrait ? QRectF(19.5, 23.85, 171.0, 119.7)
+                                                               : QRectF(23.85, 19.5, 244.3, 171.0);
+        const double px = 40.0 / 25.4;
+        const QRectF place(mm.left() * px, mm.top() * px, mm.width() * px, mm.height() * px);
+        for (const QRect& box : ink)
+            EXPECT_TRUE(place.adjusted(-1.5, -1.5, 1.5, 1.5).contains(QRectF(box)))
+                << box.x() << " " << box.y() << " " << box.width() << " " << box.height() << " in " << place.x()
+                << " " << place.y() << " " << place.width() << " " << place.height();
     }
 }
 
