@@ -10,6 +10,10 @@
 
 bool ParseTypedReal(const QString& text, double& value) { return TryTextToFloat(text.toStdString(), value); }
 
+bool ReadTypedNumber(const QString& text, double& value) {
+    return TryTextToFloat(NormalizeDecimalSeparator(text.toStdString()), value);
+}
+
 bool ParseTypedInteger(const QString& text, int& value) {
     const std::string s = text.toStdString();
     std::size_t i = 0;

@@ -6,6 +6,11 @@
 // A real: optional blanks, sign, digits with the system's decimal separator,
 // optional exponent. False for anything else (the empty text among it).
 bool ParseTypedReal(const QString& text, double& value);
+// A real typed with either decimal separator, as the pages read their
+// inputs: "2.5" and "2,5" both give 2.5 (see StrToFloatEitherSeparator).
+// False for a text that is no number. Every judgement of a typed number
+// outside the pages' own reading (the results watch among them) uses it.
+bool ReadTypedNumber(const QString& text, double& value);
 // An integer: optional leading blanks, an optional sign and digits, within
 // the 32-bit range.
 bool ParseTypedInteger(const QString& text, int& value);

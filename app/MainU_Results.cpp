@@ -4,6 +4,7 @@
 // system are inputs of every page.
 #include "app/MainU_.h"
 
+#include "app/InputText.h"
 #include "model/SoilProfile.h"
 #include "platform/ResultsWatch.h"
 #include "platform/StringGrid.h"
@@ -49,6 +50,8 @@ void WatchInputsUnder(TResultsWatch& watch, QWidget* root, std::initializer_list
 }  // namespace
 
 void TFRMMain::WatchPageResults() {
+    // The watches judge a typed number as the pages read it.
+    TResultsWatch::SetNumberReader(ReadTypedNumber);
     auto watch = [this](std::function<void()> clear) {
         auto* w = new TResultsWatch(this);
         w->SetClear(std::move(clear));
@@ -65,9 +68,8 @@ void TFRMMain::WatchPageResults() {
     // is refused by the runs, which keep the one in force; the concrete's is
     // an input of the axial design too (its modulus).
     const auto strength = [](const QString& text) {
-        bool ok = false;
-        const double v = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        return ok && v >= 0.0;
+        double v = 0.0;
+        return TResultsWatch::ReadNumber(text.trimmed(), v) && v >= 0.0;
     };
     TResultsWatch* single = watch([this] {
         ClearSinglePileResults();

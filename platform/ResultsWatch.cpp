@@ -26,6 +26,11 @@ std::vector<TResultsWatch*>& AllWatches() {
     return watches;
 }
 
+TResultsWatch::TNumberReader& NumberReader() {
+    static TResultsWatch::TNumberReader reader;
+    return reader;
+}
+
 // The combo item the user's choice is judged against.
 constexpr const char* kIndexSeen = "resultsWatchIndexSeen";
 
@@ -58,14 +63,18 @@ void TResultsWatch::InputOfEveryPageChanged() {
     for (TResultsWatch* w : watches) w->InputChanged();
 }
 
+void TResultsWatch::SetNumberReader(TNumberReader Reader) { NumberReader() = std::move(Reader); }
+
+bool TResultsWatch::ReadNumber(const QString& Text, double& Value) {
+    const TNumberReader& reader = NumberReader();
+    return reader && reader(Text, Value);
+}
+
 bool TResultsWatch::SameValue(const QString& A, const QString& B) {
     const QString a = A.trimmed(), b = B.trimmed();
     if (a == b) return true;
-    bool okA = false, okB = false;
-    QString ca = a, cb = b;
-    const double va = ca.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&okA);
-    const double vb = cb.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&okB);
-    return okA && okB && std::isfinite(va) && std::isfinite(vb) && va == vb;
+    double va = 0.0, vb = 0.0;
+    return ReadNumber(a, va) && ReadNumber(b, vb) && std::isfinite(va) && std::isfinite(vb) && va == vb;
 }
 
 void TResultsWatch::Watch(QLineEdit& Edit) { Watch(Edit, nullptr); }

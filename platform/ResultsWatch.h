@@ -59,8 +59,18 @@ public:
     // new project): the results of every page go.
     static void InputOfEveryPageChanged();
 
-    // Whether two texts of an edit say the same: the same text, or two
-    // numbers of equal value ("20" and "20.00", "1,5" and "1.5").
+    // How a typed text reads as a number: true with its value, false for a
+    // text that is no number. The program hands every watch the one reader
+    // its pages read their inputs with, so that the watch and the page agree
+    // on what a text says; without one, only equal texts say the same.
+    using TNumberReader = std::function<bool(const QString& Text, double& Value)>;
+    static void SetNumberReader(TNumberReader Reader);
+    // The reader in force on Text: false without a reader.
+    static bool ReadNumber(const QString& Text, double& Value);
+
+    // Whether two texts of an edit say the same: the same text (blanks at
+    // the ends aside), or two finite numbers of equal value by the reader
+    // ("20" and "20.00", "1,5" and "1.5").
     static bool SameValue(const QString& A, const QString& B);
 
 protected:

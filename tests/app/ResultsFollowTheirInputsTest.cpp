@@ -11,7 +11,10 @@
 #include "app/GridColumns.h"
 #include "piles/ui/HelicalGridColumns.h"
 #include "shallow/ui/ExpansiveGrids.h"
+#include "model/NumberText.h"
+#include "model/ProgramError.h"
 #include "platform/LineChart.h"
+#include "platform/ResultsWatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -512,4 +515,47 @@ TEST_F(ResultsFollowTheirInputsTest, AProfileOrUnitChangeLeavesNoResultOfTheRunB
             ExpectBelonging(p, before, what);
         }
     }
+}
+
+// The results watch of the window reads a typed number as the pages read
+// their inputs (either decimal separator, blanks at the ends, an exponent;
+// no "nan", "inf" or hexadecimal): two texts say the same exactly where
+// both read as one finite value, or they are the same text.
+TEST_F(ResultsFollowTheirInputsTest, TheWatchReadsATypedNumberAsThePagesDo) {
+    Open();
+    const struct {
+        const char* A;
+        const char* B;
+        bool Same;
+    } pairs[] = {
+        {"20", "20.00", true},      {"1,5", "1.5", true},       {" 3 ", "3", true},
+        {"1e2", "100", true},       {"+5", "5.", true},         {".5", "0,50", true},
+        {"-0", "0", true},          {"2.5", "2.50001", false},  {"abc", "abc", true},
+        {"abc", "abd", false},      {"0x10", "16", false},      {"nan", "NAN", false},
+        {"inf", "INF", false},      {"", "0", false},           {"1,000.5", "1000.5", false},
+        {"1e999", "2e999", false},  {"5", "5 m", false},        {"1.5.0", "1.5", false},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(std::string(p.A) + " / " + p.B);
+        EXPECT_EQ(platform::TResultsWatch::SameValue(QString::fromLatin1(p.A), QString::fromLatin1(p.B)), p.Same);
+        EXPECT_EQ(platform::TResultsWatch::SameValue(QString::fromLatin1(p.B), QString::fromLatin1(p.A)), p.Same);
+    }
+    // Each text reads in the watch as it reads on a page, value and refusal alike.
+    for (const auto& p : pairs)
+        for (const char* text : {p.A, p.B}) {
+            SCOPED_TRACE(text);
+            double watched = 0.0;
+            const bool read = platform::TResultsWatch::ReadNumber(QString::fromLatin1(text), watched);
+            bool paged = true;
+            double value = 0.0;
+            try {
+                value = StrToFloatEitherSeparator(text);
+            } catch (const EProgramError&) {
+                paged = false;
+            }
+            EXPECT_EQ(read, paged);
+            if (read && paged) {
+                EXPECT_EQ(watched, value);
+            }
+        }
 }
