@@ -279,7 +279,6 @@ int FillCount;
 std::array<uint32_t, 31> FillColors;
 bool FailureSurfaceDefined;
 std::unique_ptr<TFailureSurface> FailureSurface;
-TSlopeFailureMass* FailureMass;
 DArray CriticalCircle;
 tFSMatrix FailureSurfaces;
 int FailureSurfaceCount;
@@ -587,7 +586,6 @@ void SetGlobalsPagesToLoadValues() {
     FillColors = kFillColors;
     FailureSurfaceDefined = false;
     FailureSurface.reset();
-    FailureMass = nullptr;
     CriticalCircle.clear();
     FailureSurfaces.clear();
     FailureSurfaceCount = 0;
@@ -644,7 +642,6 @@ void FinalizeGlobalsPages() {
     FailureSurface.reset();
     PhreaticSpline.reset();
     SlopeSurfaceLoads.clear();
-    FailureMass = nullptr;
 
     LoadDeformationLoads.clear();
     LoadDeformationSettlements.clear();

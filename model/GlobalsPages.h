@@ -248,7 +248,6 @@ extern int FillCount;                      // fills + 1 (the empty slot 0)
 extern std::array<uint32_t, 31> FillColors;  // 0xRRGGBB: colour of slope line i and of fill i
 extern bool FailureSurfaceDefined;
 extern std::unique_ptr<TFailureSurface> FailureSurface;  // current trial surface
-extern TSlopeFailureMass* FailureMass;     // the mass while one circle is evaluated; null otherwise
 extern DArray CriticalCircle;              // factor of safety, centre X, centre Y, radius
 extern tFSMatrix FailureSurfaces;          // rows of the same four values
 extern int FailureSurfaceCount;

@@ -3,14 +3,10 @@
 #include "model/NumberText.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrinter>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -27,9 +23,6 @@ int RoundPx(double v) { return static_cast<int>(std::lround(v)); }
 // Number of a tick value as whole multiples of the step, guarded against
 // representation noise (0.30000000000000004 is the third tick of 0.1).
 double TickValue(double v0, int k, double step) { return v0 + k * step; }
-
-QPainter* gPrintPainter = nullptr;  // painter of a print job that spans several calls
-std::unique_ptr<QPrinter> gDefaultPrinter;
 
 }  // namespace
 
@@ -467,39 +460,3 @@ void TVRuler::DrawBevels(QPainter& p, TBevelCut inner, TBevelCut outer, int w) {
     }
 }
 
-void TVRuler::Print(double Left, double Top, bool StartPrint, bool EndPrint) {
-    QPrinter* printer = fPrinter;
-    if (!printer) {
-        if (!gDefaultPrinter) gDefaultPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = gDefaultPrinter.get();
-    }
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    const double pageInches = printer->pageLayout().pageSize().size(QPageSize::Millimeter).height() / 25.4;
-    const int ppi = pageInches > 0 ? RoundPx(printer->pageLayout().fullRectPixels(printer->resolution()).height() / pageInches)
-                                   : printer->resolution();
-    fpLeft = RoundPx(ppi * Left);
-    fpTop = RoundPx(ppi * Top);
-    if (StartPrint || !gPrintPainter) {
-        if (gPrintPainter) {
-            gPrintPainter->end();
-            delete gPrintPainter;
-        }
-        gPrintPainter = new QPainter(printer);
-    }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 1280;
-    const double q = static_cast<double>(page.width()) / std::max(1, screenWidth);
-    if (gPrintPainter->isActive()) {
-        fCurrentCanvas = gPrintPainter;
-        PaintOn(*gPrintPainter, q, printer->resolution(), height(), width());
-        fCurrentCanvas = nullptr;
-    }
-    if (EndPrint) {
-        gPrintPainter->end();
-        delete gPrintPainter;
-        gPrintPainter = nullptr;
-    }
-    fpLeft = 0;
-    fpTop = 0;
-    update();
-}

@@ -9,7 +9,6 @@
 #include <vector>
 
 class QPainter;
-class QPrinter;
 
 enum class TVRDivisionPlacement { dpLeft, dpRight, dpVMiddle };
 enum class TLabelFormat { lfFixed, lfScientific };
@@ -81,12 +80,6 @@ public:
     TMinMaxLatest MinMaxLatest = TMinMaxLatest::yMaxLatest;
     double PrintMagnification = 1.0;
 
-    // Paints the ruler onto the printer page at (Left, Top) inches; StartPrint and
-    // EndPrint begin and end the print job. The printer is the one given with
-    // SetPrinter, else a default one.
-    void Print(double Left, double Top, bool StartPrint, bool EndPrint);
-    void SetPrinter(QPrinter* printer) { fPrinter = printer; }
-
     // Colour helpers of the class.
     static QColor HighlightColor(const QColor& c);
     static QColor ShadowColor(const QColor& c);
@@ -134,5 +127,4 @@ private:
     QColor fColor;
     bool fParentColor = false;
     QColor fFontColor = Qt::black;
-    QPrinter* fPrinter = nullptr;
 };

@@ -2,13 +2,10 @@
 // decimals and label format, colour helpers, and the drawn result.
 #include "app/controls/ZKRulers.h"
 
-#include <QFile>
 #include <QImage>
-#include <QPrinter>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-#include "tests/common/TestFolder.h"
 
 namespace {
 
@@ -229,22 +226,3 @@ TEST(RulerPaint, TicksAreDrawnFromTheRightEdge) {
     EXPECT_EQ(QColor(img.pixel(20, 153)), QColor(Qt::white));
 }
 
-TEST(RulerPrint, PaintsOntoThePrinterPage) {
-    TestProgramFolder folder;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString file = QString::fromStdString(folder.File("ruler.pdf"));
-    printer.setOutputFileName(file);
-    TVRuler r;
-    SetUpAsDepthRuler(r);
-    r.SetPrinter(&printer);
-    r.PrintMagnification = 2.0;
-    r.Print(1.0, 0.5, true, true);
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.exists());
-    EXPECT_GT(pdf.size(), 200);
-    // The screen drawing is restored afterwards.
-    QPixmap pm(r.size());
-    r.render(&pm);
-    EXPECT_DOUBLE_EQ(r.PrintMagnification, 1.0);
-}
