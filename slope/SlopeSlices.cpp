@@ -17,8 +17,6 @@ namespace {
 
 // A vertical slice base is taken at this fraction of a right angle.
 constexpr double kVerticalBaseFraction = 0.999;
-// Elevations below this are "no value" (NoElevation and the like).
-constexpr double kNoValueBelow = -1e40;
 
 double SectionWaterUnitWeight(uint8_t system) {
     if (system != 0 && system != 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
@@ -373,8 +371,8 @@ bool BaseInclinations(const tD2Point* P, TBaseInclinations& Out) {
         std::memcpy(&p2, &P[i + 2], sizeof p2);
         const TPair first = p0 - p1;   // A - B of slice i
         const TPair second = p1 - p2;  // and of slice i + 1
-        const TPair dx = __builtin_shuffle(first, second, TMask{0, 2});
-        const TPair dy = __builtin_shuffle(first, second, TMask{1, 3});
+        const TPair dx = __builtin_shufflevector(first, second, 0, 2);
+        const TPair dy = __builtin_shufflevector(first, second, 1, 3);
         // |dx| < 1e-10: SameFloat of the ends' X.
         vertical |= reinterpret_cast<TPair>(reinterpret_cast<TMask>(dx) & magnitude) < same;
         const TPair slope = dy / dx;
@@ -516,7 +514,6 @@ namespace {
 class TIterationColumns {
 public:
     static_assert(SlopeSliceCount % 2 == 0, "the slices are read in pairs");
-    static constexpr int kPairs = SlopeSliceCount / 2;
 
     void Add(const TSlopeSlice::TBishopTerms& t) {
         Set(fCount, t.CosAlpha, t.SinTan, t.Resisting);
