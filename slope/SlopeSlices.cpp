@@ -16,8 +16,6 @@ namespace {
 
 // A vertical slice base is taken at this fraction of a right angle.
 constexpr double kVerticalBaseFraction = 0.999;
-// Elevations below this are "no value" (NoElevation and the like).
-constexpr double kNoValueBelow = -1e40;
 
 double SectionWaterUnitWeight(uint8_t system) {
     if (system != 0 && system != 1) RaiseProgramError("Error 10004 - Please Report this Error to Zelkor Engineering");
