@@ -16,7 +16,6 @@
 
 namespace {
 
-inline constexpr double kMmPerInch = 25.4;
 // Tenths of a millimetre in an inch.
 inline constexpr double kUnitsPerInch = 254.0;
 // The row height is 46 half-scale units; the cell font 36 half-scale units.

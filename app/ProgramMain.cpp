@@ -23,8 +23,6 @@
 
 namespace {
 
-inline constexpr const char* kMainCaption = "Stratavon by Zelkor Engineering";
-
 // The guard of this run: one lock for the user, whichever folder this copy
 // of the program was started from.
 std::unique_ptr<platform::TSingleInstance> TakeInstanceLock() {

@@ -176,7 +176,7 @@ private:
     // last stride, so that a move over k vertices costs about 2 log2 k
     // comparisons.
     int Walk(int i, double X) const {
-        auto right = [X](double x, const tD2Point& p) { return x < p.X; };
+        auto right = [](double x, const tD2Point& p) { return x < p.X; };
         if (i < fN && X >= fP[i].X) {
             int low = i + 1;  // X >= P[low - 1].X
             int stride = 1;

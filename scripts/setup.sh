@@ -24,7 +24,7 @@ step "install"
 # (qt6-base-dev, which needs the OpenGL headers); GoogleTest and Google
 # Benchmark; the comma-decimal locale, an X server for runs with a display and
 # the fonts the window pictures are drawn with.
-packages=(build-essential cmake ninja-build pkg-config
+packages=(build-essential cmake ninja-build pkg-config lld
           qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-documentation-tools libgl1-mesa-dev
           libgtest-dev libbenchmark-dev
           locales xvfb xauth fonts-dejavu-core)
@@ -61,6 +61,16 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 jobs="$(nproc)"
+# Links go to mold or lld where installed (lld is among the packages): they
+# link the large test programs several times faster than the default linker.
+linker=()
+for ld in mold lld; do
+  if command -v "ld.$ld" >/dev/null 2>&1; then
+    linker=(-DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=$ld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=$ld"
+            -DCMAKE_MODULE_LINKER_FLAGS="-fuse-ld=$ld")
+    break
+  fi
+done
 # The test mode is what CI runs: every warning is an error there. Its program
 # code is optimised as the program's is, with line tables for debug
 # information; the suites' own code needs less optimisation (-O1 keeps the
@@ -72,7 +82,7 @@ if [ "$mode" = test ]; then
   flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O1)
 fi
 step "plain build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATAVON_WERROR="$werror" "${flags[@]}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATAVON_WERROR="$werror" "${flags[@]}" "${linker[@]}"
 cmake --build "$build" -j "$jobs"
 
 case "$mode" in
@@ -96,7 +106,7 @@ case "$mode" in
     sanitize="${STRATAVON_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
     cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O0 \
-          -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF
+          -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF "${linker[@]}"
     cmake --build "$sanitize" -j "$jobs"
     step "sanitizer tests"
     if ! (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900 -LE whole \
@@ -116,7 +126,7 @@ case "$mode" in
       fuzz="${STRATAVON_FUZZ_BUILD_DIR:-$root/build-fuzz}"
       CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-            -DSTRATAVON_BUILD_GUI=OFF -DSTRATAVON_BUILD_BENCH=OFF -DSTRATAVON_LIBFUZZER=ON -DSTRATAVON_SANITIZE=ON
+            -DSTRATAVON_BUILD_GUI=OFF -DSTRATAVON_BUILD_BENCH=OFF -DSTRATAVON_LIBFUZZER=ON -DSTRATAVON_SANITIZE=ON "${linker[@]}"
       targets=(settings_file materials_file hp_pile_table sheet_pile_table layer_snapshot number_text project_document cpt_sounding page_texts)
       cmake --build "$fuzz" -j "$jobs" --target "${targets[@]/#/fuzz_}"
       work="$(mktemp -d)"

@@ -445,7 +445,9 @@ TEST_F(CPTAutoDataTest, FileMenuOpensTheWindow) {
 TEST_F(CPTAutoDataTest, MinimumOfPointsProposedForTheSounding) {
     const std::pair<int, const char*> cases[] = {{100, "5"}, {130, "6"}, {150, "8"}, {1000, "50"}};
     Open();
-    for (const auto& [count, expected] : cases) {
+    for (const auto& c : cases) {
+        const int count = c.first;
+        const char* const expected = c.second;
         SCOPED_TRACE(count);
         const std::string path =
             WriteSounding("uniform.txt", SoundingText({{count, 10.0, 0.01, 0.05}}, 0.02));

@@ -330,7 +330,7 @@ std::vector<TPageCase> ResultsFollowTheirInputsTest::Pages() {
                      },
                      [=]() -> std::vector<QWidget*> { return {W().PCExpansiveFoundations->tabBar()}; }});
     pages.push_back({"Helical Piles", pgHelicalPiles, 0,
-                     [=, this] {
+                     [=] {
                          clay();
                          page(pgHelicalPiles);
                          TStringGrid& g = *W().SGRHelixData;
@@ -370,8 +370,8 @@ std::vector<TPageCase> ResultsFollowTheirInputsTest::Pages() {
                      [=]() -> std::vector<QWidget*> {
                          return {W().PNLSelectFlexWallGraph, W().BBTNShowCurrentAnchors};
                      }});
-    auto wall = [=, this](bool cantilever) {
-        return [=, this] {
+    auto wall = [=](bool cantilever) {
+        return [=] {
             sand(0);
             Layers[1].FrictionAngle = 30.0;
             Layers[1].UnitWeight = 110.0;

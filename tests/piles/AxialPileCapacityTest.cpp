@@ -24,7 +24,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kQLimitPsf = 35360.68637546794;
 constexpr double kQLimitKPa = 1693.0788181466041;
-constexpr double kNq30 = 61.246503355802936;
 constexpr double kNc0 = 8.996363398912154;
 
 // Relative comparison for hand-calculated values.

@@ -65,7 +65,6 @@ void TwoClays() {
 //   resistance from A to x:  beta 100 pi (x^2 - A^2) / 2
 // and the margin Q - uplift + resistance is zero at x = sqrt(2 A^2 - 2 Q / k)
 // with k = beta 100 pi = 57.17231 lb/ft^2.
-constexpr double kShaftFactor = 57.17231070480287;
 
 void DeepDrainedClay() {
     SetExpansiveProfile(0, {{TMaterial::Clay, 0.0, 400.0, 100.0, 50.0, 20.0, 100.0, 30.0, true}});

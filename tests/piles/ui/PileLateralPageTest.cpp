@@ -22,8 +22,6 @@ using platform::TModalResult;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 double Num(const QString& text) { return TextToFloat(text.toStdString()); }
 
 std::vector<std::string> FileLines(const std::string& path) {
