@@ -318,20 +318,20 @@ std::vector<std::string> WallForcesCountedTexts(const TWallToeLoads& L, const TW
     } else {
         lines.push_back("SLIDING (" + force + "): NOTHING PUSHES THE WALL, RESISTANCE " + Figure(F.SlideResistance));
     }
-    std::string push = "  PUSH " + Figure(F.Push) + " = ACTIVE THRUST, HORIZONTAL PART " + Figure(L.ThrustHorizontal);
+    std::string push = "  PUSH " + Figure(F.Push) + " = ACTIVE THRUST, HORIZONTAL COMPONENT " + Figure(L.ThrustHorizontal);
     AddTerm(push, "+", "SURCHARGE", L.SurchargeHorizontal);
     AddTerm(push, "+", "INERTIA kh W", inertia);
     lines.push_back(push);
     std::string resistance = "  RESISTANCE " + Figure(F.SlideResistance) + " = BASE FRICTION " +
                              Figure(L.BaseFriction, 3) + " x NORMAL LOAD " + Figure(normal) + " (" +
                              Figure(L.BaseFriction * normal) + ")";
-    AddTerm(resistance, "+", "WHOLE PASSIVE RESISTANCE IN FRONT, HORIZONTAL PART", L.PassiveHorizontal);
-    AddTerm(resistance, "+", "SHEAR KEY, HORIZONTAL PART", L.KeyHorizontal);
+    AddTerm(resistance, "+", "WHOLE PASSIVE RESISTANCE IN FRONT, HORIZONTAL COMPONENT", L.PassiveHorizontal);
+    AddTerm(resistance, "+", "SHEAR KEY, HORIZONTAL COMPONENT", L.KeyHorizontal);
     lines.push_back(resistance);
     if (L.PassiveVertical != 0.0 || L.KeyVertical != 0.0) {
         std::string n = "  NORMAL LOAD " + Figure(normal) + " = VERTICAL LOAD " + Figure(F.VerticalLoad);
-        AddTerm(n, "-", "PASSIVE RESISTANCE, VERTICAL PART", L.PassiveVertical);
-        AddTerm(n, "-", "SHEAR KEY, VERTICAL PART", L.KeyVertical);
+        AddTerm(n, "-", "PASSIVE RESISTANCE, VERTICAL COMPONENT", L.PassiveVertical);
+        AddTerm(n, "-", "SHEAR KEY, VERTICAL COMPONENT", L.KeyVertical);
         if (normal == 0.0) n += " (NOT BELOW 0)";
         lines.push_back(n);
     }
@@ -346,15 +346,15 @@ std::vector<std::string> WallForcesCountedTexts(const TWallToeLoads& L, const TW
                         "TOE HOLDS; MOMENTS ABOUT THE TOE, RESISTING " + Figure(F.ResistingMoment) + ", OVERTURNING " +
                         Figure(F.OverturningMoment));
     }
-    std::string turning = "  OVERTURNING " + Figure(F.OverturningMoment) + " = ACTIVE THRUST, HORIZONTAL PART " +
+    std::string turning = "  OVERTURNING " + Figure(F.OverturningMoment) + " = ACTIVE THRUST, HORIZONTAL COMPONENT " +
                           Figure(L.ThrustMoment);
     AddTerm(turning, "+", "SURCHARGE", L.SurchargeMoment);
     AddTerm(turning, "+", "INERTIA kh W", inertia * L.WeightHeight);
-    AddTerm(turning, "+", "ACTIVE THRUST, VERTICAL PART LIFTING THE WALL", lift);
+    AddTerm(turning, "+", "ACTIVE THRUST, VERTICAL COMPONENT LIFTING THE WALL", lift);
     lines.push_back(turning);
     std::string resisting = "  RESISTING " + Figure(F.ResistingMoment) + " = WEIGHT" +
                             (L.Kv != 0.0 ? " LESS kv W" : "") + " " + Figure(standing * L.WeightMoment);
-    AddTerm(resisting, "+", "ACTIVE THRUST, VERTICAL PART", std::max(0.0, L.ThrustVerticalMoment));
+    AddTerm(resisting, "+", "ACTIVE THRUST, VERTICAL COMPONENT", std::max(0.0, L.ThrustVerticalMoment));
     AddTerm(resisting, "+", "SURCHARGE ON THE HEEL", L.OtherVerticalMoment);
     AddTerm(resisting, "+", "PASSIVE RESISTANCE COUNTED", F.PassiveMoment);
     lines.push_back(resisting);
@@ -363,18 +363,18 @@ std::vector<std::string> WallForcesCountedTexts(const TWallToeLoads& L, const TW
         std::string p = "  PASSIVE RESISTANCE COUNTED IN THE MOMENTS: " + Figure(F.PassiveHorizontal) +
                         " " + force + " AT " + Figure(lever, 3) + " " + length + " ABOVE THE BASE, ";
         if (F.PassiveShare < 1.0)
-            p += "THE SHARE " + Figure(F.PassiveShare, 3) + " OF THE WHOLE HORIZONTAL PART " +
+            p += "THE SHARE " + Figure(F.PassiveShare, 3) + " OF THE WHOLE HORIZONTAL COMPONENT " +
                  Figure(L.PassiveHorizontal) +
                  " (A REACTION: AT MOST 0.99 OF THE PUSH AND OF THE OVERTURNING MOMENT)";
         else
-            p += "THE WHOLE HORIZONTAL PART";
+            p += "THE WHOLE HORIZONTAL COMPONENT";
         lines.push_back(p);
     }
 
     // The base.
     std::string base = "BASE (" + force + "): VERTICAL LOAD " + Figure(F.VerticalLoad) + " = WEIGHT" +
                        (L.Kv != 0.0 ? " LESS kv W" : "") + " " + Figure(standing * L.Weight);
-    AddTerm(base, L.ThrustVertical < 0.0 ? "-" : "+", "ACTIVE THRUST, VERTICAL PART", std::fabs(L.ThrustVertical));
+    AddTerm(base, L.ThrustVertical < 0.0 ? "-" : "+", "ACTIVE THRUST, VERTICAL COMPONENT", std::fabs(L.ThrustVertical));
     AddTerm(base, "+", "SURCHARGE ON THE HEEL", L.OtherVertical);
     base += "; HORIZONTAL LOAD " + Figure(F.HorizontalLoad) + " = PUSH " + Figure(F.Push);
     AddTerm(base, "-", "PASSIVE RESISTANCE COUNTED", F.PassiveHorizontal);

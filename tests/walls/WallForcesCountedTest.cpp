@@ -44,14 +44,14 @@ TEST(WallForcesCounted, TheHandCaseNamesWhatEachFactorCounts) {
     EXPECT_EQ(t.OverturnFactorOfSafety, "4.92");
     const std::vector<std::string> expected = {
         "SLIDING (lb/ft): FS = RESISTANCE / PUSH = 16241.3 / 4125.0 = 3.94",
-        "  PUSH 4125.0 = ACTIVE THRUST, HORIZONTAL PART 4125.0",
+        "  PUSH 4125.0 = ACTIVE THRUST, HORIZONTAL COMPONENT 4125.0",
         "  RESISTANCE 16241.3 = BASE FRICTION 0.500 x NORMAL LOAD 13920.0 (6960.0) + WHOLE PASSIVE RESISTANCE IN "
-        "FRONT, HORIZONTAL PART 9281.3",
+        "FRONT, HORIZONTAL COMPONENT 9281.3",
         "OVERTURNING ABOUT THE TOE (lb-ft/ft): FS = RESISTING / OVERTURNING MOMENT = 101463.2 / 20625.3 = 4.92",
-        "  OVERTURNING 20625.3 = ACTIVE THRUST, HORIZONTAL PART 20625.3",
+        "  OVERTURNING 20625.3 = ACTIVE THRUST, HORIZONTAL COMPONENT 20625.3",
         "  RESISTING 101463.2 = WEIGHT 91253.3 + PASSIVE RESISTANCE COUNTED 10209.9",
         "  PASSIVE RESISTANCE COUNTED IN THE MOMENTS: 4083.7 lb/ft AT 2.500 ft. ABOVE THE BASE, THE SHARE 0.440 OF "
-        "THE WHOLE HORIZONTAL PART 9281.3 (A REACTION: AT MOST 0.99 OF THE PUSH AND OF THE OVERTURNING MOMENT)",
+        "THE WHOLE HORIZONTAL COMPONENT 9281.3 (A REACTION: AT MOST 0.99 OF THE PUSH AND OF THE OVERTURNING MOMENT)",
         "BASE (lb/ft): VERTICAL LOAD 13920.0 = WEIGHT 13920.0; HORIZONTAL LOAD 41.2 = PUSH 4125.0 - PASSIVE "
         "RESISTANCE COUNTED 4083.7; RESULTANT (101463.2 - 20625.3) / 13920.0 = 5.81 ft. FROM THE TOE",
     };
@@ -164,7 +164,7 @@ int CheckLines(const std::vector<std::string>& lines) {
                 counted = n[0];
                 lever = n[1];
                 if (clause.find("THE SHARE ") != std::string::npos) {
-                    // share, whole: "THE SHARE s OF THE WHOLE HORIZONTAL PART W (... 0.99 ...)"
+                    // share, whole: "THE SHARE s OF THE WHOLE HORIZONTAL COMPONENT W (... 0.99 ...)"
                     EXPECT_NEAR(n[2] * n[3], counted, 0.0005 * n[3] + 0.05);
                     ++checked;
                 }

@@ -285,10 +285,10 @@ TEST_F(GravityWallsPageTest, TheOutcomeNamesTheForcesEachFactorCounts) {
     EXPECT_TRUE(counted.contains(QStringLiteral("SLIDING (lb/ft): FS = RESISTANCE / PUSH = 16241.3 / 4125.0 = 3.94")))
         << counted.toStdString();
     EXPECT_TRUE(counted.contains(QStringLiteral(
-        "BASE FRICTION 0.500 x NORMAL LOAD 13920.0 (6960.0) + WHOLE PASSIVE RESISTANCE IN FRONT, HORIZONTAL PART 9281.3")));
+        "BASE FRICTION 0.500 x NORMAL LOAD 13920.0 (6960.0) + WHOLE PASSIVE RESISTANCE IN FRONT, HORIZONTAL COMPONENT 9281.3")));
     EXPECT_TRUE(counted.contains(QStringLiteral(
         "PASSIVE RESISTANCE COUNTED IN THE MOMENTS: 4083.7 lb/ft AT 2.500 ft. ABOVE THE BASE, THE SHARE 0.440 OF THE "
-        "WHOLE HORIZONTAL PART 9281.3")));
+        "WHOLE HORIZONTAL COMPONENT 9281.3")));
     if (const char* dir = std::getenv("STRATAVON_SCREENSHOT_DIR")) {
         for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
             w.setFixedSize(size);
