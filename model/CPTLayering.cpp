@@ -77,13 +77,15 @@ struct TCPTWindowSums {
     }
 
     // The fit of the window: the mean (power 0) or the straight line
-    // (power 1); a fit that fails keeps the coefficients as they were.
+    // (power 1). A window whose depths lie too close together for the line's
+    // slope to be told from them (the solver finds its pivot below the
+    // tolerance) is fitted by the line with no slope, its mean: the
+    // coefficients of an earlier window belong to other depths, and carried
+    // down to these they can give a tip resistance of 0 or below.
     void Fit(TCPTLine& Line) const {
-        if (Power_ == 0) {
-            Line.C1 = St_ / N_;
-            return;
-        }
-        StraightLineFromSums(N_, Sx_, Sxx_, St_, Sxt_, Line.C1, Line.C2);
+        if (Power_ == 1 && StraightLineFromSums(N_, Sx_, Sxx_, St_, Sxt_, Line.C1, Line.C2)) return;
+        Line.C1 = St_ / N_;
+        Line.C2 = 0.0;
     }
 
     // Whether the relative error of the fit over V..W exceeds the allowance.
@@ -476,6 +478,10 @@ TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input) {
     }
     result.LayersStored =
         StoreCPTValuesInLayers(result.Layers, L, result.CPTLayers, L, Input.UnitSystem, Input.Units);
+    // The layers go into the grid only as the document's save takes them.
+    const std::vector<TLayer> blocks(result.Layers.begin() + 1, result.Layers.end());
+    if (const std::string p = StoredLayersProblem(blocks, {}, false, 0.0, Input.UnitSystem); !p.empty())
+        RaiseProgramError(CPTUnstorableLayersPrefix + p);
     return result;
 }
 

@@ -50,8 +50,10 @@ using TCPTLayerArray = std::vector<TCPTLayer>;
 
 // The boundaries found by the growing-window fit over points 1..Count of
 // Depths and Tips (1-based, element 0 unused). Power 0 fits the mean, 1 a
-// least-squares straight line; a fit that fails keeps the coefficients of
-// the fit before. Each boundary point is doubled in Depths and Tips, so
+// least-squares straight line; a window whose depths lie too close together
+// for the line's slope to be found (a pivot below the solver's tolerance of
+// 1e-8) is fitted by its mean, so that the fitted tips of a layer always come
+// from its own points. Each boundary point is doubled in Depths and Tips, so
 // consecutive layers share their boundary depth.
 struct TCPTFit {
     DArray Depths;      // 1..PointCount: the sounding's depths with each boundary point doubled
@@ -190,6 +192,11 @@ struct TCPTLayeringResult {
 // (CPTSideWaterAvailable cleared); a layer in zones 1..9 also gets
 // the zone's material, USCS symbol, stiffness and total unit weight (dry unit
 // weight not available).
+// The new table is judged by the check of the document's save
+// (StoredLayersProblem): a layer it refuses ends the run with
+// CPTUnstorableLayersPrefix and the check's text, so that no layer the save
+// would refuse reaches the layer grid.
+inline constexpr const char* CPTUnstorableLayersPrefix = "THE LAYERS OF THE CPT SOUNDING CANNOT BE KEPT: ";
 TCPTLayeringResult RunCPTLayering(const TCPTLayeringInput& Input);
 
 // Puts a run's layers into the profile: `Layers` := the new table, `LayerCount`

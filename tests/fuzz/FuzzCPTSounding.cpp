@@ -9,7 +9,8 @@
 // that goes ahead gives a profile of layers that follow one another from the
 // ground surface without gap or overlap, each of positive thickness down to
 // the sounding's last record, that the document's check of stored layers
-// takes, with finite readings and, where it is
+// takes (the run itself never has to refuse its layers by that check), with
+// finite readings and, where it is
 // classified, a positive unit weight; the conversion of the sounding between
 // unit systems gives finite readings in increasing depth.
 #include "tests/fuzz/FuzzCheck.h"
@@ -122,7 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TCPTLayeringResult result;
     try {
         result = RunCPTLayering(input);
-    } catch (const EProgramError&) {
+    } catch (const EProgramError& e) {
+        // The run's last guard, the check of the document's save over its
+        // layers, refuses nothing the layering built soundly.
+        FUZZ_CHECK(std::string_view(e.what()).rfind(CPTUnstorableLayersPrefix, 0) != 0);
         return 0;
     }
     FUZZ_CHECK(inRange);

@@ -41,12 +41,19 @@ void ReferenceFitWindow(const DArray& Depths, const DArray& Tips, int V, int W, 
         a[1][3] += t;
         a[2][3] += t * x;
     }
+    // Where the elimination finds no line (depths too close together for a
+    // slope), the line with no slope through the mean of the window's tips.
+    bool solved = true;
     try {
         GaussElimination(2, 1, a, 1e-8);
     } catch (const EProgramError&) {
+        solved = false;
+    }
+    if (!solved || !std::isfinite(a[1][3]) || !std::isfinite(a[2][3])) {
+        Coefficients[1] = MeanOfRange(points, V, Tips);
+        Coefficients[2] = 0.0;
         return;
     }
-    if (!std::isfinite(a[1][3]) || !std::isfinite(a[2][3])) return;
     Coefficients[1] = a[1][3];
     Coefficients[2] = a[2][3];
 }
@@ -236,7 +243,7 @@ TEST(CPTLayeringFitAgainstReference, TableOfSoundings) {
     both("large tips", Sounding(200, 0.0, 0.1, [](int k) { return MaxCPTValue / (1.0 + (k % 7)); }), 15.0, 5);
     // Depths 1e-4 apart: a window of two points leaves the line's second
     // pivot (the sum of squared depth deviations, 5e-9) below the solver's
-    // tolerance of 1e-8 and keeps the line before, one of three (2e-8) does
+    // tolerance of 1e-8 and is fitted by its mean, one of three (2e-8) is
     // not; with the zigzag every layer starts at that edge.
     both("pivot tolerance", Sounding(400, 0.0, 1e-4, [](int k) { return 10.0 + (k % 9) + (k > 200 ? 30.0 : 0.0); }),
          5.0, 0);
@@ -301,15 +308,15 @@ TEST(CPTLayeringFitAgainstReference, AllowanceOnTheErrorItself) {
         }
 }
 
-TEST(CPTLayeringFitAgainstReference, RepeatedDepthsKeepTheLineBefore) {
+TEST(CPTLayeringFitAgainstReference, RepeatedDepthsAreFittedByTheMean) {
     // Records at one depth leave the straight line without a solution: the
-    // line of the window before stays, also into the next layer (a layer
-    // that starts at a doubled point and a record at its depth).
+    // window is fitted by the mean of its tips, also a layer that starts at a
+    // doubled point and a record at its depth.
     TSoundingColumns s;
     for (int k = 1; k <= 120; ++k) s.Add(0.1 * ((k + 2) / 3), 10.0 + (k % 5) + (k > 60 ? 40.0 : 0.0));
     for (int minPoints : {0, 2, 10})
         for (double allowed : {0.0, 5.0, 15.0}) ExpectSameAsReference({"repeated depths", s, 1, allowed, minPoints});
-    // All records at depth 0: no line ever, the coefficients stay 0.
+    // All records at depth 0: no line ever, every window its mean.
     TSoundingColumns zero;
     for (int k = 1; k <= 50; ++k) zero.Add(0.0, 1.0 + k % 4);
     ExpectSameAsReference({"depth 0", zero, 1, 15.0, 3});

@@ -189,6 +189,64 @@ TEST(CPTLayeringFit, RefusesWhatCannotBeLayered) {
               "THE TIP RESISTANCES OF THE CPT SOUNDING ARE TOO SMALL TO BE LAYERED");
 }
 
+// A window whose depths lie too close together for the straight line's
+// slope to be told from them (the pivot of the fit falls below the solver's
+// tolerance of 1e-8) is fitted by the mean of its tips, as a power of 0
+// fits it: the least-squares line with no slope. Power 1, no minimum, no
+// allowance, so every window closes as soon as it may.
+TEST(CPTLayeringFit, AWindowTooNarrowForASlopeTakesTheMeanOfItsTips) {
+    struct Case {
+        const char* what;
+        uint8_t system;
+        TCPTSoundingUnits units;
+        std::vector<TCPTRecord> records;  // depth, tip, tip water, side
+        std::vector<double> storedTips;   // CPTTip of each layer, psf or kPa
+        bool stored;                      // no tip water pressure above the tip
+    };
+    const Case cases[] = {
+        // Layer 1, records 1..3: the line's mean fitted tip is the mean tip,
+        // (4 + 0.001 + 0.001) / 3 = 1.334 tsf = 2668 psf. Layer 2: the copy of
+        // (3.2999, 0.001) and (3.3, 1), 0.0001 ft apart: sum (z - zm)^2 =
+        // 5e-9, the fit's pivot 2 x 5e-9 / 6.5999 = 1.5e-9, no slope; the
+        // mean (0.001 + 1) / 2 = 0.5005 tsf = 1001 psf (the layer above's
+        // line carried down gave -1069 psf). The tip water, (1 + 1) / 2 tsf =
+        // 2000 psf, lies above it: the layers stay, their properties not computed.
+        {"US, the last layer of two records 0.0001 ft apart",
+         0,
+         {-1, 0, 0, 2},
+         {{0.0, 4.0, 0.0, 3.0}, {1.0, 0.001, 0.0, 0.0}, {3.2999, 0.001, 1.0, 0.0}, {3.3, 1.0, 1.0, 4.0}},
+         {2668.0, 1001.0},
+         false},
+        // Layer 1, records 1..3 at 1, 1.00005 and 1.0001 m: sum (z - zm)^2 =
+        // 2 x 0.00005^2 = 5e-9, the pivot 3 x 5e-9 / 3.00015 = 5e-9, no
+        // slope; the mean (5 + 6 + 7) / 3 = 6 MPa = 6000 kPa (no line before
+        // the first window gave 0); it misses by 100 sqrt(2 / 110) = 13.5 % >
+        // 0. Layer 2: the copy of (1.0001, 7) and (2, 8): the line through
+        // both, mean 7.5 MPa.
+        {"SI, the first window of three records within 0.1 mm",
+         1,
+         {-1, 3, 3, 3},
+         {{1.0, 5.0, 0.0, 0.05}, {1.00005, 6.0, 0.0, 0.05}, {1.0001, 7.0, 0.0, 0.05}, {2.0, 8.0, 0.0, 0.05}},
+         {6000.0, 7500.0},
+         true},
+    };
+    for (const Case& c : cases) {
+        TCPTSounding s;
+        s.Records = c.records;
+        s.RecordsRead = static_cast<int>(c.records.size());
+        TCPTLayeringInput in = Input(s, c.system, 0, 0.0, 1);
+        in.Units = c.units;
+        const TCPTLayeringResult r = RunCPTLayering(in);
+        ASSERT_EQ(r.LayerCount, static_cast<int>(c.storedTips.size())) << c.what;
+        for (int k = 1; k <= r.LayerCount; ++k)
+            EXPECT_NEAR(r.Layers[k].CPTTip, c.storedTips[k - 1], 1e-9 * c.storedTips[k - 1]) << c.what << " " << k;
+        EXPECT_EQ(r.LayersStored, c.stored) << c.what;
+        // The layer grid holds what the document's save takes.
+        const std::vector<TLayer> blocks(r.Layers.begin() + 1, r.Layers.end());
+        EXPECT_EQ(StoredLayersProblem(blocks, {}, false, 0.0, c.system), "") << c.what;
+    }
+}
+
 // --- three layers: sand over clay over sand ------------------------------------------------
 
 // 30 records each at 0.1 m steps: sand qc 10, clay qc 1, sand qc 15 (SI: MPa).
