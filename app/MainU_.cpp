@@ -2,6 +2,7 @@
 // close and the rules applied after every resize.
 #include "app/MainU_.h"
 
+#include "app/MainPageTable.h"
 #include "app/ResultFileCommands.h"
 #include "app/controls/LayerStrip.h"
 #include "app/controls/ZKRulers.h"
@@ -41,15 +42,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 int RoundInt(double v) { return static_cast<int>(std::lround(v)); }
-
-// The captions of the main pages, in page order.
-const char* const PageCaptions[9] = {"Geotechnical Data", "Strength Parameters", "Shallow Bearing Capacity",
-                                     "Pile Bearing Capacity", "Expansive Soil", "Flexible Walls",
-                                     "Slope Stability", "Helical Piles - \u03B2", "Gravity Walls - \u03B2"};
 
 QFrame* VerticalRule(QWidget* parent) {
     auto* f = new QFrame(parent);
@@ -79,15 +77,8 @@ TFRMMain::TFRMMain(QWidget* parent)
     setWindowTitle(QStringLiteral("Stratavon by Zelkor Engineering"));
     BuildMenus();
     BuildFrame();
-    BuildGeotechnicalPage();
-    BuildStrengthPage();
-    BuildShallowPage();
-    BuildPilePage();
-    BuildExpansivePage();
-    BuildFlexibleWallsPage();
-    BuildSlopePage();
-    BuildHelicalPage();
-    BuildGravityWallsPage();
+    // Every page on the sheet the frame made for it, in page order.
+    for (const TMainPageEntry& page : PageTable()) (this->*page.Build)();
 
     // Errors raised by the controls' own event handlers are shown by the handler the
     // application object installs.
@@ -338,16 +329,13 @@ void TFRMMain::BuildFrame() {
     PageControl1->setDocumentMode(false);
     PageControl1->tabBar()->setExpanding(false);
     PageControl1->setUsesScrollButtons(true);
-    QWidget** pages[9] = {&TSGeotechnicalData, &TSStrengthParameters, &TSShallowBC,
-                          &TSPileBearingCapacity, &TSExpansive, &TSFlexibleWalls,
-                          &TSSlopeStability, &TSHelicalPiles, &TSGravityCantileverWalls};
-    const char* names[9] = {"TSGeotechnicalData", "TSStrengthParameters", "TSShallowBC",
-                            "TSPileBearingCapacity", "TSExpansive", "TSFlexibleWalls",
-                            "TSSlopeStability", "TSHelicalPiles", "TSGravityCantileverWalls"};
-    for (int i = 0; i < 9; ++i) {
-        *pages[i] = new QWidget(PageControl1);
-        (*pages[i])->setObjectName(QString::fromLatin1(names[i]));
-        PageControl1->addTab(*pages[i], QString::fromUtf8(PageCaptions[i]));
+    for (const TMainPageEntry& page : PageTable()) {
+        QWidget*& sheet = this->*page.Sheet;
+        sheet = new QWidget(PageControl1);
+        sheet->setObjectName(QString::fromLatin1(page.SheetName));
+        // The code names the pages by their index (TMainPage): an entry out of place is the program's fault.
+        if (PageControl1->addTab(sheet, QString::fromUtf8(page.Caption)) != page.Page)
+            throw std::logic_error(std::string("the page table holds ") + page.SheetName + " out of its place");
     }
     // Every page tab stays in view at every window size, without scrolling.
     platform::KeepTabsInView(*PageControl1);

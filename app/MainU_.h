@@ -80,6 +80,7 @@ class TFRMSolverProgress;
 class TMathImage;
 struct TProjectDocument;
 class QRadioButton;
+struct TMainPageEntry;
 
 // Where the slope drawing is printed on a page of PageWidth x PageHeight
 // device units: from a margin of 5 % at the left and the top, as large as 90 %
@@ -132,6 +133,9 @@ public:
     void FormResize();
     // Selects a page from code: the page-entry routine does not run.
     void SelectPage(int index) override;
+    // The pages in page order, each with what every walk over the pages does
+    // with it (app/MainPageTable.h, app/MainU_PageTable.cpp).
+    static const std::vector<TMainPageEntry>& PageTable();
 
     // ======================= site switches and layer grid ==================
     // (app/MainU_Geotechnical.cpp)

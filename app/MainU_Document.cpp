@@ -14,6 +14,7 @@
 // read can fail, the pages whose inputs no document holds start as a fresh
 // start in the document's unit system starts them.
 #include "app/MainU_.h"
+#include "app/MainPageTable.h"
 #include "app/MaterialsListU.h"
 #include "model/DesignRange.h"
 #include "model/LayerThickness.h"
@@ -659,24 +660,13 @@ void TFRMMain::StartPagesAfresh() {
     // (a switch without conversion kept the steps of the units before).
     FootingWidthStep = design_range::WidthStepOf(UnitSystem);
     DepthStep = design_range::DepthStepOf(UnitSystem);
-    ClearFlexibleWallsPage();
-    {
-        const TScopedValue quiet(EditHandlersActive, false);
-        StartShallowPageAfresh();
-        // The strengths of the footing's structural design, as at start.
-        WriteFootingStructuralDefaults();
-        StartPilePageAfresh();
-        StartExpansivePageAfresh();
-        WriteSlopePageDefaults();
+    // Every page as a fresh start shows it; no run stands, so no page speaks
+    // of the values a run rested on.
+    for (const TMainPageEntry& page : PageTable()) {
+        if (page.StartAfresh) page.StartAfresh(*this, false);
+        for (QPlainTextEdit* TFRMMain::*notices : page.Notices)
+            if (notices) platform::ShowNotices(*(this->*notices), {});
     }
-    // Neither wall sub-page keeps its inputs or its outcome.
-    ClearGravityWallsPage(*this);
-    // The Helical Piles page writes its first inputs when next shown.
-    HelicalPageFirstShow = true;
-    // No run stands: no page speaks of the values a run rested on.
-    for (QPlainTextEdit* box : {TXTShallowNotices, TXTExpansiveNotices, TXTPileNotices, TXTHelicalNotices,
-                                TXTFlexWallNotices, TXTSlopeNotices})
-        platform::ShowNotices(*box, {});
 }
 
 // ---------------------------------------------------------------------------

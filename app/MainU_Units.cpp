@@ -4,6 +4,7 @@
 // page writes its own), reruns the analyses whose results are on screen and
 // returns to the page and pile sub-page shown before.
 #include "app/MainU_.h"
+#include "app/MainPageTable.h"
 
 #include "app/GridColumns.h"
 #include "app/ProjectDocument.h"
@@ -33,30 +34,6 @@
 
 namespace {
 
-// One page's part in a unit switch. Each step is run for every page that has
-// it, in the order of the table, at its place in the switch:
-//  - BeforeSwitch: before the unit system changes (the page closes what
-//    belongs to the old units);
-//  - QuietRefill: the stored values back into the page's edits with the edit
-//    handlers idle;
-//  - LiveRefill: the values into edits whose handlers run as typing would;
-//  - Rerun: the page's analysis when its results were on screen (an error is
-//    said on the page shown once the switch is back there, naming the page,
-//    and the switch goes on);
-//  - AfterReturn: once the page shown before is back, the page brought up to
-//    date (a rerun of the design it shows included).
-// `Converted` tells whether the stored inputs were converted.
-using TUnitSwitchStep = void (*)(TFRMMain&, bool Converted);
-
-struct TUnitSwitchPage {
-    const char* Page;
-    TUnitSwitchStep BeforeSwitch = nullptr;
-    TUnitSwitchStep QuietRefill = nullptr;
-    TUnitSwitchStep LiveRefill = nullptr;
-    TUnitSwitchStep Rerun = nullptr;
-    TUnitSwitchStep AfterReturn = nullptr;
-};
-
 enum class TUnitSwitchPhase { BeforeSwitch, QuietRefill, LiveRefill, Rerun, AfterReturn };
 
 // A page's analysis that the switch could not run again, and why.
@@ -65,19 +42,20 @@ struct TRerunRefusal {
     QString Text;
 };
 
-// Runs the step of the phase for every page that has it. In the Rerun phase
-// a page's error is kept in Refusals and the switch goes on, so that it is
-// said on the page the user is on, once the switch has come back to it.
-void RunUnitSwitchPhase(const std::vector<TUnitSwitchPage>& Pages, TUnitSwitchPhase Phase, TFRMMain& Window,
-                        bool Converted, std::vector<TRerunRefusal>* Refusals = nullptr) {
-    for (const TUnitSwitchPage& page : Pages) {
-        TUnitSwitchStep step = nullptr;
+// Runs the step of the phase (app/MainPageTable.h) for every page that has
+// it, in page order. In the Rerun phase a page's error is kept in Refusals
+// and the switch goes on, so that it is said on the page the user is on, once
+// the switch has come back to it.
+void RunUnitSwitchPhase(TUnitSwitchPhase Phase, TFRMMain& Window, bool Converted,
+                        std::vector<TRerunRefusal>* Refusals = nullptr) {
+    for (const TMainPageEntry& page : TFRMMain::PageTable()) {
+        TPageStep step = nullptr;
         switch (Phase) {
-            case TUnitSwitchPhase::BeforeSwitch: step = page.BeforeSwitch; break;
-            case TUnitSwitchPhase::QuietRefill: step = page.QuietRefill; break;
-            case TUnitSwitchPhase::LiveRefill: step = page.LiveRefill; break;
-            case TUnitSwitchPhase::Rerun: step = page.Rerun; break;
-            case TUnitSwitchPhase::AfterReturn: step = page.AfterReturn; break;
+            case TUnitSwitchPhase::BeforeSwitch: step = page.UnitSwitch.BeforeSwitch; break;
+            case TUnitSwitchPhase::QuietRefill: step = page.UnitSwitch.QuietRefill; break;
+            case TUnitSwitchPhase::LiveRefill: step = page.UnitSwitch.LiveRefill; break;
+            case TUnitSwitchPhase::Rerun: step = page.UnitSwitch.Rerun; break;
+            case TUnitSwitchPhase::AfterReturn: step = page.UnitSwitch.AfterReturn; break;
         }
         if (!step) continue;
         if (!Refusals) {
@@ -87,7 +65,7 @@ void RunUnitSwitchPhase(const std::vector<TUnitSwitchPage>& Pages, TUnitSwitchPh
         try {
             step(Window, Converted);
         } catch (const std::exception& error) {
-            Refusals->push_back({page.Page, QString::fromUtf8(error.what())});
+            Refusals->push_back({page.Caption, QString::fromUtf8(error.what())});
         }
     }
 }
@@ -259,56 +237,6 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     // The reruns of the switch and the refresh of the page shown come back
     // to the same profile: a refusal of it is said once.
     platform::TErrorsShownOnce refusalsOnce;
-    // The pages, each with its steps.
-    static const std::vector<TUnitSwitchPage> pages = {
-        {.Page = "Shallow Bearing Capacity",
-         .BeforeSwitch = [](TFRMMain& w, bool) { w.ShallowUnitSwitchStart(); },
-         .QuietRefill = [](TFRMMain& w, bool converted) { w.ShallowUnitSwitchRefill(converted); },
-         .Rerun =
-             [](TFRMMain& w, bool) {
-                 // Results of the old units never stay under the new captions.
-                 if (!ShallowPageVisited) {
-                     w.ClearShallowResults();
-                     return;
-                 }
-                 w.SelectPage(pgShallowBC);
-                 w.ShallowUnitSwitchRerun();
-             }},
-        {.Page = "Pile Bearing Capacity",
-         .QuietRefill = [](TFRMMain& w, bool) { w.PileUnitSwitchRefillDimensions(); },
-         .LiveRefill = [](TFRMMain& w, bool) { w.PileUnitSwitchRefillLoads(); },
-         .Rerun =
-             [](TFRMMain& w, bool) {
-                 if (!PilePageVisited) return;
-                 w.SelectPage(pgPileBearingCapacity);
-                 w.BBTNPileAxialDesignClick();
-             }},
-        {.Page = "Helical piles",
-         .LiveRefill =
-             [](TFRMMain& w, bool) {
-                 if (!HelixDesignPending) w.WriteHelicalInputsToEdits();
-             }},
-        {.Page = "Expansive soils", .LiveRefill = [](TFRMMain& w, bool) { w.ExpansiveUnitSwitchRefill(); }},
-        // The anchor list of the old units closes; the wall shown is designed again.
-        {.Page = "Flexible walls",
-         .BeforeSwitch = [](TFRMMain& w, bool) { w.FlexWallUnitSwitchStart(); },
-         .AfterReturn = [](TFRMMain& w, bool converted) { w.FlexWallUnitSwitchRefill(converted); }},
-        // The concrete and steel strengths of the footing design.
-        {.Page = "Footing structural design",
-         .AfterReturn =
-             [](TFRMMain&, bool converted) {
-                 if (converted) ConvertFootingStrengths(UnitSystem);
-             }},
-        // The check shown runs again.
-        {.Page = "Gravity and cantilever walls",
-         .BeforeSwitch = [](TFRMMain& w, bool) { w.GravityWallsUnitSwitchStart(); },
-         .AfterReturn = [](TFRMMain& w, bool) { w.GravityWallsUnitsChanged(); }},
-        {.Page = "Slope stability",
-         .BeforeSwitch = [](TFRMMain& w, bool) { w.DropStaleSlopeResults(); },
-         .QuietRefill = [](TFRMMain& w, bool converted) { w.SlopeUnitsSwitched(converted); },
-         .AfterReturn = [](TFRMMain& w, bool) { w.SlopeUnitSwitchRefill(); }},
-    };
-
     // The page and the pile sub-page to come back to.
     const int mainPage = PageControl1->currentIndex();
     const PileSubPage pileSubPage = ShownPileSubPage();
@@ -316,7 +244,7 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     // A refill of the CPT column would open the CPT values window.
     if (GridEditCol == layer_grid::CPTResistance) SGrdProperties->SetCol(layer_grid::WaterContent);
 
-    RunUnitSwitchPhase(pages, TUnitSwitchPhase::BeforeSwitch, *this, Convert);
+    RunUnitSwitchPhase(TUnitSwitchPhase::BeforeSwitch, *this, Convert);
 
     // The unit system, its captions, and the SPT window's captions when it is open.
     UnitSystem = static_cast<uint8_t>(System);
@@ -367,9 +295,9 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
         ProfileMayHaveChanged();
     {
         const TScopedValue quiet(EditHandlersActive, false);
-        RunUnitSwitchPhase(pages, TUnitSwitchPhase::QuietRefill, *this, Convert);
+        RunUnitSwitchPhase(TUnitSwitchPhase::QuietRefill, *this, Convert);
     }
-    RunUnitSwitchPhase(pages, TUnitSwitchPhase::LiveRefill, *this, Convert);
+    RunUnitSwitchPhase(TUnitSwitchPhase::LiveRefill, *this, Convert);
 
     // The pile-group results were computed in the old units and are not run
     // again by the switch: their tabs close, and the pile page comes back on
@@ -385,7 +313,7 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
                                                                                           : pileSubPage;
 
     std::vector<TRerunRefusal> rerunRefusals;
-    RunUnitSwitchPhase(pages, TUnitSwitchPhase::Rerun, *this, Convert, &rerunRefusals);
+    RunUnitSwitchPhase(TUnitSwitchPhase::Rerun, *this, Convert, &rerunRefusals);
 
     // Back to the page and the pile sub-page shown before, which is brought
     // up to date; what the reruns refused is said there.
@@ -395,5 +323,5 @@ void TFRMMain::SwitchUnitSystem(int System, bool Convert, bool KeepLayers) {
     SayRerunRefusals(rerunRefusals, refusalsOnce);
     if (PageControl1->currentIndex() != pgGeotechnicalData) platform::Guard([this] { PageControl1Change(this); });
 
-    RunUnitSwitchPhase(pages, TUnitSwitchPhase::AfterReturn, *this, Convert);
+    RunUnitSwitchPhase(TUnitSwitchPhase::AfterReturn, *this, Convert);
 }

@@ -325,7 +325,7 @@ void TWallSketch::PlaceFields() {
 
 QSize TWallSketch::sizeHint() const { return {640, 470}; }
 
-QSize TWallSketch::minimumSizeHint() const { return {440, 322}; }
+QSize TWallSketch::minimumSizeHint() const { return {440, 300}; }
 
 void TWallSketch::paintEvent(QPaintEvent*) {
     platform::Guard([this] {

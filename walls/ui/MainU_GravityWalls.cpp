@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -801,12 +802,30 @@ void TGravityWallsPage::BuildGravityWallsPage() {
            "Settlement of the base of the cantilever wall (drilled data only)");
     result(4, 1, "Base Inclination", EDTGWBaseInclination, "EDTGWBaseInclination", LBLGWInclinationUnits,
            "Inclination of the base of the cantilever wall (drilled data only)");
-    TXTGWNotices = platform::NewNoticeBox(outcome, "TXTGWNotices", 3);
-    og->addWidget(TXTGWNotices, 5, 0, 1, 8);
-    // The forces each factor counts, in the window's own text colour.
+    // What the run rested on, and the forces each factor counts (in the
+    // window's own text colour), side by side below the results; either
+    // takes the whole width while the other is hidden. They give way to the
+    // drawing: both are six lines high where the page has the room, down to
+    // two lines where it has not, and scroll. So the page shown after a run
+    // fits the screen its window was made for.
+    TXTGWNotices = platform::NewNoticeBox(outcome, "TXTGWNotices", 6);
     TXTGWForcesCounted = platform::NewNoticeBox(outcome, "TXTGWForcesCounted", 6);
-    TXTGWForcesCounted->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
-    og->addWidget(TXTGWForcesCounted, 6, 0, 1, 8);
+    // On the window's ground (not a transparent one): their scroll bars are
+    // drawn as the window's.
+    TXTGWNotices->setStyleSheet(QStringLiteral(
+        "QPlainTextEdit { color: rgb(160, 0, 0); font-weight: bold; background: palette(window); }"));
+    TXTGWForcesCounted->setStyleSheet(QStringLiteral("QPlainTextEdit { background: palette(window); }"));
+    for (QPlainTextEdit* box : {TXTGWNotices, TXTGWForcesCounted}) {
+        // Two lines within the document's margins.
+        box->setMinimumHeight(2 * box->fontMetrics().lineSpacing() + 2 * static_cast<int>(box->document()->documentMargin()));
+        box->setMaximumHeight(box->height());
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(8);
+    boxes->addWidget(TXTGWNotices, 2);
+    boxes->addWidget(TXTGWForcesCounted, 3);
+    og->addLayout(boxes, 5, 0, 1, 8);
     og->setColumnMinimumWidth(2, 50);
     og->setColumnMinimumWidth(3, 10);
     og->setColumnStretch(7, 1);

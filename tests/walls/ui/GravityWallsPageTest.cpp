@@ -1162,3 +1162,54 @@ TEST_F(GravityWallsPageTest, DimensionEditsLieOnTheirPicturesWithoutOverlapping)
     }
     EXPECT_TRUE(script->Shown().empty()) << script->Transcript().toStdString();
 }
+
+// The page after a run on a 1280 x 800 screen: the window a program that is
+// not maximised makes there is 720 px high (90 % of the screen), and a
+// maximised one with its title bar no higher. The hand case's notice and its
+// forces counted give way to the drawing: the window needs no more height
+// than that, the button stays whole in view, and each box keeps two lines
+// (it scrolls). With the room of a 1920 x 1080 screen each box has its six
+// lines. Both sub-pages, whose outcome the boxes share.
+TEST_F(GravityWallsPageTest, AfterARunThePageFitsA1280x800Screen) {
+    TFRMMain& w = OpenWithSand();
+    EnterPage();
+    ChooseMethod(TWallSolutionMethod::Rankine);
+    for (int sub : {0, 1}) {
+        SCOPED_TRACE(sub == 0 ? "gravity wall" : "cantilever wall");
+        sub == 0 ? ShowGravity() : ShowCantilever();
+        Type(Edit(sub == 0 ? "EdtBackfill2Beta" : "EDTCWBeta"), QStringLiteral("0"));
+        Type(Edit(sub == 0 ? "EdtBackfill1H0" : "EDTCWH0"), QStringLiteral("7.5"));
+        Type(Edit("EDTGWDelta"), QStringLiteral("0"));
+        Evaluate();
+        ASSERT_FALSE(w.EdtGWSlideFactorOfSafety->text().isEmpty());
+        ASSERT_TRUE(w.TXTGWNotices->isVisible());
+        ASSERT_TRUE(w.TXTGWForcesCounted->isVisible());
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            // The window at that size, whatever the screen of the test allows
+            // (its fonts follow the size).
+            w.setFixedSize(size);
+            QApplication::processEvents();
+            ASSERT_EQ(w.size(), size);
+            if (size.width() == 1280) {
+                EXPECT_LE(w.minimumSizeHint().height(), 720);
+                EXPECT_LE(w.minimumSizeHint().width(), 1280);
+            }
+            const int twoLines = 2 * w.TXTGWForcesCounted->fontMetrics().lineSpacing();
+            QPushButton* button = sub == 0 ? w.BBTNGravityWallVerifyData : w.BBTNCantileverWallVerifyData;
+            const QRect inWindow(button->mapTo(&w, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(w.rect().contains(inWindow)) << size.width();
+            // Not scrolled out of its column either.
+            QWidget* column = button->parentWidget()->parentWidget()->parentWidget();
+            const QRect inColumn(button->mapTo(column, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(column->rect().contains(inColumn)) << size.width();
+            for (QPlainTextEdit* box : {w.TXTGWNotices, w.TXTGWForcesCounted}) {
+                EXPECT_GE(box->viewport()->height(), twoLines) << box->objectName().toStdString() << " " << size.width();
+                if (size.width() == 1920) {
+                    EXPECT_GE(box->viewport()->height(), 3 * twoLines) << box->objectName().toStdString();
+                }
+            }
+            const QString name = QStringLiteral("gravitywalls-run-%1-%2.png").arg(sub == 0 ? "gravity" : "cantilever").arg(size.width());
+            SaveScreenshot(w, name.toLatin1().constData());
+        }
+    }
+}
