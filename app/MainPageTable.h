@@ -52,7 +52,7 @@ struct TMainPageEntry {
     const char* SheetName;  // the sheet's object name
     QWidget* TFRMMain::*Sheet;
     // Builds the page's controls on its sheet (the frame made the sheet).
-    void (TFRMMain::*Build)();
+    void (*Build)(TFRMMain&);
     // Clear Data and a read: the page's inputs, switches and outcome as a
     // fresh start in the unit system in force shows them.
     TPageStep StartAfresh;

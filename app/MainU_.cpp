@@ -78,7 +78,7 @@ TFRMMain::TFRMMain(QWidget* parent)
     BuildMenus();
     BuildFrame();
     // Every page on the sheet the frame made for it, in page order.
-    for (const TMainPageEntry& page : PageTable()) (this->*page.Build)();
+    for (const TMainPageEntry& page : PageTable()) page.Build(*this);
 
     // Errors raised by the controls' own event handlers are shown by the handler the
     // application object installs.

@@ -67,7 +67,7 @@ const std::vector<TMainPageEntry>& TFRMMain::PageTable() {
          .Caption = "Geotechnical Data",
          .SheetName = "TSGeotechnicalData",
          .Sheet = &TFRMMain::TSGeotechnicalData,
-         .Build = &TFRMMain::BuildGeotechnicalPage,
+         .Build = [](TFRMMain& w) { w.BuildGeotechnicalPage(); },
          // The layer grid and the site switches start afresh with the project (ClearDocument).
          .StartAfresh = nullptr,
          .Notices = {nullptr, nullptr},
@@ -79,7 +79,7 @@ const std::vector<TMainPageEntry>& TFRMMain::PageTable() {
          .Caption = "Strength Parameters",
          .SheetName = "TSStrengthParameters",
          .Sheet = &TFRMMain::TSStrengthParameters,
-         .Build = &TFRMMain::BuildStrengthPage,
+         .Build = [](TFRMMain& w) { w.BuildStrengthPage(); },
          .StartAfresh = nullptr,
          .Notices = {nullptr, nullptr},
          .WatchResults = nullptr,
@@ -88,7 +88,7 @@ const std::vector<TMainPageEntry>& TFRMMain::PageTable() {
          .Caption = "Shallow Bearing Capacity",
          .SheetName = "TSShallowBC",
          .Sheet = &TFRMMain::TSShallowBC,
-         .Build = &TFRMMain::BuildShallowPage,
+         .Build = [](TFRMMain& w) { w.BuildShallowPage(); },
          .StartAfresh =
              [](TFRMMain& w, bool) {
                  const TScopedValue quiet(EditHandlersActive, false);
@@ -123,7 +123,7 @@ const std::vector<TMainPageEntry>& TFRMMain::PageTable() {
          .Caption = "Pile Bearing Capacity",
          .SheetName = "TSPileBearingCapacity",
          .Sheet = &TFRMMain::TSPileBearingCapacity,
-         .Build = &TFRMMain::BuildPilePage,
+         .Build = [](TFRMMain& w) { w.BuildPilePage(); },
          .StartAfresh =
              [](TFRMMain& w, bool) {
                  const TScopedValue quiet(EditHandlersActive, false);
@@ -169,7 +169,7 @@ const std::vector<TMainPageEntry>& TFRMMain::PageTable() {
          .Caption = "Expansive Soil",
          .SheetName = "TSExpansive",
          .Sheet = &TFRMMain::TSExpansive,
-         .Build = &TFRMMain::BuildExpansivePage,
+         .Build = [](TFRMMain& w) { w.BuildExpansivePage(); },
          .StartAfresh =
              [](TFRMMain& w, bool) {
                  const TScopedValue quiet(EditHandlersActive, false);
@@ -189,7 +189,7 @@ const std::vector<TMainPageEntry>& TFRMMain::PageTable() {
          .Caption = "Flexible Walls",
          .SheetName = "TSFlexibleWalls",
          .Sheet = &TFRMMain::TSFlexibleWalls,
-         .Build = &TFRMMain::BuildFlexibleWallsPage,
+         .Build = [](TFRMMain& w) { w.BuildFlexibleWallsPage(); },
          .StartAfresh = [](TFRMMain& w, bool) { w.ClearFlexibleWallsPage(); },
          .Notices = {&TFRMMain::TXTFlexWallNotices, nullptr},
          .WatchResults =
@@ -209,7 +209,7 @@ const std::vector<TMainPageEntry>& TFRMMain::PageTable() {
          .Caption = "Slope Stability",
          .SheetName = "TSSlopeStability",
          .Sheet = &TFRMMain::TSSlopeStability,
-         .Build = &TFRMMain::BuildSlopePage,
+         .Build = [](TFRMMain& w) { w.BuildSlopePage(); },
          .StartAfresh =
              [](TFRMMain& w, bool) {
                  const TScopedValue quiet(EditHandlersActive, false);
@@ -230,7 +230,7 @@ const std::vector<TMainPageEntry>& TFRMMain::PageTable() {
          .Caption = "Helical Piles - \u03B2",
          .SheetName = "TSHelicalPiles",
          .Sheet = &TFRMMain::TSHelicalPiles,
-         .Build = &TFRMMain::BuildHelicalPage,
+         .Build = [](TFRMMain& w) { w.BuildHelicalPage(); },
          // The page writes its first inputs when next shown.
          .StartAfresh = [](TFRMMain&, bool) { HelicalPageFirstShow = true; },
          .Notices = {&TFRMMain::TXTHelicalNotices, nullptr},
@@ -250,7 +250,7 @@ const std::vector<TMainPageEntry>& TFRMMain::PageTable() {
          .Caption = "Gravity Walls - \u03B2",
          .SheetName = "TSGravityCantileverWalls",
          .Sheet = &TFRMMain::TSGravityCantileverWalls,
-         .Build = &TFRMMain::BuildGravityWallsPage,
+         .Build = [](TFRMMain& w) { w.BuildGravityWallsPage(); },
          // Neither wall sub-page keeps its inputs or its outcome.
          .StartAfresh = [](TFRMMain& w, bool) { ClearGravityWallsPage(w); },
          .Notices = {&TFRMMain::TXTGWNotices, &TFRMMain::TXTGWForcesCounted},
