@@ -76,10 +76,12 @@ done
 # information; the suites' own code needs less optimisation (-O1 keeps the
 # warnings that need the optimiser's flow analysis) and builds faster.
 werror=OFF
-flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=)
+flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=
+       -DSTRATAVON_REFERENCE_TEST_CXX_OPTIONS=)
 if [ "$mode" = test ]; then
   werror=ON
-  flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O1)
+  flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O1
+         -DSTRATAVON_REFERENCE_TEST_CXX_OPTIONS=)
 fi
 step "plain build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATAVON_WERROR="$werror" "${flags[@]}" "${linker[@]}"
@@ -98,7 +100,9 @@ case "$mode" in
     # sanitizer options of each suite, and any finding fails its test.
     # The checks need no full optimisation: -O1 with line tables keeps the
     # reports' stack traces and halves the build; the suites' own code is
-    # instrumented unoptimised (-O0), which halves its build again. Every
+    # instrumented unoptimised (-O0), which halves its build again, all but
+    # the slope suite's: its brute-force references spend most of the pass's
+    # time and are optimised (-O2), instrumented all the same. Every
     # test runs in its own process here; the runs of each whole suite in one
     # process (label "whole", a check of the order the tests run in) are the
     # normal pass's.
@@ -106,6 +110,7 @@ case "$mode" in
     sanitize="${STRATAVON_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
     cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O0 \
+          -DSTRATAVON_REFERENCE_TEST_CXX_OPTIONS=-O2 \
           -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF "${linker[@]}"
     cmake --build "$sanitize" -j "$jobs"
     step "sanitizer tests"
