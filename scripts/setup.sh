@@ -28,9 +28,11 @@ packages=(build-essential cmake ninja-build pkg-config lld
           qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-documentation-tools libgl1-mesa-dev
           libgtest-dev libbenchmark-dev
           locales xvfb xauth fonts-dejavu-core)
-# The test mode also builds the fuzz targets with clang's libFuzzer.
+# The test mode builds the instrumented programs and the fuzz targets with
+# clang (AddressSanitizer's and libFuzzer's runtimes, and llvm-symbolizer for
+# the file and line of each frame of a report).
 if [ "$mode" = test ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev llvm)
 fi
 
 # The print tests read the text of the PDF pages they write.
@@ -74,13 +76,14 @@ done
 # The test mode is what CI runs: every warning is an error there. Its program
 # code is optimised as the program's is, with line tables for debug
 # information; the suites' own code needs less optimisation (-O1 keeps the
-# warnings that need the optimiser's flow analysis) and builds faster.
+# warnings that need the optimiser's flow analysis) and no debug information
+# (a failed check names its own file and line), and builds faster.
 werror=OFF
 flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=
        -DSTRATAVON_REFERENCE_TEST_CXX_OPTIONS=)
 if [ "$mode" = test ]; then
   werror=ON
-  flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O1
+  flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS="-O1;-g0"
          -DSTRATAVON_REFERENCE_TEST_CXX_OPTIONS=)
 fi
 step "plain build"
@@ -92,8 +95,13 @@ case "$mode" in
     exec "$build/bin/stratavon"
     ;;
   test)
+    # Every test of the optimised build: the model and engine suites one
+    # test per process, each user-interface suite whole in one process (label
+    # "whole"). The user-interface tests one per process (label "single") run
+    # in the instrumented pass below, so each test runs both alone and in its
+    # suite's own order.
     step "plain tests"
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600)
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600 -LE single)
 
     # The model, engine and GUI suites once more under AddressSanitizer and
     # UndefinedBehaviorSanitizer (benchmarks off); the build sets the
@@ -105,10 +113,14 @@ case "$mode" in
     # time and are optimised (-O2), instrumented all the same. Every
     # test runs in its own process here; the runs of each whole suite in one
     # process (label "whole", a check of the order the tests run in) are the
-    # normal pass's.
+    # normal pass's. The instrumented build is clang's where it is installed
+    # (the test mode installs it): it compiles the instrumented code in about
+    # two thirds of the time g++ takes, and its warnings are errors as well.
     step "sanitizer build"
     sanitize="${STRATAVON_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
-    cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    sanitize_compiler=()
+    if command -v clang++ >/dev/null 2>&1; then sanitize_compiler=(env CC=clang CXX=clang++); fi
+    "${sanitize_compiler[@]}" cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATAVON_WERROR=ON \
           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O0 \
           -DSTRATAVON_REFERENCE_TEST_CXX_OPTIONS=-O2 \
           -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF "${linker[@]}"
