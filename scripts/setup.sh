@@ -107,8 +107,9 @@ case "$mode" in
     # UndefinedBehaviorSanitizer (benchmarks off); the build sets the
     # sanitizer options of each suite, and any finding fails its test.
     # The checks need no full optimisation: -O1 with line tables keeps the
-    # reports' stack traces and halves the build; the suites' own code is
-    # instrumented unoptimised (-O0), which halves its build again, all but
+    # reports' stack traces and halves the build; the user-interface code,
+    # whose tests spend their time in Qt, and the suites' own code are
+    # instrumented unoptimised (-O0), which halves their build again, all but
     # the slope suite's: its brute-force references spend most of the pass's
     # time and are optimised (-O2), instrumented all the same. Every
     # test runs in its own process here; the runs of each whole suite in one
@@ -122,7 +123,7 @@ case "$mode" in
     if command -v clang++ >/dev/null 2>&1; then sanitize_compiler=(env CC=clang CXX=clang++); fi
     "${sanitize_compiler[@]}" cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATAVON_WERROR=ON \
           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DSTRATAVON_TEST_CXX_OPTIONS=-O0 \
-          -DSTRATAVON_REFERENCE_TEST_CXX_OPTIONS=-O2 \
+          -DSTRATAVON_GUI_CXX_OPTIONS=-O0 -DSTRATAVON_REFERENCE_TEST_CXX_OPTIONS=-O2 \
           -DSTRATAVON_SANITIZE=ON -DSTRATAVON_BUILD_BENCH=OFF "${linker[@]}"
     cmake --build "$sanitize" -j "$jobs"
     step "sanitizer tests"
