@@ -1,10 +1,11 @@
 # The source checks refuse what they are there to refuse. Run by ctest as
-#   cmake -DCHECK_LAYOUT=<CheckLayout.cmake> -DCHECK_ENGINE_GLOBALS=<check_engine_globals> -P RefusedTrees.cmake
+#   cmake -DCHECK_LAYOUT=<CheckLayout.cmake> -DCHECK_ENGINE_GLOBALS=<check_engine_globals>
+#         -DCHECK_UNITY_NAMES=<check_unity_names> -P RefusedTrees.cmake
 # Each case plants a small tree under a temporary folder: a sound base tree plus one file, runs a
 # checker on it and expects it to pass (no expected text) or to fail naming the expected fault.
 # In the texts of the table "@SC@" stands for a semicolon and a line "|" separates path and text.
 cmake_minimum_required(VERSION 3.21)
-foreach(var CHECK_LAYOUT CHECK_ENGINE_GLOBALS)
+foreach(var CHECK_LAYOUT CHECK_ENGINE_GLOBALS CHECK_UNITY_NAMES)
   if(NOT ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -156,10 +157,27 @@ set(globals_cases
 set(globals_command ${CHECK_ENGINE_GLOBALS} @ROOT@ @ROOT@/Table.txt)
 run_table(globals globals_cases globals_command globals_base)
 
+# --- the sources of a unity batch keep their helpers' names to themselves ----------------------
+set(unity_base
+  "Batches.txt|model model/A.cpp\nmodel model/B.cpp\nmodel model/C.cpp\nplatform platform/D.cpp"
+  "model/A.cpp|namespace {\nint Scaled(double v) { return static_cast<int>(v)@SC@ }\n}  // namespace\nint UseA() { return Scaled(1.0)@SC@ }"
+  "model/B.cpp|namespace model_rules {\nint Scaled(int v) { return v@SC@ }\n}\nstruct TRow { int Width() const@SC@ }@SC@\nint TRow::Width() const { return 0@SC@ }"
+  "platform/D.cpp|namespace {\nint Scaled(double v, double f) { return static_cast<int>(v * f)@SC@ }\n}")
+set(unity_cases
+  "sound_tree||model/C.cpp|namespace {\nstruct TScaled { int Scaled() const { return 1@SC@ } }@SC@\nconst auto kScaled = [](int v) { return v@SC@ }@SC@\n}\nvoid F() { using namespace model_rules@SC@ }"
+  "unnamed_helper_of_another_source|function Scaled of internal linkage is defined in model/A.cpp model/C.cpp|model/C.cpp|namespace {\ndouble Scaled(int a, int b) { return a + b@SC@ }\n}"
+  "static_helper|function Scaled of internal linkage is defined in model/A.cpp model/C.cpp|model/C.cpp|static void Scaled() {}"
+  "helper_in_a_namespace_of_the_unnamed|function Scaled of internal linkage|model/C.cpp|namespace {\nnamespace detail {\ntemplate <typename T> T Scaled(T v) { return v@SC@ }\n}\n}"
+  "namespace_opened_to_the_batch|model/C.cpp opens namespace model_rules|model/C.cpp|using namespace model_rules@SC@"
+  "source_gone|does not exist|Batches.txt|model model/A.cpp\nmodel model/Gone.cpp")
+set(unity_command ${CHECK_UNITY_NAMES} @ROOT@ @ROOT@/Batches.txt)
+run_table(unity unity_cases unity_command unity_base)
+
 file(REMOVE_RECURSE "${work}")
 if(failures)
   message(FATAL_ERROR "The source checks let through:${failures}")
 endif()
 list(LENGTH layout_cases n_layout)
 list(LENGTH globals_cases n_globals)
-message(STATUS "Source checks: ${n_layout} layout and ${n_globals} engine-globals cases as expected")
+list(LENGTH unity_cases n_unity)
+message(STATUS "Source checks: ${n_layout} layout, ${n_globals} engine-globals and ${n_unity} unity cases as expected")
