@@ -109,14 +109,15 @@ case "$mode" in
     # The checks need no full optimisation: -O1 with line tables keeps the
     # reports' stack traces and halves the build; the user-interface code,
     # whose tests spend their time in Qt, and the suites' own code are
-    # instrumented unoptimised (-O0), which halves their build again, all but
+    # instrumented unoptimised (-O0), which cuts their build again, all but
     # the slope suite's: its brute-force references spend most of the pass's
     # time and are optimised (-O2), instrumented all the same. Every
     # test runs in its own process here; the runs of each whole suite in one
     # process (label "whole", a check of the order the tests run in) are the
     # normal pass's. The instrumented build is clang's where it is installed
     # (the test mode installs it): it compiles the instrumented code in about
-    # two thirds of the time g++ takes, and its warnings are errors as well.
+    # three fifths of the time g++ takes, its instrumented tests run faster,
+    # and its warnings are errors as well.
     step "sanitizer build"
     sanitize="${STRATAVON_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
     sanitize_compiler=()
